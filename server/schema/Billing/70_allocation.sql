@@ -1,0 +1,67 @@
+-- Billing: the cashier's official receipts of paying accounts and what the receivable
+-- office allocates from them.
+
+-- Official receipts (lump-sum payments of a company, an HMO or a personal account), as the
+-- cashier's program records them. RefNum is the OR number.
+CREATE TABLE tbCashORMaster (
+    RefNum varchar(20) NOT NULL PRIMARY KEY,
+    TransDate datetime NULL,
+    AccountNum varchar(20) NULL,
+    CompanyID varchar(20) NULL,
+    CollectorID varchar(10) NULL,
+    CheckNum varchar(20) NULL,
+    Amount money NULL,
+    UserID varchar(20) NULL
+)
+
+CREATE INDEX ixCashORMaster_AccountNum ON tbCashORMaster (AccountNum)
+
+-- Parts of a receipt the cashier set apart as lump sums; the rest of the receipt is left
+-- for allocation. A receipt may have several rows.
+CREATE TABLE tbCashLumpSum (
+    LumpSumID int IDENTITY(1,1) PRIMARY KEY,
+    RefNum varchar(20) NULL,
+    AccountNum varchar(20) NULL,
+    Amount money NULL,
+    TransDate datetime NULL,
+    UserID varchar(20) NULL
+)
+
+CREATE INDEX ixCashLumpSum_RefNum ON tbCashLumpSum (RefNum)
+
+-- The posting date of the professional fees paid from a receipt (one row per receipt).
+CREATE TABLE tbVELKARTransdate (
+    RefNum varchar(20) NOT NULL PRIMARY KEY,
+    TransDate datetime NULL,
+    UserID varchar(20) NULL
+)
+
+-- Every line of an allocation as it was sent, the mirror lines ("AI") included: the twenty
+-- values of the allocation statement. The lines of an admission also stand in its ledger
+-- (tbBillDailyBill or tbBillOPDailyOut) with the receipt as their RefNum.
+CREATE TABLE tbVELKAllocatedCharges (
+    AllocationID int IDENTITY(1,1) PRIMARY KEY,
+    PatientType varchar(1) NULL,
+    IDNum varchar(10) NULL,
+    HospNum varchar(8) NULL,
+    TransCode varchar(5) NULL,
+    Amount money NULL,
+    UserID varchar(20) NULL,
+    DrCr varchar(1) NULL,
+    RevenueCode varchar(10) NULL,
+    BillType varchar(1) NULL,
+    RemarkCode varchar(20) NULL,
+    SecondCode varchar(2) NULL,
+    PayeeCode varchar(20) NULL,
+    RefNum varchar(20) NULL,
+    Balance money NULL,
+    AccountNum varchar(20) NULL,
+    ARDisbursement varchar(2) NULL,
+    WithholdingTax money NULL,
+    TaxPercent float NULL,
+    VatDivisor float NULL,
+    PostingDate datetime NULL,
+    TransDate datetime NULL
+)
+
+CREATE INDEX ixVELKAllocatedCharges_RefNum ON tbVELKAllocatedCharges (RefNum)

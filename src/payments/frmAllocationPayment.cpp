@@ -1,0 +1,678 @@
+#include "payments/frmAllocationPayment.h"
+
+#include "platform/components/clsBilling.h"
+#include "platform/components/clsBillingSearch.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
+#include "shell/Globals.h"
+#include "shell/ModAmounts.h"
+#include "shell/ModKeys.h"
+#include "shell/ctlGrid.h"
+#include "shell/modStartup.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace ar {
+
+namespace {
+
+const QString kTitlePayment = QStringLiteral("Allocation of Payment");
+const QString kTitleAdjustment = QStringLiteral("Adjustment/Correction");
+const QString kOverRemittance = QStringLiteral("Total amount entered is greater than remaining remittance.\r\n"
+                                               "Please edit the amount before proceeding.");
+
+bool isEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
+
+// Amounts compared to the cent, so that sums of two-decimal texts compare as they read.
+qint64 cents(double value) { return std::llround(value * 100); }
+
+QString signedInEmployee() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
+
+QDateEdit* newDatePicker(const QString& name) {
+    auto* picker = new QDateEdit;
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    return picker;
+}
+
+QLineEdit* newReadOnly(QWidget* parent, const QString& name) {
+    QLineEdit* box = NewLineEdit(parent, name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+}  // namespace
+
+frmAllocationPayment& frmAllocationPayment::instance() {
+    return OneWindow<frmAllocationPayment>([] { return new frmAllocationPayment; });
+}
+
+frmAllocationPayment* frmAllocationPayment::existing() { return WindowSlot<frmAllocationPayment>().data(); }
+
+frmAllocationPayment::frmAllocationPayment() {
+    setObjectName(QStringLiteral("frmAllocationPayment"));
+    setWindowTitle(QStringLiteral(" "));
+
+    lblTitle = NewTitleLabel(kTitlePayment, this);
+    lblSTitle = NewHeadingLabel(kTitlePayment);
+    lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
+
+    // Admission information: shown only.
+    auto* fraAdmission = new QGroupBox(QStringLiteral(" Admission Information "));
+    auto* admission = new QGridLayout(fraAdmission);
+    txtPaymentCode = newReadOnly(this, QStringLiteral("txtPaymentCode"));
+    txtHospNum = newReadOnly(this, QStringLiteral("txtHospNum"));
+    txtIDNum = newReadOnly(this, QStringLiteral("txtIDNum"));
+    txtAccount[0] = newReadOnly(this, QStringLiteral("txtAccount_0"));
+    txtPatientName = newReadOnly(this, QStringLiteral("txtPatientName"));
+    txtAdmDate = newReadOnly(this, QStringLiteral("txtAdmDate"));
+    txtRemittance = newReadOnly(this, QStringLiteral("txtRemittance"));
+    txtHospBill = newReadOnly(this, QStringLiteral("txtHospBill"));
+    txtProfFee = newReadOnly(this, QStringLiteral("txtProfFee"));
+    AddLabelledField(admission, 0, 0, QStringLiteral("Payment Code"), txtPaymentCode);
+    AddLabelledField(admission, 0, 2, QStringLiteral("Hosp. #"), txtHospNum);
+    AddLabelledField(admission, 0, 4, QStringLiteral("Admission #"), txtIDNum);
+    AddLabelledField(admission, 1, 0, QStringLiteral("Account #"), txtAccount[0]);
+    AddLabelledField(admission, 1, 2, QStringLiteral("Patient's Name"), txtPatientName, 3);
+    AddLabelledField(admission, 2, 0, QStringLiteral("Adm. Date"), txtAdmDate);
+    AddLabelledField(admission, 2, 2, QStringLiteral("Remittance"), txtRemittance);
+    AddLabelledField(admission, 3, 0, QStringLiteral("Hosp. Bill"), txtHospBill);
+    AddLabelledField(admission, 3, 2, QStringLiteral("Prof. Fee"), txtProfFee);
+
+    // The receipt.
+    auto* fraReceipt = new QGroupBox(QStringLiteral(" Official Receipt Information "));
+    auto* receipt = new QGridLayout(fraReceipt);
+    txtDocNum = newReadOnly(this, QStringLiteral("txtDocNum"));
+    txtCheckNum = newReadOnly(this, QStringLiteral("txtCheckNum"));
+    txtRemarks[0] = NewLineEdit(this, QStringLiteral("txtRemarks_0"));
+    txtRemarks[1] = newReadOnly(this, QStringLiteral("txtRemarks_1"));
+    cmdRemark = NewFindButton(QStringLiteral("cmdRemark"));
+    txtModeOfPayment = newReadOnly(this, QStringLiteral("txtModeOfPayment"));
+    lblModeOfPayment = new QLabel(QStringLiteral("Mode of Payment"));
+    dtpORDate = newDatePicker(QStringLiteral("dtpORDate"));
+    lblORDate = new QLabel(QStringLiteral("OR Date"));
+    txtPaymentFor = NewLineEdit(this, QStringLiteral("txtPaymentFor"));
+    chkVAT = new QCheckBox(QStringLiteral("With 12% VAT"));
+    chkVAT->setObjectName(QStringLiteral("chkVAT"));
+    AddLabelledField(receipt, 0, 0, QStringLiteral("Document #"), txtDocNum);
+    AddLabelledField(receipt, 0, 2, QStringLiteral("Check #"), txtCheckNum);
+    receipt->addWidget(new QLabel(QStringLiteral("Remarks")), 1, 0);
+    auto* remarkRow = new QHBoxLayout;
+    remarkRow->addWidget(txtRemarks[0], 1);
+    remarkRow->addWidget(cmdRemark);
+    remarkRow->addWidget(txtRemarks[1], 3);
+    receipt->addLayout(remarkRow, 1, 1, 1, 3);
+    receipt->addWidget(lblModeOfPayment, 2, 0);
+    receipt->addWidget(txtModeOfPayment, 2, 1);
+    receipt->addWidget(lblORDate, 2, 2);
+    receipt->addWidget(dtpORDate, 2, 3);
+    AddLabelledField(receipt, 3, 0, QStringLiteral("Withholding Tax Percent"), txtPaymentFor);
+    receipt->addWidget(chkVAT, 3, 2, 1, 2);
+
+    // The hospital bill.
+    auto* fraHospitalBill = new QGroupBox(QStringLiteral("Hospital Bill"));
+    auto* bill = new QGridLayout(fraHospitalBill);
+    txtAmount[3] = NewLineEdit(this, QStringLiteral("txtAmount_3"));
+    txtAmount[1] = NewLineEdit(this, QStringLiteral("txtAmount_1"));
+    txtAmount[2] = NewLineEdit(this, QStringLiteral("txtAmount_2"));
+    txtAmount[0] = NewLineEdit(this, QStringLiteral("txtAmount_0"));
+    txtAmount[0]->setReadOnly(true);  // computed only, yet reachable with Tab
+    txtTaxPercent = NewLineEdit(this, QStringLiteral("txtTaxPercent"));
+    lblTaxPercent = new QLabel(QStringLiteral("Tax Percentage"));
+    AddLabelledField(bill, 0, 0, QStringLiteral("Amount"), txtAmount[3]);
+    AddLabelledField(bill, 1, 0, QStringLiteral("Discount"), txtAmount[1]);
+    AddLabelledField(bill, 2, 0, QStringLiteral("Withholding Tax"), txtAmount[2]);
+    AddLabelledField(bill, 3, 0, QStringLiteral("Net Amount"), txtAmount[0]);
+    bill->addWidget(lblTaxPercent, 4, 0);
+    bill->addWidget(txtTaxPercent, 4, 1);
+
+    // The professional fees.
+    auto* fraFees = new QGroupBox(QStringLiteral(" Professional Fee "));
+    auto* fees = new QGridLayout(fraFees);
+    buildGrid();
+    cmdExclude = new QPushButton(QStringLiteral("&Exclude Row"));
+    cmdExclude->setObjectName(QStringLiteral("cmdExclude"));
+    cmdExclude->setAutoDefault(false);
+    dtpPostingDate = newDatePicker(QStringLiteral("dtpPostingDate"));
+    lblPostingDate = new QLabel(QStringLiteral("Posting Date:"));
+    optAR = new QRadioButton(QStringLiteral("AR Professional Fee"));
+    optAR->setObjectName(QStringLiteral("optAR"));
+    optOB = new QRadioButton(QStringLiteral("OB Package"));
+    optOB->setObjectName(QStringLiteral("optOB"));
+    optAR->setChecked(true);
+    fees->addWidget(grdRevenueEntry, 0, 0, 1, 5);
+    fees->addWidget(cmdExclude, 1, 0);
+    fees->addWidget(lblPostingDate, 1, 1);
+    fees->addWidget(dtpPostingDate, 1, 2);
+    fees->addWidget(new QLabel(QStringLiteral("Disbursement Type:")), 2, 0);
+    fees->addWidget(optAR, 2, 1);
+    fees->addWidget(optOB, 2, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(new QLabel(QStringLiteral("Press <H> for Hospital Bill or <P> Professional Fee")));
+    const QList<QPushButton*> options =
+        AddButtonRow(buttons, this, QStringLiteral("cmdOptions"), {QStringLiteral("&Save"), QStringLiteral("&Cancel")});
+    for (int i = 0; i < 2; ++i) {
+        cmdOptions[size_t(i)] = options[i];
+        cmdOptions[size_t(i)]->setAutoDefault(false);
+        connect(cmdOptions[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOptions_Click(i); });
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(fraAdmission, 3);
+    top->addWidget(fraReceipt, 3);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(fraHospitalBill, 1);
+    middle->addWidget(fraFees, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle);
+    layout->addWidget(lblSTitle);
+    layout->addLayout(top);
+    layout->addLayout(middle);
+    layout->addLayout(buttons);
+
+    setTabOrder(txtRemarks[0], txtAmount[3]);
+    setTabOrder(txtAmount[3], txtPaymentFor);
+    setTabOrder(txtPaymentFor, txtAmount[1]);
+    setTabOrder(txtAmount[1], txtAmount[2]);
+    setTabOrder(txtAmount[2], txtAmount[0]);
+    setTabOrder(txtAmount[0], optAR);
+    setTabOrder(optAR, optOB);
+    setTabOrder(optOB, grdRevenueEntry);
+    setTabOrder(grdRevenueEntry, chkVAT);
+    setTabOrder(chkVAT, dtpORDate);
+    setTabOrder(dtpORDate, dtpPostingDate);
+    setTabOrder(dtpPostingDate, txtTaxPercent);
+    setTabOrder(txtTaxPercent, cmdOptions[0]);
+    setTabOrder(cmdOptions[0], cmdOptions[1]);
+    setTabOrder(cmdOptions[1], cmdExclude);
+
+    // The window sees every key first: no apostrophe anywhere, letters in upper case.
+    KeyRules rules;
+    rules.refuseApostrophe = true;
+    rules.upperCase = true;
+    InstallKeyFilter(this, rules);
+
+    for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
+    for (int i = 1; i <= 2; ++i)
+        connect(txtAmount[size_t(i)], &QLineEdit::textChanged, this, [this, i] { amountChanged(i); });
+    connect(chkVAT, &QCheckBox::clicked, this, [this] { rateEntered(); });
+    connect(cmdRemark, &QPushButton::clicked, this, [this] { RequestFind(txtRemarks[0]); });
+    connect(cmdExclude, &QPushButton::clicked, this, [this] { ExcludeRow(); });
+}
+
+void frmAllocationPayment::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!FirstShowing(event, m_loaded)) return;
+    try {
+        HourglassGuard hourglass;
+        Form_Load();
+    } catch (const std::exception& e) {
+        // A window whose receipt or admission could not be read does not open.
+        ui().MsgBox(ErrorDescription(e), vbCritical);
+        QTimer::singleShot(0, this, [this] { reject(); });
+        return;
+    }
+    txtRemarks[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAllocationPayment::done(int result) {
+    m_loaded = false;
+    m_boxChecks.forgetBoxLeftForSave();
+    QDialog::done(result);
+}
+
+// ---- loading -----------------------------------------------------------------------------
+
+void frmAllocationPayment::Form_Load() {
+    const bool qtn = gClientName == QLatin1String("QTN");
+    lblModeOfPayment->setVisible(!qtn);
+    txtModeOfPayment->setVisible(!qtn);
+    lblORDate->setVisible(qtn);
+    dtpORDate->setVisible(qtn);
+    lblPostingDate->setVisible(qtn);
+    dtpPostingDate->setVisible(qtn);
+    if (qtn) dtpPostingDate->setDate(vb::Now().date());
+
+    {
+        QScopedValueRollback guard(m_applying, true);
+        for (QLineEdit* box : findChildren<QLineEdit*>())
+            if (box != txtRevenueEntry && box->objectName().startsWith(QLatin1String("txt"))) box->clear();
+        m_amounts.Clear();
+        chkVAT->setChecked(false);
+        optAR->setChecked(true);
+        txtAmount[2]->setEnabled(false);
+        txtPaymentCode->setText(QStringLiteral("RECEIVABLE"));
+        txtHospNum->setText(m_hospNum);
+        txtIDNum->setText(m_admissionNumber);
+        txtAccount[0]->setText(m_accountNum);
+        txtPatientName->setText(m_pxName);
+        txtAdmDate->setText(m_admDate);
+        txtRemittance->setText(m_remittance);
+        txtCheckNum->setText(m_checkNum);
+        txtDocNum->setText(m_docNum);
+    }
+
+    LoadAccountTotals(txtAccount[0]->text(), m_accountHospitalBill, m_accountProfFee);
+    txtHospBill->setText(vb::CStr(m_accountHospitalBill));
+    txtProfFee->setText(vb::CStr(m_accountProfFee));
+    m_accountBalance = m_accountHospitalBill + m_accountProfFee;
+
+    const QString title = m_formType == QLatin1String("A") ? kTitleAdjustment : kTitlePayment;
+    lblTitle->setText(title);
+    lblSTitle->setText(title);
+
+    SetUpFeeGrid();
+    LoadProfessionalFees();
+    GetORDate();
+    GetPostingDate();
+    lblTaxPercent->hide();
+    txtTaxPercent->hide();
+}
+
+void frmAllocationPayment::LoadAccountTotals(const QString& account, double& hospitalBill, double& profFee) {
+    Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + EscapeQuotes(m_admissionNumber) + "'");
+    hospitalBill = 0;
+    profFee = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (rs.Text(QStringLiteral("AccountNum")) != account) continue;
+        const QVariant bill = rs.Fields(QStringLiteral("HospBill"));
+        const QVariant fee = rs.Fields(QStringLiteral("ProfFee"));
+        if (bill.isValid() && !bill.isNull()) hospitalBill += vb::CDbl(bill);
+        if (fee.isValid() && !fee.isNull()) profFee += vb::CDbl(fee);
+    }
+    rs.Close();
+}
+
+QDate frmAllocationPayment::storedDate(const QString& sql) {
+    Recordset rs = SQLConnection()->Execute(sql);
+    const QDate date = rs.Eof() ? vb::Now().date() : vb::CDate(rs.Fields(QStringLiteral("TransDate"))).date();
+    rs.Close();
+    return date;
+}
+
+void frmAllocationPayment::GetORDate() {
+    dtpORDate->setDate(storedDate("Select isnull(Transdate, getdate()) as TransDate from Billing..tbCashORMaster where refnum = '" +
+                                  EscapeQuotes(vb::Trim(txtDocNum->text())) + "'"));
+}
+
+void frmAllocationPayment::GetPostingDate() {
+    dtpPostingDate->setDate(
+        storedDate("Select isnull(Transdate, getdate()) as TransDate from Billing..tbVELKARTransdate  where refnum = '" +
+                   EscapeQuotes(vb::Trim(txtDocNum->text())) + "'"));
+}
+
+// ---- hospital-bill boxes -------------------------------------------------------------------
+
+void frmAllocationPayment::amountsIn() {
+    m_amounts.Amount = txtAmount[3]->text();
+    m_amounts.Discount = txtAmount[1]->text();
+    m_amounts.Tax = txtAmount[2]->text();
+    m_amounts.Net = txtAmount[0]->text();
+    m_amounts.Rate = txtPaymentFor->text();
+    m_amounts.Vat = chkVAT->isChecked();
+    m_amounts.TaxPercent = txtTaxPercent->text();
+}
+
+void frmAllocationPayment::amountsOut() {
+    QScopedValueRollback guard(m_applying, true);
+    const auto put = [](QLineEdit* box, const QString& text) {
+        if (box->text() != text) box->setText(text);
+    };
+    put(txtAmount[3], m_amounts.Amount);
+    put(txtAmount[1], m_amounts.Discount);
+    put(txtAmount[2], m_amounts.Tax);
+    put(txtAmount[0], m_amounts.Net);
+    txtAmount[2]->setEnabled(m_amounts.TaxEnabled);
+    lblTaxPercent->setVisible(m_amounts.TaxPercentShown);
+    txtTaxPercent->setVisible(m_amounts.TaxPercentShown);
+}
+
+void frmAllocationPayment::amountChanged(int index) {
+    if (m_applying) return;
+    amountsIn();
+    if (index == 1) m_amounts.DiscountChanged();
+    else m_amounts.TaxChanged();
+    amountsOut();
+}
+
+// Enter in an amount box; true when the key was taken.
+bool frmAllocationPayment::amountEntered(int index) {
+    QLineEdit* box = txtAmount[size_t(index)];
+    if (HospitalBillAmounts::IsHalfTyped(box->text())) return false;
+    amountsIn();
+    if (m_amounts.RefuseZeroBill(m_formType, gIsAllowZeroHBAllocate, txtHospBill->text())) {
+        amountsOut();
+        ui().MsgBox("Hospital Bill for " + txtAccount[0]->text() + " account was already zero!", vbInformation,
+                    QStringLiteral("Information"));
+        return true;
+    }
+    if (index == 3) {
+        const bool yes = ui().MsgBox(QStringLiteral("With WithHolding Tax?"), vbYesNo, QStringLiteral("MESSAGE")) == vbYes;
+        amountsIn();
+        m_amounts.AnswerWithholdingQuestion(yes);
+        amountsOut();
+        if (yes) {
+            // On through the Tax Percentage box; only a rate typed there recomputes the tax.
+            txtTaxPercent->setModified(false);
+            txtTaxPercent->setFocus(Qt::OtherFocusReason);
+            SendTab(txtTaxPercent);
+        }
+        return true;
+    }
+    if (index == 0) {
+        m_amounts.NetAmountEntered();
+        amountsOut();
+        SendTab(txtAmount[0]);
+        return true;
+    }
+    return false;
+}
+
+// Enter in the rate box and a click on the VAT box: the fee rows, then the hospital bill.
+void frmAllocationPayment::rateEntered() {
+    RecomputeFeeRows();
+    amountsIn();
+    m_amounts.RateEntered();
+    amountsOut();
+}
+
+bool frmAllocationPayment::remarkLeft() {
+    const bool found = gBilling && gBilling->clsSearch->SearchRemarks(txtRemarks[0]->text());
+    gSearchRequested = false;
+    if (found) {
+        txtRemarks[0]->setText(gBilling->clsSearch->RemarkCode);
+        txtRemarks[1]->setText(gBilling->clsSearch->Remark);
+    }
+    // The hospital bill is offered as the amount, but never over one already typed.
+    if (blank(txtAmount[3]->text())) txtAmount[3]->setText(txtHospBill->text());
+    return found;
+}
+
+bool frmAllocationPayment::boxLeft(QWidget* box) {
+    if (box == txtRemarks[0]) return remarkLeft();
+    if (box == txtTaxPercent) {
+        if (!txtTaxPercent->isModified()) return true;
+        txtTaxPercent->setModified(false);
+        amountsIn();
+        m_amounts.TaxPercentLeft();
+        amountsOut();
+        return true;
+    }
+    for (QLineEdit* amount : txtAmount) {
+        if (box != amount) continue;
+        const auto left = HospitalBillAmounts::LeftAmountText(amount->text());
+        if (!left) {
+            ui().MsgBox(QStringLiteral("Please enter a valid amount!"), vbInformation, QStringLiteral("Warning"));
+            return false;
+        }
+        if (*left != amount->text()) amount->setText(*left);
+        return true;
+    }
+    return true;
+}
+
+bool frmAllocationPayment::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_applying) m_boxChecks.eventSeen(watched, event, cmdOptions[0], cmdOptions[1]);
+    if (watched == txtRevenueEntry && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) m_userMove = true;
+        if (isEnter(event) && !m_enterInGrid) {
+            // The grid commits the entry while the key is delivered; mark it as Enter's.
+            QScopedValueRollback guard(m_enterInGrid, true);
+            const auto* enter = static_cast<QKeyEvent*>(event);
+            QKeyEvent copy(enter->type(), enter->key(), enter->modifiers(), enter->text());
+            QCoreApplication::sendEvent(txtRevenueEntry, &copy);
+            return true;
+        }
+        return false;
+    }
+    if (isEnter(event)) {
+        if (watched == txtRemarks[0] || watched == txtRemarks[1]) {
+            SendTab(static_cast<QWidget*>(watched));
+            return true;
+        }
+        if (watched == txtPaymentFor) {
+            rateEntered();
+            return true;
+        }
+        for (int i = 0; i < 4; ++i)
+            if (watched == txtAmount[size_t(i)]) return amountEntered(i);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- commands ------------------------------------------------------------------------------
+
+void frmAllocationPayment::cmdOptions_Click(int index) {
+    if (index == 0) Save();
+    else if (index == 1) reject();
+}
+
+bool frmAllocationPayment::execute(const QString& sql, QString* failure) {
+    try {
+        SQLConnection()->Execute(sql);
+        return true;
+    } catch (const std::exception& e) {
+        if (failure) *failure = ErrorDescription(e);
+        return false;
+    }
+}
+
+bool frmAllocationPayment::updateReceivable(QString* failure) {
+    const QString employee = signedInEmployee();
+    return execute("Billing..spVelk_UpdateReceivableInfo '" + EscapeQuotes(m_admissionNumber) + "', NULL ,'" +
+                       EscapeQuotes(employee) + "'",
+                   failure);
+}
+
+bool frmAllocationPayment::saveHospitalBillLines(QString* failure) {
+    const QString net = txtAmount[0]->text();
+    if (blank(net)) return true;
+    const AllocationContext context = LineContext();
+    const AllocationLine payment = HospitalPaymentLine(context, net, m_accountBalance);
+    if (!SaveAllocatedLine(payment, failure) || !SaveAllocatedLine(MirrorLine(context, payment, net), failure)) return false;
+    const QString discount = txtAmount[1]->text();
+    if (vb::Val(discount) != 0) {
+        const AllocationLine line = HospitalDiscountLine(context, discount, m_accountBalance);
+        if (!SaveAllocatedLine(line, failure) || !SaveAllocatedLine(MirrorLine(context, line, discount), failure)) return false;
+    }
+    const QString tax = txtAmount[2]->text();
+    if (vb::Val(tax) != 0) {
+        const AllocationLine line = HospitalTaxLine(context, tax, m_accountBalance);
+        if (!SaveAllocatedLine(line, failure) || !SaveAllocatedLine(MirrorLine(context, line, tax), failure)) return false;
+    }
+    return true;
+}
+
+void frmAllocationPayment::Save() {
+    if (!m_boxChecks.checkBoxLeftForSave()) return;
+    if (ui().MsgBox(QStringLiteral("Are you sure you want to save the allocated entries?"), vbYesNo,
+                    QStringLiteral("CONFIRMATION")) != vbYes)
+        return;
+    if (!CheckAllocationEntries()) return;
+    // A discount or tax is posted only beside the payment it belongs to.
+    if (blank(txtAmount[0]->text()) && (vb::Val(txtAmount[1]->text()) != 0 || vb::Val(txtAmount[2]->text()) != 0)) {
+        ui().MsgBox(QStringLiteral("Please enter the Net Amount of the hospital bill before its discount or withholding tax."),
+                    vbInformation, QStringLiteral("Information"));
+        return;
+    }
+
+    const double balanceBefore = m_accountBalance;
+    QString failure;
+    bool saved = false;
+    ConnectionPtr connection = SQLConnection();
+    try {
+        connection->BeginTrans();
+        saved = SaveProfFeeLines(&failure) && updateReceivable(&failure) && saveHospitalBillLines(&failure) &&
+                updateReceivable(&failure);
+        if (saved) connection->CommitTrans();
+    } catch (const std::exception& e) {
+        failure = ErrorDescription(e);
+        saved = false;
+    }
+    if (!saved) {
+        try {
+            connection->RollbackTrans();
+        } catch (const std::exception&) {
+            // The transaction was not open: nothing was written.
+        }
+        m_accountBalance = balanceBefore;
+        ui().MsgBox(failure.isEmpty() ? QStringLiteral("An unknown error has occurred!") : failure, vbCritical);
+        return;
+    }
+    ui().MsgBox(QStringLiteral("Data has been successfully saved!"), vbInformation, QStringLiteral("Notification"));
+    accept();
+}
+
+// ---- checks ----------------------------------------------------------------------------------
+
+bool frmAllocationPayment::CheckAllocationEntries() {
+    double fees = 0;
+    for (int row = 1; row < grdRevenueEntry->Rows(); ++row) {
+        if (grdRevenueEntry->GetText(row, 1).isEmpty()) continue;
+        const QString amount = grdRevenueEntry->GetText(row, 5);
+        const auto value = HospitalBillAmounts::ValueOf(amount);
+        const bool negative = vb::Val(amount) < 0;
+        if (negative || !value) {
+            ui().MsgBox(negative ? "You are not allowed to enter a negative amount for the exam." +
+                                       grdRevenueEntry->GetText(row, 2) + "."
+                                 : QStringLiteral("Please enter a valid amount!"),
+                        negative ? vbOKOnly : vbInformation, negative ? QString() : QStringLiteral("Warning"));
+            grdRevenueEntry->SetRow(row);
+            grdRevenueEntry->SetCol(1);
+            grdRevenueEntry->setFocus(Qt::OtherFocusReason);
+            grdRevenueEntry->ShowEntry();
+            return false;
+        }
+        fees += *value;
+    }
+    const auto net = HospitalBillAmounts::ValueOf(FormatAmountText(txtAmount[0]->text(), 1));
+    if (!net) {
+        ui().MsgBox(QStringLiteral("Please enter a valid amount!"), vbInformation, QStringLiteral("Warning"));
+        return false;
+    }
+
+    if (m_formType == QLatin1String("P")) {
+        const auto remittance = HospitalBillAmounts::ValueOf(FormatAmountText(txtRemittance->text(), 1));
+        if (!remittance) {
+            ui().MsgBox(QStringLiteral("The remittance of this receipt is not a valid amount."), vbInformation,
+                        QStringLiteral("Information"));
+            return false;
+        }
+        // The fees and the hospital bill are paid from the one remittance together.
+        if (cents(*remittance) < cents(fees + *net)) {
+            ui().MsgBox(kOverRemittance, vbInformation, QStringLiteral("Information"));
+            return false;
+        }
+        return true;
+    }
+    if (m_formType == QLatin1String("A")) {
+        double allocated = 0;
+        double remaining = 0;
+        try {
+            allocated = GetAllocatedAmount(vb::Trim(txtDocNum->text()), vb::Trim(txtIDNum->text()));
+            remaining = GetRemainingRemittance(vb::Trim(txtDocNum->text()));
+        } catch (const std::exception& e) {
+            ui().MsgBox(ErrorDescription(e), vbCritical);
+            return false;
+        }
+        if (cents(remaining) == 0) {
+            ui().MsgBox(QStringLiteral("There are zero amount remaining for adjustment\r\nPlease check your entry before proceeding."),
+                        vbInformation, QStringLiteral("Information"));
+            return false;
+        }
+        if (cents(fees + *net) > cents(allocated)) {
+            ui().MsgBox(QStringLiteral("Total amount entered is greater than remaining amount for adjustment.\r\n"
+                                       "Please check your entry before proceeding."),
+                        vbInformation, QStringLiteral("Information"));
+            return false;
+        }
+    }
+    return true;
+}
+
+double frmAllocationPayment::GetRemainingRemittance(const QString& receiptNumber) {
+    // A receipt may have several lump sums: all of them are taken off.
+    Recordset rs = SQLConnection()->Execute(
+        "Select isnull(z.Amount,0)  - isnull(y.Amount,0) as Amount from Billing..tbCashORMaster z"
+        " left join (Select RefNum, sum(isnull(Amount,0)) as Amount from Billing..tbCashLumpSum group by RefNum) y"
+        " on z.RefNum = y.RefNum where z.RefNum = '" +
+        EscapeQuotes(receiptNumber) + "'");
+    const double amount = rs.Eof() ? 0 : vb::CDbl(rs.Fields(QStringLiteral("Amount")));
+    rs.Close();
+    return amount;
+}
+
+double frmAllocationPayment::GetAllocatedAmount(const QString& receiptNumber, const QString& admissionNumber) {
+    const QString table = vb::IsNumeric(QVariant(admissionNumber)) ? QStringLiteral("Billing..tbBillDailyBill ")
+                                                                   : QStringLiteral("Billing..tbBillOPDailyOut ");
+    Recordset rs = SQLConnection()->Execute("Select sum(isnull(Amount,0)) as Amount from " + table + " where RefNum = '" +
+                                            EscapeQuotes(receiptNumber) + "' and IDNum = '" + EscapeQuotes(admissionNumber) +
+                                            "'");
+    double amount = 0;
+    if (!rs.Eof()) {
+        const QVariant sum = rs.Fields(QStringLiteral("Amount"));
+        if (sum.isValid() && !sum.isNull()) amount = vb::CDbl(sum);
+    }
+    rs.Close();
+    return amount;
+}
+
+// ---- lines ---------------------------------------------------------------------------------
+
+AllocationContext frmAllocationPayment::LineContext() const {
+    AllocationContext c;
+    c.FormType = m_formType;
+    c.ClientName = gClientName;
+    c.AdmissionNumber = m_admissionNumber;
+    c.HospNum = m_hospNum;
+    c.UserID = signedInEmployee();
+    c.RemarkCode = txtRemarks[0]->text();
+    c.RefNum = txtDocNum->text();
+    c.AccountNum = txtAccount[0]->text();
+    c.CompanyID = m_companyID;
+    return c;
+}
+
+bool frmAllocationPayment::SaveAllocatedLine(AllocationLine line, QString* failure) {
+    line.HospNum = m_hospNum;
+    line.UserID = signedInEmployee();
+    return execute(AllocatedChargesStatement(line), failure);
+}
+
+bool frmAllocationPayment::SaveARChargeLine(const QString& a1, const QString& a2, const QString& a3, const QString& a4,
+                                            const QString& a5, const QString& a6, const QString& a7, const QString& a8) {
+    const QString employee = signedInEmployee();
+    QStringList values;
+    for (const QString& v : {a1, m_admissionNumber, m_hospNum, a2, a5, employee, a4, a6, a8, a7, a3})
+        values << u'\'' + EscapeQuotes(v) + u'\'';
+    return execute("Billing..sp_VELK_SaveARCharges " + values.join(QStringLiteral(", ")), nullptr);
+}
+
+}  // namespace ar

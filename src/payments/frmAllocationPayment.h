@@ -1,0 +1,182 @@
+#pragma once
+// "Allocation of Payment" / "Adjustment/Correction": spreads one official receipt of a
+// paying account over one admission's hospital bill (the amount boxes) and its doctors'
+// professional fees (the fee grid), or corrects what was allocated from the receipt
+// before. The receipt list hands the receipt and the patient over and shows the window
+// modally; nothing is read back.
+//
+// Saving checks everything first (the fee rows, the remittance or what is left for
+// adjustment, a discount or tax without a net amount) and then writes, in one transaction,
+// the posting date of the receipt's fees (site QTN), the fee lines, the receivable update,
+// the hospital-bill lines and the receivable update again; a failure rolls everything back,
+// shows its text and leaves the window open with its entries.
+#include "accounts/AccountWindowKit.h"
+#include "payments/AllocationLine.h"
+#include "payments/HospitalBillAmounts.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ar {
+
+class ctlGrid;
+
+class frmAllocationPayment : public QDialog {
+    Q_OBJECT
+
+public:
+    static frmAllocationPayment& instance();
+    static frmAllocationPayment* existing();
+
+    // Hand-over, set before each showing; kept until set anew.
+    void AdmissionNumber(const QString& value) { m_admissionNumber = value; }
+    void Remittance(const QString& value) { m_remittance = value; }
+    void CheckNum(const QString& value) { m_checkNum = value; }
+    void DocNum(const QString& value) { m_docNum = value; }
+    void HospNum(const QString& value) { m_hospNum = value; }
+    void AccountNum(const QString& value) { m_accountNum = value; }
+    void AdmDate(const QString& value) { m_admDate = value; }
+    void PxName(const QString& value) { m_pxName = value; }
+    void FormType(const QString& value) { m_formType = value; }
+    void CollectorID(const QString& value) { m_collectorID = value; }
+    void PaymentDate(const QString& value) { m_paymentDate = value; }
+    QString CompanyID() const { return m_companyID; }
+    void CompanyID(const QString& value) { m_companyID = value; }
+
+    // The receipt's date and its fees' posting date into their pickers: the stored date
+    // (the server's today for a receipt without one), the workstation's today without a row.
+    void GetORDate();
+    void GetPostingDate();
+
+    // The totals of the paying account on this admission, as the loading read them;
+    // AccountBalance is their sum, lowered by the fee lines while a save writes them.
+    double AccountHospitalBill() const { return m_accountHospitalBill; }
+    double AccountProfFee() const { return m_accountProfFee; }
+    double AccountBalance() const { return m_accountBalance; }
+
+    // ---- the fee grid ----
+    // True when every column of the row from 1 on is empty after trimming.
+    bool BlankRow(int row) const;
+    // 9 columns, 16 rows (heading included), widths, headings and locks.
+    void SetUpFeeGrid();
+    // The admission's fees from row 1 on, a blank row appended after the last.
+    void LoadProfessionalFees();
+    // The tax and amount of every row with a code and a loaded fee, from the rate and VAT.
+    void RecomputeFeeRows();
+    // "&Exclude Row": the rows below move up one and the last row is emptied.
+    void ExcludeRow();
+    // Routines that nothing calls.
+    bool IsDuplicateCode(int row) const;
+    void FormatAmountCell();
+    void SumFeeGrid();
+
+    // ---- checks and lines ----
+    // The entries may be saved: no negative fee, and within the remittance (payment) or
+    // what was allocated from the receipt to this admission (adjustment). Shows its refusal.
+    bool CheckAllocationEntries();
+    // The receipt's amount less the sum of its lump sums; 0 without the receipt.
+    double GetRemainingRemittance(const QString& receiptNumber);
+    // What the ledger lines of the admission carrying the receipt add up to; 0 when none.
+    double GetAllocatedAmount(const QString& receiptNumber, const QString& admissionNumber);
+    // What every line of this allocation shares.
+    AllocationContext LineContext() const;
+    // Sends one line (its hospital number and user filled in here); false on any failure,
+    // its text in `failure` when given, nothing shown.
+    bool SaveAllocatedLine(AllocationLine line, QString* failure = nullptr);
+    // The posting date (site QTN) and the lines of every fee row with a code and an amount;
+    // false at the first failure. Lowers AccountBalance by each row's fee.
+    bool SaveProfFeeLines(QString* failure = nullptr);
+    // One receivable charge line of the admission; false on any failure, nothing shown.
+    bool SaveARChargeLine(const QString& a1, const QString& a2, const QString& a3, const QString& a4, const QString& a5,
+                          const QString& a6, const QString& a7, const QString& a8);
+
+    // Controls, under their names.
+    QLabel* lblTitle = nullptr;
+    QLabel* lblSTitle = nullptr;
+    QLineEdit* txtPaymentCode = nullptr;
+    QLineEdit* txtHospNum = nullptr;
+    QLineEdit* txtIDNum = nullptr;
+    std::array<QLineEdit*, 1> txtAccount{};
+    QLineEdit* txtPatientName = nullptr;
+    QLineEdit* txtAdmDate = nullptr;
+    QLineEdit* txtRemittance = nullptr;
+    QLineEdit* txtHospBill = nullptr;
+    QLineEdit* txtProfFee = nullptr;
+    QLineEdit* txtDocNum = nullptr;
+    QLineEdit* txtCheckNum = nullptr;
+    std::array<QLineEdit*, 2> txtRemarks{};  // the code, the remark's text
+    QPushButton* cmdRemark = nullptr;
+    QLabel* lblModeOfPayment = nullptr;
+    QLineEdit* txtModeOfPayment = nullptr;
+    QLabel* lblORDate = nullptr;
+    QDateEdit* dtpORDate = nullptr;
+    QLineEdit* txtPaymentFor = nullptr;
+    QCheckBox* chkVAT = nullptr;
+    std::array<QLineEdit*, 4> txtAmount{};  // 0 net amount, 1 discount, 2 withholding tax, 3 amount
+    QLabel* lblTaxPercent = nullptr;
+    QLineEdit* txtTaxPercent = nullptr;
+    ctlGrid* grdRevenueEntry = nullptr;
+    QLineEdit* txtRevenueEntry = nullptr;  // the grid's entry box
+    QPushButton* cmdExclude = nullptr;
+    QLabel* lblPostingDate = nullptr;
+    QDateEdit* dtpPostingDate = nullptr;
+    QRadioButton* optAR = nullptr;
+    QRadioButton* optOB = nullptr;
+    std::array<QPushButton*, 2> cmdOptions{};  // "&Save", "&Cancel"
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmAllocationPayment();
+    void buildGrid();
+    void Form_Load();
+    void LoadAccountTotals(const QString& account, double& hospitalBill, double& profFee);
+    QDate storedDate(const QString& sql);
+
+    // The hospital-bill boxes and their rules.
+    void amountsIn();
+    void amountsOut();
+    bool amountEntered(int index);
+    void amountChanged(int index);
+    void rateEntered();
+    bool boxLeft(QWidget* box);
+    bool remarkLeft();
+
+    // The fee grid's events.
+    void gridValidate(bool& cancel);
+    void gridEnterCell(bool& cancel);
+    bool lookUpDoctor(const QString& code);
+
+    void cmdOptions_Click(int index);
+    void Save();
+    bool saveHospitalBillLines(QString* failure);
+    bool updateReceivable(QString* failure);
+    bool execute(const QString& sql, QString* failure);
+
+    QString m_admissionNumber, m_remittance, m_checkNum, m_docNum, m_hospNum, m_accountNum, m_admDate, m_pxName;
+    QString m_formType, m_collectorID, m_paymentDate, m_companyID;
+    double m_accountHospitalBill = 0;
+    double m_accountProfFee = 0;
+    double m_accountBalance = 0;
+
+    HospitalBillAmounts m_amounts;
+    bool m_applying = false;      // the window writes its own boxes
+    bool m_loaded = false;
+    bool m_enterInGrid = false;   // the grid's entry is committed with Enter
+    bool m_userMove = false;      // the next cell entered was chosen by the user
+    SaveAwareLeaveChecks m_boxChecks{[this](QWidget* box) { return boxLeft(box); }};
+};
+
+}  // namespace ar

@@ -1,0 +1,246 @@
+// The professional-fee grid of the allocation window and the fee lines of its save.
+#include "payments/frmAllocationPayment.h"
+
+#include "platform/components/clsCodeSearch.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
+#include "shell/Globals.h"
+#include "shell/ctlGrid.h"
+#include "shell/modStartup.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace ar {
+
+namespace {
+
+enum FeeColumn { ColCode = 1, ColDescription = 2, ColTax = 3, ColDiscount = 4, ColAmount = 5, ColLoaded = 6, ColVat = 8 };
+constexpr int kFeeColumns = 9;
+constexpr int kFeeRows = 16;
+constexpr double kVatDivisor = 1.12;
+
+QString feeText(double value) { return vb::Format(QVariant(value), QStringLiteral("#######0.00")); }
+QString enteredText(const QString& text) { return vb::Format(QVariant(vb::Val(text)), QStringLiteral("0.00")); }
+bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
+
+// A watcher of the grid's viewport: a click chooses the next cell the user enters.
+class ClickWatch : public QObject {
+public:
+    ClickWatch(QObject* parent, bool& flag) : QObject(parent), m_flag(flag) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) m_flag = true;
+        return false;
+    }
+
+private:
+    bool& m_flag;
+};
+
+}  // namespace
+
+void frmAllocationPayment::buildGrid() {
+    grdRevenueEntry = new ctlGrid(this);
+    grdRevenueEntry->setObjectName(QStringLiteral("grdRevenueEntry"));
+    txtRevenueEntry = grdRevenueEntry->txtEntry;
+    txtRevenueEntry->setObjectName(QStringLiteral("txtRevenueEntry"));
+    // What is typed stands in the cell at once, so a cell left by any way keeps it.
+    connect(txtRevenueEntry, &QLineEdit::textEdited, this, [this](const QString& text) {
+        grdRevenueEntry->SetText(grdRevenueEntry->Row(), grdRevenueEntry->Col(), text);
+    });
+    connect(grdRevenueEntry, &ctlGrid::ValidateEntry, this, &frmAllocationPayment::gridValidate);
+    connect(grdRevenueEntry, &ctlGrid::EnterCell, this, &frmAllocationPayment::gridEnterCell);
+    grdRevenueEntry->grdGrid->viewport()->installEventFilter(new ClickWatch(this, m_userMove));
+}
+
+void frmAllocationPayment::SetUpFeeGrid() {
+    ctlGrid* g = grdRevenueEntry;
+    g->SetRows(1);  // the rows of an earlier showing go
+    g->SetCols(kFeeColumns);
+    g->SetRows(kFeeRows);
+    const int widths[kFeeColumns] = {0, 1000, 4000, 1000, 1000, 1000, 0, 0, 0};
+    const char* headings[kFeeColumns] = {"", "Code", "Description", "W/ Tax", "Discount", "Amount", "", "", ""};
+    for (int c = 0; c < kFeeColumns; ++c) {
+        g->SetColWidth(c, widths[c]);
+        g->SetText(0, c, QString::fromLatin1(headings[c]));
+        const bool locked = c == 0 || c == ColDescription || c >= ColLoaded;
+        g->SetColumnLock(c, locked);
+        g->SetColumnFilter(c, c == ColCode ? ctlGrid::FilterUpperCase : ctlGrid::FilterNone);
+        // Enter on an empty code looks it up, and an empty amount becomes "0.00".
+        g->ValidateBlank(c, !locked);
+    }
+    g->SetRow(1);
+    g->SetCol(ColCode);
+}
+
+void frmAllocationPayment::LoadProfessionalFees() {
+    ctlGrid* g = grdRevenueEntry;
+    Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadProfFees '" + EscapeQuotes(m_admissionNumber) + "', '" +
+                                            EscapeQuotes(vb::Trim(txtAccount[0]->text())) + "'");
+    int row = g->Row();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        g->SetText(row, ColCode, rs.Text(QStringLiteral("ItemID")));
+        g->SetText(row, ColDescription, rs.Text(QStringLiteral("Reference")));
+        const QVariant amount = rs.Fields(QStringLiteral("Amount"));
+        const QString fee = amount.isValid() && !amount.isNull() ? feeText(vb::CDbl(amount)) : QString();
+        g->SetText(row, ColAmount, fee);
+        g->SetText(row, ColLoaded, fee);
+        if (row == g->Rows() - 1) g->SetRows(g->Rows() + 1);
+        ++row;
+    }
+    rs.Close();
+    g->SetRow(row);
+    g->SetCol(ColCode);
+}
+
+bool frmAllocationPayment::BlankRow(int row) const {
+    for (int c = 1; c < grdRevenueEntry->Cols(); ++c)
+        if (!blank(grdRevenueEntry->GetText(row, c))) return false;
+    return true;
+}
+
+void frmAllocationPayment::RecomputeFeeRows() {
+    const QString rateText = txtPaymentFor->text();
+    // A rate still being typed recomputes nothing.
+    if (!blank(rateText) && !vb::IsNumeric(QVariant(rateText)) && vb::Val(rateText) != 0) return;
+    const double rate = blank(rateText) || vb::Val(rateText) == 0 ? 0 : vb::CDbl(QVariant(rateText));
+    const double divisor = chkVAT->isChecked() ? kVatDivisor : 0;
+    ctlGrid* g = grdRevenueEntry;
+    for (int row = 1; row < g->Rows(); ++row) {
+        g->SetText(row, ColVat, divisor == 0 ? QStringLiteral("0") : QStringLiteral("1.12"));
+        const QString loaded = g->GetText(row, ColLoaded);
+        if (blank(g->GetText(row, ColCode)) || vb::Val(loaded) <= 0 || !vb::IsNumeric(QVariant(loaded))) continue;
+        const double fee = vb::CDbl(QVariant(loaded));
+        const double base = divisor == 0 ? fee : fee / divisor;
+        const QString tax = feeText(base * (rate / 100));
+        g->SetText(row, ColTax, tax);
+        g->SetText(row, ColAmount, feeText(fee - vb::CDbl(QVariant(tax))));
+    }
+}
+
+void frmAllocationPayment::ExcludeRow() {
+    ctlGrid* g = grdRevenueEntry;
+    const int current = g->Row();
+    if (BlankRow(current)) return;
+    if (ui().MsgBox(QStringLiteral("Are you sure you want to exclude this entry?"), vbYesNo | vbQuestion) != vbYes) return;
+    const int last = g->Rows() - 1;
+    for (int row = current; row < last; ++row)
+        for (int c = 1; c < g->Cols(); ++c) g->SetText(row, c, g->GetText(row + 1, c));
+    // The last line moved up; it must not stay below as well, or it would be posted twice.
+    for (int c = 1; c < g->Cols(); ++c) g->SetText(last, c, QString());
+    g->SetRow(current);
+    if (g->Enabled()) {
+        g->setFocus(Qt::OtherFocusReason);
+        g->ShowEntry();
+    }
+}
+
+bool frmAllocationPayment::IsDuplicateCode(int row) const {
+    // A doctor may stand on several rows (one per fee): no code counts as a duplicate.
+    Q_UNUSED(row);
+    return false;
+}
+
+void frmAllocationPayment::FormatAmountCell() {
+    const int row = grdRevenueEntry->Row();
+    grdRevenueEntry->SetText(row, ColAmount, enteredText(grdRevenueEntry->GetText(row, ColAmount)));
+}
+
+void frmAllocationPayment::SumFeeGrid() {
+    double total = 0;
+    for (int row = 1; row < grdRevenueEntry->Rows(); ++row)
+        for (int c : {ColAmount, ColDiscount, ColTax}) total += vb::Val(grdRevenueEntry->GetText(row, c));
+    txtAmount[0]->setText(vb::Format(QVariant(total), QStringLiteral("0.00")));
+}
+
+bool frmAllocationPayment::lookUpDoctor(const QString& code) {
+    if (!gCodeSearch) return false;
+    gCodeSearch->SearchMode = true;
+    if (!gCodeSearch->SearchListing(code, clsCodeSearch::ListDoctor)) return false;
+    const DoctorItem& doctor = gCodeSearch->DoctorRecord;
+    grdRevenueEntry->SetText(grdRevenueEntry->Row(), ColDescription, "DR. " + doctor.LastName + ", " + doctor.FirstName);
+    grdRevenueEntry->SetTextEntry(doctor.ResultCode);
+    return true;
+}
+
+void frmAllocationPayment::gridValidate(bool& cancel) {
+    // Leaving a cell by other ways keeps what was typed; only Enter acts on it.
+    if (!m_enterInGrid) return;
+    const int col = grdRevenueEntry->Col();
+    if (col == ColCode) {
+        bool found = false;
+        try {
+            found = lookUpDoctor(grdRevenueEntry->TextEntry());
+        } catch (const std::exception& e) {
+            ui().MsgBox(ErrorDescription(e), vbCritical);
+            cancel = true;
+            return;
+        }
+        if (!found) {
+            ui().MsgBox(QStringLiteral("Invalid Code"));
+            cancel = true;
+        }
+        return;
+    }
+    if (col == ColTax || col == ColDiscount || col == ColAmount) grdRevenueEntry->SetTextEntry(enteredText(grdRevenueEntry->TextEntry()));
+}
+
+void frmAllocationPayment::gridEnterCell(bool&) {
+    // A cell the user chose that is empty sends the cursor to the row's code.
+    if (!m_userMove) return;
+    m_userMove = false;
+    const int row = grdRevenueEntry->Row();
+    if (row >= 1 && grdRevenueEntry->Col() != ColCode && grdRevenueEntry->GetText(row, grdRevenueEntry->Col()).isEmpty())
+        grdRevenueEntry->SetCol(ColCode);
+}
+
+bool frmAllocationPayment::SaveProfFeeLines(QString* failure) {
+    HourglassGuard hourglass;
+    const bool ar = optAR->isChecked();
+    const QString arFlag = ar ? QStringLiteral("AR") : QString();
+    const QString postingDate = ar ? dtpPostingDate->date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    if (gClientName == QLatin1String("QTN") &&
+        !execute("Billing..sp_Velk_InsertARTransdate '" + EscapeQuotes(vb::Trim(txtDocNum->text())) + "', '" + postingDate + "'",
+                 failure))
+        return false;
+
+    const AllocationContext context = LineContext();
+    const bool adjustment = m_formType == QLatin1String("A");
+    ctlGrid* g = grdRevenueEntry;
+    for (int row = 1; row < g->Rows(); ++row) {
+        const QString code = g->GetText(row, ColCode);
+        const QString amount = g->GetText(row, ColAmount);
+        if (code.isEmpty() || blank(code) || vb::Val(amount) == 0) continue;
+        const QString taxCell = g->GetText(row, ColTax);
+        const QString discount = g->GetText(row, ColDiscount);
+        QString loaded = g->GetText(row, ColLoaded);
+        // A row typed by hand has no loaded fee: its fee is what was paid plus the tax kept.
+        if (blank(loaded)) loaded = vb::Format(QVariant(vb::Val(amount) + vb::Val(taxCell)), QStringLiteral("0.00"));
+        const bool taxed = vb::Val(taxCell) != 0;
+        const QString tax = taxed ? AllocationAmountText(taxCell, m_formType) : QStringLiteral("0");
+        const double taxPercent = taxed ? vb::Val(txtPaymentFor->text()) : 0;
+        const QString vatText = g->GetText(row, ColVat);
+        const double vat = chkVAT->isChecked() && vb::IsNumeric(QVariant(vatText)) ? vb::CDbl(QVariant(vatText)) : 0;
+
+        const AllocationLine payment = FeePaymentLine(context, code, amount, m_accountBalance, arFlag, vb::Val(tax), taxPercent,
+                                                      vat, postingDate);
+        if (!SaveAllocatedLine(payment, failure) || !SaveAllocatedLine(MirrorLine(context, payment, loaded), failure))
+            return false;
+        m_accountBalance -= adjustment ? -vb::Val(loaded) : vb::Val(loaded);
+        const QString trimmedTax = vb::Trim(tax);
+        if (trimmedTax != QLatin1String("0.00") && trimmedTax != QLatin1String("0") && !trimmedTax.isEmpty() &&
+            !SaveAllocatedLine(FeeTaxLine(context, code, taxCell, m_accountBalance), failure))
+            return false;
+        const QString trimmedDiscount = vb::Trim(AllocationAmountText(discount, m_formType));
+        if (trimmedDiscount != QLatin1String("0.00") && trimmedDiscount != QLatin1String("0") && !trimmedDiscount.isEmpty() &&
+            !SaveAllocatedLine(FeeDiscountLine(context, code, discount, m_accountBalance), failure))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace ar

@@ -1,0 +1,448 @@
+#include "PaymentsTestSupport.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace ar;
+using namespace ar::test;
+
+namespace {
+
+class AllocationWindow : public PaymentsTest {
+protected:
+    // The withholding-tax rate typed and entered.
+    static void enterRate(frmAllocationPayment& f, const QString& rate) {
+        typeInto(f.txtPaymentFor, rate);
+        QTest::keyClick(f.txtPaymentFor, Qt::Key_Return);
+    }
+
+    // Types into the grid's cell and presses Enter there.
+    static void typeInCell(frmAllocationPayment& f, int row, int col, const QString& text) {
+        ctlGrid* g = f.grdRevenueEntry;
+        g->SetRow(row);
+        g->SetCol(col);
+        g->setFocus(Qt::OtherFocusReason);
+        g->ShowEntry();
+        f.txtRevenueEntry->selectAll();
+        QTest::keyClick(f.txtRevenueEntry, Qt::Key_Delete);
+        QTest::keyClicks(f.txtRevenueEntry, text);
+        QTest::keyClick(f.txtRevenueEntry, Qt::Key_Return);
+    }
+
+    // The hospital bill: the amount entered, Yes to the tax question, then the discount.
+    void fillHospitalBill(frmAllocationPayment& f, const QString& amount, const QString& discount) {
+        typeInto(f.txtAmount[3], amount);
+        scripted->pushAnswer(vbYes);
+        QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+        if (discount.isEmpty()) return;
+        typeInto(f.txtAmount[1], discount);
+        QTest::keyClick(f.txtAmount[1], Qt::Key_Tab);
+    }
+
+    // The allocation of the save test: the fee of 112.00 at 2% (2.24 tax, 109.76 paid) with
+    // a discount of 5.00, and 1,000 on the hospital bill at 2% (20.00 tax) less 10 discount.
+    void fillAllocation(frmAllocationPayment& f) {
+        enterRate(f, "2");
+        f.grdRevenueEntry->SetText(1, 4, "5.00");
+        fillHospitalBill(f, "1000", "10");
+        ASSERT_EQ(f.txtAmount[0]->text().toStdString(), "970");
+    }
+
+    void save(frmAllocationPayment& f) {
+        scripted->pushAnswer(vbYes);
+        db.ClearLog();
+        f.cmdOptions[0]->click();
+    }
+};
+
+TEST_F(AllocationWindow, LoadingFillsTheBoxesTotalsDatesAndFees) {
+    db.Run("INSERT INTO Billing..tbVELKARTransdate (RefNum, TransDate) VALUES ('OR300001', '12/01/2026')");
+    bool ran = false;
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        ran = true;
+        EXPECT_EQ(f.txtPaymentCode->text(), "RECEIVABLE");
+        EXPECT_EQ(f.txtIDNum->text(), "26100");
+        EXPECT_EQ(f.txtAccount[0]->text(), "HMO001");
+        EXPECT_EQ(f.txtRemittance->text(), "10000");
+        EXPECT_EQ(f.txtDocNum->text(), "OR300001");
+        EXPECT_EQ(f.txtHospBill->text(), "5000");
+        EXPECT_EQ(f.txtProfFee->text(), "3000");
+        EXPECT_DOUBLE_EQ(f.AccountBalance(), 8000);
+        EXPECT_EQ(f.lblTitle->text(), "Allocation of Payment");
+        EXPECT_EQ(f.dtpORDate->date(), QDate(2026, 11, 20));
+        EXPECT_EQ(f.dtpPostingDate->date(), QDate(2026, 12, 1));
+        EXPECT_TRUE(f.dtpORDate->isVisibleTo(&f));
+        EXPECT_FALSE(f.txtModeOfPayment->isVisibleTo(&f));
+        EXPECT_FALSE(f.txtTaxPercent->isVisibleTo(&f));
+        EXPECT_FALSE(f.txtAmount[2]->isEnabled());
+        EXPECT_TRUE(f.optAR->isChecked());
+        ctlGrid* g = f.grdRevenueEntry;
+        EXPECT_EQ(g->Cols(), 9);
+        EXPECT_EQ(g->GetText(0, 3), "W/ Tax");
+        EXPECT_EQ(g->GetText(1, 1), "D001");
+        EXPECT_EQ(g->GetText(1, 2), "DR. SANTIAGO, RAMON");
+        EXPECT_EQ(g->GetText(1, 5), "112.00");
+        EXPECT_EQ(g->GetText(1, 6), "112.00");
+        EXPECT_EQ(g->GetColWidth(6), 0);
+        EXPECT_EQ(g->Rows(), 16);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(db.Log().first(), "Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26100'");
+    EXPECT_TRUE(db.Log().contains("Billing..sp_VELK_LoadProfFees '26100', 'HMO001'"));
+}
+
+TEST_F(AllocationWindow, TitleFollowsTheModeAndOtherSitesShowTheModeOfPayment) {
+    gClientName = "YQRT";
+    for (const auto& [mode, title] : {std::pair{"A", "Adjustment/Correction"}, {"P", "Allocation of Payment"},
+                                      {"X", "Allocation of Payment"}}) {
+        openAllocation(mode, [&, title = title](frmAllocationPayment& f) {
+            EXPECT_EQ(f.lblTitle->text(), title);
+            EXPECT_EQ(f.lblSTitle->text(), title);
+            EXPECT_TRUE(f.txtModeOfPayment->isVisibleTo(&f));
+            EXPECT_FALSE(f.dtpPostingDate->isVisibleTo(&f));
+        });
+    }
+}
+
+TEST_F(AllocationWindow, AFailedLoadShowsItsTextAndTheWindowDoesNotOpen) {
+    db.Define("Billing", "CREATE PROCEDURE sp_VELK_LoadProfFees @a varchar(10), @b varchar(20) AS SELECT * FROM tbNoSuchTable");
+    bool ran = false;
+    openAllocation("P", [&](frmAllocationPayment&) { ran = true; });
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_TRUE(scripted->lastMessage().text.contains("tbNoSuchTable"));
+}
+
+TEST_F(AllocationWindow, FifteenAndSixteenFeesEachLeaveOneBlankRowAfterThem) {
+    for (int fees : {15, 16}) {
+        db.Run("DELETE FROM Billing..tbBillDailyBill");
+        for (int i = 0; i < fees; ++i) addFee("26100", i % 2 ? "D002" : "D001", QString::number(100 + i));
+        openAllocation("P", [&](frmAllocationPayment& f) {
+            ctlGrid* g = f.grdRevenueEntry;
+            EXPECT_EQ(g->Rows(), fees + 2) << fees;
+            EXPECT_EQ(g->GetText(fees, 5), QString::number(100 + fees - 1) + ".00");
+            EXPECT_TRUE(f.BlankRow(fees + 1));
+        });
+    }
+}
+
+TEST_F(AllocationWindow, TheRateRecomputesLoadedFeesAndKeepsRowsTypedByHand) {
+    for (const auto& [vat, tax, paid, divisor] :
+         {std::tuple{true, "2.00", "110.00", "1.12"}, std::tuple{false, "2.24", "109.76", "0"}}) {
+        openAllocation("P", [&, vat = vat, tax = tax, paid = paid, divisor = divisor](frmAllocationPayment& f) {
+            ctlGrid* g = f.grdRevenueEntry;
+            g->SetText(2, 1, "D002");
+            g->SetText(2, 3, "1.00");
+            g->SetText(2, 5, "50.00");
+            f.chkVAT->setChecked(vat);
+            enterRate(f, "2");
+            EXPECT_EQ(g->GetText(1, 3), tax);
+            EXPECT_EQ(g->GetText(1, 5), paid);
+            EXPECT_EQ(g->GetText(2, 3), "1.00");
+            EXPECT_EQ(g->GetText(2, 5), "50.00");
+            for (int row = 1; row < g->Rows(); ++row) EXPECT_EQ(g->GetText(row, 8), divisor) << row;
+        });
+    }
+}
+
+TEST_F(AllocationWindow, DoctorCodesAreLookedUpWithEnter) {
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        ctlGrid* g = f.grdRevenueEntry;
+        typeInCell(f, 2, 1, "D002");
+        EXPECT_EQ(g->GetText(2, 1), "D002");
+        EXPECT_EQ(g->GetText(2, 2), "DR. AQUINO, TERESA");
+        EXPECT_EQ(g->Col(), 3);  // on to the tax
+        EXPECT_TRUE(shown().isEmpty());
+
+        typeInCell(f, 3, 1, "ZZZ");
+        EXPECT_EQ(shown(), QStringList{"Invalid Code"});
+        EXPECT_EQ(scripted->messages().size(), 0);
+        EXPECT_TRUE(f.txtRevenueEntry->isVisible());
+        EXPECT_EQ(g->Row(), 3);
+        EXPECT_EQ(g->Col(), 1);
+        EXPECT_TRUE(g->GetText(3, 2).isEmpty());
+
+        // Amounts entered are written with two decimals; Enter on the last row's amount
+        // appends a row and goes to its code.
+        const int last = g->Rows() - 1;
+        typeInCell(f, last, 5, "12.5");
+        EXPECT_EQ(g->GetText(last, 5), "12.50");
+        EXPECT_EQ(g->Rows(), last + 2);
+        EXPECT_EQ(g->Row(), last + 1);
+        EXPECT_EQ(g->Col(), 1);
+    });
+}
+
+TEST_F(AllocationWindow, ExcludingARowMovesTheRowsBelowUpAndEmptiesTheLast) {
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        ctlGrid* g = f.grdRevenueEntry;
+        const int last = g->Rows() - 1;
+        g->SetText(2, 1, "D002");
+        g->SetText(3, 1, "D003");
+        g->SetText(last, 1, "D009");
+        g->SetText(last, 5, "9.00");
+
+        g->SetRow(5);  // a blank row: nothing is asked
+        f.cmdExclude->click();
+        EXPECT_TRUE(scripted->messages().isEmpty());
+
+        g->SetRow(2);
+        scripted->pushAnswer(vbYes);
+        f.cmdExclude->click();
+        EXPECT_EQ(scripted->lastMessage().text, "Are you sure you want to exclude this entry?");
+        EXPECT_EQ(g->GetText(1, 1), "D001");
+        EXPECT_EQ(g->GetText(2, 1), "D003");
+        EXPECT_EQ(g->GetText(last - 1, 1), "D009");
+        EXPECT_EQ(g->GetText(last - 1, 5), "9.00");
+        EXPECT_TRUE(f.BlankRow(last));
+
+        scripted->pushAnswer(vbNo);
+        f.cmdExclude->click();
+        EXPECT_EQ(g->GetText(2, 1), "D003");
+    });
+}
+
+TEST_F(AllocationWindow, TheRemarkLookUpOffersTheHospitalBillOnlyForAnEmptyAmount) {
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        typeInto(f.txtRemarks[0], "R01");
+        QTest::keyClick(f.txtRemarks[0], Qt::Key_Return);
+        EXPECT_EQ(f.txtRemarks[1]->text(), "PARTIAL PAYMENT");
+        EXPECT_EQ(f.txtAmount[3]->text(), "5000");
+
+        typeInto(f.txtAmount[3], "700");
+        typeInto(f.txtRemarks[0], "R01");
+        QTest::keyClick(f.txtRemarks[0], Qt::Key_Tab);
+        EXPECT_EQ(f.txtAmount[3]->text(), "700.00");  // as the box was left, not the bill
+    });
+}
+
+TEST_F(AllocationWindow, EnterInTheAmountRefusesAZeroBillInPaymentMode) {
+    db.Run("UPDATE Billing..tbVelkMultipleCompanyMaster SET HospBillPrimary = 0");
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        typeInto(f.txtAmount[3], "500");
+        QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+        EXPECT_EQ(shown(), QStringList{"Hospital Bill for HMO001 account was already zero!"});
+        EXPECT_TRUE(f.txtAmount[3]->text().isEmpty());
+    });
+    openAllocation("A", [&](frmAllocationPayment& f) {
+        typeInto(f.txtAmount[3], "500");
+        scripted->pushAnswer(vbNo);
+        QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+        EXPECT_EQ(shown(), QStringList{"With WithHolding Tax?"});
+        EXPECT_EQ(f.txtAmount[0]->text(), "500");
+        EXPECT_EQ(f.txtAmount[2]->text(), "0");
+    });
+}
+
+TEST_F(AllocationWindow, APaymentSavesAllItsLinesInOneTransactionInOrder) {
+    bool closed = false;
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        fillAllocation(f);
+        save(f);
+        closed = !f.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(saveSteps(), QStringList({"BEGIN TRANSACTION", "date", "FP", "AI", "66", "FD", "update", "CP", "AI", "CD", "AI",
+                                        "WT", "AI", "update", "COMMIT TRANSACTION"}));
+    const QString head = "Billing..sp_VELK_SaveAllocatedCharges ";
+    EXPECT_EQ(lines().join("\n").toStdString(),
+              QStringList({head + "'I', '26100', '100100', 'FP', '109.76', 'E042', 'P', 'MM506', 'P', '', 'AR', 'D001', "
+                                  "'OR300001', ' 8000', 'HMO001', 'AR', 2.24, 2, 0, '12/12/2026'",
+                           head + "'I', '', '100100', 'AI', '112.00', 'E042', 'P', 'HA801', 'P', '', 'AR', 'D001', "
+                                  "'OR300001', ' 8000', 'HMO001', '', 0, 0, 0, ''",
+                           head + "'I', '26100', '100100', '66', '2.24', 'E042', 'P', 'MM504', 'P', '', 'WT', 'D001', "
+                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                           head + "'I', '26100', '100100', 'FD', '5.00', 'E042', 'P', 'MM500', 'P', '', 'DS', 'D001', "
+                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                           head + "'I', '26100', '100100', 'CP', '970', 'E042', 'C', 'HM801', 'H', '', 'AR', 'CMP01', "
+                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                           head + "'I', '', '100100', 'AI', '970', 'E042', 'C', 'HA801', 'H', '', 'AR', 'CMP01', "
+                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                           head + "'I', '26100', '100100', 'CD', '10.00', 'E042', 'C', '', 'H', '', 'AR', '', "
+                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                           head + "'I', '', '100100', 'AI', '10.00', 'E042', 'C', '', 'H', '', 'AR', '', "
+                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                           head + "'I', '26100', '100100', 'WT', '20.00', 'E042', 'C', '', 'H', '', 'AR', '', "
+                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                           head + "'I', '', '100100', 'AI', '20.00', 'E042', 'C', '', 'H', '', 'AR', '', "
+                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''"}).join("\n").toStdString());
+    EXPECT_TRUE(db.Log().contains("Billing..spVelk_UpdateReceivableInfo '26100', NULL ,'E042'"));
+    EXPECT_EQ(shown().last(), "Data has been successfully saved!");
+    // The ledger carries the six lines of the admission under the receipt; the status stays.
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR300001'"), 6);
+    EXPECT_EQ(db.Scalar("SELECT AccountStatus FROM Billing..tbVelkMaster WHERE IDNum = '26100'").toString(), "1");
+    EXPECT_EQ(db.Scalar("SELECT Convert(varchar(10), TransDate, 101) FROM Billing..tbVELKARTransdate WHERE RefNum = 'OR300001'")
+                  .toString(),
+              "12/12/2026");
+    EXPECT_EQ(storedLines(), 10);
+}
+
+TEST_F(AllocationWindow, AnAdjustmentPostsEveryAmountNegated) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr) "
+           "VALUES ('26100', '100100', 'OR300001', 'CP', 2000, 'C')");
+    openAllocation("A", [&](frmAllocationPayment& f) {
+        fillAllocation(f);
+        f.optOB->setChecked(true);
+        save(f);
+    });
+    EXPECT_EQ(saveSteps(), QStringList({"BEGIN TRANSACTION", "date", "FP", "AI", "66", "FD", "update", "CP", "AI", "CD", "AI",
+                                        "WT", "AI", "update", "COMMIT TRANSACTION"}));
+    QStringList amounts, codes, balances;
+    for (const QString& line : lines()) {
+        amounts << line.section(u'\'', 9, 9);
+        codes << line.section(u'\'', 15, 15);
+        balances << line.section(u'\'', 27, 27);
+    }
+    EXPECT_EQ(amounts, QStringList({"-109.76", "-112", "-2.24", "-5", "-970", "-970", "-10", "-10", "-20", "-20"}));
+    EXPECT_EQ(codes, QStringList({"MA506", "HM801", "MA500", "MA500", "HA801", "HM801", "", "", "", ""}));
+    EXPECT_EQ(balances, QStringList({" 8000", " 8000", " 8112", " 8112", " 8112", " 8112", " 8112", " 8112", " 8112", " 8112"}));
+    // An OB package records no AR flag and an empty posting date.
+    EXPECT_TRUE(lines().first().endsWith("'HMO001', '', -2.24, 2, 0, ''"));
+    EXPECT_TRUE(db.Log().contains("Billing..sp_Velk_InsertARTransdate 'OR300001', ''"));
+}
+
+TEST_F(AllocationWindow, ARowTypedByHandPostsItsAmountPlusTaxAsItsFee) {
+    db.Run("DELETE FROM Billing..tbBillDailyBill");
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        ctlGrid* g = f.grdRevenueEntry;
+        g->SetText(1, 1, "D002");
+        g->SetText(1, 3, "3.00");
+        g->SetText(1, 5, "97.00");
+        save(f);
+    });
+    const QStringList sent = lines();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent[1].section(u'\'', 7, 9), "AI', '100.00");
+}
+
+// Each refusal shows its message and writes nothing.
+struct Refusal {
+    const char* name;
+    const char* mode;
+    const char* remittance;
+    std::function<void(TestServer&)> data;
+    std::function<void(frmAllocationPayment&, ScriptedUi&)> entries;
+    const char* message;
+};
+
+class Refusals : public PaymentsTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Refusals, WriteNothing) {
+    const Refusal& t = GetParam();
+    if (t.data) t.data(db);
+    bool open = false;
+    openAllocation(t.mode, [&](frmAllocationPayment& f) {
+        t.entries(f, *scripted);
+        scripted->clearMessages();
+        scripted->pushAnswer(vbYes);
+        db.ClearLog();
+        f.cmdOptions[0]->click();
+        open = f.isVisible();
+    }, t.remittance);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(scripted->lastMessage().text.toStdString(), t.message);
+    EXPECT_TRUE(saveSteps().isEmpty());
+    EXPECT_EQ(storedLines(), 0);
+}
+
+void feeAndBill(frmAllocationPayment& f, ScriptedUi& s, const QString& fee, const QString& amount) {
+    f.grdRevenueEntry->SetText(1, 5, fee);
+    typeInto(f.txtAmount[3], amount);
+    s.pushAnswer(vbNo);
+    QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+}
+
+const Refusal kRefusals[] = {
+    {"NegativeFee", "A", "10000", nullptr, [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "-5.00", "100"); },
+     "You are not allowed to enter a negative amount for the exam.DR. SANTIAGO, RAMON."},
+    {"FeesAndNetTogetherOverTheRemittance", "P", "1,000.00", nullptr,
+     [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "600.00", "400.01"); },
+     "Total amount entered is greater than remaining remittance.\r\nPlease edit the amount before proceeding."},
+    {"DiscountWithoutNetAmount", "P", "10000", nullptr,
+     [](frmAllocationPayment& f, ScriptedUi&) {
+         typeInto(f.txtRemarks[0], "R01");
+         typeInto(f.txtAmount[3], "");  // leaving the remark box offered the bill as the amount
+         typeInto(f.txtAmount[1], "10");
+     },
+     "Please enter the Net Amount of the hospital bill before its discount or withholding tax."},
+    {"NothingLeftAfterSeveralLumpSums", "A", "10000",
+     [](TestServer& db) {
+         db.Run("INSERT INTO Billing..tbCashLumpSum (RefNum, Amount) VALUES ('OR300001', 6000)");
+         db.Run("INSERT INTO Billing..tbCashLumpSum (RefNum, Amount) VALUES ('OR300001', 4000)");
+     },
+     [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "0", "100"); },
+     "There are zero amount remaining for adjustment\r\nPlease check your entry before proceeding."},
+    {"AdjustmentOverWhatWasAllocated", "A", "10000", nullptr,
+     [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "0", "0.01"); },
+     "Total amount entered is greater than remaining amount for adjustment.\r\nPlease check your entry before proceeding."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Save, Refusals, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AllocationWindow, NoToTheQuestionWritesNothingAndCancelClosesWithoutOne) {
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        fillAllocation(f);
+        scripted->clearMessages();
+        scripted->pushAnswer(vbNo);
+        db.ClearLog();
+        f.cmdOptions[0]->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.txtAmount[0]->text(), "970");
+        f.cmdOptions[1]->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(shown(), QStringList{"Are you sure you want to save the allocated entries?"});
+    EXPECT_TRUE(saveSteps().isEmpty());
+}
+
+TEST_F(AllocationWindow, AFailingStatementRollsEverythingBackAndKeepsTheWindowOpen) {
+    db.Define("Billing", "CREATE PROCEDURE spVelk_UpdateReceivableInfo @a varchar(10), @b varchar(1), @c varchar(20) AS "
+                         "SELECT * FROM tbNoSuchTable");
+    bool open = false;
+    double balance = 0;
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        fillAllocation(f);
+        scripted->clearMessages();
+        save(f);
+        open = f.isVisible();
+        balance = f.AccountBalance();
+    });
+    EXPECT_TRUE(open);
+    EXPECT_DOUBLE_EQ(balance, 8000);  // a second try starts from the loaded balance
+    EXPECT_TRUE(scripted->lastMessage().text.contains("tbNoSuchTable")) << scripted->lastMessage().text.toStdString();
+    EXPECT_EQ(saveSteps().last(), "ROLLBACK TRANSACTION");
+    EXPECT_EQ(storedLines(), 0);
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR300001'"), 0);
+    EXPECT_EQ(db.Count("Billing..tbVELKARTransdate"), 0);
+}
+
+TEST_F(AllocationWindow, TheUnusedRoutinesAndTheChargeLine) {
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        ctlGrid* g = f.grdRevenueEntry;
+        g->SetText(2, 1, "D002");
+        g->SetText(2, 3, "1");
+        g->SetText(2, 4, "2.5");
+        g->SetText(2, 5, "7x");
+        g->SetRow(2);
+        f.FormatAmountCell();
+        EXPECT_EQ(g->GetText(2, 5), "7.00");
+        f.SumFeeGrid();
+        EXPECT_EQ(f.txtAmount[0]->text(), "122.50");  // 112 + 7 + 2.5 + 1
+        EXPECT_FALSE(f.IsDuplicateCode(1));
+        db.ClearLog();
+        EXPECT_TRUE(f.SaveARChargeLine("I", "OR'9", "12/01/2026", "LB001", "LB", "1", "P", "250"));
+        EXPECT_EQ(db.Log().last(), "Billing..sp_VELK_SaveARCharges 'I', '26100', '100100', 'OR''9', 'LB', 'E042', "
+                                   "'LB001', '1', '250', 'P', '12/01/2026'");
+        db.Define("Billing", "CREATE PROCEDURE sp_VELK_SaveARCharges @a varchar(1) AS SELECT * FROM tbNoSuchTable");
+        scripted->clearMessages();
+        EXPECT_FALSE(f.SaveARChargeLine("I", "", "", "", "", "", "", ""));
+        EXPECT_TRUE(scripted->messages().isEmpty());
+    });
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RevenueID = 'LB' AND Amount = 250"), 1);
+}
+
+}  // namespace

@@ -130,6 +130,7 @@ frmShowAllocation::frmShowAllocation() {
     layout->addWidget(Frame1, 1);
     layout->addWidget(Frame2, 1);
     layout->addLayout(buttons);
+    resize(900, 700);
 
     KeyRules rules;
     rules.refuseApostrophe = true;
@@ -143,9 +144,6 @@ frmShowAllocation::frmShowAllocation() {
     connect(cmdFind[1], &QPushButton::clicked, this, [this] { searchReceipts(); });
     connect(cmdFind[0], &QPushButton::clicked, this, [this] { searchPatients(); });
     connect(lvwLookUp, &QTreeWidget::itemClicked, this, [this] { receiptClicked(); });
-    connect(lvwLookUp, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item) txtORNum->setText(item->text(0));
-    });
     connect(lvwLookUp->header(), &QHeaderView::sectionClicked, this, [this](int column) { sortBy(column); });
     connect(lvwPatients, &QTableWidget::cellDoubleClicked, this, [this] { Select(); });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { Select(); });
@@ -372,6 +370,9 @@ bool frmShowAllocation::eventFilter(QObject* watched, QEvent* event) {
         focusNextChild();
         return true;
     }
+    // Moving in the receipt list with the keyboard shows the OR number of the row reached.
+    if (watched == lvwLookUp && event->type() == QEvent::KeyRelease && lvwLookUp->currentItem())
+        txtORNum->setText(lvwLookUp->currentItem()->text(0));
     // Typing an OR number and leaving the box narrows the list.
     if (watched == txtORNum && event->type() == QEvent::FocusOut && txtORNum->isModified()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -446,3 +446,22 @@ TEST_F(AllocationWindow, TheUnusedRoutinesAndTheChargeLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AllocationWindow, TheReceiptQueriesReadTheAdmissionsTableAndTheLumpSums) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, Amount) VALUES ('26100', 'OR300001', 'CP', 700)");
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, Amount) VALUES ('26100', 'OR300001', 'WT', 14)");
+    db.Run("INSERT INTO Billing..tbBillOPDailyOut (IDNum, RefNum, RevenueID, Amount) VALUES ('P0000101', 'OR300001', 'CP', 55)");
+    db.Run("INSERT INTO Billing..tbCashLumpSum (RefNum, Amount) VALUES ('OR300001', 1000)");
+    db.Run("INSERT INTO Billing..tbCashLumpSum (RefNum, Amount) VALUES ('OR300001', 500)");
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        EXPECT_DOUBLE_EQ(f.GetAllocatedAmount("OR300001", "26100"), 714);
+        EXPECT_DOUBLE_EQ(f.GetAllocatedAmount("OR300001", "P0000101"), 55);
+        EXPECT_DOUBLE_EQ(f.GetAllocatedAmount("OR300001", "26999"), 0);  // no line: a null sum
+        EXPECT_DOUBLE_EQ(f.GetRemainingRemittance("OR300001"), 8500);
+        EXPECT_DOUBLE_EQ(f.GetRemainingRemittance("OR'X"), 0);
+    });
+}
+
+}  // namespace

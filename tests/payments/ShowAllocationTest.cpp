@@ -57,6 +57,12 @@ TEST_F(ReceiptList, EveryActivationReadsTheReceiptsIntoEightColumns) {
         EXPECT_EQ(first->text(5), "10000");
         EXPECT_EQ(first->text(7), "CMP01");
 
+        // Keys moving in the list show the OR number reached; the loading shows none.
+        EXPECT_TRUE(f.txtORNum->text().isEmpty());
+        QTest::keyClick(f.lvwLookUp, Qt::Key_Down);
+        EXPECT_EQ(f.txtORNum->text(), "OR300002");
+        f.txtORNum->clear();
+
         // One sort order for every column, switched by each click.
         f.lvwLookUp->header()->sectionClicked(5);
         EXPECT_EQ(column(f.lvwLookUp, 0), QStringList({"OR300002", "OR300001"}));

@@ -378,7 +378,9 @@ bool frmAllocationPayment::amountEntered(int index) {
         m_amounts.AnswerWithholdingQuestion(yes);
         amountsOut();
         if (yes) {
-            // On through the Tax Percentage box; only a rate typed there recomputes the tax.
+            // The focus leaves the Amount for the Tax Percentage box, and on through it; only
+            // a rate typed there recomputes the tax.
+            boxLeft(txtAmount[3]);
             txtTaxPercent->setModified(false);
             txtTaxPercent->setFocus(Qt::OtherFocusReason);
             SendTab(txtTaxPercent);

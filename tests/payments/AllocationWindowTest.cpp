@@ -48,6 +48,7 @@ protected:
         enterRate(f, "2");
         f.grdRevenueEntry->SetText(1, 4, "5.00");
         fillHospitalBill(f, "1000", "10");
+        ASSERT_EQ(f.txtAmount[3]->text().toStdString(), "1000.00");
         ASSERT_EQ(f.txtAmount[0]->text().toStdString(), "970");
     }
 

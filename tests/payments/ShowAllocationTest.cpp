@@ -1,6 +1,9 @@
 #include "PaymentsTestSupport.h"
 
 #include "payments/RegisterPayments.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -154,6 +157,25 @@ TEST_F(ReceiptList, AFailingSearchShowsItsText) {
         EXPECT_TRUE(f.lvwLookUp->isEnabled());
         EXPECT_EQ(f.lvwLookUp->topLevelItemCount(), 0);
     });
+}
+
+TEST_F(ReceiptList, TheMainWindowsTwoCommandsOpenTheListInTheirModes) {
+    static const bool registered = [] {
+        RegisterPayments();
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    QStringList searches;
+    scripted->onModal("frmShowAllocation", [&](QWidget*) { searches << db.Log().first(); });
+    frmMain& main = frmMain::instance();
+    for (const char* item : {"mnuSubAllocationOfPayment", "mnuAdjustmentCorrection"}) {
+        db.ClearLog();
+        main.menuItem(item)->setEnabled(true);  // the Allocation right governs both
+        main.menuItem(item)->trigger();
+    }
+    delete frmMain::existing();
+    EXPECT_EQ(searches, QStringList({"Billing..sp_VELK_SearchAllocatedPayments '', 'P' ",
+                                     "Billing..sp_VELK_SearchAllocatedPayments '', 'A' "}));
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ frmShowAllocation::frmShowAllocation() {
     for (QWidget* w : {static_cast<QWidget*>(txtORNum), static_cast<QWidget*>(txtLastName), static_cast<QWidget*>(lvwLookUp),
                        static_cast<QWidget*>(lvwPatients), static_cast<QWidget*>(cboSearch)})
         w->installEventFilter(this);
+    for (QPushButton* b : {cmdFind[0], cmdFind[1], cmdSelect, cmdCancel}) b->installEventFilter(this);
 
     connect(cmdFind[1], &QPushButton::clicked, this, [this] { searchReceipts(); });
     connect(cmdFind[0], &QPushButton::clicked, this, [this] { searchPatients(); });
@@ -365,6 +366,12 @@ bool frmShowAllocation::eventFilter(QObject* watched, QEvent* event) {
         }
         if (watched == txtORNum) {
             searchReceipts();
+            return true;
+        }
+        // Enter moves on as Tab does, after a button's own click.
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+            focusNextChild();
+            button->click();
             return true;
         }
         focusNextChild();

@@ -84,6 +84,21 @@ TEST_F(ReceiptList, EveryActivationReadsTheReceiptsIntoEightColumns) {
     });
 }
 
+TEST_F(ReceiptList, LeavingTheTypedORNumberOrEnterOnFindSearchesTheReceipts) {
+    openList("P", [&](frmShowAllocation& f) {
+        activate(&f);
+        typeInto(f.txtORNum, "or300002");
+        db.ClearLog();
+        QTest::keyClick(f.txtORNum, Qt::Key_Tab);
+        EXPECT_EQ(sentSince().first(), "Billing..sp_VELK_SearchAllocatedPayments 'OR300002', 'P' ");
+        EXPECT_EQ(column(f.lvwLookUp, 0), QStringList{"OR300002"});
+        f.txtORNum->clear();
+        QTest::keyClick(f.cmdFind[1], Qt::Key_Return);
+        EXPECT_EQ(sentSince().first(), "Billing..sp_VELK_SearchAllocatedPayments '', 'P' ");
+        EXPECT_EQ(f.lvwLookUp->topLevelItemCount(), 2);
+    });
+}
+
 TEST_F(ReceiptList, ThePatientSearchCarriesTheFieldChosenAndTheReceipt) {
     db.Run("INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('INV77', '26100', 'HMO001', 8000)");
     openList("P", [&](frmShowAllocation& f) {

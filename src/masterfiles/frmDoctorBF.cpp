@@ -41,13 +41,6 @@ namespace {
 
 constexpr int kRentalPage = 2;
 
-QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QCheckBox* newCheck(QWidget* parent, const QString& name, const QString& caption) {
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(name);
@@ -81,6 +74,13 @@ bool isTrue(const QVariant& value) { return value.isValid() && !value.isNull() &
 bool isYes(const QVariant& value) { return asIs(value).toUpper() == QLatin1String("Y"); }
 
 }  // namespace
+
+QPushButton* frmDoctorBF::newButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
 
 frmDoctorBF& frmDoctorBF::instance() {
     return OneWindow<frmDoctorBF>([] { return new frmDoctorBF; });

@@ -176,6 +176,8 @@ protected:
 
 private:
     frmDoctorBF();
+    // A button under its object name that Enter does not press by default.
+    static QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption);
     void buildList(QWidget* parent, QBoxLayout* layout);
     QWidget* buildDoctorPage();
     QWidget* buildSchedulePage();

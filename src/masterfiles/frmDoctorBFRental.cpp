@@ -18,17 +18,6 @@
 
 namespace ar {
 
-namespace {
-
-QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
-
 QWidget* frmDoctorBF::buildRentalPage() {
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);

@@ -200,6 +200,11 @@ private:
     // Runs a look-up; when it showed a pick list, the window is active again afterwards
     // and reloads its list.
     void lookUp(const std::function<void()>& run);
+    // The code help of `procedure` (search type "1" exact, "2" the list) for the text: a
+    // found or chosen item fills the two boxes and answers true.
+    bool codeHelp(const QString& procedure, const QString& text, QLineEdit* codeBox, QLineEdit* descriptionBox);
+    // The nine rental figure boxes.
+    QList<QLineEdit*> rentalFigureBoxes() const;
 
     bool searchBoxKey(QKeyEvent* key);
     bool listKey(QKeyEvent* key);

@@ -68,33 +68,30 @@ void frmDoctorBF::lookUp(const std::function<void()>& run) {
     if (pickListShown) Form_Activate();
 }
 
-void frmDoctorBF::SpecializationLookUp(int index) {
-    QLineEdit* code = index < 2 ? txtSpCode[index] : txtSpCode1[2];
-    const QString text = code->text().trimmed();
+bool frmDoctorBF::codeHelp(const QString& procedure, const QString& text, QLineEdit* codeBox, QLineEdit* descriptionBox) {
     clsHELP& help = gHelp();
-    help.sqlQuery("Build_file.dbo.Help_SearchSpecialization '1', '" + EscapeQuotes(text) + "'");
-    help.SQLQuerySearch("Build_file.dbo.Help_SearchSpecialization '2', '" + EscapeQuotes(text) + "'");
+    help.sqlQuery("Build_file.dbo." + procedure + " '1', '" + EscapeQuotes(text) + "'");
+    help.SQLQuerySearch("Build_file.dbo." + procedure + " '2', '" + EscapeQuotes(text) + "'");
     bool found = false;
     lookUp([&] { found = help.Help_FindItem(text, QString()); });
-    if (!found) return;
-    code->setText(help.ItemCode());
-    txtspecialization[index]->setText(help.ItemDescription());
-    if (index == 2) focusBox(txtCategoryID);
+    if (!found) return false;
+    codeBox->setText(help.ItemCode());
+    descriptionBox->setText(help.ItemDescription());
+    return true;
+}
+
+void frmDoctorBF::SpecializationLookUp(int index) {
+    QLineEdit* code = index < 2 ? txtSpCode[index] : txtSpCode1[2];
+    if (codeHelp(QStringLiteral("Help_SearchSpecialization"), code->text().trimmed(), code, txtspecialization[index]) &&
+        index == 2)
+        focusBox(txtCategoryID);
 }
 
 void frmDoctorBF::CategoryLookUp() {
     // A typed code is what is looked for; without one, the description shown beside it.
     QString text = txtCategoryID->text().trimmed();
     if (text.isEmpty()) text = txtCategory->text().trimmed();
-    clsHELP& help = gHelp();
-    help.sqlQuery("Build_file.dbo.Help_SearchDoctorsCategory '1', '" + EscapeQuotes(text) + "'");
-    help.SQLQuerySearch("Build_file.dbo.Help_SearchDoctorsCategory '2', '" + EscapeQuotes(text) + "'");
-    bool found = false;
-    lookUp([&] { found = help.Help_FindItem(text, QString()); });
-    if (!found) return;
-    txtCategoryID->setText(help.ItemCode());
-    txtCategory->setText(help.ItemDescription());
-    focusBox(txtTitle);
+    if (codeHelp(QStringLiteral("Help_SearchDoctorsCategory"), text, txtCategoryID, txtCategory)) focusBox(txtTitle);
 }
 
 void frmDoctorBF::VendorLookUp() {

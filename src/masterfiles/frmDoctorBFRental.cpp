@@ -91,19 +91,19 @@ void frmDoctorBF::buildPrintPanel(QBoxLayout* layout) {
     connect(cmdCancelPrint, &QPushButton::clicked, this, [this] { pictPrintOption->hide(); });
 }
 
+QList<QLineEdit*> frmDoctorBF::rentalFigureBoxes() const {
+    return {txtGrossRental, txtLightBill, txtTelBill, txtWaterBill, txtCable, txtRoomID, txtTaxPercent, txtRentalVat, txtRate};
+}
+
 void frmDoctorBF::ClearRentalInfo() {
-    for (QLineEdit* box : {txtGrossRental, txtLightBill, txtTelBill, txtWaterBill, txtCable, txtRoomID, txtTaxPercent,
-                           txtRentalVat, txtRate})
-        box->setEnabled(false);
+    for (QLineEdit* box : rentalFigureBoxes()) box->setEnabled(false);
 }
 
 void frmDoctorBF::cmdRentalEdit_Click() {
     cmdRentalSave->setEnabled(true);
     cmdRentalCancel->setEnabled(true);
     cmdRentalEdit->setEnabled(false);
-    for (QLineEdit* box : {txtGrossRental, txtLightBill, txtTelBill, txtWaterBill, txtCable, txtRoomID, txtTaxPercent,
-                           txtRentalVat, txtRate})
-        box->setEnabled(true);
+    for (QLineEdit* box : rentalFigureBoxes()) box->setEnabled(true);
 }
 
 void frmDoctorBF::cmdRentalCancel_Click() {

@@ -23,13 +23,7 @@ protected:
         gEmployeeCode = "DEMOCLERK";
     }
 
-    void TearDown() override {
-        scripted->clearModalHooks();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) w->close();
-        ResetGlobals();
-        setUi(nullptr);
-    }
+    void TearDown() override { CloseWindowsAndReset(*scripted); }
 
     QVariant scalar(const QString& sql) {
         Recordset rs = demo->Execute(sql);

@@ -34,6 +34,15 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace ar::test {
 
+// Closes what a test left open and puts the program-wide state back.
+inline void CloseWindowsAndReset(ScriptedUi& scripted) {
+    scripted.clearModalHooks();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->close();
+    ResetGlobals();
+    setUi(nullptr);
+}
+
 class DoctorTest : public DbTest {
 protected:
     ScriptedUi* scripted = nullptr;
@@ -52,13 +61,7 @@ protected:
         db.ClearLog();
     }
 
-    void TearDown() override {
-        scripted->clearModalHooks();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) w->close();
-        ResetGlobals();
-        setUi(nullptr);
-    }
+    void TearDown() override { CloseWindowsAndReset(*scripted); }
 
     // A doctor with its names and any further columns ("Sex = 'F', Status = 'A'").
     void addDoctor(const QString& code, const QString& last, const QString& first = "A", const QString& middle = "B",

@@ -2,6 +2,7 @@
 #include "accounts/frmPatientsLedger.h"
 #include "lookups/frmSearcher.h"
 #include "payments/RegisterPayments.h"
+#include "masterfiles/RegisterMasterFiles.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     ar::RegisterPatientsLedger();
     ar::RegisterAccountCommands();
     ar::RegisterPayments();
+    ar::RegisterMasterFiles();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

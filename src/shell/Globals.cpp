@@ -58,6 +58,7 @@ bool gSearchRequested = false;
 QString gAccountStatus;
 QString gBreakdownAccountName;
 QString gBreakdownAccountNum;
+qint16 gGridVisibleRows = 0;
 
 QStringList gCollectors;
 QString gCollectionHead;

@@ -78,6 +78,10 @@ extern QString gAccountStatus;
 extern QString gBreakdownAccountName;
 extern QString gBreakdownAccountNum;
 
+// The rows a list grid shows before it needs a scroll bar, for FitGridWidth; nothing
+// assigns it, so it stays 0.
+extern qint16 gGridVisibleRows;
+
 // Signatories, loaded on request.
 extern QStringList gCollectors;     // five names
 extern QString gCollectionHead;

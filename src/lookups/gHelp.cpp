@@ -1,0 +1,10 @@
+#include "gHelp.h"
+
+namespace ar {
+
+clsHELP& gHelp() {
+    static clsHELP help;
+    return help;
+}
+
+}  // namespace ar

@@ -1,6 +1,7 @@
 #include "accounts/RegisterAccounts.h"
 #include "accounts/frmPatientsLedger.h"
 #include "lookups/frmSearcher.h"
+#include "reports/RegisterReports.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     ar::RegisterPatientSearch();
     ar::RegisterPatientsLedger();
     ar::RegisterAccountCommands();
+    ar::RegisterReports();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

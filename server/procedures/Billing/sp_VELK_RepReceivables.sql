@@ -3,7 +3,8 @@
 -- fees, payments, other credits and the balance (with or without the fees). A business
 -- class keeps the accounts of that class; an account code keeps that account ("PERSONAL":
 -- the patients' own accounts). The cut-off variant counts a line by its cut-off date
--- (its posting date when it has none) instead of its posting date.
+-- (its posting date when it has none) instead of its posting date. A minimum balance above
+-- zero keeps the receivables whose balance reaches it.
 CREATE PROCEDURE sp_VELK_RepReceivables
     @StartDate datetime,
     @EndDate datetime,
@@ -11,10 +12,12 @@ CREATE PROCEDURE sp_VELK_RepReceivables
     @AccountCode varchar(20),
     @AccountFlag smallint,
     @WithPF smallint,
-    @CutOff smallint
+    @CutOff smallint,
+    @MinBalance money
 AS
 BEGIN
     SET NOCOUNT ON
+    SELECT * FROM (
     SELECT v.IDNum, v.HospNum,
         CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
@@ -28,7 +31,8 @@ BEGIN
         IsNull(b.Payments, 0) AS Payments,
         IsNull(b.Adjustments, 0) AS Adjustments,
         IsNull(b.HospitalBill, 0) + CASE WHEN @WithPF = 1 THEN IsNull(b.ProfFee, 0) ELSE 0 END
-            - IsNull(b.Payments, 0) - IsNull(b.Adjustments, 0) AS Balance
+            - IsNull(b.Payments, 0) - IsNull(b.Adjustments, 0) AS Balance,
+        IsNull(m.LastName, '') AS LastName, IsNull(m.FirstName, '') AS FirstName
     FROM tbVelkMaster v
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
@@ -49,5 +53,7 @@ BEGIN
         AND (IsNull(@AccountCode, '') = ''
              OR (@AccountCode = 'PERSONAL' AND c.AccountNum IS NULL)
              OR v.AccountNum = @AccountCode)
-    ORDER BY IsNull(c.Company, 'PERSONAL'), m.LastName, m.FirstName, v.IDNum
+    ) r
+    WHERE IsNull(@MinBalance, 0) <= 0 OR r.Balance >= @MinBalance
+    ORDER BY r.Company, r.LastName, r.FirstName, r.IDNum
 END

@@ -100,6 +100,11 @@ const FileCase kFiles[] = {
      {{"Charges", 800}, {"Credits", 800}, {"Balance", 0}}},
     {"OPDSOA_BatchSummary", {"12 Main St.", "123-456", "555-0100", "12/01/2026", "12/03/2026"}, 1,
      {"P0001", "MEDICARD"}, {"OR2"}, {{"Charges", 800}, {"Balance", 0}}},
+    {"MultipleCompany", {"12/01/2026", "12/12/2026", "LIZA SANTOS"}, 2,
+     {"26002  SANTOS, MARIA LOPEZ", "PRIMARY", "ACCOUNT 1", "MEDICARD", "Printed by: LIZA SANTOS"}, {"26001", "26003"}, {{"Amount", 8000}}},
+    {"MultipleCompany", {"12/03/2026", "12/12/2026", "LIZA SANTOS"}, 0, {}, {"26002"}, {{"Amount", 0}}},
+    {"BadDebtPayments", {"12/01/2026", "12/12/2026"}, 1, {"OR1", "DELA CRUZ, JUAN SANTOS", "IN-PATIENT"}, {"OR2"}, {{"Amount", 12000}}},
+    {"BadDebtPayments", {"12/01/2026", "12/04/2026"}, 0, {}, {"OR1"}, {{"Amount", 0}}},
 };
 
 class PeriodReportFilesTest : public ReportsTest, public ::testing::WithParamInterface<FileCase> {};

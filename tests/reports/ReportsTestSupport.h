@@ -84,8 +84,8 @@ protected:
     }
 
     // Companies and an HMO with their business classes, discount types, three patients:
-    // admission 26001 (CO0101, discharged 12/01, fully paid), 26002 (HMO001, discharged
-    // 12/02, open), 26003 (personal, discharged 12/03, open) and visit P0001 (HMO001, 12/02,
+    // admission 26001 (CO0101, discharged 12/01, fully paid, a bad debt), 26002 (HMO001, discharged
+    // 12/02, open, its bill split with the patient), 26003 (personal, discharged 12/03, open) and visit P0001 (HMO001, 12/02,
     // fully paid), with charge lines and saved discounts.
     void addFixtures() {
         db.Run(R"(
@@ -99,7 +99,7 @@ INSERT INTO Build_File..tbCoDiscountType (DiscountCode, DiscountName, SortOrder)
 INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('100001', 'DELA CRUZ', 'JUAN', 'SANTOS');
 INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('100002', 'SANTOS', 'MARIA', 'LOPEZ');
 INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('100003', 'REYES', 'PEDRO', 'CRUZ');
-INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES ('26001', '100001', '11/28/2026 08:00', '12/01/2026 10:00', 'CO0101');
+INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, BadDebt) VALUES ('26001', '100001', '11/28/2026 08:00', '12/01/2026 10:00', 'CO0101', 1);
 INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES ('26002', '100002', '11/29/2026 09:00', '12/02/2026 15:30', 'HMO001');
 INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES ('26003', '100003', '12/01/2026 09:00', '12/03/2026 11:00', '100003');
 INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES ('P0001', '100001', '12/02/2026 09:00', '12/02/2026 11:00', 'HMO001');
@@ -115,6 +115,8 @@ INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount,
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26003', '100003', 'B5', 6250.5, '12/03/2026', 'D');
 INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr) VALUES ('P0001', '100001', 'B5', 800, '12/02/2026', 'D');
 INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, Amount, TransDate, DrCr) VALUES ('P0001', '100001', 'OR2', 'PY', 800, '12/02/2026', 'C');
+INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, PrimaryAccountAmount, Account1, Account1Amount)
+    VALUES ('26002', 'HMO001', 5000, '100002', 3000);
 INSERT INTO Billing..tbBillDiscountDetails (IDNum, PatientType, DiscountCode, Description, RevenueID, Amount, Discount, ControlNum, AccountNum, TransDate)
     VALUES ('26002', 'I', 'CF', 'HOSPITAL BILL', 'B5', 8000, 1600, 'D0001', 'HMO001', '12/02/2026');
 INSERT INTO Billing..tbBillDiscountDetails (IDNum, PatientType, DiscountCode, Description, RevenueID, Amount, Discount, ControlNum, AccountNum, TransDate)

@@ -85,6 +85,8 @@ frmReportPeriod* frmReportPeriod::existing() { return WindowSlot<frmReportPeriod
 frmReportPeriod::frmReportPeriod() {
     setObjectName(QStringLiteral("frmReportPeriod"));
     auto* outer = new QHBoxLayout(this);
+    // The window is as large as what it shows: commands show and hide parts of it.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
 
     // Left-hand part.
     auto* left = new QWidget(this);
@@ -327,7 +329,6 @@ void frmReportPeriod::SetReportType(const QString& reportType) {
 
 void frmReportPeriod::SetWindowWidth(int twips) {
     fraRightPanel->setVisible(twips > kRightPanelTwips);
-    adjustSize();
 }
 
 void frmReportPeriod::accountTypeClicked() {

@@ -211,6 +211,18 @@ TEST_F(frmReportPeriodTest, TheLoadTakesTheWorkstationDateAndTheDiscountTypes) {
     EXPECT_EQ(w.cmbDiscount->count(), 3);
 }
 
+TEST_F(frmReportPeriodTest, EnterGoesFromStartToEndAndEscCloses) {
+    OpenPeriodReport("Monthly Census", nullptr, false);
+    frmReportPeriod& w = window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.dtpPeriod[0]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(w.dtpPeriod[1]->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(frmReportPeriodTest, ASecondCommandSetsItsTypeOnTheOpenWindow) {
     OpenPeriodReport("Detailed OPD SOA", nullptr, false);
     frmReportPeriod& w = window();

@@ -3,6 +3,7 @@
 #include "lookups/frmSearcher.h"
 #include "payments/RegisterPayments.h"
 #include "masterfiles/RegisterMasterFiles.h"
+#include "reports/RegisterReports.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     ar::RegisterAccountCommands();
     ar::RegisterPayments();
     ar::RegisterMasterFiles();
+    ar::RegisterReports();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,6 +71,26 @@ bool usesEnter(const QWidget* w) {
     return false;
 }
 
+// The date or time picker the widget is (or whose inner box it is), or null.
+QDateTimeEdit* datePickerOf(QWidget* w) {
+    for (QObject* o = w; o; o = o->parent())
+        if (auto* picker = qobject_cast<QDateTimeEdit*>(o)) return picker;
+    return nullptr;
+}
+
+// Gives the focus to the control after `w` in the window's tab order, as Tab out of a
+// single-field control does. A picker takes Tab for its own date sections, so Enter in a
+// picker moves on this way instead.
+void focusNextControl(QWidget* w) {
+    for (QWidget* next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain()) {
+        if (w->isAncestorOf(next) || next->window() != w->window()) continue;
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 QString textOf(const QWidget* w) {
     if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
     if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->currentText();
@@ -110,6 +131,10 @@ private:
         }
         if (m_rules.upperCase && code >= 32) code = QChar(code).toUpper().unicode();
         if (code == 13 && m_rules.enterMovesOn && !usesEnter(target)) {
+            if (QDateTimeEdit* picker = datePickerOf(target)) {
+                focusNextControl(picker);
+                return true;
+            }
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
             resend(target, &tab);
             return true;

@@ -120,13 +120,22 @@ QString DocumentsFolderExportFile(const QString& reportFile) {
     return QDir(DocumentsFolder()).filePath(name);
 }
 
-QString OfferDocumentsFolderExport(const QString& reportFile) {
+ExportOffer DirectExportOffer() {
+    ExportOffer offer;
+    offer.question = QStringLiteral("Do you want to export the file?");
+    offer.icon = vbInformation;
+    offer.title.clear();
+    offer.formatType = crEFTExcel50;
+    return offer;
+}
+
+QString OfferDocumentsFolderExport(const QString& reportFile, const ExportOffer& offer) {
     const QString file = DocumentsFolderExportFile(reportFile);
-    if (ui().MsgBox("Do you wish to export the report?", vbYesNo, "Export Report to Disk") != vbYes) return {};
+    if (ui().MsgBox(offer.question, vbYesNo | offer.icon, offer.title) != vbYes) return {};
     if (!gReport) throw ReportError(QStringLiteral("There is no open report to export."));
     ExportOptions& options = gReport->GetExportOptions();
     options.DestinationType = crEDTDiskFile;
-    options.FormatType = crEFTExcel80;
+    options.FormatType = offer.formatType;
     options.DiskFileName = file;
     const QString written = gReport->Export();
     ui().MsgBox("Report was successfully exported to " + QDir::toNativeSeparators(written), vbInformation, "Information");

@@ -53,9 +53,21 @@ QString DocumentsFolder();
 // The file: the report file's base name, ".", the workstation's date and time as
 // "yyyy.MM.dd.hh.mm.ss" and ".xls", in the documents folder.
 QString DocumentsFolderExportFile(const QString& reportFile);
-// Asks "Do you wish to export the report?"; on Yes exports the open report to that file as an
-// Excel workbook and says where it was written. Answers the file written, or empty text on
-// No. A failed export reaches the caller.
-QString OfferDocumentsFolderExport(const QString& reportFile);
+// How the offer asks and what it writes: the question, its icon and title (no title: the
+// application's), and the engine's spreadsheet format code.
+struct ExportOffer {
+    QString question = QStringLiteral("Do you wish to export the report?");
+    int icon = 0;
+    QString title = QStringLiteral("Export Report to Disk");
+    int formatType = 29;  // crEFTExcel80
+};
+// The offer of the report windows that export straight after opening their report: "Do you
+// want to export the file?" with the information icon and no title of its own, in the older
+// Excel 5.0 format.
+ExportOffer DirectExportOffer();
+// Asks the offer's question; on Yes exports the open report to that file as an Excel
+// workbook and says where it was written. Answers the file written, or empty text on No. A
+// failed export reaches the caller.
+QString OfferDocumentsFolderExport(const QString& reportFile, const ExportOffer& offer = ExportOffer());
 
 }  // namespace ar

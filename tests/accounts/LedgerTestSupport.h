@@ -26,6 +26,7 @@ QT_END_NAMESPACE
 #include "shell/frmMain.h"
 #include "shell/frmReportViewervbModal.h"
 #include "support/ScriptedUi.h"
+#include "support/ShownReports.h"
 #include "support/TestServer.h"
 
 #include <QApplication>
@@ -48,14 +49,6 @@ namespace ar::test {
 inline const QDate kToday(2026, 12, 12);
 
 inline QString daysBefore(int days) { return kToday.addDays(-days).toString("MM/dd/yyyy"); }
-
-// What a modal report viewer was shown with.
-struct ShownReport {
-    QString file;
-    QString caption;
-    QVariantList values;
-    QHash<QString, QVariantList> subreports;
-};
 
 class LedgerTest : public DbTest {
 protected:
@@ -87,18 +80,7 @@ protected:
         gReportFolder = dir.filePath("REPORTS_QTN");
         RegisterPatientsLedger();
         addFixtures();
-        scripted->onModal("frmReportViewervbModal", [this](QWidget* w) {
-            ShownReport shown{gReport->FileName(), w->windowTitle(), {}, {}};
-            for (const ParameterField& p : gReport->ParameterFields()) shown.values << p.CurrentValue();
-            for (const char* name : {"Diagnosis", "Exams"}) {
-                try {
-                    auto sub = gReport->OpenSubreport(name);
-                    for (const ParameterField& p : sub->ParameterFields()) shown.subreports[name] << p.CurrentValue();
-                } catch (const std::exception&) {
-                }
-            }
-            reports << shown;
-        });
+        RecordShownReports(*scripted, reports);
         db.ClearLog();
     }
 

@@ -1,6 +1,8 @@
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
 
+#include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +87,27 @@ TEST_F(KeyWindow, WindowConventionsApplyToEveryControl) {
     QTest::keyClick(button, Qt::Key_Return);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(button->hasFocus());
+}
+
+TEST(ModKeys, EnterInADatePickerMovesOutOfIt) {
+    QDialog window;
+    auto* picker = new QDateEdit(QDate(2026, 12, 12));
+    picker->setDisplayFormat("MM/dd/yyyy");
+    auto* after = new QLineEdit;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(picker);
+    layout->addWidget(after);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    KeyRules rules;
+    rules.enterMovesOn = true;
+    InstallKeyFilter(&window, rules);
+    picker->setFocus(Qt::TabFocusReason);
+    // Tab would only move to the picker's day; Enter leaves the picker, its date unchanged.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(picker->date(), QDate(2026, 12, 12));
 }
 
 TEST_F(KeyWindow, BoxRulesApplyToThatBoxOnly) {

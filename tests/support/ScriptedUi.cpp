@@ -93,6 +93,7 @@ bool ScriptedUi::printerSetup(QPrinter*, const QString& title) {
 }
 
 QPrinter* ScriptedUi::printer() {
+    if (m_printHook) m_printHook();
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_printer->setOutputFormat(QPrinter::PdfFormat);
@@ -109,6 +110,7 @@ void ScriptedUi::onAnyModal(ModalHook hook) { m_anyModalHook = std::move(hook); 
 void ScriptedUi::clearModalHooks() {
     m_modalHooks.clear();
     m_anyModalHook = nullptr;
+    m_printHook = nullptr;
 }
 
 QString ScriptedUi::windowName(const QWidget* w) {

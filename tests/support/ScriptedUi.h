@@ -78,6 +78,8 @@ public:
 
     // The program's printer writes a PDF here (overwritten by each print job).
     QString printerOutputPath() const;
+    // Called each time a print job takes the program's printer, before it prints.
+    void onPrint(std::function<void()> hook) { m_printHook = std::move(hook); }
 
     int showModal(QWidget* w) override;
     void showChild(QWidget* w, bool maximized = false) override;
@@ -110,6 +112,7 @@ private:
     QStringList m_childrenShown;
     QTemporaryDir m_printDir;
     std::unique_ptr<QPrinter> m_printer;
+    std::function<void()> m_printHook;
     bool m_hourglass = false;
 };
 

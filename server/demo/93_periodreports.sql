@@ -1,0 +1,16 @@
+-- Discount types and saved discounts of a few admissions and visits, for the discount
+-- schedules and summaries of the period reports.
+INSERT INTO Build_File..tbCoDiscountType (DiscountCode, DiscountName, SortOrder) VALUES ('CF', 'SENIOR CITIZEN', 1)
+INSERT INTO Build_File..tbCoDiscountType (DiscountCode, DiscountName, SortOrder) VALUES ('PW', 'PERSON WITH DISABILITY', 2)
+INSERT INTO Build_File..tbCoDiscountType (DiscountCode, DiscountName, SortOrder) VALUES ('EM', 'EMPLOYEE', 3)
+INSERT INTO Build_File..tbCoDiscountType (DiscountCode, DiscountName, SortOrder) VALUES ('SC', 'SCHOLAR', 4)
+INSERT INTO Billing..tbBillDiscountDetails (IDNum, PatientType, DiscountCode, Description, RevenueID, Amount, PHIC, Discount, ControlNum, AccountNum, TransDate, UserID)
+    VALUES ('26001', 'I', 'CF', 'HOSPITAL BILL', 'B5', 4231.00, 0, 846.20, 'D000101', '100001', '01/07/2026', 'DEMO')
+INSERT INTO Billing..tbBillDiscountDetails (IDNum, PatientType, DiscountCode, Description, RevenueID, Amount, PHIC, Discount, ControlNum, AccountNum, TransDate, UserID)
+    VALUES ('26001', 'I', 'CF', 'PROFESSIONAL FEE', 'MD', 3000.00, 0, 600.00, 'D000101', '100001', '01/07/2026', 'DEMO')
+INSERT INTO Billing..tbBillDiscountDetails (IDNum, PatientType, DiscountCode, Description, RevenueID, Amount, PHIC, Discount, ControlNum, AccountNum, TransDate, UserID)
+    VALUES ('26002', 'I', 'EM', 'HOSPITAL BILL', 'B5', 4962.00, 0, 496.20, 'D000102', 'HMO001', '01/21/2026', 'DEMO')
+INSERT INTO Billing..tbBillDiscountDetails (IDNum, PatientType, DiscountCode, Description, RevenueID, Amount, PHIC, Discount, ControlNum, AccountNum, TransDate, UserID)
+    VALUES ('26004', 'I', 'PW', 'HOSPITAL BILL', 'B5', 5600.00, 0, 1120.00, 'D000103', 'CO0101', '02/18/2026', 'DEMO')
+INSERT INTO Billing..tbBillDiscountDetails (IDNum, PatientType, DiscountCode, Description, RevenueID, Amount, PHIC, Discount, ControlNum, AccountNum, TransDate, UserID)
+    VALUES ('P0000101', 'O', 'SC', 'CONSULTATION', 'B5', 800.00, 0, 80.00, 'D000104', '100003', '02/02/2026', 'DEMO')

@@ -1,0 +1,35 @@
+-- Prepares the discharges prooflist of a period for one employee: the employee's rows of
+-- the work table are replaced by the receivable admissions discharged in the period, each
+-- with its hospital bill, professional fees, payments, other credits and balance.
+CREATE PROCEDURE DichargeProoflist_DumpData
+    @DateFrom datetime,
+    @DateTo datetime,
+    @EmployeeCode varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    BEGIN TRANSACTION
+    DELETE FROM tbVelkDischargeProoflist WHERE EmployeeCode = @EmployeeCode
+    INSERT INTO tbVelkDischargeProoflist (EmployeeCode, IDNum, HospNum, PatientName, AccountNum, Company, AdmDate, DcrDate,
+        HospitalBill, ProfFee, Payments, Adjustments, Balance)
+    SELECT @EmployeeCode, p.IDNum, p.HospNum,
+        IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, ''),
+        v.AccountNum, IsNull(c.Company, 'PERSONAL'), p.AdmDate, p.DcrDate,
+        IsNull(b.HospitalBill, 0), IsNull(b.ProfFee, 0), IsNull(b.Payments, 0), IsNull(b.Adjustments, 0),
+        IsNull(b.HospitalBill, 0) + IsNull(b.ProfFee, 0) - IsNull(b.Payments, 0) - IsNull(b.Adjustments, 0)
+    FROM Patient_Data..tbPatient p
+    JOIN tbVelkMaster v ON v.IDNum = p.IDNum
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN (
+        SELECT IDNum,
+            Sum(CASE WHEN DrCr = 'D' THEN Amount ELSE 0 END) AS HospitalBill,
+            Sum(CASE WHEN DrCr = 'P' THEN Amount ELSE 0 END) AS ProfFee,
+            Sum(CASE WHEN DrCr = 'C' AND RevenueID = 'PY' THEN Amount ELSE 0 END) AS Payments,
+            Sum(CASE WHEN DrCr = 'C' AND IsNull(RevenueID, '') <> 'PY' THEN Amount ELSE 0 END) AS Adjustments
+        FROM tbBillDailyBill
+        GROUP BY IDNum
+    ) b ON b.IDNum = p.IDNum
+    WHERE p.DcrDate >= @DateFrom AND p.DcrDate < DateAdd(day, 1, @DateTo)
+    COMMIT TRANSACTION
+END

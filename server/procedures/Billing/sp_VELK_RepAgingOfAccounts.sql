@@ -1,0 +1,44 @@
+-- The aging of the open receivables as of a date: each admission or visit discharged by
+-- the end of that day whose lines up to then leave a balance, aged by the days from its
+-- discharge to the date (0-30, 31-60, 61-90, 91-120 and over 120 days). An account code
+-- keeps that account; @Summary 1 answers one row per account with its totals.
+CREATE PROCEDURE sp_VELK_RepAgingOfAccounts
+    @AsOf datetime,
+    @AsOfEnd datetime,
+    @AccountCode varchar(20),
+    @Summary smallint
+AS
+BEGIN
+    SET NOCOUNT ON
+    SELECT a.Company, a.AccountNum,
+        CASE WHEN @Summary = 1 THEN '' ELSE a.IDNum END AS IDNum,
+        CASE WHEN @Summary = 1 THEN '' ELSE a.PatientName END AS PatientName,
+        Count(*) AS Accounts,
+        Sum(CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END) AS Days0to30,
+        Sum(CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END) AS Days31to60,
+        Sum(CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END) AS Days61to90,
+        Sum(CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END) AS Days91to120,
+        Sum(CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END) AS Over120,
+        Sum(a.Balance) AS Balance
+    FROM (
+        SELECT v.IDNum, IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
+            IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
+            DateDiff(day, v.DcrDate, @AsOf) AS Days, b.Balance
+        FROM tbVelkMaster v
+        JOIN (
+            SELECT l.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
+            FROM (SELECT IDNum, DrCr, Amount, TransDate FROM tbBillDailyBill
+                  UNION ALL SELECT IDNum, DrCr, Amount, TransDate FROM tbBillOPDailyOut) l
+            WHERE l.TransDate <= @AsOfEnd
+            GROUP BY l.IDNum
+        ) b ON b.IDNum = v.IDNum
+        LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+        WHERE v.DcrDate <= @AsOfEnd AND b.Balance <> 0
+            AND (IsNull(@AccountCode, '') = '' OR v.AccountNum = @AccountCode)
+    ) a
+    GROUP BY a.Company, a.AccountNum,
+        CASE WHEN @Summary = 1 THEN '' ELSE a.IDNum END,
+        CASE WHEN @Summary = 1 THEN '' ELSE a.PatientName END
+    ORDER BY 1, 4, 3
+END

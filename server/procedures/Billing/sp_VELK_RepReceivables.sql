@@ -1,0 +1,59 @@
+-- The receivables of the admissions and visits discharged in a period, one row each, with
+-- the charges and credits posted up to the end of the period: hospital bill, professional
+-- fees, payments, other credits and the balance (with or without the fees). A business
+-- class keeps the accounts of that class; an account code keeps that account ("PERSONAL":
+-- the patients' own accounts). The cut-off variant counts a line by its cut-off date
+-- (its posting date when it has none) instead of its posting date. A minimum balance above
+-- zero keeps the receivables whose balance reaches it.
+CREATE PROCEDURE sp_VELK_RepReceivables
+    @StartDate datetime,
+    @EndDate datetime,
+    @ClassCode varchar(10),
+    @AccountCode varchar(20),
+    @AccountFlag smallint,
+    @WithPF smallint,
+    @CutOff smallint,
+    @MinBalance money
+AS
+BEGIN
+    SET NOCOUNT ON
+    SELECT * FROM (
+    SELECT v.IDNum, v.HospNum,
+        CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,
+        IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
+        CASE WHEN c.AccountNum IS NULL THEN 'PERSONAL' ELSE c.AccountNum END AS AccountNum,
+        IsNull(c.Company, 'PERSONAL') AS Company,
+        IsNull(bc.BusinessClass, 'PERSONAL ACCOUNTS') AS BusinessClass,
+        v.DcrDate, Year(v.DcrDate) AS DcrYear,
+        Right('0' + Cast(Month(v.DcrDate) AS varchar(2)), 2) + '/' + Cast(Year(v.DcrDate) AS varchar(4)) AS DcrMonth,
+        IsNull(b.HospitalBill, 0) AS HospitalBill,
+        CASE WHEN @WithPF = 1 THEN IsNull(b.ProfFee, 0) ELSE 0 END AS ProfFee,
+        IsNull(b.Payments, 0) AS Payments,
+        IsNull(b.Adjustments, 0) AS Adjustments,
+        IsNull(b.HospitalBill, 0) + CASE WHEN @WithPF = 1 THEN IsNull(b.ProfFee, 0) ELSE 0 END
+            - IsNull(b.Payments, 0) - IsNull(b.Adjustments, 0) AS Balance,
+        IsNull(m.LastName, '') AS LastName, IsNull(m.FirstName, '') AS FirstName
+    FROM tbVelkMaster v
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoBusinessClass bc ON bc.Code = c.BusinessClassID
+    LEFT JOIN (
+        SELECT l.IDNum,
+            Sum(CASE WHEN l.DrCr = 'D' THEN l.Amount ELSE 0 END) AS HospitalBill,
+            Sum(CASE WHEN l.DrCr = 'P' THEN l.Amount ELSE 0 END) AS ProfFee,
+            Sum(CASE WHEN l.DrCr = 'C' AND l.RevenueID = 'PY' THEN l.Amount ELSE 0 END) AS Payments,
+            Sum(CASE WHEN l.DrCr = 'C' AND IsNull(l.RevenueID, '') <> 'PY' THEN l.Amount ELSE 0 END) AS Adjustments
+        FROM (SELECT IDNum, DrCr, RevenueID, Amount, TransDate, CutOffDate FROM tbBillDailyBill
+              UNION ALL SELECT IDNum, DrCr, RevenueID, Amount, TransDate, CutOffDate FROM tbBillOPDailyOut) l
+        WHERE CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END < DateAdd(day, 1, @EndDate)
+        GROUP BY l.IDNum
+    ) b ON b.IDNum = v.IDNum
+    WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate)
+        AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
+        AND (IsNull(@AccountCode, '') = ''
+             OR (@AccountCode = 'PERSONAL' AND c.AccountNum IS NULL)
+             OR v.AccountNum = @AccountCode)
+    ) r
+    WHERE IsNull(@MinBalance, 0) <= 0 OR r.Balance >= @MinBalance
+    ORDER BY r.Company, r.LastName, r.FirstName, r.IDNum
+END

@@ -1,0 +1,32 @@
+#pragma once
+// What the report procedures showed or printed: each report that reached the modal viewer
+// or the printer, with its file, caption, group tree, parameter values and the values of
+// every subreport its file names.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+namespace ar {
+class ScriptedUi;
+}
+
+namespace ar::test {
+
+struct ShownReport {
+    QString file;
+    QString caption;  // empty for a report printed directly
+    QVariantList values;
+    QHash<QString, QVariantList> subreports;
+    bool groupTree = false;
+    bool printed = false;
+};
+
+// Hooks the modal viewer and the printer of the scripted Ui and appends to `reports` what
+// each showed or printed. The hooks stay until the Ui's hooks are cleared.
+void RecordShownReports(ScriptedUi& ui, QList<ShownReport>& reports);
+
+// The open report as it stands: file, values and subreports.
+ShownReport OpenReportNow();
+
+}  // namespace ar::test

@@ -2,6 +2,7 @@
 #include "accounts/frmPatientsLedger.h"
 #include "lookups/frmSearcher.h"
 #include "shell/modStartup.h"
+#include "statements/RegisterStatements.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     ar::RegisterPatientSearch();
     ar::RegisterPatientsLedger();
     ar::RegisterAccountCommands();
+    ar::RegisterStatementCommands();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

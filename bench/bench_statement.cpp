@@ -118,7 +118,7 @@ const char* const kQueries[] = {
 const char* const kBareQueries[] = {
     "SELECT l.LineID, l.TransDate, l.RefNum, l.RevenueID, IfNull(r.ItemName, l.RevenueID) AS Department, l.ItemID, l.UserID, "
     "CASE WHEN l.DrCr = 'C' THEN 0 ELSE l.Amount END AS Debit, CASE WHEN l.DrCr = 'C' THEN l.Amount ELSE 0 END AS Credit, "
-    "Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) OVER (ORDER BY l.TransDate, l.LineID ROWS UNBOUNDED PRECEDING) "
+    "Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) OVER (ORDER BY l.TransDate, l.LineID) "
     "AS Balance FROM Billing.tbBillDailyBill l LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
     "WHERE l.IDNum = '26001' ORDER BY l.TransDate, l.LineID",
     "SELECT IfNull(Max(r.ItemName), l.RevenueID) AS Particulars, Sum(CASE WHEN l.DrCr IN ('C', 'P') THEN -l.Amount ELSE l.Amount END) "

@@ -14,6 +14,7 @@
 #include "shell/modStartup.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -105,10 +106,12 @@ void frmStatementOfAccountOptions::buildWindow() {
     complete->setObjectName(QStringLiteral("fraComplete"));
     auto* confinementBox = new QVBoxLayout(confinement);
     auto* completeBox = new QVBoxLayout(complete);
+    optOptionsGroup = new QButtonGroup(this);
     for (const StatementLayout& layout : kStatementLayouts) {
         auto* option = new QRadioButton(QString::fromLatin1(layout.buttonCaption));
         option->setObjectName(QStringLiteral("optOptions_%1").arg(layout.index));
         optOptions[size_t(layout.index)] = option;
+        optOptionsGroup->addButton(option, layout.index);
         if (layout.index == 9) {
             // The department button covers the option's caption, so the caption reads as a
             // button that pops up the department statements.

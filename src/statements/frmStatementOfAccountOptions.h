@@ -18,6 +18,7 @@
 #include <map>
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -156,6 +157,8 @@ public:
 
     // Controls, under their names.
     std::array<QRadioButton*, kOptionCount> optOptions{};
+    // The options of both frames are one choice: the statement has one layout.
+    QButtonGroup* optOptionsGroup = nullptr;
     std::array<QPushButton*, 3> cmdOptions{};
     QPushButton* cmdSelect = nullptr;
     QPushButton* cmdSpecificDept = nullptr;

@@ -145,7 +145,8 @@ TEST_F(StatementTest, TheReportsBuildTheirRowsAndGroups) {
         scripted->onModal("frmReportViewervbModal", [&](QWidget*) {
             const report::Content& content = gReport->Content();
             EXPECT_FALSE(content.title.isEmpty());
-            EXPECT_NO_THROW(gReport->OpenSubreport("HospitalBill"));
+            EXPECT_GT(content.recordCount, 0);
+            if (option == 6) EXPECT_EQ(content.subreports.size(), 2u);
         });
         soa.cmdOptions[2]->click();
         EXPECT_EQ(scripted->messages().size(), 0) << scripted->lastMessage().text.toStdString();
@@ -154,11 +155,9 @@ TEST_F(StatementTest, TheReportsBuildTheirRowsAndGroups) {
 
 TEST_F(StatementTest, NoOptionSelectedPrintsTheFirstLayout) {
     Soa& soa = openStatement("100001", "26001");
-    for (QRadioButton* option : soa.optOptions) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    soa.optOptionsGroup->setExclusive(false);
+    for (QRadioButton* option : soa.optOptions) option->setChecked(false);
+    soa.optOptionsGroup->setExclusive(true);
     soa.cmdOptions[2]->click();
     ASSERT_EQ(statements.size(), 1);
     EXPECT_TRUE(statements[0].file.endsWith("\\SOADetailed.rpt"));
@@ -258,8 +257,13 @@ TEST_F(StatementTest, CancelSavesNoFooterLine) {
 
 TEST_F(StatementTest, AFailingFooterUpdateSavesNoneAndPrintsNothing) {
     Soa& soa = openStatement("100001", "26001");
-    db.Run("CREATE TRIGGER Billing.trNoLine15 BEFORE INSERT ON tbVelkSOAFooter WHEN NEW.LineNum = 15 "
-           "BEGIN SELECT RAISE(ABORT, 'line 15 refused'); END");
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(db.server().Handle(),
+                           "CREATE TRIGGER Billing.trNoLine15 BEFORE INSERT ON tbVelkSOAFooter WHEN NEW.LineNum = 15 "
+                           "BEGIN SELECT RAISE(ABORT, 'line 15 refused'); END",
+                           nullptr, nullptr, &error),
+              SQLITE_OK)
+        << error;
     soa.txtFooter[1]->setText("SECOND");
     soa.txtFooter[14]->setText("FIFTEENTH");
     forgetPrinted();

@@ -3,13 +3,18 @@
 // in the program, a signatory row, and every statement the modal viewer was shown.
 #include "accounts/LedgerTestSupport.h"
 
+#include "platform/report/ReportContent.h"
 #include "shell/ReportOutput.h"
 #include "statements/RegisterStatements.h"
 #include "statements/frmStatementOfAccountOptions.h"
 
+#include <QAction>
 #include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QRadioButton>
+#include <QButtonGroup>
 #include <QTableWidget>
 
 namespace ar::test {

@@ -19,7 +19,7 @@ BEGIN
 
     SELECT x.LineID, x.TransDate, Convert(varchar(10), x.TransDate, 101) AS TransDay, x.RefNum,
            x.RevenueID, x.Department, x.Description, x.UserID, x.Debit, x.Credit,
-           Sum(x.Debit - x.Credit) OVER (ORDER BY x.TransDate, x.LineID ROWS UNBOUNDED PRECEDING) AS Balance
+           Sum(x.Debit - x.Credit) OVER (ORDER BY x.TransDate, x.LineID) AS Balance
     FROM (SELECT l.LineID, l.TransDate, IsNull(l.RefNum, '') AS RefNum, l.RevenueID,
                  IsNull(r.ItemName, l.RevenueID) AS Department,
                  CASE WHEN l.RevenueID = 'MD' THEN IsNull(RTrim(dr.LastName) + ', ' + RTrim(IsNull(dr.FirstName, '')), l.ItemID)

@@ -49,7 +49,7 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
     ui().setHourglass(true);
     // A failed step ends the option and is shown; nothing after it runs and no success is told.
     guarded([this, index] {
-        if (const auto opener = optionWindows().find(index); opener != optionWindows().end()) {
+        if (const auto opener = optionWindows().find(index); opener != optionWindows().end() && opener->second) {
             switch (index) {
             case 3: case 8: case 14: case 16: case 17:
                 if (!IsReceivable()) return;

@@ -12,6 +12,7 @@
 #include "platform/components/clsPatientSearch.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportContent.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "statements/frmStatementOfAccountOptions.h"
@@ -74,27 +75,20 @@ void buildServer() {
     const char* revenues[] = {"LB", "XR", "PH", "US", "RM", "MD"};
     for (const char* r : revenues)
         srv->Execute(QString("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) VALUES ('%1', 'DEPT %1')").arg(r));
-    sqlite3* h = srv->Handle();
-    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO Billing.tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, "
-                          "TransDate, DrCr) VALUES ('26001', '100001', ?, ?, ?, 1, ?, ?, ?, ?)", -1, &st, nullptr);
+    // The lines go in as the program's own statements do, so that they are stored as the
+    // server stores money and dates.
+    srv->BeginTrans();
     for (int i = 0; i < kLines; ++i) {
-        const QByteArray ref = "C" + QByteArray::number(1000 + i / 4) + "AR";
-        const QByteArray item = "ITEM " + QByteArray::number(i % 300);
-        const QByteArray date = QDate(2026, 1, 5).addDays(i / 60).toString("yyyy-MM-dd").toUtf8() + " 10:00:00.000";
-        sqlite3_bind_text(st, 1, ref.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, revenues[i % 6], -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 3, item.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(st, 4, 100.0 + i % 97);
-        sqlite3_bind_text(st, 5, i % 3 ? "CLERK" : "DEMO", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 6, date.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 7, i % 50 == 49 ? "C" : "D", -1, SQLITE_STATIC);
-        sqlite3_step(st);
-        sqlite3_reset(st);
+        const QString date = QDate(2026, 1, 5).addDays(i / 60).toString("MM/dd/yyyy") + " 10:00";
+        srv->Execute(QString("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, "
+                             "UserID, TransDate, DrCr) VALUES ('26001', '100001', 'C%1AR', '%2', 'ITEM %3', 1, %4, '%5', '%6', '%7')")
+                         .arg(1000 + i / 4)
+                         .arg(revenues[i % 6])
+                         .arg(i % 300)
+                         .arg(100 + i % 97)
+                         .arg(i % 3 ? "CLERK" : "DEMO", date, i % 50 == 49 ? "C" : "D"));
     }
-    sqlite3_finalize(st);
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    srv->CommitTrans();
 
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
@@ -104,6 +98,7 @@ void buildServer() {
     gPatientClass = gPatientSearch->PatientClass();
     gAdmission = gPatientSearch->Admission();
     gClientName = "QTN";
+    gReportViewerSize = "100";
     gReportFolder = QCoreApplication::applicationDirPath() + "/REPORTS_QTN";
     server() = srv;
 }
@@ -116,16 +111,30 @@ const char* const kQueries[] = {
 
 // The same rows, written for SQLite.
 const char* const kBareQueries[] = {
-    "SELECT l.LineID, l.TransDate, l.RefNum, l.RevenueID, IfNull(r.ItemName, l.RevenueID) AS Department, l.ItemID, l.UserID, "
-    "CASE WHEN l.DrCr = 'C' THEN 0 ELSE l.Amount END AS Debit, CASE WHEN l.DrCr = 'C' THEN l.Amount ELSE 0 END AS Credit, "
-    "Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) OVER (ORDER BY l.TransDate, l.LineID) "
-    "AS Balance FROM Billing.tbBillDailyBill l LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
-    "WHERE l.IDNum = '26001' ORDER BY l.TransDate, l.LineID",
-    "SELECT IfNull(Max(r.ItemName), l.RevenueID) AS Particulars, Sum(CASE WHEN l.DrCr IN ('C', 'P') THEN -l.Amount ELSE l.Amount END) "
-    "FROM Billing.tbBillDailyBill l LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
-    "WHERE l.IDNum = '26001' AND l.RevenueID <> 'MD' GROUP BY l.RevenueID ORDER BY l.RevenueID",
-    "SELECT l.ItemID, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) FROM Billing.tbBillDailyBill l "
-    "WHERE l.IDNum = '26001' AND l.RevenueID = 'MD' GROUP BY l.ItemID ORDER BY l.ItemID",
+    "SELECT x.LineID, x.TransDate, x.RefNum, x.RevenueID, x.Department, x.Description, x.UserID, x.Debit, x.Credit, "
+    "Sum(x.Debit - x.Credit) OVER (ORDER BY x.TransDate, x.LineID) AS Balance "
+    "FROM (SELECT l.LineID, l.TransDate, IfNull(l.RefNum, '') AS RefNum, l.RevenueID, IfNull(r.ItemName, l.RevenueID) AS Department, "
+    "CASE WHEN l.RevenueID = 'MD' THEN IfNull(rtrim(dr.LastName) || ', ' || rtrim(IfNull(dr.FirstName, '')), l.ItemID) "
+    "ELSE IfNull(l.ItemID, IfNull(r.ItemName, l.RevenueID)) END AS Description, IfNull(l.UserID, '') AS UserID, "
+    "CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN 0 ELSE l.Amount END AS Debit, "
+    "CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN l.Amount ELSE 0 END AS Credit "
+    "FROM (SELECT LineID, TransDate, RefNum, RevenueID, ItemID, UserID, DrCr, Amount FROM Billing.tbBillDailyBill WHERE IDNum = '26001' "
+    "UNION ALL SELECT LineID, TransDate, RefNum, RevenueID, ItemID, UserID, DrCr, Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = '26001') l "
+    "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
+    "LEFT JOIN Build_File.tbCoDoctor dr ON dr.DoctorID = l.ItemID AND l.RevenueID = 'MD') x ORDER BY x.TransDate, x.LineID",
+    "SELECT IfNull(Max(r.ItemName), l.RevenueID) AS Particulars, Sum(CASE WHEN l.DrCr = 'C' OR l.DrCr = 'P' THEN -l.Amount ELSE l.Amount END) "
+    "AS Amount FROM (SELECT RevenueID, DrCr, Amount FROM Billing.tbBillDailyBill WHERE IDNum = '26001' "
+    "UNION ALL SELECT RevenueID, DrCr, Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = '26001') l "
+    "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
+    "WHERE IfNull(l.RevenueID, '') <> 'MD' AND IfNull(r.LGRP, '') <> 'F' GROUP BY l.RevenueID ORDER BY l.RevenueID",
+    "SELECT x.Doctor, Sum(x.Amount) AS Amount FROM (SELECT CASE WHEN l.RevenueID = 'MD' "
+    "THEN IfNull(ltrim(rtrim(d.LastName)) || ', ' || ltrim(rtrim(IfNull(d.FirstName, ''))), l.ItemID) ELSE IfNull(r.ItemName, l.RevenueID) END "
+    "AS Doctor, CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END AS Amount "
+    "FROM (SELECT RevenueID, ItemID, DrCr, Amount FROM Billing.tbBillDailyBill WHERE IDNum = '26001' "
+    "UNION ALL SELECT RevenueID, ItemID, DrCr, Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = '26001') l "
+    "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
+    "LEFT JOIN Build_File.tbCoDoctor d ON d.DoctorID = l.ItemID AND l.RevenueID = 'MD' "
+    "WHERE IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F') x GROUP BY x.Doctor ORDER BY x.Doctor",
 };
 
 void BM_Queries(benchmark::State& state) {

@@ -16,7 +16,7 @@ namespace ar {
 namespace {
 
 // The ledger's statement option: the account in view with its paying companies and their
-// amounts, the ledger as owner. "&Next Patient" in the statement closes the ledger too,
+// amounts, shown modally over the ledger. "&Next Patient" in the statement closes the ledger too,
 // once the statement has closed.
 void OpenStatementFromLedger(frmPatientsLedger& ledger) {
     frmStatementOfAccountOptions& soa = frmStatementOfAccountOptions::instance();
@@ -37,7 +37,7 @@ void OpenStatementFromLedger(frmPatientsLedger& ledger) {
     soa.Amount3(amount(2));
     soa.Amount4(amount(4));
     soa.Amount5(amount(5));
-    soa.ShowModal(&ledger);
+    soa.ShowModal();
     ui().setHourglass(false);
     if (soa.NextPatientChosen()) ledger.close();
 }

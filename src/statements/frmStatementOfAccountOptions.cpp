@@ -150,6 +150,8 @@ void frmStatementOfAccountOptions::buildWindow() {
     auto* footer = new QGroupBox(QStringLiteral("Footer"));
     footer->setObjectName(QStringLiteral("fraFooter"));
     auto* footerGrid = new QGridLayout(footer);
+    footerGrid->setColumnStretch(1, 1);
+    footerGrid->setColumnStretch(4, 1);
     for (int i = 0; i < kFooterCount; ++i) {
         const int column = i < 8 ? 0 : 3;
         const int row = i < 8 ? i : i - 8;
@@ -172,6 +174,7 @@ void frmStatementOfAccountOptions::buildWindow() {
     mshRUV->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshRUV->setSelectionMode(QAbstractItemView::SingleSelection);
     mshRUV->verticalHeader()->setVisible(false);
+    mshRUV->setMinimumHeight(160);
     ruvBox->addWidget(mshRUV);
     txtRUV = new QLineEdit;
     txtRUV->setObjectName(QStringLiteral("txtRUV"));
@@ -203,6 +206,7 @@ void frmStatementOfAccountOptions::buildWindow() {
     outer->addWidget(ruv);
     outer->addLayout(buttons);
     Init_MSH();
+    resize(1100, 900);
 }
 
 void frmStatementOfAccountOptions::buildMenus() {
@@ -276,7 +280,7 @@ void frmStatementOfAccountOptions::guarded(const std::function<void()>& command)
 // ---------------------------------------------------------------------------------------
 // Opening
 
-void frmStatementOfAccountOptions::ShowModal(QWidget* owner) {
+void frmStatementOfAccountOptions::ShowModal() {
     try {
         LoadForm();
     } catch (const std::exception& e) {
@@ -284,9 +288,6 @@ void frmStatementOfAccountOptions::ShowModal(QWidget* owner) {
         ui().MsgBox(ErrorDescription(e), vbCritical);
         ClearOpening();
         return;
-    }
-    if (owner && parentWidget() != owner) {
-        setParent(owner, Qt::Window);
     }
     ui().showModal(this);
 }
@@ -524,7 +525,8 @@ void frmStatementOfAccountOptions::mshRUV_Click(int row) {
 bool frmStatementOfAccountOptions::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isVisible()) {
         auto* target = static_cast<QWidget*>(watched);
-        if (target == this || isAncestorOf(target)) {
+        // Keys of this window only, not of the report viewer it opened.
+        if (target->window() == this) {
             auto* key = static_cast<QKeyEvent*>(event);
             const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
             // Esc closes this window, also when it sits in the main window's frame.

@@ -104,10 +104,11 @@ public:
     QString Account(int i) const { return m_accounts[size_t(i)]; }
     QString PrimaryAccount() const { return m_primaryAccount; }
 
-    // Opening: loads the admission or visit and shows the window modally with its owner, or
-    // as a child window of the main window (again when it is shown already: it reloads).
-    // A load that fails is shown and the window stays closed.
-    void ShowModal(QWidget* owner);
+    // Opening: loads the admission or visit and shows the window modally (over the ledger,
+    // which waits for it), or as a child window of the main window (again when it is shown
+    // already: it reloads). A load that fails is shown and the window stays closed. The
+    // window is not made a child of the ledger, so that neither window takes the other's keys.
+    void ShowModal();
     void ShowChild();
     // Whether "&Next Patient" closed the window at its last showing.
     bool NextPatientChosen() const { return m_nextPatient; }

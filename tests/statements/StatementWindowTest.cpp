@@ -229,6 +229,22 @@ TEST_F(StatementTest, TheLedgerStaysOpenAfterCancel) {
     EXPECT_EQ(frmStatementOfAccountOptions::instance().AccountNum(), "100001") << "the hospital number stands in";
 }
 
+TEST_F(StatementTest, TheStatementsKeysAreItsOwnOverTheLedger) {
+    scripted->onModal("frmStatementOfAccountOptions", [](QWidget* w) {
+        auto* soa = static_cast<Soa*>(w);
+        QTest::keyClick(soa->txtFooter[0], Qt::Key_F1);  // the statement's layout 0, not the ledger's F1
+        QTest::keyClick(soa->txtFooter[0], Qt::Key_Escape);
+    });
+    bool ledgerOpen = false;
+    openLedger("100001", "26001", "CO0101", [&](frmPatientsLedger& ledger) {
+        ledger.cmdOptions[0]->click();
+        ledgerOpen = ledger.isVisible();
+    });
+    EXPECT_TRUE(ledgerOpen);
+    EXPECT_FALSE(scripted->modalsShown().contains("frmPatientMasterFileInfo"));
+    EXPECT_TRUE(printed());
+}
+
 TEST_F(StatementTest, TheMainWindowsCommandOpensTheSelectedPatientWithoutCompanies) {
     SetPatientSearchReader([] {
         PatientSearchSelection s;

@@ -40,6 +40,17 @@ public:
     void AdmissionNumber(const QString& value) { m_admissionNumber = value; }
     QString AccountNum() const { return m_accountNum; }
     void AccountNum(const QString& value) { m_accountNum = value; }
+    // The account in view, for the windows the options open.
+    QString HospNum() const { return m_hospNum; }
+    QString AdmissionNumber() const { return m_admissionNumber; }
+
+    // The windows of later folders that the options and the "Consolidate" command open.
+    // Each folder registers its opener once, before the main window is shown; the opener
+    // hands the account in view over and shows its window. The ledger keeps its own part:
+    // the receivable check before, and the reload after the window has closed.
+    using WindowOpener = std::function<void(frmPatientsLedger&)>;
+    static void RegisterOptionWindow(int index, WindowOpener opener);
+    static void RegisterConsolidationWindow(WindowOpener opener);
 
     // Loads the account (a failure reaches the caller and nothing is shown), then shows
     // the window modally and returns when it has closed.

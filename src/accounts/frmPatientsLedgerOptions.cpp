@@ -17,6 +17,8 @@
 
 #include <QLineEdit>
 
+#include <map>
+
 namespace ar {
 
 using accounts::InTransaction;
@@ -26,12 +28,53 @@ namespace {
 
 QString reportFile(const QString& name) { return gReportFolder + '/' + name; }
 
+std::map<int, frmPatientsLedger::WindowOpener>& optionWindows() {
+    static std::map<int, frmPatientsLedger::WindowOpener> openers;
+    return openers;
+}
+
 }  // namespace
+
+void frmPatientsLedger::RegisterOptionWindow(int index, WindowOpener opener) { optionWindows()[index] = std::move(opener); }
+
+// The consolidation window is opened from the state part of the ledger.
+frmPatientsLedger::WindowOpener& ConsolidationWindowOpener() {
+    static frmPatientsLedger::WindowOpener opener;
+    return opener;
+}
+
+void frmPatientsLedger::RegisterConsolidationWindow(WindowOpener opener) { ConsolidationWindowOpener() = std::move(opener); }
 
 void frmPatientsLedger::cmdOptions_Click(int index) {
     ui().setHourglass(true);
     // A failed step ends the option and is shown; nothing after it runs and no success is told.
     guarded([this, index] {
+        if (const auto opener = optionWindows().find(index); opener != optionWindows().end() && opener->second) {
+            switch (index) {
+            case 3: case 8: case 14: case 16: case 17:
+                if (!IsReceivable()) return;
+                break;
+            default:
+                break;
+            }
+            ui().setHourglass(false);
+            opener->second(*this);
+            ui().setHourglass(false);
+            // What the ledger shows again once the window has closed.
+            switch (index) {
+            case 3: case 8:
+                LoadConfinementBill();
+                LoadAccountSlots();
+                LoadReceivableInfo();
+                break;
+            case 11:
+                LoadLedger();
+                break;
+            default:
+                break;
+            }
+            return;
+        }
         switch (index) {
         case 3:   // Transaction Entry
         case 8:   // Trans. Correction

@@ -22,6 +22,9 @@ using accounts::InTransaction;
 using accounts::IsSet;
 using accounts::Literal;
 
+// The window "Consolidate" opens, registered by its folder (see the options part).
+frmPatientsLedger::WindowOpener& ConsolidationWindowOpener();
+
 namespace {
 
 QString flagDigit(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -199,8 +202,8 @@ void frmPatientsLedger::mnuConsolidate_Click() {
         ui().MsgBox("The patient has already been consolidated", vbInformation);
         return;
     }
-    // Waiting for its window: the consolidation window of transaction entry and account
-    // restructuring (frmConsolidation, with AdmissionNumber and HospNum) opens here.
+    rs.Close();
+    if (const frmPatientsLedger::WindowOpener& opener = ConsolidationWindowOpener()) opener(*this);
 }
 
 void frmPatientsLedger::mnuUnconsolidate_Click() {

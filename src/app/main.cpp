@@ -5,6 +5,7 @@
 #include "masterfiles/RegisterMasterFiles.h"
 #include "reports/RegisterReports.h"
 #include "shell/modStartup.h"
+#include "statements/RegisterStatements.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     ar::RegisterPayments();
     ar::RegisterMasterFiles();
     ar::RegisterReports();
+    ar::RegisterStatementCommands();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

@@ -1,0 +1,180 @@
+// Measures the statement of account of one admission with 5,000 charge lines, in the layout
+// "With Running Balance" (its lines with the running balance, and the subreports
+// "HospitalBill" and "MedicalFee"):
+//   Queries       the three statements the report runs, through Connection::Execute
+//                 (translation, the stored procedures' scripts, reading into Recordsets);
+//   BareSqlite    the same rows written for SQLite and run on the handle;
+//   PressToPreview the window's "&View": the patient's data read, the report opened with its
+//                 values and subreports, and its content built as the viewer shows it.
+#include "platform/components/ConnectionPool.h"
+#include "platform/components/PasswordHash.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/components/clsPatientSearch.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportContent.h"
+#include "platform/ui/Ui.h"
+#include "shell/Globals.h"
+#include "statements/frmStatementOfAccountOptions.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "DirectQuery.h"
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace ar;
+
+namespace {
+
+constexpr int kLines = 5000;
+
+std::shared_ptr<EmbeddedServer>& server() {
+    static std::shared_ptr<EmbeddedServer> s;
+    return s;
+}
+
+// The Ui of the measurement: the viewer's showing builds the report's content, as the
+// preview does before it paints; nothing else is asked.
+class BenchUi : public Ui {
+public:
+    int showModal(QWidget* w) override {
+        if (gReport) benchmark::DoNotOptimize(gReport->Content().recordCount);
+        if (w) w->close();
+        return 0;
+    }
+    void showChild(QWidget* w, bool) override {
+        if (w) w->show();
+    }
+    QString getSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString getOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+    bool printerSetup(QPrinter*, const QString&) override { return false; }
+    QPrinter* printer() override { return nullptr; }
+    void setHourglass(bool) override {}
+    bool hourglassOn() const override { return false; }
+
+protected:
+    int messageBox(const QString& prompt, int, const QString&) override {
+        fprintf(stderr, "message: %s\n", qPrintable(prompt));
+        return vbOK;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+void buildServer() {
+    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
+                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+    srv->Execute("INSERT INTO Billing..tbVelkARInfo (CollectionHead, Title) VALUES ('HEAD', 'TITLE')");
+    srv->Execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('100001', 'DELA CRUZ', 'JUAN', 'S')");
+    srv->Execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, BillingDate, AccountNum, RoomID, Age) "
+                 "VALUES ('26001', '100001', '01/05/2026 08:30', '03/30/2026 14:00', '03/30/2026', '100001', '301', 46)");
+    srv->Execute("INSERT INTO Patient_Data..tbPatient2 (IDNum, Remarks) VALUES ('26001', 'LONG STAY')");
+    const char* revenues[] = {"LB", "XR", "PH", "US", "RM", "MD"};
+    for (const char* r : revenues)
+        srv->Execute(QString("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) VALUES ('%1', 'DEPT %1')").arg(r));
+    // The lines go in as the program's own statements do, so that they are stored as the
+    // server stores money and dates.
+    srv->BeginTrans();
+    for (int i = 0; i < kLines; ++i) {
+        const QString date = QDate(2026, 1, 5).addDays(i / 60).toString("MM/dd/yyyy") + " 10:00";
+        srv->Execute(QString("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, "
+                             "UserID, TransDate, DrCr) VALUES ('26001', '100001', 'C%1AR', '%2', 'ITEM %3', 1, %4, '%5', '%6', '%7')")
+                         .arg(1000 + i / 4)
+                         .arg(revenues[i % 6])
+                         .arg(i % 300)
+                         .arg(100 + i % 97)
+                         .arg(i % 3 ? "CLERK" : "DEMO", date, i % 50 == 49 ? "C" : "D"));
+    }
+    srv->CommitTrans();
+
+    adoptConnection(srv);
+    gCurrentUser = std::make_shared<clsCurrentUser>();
+    gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());
+    gPatientSearch = std::make_shared<clsPatientSearch>();
+    gPatientSearch->InitConnection(srv->ConnectionString(), "MTS");
+    gPatientClass = gPatientSearch->PatientClass();
+    gAdmission = gPatientSearch->Admission();
+    gClientName = "QTN";
+    gReportViewerSize = "100";
+    gReportFolder = QCoreApplication::applicationDirPath() + "/REPORTS_QTN";
+    server() = srv;
+}
+
+const char* const kQueries[] = {
+    "Billing..sp_VELK_RepSOALines '26001', 1",
+    "Billing..sp_VELK_RepCertHospitalBill '26001'",
+    "Billing..sp_VELK_RepCertMedicalFee '26001'",
+};
+
+// The same rows, written for SQLite.
+const char* const kBareQueries[] = {
+    "SELECT x.LineID, x.TransDate, x.RefNum, x.RevenueID, x.Department, x.Description, x.UserID, x.Debit, x.Credit, "
+    "Sum(x.Debit - x.Credit) OVER (ORDER BY x.TransDate, x.LineID) AS Balance "
+    "FROM (SELECT l.LineID, l.TransDate, IfNull(l.RefNum, '') AS RefNum, l.RevenueID, IfNull(r.ItemName, l.RevenueID) AS Department, "
+    "CASE WHEN l.RevenueID = 'MD' THEN IfNull(rtrim(dr.LastName) || ', ' || rtrim(IfNull(dr.FirstName, '')), l.ItemID) "
+    "ELSE IfNull(l.ItemID, IfNull(r.ItemName, l.RevenueID)) END AS Description, IfNull(l.UserID, '') AS UserID, "
+    "CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN 0 ELSE l.Amount END AS Debit, "
+    "CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN l.Amount ELSE 0 END AS Credit "
+    "FROM (SELECT LineID, TransDate, RefNum, RevenueID, ItemID, UserID, DrCr, Amount FROM Billing.tbBillDailyBill WHERE IDNum = '26001' "
+    "UNION ALL SELECT LineID, TransDate, RefNum, RevenueID, ItemID, UserID, DrCr, Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = '26001') l "
+    "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
+    "LEFT JOIN Build_File.tbCoDoctor dr ON dr.DoctorID = l.ItemID AND l.RevenueID = 'MD') x ORDER BY x.TransDate, x.LineID",
+    "SELECT IfNull(Max(r.ItemName), l.RevenueID) AS Particulars, Sum(CASE WHEN l.DrCr = 'C' OR l.DrCr = 'P' THEN -l.Amount ELSE l.Amount END) "
+    "AS Amount FROM (SELECT RevenueID, DrCr, Amount FROM Billing.tbBillDailyBill WHERE IDNum = '26001' "
+    "UNION ALL SELECT RevenueID, DrCr, Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = '26001') l "
+    "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
+    "WHERE IfNull(l.RevenueID, '') <> 'MD' AND IfNull(r.LGRP, '') <> 'F' GROUP BY l.RevenueID ORDER BY l.RevenueID",
+    "SELECT x.Doctor, Sum(x.Amount) AS Amount FROM (SELECT CASE WHEN l.RevenueID = 'MD' "
+    "THEN IfNull(ltrim(rtrim(d.LastName)) || ', ' || ltrim(rtrim(IfNull(d.FirstName, ''))), l.ItemID) ELSE IfNull(r.ItemName, l.RevenueID) END "
+    "AS Doctor, CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END AS Amount "
+    "FROM (SELECT RevenueID, ItemID, DrCr, Amount FROM Billing.tbBillDailyBill WHERE IDNum = '26001' "
+    "UNION ALL SELECT RevenueID, ItemID, DrCr, Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = '26001') l "
+    "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
+    "LEFT JOIN Build_File.tbCoDoctor d ON d.DoctorID = l.ItemID AND l.RevenueID = 'MD' "
+    "WHERE IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F') x GROUP BY x.Doctor ORDER BY x.Doctor",
+};
+
+void BM_Queries(benchmark::State& state) {
+    long long rows = 0;
+    for (auto _ : state)
+        for (const char* sql : kQueries) rows += server()->Execute(QString::fromLatin1(sql)).RecordCount();
+    state.counters["rows"] = double(rows) / double(state.iterations());
+}
+
+void BM_BareSqlite(benchmark::State& state) {
+    long long rows = 0;
+    for (auto _ : state)
+        for (const char* sql : kBareQueries) rows += ar::bench::runDirect(server()->Handle(), sql);
+    state.counters["rows"] = double(rows) / double(state.iterations());
+}
+
+void BM_PressToPreview(benchmark::State& state) {
+    frmStatementOfAccountOptions& soa = frmStatementOfAccountOptions::instance();
+    soa.HospNum("100001");
+    soa.AdmissionNumber("26001");
+    soa.AccountNum("100001");
+    soa.ShowChild();
+    soa.optOptions[6]->setChecked(true);
+    for (auto _ : state) soa.cmdOptions[2]->click();
+    soa.close();
+}
+
+BENCHMARK(BM_Queries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressToPreview)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUi(std::make_unique<BenchUi>());
+    buildServer();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,37 @@
+-- The charge, credit and payment lines of an admission's or visit's statement of account,
+-- in the order they were posted, with the running balance. @Complete 0 keeps the
+-- confinement period (lines up to the discharge day; all lines before a discharge), any
+-- other value every line up to the receivable.
+CREATE PROCEDURE sp_VELK_RepSOALines
+    @IDNum varchar(10),
+    @Complete int
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Until datetime
+    SELECT @Until = DcrDate FROM Patient_Data..tbPatient WHERE IDNum = @IDNum
+    IF @Until IS NULL
+        SELECT @Until = DcrDate FROM Patient_Data..tbOutPatient WHERE IDNum = @IDNum
+    IF @Complete <> 0 OR @Until IS NULL
+        SET @Until = '12/31/9999'
+    ELSE
+        SET @Until = DateAdd(day, 1, Convert(datetime, Convert(varchar(10), @Until, 101)))
+
+    SELECT x.LineID, x.TransDate, Convert(varchar(10), x.TransDate, 101) AS TransDay, x.RefNum,
+           x.RevenueID, x.Department, x.Description, x.UserID, x.Debit, x.Credit,
+           Sum(x.Debit - x.Credit) OVER (ORDER BY x.TransDate, x.LineID) AS Balance
+    FROM (SELECT l.LineID, l.TransDate, IsNull(l.RefNum, '') AS RefNum, l.RevenueID,
+                 IsNull(r.ItemName, l.RevenueID) AS Department,
+                 CASE WHEN l.RevenueID = 'MD' THEN IsNull(RTrim(dr.LastName) + ', ' + RTrim(IsNull(dr.FirstName, '')), l.ItemID)
+                      ELSE IsNull(l.ItemID, IsNull(r.ItemName, l.RevenueID)) END AS Description,
+                 IsNull(l.UserID, '') AS UserID,
+                 CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN 0 ELSE l.Amount END AS Debit,
+                 CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN l.Amount ELSE 0 END AS Credit
+          FROM (SELECT LineID, TransDate, RefNum, RevenueID, ItemID, UserID, DrCr, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum
+                UNION ALL
+                SELECT LineID, TransDate, RefNum, RevenueID, ItemID, UserID, DrCr, Amount FROM tbBillOPDailyOut WHERE IDNum = @IDNum) l
+          LEFT OUTER JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+          LEFT OUTER JOIN Build_File..tbCoDoctor dr ON dr.DoctorID = l.ItemID AND l.RevenueID = 'MD'
+          WHERE l.TransDate < @Until OR l.TransDate IS NULL) x
+    ORDER BY x.TransDate, x.LineID
+END

@@ -1,0 +1,180 @@
+// The statement window's print command: what Print and View share for every layout, and
+// the detail layouts, which differ only in their report file and value list.
+#include "frmStatementOfAccountOptions.h"
+
+#include "accounts/LedgerSupport.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
+#include "shell/Globals.h"
+#include "shell/ModAccounts.h"
+#include "shell/ReportOutput.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <map>
+
+namespace ar {
+
+using accounts::Literal;
+
+namespace {
+
+QString signedInUserName() { return gCurrentUser ? gCurrentUser->employeename() : QString(); }
+QString signedInUserCode() { return gCurrentUser ? gCurrentUser->employeecode() : QString(); }
+
+// An age read from the database: its text when it is neither null nor 0, else nothing.
+QString ageText(const QVariant& age) {
+    if (!age.isValid() || age.isNull() || vb::Val(age.toString()) == 0) return {};
+    return age.toString();
+}
+
+}  // namespace
+
+void frmStatementOfAccountOptions::cmdOptions_Click(int index) {
+    if (index == 1) {
+        // Cancel reads nothing: it closes whatever the server holds.
+        ui().setHourglass(false);
+        close();
+        return;
+    }
+    guarded([this, index] { PrintOrView(index == 0); });
+    ui().setHourglass(false);
+}
+
+void frmStatementOfAccountOptions::PrintOrView(bool printDirectly) {
+    PatientAge = QStringLiteral("0");
+    ControlNum.clear();
+    AdmissionRemarks.clear();
+    CreditLineText.clear();
+    PreparerName = gClientName == QLatin1String("ZEPT") ? GetPreparerName(m_admissionNumber) : signedInUserName();
+    ReadPatientData();
+
+    ui().setHourglass(true);
+    LoadHeadInfo();
+
+    const StatementLayout& layout = kStatementLayouts[size_t(ChosenLayout())];
+    SaveFooterLines();
+    const QString letterHead = LetterHead(layout);
+
+    if (layout.kind == StatementLayoutKind::Detail) {
+        ProduceDetailLayout(layout, letterHead);
+    } else {
+        const auto& producers = layoutProducers();
+        const auto producer = producers.find(layout.index);
+        // A format not offered by this program prints nothing.
+        if (producer == producers.end()) {
+            ui().setHourglass(false);
+            return;
+        }
+        producer->second(*this, printDirectly);
+    }
+
+    ui().setHourglass(false);
+    if (layout.kind != StatementLayoutKind::HMODetailed)
+        ShowReport(layout.groupTree, QStringLiteral("Statement Of Account Patients Ledger"), printDirectly, true);
+}
+
+void frmStatementOfAccountOptions::ReadPatientData() {
+    if (vb::IsNumeric(QVariant(m_admissionNumber))) {
+        Recordset rs = SQLConnection()->Execute("select CreditLine, Remarks from PATIENT_DATA..tbPatient2 where IDNum = " +
+                                                Literal(m_admissionNumber));
+        if (!rs.Eof()) {
+            const QVariant credit = rs.Fields("CreditLine");
+            if (credit.isValid() && !credit.isNull() && vb::Val(credit.toString()) != 0)
+                CreditLineText = vb::Format(credit, QStringLiteral("#,##0.00"));
+            AdmissionRemarks = rs.Text("Remarks");
+        }
+    }
+    ReadPatientAge();
+}
+
+void frmStatementOfAccountOptions::ReadPatientAge() {
+    const bool yqrt = gClientName == QLatin1String("YQRT");
+    if (vb::IsNumeric(QVariant(m_admissionNumber))) {
+        Recordset rs = SQLConnection()->Execute("select * from PATIENT_DATA..tbPatient where IDNum = " + Literal(m_admissionNumber));
+        if (rs.Eof()) return;
+        if (const QString age = ageText(rs.Fields("Age")); !age.isEmpty()) PatientAge = age;
+        if (yqrt) ControlNum = rs.Text("ControlNum");
+        return;
+    }
+    if (yqrt) {
+        Recordset rs = SQLConnection()->Execute("Select * from Patient_Data..tbOutPatient where IDNum = " + Literal(m_admissionNumber));
+        if (!rs.Eof()) ControlNum = rs.Text("ControlNum");
+    }
+    Recordset rs = SQLConnection()->Execute("select * from PATIENT_DATA..tbMaster where HospNum = " + Literal(m_hospNum));
+    if (rs.Eof()) return;
+    if (const QString age = ageText(rs.Fields("Age")); !age.isEmpty()) PatientAge = age;
+}
+
+void frmStatementOfAccountOptions::SaveFooterLines() {
+    QList<int> changed;
+    for (int i = 0; i < kFooterCount; ++i)
+        if (vb::Trim(txtFooter[size_t(i)]->text()) != vb::Trim(footerTags[size_t(i)])) changed << i;
+    if (changed.isEmpty()) return;
+    // The changed lines are stored together or not at all, and once: afterwards they count
+    // as loaded.
+    const QString code = signedInUserCode();
+    accounts::InTransaction([&](Connection& connection) {
+        for (int i : changed)
+            connection.Execute("Billing..sp_VELK_UpdateFooterNew " + Literal(m_admissionNumber) + "," +
+                               Literal(vb::Trim(txtFooter[size_t(i)]->text())) + "," + Literal(code) + "," +
+                               Literal(QString::number(i + 1)));
+    });
+    for (int i : changed) footerTags[size_t(i)] = vb::Trim(txtFooter[size_t(i)]->text());
+}
+
+QString frmStatementOfAccountOptions::LetterHead(const StatementLayout& layout) {
+    if (gClientName != QLatin1String("RVW")) return QStringLiteral("N");
+    switch (layout.index) {
+    case 1: case 4: case 5: case 7: case 16: case 18:
+        return QStringLiteral("N");
+    default:
+        break;
+    }
+    const int answer = ui().MsgBox(QStringLiteral("Are you using paper with letter head?"), vbYesNo | vbQuestion | vbDefaultButton2);
+    return answer == vbYes ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+StatementValues frmStatementOfAccountOptions::statementValues(const QString& letterHead) const {
+    StatementValues v;
+    v.admissionNumber = m_admissionNumber;
+    v.hospNum = m_hospNum;
+    v.accountChoice = cboAccount->currentText();
+    v.payingAccountNum = m_values.payingAccountNum;
+    v.payingAccountName = m_values.payingAccountName;
+    v.hospitalAddress = gAddress1;
+    v.patientName = m_values.patientName;
+    v.patientAddress = m_values.patientAddress;
+    v.admissionDate = m_values.admissionDate;
+    v.dischargeDate = m_values.dischargeDate;
+    v.billingDate = m_values.billingDate;
+    v.admissionTime = m_values.admissionTime;
+    v.dischargeTime = m_values.dischargeTime;
+    v.billingTime = m_values.billingTime;
+    v.room = m_values.room;
+    v.roomRate = m_values.roomRate;
+    v.userName = signedInUserName();
+    v.tinNo = gTinNo;
+    v.contactNo = gContactNo;
+    v.creditLine = m_values.creditLine;
+    v.patientAge = PatientAge;
+    v.letterHead = letterHead;
+    for (int i = 0; i < kFooterCount; ++i) v.footers[size_t(i)] = txtFooter[size_t(i)]->text();
+    return v;
+}
+
+void frmStatementOfAccountOptions::ProduceDetailLayout(const StatementLayout& layout, const QString& letterHead) {
+    const StatementValues values = statementValues(letterHead);
+    OpenReportFile(StatementReportFile(layout, gReportFolder, m_admissionNumber),
+                   StatementParameterList(values, layout.listSize == 36));
+    if (layout.detailSubreports) {
+        const QVariantList subreport = StatementSubreportList(values);
+        SetSubreportParameters(QStringLiteral("HospitalBill"), subreport);
+        SetSubreportParameters(QStringLiteral("MedicalFee"), subreport);
+    }
+}
+
+}  // namespace ar

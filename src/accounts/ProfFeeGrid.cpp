@@ -75,8 +75,7 @@ bool ProfFeeGrid::LookUpDoctor(const QString& searchText) {
     const DoctorItem& doctor = gCodeSearch->DoctorRecord;
     m_grid->SetText(row, ColCode, doctor.ResultCode);
     m_grid->SetText(row, ColName, "DR. " + doctor.LastName + ", " + doctor.FirstName);
-    // A doctor chosen anew starts the line's fee over.
-    m_grid->SetText(row, ColAmount, QString());
+    // The fee already typed on the line stays: choosing its doctor does not undo it.
     return true;
 }
 

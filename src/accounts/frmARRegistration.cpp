@@ -194,6 +194,7 @@ frmARRegistration::frmARRegistration() {
     InstallKeyFilter(this, keys);
     KeyRules amountKeys;
     amountKeys.allowedChars = DigitChars() + ".";
+    amountKeys.zeroReplaced = true;
     InstallKeyFilter(txtAmount, amountKeys);
 
     for (QWidget* box : std::initializer_list<QWidget*>{txtPatientName[0], txtPatientName[1], txtPatientName[2], txtAccount[0],
@@ -257,6 +258,8 @@ void frmARRegistration::Form_Load() {
     cboPatientType->setCurrentIndex(0);
     cmdBuild[1]->setEnabled(true);
     m_boxChecks.forgetBoxLeftForSave();
+    m_spellingAnswered = {};
+    m_hospNumIssued = false;
     gSearchRequested = false;
 }
 
@@ -377,8 +380,14 @@ bool frmARRegistration::nameLeft(int index) {
     QLineEdit* box = txtPatientName[index];
     box->setText(vb::Trim(box->text()));
     if (index == 1) return true;
+    // A name the spelling question was asked about passes unasked until it is changed:
+    // the person has already answered for it.
+    if (!box->text().isEmpty() && box->text() == m_spellingAnswered[size_t(index)]) return true;
     QString name = box->text();  // the check pads its copy
-    return ValidatePatientName(name, index == 2, index == 0);
+    bool asked = false;
+    const bool passed = ValidatePatientName(name, index == 2, index == 0, &asked);
+    if (asked) m_spellingAnswered[size_t(index)] = box->text();
+    return passed;
 }
 
 bool frmARRegistration::ValidateDate(const QString& dateText, const QString& earliestDate, const QString& latestDate,
@@ -452,11 +461,19 @@ QString frmARRegistration::civilStatusCode() const {
     return index < 0 ? QString() : QString::number(index);
 }
 
-bool frmARRegistration::entryChecked() {
-    if (vb::Trim(txtPatientName[0]->text()).isEmpty() || vb::Trim(txtPatientName[1]->text()).isEmpty()) {
-        ui().MsgBox(QStringLiteral("Invalid patient name..."));
-        return false;
+bool frmARRegistration::namesEntered() {
+    for (int i : {0, 1}) {
+        if (vb::Trim(txtPatientName[size_t(i)]->text()).isEmpty()) {
+            ui().MsgBox(QStringLiteral("Invalid patient name..."));
+            txtPatientName[size_t(i)]->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
     }
+    return true;
+}
+
+bool frmARRegistration::entryChecked() {
+    if (!namesEntered()) return false;
     const QString admitted = dtpAdmDate->date().toString(QStringLiteral("yyyy/MM/dd"));
     if (admitted > vb::Date().toString(QStringLiteral("yyyy/MM/dd"))) {
         ui().MsgBox(QStringLiteral("Admission must not be later than the current date..."));
@@ -485,6 +502,12 @@ bool frmARRegistration::entryChecked() {
         ui().MsgBox(QStringLiteral("Please Enter patient type..."), vbCritical);
         return false;
     }
+    // A master record without its sex would later read as a male patient.
+    if (sexCode().isEmpty()) {
+        ui().MsgBox(QStringLiteral("Please Enter the sex of the patient..."), vbCritical);
+        optSex[0]->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     // A fee is charged under its doctor: a fee line without one would be written under no one.
     if (const int line = m_fees->LineWithoutDoctor()) {
         ui().MsgBox(QStringLiteral("Please enter the doctor of the professional fee in line %1...").arg(line), vbCritical);
@@ -497,30 +520,25 @@ bool frmARRegistration::entryChecked() {
 }
 
 void frmARRegistration::Save() {
+    // An empty name is told as such, before the check of the box left for Save, which
+    // would keep the focus in an empty last name without a word.
+    if (!namesEntered()) {
+        m_boxChecks.forgetBoxLeftForSave();
+        return;
+    }
     if (!m_boxChecks.checkBoxLeftForSave()) return;
     if (!entryChecked()) return;
 
-    const QString patientType = patientTypeLetter();
-    // The numbers come first, each committed by the server on its own. A patient's number
-    // once issued is kept for the next attempt; the admission's is issued at every one.
-    // Without a number nothing is saved: the number procedure has told the user.
-    m_admissionNumber.clear();
-    try {
-        if (vb::Trim(m_hospNum).isEmpty()) m_hospNum = GetNewHospNum();
-        m_admissionNumber = patientType == QLatin1String("O") ? GetNewOPDNum() : GetNewTempAdmissionNum();
-    } catch (const NumberNotIssued&) {
-        return;
-    }
-
-    if (saveInTransaction(patientType)) {
+    bool numberRefused = false;
+    if (saveInTransaction(patientTypeLetter(), numberRefused)) {
         ui().MsgBox(QStringLiteral("Data successfully saved!"), vbInformation);
         close();
-    } else {
+    } else if (!numberRefused) {
         ui().MsgBox(QStringLiteral("There was an error in saving the data!"), vbInformation);
     }
 }
 
-bool frmARRegistration::saveInTransaction(const QString& patientType) {
+bool frmARRegistration::saveInTransaction(const QString& patientType, bool& numberRefused) {
     const QString employee = gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode;
     const QDate discharged = dtpDcrDate->date();
     const QString dischargeText = mmddyyyy(discharged);
@@ -533,6 +551,21 @@ bool frmARRegistration::saveInTransaction(const QString& patientType) {
     bool saved = false;
     try {
         connection->BeginTrans();
+        // The numbers are issued inside the save, so that a save that fails gives them
+        // back: a new patient's number and the admission's are taken anew at the next
+        // attempt, and no admission number is used up by a registration never made.
+        m_admissionNumber.clear();
+        try {
+            if (vb::Trim(m_hospNum).isEmpty()) {
+                m_hospNum = GetNewHospNum();
+                m_hospNumIssued = true;
+            }
+            m_admissionNumber = patientType == QLatin1String("O") ? GetNewOPDNum() : GetNewTempAdmissionNum();
+        } catch (const NumberNotIssued&) {
+            // The number procedure has told the user.
+            numberRefused = true;
+            throw;
+        }
         saved = UpdateMasterFile({m_hospNum, txtPatientName[0]->text(), txtPatientName[1]->text(), txtPatientName[2]->text(),
                                   txtAddress[0]->text(), txtAddress[1]->text(), txtZipCode->text(), sexCode(),
                                   txtBirthDate->DateText(), age, civilStatusCode(), txtSSSNum->text()}) &&
@@ -542,7 +575,7 @@ bool frmARRegistration::saveInTransaction(const QString& patientType) {
                 m_fees->WriteChargeLines(patientType, m_admissionNumber, m_hospNum, txtAmount->text());
         if (saved) connection->CommitTrans();
     } catch (const std::exception& e) {
-        ui().MsgBox(ErrorDescription(e), vbCritical, QStringLiteral("Error!"));
+        if (!numberRefused) ui().MsgBox(ErrorDescription(e), vbCritical, QStringLiteral("Error!"));
         saved = false;
     }
     if (!saved) {
@@ -550,6 +583,12 @@ bool frmARRegistration::saveInTransaction(const QString& patientType) {
             if (connection->TransactionLevel() > 0) connection->RollbackTrans();
         } catch (const std::exception&) {
         }
+        // The rollback gave back a number issued in this attempt.
+        if (m_hospNumIssued) {
+            m_hospNum.clear();
+            m_hospNumIssued = false;
+        }
+        m_admissionNumber.clear();
     }
     ui().setHourglass(false);
     return saved;

@@ -89,9 +89,12 @@ private:
     bool ageLeft();
     bool amountLeft();
 
+    bool namesEntered();
     bool entryChecked();
     void Save();
-    bool saveInTransaction(const QString& patientType);
+    // The numbers, the master record, the posting and the charge lines in one transaction;
+    // `numberRefused` tells a number that could not be issued (already told the user).
+    bool saveInTransaction(const QString& patientType, bool& numberRefused);
 
     QString patientTypeLetter() const;
     QString sexCode() const;
@@ -101,6 +104,9 @@ private:
     QButtonGroup* m_sexGroup = nullptr;
     QString m_hospNum;         // the patient's; empty for a new patient until the save issues one
     QString m_admissionNumber; // issued anew at every save
+    bool m_hospNumIssued = false;  // m_hospNum was issued by a save, not found by the master search
+    // The last and middle names whose spelling question was answered, by box index.
+    std::array<QString, 3> m_spellingAnswered{};
     bool m_loaded = false;
     // The boxes' checks on leaving; a box left for the Save button is checked by it.
     SaveAwareLeaveChecks m_boxChecks{[this](QWidget* box) { return boxLeft(box); }};

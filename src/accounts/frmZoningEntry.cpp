@@ -126,12 +126,17 @@ frmZoningEntry::frmZoningEntry() {
     connect(optOptions[1], &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-void frmZoningEntry::Show() {
+void frmZoningEntry::Show(bool modal) {
     m_checks->setSuspended(true);
     try {
         Form_Load();
     } catch (const std::exception& e) {
         ui().MsgBox(ErrorDescription(e), vbCritical);
+    }
+    if (modal) {
+        m_checks->setSuspended(false);
+        ui().showModal(this);
+        return;
     }
     ui().showChild(this);
     m_checks->setSuspended(false);

@@ -26,9 +26,10 @@ public:
     QString HospNum;
     QString AdmissionNumber;
 
-    // Loads the account of HospNum and AdmissionNumber and shows the window. On a window
-    // already open it loads again, so that what is saved is always the account on screen.
-    void Show();
+    // Loads the account of HospNum and AdmissionNumber and shows the window, without
+    // waiting or, when `modal`, until it closes. On a window already open it loads again,
+    // so that what is saved is always the account on screen.
+    void Show(bool modal = false);
 
     QLabel* lblTitle = nullptr;
     QLineEdit* txtIDNum = nullptr;

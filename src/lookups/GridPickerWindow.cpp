@@ -1,4 +1,5 @@
 #include "GridPickerWindow.h"
+#include "shell/GridColumns.h"
 
 #include "GridDataSource.h"
 #include "platform/db/Connection.h"
@@ -90,6 +91,7 @@ int GridPickerWindow::FillGrid(const QString& text) {
     SetDataSource(grdDispWindow, rs);
     m_dataRows = rs.RecordCount();
     if (m_dataRows == 0 && BlankRowWhenEmpty()) grdDispWindow->setRowCount(1);
+    FitColumnsToContent(grdDispWindow);
     cmdSelect->setEnabled(m_dataRows > 0);
     m_filling = false;
     rs.Close();
@@ -122,9 +124,10 @@ void GridPickerWindow::SetColumnWidths(std::initializer_list<int> twips) {
         if (column >= grdDispWindow->columnCount()) break;
         // 0 hides the column; a negative width keeps the grid's default.
         grdDispWindow->setColumnHidden(column, width == 0);
-        if (width > 0) grdDispWindow->setColumnWidth(column, TwipsToPixels(width));
+        if (width > 0) grdDispWindow->setColumnWidth(column, ColumnPixels(grdDispWindow, width));
         ++column;
     }
+    FitColumnsToContent(grdDispWindow);
 }
 
 void GridPickerWindow::Form_Load() { m_valid = false; }

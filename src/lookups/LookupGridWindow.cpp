@@ -1,4 +1,5 @@
 #include "LookupGridWindow.h"
+#include "shell/GridColumns.h"
 
 #include "RecordsetModel.h"
 #include "platform/db/Connection.h"
@@ -123,7 +124,8 @@ bool LookupGridWindow::LoadLookupList(const QString& t) {
         cmdOptions[1]->setEnabled(true);
     }
     m_model->SetRecordset(m_result);
-    grdLookup->setColumnWidth(0, TwipsToPixels(4200));
+    grdLookup->setColumnWidth(0, ColumnPixels(grdLookup, 4200));
+    FitColumnsToContent(grdLookup);
     if (found) grdLookup->setCurrentIndex(m_model->index(0, 0));
     return found;
 }

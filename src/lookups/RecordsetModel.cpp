@@ -1,13 +1,11 @@
 #include "RecordsetModel.h"
+#include "shell/GridColumns.h"
 
 #include "platform/vb/Conversion.h"
 
 namespace ar {
 
-QString CellText(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return {};
-    return vb::CStr(value);
-}
+QString CellText(const QVariant& value) { return GridCellText(value); }
 
 RecordsetModel::RecordsetModel(QObject* parent) : QAbstractTableModel(parent) {}
 

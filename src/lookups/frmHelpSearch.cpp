@@ -1,4 +1,5 @@
 #include "frmHelpSearch.h"
+#include "shell/GridColumns.h"
 
 #include "GridDataSource.h"
 #include "shell/Globals.h"
@@ -117,9 +118,10 @@ void frmHelpSearch::Form_Load() {
         rs->Close();
     }
     // The fixed column, then the code and a description about four and a half times as wide.
-    gridRecord->setColumnWidth(0, TwipsToPixels(250));
-    gridRecord->setColumnWidth(kCodeColumn, TwipsToPixels(1000));
-    gridRecord->setColumnWidth(kDescriptionColumn, TwipsToPixels(4500));
+    gridRecord->setColumnWidth(0, ColumnPixels(gridRecord, 250));
+    gridRecord->setColumnWidth(kCodeColumn, ColumnPixels(gridRecord, 1000));
+    gridRecord->setColumnWidth(kDescriptionColumn, ColumnPixels(gridRecord, 4500));
+    FitColumnsToContent(gridRecord);
     txtSearch->setText(m_searchString.toUpper());
     FindInGrid();  // also for a text the box already held
     txtSearch->setFocus();

@@ -1,4 +1,5 @@
 #include "frmLookUp.h"
+#include "shell/GridColumns.h"
 
 #include "GridDataSource.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,6 +35,11 @@ namespace {
 QPointer<frmLookUp>& theWindow() {
     static QPointer<frmLookUp> window;
     return window;
+}
+
+QHash<QString, frmLookUp::Opener>& openers() {
+    static QHash<QString, frmLookUp::Opener> registered;
+    return registered;
 }
 
 // The grid's column widths after the search of the load, in twips: the leading column
@@ -142,8 +149,18 @@ frmLookUp::frmLookUp() {
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { txtSearch_Change(); });
     connect(grdLookup, &QTableWidget::cellDoubleClicked, this, [this] { cmdSelect_Click(); });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
-    // Waiting for its window: "Add/New", shown only for "MANUAL POSTING", checks the typed
-    // hospital number in the master file and opens the manual posting of a new account.
+    connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
+}
+
+void frmLookUp::RegisterOpener(const QString& formType, Opener opener) { openers().insert(vb::UCase(formType), std::move(opener)); }
+
+void frmLookUp::closeAndOpen(const QString& formType, const QString& hospNum, const QString& admissionNumber,
+                             const QString& accountNum) {
+    const Opener opener = openers().value(vb::UCase(formType));
+    if (!opener) return;  // its window is not part of the program yet
+    close();
+    ui().setHourglass(false);
+    opener(hospNum, admissionNumber, accountNum, m_formType);
 }
 
 void frmLookUp::showEvent(QShowEvent* event) {
@@ -160,8 +177,9 @@ void frmLookUp::Form_Load() {
     cmdSelect->setEnabled(false);
     if (!m_searchCriteria.isEmpty()) LoadConsultations(m_searchCriteria);
     const int columns = qMin(grdLookup->columnCount(), int(std::size(kColumnWidths)));
-    for (int c = 0; c < columns; ++c) grdLookup->setColumnWidth(c, TwipsToPixels(kColumnWidths[c]));
+    for (int c = 0; c < columns; ++c) grdLookup->setColumnWidth(c, ColumnPixels(grdLookup, kColumnWidths[c]));
     if (grdLookup->columnCount() > 0) grdLookup->setColumnHidden(0, true);
+    FitColumnsToContent(grdLookup);
     cmdNew->setVisible(vb::UCase(m_formType) == QLatin1String("MANUAL POSTING"));
     txtSearch->setFocus();
     SelectAllText(txtSearch);
@@ -207,6 +225,7 @@ void frmLookUp::LoadConsultations(const QString& searchText) {
         Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_Load_AllConsultationsInAndOut '" + EscapeQuotes(searchText) + "'");
         SetDataSource(grdLookup, rs);
         if (grdLookup->columnCount() > 0) grdLookup->setColumnHidden(0, true);
+        FitColumnsToContent(grdLookup);
         if (grdLookup->rowCount() > 0) grdLookup->setCurrentCell(0, 1);
         lblTotal->setText(QString::number(rs.RecordCount()));
         cmdSelect->setEnabled(rs.RecordCount() > 0);
@@ -256,10 +275,56 @@ void frmLookUp::cmdSelect_Click() {
         }
         return;
     }
-    // Waiting for their windows: "MANUAL POSTING", "TRANSACTION ENTRY" and "TRANSACTION
-    // CORRECTION ENTRY" (with the receivable check), "ZONING ENTRY" and "UPDATE ACCOUNT
-    // NUMBER" open their windows here. Any other form type opens nothing and the window
-    // stays open.
+    const QString hospNum = cell(row, 1);
+    const QString admissionNumber = cell(row, 9);
+    if (formType == QLatin1String("MANUAL POSTING") || formType == QLatin1String("ZONING ENTRY") ||
+        formType == QLatin1String("UPDATE ACCOUNT NUMBER")) {
+        closeAndOpen(formType, hospNum, admissionNumber, cell(row, 8));
+        return;
+    }
+    if (formType == QLatin1String("TRANSACTION ENTRY") || formType == QLatin1String("TRANSACTION CORRECTION ENTRY")) {
+        // Charges go only to an account that is a receivable of this program.
+        bool receivable = false;
+        try {
+            HourglassGuard hourglass;
+            Recordset rs = SQLConnection()->Execute("Select * from Billing..tbVelkMaster where IDNum = '" +
+                                                    EscapeQuotes(admissionNumber) + "'");
+            receivable = !rs.Eof();
+            rs.Close();
+        } catch (const std::exception& e) {
+            ui().MsgBox(ErrorDescription(e), vbCritical);
+            return;
+        }
+        if (!receivable) {
+            ui().MsgBox(QStringLiteral("Sorry you can't post charges to non-AR patients!"), vbInformation,
+                        QStringLiteral("Notification"));
+            return;
+        }
+        closeAndOpen(formType, hospNum, admissionNumber, cell(row, 8));
+        return;
+    }
+    // Any other form type opens nothing and the window stays open.
+}
+
+void frmLookUp::cmdNew_Click() {
+    const QString hospNum = vb::Trim(txtSearch->text());
+    bool known = false;
+    try {
+        HourglassGuard hourglass;
+        Recordset rs = SQLConnection()->Execute("Select hospNum from Patient_Data..tbMaster where HospNum = '" +
+                                                EscapeQuotes(hospNum) + "'");
+        known = !rs.Eof();
+        rs.Close();
+    } catch (const std::exception& e) {
+        ui().MsgBox(ErrorDescription(e), vbCritical);
+        return;
+    }
+    if (!known) {
+        ui().MsgBox(QStringLiteral("Hospital Number doesn't exist in the masterfile.\r\nPlease type another Hosp. Number"),
+                    vbInformation, QStringLiteral("Warning"));
+        return;
+    }
+    closeAndOpen(QStringLiteral("MANUAL POSTING"), hospNum, QStringLiteral("NEW"), QString());
 }
 
 }  // namespace ar

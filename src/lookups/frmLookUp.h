@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,17 @@ public:
     void LoadConsultations(const QString& searchText);
     // Opens the window of the grid's current row, as Select does.
     void cmdSelect_Click();
+    // "Add/New": a manual posting under a new number for the typed hospital number, once
+    // the master file holds it.
+    void cmdNew_Click();
+
+    // What a choice opens is registered by the folder of the window it opens, which is
+    // built on the look-ups: the form type (upper case) with the opener, which is given the
+    // chosen row's hospital number, admission number and paying account and the form type
+    // as it was set. The opener shows its window modally, after this window has closed.
+    using Opener = std::function<void(const QString& hospNum, const QString& admissionNumber, const QString& accountNum,
+                                      const QString& formType)>;
+    static void RegisterOpener(const QString& formType, Opener opener);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +71,9 @@ private:
     void txtSearch_Change();
     QString cell(int row, int column) const;
     bool searchIsNumeric() const;
+    // Closes this window, then runs the form type's opener, if its window exists.
+    void closeAndOpen(const QString& formType, const QString& hospNum, const QString& admissionNumber,
+                      const QString& accountNum);
 
     QString m_formType;
     QString m_searchCriteria;

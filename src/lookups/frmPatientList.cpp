@@ -1,4 +1,5 @@
 #include "frmPatientList.h"
+#include "shell/GridColumns.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
@@ -144,7 +145,7 @@ void frmPatientList::BuildNameColumns() {
     for (const NameColumn& c : kNameColumns) headings << QString::fromLatin1(c.heading);
     // A new header item: the sort arrows of earlier clicks go with the old one.
     lvwLookUp->setHeaderItem(new QTreeWidgetItem(headings));
-    for (int i = 0; i < int(std::size(kNameColumns)); ++i) lvwLookUp->setColumnWidth(i, TwipsToPixels(kNameColumns[i].width));
+    for (int i = 0; i < int(std::size(kNameColumns)); ++i) lvwLookUp->setColumnWidth(i, ColumnPixels(lvwLookUp, kNameColumns[i].width));
 }
 
 void frmPatientList::LoadPatientNames(const QString& name) {
@@ -173,6 +174,7 @@ void frmPatientList::LoadPatientNames(const QString& name) {
                 items << new QTreeWidgetItem(texts);
             }
             lvwLookUp->addTopLevelItems(items);
+            FitColumnsToContent(lvwLookUp);
             lvwLookUp->sortItems(1, Qt::AscendingOrder);
             m_sorter.Clear(1);
             lvwLookUp->setCurrentItem(lvwLookUp->topLevelItem(0));

@@ -1,4 +1,5 @@
 #include "frmSearchCompany.h"
+#include "shell/GridColumns.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
@@ -69,8 +70,8 @@ frmSearchCompany::frmSearchCompany() {
     lvwDispWindow->setObjectName(QStringLiteral("lvwDispWindow"));
     lvwDispWindow->setColumnCount(2);
     lvwDispWindow->setHeaderLabels({QStringLiteral("Company"), QStringLiteral("Code")});
-    lvwDispWindow->setColumnWidth(0, TwipsToPixels(4150));
-    lvwDispWindow->setColumnWidth(1, TwipsToPixels(1500));
+    lvwDispWindow->setColumnWidth(0, ColumnPixels(lvwDispWindow, 4150));
+    lvwDispWindow->setColumnWidth(1, ColumnPixels(lvwDispWindow, 1500));
     PrepareRowList(lvwDispWindow);
     frameLayout->addWidget(lvwDispWindow);
     layout->addWidget(fraDispWinFrame, 1);
@@ -139,6 +140,7 @@ void frmSearchCompany::LoadList() {
         items << item;
     }
     lvwDispWindow->addTopLevelItems(items);
+    FitColumnsToContent(lvwDispWindow);
     lvwDispWindow->setCurrentItem(lvwDispWindow->topLevelItem(0));
     rs.Close();
 }

@@ -1,4 +1,5 @@
 #include "frmSearchPatient.h"
+#include "shell/GridColumns.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
@@ -96,7 +97,7 @@ void frmSearchPatient::Form_Load() {
     for (const ListColumn& c : kColumns) captions << QString::fromLatin1(c.caption);
     lvwDispWindow->setColumnCount(int(captions.size()));
     lvwDispWindow->setHeaderLabels(captions);
-    for (int i = 0; i < int(std::size(kColumns)); ++i) lvwDispWindow->setColumnWidth(i, TwipsToPixels(kColumns[i].width));
+    for (int i = 0; i < int(std::size(kColumns)); ++i) lvwDispWindow->setColumnWidth(i, ColumnPixels(lvwDispWindow, kColumns[i].width));
     FillList();
     CenterForm(this);
 }
@@ -152,6 +153,7 @@ void frmSearchPatient::ShowRows(const QString& typed) {
         items << new QTreeWidgetItem(cells);
     }
     lvwDispWindow->addTopLevelItems(items);
+    FitColumnsToContent(lvwDispWindow);
     // OK stays enabled only while there is a row to confirm.
     cmdSelect->setEnabled(!items.isEmpty());
     if (!items.isEmpty()) lvwDispWindow->setCurrentItem(items.first());

@@ -1,4 +1,5 @@
 #include "frmSearcher.h"
+#include "shell/GridColumns.h"
 
 #include "frmPatientList.h"
 #include "platform/components/clsCurrentUser.h"
@@ -27,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -117,12 +119,6 @@ QSet<QString> grantedRights() {
         granted.clear();
     }
     return granted;
-}
-
-QString cellText(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return {};
-    if (value.typeId() == QMetaType::QString) return value.toString();
-    return vb::CStr(value);
 }
 
 QPointer<frmSearcher>& theSearcher() {
@@ -449,7 +445,8 @@ void frmSearcher::BuildListColumns() {
     for (int i = 0; i < count; ++i) headings << QString::fromLatin1(columns[i].heading);
     // A new header item: the sort arrows of earlier clicks go with the old one.
     lvwLookUp->setHeaderItem(new QTreeWidgetItem(headings));
-    for (int i = 0; i < count; ++i) lvwLookUp->setColumnWidth(i, TwipsToPixels(columns[i].width));
+    for (int i = 0; i < count; ++i) lvwLookUp->setColumnWidth(i, ColumnPixels(lvwLookUp, columns[i].width));
+    FitColumnsToContent(lvwLookUp);
 }
 
 QString frmSearcher::SearchStatement(int mode, const QString& name, const QString& hospNum, const QString& admissionNumber) {
@@ -578,12 +575,13 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
                 }
                 QStringList texts;
                 texts.reserve(count);
-                for (int field : fields) texts << cellText(row.at(field));
+                for (int field : fields) texts << GridCellText(row.at(field));
                 auto* item = new QTreeWidgetItem(texts);
                 if (!masterFile) item->setIcon(0, row.at(typeField).toString() == QLatin1String("IN") ? inIcon : outIcon);
                 items << item;
             }
             lvwLookUp->addTopLevelItems(items);
+            FitColumnsToContent(lvwLookUp);
             lvwLookUp->sortItems(1, Qt::AscendingOrder);
             m_sorter.Clear(1);
             lvwLookUp->setCurrentItem(lvwLookUp->topLevelItem(0));
@@ -724,6 +722,11 @@ void RegisterPatientSearch() {
         },
         [] {
             frmSearcher& window = frmSearcher::instance();
+            // Only while the list's own window is the one in front: a registration or any
+            // other child window keeps its place and its focus when the main window comes
+            // back from a message box or a dialog.
+            const QMdiArea* area = window.m_frame ? window.m_frame->mdiArea() : nullptr;
+            if (area && area->activeSubWindow() && area->activeSubWindow() != window.m_frame) return;
             if (window.lvwLookUp->isVisible() && window.lvwLookUp->isEnabled()) window.lvwLookUp->setFocus();
         });
     SetPatientNameList([](const QString& lastName) {

@@ -125,6 +125,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend void RegisterPatientSearch();
     frmSearcher();
     void Form_Load();
     void Form_Activate();

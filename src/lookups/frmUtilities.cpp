@@ -1,4 +1,5 @@
 #include "frmUtilities.h"
+#include "shell/GridColumns.h"
 
 #include "platform/db/DbError.h"
 #include "platform/report/Report.h"
@@ -343,8 +344,9 @@ int frmUtilities::applyLayout(qint16 listType) {
     SetGridColumns(Grid1, l->columns, l->headings);
     if (l->format != FormatString::Only) SetGridAlignment(Grid1, codes);
     Grid1->setColumnWidth(0, 0);
+    Grid1->setColumnHidden(0, true);
     for (int c = 0; c < int(l->widths.size()) && c + 1 < Grid1->columnCount(); ++c)
-        Grid1->setColumnWidth(c + 1, TwipsToPixels(l->widths[c]));
+        Grid1->setColumnWidth(c + 1, ColumnPixels(Grid1, l->widths[c]));
 
     if (l->boldHeadings) {
         for (int c = 1; c <= 2 && c < Grid1->columnCount(); ++c) {

@@ -1,4 +1,5 @@
 #include "ModGrid.h"
+#include "GridColumns.h"
 
 #include "Twips.h"
 
@@ -37,7 +38,10 @@ Qt::Alignment alignmentOf(QChar code) {
 
 void SetGridColumns(QTableWidget* grid, qint16 columnCount, const QString& titles) {
     grid->setColumnCount(columnCount);
-    if (columnCount > 0) grid->setColumnWidth(0, 0);
+    if (columnCount > 0) {
+        grid->setColumnWidth(0, 0);
+        grid->setColumnHidden(0, true);
+    }
     qsizetype pos = 0;
     bool listEnded = false;
     const int row = grid->currentRow() < 0 ? 0 : grid->currentRow();
@@ -82,6 +86,8 @@ Qt::Alignment GridColumnAlignment(const QTableWidget* grid, int column) {
 }
 
 void FitGridWidth(QTableWidget* grid, qint16 columnCount, qint16 visibleRows) {
+    // Columns too narrow for their values are widened first, so that the grid holds them.
+    FitColumnsToContent(grid);
     int twips = 0;
     for (int col = 0; col < columnCount && col < grid->columnCount(); ++col) twips += PixelsToTwips(grid->columnWidth(col));
     twips += visibleRows < grid->rowCount() + 1 ? 310 : 50;

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QTextEdit>
 
 namespace ar {
@@ -97,6 +98,14 @@ QString textOf(const QWidget* w) {
     return {};
 }
 
+// Events after which a line edit may take text other than key by key: its first showing,
+// the focus, a key (Ctrl+V), a click (the middle button pastes the selection), its
+// context menu and a drag.
+bool mayTakeText(QEvent::Type type) {
+    return type == QEvent::Polish || type == QEvent::FocusIn || type == QEvent::KeyPress ||
+           type == QEvent::MouseButtonPress || type == QEvent::ContextMenu || type == QEvent::DragEnter;
+}
+
 class KeyFilter : public QObject {
 public:
     KeyFilter(QWidget* scope, const KeyRules& rules) : QObject(scope), m_scope(scope), m_rules(rules) {
@@ -106,6 +115,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (mayTakeText(event->type())) watchLineEdit(watched);
         if (event->type() != QEvent::KeyPress || m_resending) return false;
         auto* target = qobject_cast<QWidget*>(watched);
         if (!target) return false;
@@ -119,11 +129,32 @@ protected:
     }
 
 private:
+    // Text that reaches a line edit of the scope other than key by key (pasted, dropped)
+    // is put right as the keys would have been.
+    void watchLineEdit(QObject* watched) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit || m_watched.contains(edit) || (edit != m_scope && !m_scope->isAncestorOf(edit))) return;
+        m_watched.insert(edit);
+        connect(edit, &QObject::destroyed, this, [this, edit] { m_watched.remove(edit); });
+        connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) { textEdited(edit, text); });
+    }
+
+    void textEdited(QLineEdit* edit, const QString& text) {
+        const QString fixed = ApplyKeyRules(m_rules, text);
+        if (fixed == text) return;
+        const int cursor = int(ApplyKeyRules(m_rules, text.left(edit->cursorPosition())).size());
+        edit->setText(fixed);
+        edit->setCursorPosition(cursor);
+    }
+
     bool filterKey(QWidget* target, QKeyEvent* key) {
         int code = keyCodeOf(key);
         if (code < 0) return false;
         const int typed = code;
         if (!m_rules.allowedChars.isEmpty() && FilterKey(m_rules.allowedChars, code) == 0) return true;
+        if (m_rules.zeroReplaced && code >= 32)
+            if (auto* edit = qobject_cast<QLineEdit*>(target); edit && edit->text() == QLatin1String("0") && !edit->isReadOnly())
+                edit->clear();
         if (m_rules.commaSearch && FilterCommaKey(textOf(target), code) == 0) return true;
         if (code == '\'') {
             if (m_rules.refuseApostrophe) return true;
@@ -159,12 +190,31 @@ private:
 
     QWidget* m_scope;
     KeyRules m_rules;
+    QSet<QObject*> m_watched;
     bool m_resending = false;
     const QEvent* m_lastEvent = nullptr;
     QPointer<QWidget> m_lastTarget;
 };
 
 }  // namespace
+
+QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString& before) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        int code = c.unicode();
+        if (code < 32) continue;
+        if (!rules.allowedChars.isEmpty() && FilterKey(rules.allowedChars, code) == 0) continue;
+        if (rules.commaSearch && FilterCommaKey(before + out, code) == 0) continue;
+        if (code == '\'') {
+            if (rules.refuseApostrophe) continue;
+            if (rules.apostropheToBacktick) code = '`';
+        }
+        if (rules.upperCase) code = QChar(char16_t(code)).toUpper().unicode();
+        out += QChar(char16_t(code));
+    }
+    return out;
+}
 
 QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules) { return new KeyFilter(scope, rules); }
 

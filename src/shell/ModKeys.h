@@ -32,11 +32,18 @@ struct KeyRules {
     bool escCloses = false;             // Esc closes the window wherever the focus is
     QString allowedChars;               // not empty: FilterKey with these characters
     bool commaSearch = false;           // FilterCommaKey on the box's text
+    bool zeroReplaced = false;          // a box that reads "0" is emptied before a typed character
 };
 
+// The text that `rules` make of `text` put into a box at once (pasted, dropped): each
+// character as the rules would take it typed, refused characters left out. `before` is
+// the box's text in front of the insertion, for the comma rule.
+QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString& before = QString());
+
 // Applies the rules to every key typed into `scope` or any control inside it, before the
-// control sees the key (as a window's key preview does). The filter lives as long as
-// `scope` and is answered so that a caller may remove it earlier.
+// control sees the key (as a window's key preview does), and to text pasted or dropped
+// into its line edits, so that a pasted name is stored as a typed one would be. The filter
+// lives as long as `scope` and is answered so that a caller may remove it earlier.
 QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules);
 
 // Selects the whole text of the box (the two names are one procedure).

@@ -89,7 +89,8 @@ QString GetNewTempAdmissionNum() {
                        QStringLiteral("Unable to assign a new Admission Number"));
 }
 
-bool ValidatePatientName(QString& name, bool blankAllowed, bool isLastName) {
+bool ValidatePatientName(QString& name, bool blankAllowed, bool isLastName, bool* spellingAsked) {
+    if (spellingAsked) *spellingAsked = false;
     if (vb::Trim(name).isEmpty()) return blankAllowed;
     name = " " + name + " ";
     // Suffixes belong in the first name. Each is matched as a whole word, so that names
@@ -106,6 +107,7 @@ bool ValidatePatientName(QString& name, bool blankAllowed, bool isLastName) {
     if (!rs.Eof()) return true;
     const QString question = "The " + QString(isLastName ? "last name" : "middle name") + " '" + name +
                              "' may not be spelled correctly. Select the 'Yes' botton if correct or 'No' botton if not...";
+    if (spellingAsked) *spellingAsked = true;
     return ui().MsgBox(question, vbCritical | vbYesNo) == vbYes;
 }
 

@@ -52,8 +52,9 @@ QString GetNewTempAdmissionNum();
 // labels message, when a whole word of the name is SR, JR, II or IV (capitals); true when
 // the server knows the name; otherwise the user's answer to the spelling question, which
 // speaks of the "last name" or the "middle name". `name` comes back with a blank added at
-// each end. A failure of the name query reaches the caller.
-bool ValidatePatientName(QString& name, bool blankAllowed, bool isLastName);
+// each end. A failure of the name query reaches the caller. `spellingAsked`, when given,
+// tells whether the spelling question was put.
+bool ValidatePatientName(QString& name, bool blankAllowed, bool isLastName, bool* spellingAsked = nullptr);
 
 // Whole years (days / 365, rounded down) from the first date to the second; 0 unless
 // both are dates and the first is not the empty mask "  /  /    ".

@@ -1,4 +1,5 @@
 #include "shell/ctlGrid.h"
+#include "GridColumns.h"
 
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
@@ -333,17 +334,24 @@ int ctlGrid::GetColWidth(int intCol) const {
     checkCol(intCol);
     if (intCol == 0) return PixelsToTwips(grdGrid->verticalHeader()->maximumWidth());
     if (grdGrid->isColumnHidden(intCol - 1)) return 0;
-    return PixelsToTwips(grdGrid->columnWidth(intCol - 1));
+    const int px = grdGrid->columnWidth(intCol - 1);
+    // The width given, as long as the column still has the pixels it was given for it.
+    const int given = size_t(intCol) < m_widthTwips.size() ? m_widthTwips[size_t(intCol)] : -1;
+    if (given > 0 && ColumnPixels(grdGrid, given) == px) return given;
+    return ColumnTwips(grdGrid, px);
 }
 
 void ctlGrid::SetColWidth(int intCol, int intWidth) {
     checkCol(intCol);
-    const int px = intWidth < 0 ? kDefaultColWidthPx : TwipsToPixels(intWidth);
+    const int px = intWidth < 0 ? kDefaultColWidthPx : ColumnPixels(grdGrid, intWidth);
+    if (size_t(intCol) >= m_widthTwips.size()) m_widthTwips.resize(size_t(intCol) + 1, -1);
+    m_widthTwips[size_t(intCol)] = intWidth;
     if (intCol == 0) {
         grdGrid->verticalHeader()->setFixedWidth(px);
     } else {
         grdGrid->setColumnHidden(intCol - 1, px == 0);
-        if (px > 0) grdGrid->setColumnWidth(intCol - 1, px);
+        if (px > 0) grdGrid->setColumnWidth(intCol - 1, std::max(px, ContentPixels(grdGrid, intCol - 1)));
+        grdGrid->horizontalHeader()->setStretchLastSection(true);
     }
     placeEntry();
 }
@@ -358,6 +366,7 @@ void ctlGrid::SetText(int intRow, int intCol, const QString& strText) {
     checkRow(intRow);
     checkCol(intCol);
     m_model->setText(intRow, intCol, strText);
+    widenToText(intCol, strText);
     if (intRow == 0 && intCol == 0 && m_corner) m_corner->update();
     if (intRow > 0 && rowNumbered()) m_model->setText(intRow, 0, QString::number(intRow));
 }
@@ -619,6 +628,7 @@ ctlGrid::Commit ctlGrid::commitEntry() {
         if (cancel) return Commit::Refused;
     }
     m_model->setText(row, col, storedText(txtEntry->text(), m_filter[size_t(col)]));
+    widenToText(col, m_model->text(row, col));
     m_editing = false;
     txtEntry->clear();
     emit AfterValidate();
@@ -814,6 +824,12 @@ bool ctlGrid::viewportMouse(QMouseEvent* mouse) {
     m_firstFocus = false;
     clickGrid();
     return true;
+}
+
+void ctlGrid::widenToText(int col, const QString& text) {
+    if (col < 1 || text.isEmpty() || grdGrid->isColumnHidden(col - 1)) return;
+    const int needed = grdGrid->fontMetrics().horizontalAdvance(text) + 14;
+    if (needed > grdGrid->columnWidth(col - 1)) grdGrid->setColumnWidth(col - 1, needed);
 }
 
 void ctlGrid::paintCorner() {

@@ -124,6 +124,8 @@ private:
     bool gridKey(QKeyEvent* key);
     bool viewportMouse(QMouseEvent* mouse);
     void paintCorner();
+    // Widens a shown column that is too narrow for a text put into it.
+    void widenToText(int col, const QString& text);
 
     GridModel* m_model = nullptr;
     QAbstractButton* m_corner = nullptr;
@@ -131,6 +133,7 @@ private:
     std::vector<bool> m_browse;
     std::vector<bool> m_blank;
     std::vector<qint32> m_filter;
+    std::vector<int> m_widthTwips;  // the widths given, by column; -1 for none
     QString m_formatString;
     int m_row = 1;
     int m_col = 1;

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -314,6 +315,48 @@ struct ToolbarRow {
     std::initializer_list<std::pair<const char*, const char*>> menu = {};  // caption, key
 };
 
+// The main window's image list: each picture key of the toolbar with the icon-theme name
+// of a picture that says what its button does. The same pictures ship with the program
+// under pictures/, for a desktop whose theme lacks one. "#7" is the seventh picture of the
+// list, which has no key.
+struct ImageListEntry {
+    const char* key;
+    const char* themeName;
+};
+
+const ImageListEntry kImageList1[] = {
+    {"ORDataCorrection", "accessories-text-editor"},
+    {"Verification", "emblem-default"},
+    {"ChargeSlip", "document-print"},
+    {"ConsolidatedAR", "emblem-documents"},
+    {"PatientProfile", "user-info"},
+    {"blocklist", "changes-prevent"},
+    {"#7", "accessories-calculator"},
+    {"ManualPosting", "document-new"},
+    {"UpdateAccount", "view-refresh"},
+    {"Zoning", "go-home"},
+    {"PxLedger", "accessories-dictionary"},
+    {"CIFile", "edit-find"},
+    {"ER", "emblem-urgent"},
+    {"Register", "contact-new"},
+    {"Transfer", "go-jump"},
+};
+
+// The picture of a picture key: the icon theme's, else the one shipped with the program.
+// Keys compare exactly.
+QIcon toolbarPicture(const QString& key) {
+    for (const ImageListEntry& entry : kImageList1) {
+        if (key != QLatin1String(entry.key)) continue;
+        const QString name = QString::fromLatin1(entry.themeName);
+        // A desktop without a theme of its own (a bare X server) looks in the theme the
+        // program's dependencies install before giving up on the theme.
+        if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
+            QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+        return QIcon::fromTheme(name, QIcon(QStringLiteral(":/pictures/") + name + QStringLiteral(".png")));
+    }
+    return {};
+}
+
 const ToolbarRow kToolbar[] = {
     {"ORDataCorrection", ButtonStyle::Button, "OR Data Correction", "ORDataCorrection"},
     {"Verification", ButtonStyle::Button, "Verification", "Verification"},
@@ -493,6 +536,7 @@ void frmMain::wireCommands() {
     wireCommand("mnuReceivablesWNoAccountNumber", mnuReceivablesWNoAccountNumber_Click);
     wireCommand("mnuForm2307", mnuForm2307_Click);
     wireCommand("mnuPatientsLedger", OpenLedgerOfSelectedPatient, "PxLedger");
+    wireCommand("mnuPrinterSetup", mnuPrinterSetup_Click);
     SetOpenLedgerHandler(OpenLedgerOfSelectedPatient);
     for (const RegisteredCommand& c : registeredCommands()) {
         wireCommand(c.menuName, c.handler);
@@ -528,19 +572,30 @@ void frmMain::wireCommand(const QString& menuName, std::function<void()> handler
     }
 }
 
+void frmMain::mnuPrinterSetup_Click() {
+    // Whatever goes wrong with the dialog (no printer, the person cancelling) changes
+    // nothing and is not told.
+    try {
+        ui().printerSetup(nullptr, QStringLiteral("Page Setup"));
+    } catch (...) {
+    }
+}
+
 void frmMain::buildToolbar() {
     Toolbar1 = addToolBar("Toolbar1");
     Toolbar1->setObjectName("Toolbar1");
     Toolbar1->setMovable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Toolbar1->setIconSize(QSize(24, 24));
     for (const ToolbarRow& row : kToolbar) {
         QAction* button = nullptr;
         if (row.style == ButtonStyle::Separator) {
             button = Toolbar1->addSeparator();
         } else {
-            // Until the buttons have their pictures a button shows its tool tip, or its key.
+            // Pictures only: the text is what the button stands for where a text is read
+            // out (menus of an overflowing toolbar, accessibility), never shown beside it.
             const QString face = *row.toolTip ? QString::fromUtf8(row.toolTip) : QString::fromUtf8(row.key);
-            button = new QAction(face, this);
+            button = new QAction(toolbarPicture(QString::fromUtf8(row.picture)), face, this);
             button->setObjectName(row.key);
             button->setToolTip(QString::fromUtf8(row.toolTip));
             button->setProperty("Picture", QString::fromUtf8(row.picture));

@@ -47,6 +47,8 @@ public:
     // The docked patient search window belongs to the look-ups, which build on this window:
     // they register what the load does to dock it and what each activation does with it.
     static void SetPatientSearchDock(std::function<void()> dock, std::function<void()> activate);
+    // File > "Printer Setup": the printer dialog of the program's printer, every failure ignored.
+    static void mnuPrinterSetup_Click();
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QToolBar* Toolbar1 = nullptr;

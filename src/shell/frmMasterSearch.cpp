@@ -1,4 +1,5 @@
 #include "frmMasterSearch.h"
+#include "GridColumns.h"
 
 #include "Globals.h"
 #include "ModKeys.h"
@@ -362,6 +363,7 @@ void frmMasterSearch::fillGrid(Recordset& rs) {
         for (int col = 0; col < rs.FieldCount(); ++col) grdPatient->setItem(row, col, new QTableWidgetItem(cellText(rs.Fields(col))));
     if (row > 0) grdPatient->setCurrentCell(0, 0);
     grdPatient->resizeColumnsToContents();
+    FitColumnsToContent(grdPatient);
 }
 
 void frmMasterSearch::NewSearch() {

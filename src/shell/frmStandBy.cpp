@@ -8,7 +8,10 @@
 #include "platform/components/clsCurrentUser.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +40,22 @@ QLabel* caption(const QString& name, const QString& color) {
 }
 
 }  // namespace
+
+bool frmStandBy::windowsOpen() const {
+    const QWidget* main = frmMain::existing();
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w == main || w == this) continue;
+        return true;
+    }
+    if (const frmMain* frame = frmMain::existing()) {
+        for (const QMdiSubWindow* child : frame->mdiArea()->subWindowList()) {
+            // The patient search list stays open for the whole run: it is no window at work.
+            if (child->isVisible() && child->widget() && child->widget()->objectName() != QLatin1String("frmSearcher"))
+                return true;
+        }
+    }
+    return false;
+}
 
 frmStandBy& frmStandBy::instance() {
     QPointer<frmStandBy>& window = theWindow();
@@ -85,6 +104,12 @@ void frmStandBy::done(int result) {
 void frmStandBy::cmdOK_Click() {
     std::shared_ptr<clsCurrentUser> user = CreateObject<clsCurrentUser>();
     user->PasswordDeptCode = QStringLiteral("7");
+    // The sign-in offers the server in use; with windows open on it, it is the only one.
+    if (gCurrentUser && gCurrentUser->SQLConnection()) {
+        const QString inUse = gCurrentUser->SQLConnection()->ConnectionString();
+        user->ServerText = clsCurrentUser::serverTextFor(inUse);
+        if (windowsOpen()) user->RequiredConnection = inUse;
+    }
     user->ShowMain();
     // Refused or cancelled: the program stays locked until someone signs in. The user
     // signed in until now stays the current user meanwhile, so nothing loses its connection.

@@ -23,6 +23,9 @@ public:
     // The window ends only with a sign-in: Esc and the close box leave it open.
     void done(int result) override;
 
+    // Whether windows other than the main window and its patient search list are open.
+    bool windowsOpen() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

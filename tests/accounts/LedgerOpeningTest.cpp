@@ -2,6 +2,10 @@
 #include "LedgerTestSupport.h"
 
 #include "shell/frmStandBy.h"
+#include "platform/components/clsCurrentUser.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <QAction>
 
@@ -127,6 +131,64 @@ TEST_F(StandByTest, AnotherUserTakesOverAndTheFirstUsersLoginRowIsClosed) {
     EXPECT_TRUE(loginLogOut().isValid());
     EXPECT_TRUE(gLoginEmployeeCode.isEmpty());
     EXPECT_EQ(db.Scalar("Select UserID From tbVelkMaster Where IDNum = '26001'").toString(), "CLERK2");
+}
+
+// Signed in on one server with the ledger open: the stand-by's sign-in offers that server,
+// and one typed in its place is refused before anything is opened there.
+TEST_F(StandByTest, TheSignInOffersTheServerInUseAndKeepsItWhileWindowsAreOpen) {
+    const QString inUse = gCurrentUser->SQLConnection()->ConnectionString();
+    QTemporaryDir other;
+    const QString elsewhere = other.filePath("elsewhere");
+    QStringList offered;
+    scripted->onModal("frmLogin", [&](QWidget* login) {
+        auto* server = login->findChild<QLineEdit*>("txtServer");
+        offered << server->text();
+        login->findChild<QLineEdit*>("txtUserId")->setText("CLERK2");
+        login->findChild<QLineEdit*>("txtPassword")->setText("pw2");
+        if (offered.size() == 1) {
+            server->setText(elsewhere);
+            QTest::mouseClick(login->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+            EXPECT_TRUE(login->isVisible());  // refused: the dialog waits for another try
+            QTest::mouseClick(login->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+            return;
+        }
+        QTest::mouseClick(login->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    });
+    scripted->onModal("frmStandBy", [&](QWidget* w) {
+        auto* standBy = static_cast<frmStandBy*>(w);
+        EXPECT_TRUE(standBy->windowsOpen());
+        QTest::mouseClick(standBy->cmdOK, Qt::LeftButton);
+        EXPECT_TRUE(standBy->isVisible());
+        EXPECT_EQ(gCurrentUser->employeecode(), "CLERK1");
+        QTest::mouseClick(standBy->cmdOK, Qt::LeftButton);
+    });
+    openLedger("100001", "26001", "", [](frmPatientsLedger& l) { l.mnuStandBy->trigger(); });
+    EXPECT_EQ(offered, QStringList({clsCurrentUser::serverTextFor(inUse), clsCurrentUser::serverTextFor(inUse)}));
+    EXPECT_EQ(messageTexts(*scripted), QStringList({"The server cannot be changed while windows are open. Please sign in to " +
+                                                    clsCurrentUser::serverTextFor(inUse) + "."}));
+    EXPECT_FALSE(QFileInfo::exists(elsewhere));
+    EXPECT_EQ(gCurrentUser->employeecode(), "CLERK2");
+    EXPECT_EQ(gCurrentUser->SQLConnection(), db.connection());
+}
+
+TEST(StandByServer, ConnectionStringsOfTheSameServer) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Embedded=/data/demo;Demo=1", "Embedded=/data/demo/", true},
+        {"Embedded=/data/demo", "Embedded=/data/other", false},
+        {"Driver={FreeTDS};Server=db1;Database=Billing;UID=ar;PWD=x", "Driver={FreeTDS};Server=db1;Database=Billing;UID=ar;PWD={y}",
+         true},
+        {"Driver={FreeTDS};Server=db1;UID=ar", "Driver={FreeTDS};Server=db2;UID=ar", false},
+        {"Embedded=/data/demo", "Driver={FreeTDS};Server=db1", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(clsCurrentUser::sameServer(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(clsCurrentUser::serverTextFor("Embedded=/data/demo;Demo=1").toStdString(), "/data/demo");
+    EXPECT_EQ(clsCurrentUser::serverTextFor("Driver={FreeTDS};Server=db1;PWD=secret;UID=ar").toStdString(),
+              "Driver={FreeTDS};Server=db1;UID=ar");
 }
 
 TEST_F(StandByTest, TheSameUserAgainKeepsTheLoginRowOpen) {

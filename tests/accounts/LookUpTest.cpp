@@ -1,7 +1,11 @@
 // The consultation look-up: searching by hospital number or by name, and what a choice opens.
 #include "LedgerTestSupport.h"
 
+#include "accounts/RegisterAccounts.h"
+#include "accounts/frmManualPosting.h"
+#include "accounts/frmZoningEntry.h"
 #include "lookups/frmLookUp.h"
+#include "platform/components/clsBilling.h"
 
 #include <QTableWidget>
 
@@ -25,6 +29,13 @@ protected:
         lookUp.FormType(formType);
         lookUp.SearchCriteria(criteria);
         ui().showModal(&lookUp);
+    }
+
+    // The texts of the messages shown so far, and forgets them.
+    QStringList shown() {
+        const QStringList texts = messageTexts(*scripted);
+        scripted->clearMessages();
+        return texts;
     }
 
     static QStringList column(const frmLookUp& lookUp, int c) {
@@ -62,21 +73,93 @@ TEST_F(LookUpTest, ANameSearchListsThePatientsThenAChoiceListsThatPatientsVisits
     EXPECT_TRUE(db.Log().contains("Billing..sp_VELK_Load_AllConsultationsInAndOut '100003'"));
 }
 
-TEST_F(LookUpTest, EscClosesAndOtherFormTypesOpenNothingYet) {
+TEST_F(LookUpTest, EscClosesAndOpensNothing) {
     bool ledger = false;
     scripted->onModal("frmPatientsLedger", [&](QWidget*) { ledger = true; });
     showLookUp("Patient's Ledger", "100001", [](frmLookUp& l) {
         EXPECT_EQ(l.lblTotal->text(), "2");
+        EXPECT_TRUE(l.cmdNew->isHidden());
         QTest::keyClick(l.grdLookup, Qt::Key_Escape);
         EXPECT_FALSE(l.isVisible());
     });
-    showLookUp("ZONING ENTRY", "100001", [](frmLookUp& l) {
-        QTest::mouseClick(l.cmdSelect, Qt::LeftButton);
-        EXPECT_TRUE(l.isVisible());
-        EXPECT_TRUE(l.cmdNew->isHidden());
-    });
-    showLookUp("manual posting", "100001", [](frmLookUp& l) { EXPECT_FALSE(l.cmdNew->isHidden()); });
     EXPECT_FALSE(ledger);
+}
+
+// What Select opens for each form type, on a visit that is a receivable (26001) and on one
+// that is not (26002): the window with the chosen visit, or nothing with the look-up open.
+TEST_F(LookUpTest, ASelectionOpensTheWindowOfTheFormTypeForReceivablesAndOthers) {
+    RegisterAccountCommands();
+    gBilling = std::make_shared<clsBilling>();
+    gBilling->InitConnection(db.connection()->ConnectionString());
+    struct Case {
+        const char* formType;
+        const char* hospNum;
+        const char* opens;    // "window hospital number admission number", or "" for nothing
+        const char* message;  // "" for none
+    };
+    const Case cases[] = {
+        {"MANUAL POSTING", "100001", "frmManualPosting 100001 26001", ""},
+        {"manual posting", "100002", "frmManualPosting 100002 26002", ""},
+        {"ZONING ENTRY", "100001", "frmZoningEntry 100001 26001", ""},
+        {"Zoning Entry", "100002", "frmZoningEntry 100002 26002", ""},
+        {"TRANSACTION ENTRY", "100002", "", "Sorry you can't post charges to non-AR patients!"},
+        {"TRANSACTION CORRECTION ENTRY", "100002", "", "Sorry you can't post charges to non-AR patients!"},
+        {"TRANSACTION ENTRY", "100001", "", ""},  // a receivable: its window is not part of the program yet
+        {"UPDATE ACCOUNT NUMBER", "100001", "", ""},
+        {"SOMETHING ELSE", "100001", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.formType) + " " + c.hospNum);
+        QString opened;
+        scripted->onModal("frmManualPosting", [&](QWidget* w) {
+            auto* posting = static_cast<frmManualPosting*>(w);
+            opened = "frmManualPosting " + posting->HospNum() + " " + posting->AdmissionNumber();
+        });
+        scripted->onModal("frmZoningEntry", [&](QWidget* w) {
+            auto* zoning = static_cast<frmZoningEntry*>(w);
+            opened = "frmZoningEntry " + zoning->HospNum + " " + zoning->AdmissionNumber;
+        });
+        bool stayedOpen = false;
+        const QString admission = c.hospNum == QLatin1String("100001") ? "26001" : "26002";
+        showLookUp(c.formType, c.hospNum, [&](frmLookUp& l) {
+            const int row = int(column(l, 9).indexOf(admission));
+            ASSERT_GE(row, 0);
+            l.grdLookup->setCurrentCell(row, 1);
+            QTest::mouseClick(l.cmdSelect, Qt::LeftButton);
+            stayedOpen = l.isVisible();
+        });
+        EXPECT_EQ(opened.toStdString(), c.opens);
+        EXPECT_EQ(stayedOpen, !*c.opens);
+        EXPECT_EQ(shown(), *c.message ? QStringList{c.message} : QStringList());
+        EXPECT_EQ(sent().filter("tbVelkMaster where IDNum").size(),
+                  QString(c.formType).startsWith("TRANSACTION") ? 1 : 0);
+    }
+}
+
+// "Add/New", for manual posting only: a hospital number of the master file opens a new
+// posting for it; another is refused.
+TEST_F(LookUpTest, AddNewPostsANewVisitForAKnownHospitalNumber) {
+    RegisterAccountCommands();
+    QString opened;
+    scripted->onModal("frmManualPosting", [&](QWidget* w) {
+        auto* posting = static_cast<frmManualPosting*>(w);
+        opened = posting->HospNum() + " " + posting->AdmissionNumber();
+    });
+    showLookUp("MANUAL POSTING", "", [&](frmLookUp& l) {
+        EXPECT_FALSE(l.cmdNew->isHidden());
+        QTest::keyClicks(l.txtSearch, "DELA");
+        EXPECT_FALSE(l.cmdNew->isEnabled());
+        l.txtSearch->setText("999999");
+        EXPECT_TRUE(l.cmdNew->isEnabled());
+        QTest::mouseClick(l.cmdNew, Qt::LeftButton);
+        EXPECT_EQ(scripted->lastMessage().title, "Warning");
+        EXPECT_EQ(shown(), QStringList{"Hospital Number doesn't exist in the masterfile.\r\nPlease type another Hosp. Number"});
+        EXPECT_TRUE(l.isVisible());
+        l.txtSearch->setText(" 100003 ");
+        QTest::mouseClick(l.cmdNew, Qt::LeftButton);
+        EXPECT_FALSE(l.isVisible());
+    });
+    EXPECT_EQ(opened, "100003 NEW");
 }
 
 TEST_F(LookUpTest, ListOfAREntriesPrintsTheChosenAdmission) {

@@ -4,6 +4,7 @@
 #include "accounts/ProfFeeGrid.h"
 #include "shell/ctlGrid.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
@@ -144,8 +145,8 @@ TEST_F(Registration, ANewPatientsConsultationIsSavedInOneTransaction) {
     db.ClearLog();
     save();
     EXPECT_EQ(ofSave(db.Log()),
-              QStringList({"Patient_Data..sp_adm_GetNewHospNum @HospNum", "Patient_Data..sp_aopd_GetNewOPDID @IdNum",
-                           "BEGIN TRANSACTION",
+              QStringList({"BEGIN TRANSACTION", "Patient_Data..sp_adm_GetNewHospNum @HospNum",
+                           "Patient_Data..sp_aopd_GetNewOPDID @IdNum",
                            "Billing..sp_VELK_UpdateMasterFile '100002', 'REYES', 'ANA', '', '', '', '', 'F', '03/15/1980', "
                            "'46', '2', 'COMPANY'",
                            "Billing..sp_Velk_ManualPosting  '100002' , 'P0000043', '10/31/2026', '10/31/2026', 'HMO001',  "
@@ -169,7 +170,7 @@ TEST_F(Registration, ANewPatientsConsultationIsSavedInOneTransaction) {
     EXPECT_EQ(db.Count("Select Count(*) From Billing..tbBillOPDailyOut Where IDNum = 'P0000043'"), 3);
 }
 
-TEST_F(Registration, AFailingChargeLineLeavesNothingBehindAndTheRetryKeepsThePatientsNumber) {
+TEST_F(Registration, AFailingChargeLineLeavesNothingBehindAndGivesItsNumbersBack) {
     defineChargesRefusing("250.00");
     frmARRegistration& f = open();
     fillValid(f);
@@ -196,9 +197,10 @@ TEST_F(Registration, AFailingChargeLineLeavesNothingBehindAndTheRetryKeepsThePat
     const QStringList statements = ofSave(db.Log());
     EXPECT_TRUE(statements.filter("'ANA', '', 'ST. JUDE''S ST.', '', ''").size() == 1) << statements.join("\n").toStdString();
     EXPECT_EQ(db.Count("Select Count(*) From Patient_Data..tbMaster Where HospNum = '100002' And HouseStreet = 'ST. JUDE''S ST.'"), 1);
-    EXPECT_FALSE(statements.contains("Patient_Data..sp_adm_GetNewHospNum @HospNum"));
+    // The failed save used up no number: the retry is given the same ones.
+    EXPECT_TRUE(statements.contains("Patient_Data..sp_adm_GetNewHospNum @HospNum"));
     EXPECT_TRUE(statements.filter("UpdateMasterFile '100002'").size() == 1) << statements.join("\n").toStdString();
-    EXPECT_TRUE(statements.filter("ManualPosting  '100002' , 'P0000044'").size() == 1) << statements.join("\n").toStdString();
+    EXPECT_TRUE(statements.filter("ManualPosting  '100002' , 'P0000043'").size() == 1) << statements.join("\n").toStdString();
     EXPECT_EQ(shown(), QStringList({"Data successfully saved!"}));
     EXPECT_EQ(db.Count("Billing..tbBillOPDailyOut"), 3);
 }
@@ -263,8 +265,10 @@ TEST_F(Registration, NoNumberNoSave) {
     save();
     EXPECT_EQ(shown(), QStringList({"Unable to assign a new Admission Number"}));
     EXPECT_EQ(scripted->lastMessage().title.toStdString(), "");
-    EXPECT_FALSE(db.Log().contains("BEGIN TRANSACTION"));
+    EXPECT_TRUE(db.Log().contains("ROLLBACK TRANSACTION"));
     EXPECT_EQ(db.Count("Billing..tbVelkMaster"), 0);
+    // The hospital number issued on the way went back with the rollback.
+    EXPECT_EQ(db.Count("Select Count(*) From Patient_Data..tbAdmLastNumber Where LastHospNum = 100001"), 1);
     EXPECT_TRUE(f.isVisible());
 }
 
@@ -295,7 +299,7 @@ TEST_F(Registration, AFoundPatientIsRewrittenAndTheNextRegistrationStartsEmpty) 
     db.ClearLog();
     save();
     EXPECT_EQ(ofSave(db.Log()),
-              QStringList({"Patient_Data..sp_adm_GetTempIDNum @IdNum", "BEGIN TRANSACTION",
+              QStringList({"BEGIN TRANSACTION", "Patient_Data..sp_adm_GetTempIDNum @IdNum",
                            "Billing..sp_VELK_UpdateMasterFile '100001', 'DELA CRUZ', 'MARIA', 'SANTOS', '12 RIZAL ST.', "
                            "'POBLACION', '4217', 'F', '03/15/1980', '46', '2', '33-1234567-8'",
                            "Billing..sp_Velk_ManualPosting  '100001' , 'T000001', '11/09/2026', '11/09/2026', 'HMO001',  "
@@ -488,14 +492,14 @@ TEST_F(Registration, TheFeeGrid) {
     QTest::keyClick(grid().txtEntry, Qt::Key_Return);
     EXPECT_EQ(grid().GetText(1, ProfFeeGrid::ColAmount).toStdString(), "1250.00");
     EXPECT_EQ(grid().Row(), 2);
-    // Choosing another doctor for a line starts its fee over.
+    // Choosing another doctor for a line keeps the fee typed on it.
     grid().SetRow(1);
     grid().SetCol(2);
     grid().ShowEntry();
     grid().SetTextEntry("D001");
     QTest::keyClick(grid().txtEntry, Qt::Key_Return);
     EXPECT_EQ(grid().GetText(1, ProfFeeGrid::ColName).toStdString(), "DR. SANTIAGO, RAMON");
-    EXPECT_TRUE(grid().GetText(1, ProfFeeGrid::ColAmount).isEmpty());
+    EXPECT_EQ(grid().GetText(1, ProfFeeGrid::ColAmount).toStdString(), "1250.00");
 
     // Enter on the amount of line 5 moves to line 6; on line 10 it adds an unnumbered line.
     for (int line : {5, 10}) {
@@ -514,6 +518,88 @@ TEST_F(Registration, TheFeeGrid) {
     EXPECT_EQ(grid().Rows(), 11);
     EXPECT_TRUE(grid().GetText(1, ProfFeeGrid::ColCode).isEmpty());
     EXPECT_EQ(grid().GetText(0, 3).toStdString(), "Doctor's Name");
+}
+
+TEST_F(Registration, TheSpellingQuestionIsAskedOncePerChangeOfTheName) {
+    frmARRegistration& f = open();
+    // "No" keeps the focus in the box; leaving it again with the same name asks nothing.
+    scripted->pushAnswer(vbNo);
+    typeInto(f.txtPatientName[0], "dela paz");
+    leave(f.txtPatientName[0]);
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_TRUE(f.txtPatientName[0]->hasFocus());
+    leave(f.txtPatientName[0]);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_FALSE(f.txtPatientName[0]->hasFocus());
+    // Coming back and leaving unchanged asks nothing; a changed name is asked about anew.
+    for (const char* name : {"DELA PAZ", "DELA PAZZ"}) {
+        SCOPED_TRACE(name);
+        f.txtPatientName[0]->setFocus();
+        f.txtPatientName[0]->setText(name);
+        leave(f.txtPatientName[0]);
+        EXPECT_EQ(shown().size(), QLatin1String(name) == QLatin1String("DELA PAZ") ? 0 : 1);
+    }
+    // The middle name keeps its own answer.
+    typeInto(f.txtPatientName[2], "reyes");
+    leave(f.txtPatientName[2]);
+    EXPECT_EQ(shown(), QStringList({"The middle name ' REYES ' may not be spelled correctly. Select the 'Yes' botton if "
+                                    "correct or 'No' botton if not..."}));
+    f.txtPatientName[2]->setFocus();
+    leave(f.txtPatientName[2]);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(Registration, SavingWithoutANameOrTheSexIsRefusedByName) {
+    struct Case {
+        const char* name;
+        std::function<void(frmARRegistration&)> change;
+        const char* message;
+        QWidget* (*focus)(frmARRegistration&);
+    };
+    const Case cases[] = {
+        {"no last name, the focus in it",
+         [](frmARRegistration& f) {
+             f.txtPatientName[0]->clear();
+             f.txtPatientName[0]->setFocus();
+         },
+         "Invalid patient name...", [](frmARRegistration& f) -> QWidget* { return f.txtPatientName[0]; }},
+        {"no first name", [](frmARRegistration& f) { f.txtPatientName[1]->clear(); }, "Invalid patient name...",
+         [](frmARRegistration& f) -> QWidget* { return f.txtPatientName[1]; }},
+        {"no sex",
+         [](frmARRegistration& f) {
+             QButtonGroup* sexes = f.optSex[1]->group();
+             sexes->setExclusive(false);
+             f.optSex[1]->setChecked(false);
+             sexes->setExclusive(true);
+         },
+         "Please Enter the sex of the patient...", [](frmARRegistration& f) -> QWidget* { return f.optSex[0]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmARRegistration& f = open();
+        fillValid(f);
+        c.change(f);
+        db.ClearLog();
+        save();
+        EXPECT_EQ(shown(), QStringList({c.message}));
+        EXPECT_TRUE(ofSave(db.Log()).isEmpty()) << ofSave(db.Log()).join("\n").toStdString();
+        EXPECT_TRUE(c.focus(f)->hasFocus());
+        EXPECT_TRUE(f.isVisible());
+        f.close();
+    }
+}
+
+TEST_F(Registration, TypingIntoAZeroAmountReplacesIt) {
+    frmARRegistration& f = openNamed();
+    typeInto(f.txtAmount, "");
+    leave(f.txtAmount);
+    ASSERT_EQ(f.txtAmount->text().toStdString(), "0");
+    f.txtAmount->setFocus();
+    f.txtAmount->end(false);
+    QTest::keyClicks(f.txtAmount, "1500");
+    EXPECT_EQ(f.txtAmount->text().toStdString(), "1500");
+    QTest::keyClicks(f.txtAmount, "0");  // a zero after other digits is a digit like any other
+    EXPECT_EQ(f.txtAmount->text().toStdString(), "15000");
 }
 
 TEST_F(Registration, ValidateDate) {

@@ -4,6 +4,12 @@
 #include "lookups/frmSearcher.h"
 #include "shell/ModAccounts.h"
 #include "shell/frmMain.h"
+#include "platform/ui/QtUi.h"
+#include "ui/ModalDriver.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QVBoxLayout>
 
 #include <QAction>
 #include <QApplication>
@@ -163,6 +169,66 @@ TEST_F(SearcherMenusTest, TheSearchBoxHasTheFocusFirstAndTheFilledListAfterwards
     searcher.txtSearch->setFocus();
     activate(main);
     EXPECT_TRUE(searcher.lvwLookUp->hasFocus());
+}
+
+// A message box or a dialog opened from a child window of the main window gives the focus
+// back to that window, not to the patient list that the main window otherwise focuses when
+// it becomes active: the registration stays in front after each of its questions.
+TEST_F(SearcherMenusTest, BoxesAndDialogsGiveTheFocusBackToTheWindowThatOpenedThem) {
+    grantAllBut({});
+    frmMain& main = shownMain();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    frmSearcher& searcher = frmSearcher::instance();
+    QTest::keyClicks(searcher.txtSearch, "santos");
+    QTest::keyClick(searcher.txtSearch, Qt::Key_Return);
+    ASSERT_TRUE(searcher.lvwLookUp->hasFocus());
+
+    auto* child = new QWidget;
+    child->setObjectName("frmChild");
+    auto* layout = new QVBoxLayout(child);
+    auto* first = new QLineEdit;
+    auto* box = new QLineEdit;
+    layout->addWidget(first);
+    layout->addWidget(box);
+    ui().showChild(child);
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QMdiSubWindow* frame = main.mdiArea()->activeSubWindow();
+    ASSERT_TRUE(frame && frame->widget() == child);
+
+    // The program's own boxes and dialogs, answered from inside their loops.
+    setUi(std::make_unique<QtUi>());
+    const auto backInTheChild = [&](const char* after) {
+        SCOPED_TRACE(after);
+        QCoreApplication::processEvents();
+        activate(main);  // the desktop activates the main window again
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main.mdiArea()->activeSubWindow(), frame);
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_FALSE(searcher.lvwLookUp->hasFocus());
+    };
+    whenModal<QMessageBox>([](QMessageBox* m) { QTest::keyClick(m, Qt::Key_Return); });
+    EXPECT_EQ(ui().MsgBox("The last name ' DELA PAZ ' may not be spelled correctly.", vbYesNo), vbYes);
+    backInTheChild("a question");
+
+    // A modal window: its own box has the focus again after a message, and the child
+    // window after it closes.
+    QDialog dialog;
+    auto* entry = new QLineEdit(&dialog);
+    new QLineEdit(&dialog);
+    whenModal<QDialog>([&](QDialog* d) {
+        entry->setFocus();
+        whenModal<QMessageBox>([](QMessageBox* m) { QTest::keyClick(m, Qt::Key_Return); });
+        ui().MsgBox("Invalid date...");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), d);
+        EXPECT_TRUE(entry->hasFocus());
+        d->accept();
+    });
+    ui().showModal(&dialog);
+    backInTheChild("a modal window");
+    scripted = &ScriptedUi::install();
 }
 
 TEST_F(SearcherMenusTest, RightClickOnTheListPopsUpTheModesMenu) {

@@ -181,8 +181,19 @@ TEST_F(SearcherTest, RowsShowEveryColumnAsTextWithTheirIcon) {
     QTreeWidgetItem* confined = window->lvwLookUp->topLevelItem(0);
     QStringList cells;
     for (int c = 0; c < 9; ++c) cells << confined->text(c);
-    EXPECT_EQ(cells, QStringList({"200001", "27001", "SANTOS", "MARIA", "LOPEZ", "1/5/2026 8:30:00 AM", "1/7/2026 2:00:00 PM",
-                                  "1/7/2026", "PERSONAL"}));
+    // Dates without their time; every column holds its heading and its values, and the
+    // last one takes the rest of the list's width.
+    EXPECT_EQ(cells, QStringList({"200001", "27001", "SANTOS", "MARIA", "LOPEZ", "1/5/2026", "1/7/2026", "1/7/2026",
+                                  "PERSONAL"}));
+    const QFontMetrics metrics = window->lvwLookUp->fontMetrics();
+    for (int c = 0; c < 9; ++c) {
+        SCOPED_TRACE(c);
+        const int iconRoom = c == 0 ? window->lvwLookUp->iconSize().width() : 0;
+        EXPECT_GE(window->lvwLookUp->columnWidth(c), metrics.horizontalAdvance(cells[c]) + iconRoom);
+        EXPECT_GE(window->lvwLookUp->columnWidth(c),
+                  window->lvwLookUp->header()->fontMetrics().horizontalAdvance(headings().value(c)));
+    }
+    EXPECT_TRUE(window->lvwLookUp->header()->stretchLastSection());
     EXPECT_EQ(confined->icon(0).cacheKey(), image("In"));
     QTreeWidgetItem* visit = window->lvwLookUp->topLevelItem(1);
     EXPECT_EQ(visit->text(6), "");  // not discharged
@@ -199,19 +210,25 @@ TEST_F(SearcherTest, RowsShowEveryColumnAsTextWithTheirIcon) {
     EXPECT_EQ(headings(), QStringList({"Hosp #", "Last Name", "First Name", "Middle Name", "Birth Date", "Acct #"}));
 }
 
-TEST_F(SearcherTest, TypedApostropheIsRefusedAndPastedOneFindsThePatient) {
+TEST_F(SearcherTest, TypedAndPastedApostrophesAreRefusedAndOthersStayValues) {
     window->txtSearch->clear();
     QTest::keyClicks(window->txtSearch, "o'brien");
     EXPECT_EQ(window->txtSearch->text(), "OBRIEN");
 
-    // Pasted text keeps its apostrophe, and reaches the server as a value.
+    // Pasted text is taken as typed text would be.
     window->txtSearch->clear();
     QApplication::clipboard()->setText("o'brien");
     window->txtSearch->paste();
+    EXPECT_EQ(window->txtSearch->text(), "OBRIEN");
+    QTest::keyClick(window->txtSearch, Qt::Key_Return);
+    EXPECT_EQ(sent(), QStringList{"Billing..sp_VELK_LoadAllAdmissions 'OBRIEN','',''"});
+
+    // Text put in the box otherwise reaches the server as a value.
+    window->txtSearch->setText("O'BRIEN");
     QTest::keyClick(window->txtSearch, Qt::Key_Return);
     EXPECT_EQ(sent(), QStringList{"Billing..sp_VELK_LoadAllAdmissions 'O''BRIEN','',''"});
     EXPECT_EQ(column(1), QStringList{"27003"});
-    EXPECT_TRUE(scripted->messages().isEmpty());
+    EXPECT_EQ(scripted->messages().size(), 1);  // the first search found nobody
 
     // Text meant to end the statement stays a name that nobody has.
     window->cboSearch->setCurrentText("Last Name");

@@ -1,4 +1,5 @@
 // The vendor record and its picker, driven headless, and the vendor search procedure.
+#include "shell/GridColumns.h"
 #include "LookupTestSupport.h"
 #include "lookups/clsVendor.h"
 #include "lookups/frmSearchVend.h"
@@ -107,7 +108,7 @@ TEST_F(clsVendorTest, SeveralMatchesOpenThePickerWhichReloadsAsTheUserTypes) {
         EXPECT_EQ(codesListed(), (QStringList{"V0003", "V0002"}));
         EXPECT_EQ(picker.lblTotal->text(), "2");
         EXPECT_EQ(picker.GridText(0, 1), "Company");
-        EXPECT_EQ(picker.grdDispWindow->columnWidth(1), TwipsToPixels(5500));
+        EXPECT_EQ(picker.grdDispWindow->columnWidth(1), ColumnPixels(picker.grdDispWindow, 5500));
         sent();
         picker.txtSearchStr->clear();
         QTest::keyClicks(picker.txtSearchStr, "sa");

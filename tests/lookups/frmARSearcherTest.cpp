@@ -1,5 +1,6 @@
 // The code picker and the department look-up over it, driven headless, and the department
 // search on the server.
+#include "shell/GridColumns.h"
 #include "LookupTestSupport.h"
 #include "lookups/clsSearchDepartment.h"
 #include "lookups/frmARSearcher.h"
@@ -54,7 +55,7 @@ TEST_F(frmARSearcherTest, AnUnknownCodeListsTheDepartmentsOfTheTextAndTypingNarr
         EXPECT_EQ(picker.lblHospital->text(), "TARVEN DEMO MEDICAL CENTER");
         EXPECT_EQ(codesListed(), (QStringList{"ACCT", "AD"}));
         EXPECT_EQ(picker.GridText(0, 1), "Description");
-        EXPECT_EQ(picker.grdDispWindow->columnWidth(1), TwipsToPixels(4150));
+        EXPECT_EQ(picker.grdDispWindow->columnWidth(1), ColumnPixels(picker.grdDispWindow, 4150));
         EXPECT_EQ(picker.txtSearchStr->text(), "");
         sent();
         QTest::keyClicks(picker.txtSearchStr, " b");

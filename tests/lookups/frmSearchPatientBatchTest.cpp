@@ -1,4 +1,5 @@
 // The batch patient picker, driven headless, and the batch list on the server.
+#include "shell/GridColumns.h"
 #include "LookupTestSupport.h"
 #include "lookups/frmSearchPatientBatch.h"
 #include "shell/Twips.h"
@@ -74,7 +75,7 @@ TEST_F(frmSearchPatientBatchTest, ThreeRowsAreCountedAndEnterChoosesTheFirstAtOn
         EXPECT_EQ(picker.grdDispWindow->currentRow(), 0);
         EXPECT_EQ(picker.grdDispWindow->currentColumn(), 1);
         EXPECT_TRUE(picker.grdDispWindow->selectionModel()->isRowSelected(0));
-        EXPECT_EQ(picker.grdDispWindow->columnWidth(2), TwipsToPixels(3500));
+        EXPECT_EQ(picker.grdDispWindow->columnWidth(2), ColumnPixels(picker.grdDispWindow, 3500));
         EXPECT_TRUE(picker.grdDispWindow->isColumnHidden(6));
         EXPECT_FALSE(picker.grdDispWindow->isColumnHidden(5));
         EXPECT_EQ(picker.focusWidget(), picker.txtSearchStr);

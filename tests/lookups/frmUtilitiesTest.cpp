@@ -1,4 +1,5 @@
 // The generic lookup list, driven as its callers and a person use it.
+#include "shell/GridColumns.h"
 #include "LookupTestSupport.h"
 #include "lookups/GridDataSource.h"
 #include "lookups/frmUtilities.h"
@@ -108,8 +109,8 @@ TEST_F(frmUtilitiesTest, TheLivePicksWriteTheirColumnIntoTheCallersBox) {
                 EXPECT_EQ(heading(1), c.headings[0]);
                 EXPECT_EQ(heading(2), c.headings[1]);
                 EXPECT_EQ(list.Grid1->columnWidth(0), 0);
-                EXPECT_EQ(list.Grid1->columnWidth(1), TwipsToPixels(c.widths[0]));
-                EXPECT_EQ(list.Grid1->columnWidth(2), TwipsToPixels(c.widths[1]));
+                EXPECT_GE(list.Grid1->columnWidth(1), ColumnPixels(list.Grid1, c.widths[0]));  // wider when its values need it
+                EXPECT_GE(list.Grid1->columnWidth(2), ColumnPixels(list.Grid1, c.widths[1]));  // wider when its values need it
                 EXPECT_EQ(GridColumnAlignment(list.Grid1, 2) & Qt::AlignHorizontal_Mask, c.column2);
                 EXPECT_EQ(list.GridWidthTwips(), c.gridWidth);
                 EXPECT_EQ(list.Row(), 1);

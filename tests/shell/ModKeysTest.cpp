@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -132,6 +134,60 @@ TEST_F(KeyWindow, EscClosesTheWindowWhereverTheFocusIs) {
     second->setFocus();
     QTest::keyClick(second, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Text pasted into a box (Ctrl+V) is taken as the same text typed key by key would be.
+TEST_F(KeyWindow, PastedTextFollowsTheKeyRules) {
+    KeyRules window;
+    window.refuseApostrophe = window.upperCase = true;
+    InstallKeyFilter(&this->window, window);
+    KeyRules digits;
+    digits.allowedChars = DigitChars() + ".";
+    digits.zeroReplaced = true;
+    InstallKeyFilter(second, digits);
+    struct Case {
+        const char* name;
+        QLineEdit* box;
+        const char* before;
+        int cursor;
+        const char* pasted;
+        const char* after;
+        int cursorAfter;
+    };
+    const Case cases[] = {
+        {"a name", first, "", 0, "dela paz, o'neil", "DELA PAZ, ONEIL", 15},
+        {"into the middle", first, "DE CRUZ", 3, "la ", "DE LA CRUZ", 6},
+        {"an amount", second, "", 0, "P 1,250.50", "1250.50", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.box->setFocus();
+        c.box->setText(c.before);
+        c.box->setCursorPosition(c.cursor);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keySequence(c.box, QKeySequence::Paste);
+        EXPECT_EQ(c.box->text().toStdString(), c.after);
+        EXPECT_EQ(c.box->cursorPosition(), c.cursorAfter);
+    }
+    // A box that reads 0 is replaced by what is typed.
+    second->setText("0");
+    second->setFocus();
+    second->end(false);
+    QTest::keyClicks(second, "75");
+    EXPECT_EQ(second->text().toStdString(), "75");
+}
+
+TEST(ModKeys, ApplyKeyRulesToAText) {
+    KeyRules search;
+    search.commaSearch = search.upperCase = true;
+    EXPECT_EQ(ApplyKeyRules(search, " ,santos, maria,").toStdString(), "SANTOS, MARIA");
+    KeyRules backtick;
+    backtick.apostropheToBacktick = true;
+    EXPECT_EQ(ApplyKeyRules(backtick, "o'neil\tst").toStdString(), "o`neilst");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "shell/ctlGrid.h"
+#include "shell/GridColumns.h"
 
 #include "platform/vb/VbError.h"
 #include "shell/Twips.h"
@@ -542,14 +543,15 @@ TEST(ctlGridRows, ColumnSettingsSurviveAResize) {
 TEST(ctlGridRows, WidthsAreInTwips) {
     Harness h(4, 3);
     h.grid->SetColWidth(1, 1500);
-    EXPECT_EQ(h.grid->grdGrid->columnWidth(0), 100);
+    // Twips in the grid's own font (ColumnPixels), read back as given.
+    EXPECT_EQ(h.grid->grdGrid->columnWidth(0), ar::ColumnPixels(h.grid->grdGrid, 1500));
     EXPECT_EQ(h.grid->GetColWidth(1), 1500);
     h.grid->SetColWidth(2, 0);
     EXPECT_TRUE(h.grid->grdGrid->isColumnHidden(1));
     EXPECT_EQ(h.grid->GetColWidth(2), 0);
     h.grid->SetColWidth(0, 450);
-    EXPECT_EQ(h.grid->grdGrid->verticalHeader()->width(), 30);
-    EXPECT_EQ(h.grid->ColPos(2) - h.grid->ColPos(1), 1500);
+    EXPECT_EQ(h.grid->grdGrid->verticalHeader()->width(), ar::ColumnPixels(h.grid->grdGrid, 450));
+    EXPECT_EQ(h.grid->ColPos(2) - h.grid->ColPos(1), ar::PixelsToTwips(ar::ColumnPixels(h.grid->grdGrid, 1500)));
 }
 
 TEST(ctlGridRows, CellsOutsideTheGridAreRefused) {
@@ -600,7 +602,7 @@ TEST(ctlGridRows, PositionsAreThoseOfTheCellsOnScreen) {
     EXPECT_EQ(h.grid->RowPos(2), ar::PixelsToTwips(topLeft.y()));
     EXPECT_EQ(h.grid->CellHeight(), h.grid->RowPos(3) - h.grid->RowPos(2));
     EXPECT_GE(h.grid->CellHeight(), ar::PixelsToTwips(h.grid->txtEntry->height()));
-    EXPECT_EQ(h.grid->ColPos(2) - h.grid->ColPos(1), 1200);
+    EXPECT_EQ(h.grid->ColPos(2) - h.grid->ColPos(1), ar::PixelsToTwips(ar::ColumnPixels(h.grid->grdGrid, 1200)));
 }
 
 TEST(ctlGridRows, FormatStringSetsTitlesAlignmentsAndWidths) {

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QImage>
+#include <QSet>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace ar;
 using namespace ar::test;
@@ -163,6 +166,23 @@ TEST_F(frmMainTest, ToolbarButtonsAreNumberedAndKeyedInOrder) {
     }
     EXPECT_EQ(window.toolbarButton("Blocklist"), window.toolbarButton(7));
     EXPECT_FALSE(window.toolbarButton("blocklist"));  // keys compare exactly
+    // Every button shows a picture and no caption, and says what it does in its tool tip;
+    // buttons that do different things show different pictures.
+    QSet<QByteArray> pictures;
+    for (QAction* button : window.Toolbar1->actions()) {
+        if (button->isSeparator() || button->objectName() == "RevTrans" || button->objectName() == "DocDiscRef") continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        auto* face = qobject_cast<QToolButton*>(window.Toolbar1->widgetForAction(button));
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        const QImage picture = button->icon().pixmap(24, 24).toImage();
+        pictures.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+    }
+    EXPECT_EQ(window.toolbarButton("PxLedger")->toolTip(), "Patient's Ledger");
+    EXPECT_EQ(window.toolbarButton("Registration")->toolTip(), "Manual Posting of Receivables");
+    EXPECT_EQ(pictures.size(), 14);
     ASSERT_TRUE(window.toolbarButton("ManualPosting")->menu());
     EXPECT_TRUE(window.toolbarButton("ManualPosting")->menu()->findChild<QAction*>("ManualPostingNew"));
 }
@@ -304,6 +324,30 @@ TEST_F(frmMainTest, RegisteredCommandsRunFromMenuButtonAndDropDownEntry) {
     EXPECT_EQ(scripted->lastMessage().text, "no office information");
     frmMain::RegisterCommand("mnuCompanyProfileNew", [] {}, {"PatientProfileNew", "CIFile"});
     frmMain::RegisterCommand("mnuARInfo", [] {});
+}
+
+}  // namespace
+
+namespace {
+
+// File > "Printer Setup" shows the printer dialog titled "Page Setup"; a cancelled dialog
+// or one that cannot be shown changes nothing and tells nothing.
+TEST_F(frmMainTest, PrinterSetupShowsThePrinterDialogAndIgnoresItsFailures) {
+    frmMain& window = shownAt("QTN");
+    scripted->pushPrinterSetup(false);
+    item(window, "mnuPrinterSetup")->trigger();
+    ASSERT_EQ(scripted->dialogs().size(), 1);
+    EXPECT_EQ(scripted->dialogs()[0].kind, ScriptedUi::Dialog::PrinterSetup);
+    EXPECT_EQ(scripted->dialogs()[0].title, "Page Setup");
+    EXPECT_TRUE(scripted->messages().isEmpty());
+
+    class FailingPrinterUi : public ScriptedUi {
+    public:
+        bool printerSetup(QPrinter*, const QString&) override { throw std::runtime_error("no printer installed"); }
+    };
+    setUi(std::make_unique<FailingPrinterUi>());
+    item(window, "mnuPrinterSetup")->trigger();
+    EXPECT_TRUE(static_cast<ScriptedUi&>(ui()).messages().isEmpty());
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ QString ScriptedUi::windowName(const QWidget* w) {
 
 int ScriptedUi::showModal(QWidget* w) {
     if (!w) return 0;
+    FocusReturn focus;
     m_modalsShown << windowName(w);
 
     QPointer<QWidget> window(w);

@@ -137,3 +137,30 @@ TEST_P(QtMsgBox, EscapeAnswersCancelOrNoAndCannotLeaveAbortRetryIgnore) {
 
 } // namespace
 } // namespace ar
+
+namespace ar {
+namespace {
+
+// An echoed text of 5,000 characters keeps its beginning and end; what a person reads
+// around it stays whole, and a short message is left as it is.
+TEST(FitMessageText, LongEchoedTextIsShortenedToFitTheScreen) {
+    const QString folder = "/home/clerk/" + QString(5000, QLatin1Char('x')) + "/demo";
+    const QString fitted = FitMessageText("Cannot open the data folder '" + folder + "'.");
+    EXPECT_LE(fitted.size(), 120);
+    EXPECT_TRUE(fitted.startsWith("Cannot open the data folder '/home/clerk/xxx"));
+    EXPECT_TRUE(fitted.endsWith("xxx/demo'."));
+    EXPECT_TRUE(fitted.contains("..."));
+
+    const QString plain = "Please enter Patient's Last Name, Admission Number or Hospital Number!";
+    EXPECT_EQ(FitMessageText(plain), plain);
+
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i) lines << QString("line %1").arg(i);
+    const QStringList shown = FitMessageText(lines.join('\n')).split('\n');
+    EXPECT_LE(shown.size(), 30);
+    EXPECT_EQ(shown.first(), "line 1");
+    EXPECT_EQ(shown.last(), "line 200");
+}
+
+}  // namespace
+}  // namespace ar

@@ -74,6 +74,30 @@ TEST_F(QtUiTest, ModalLoopEndsWhenTheWindowIsDeleted) {
 // -------------------------------------------------------------------------------------------
 // Child windows of the MDI frame
 
+// The working list, opened maximized, is maximized again when a window shown over it closes.
+TEST_F(QtUiTest, AChildOpenedMaximizedComesBackMaximized) {
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(800, 600);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ui().setMdiArea(area);
+
+    auto* list = new QWidget;
+    auto* registration = new QWidget;
+    ui().showChild(list, true);
+    QMdiSubWindow* listFrame = area->activeSubWindow();
+    ASSERT_TRUE(listFrame && listFrame->isMaximized());
+    ui().showChild(registration);
+    EXPECT_NE(area->activeSubWindow(), listFrame);
+    registration->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->activeSubWindow(), listFrame);
+    EXPECT_TRUE(listFrame->isMaximized());
+}
+
 TEST_F(QtUiTest, ChildWindowKeepsOneFrameForTheRun) {
     QMainWindow main;
     auto* area = new QMdiArea;

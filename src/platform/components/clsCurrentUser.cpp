@@ -72,6 +72,42 @@ QString clsCurrentUser::connectionStringFor(const QString& server) {
     return "Embedded=" + folder + (folder == defaultDemoFolder() ? ";Demo=1" : "");
 }
 
+namespace {
+
+// The pairs of a connection string but its password, each as "key=value" with the key in
+// lower case: what tells one server from another.
+QStringList serverPairs(const QString& cs) {
+    QStringList pairs;
+    for (const QString& part : cs.split(';', Qt::SkipEmptyParts)) {
+        const qsizetype eq = part.indexOf('=');
+        const QString key = (eq < 0 ? part : part.left(eq)).trimmed().toLower();
+        if (key.isEmpty() || key == "pwd" || key == "password" || key == "demo") continue;
+        const QString value = eq < 0 ? QString() : part.mid(eq + 1).trimmed();
+        pairs << key + '=' + (key == "embedded" ? QDir::cleanPath(value) : value);
+    }
+    return pairs;
+}
+
+}  // namespace
+
+QString clsCurrentUser::serverTextFor(const QString& connectionString) {
+    if (isEmbedded(connectionString)) return attribute(connectionString, "Embedded");
+    QStringList kept;
+    for (const QString& part : connectionString.split(';', Qt::SkipEmptyParts)) {
+        const QString key = part.section('=', 0, 0).trimmed();
+        if (key.compare("PWD", Qt::CaseInsensitive) != 0 && key.compare("Password", Qt::CaseInsensitive) != 0) kept << part;
+    }
+    return kept.join(';');
+}
+
+bool clsCurrentUser::sameServer(const QString& a, const QString& b) {
+    QStringList left = serverPairs(a);
+    QStringList right = serverPairs(b);
+    left.sort(Qt::CaseInsensitive);
+    right.sort(Qt::CaseInsensitive);
+    return left.join(';').compare(right.join(';'), Qt::CaseInsensitive) == 0;
+}
+
 QString clsCurrentUser::ServerName() const { return m_connection ? m_connection->ServerName() : QString(); }
 
 void clsCurrentUser::ShowMain() {
@@ -90,6 +126,12 @@ QString clsCurrentUser::SignIn(const QString& userId, const QString& password, c
         escaped.replace('}', "}}");
         cs += (cs.endsWith(';') ? "PWD={" : ";PWD={") + escaped + "}";
     }
+
+    // Windows open on the server in use keep it: another server would change the data
+    // under them. Refused before anything is opened there.
+    if (!RequiredConnection.isEmpty() && !sameServer(cs, RequiredConnection))
+        return "The server cannot be changed while windows are open. Please sign in to " +
+               serverTextFor(RequiredConnection) + ".";
 
     ConnectionPtr connection;
     Recordset user;

@@ -14,6 +14,11 @@ public:
     // The program's department code; only users of that department (or of "00", every
     // program) may sign in. Empty: any department.
     QString PasswordDeptCode;
+    // What the sign-in dialog offers in its server box; empty: the demo database's folder.
+    QString ServerText;
+    // When set, the connection string of the server in use: a sign-in to another server
+    // is refused (the program's open windows work on this one).
+    QString RequiredConnection;
 
     // Shows the sign-in dialog and returns when it has closed: signed in, or cancelled.
     void ShowMain();
@@ -45,6 +50,12 @@ public:
     static QString connectionStringFor(const QString& server);
     // The demo database's data folder, in the user's application-data folder.
     static QString defaultDemoFolder();
+    // The server box's text for a connection string: the data folder of the embedded
+    // server, or the ODBC string without its password.
+    static QString serverTextFor(const QString& connectionString);
+    // Whether two connection strings reach the same server and database (passwords and
+    // the demo flag aside).
+    static bool sameServer(const QString& a, const QString& b);
 
 private:
     bool m_connected = false;

@@ -25,7 +25,7 @@ frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : QDialog(parent), m_u
     txtPassword->setEchoMode(QLineEdit::Password);
     txtServer = new QLineEdit(this);
     txtServer->setObjectName("txtServer");
-    txtServer->setText(clsCurrentUser::defaultDemoFolder());
+    txtServer->setText(user.ServerText.isEmpty() ? clsCurrentUser::defaultDemoFolder() : user.ServerText);
     txtServer->setToolTip("The data folder of the embedded server, or an ODBC connection string for SQL Server");
     txtServer->setMinimumWidth(360);
     txtServerPassword = new QLineEdit(this);

@@ -103,7 +103,7 @@ QtUi::~QtUi() {
 }
 
 int QtUi::messageBox(const QString& prompt, int buttons, const QString& title) {
-    QMessageBox box(iconOf(buttons), title, prompt, QMessageBox::NoButton, dialogParent());
+    QMessageBox box(iconOf(buttons), title, FitMessageText(prompt), QMessageBox::NoButton, dialogParent());
     for (int answer : msgBoxAnswers(buttons)) box.addButton(standardButtonOf(answer));
     box.setDefaultButton(standardButtonOf(msgBoxDefaultAnswer(buttons)));
     const int escapeAnswer = msgBoxEscapeAnswer(buttons);
@@ -128,6 +128,7 @@ QString QtUi::inputBox(const QString& prompt, const QString& title, const QStrin
 
 int QtUi::showModal(QWidget* w) {
     if (!w) return 0;
+    FocusReturn focus;
     if (auto* dialog = qobject_cast<QDialog*>(w)) return dialog->exec();
 
     // Any other widget runs as a modal window with a loop of its own until it closes.
@@ -150,16 +151,19 @@ int QtUi::showModal(QWidget* w) {
 }
 
 QString QtUi::getSaveFileName(const QString& title, const QString& dir, const QString& filter) {
+    FocusReturn focus;
     ArrowPointer arrow(m_hourglass);
     return QFileDialog::getSaveFileName(dialogParent(), title, dir, qtFileFilter(filter));
 }
 
 QString QtUi::getOpenFileName(const QString& title, const QString& dir, const QString& filter) {
+    FocusReturn focus;
     ArrowPointer arrow(m_hourglass);
     return QFileDialog::getOpenFileName(dialogParent(), title, dir, qtFileFilter(filter));
 }
 
 bool QtUi::printerSetup(QPrinter* printer, const QString& title) {
+    FocusReturn focus;
     QPrintDialog dialog(printer ? printer : this->printer(), dialogParent());
     if (!title.isEmpty()) dialog.setWindowTitle(title);
     ArrowPointer arrow(m_hourglass);

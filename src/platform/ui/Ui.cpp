@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStringList>
 #include <QWidget>
 
 namespace ar {
@@ -40,16 +41,82 @@ int msgBoxEscapeAnswer(int buttons) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Message text that fits the screen
+
+namespace {
+
+// Characters of a line of a box before it wraps, and lines before it outgrows a screen.
+constexpr qsizetype kLongestRun = 80;
+constexpr qsizetype kMostLines = 30;
+const QString kEllipsis = QStringLiteral("...");
+
+QString shortenedRun(const QString& run) {
+    const qsizetype kept = (kLongestRun - kEllipsis.size()) / 2;
+    return run.left(kept) + kEllipsis + run.right(kept);
+}
+
+}  // namespace
+
+QString FitMessageText(const QString& prompt) {
+    QString fitted;
+    fitted.reserve(qMin(prompt.size(), qsizetype(4096)));
+    QString run;
+    for (const QChar c : prompt) {
+        if (c.isSpace()) {
+            fitted += run.size() > kLongestRun ? shortenedRun(run) : run;
+            run.clear();
+            fitted += c;
+        } else {
+            run += c;
+        }
+    }
+    fitted += run.size() > kLongestRun ? shortenedRun(run) : run;
+
+    QStringList lines = fitted.split(QLatin1Char('\n'));
+    if (lines.size() > kMostLines) {
+        const qsizetype head = kMostLines / 2;
+        const qsizetype tail = kMostLines - head - 1;
+        lines = lines.mid(0, head) + QStringList{kEllipsis} + lines.mid(lines.size() - tail);
+        fitted = lines.join(QLatin1Char('\n'));
+    }
+    return fitted;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus given back
+
+FocusReturn::FocusReturn() : m_focus(QApplication::focusWidget()) {}
+
+FocusReturn::~FocusReturn() {
+    QWidget* w = m_focus.data();
+    if (!w || !w->isVisible() || !w->isEnabled()) return;
+    // A modal window that is still open keeps the focus unless the widget is inside it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w->window()) return;
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(p)) {
+            if (frame->mdiArea() && frame->isVisible() && frame->mdiArea()->activeSubWindow() != frame)
+                frame->mdiArea()->setActiveSubWindow(frame);
+            break;
+        }
+    }
+    QWidget* window = w->window();
+    if (!window->isActiveWindow()) window->activateWindow();
+    if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Ui
 
 Ui::Ui() = default;
 Ui::~Ui() = default;
 
 int Ui::MsgBox(const QString& prompt, int buttons, const QString& title) {
+    FocusReturn focus;
     return messageBox(prompt, buttons, title.isEmpty() ? appTitle() : title);
 }
 
 QString Ui::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    FocusReturn focus;
     return inputBox(prompt, title.isEmpty() ? appTitle() : title, defaultText);
 }
 
@@ -78,6 +145,8 @@ QWidget* Ui::dialogParent() const {
 
 namespace {
 
+const char* const kOpenedMaximized = "arOpenedMaximized";
+
 // Keeps an MDI frame in step with the window inside it. A window that closes or hides itself
 // only hides its own widget, which would leave an empty frame behind; this hides the frame
 // with it (minimising the frame hides the widget too, and must not). A window deleted by its
@@ -91,12 +160,27 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()
-            && !m_frame->isMinimized() && m_frame->isVisible())
+            && !m_frame->isMinimized() && m_frame->isVisible()) {
             m_frame->hide();
+            bringNextForward();
+        }
         return false;
     }
 
 private:
+    // The window under the one that closed comes to the front, as on a desktop.
+    void bringNextForward() {
+        QMdiArea* area = m_frame->mdiArea();
+        if (!area || (area->activeSubWindow() && area->activeSubWindow()->isVisible())) return;
+        const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = frames.crbegin(); it != frames.crend(); ++it) {
+            if ((*it)->isVisible()) {
+                area->setActiveSubWindow(*it);
+                return;
+            }
+        }
+    }
+
     QMdiSubWindow* m_frame;
 };
 
@@ -121,6 +205,15 @@ void Ui::showChild(QWidget* w, bool maximized) {
         frame->setWidget(w);
         new MdiChildFrameKeeper(frame, w);
         area->addSubWindow(frame);
+    }
+    // A window opened maximized is maximized again whenever it comes back to the front:
+    // another window shown over it, and closed, leaves it as the person had it.
+    if (maximized) frame->setProperty(kOpenedMaximized, true);
+    if (!area->property(kOpenedMaximized).toBool()) {
+        area->setProperty(kOpenedMaximized, true);
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* active) {
+            if (active && active->property(kOpenedMaximized).toBool() && !active->isMaximized()) active->showMaximized();
+        });
     }
     w->show();
     if (maximized) frame->showMaximized();

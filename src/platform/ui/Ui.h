@@ -44,6 +44,26 @@ int msgBoxDefaultAnswer(int buttons);
 // OK on an OK-only box; 0 for Abort/Retry/Ignore, which cannot be escaped.
 int msgBoxEscapeAnswer(int buttons);
 
+// The text a message box shows for `prompt`: a run of characters without a blank longer
+// than a line of the box (an echoed path or name) keeps its beginning and end around "...",
+// and a prompt of more lines than a screen holds keeps its first and last lines, so that
+// the box and its buttons fit on the screen.
+QString FitMessageText(const QString& prompt);
+
+// Remembers where the focus is (the widget, its window and its child window in the MDI
+// frame) and gives it back when it ends, so that a box or a dialog returns the person to
+// the window that opened it rather than to whichever window the desktop activates next.
+class FocusReturn {
+public:
+    FocusReturn();
+    ~FocusReturn();
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_focus;
+};
+
 // Everything a window needs of the desktop: message boxes, input boxes, showing windows,
 // common dialogs, the printer and the hourglass. Windows never call QMessageBox, QFileDialog,
 // QPrintDialog or the application cursor themselves, so tests can script all of it.

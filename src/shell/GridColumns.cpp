@@ -1,0 +1,114 @@
+#include "GridColumns.h"
+
+#include "Twips.h"
+#include "platform/vb/Conversion.h"
+
+#include <QAbstractItemView>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ar {
+
+namespace {
+
+// Ten digits of the original lists' font: 90 twips each.
+constexpr double kOriginalDigitsTwips = 900.0;
+// Room around a cell's text: the margins of the cell and of its frame.
+constexpr int kCellPadding = 14;
+// Rows of a long list measured for the widths of its columns.
+constexpr int kRowsMeasured = 2000;
+
+double fontScale(const QWidget* grid) {
+    const QFontMetrics metrics = grid ? grid->fontMetrics() : QFontMetrics(QFont());
+    const double digits = metrics.horizontalAdvance(QStringLiteral("0123456789"));
+    return std::max(1.0, digits / (kOriginalDigitsTwips / TwipsPerPixel));
+}
+
+QHeaderView* headerOf(const QAbstractItemView* view) {
+    if (auto* table = qobject_cast<const QTableView*>(view)) return table->horizontalHeader();
+    if (auto* tree = qobject_cast<const QTreeView*>(view)) return tree->header();
+    return nullptr;
+}
+
+bool columnShown(const QAbstractItemView* view, const QHeaderView* header, int column) {
+    if (header->isSectionHidden(column)) return false;
+    if (auto* table = qobject_cast<const QTableView*>(view); table && table->isColumnHidden(column)) return false;
+    return header->sectionSize(column) > 0;
+}
+
+}  // namespace
+
+int ColumnPixels(const QWidget* grid, int twips) {
+    if (twips <= 0) return 0;
+    return int(std::lround(twips * fontScale(grid) / TwipsPerPixel));
+}
+
+int ColumnTwips(const QWidget* grid, int pixels) {
+    if (pixels <= 0) return 0;
+    return int(std::lround(pixels * TwipsPerPixel / fontScale(grid)));
+}
+
+int ContentPixels(const QAbstractItemView* view, int column) {
+    const QAbstractItemModel* model = view->model();
+    if (!model || column < 0 || column >= model->columnCount(view->rootIndex())) return 0;
+    int widest = 0;
+    const QHeaderView* header = headerOf(view);
+    const QString heading = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (!heading.isEmpty() && header) {
+        int headingWidth = header->fontMetrics().horizontalAdvance(heading) + kCellPadding;
+        // Room for the sort arrow a heading may show.
+        if (!model->headerData(column, Qt::Horizontal, Qt::DecorationRole).isNull()) headingWidth += 20;
+        widest = headingWidth;
+    }
+    const QFontMetrics metrics = view->fontMetrics();
+    const int rows = std::min(model->rowCount(view->rootIndex()), kRowsMeasured);
+    const int iconWidth = view->iconSize().isValid() ? view->iconSize().width() : 16;
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, column, view->rootIndex());
+        const QString text = model->data(index, Qt::DisplayRole).toString();
+        if (text.isEmpty()) continue;
+        int width = metrics.horizontalAdvance(text) + kCellPadding;
+        if (!model->data(index, Qt::DecorationRole).isNull()) width += iconWidth + 4;
+        widest = std::max(widest, width);
+    }
+    // The first column of a tree is indented by its branch area.
+    if (auto* tree = qobject_cast<const QTreeView*>(view); tree && column == 0 && widest > 0 && tree->rootIsDecorated())
+        widest += tree->indentation();
+    return widest;
+}
+
+void FitColumnsToContent(QAbstractItemView* view) {
+    QHeaderView* header = headerOf(view);
+    if (!header || !view->model()) return;
+    int last = -1;
+    for (int column = 0; column < header->count(); ++column) {
+        // A column given no width is hidden: the header's own layout would give it its
+        // smallest width again.
+        if (!header->isSectionHidden(column) && header->sectionSize(column) == 0) header->setSectionHidden(column, true);
+        if (!columnShown(view, header, column)) continue;
+        last = column;
+        const int needed = ContentPixels(view, column);
+        if (needed > header->sectionSize(column)) header->resizeSection(column, needed);
+    }
+    // The last column takes the rest of the width, keeping at least what it needs.
+    header->setStretchLastSection(last >= 0);
+}
+
+QString GridCellText(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return {};
+    switch (value.typeId()) {
+    case QMetaType::QString: return value.toString();
+    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("M/d/yyyy"));
+    case QMetaType::QDateTime: return value.toDateTime().date().toString(QStringLiteral("M/d/yyyy"));
+    default: break;
+    }
+    return vb::CStr(value);
+}
+
+}  // namespace ar

@@ -1,0 +1,35 @@
+#pragma once
+// How every list and entry grid of the program shows its content: one place for the
+// column widths given in twips, the widening of columns to their values, the last column
+// taking the rest of the width, and the text of a value in a cell. ModGrid's set-up, the
+// editable grid and the pickers' lists all go through it.
+#include <QString>
+#include <QVariant>
+
+class QAbstractItemView;
+class QWidget;
+
+namespace ar {
+
+// The width in pixels of a column given in twips. The widths were chosen for lists shown
+// in an 8-point font whose digits were 90 twips wide; they grow in the ratio of the
+// grid's own font to that one, so that what fitted there fits here (never narrower than
+// the plain conversion). 0 stays 0.
+int ColumnPixels(const QWidget* grid, int twips);
+// The twips of a column `pixels` wide, the inverse of ColumnPixels.
+int ColumnTwips(const QWidget* grid, int pixels);
+
+// The width a column needs for its heading and its values (the first rows of a long list
+// are measured), in pixels; 0 for a column without heading or values.
+int ContentPixels(const QAbstractItemView* view, int column);
+
+// Widens every shown column that is narrower than its heading and values need, and lets
+// the last shown column take whatever width of the view is left. Hidden columns (width 0)
+// stay hidden. For a list filled or given its widths anew, call it again.
+void FitColumnsToContent(QAbstractItemView* view);
+
+// The text of a value in a list cell: null as empty, a date (with or without its time of
+// day) as month/day/year without the time, a number in VB's general form, text as it is.
+QString GridCellText(const QVariant& value);
+
+}  // namespace ar

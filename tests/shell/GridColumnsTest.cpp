@@ -1,0 +1,97 @@
+// How the grids show their content: widths given in twips hold what the original font
+// held, columns widen to their values, the last one takes the rest, dates show without time.
+#include "shell/GridColumns.h"
+#include "shell/ModGrid.h"
+#include "shell/ctlGrid.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace ar;
+
+namespace {
+
+int textWidth(const QWidget* grid, const QString& text) { return grid->fontMetrics().horizontalAdvance(text); }
+
+TEST(GridColumns, TheTextOfAValue) {
+    struct Case {
+        const char* name;
+        QVariant value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"null", QVariant(), ""},
+        {"text", QVariant(QStringLiteral("PERSONAL")), "PERSONAL"},
+        {"a date", QVariant(QDate(2025, 1, 1)), "1/1/2025"},
+        {"a date at midnight", QVariant(QDateTime(QDate(2025, 12, 31), QTime(0, 0))), "12/31/2025"},
+        {"a date with its time", QVariant(QDateTime(QDate(2025, 1, 1), QTime(8, 30))), "1/1/2025"},
+        {"a whole number", QVariant(100123), "100123"},
+        {"an amount", QVariant(2500.5), "2500.5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GridCellText(c.value).toStdString(), c.text) << c.name;
+}
+
+TEST(GridColumns, TwipsHoldWhatTheOriginalFontHeldInAnyFont) {
+    QTableWidget grid;
+    for (int points : {8, 9, 12, 16}) {
+        SCOPED_TRACE(points);
+        QFont font = grid.font();
+        font.setPointSize(points);
+        grid.setFont(font);
+        // 1000 twips held eleven digits; 1200 twips a date of ten characters.
+        EXPECT_GE(ColumnPixels(&grid, 1000), textWidth(&grid, "10012345678"));
+        EXPECT_GE(ColumnPixels(&grid, 1200), textWidth(&grid, "12/31/2025"));
+        EXPECT_GE(ColumnPixels(&grid, 1000), 1000 / 15);  // never narrower than the plain conversion
+        EXPECT_EQ(ColumnPixels(&grid, 0), 0);
+        EXPECT_NEAR(ColumnTwips(&grid, ColumnPixels(&grid, 1550)), 1550, 15);
+    }
+}
+
+// A list set up as the look-ups do: titles, widths too narrow for the values, then fitted.
+TEST(GridColumns, ColumnsWidenToTheirValuesAndTheLastTakesTheRest) {
+    QTableWidget grid(2, 4);
+    grid.resize(900, 300);
+    SetGridColumns(&grid, 4, "Hosp #?Adm Date?Acct #?");
+    const QStringList values = {"100123", GridCellText(QDateTime(QDate(2025, 11, 30), QTime(14, 5))),
+                                "PERSONAL ACCOUNT OF THE PATIENT"};
+    for (int c = 0; c < values.size(); ++c) grid.setItem(0, c + 1, new QTableWidgetItem(values[c]));
+    for (int c = 1; c < 4; ++c) grid.setColumnWidth(c, ColumnPixels(&grid, 300));
+    FitGridWidth(&grid, 4, 10);
+    EXPECT_EQ(grid.columnWidth(0), 0);  // the leading column stays hidden
+    for (int c = 1; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(grid.columnWidth(c), textWidth(&grid, values[c - 1]));
+        EXPECT_GE(grid.columnWidth(c), textWidth(&grid, grid.horizontalHeaderItem(c)->text()));
+    }
+    EXPECT_EQ(values[1].toStdString(), "11/30/2025");
+    EXPECT_TRUE(grid.horizontalHeader()->stretchLastSection());
+    // The grid is as wide as its widened columns, with room for the scroll bar's margin.
+    int columns = 0;
+    for (int c = 0; c < 4; ++c) columns += grid.columnWidth(c);
+    EXPECT_NEAR(grid.width(), columns + 50 / 15, 4);
+}
+
+// The editable grid: twips with the font's metrics, widened for what is put in a cell,
+// the width given read back as given.
+TEST(GridColumns, TheEditableGridShowsWhatItHolds) {
+    ctlGrid grid;
+    grid.resize(800, 200);
+    grid.SetCols(4);
+    grid.SetRows(3);
+    grid.SetColWidth(1, 600);
+    grid.SetColWidth(2, 0);
+    grid.SetColWidth(3, 1200);
+    EXPECT_EQ(grid.GetColWidth(1), 600);
+    EXPECT_EQ(grid.GetColWidth(2), 0);
+    grid.SetText(1, 1, "DR. DELA PAZ, ROSARIO");
+    grid.SetText(1, 3, "1,250,000.00");
+    EXPECT_GE(grid.grdGrid->columnWidth(0), textWidth(grid.grdGrid, "DR. DELA PAZ, ROSARIO"));
+    EXPECT_GE(grid.grdGrid->columnWidth(2), textWidth(grid.grdGrid, "1,250,000.00"));
+    EXPECT_TRUE(grid.grdGrid->isColumnHidden(1));
+    EXPECT_TRUE(grid.grdGrid->horizontalHeader()->stretchLastSection());
+}
+
+}  // namespace

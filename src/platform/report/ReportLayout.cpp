@@ -246,14 +246,12 @@ std::vector<ColumnPlan> allocate(const std::vector<ColumnMeasure>& m, double wid
         widen(wanted);
         for (size_t i = 0; i < n; ++i) wanted[i] = isFixed(m[i].kind) ? 0 : std::max(0.0, natural[i] - w[i]);
         widen(wanted);
-        // What is left spans the page: to the text columns, else to every column alike.
+        // What is left spans the page: to the text columns by their widest values, else to
+        // every column alike.
         if (spare > 0) {
-            if (anyText) {
-                for (size_t i = 0; i < n; ++i) wanted[i] = isFixed(m[i].kind) ? 0 : std::max(1.0, natural[i]);
-            } else {
-                std::fill(wanted.begin(), wanted.end(), 1.0);
-            }
-            widen(wanted);
+            for (size_t i = 0; i < n; ++i) wanted[i] = !anyText ? 1.0 : isFixed(m[i].kind) ? 0 : std::max(1.0, natural[i]);
+            const double total = std::accumulate(wanted.begin(), wanted.end(), 0.0);
+            for (size_t i = 0; i < n; ++i) w[i] += spare * wanted[i] / total;
         }
     }
     double x = 0;

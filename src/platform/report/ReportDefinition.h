@@ -35,22 +35,24 @@
 //     "text" columns wrap at blanks. Without "kind" the engine takes it from the format
 //     (a date pattern such as "mm/dd/yyyy" makes a date, a number pattern such as
 //     "#,##0.00" an amount or number), else from the values: dates, numbers and truth
-//     values are fixed, and a text column whose values are all single words (account and
-//     hospital numbers, codes) is a code. Say "kind" when the values could mislead: a
+//     values are fixed, and a text column whose values are all single words of at most 24
+//     characters (account and hospital numbers, codes) is a code. Say "kind" when the values could mislead: a
 //     name column whose demo rows are all one word is "text", a reference number with
 //     blanks in it is "code".
 //   - A heading wraps only at its blanks: a column is never narrower than the widest word
 //     of its heading. Short headings over wide values ("Rate", "From") need nothing more.
 //   - Neighbouring columns keep a gap of about an eighth of an inch.
 //   - Text columns share what the fixed columns leave, in proportion to their widest
-//     values, and never below their widest word; width to spare widens the text columns
-//     (or, with none, every column alike) so the table spans the page.
+//     values, and never below their widest word (a word longer than about a third of the
+//     page breaks where the column ends); width to spare widens the text columns (or, with
+//     none, every column alike) so the table spans the page.
 //   - Alignment: "align", else numbers to the right and everything else to the left.
 // When the columns do not fit the page: a report whose orientation is "auto" (the default)
 // prints portrait when everything fits there at its font size, else landscape; when it does
 // not fit landscape either (or the file pins one orientation), the font is made smaller in
 // half points down to "minFontSize"; only then may a text column break inside a word.
-// Group headings and total labels span the width they have and wrap at blanks; the column
+// Subreports print in the report's orientation and font, and count in its choice. Group
+// headings and total labels span the width they have and wrap at blanks; the column
 // headings are repeated at the top of every page.
 #include <QByteArray>
 #include <QString>

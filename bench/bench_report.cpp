@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -105,6 +106,18 @@ void peakMemory(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
 }
+
+// The rows alone: the query on the embedded server, read into the report's lines with their
+// group and grand totals. The part of the first page's wait that no layout can shorten.
+void BM_ReadRowsAndTotals(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        auto report = f.open();
+        benchmark::DoNotOptimize(report->Content().recordCount);
+    }
+    peakMemory(state);
+}
+BENCHMARK(BM_ReadRowsAndTotals)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // From the report's opening to its first page painted in the viewer, as a person waits for it.
 void BM_FirstPageInTheViewer(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -76,6 +77,11 @@ frmReportViewervbModal::frmReportViewervbModal(QWidget* parent) : QDialog(parent
     int row = 0;
     for (auto [picture, label] : {std::pair{imgPrint, Label1}, std::pair{imgExcel, Label2}, std::pair{imgRTF, Label3}}) {
         label->setWordWrap(true);
+        // The whole item answers a click, its label as well as its picture.
+        label->setCursor(Qt::PointingHandCursor);
+        picture->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+        m_itemOfLabel.insert(label, picture);
         more->addWidget(picture, row, 0);
         more->addWidget(label, row, 1);
         ++row;
@@ -110,6 +116,19 @@ frmReportViewervbModal::frmReportViewervbModal(QWidget* parent) : QDialog(parent
 }
 
 frmReportViewervbModal::~frmReportViewervbModal() = default;
+
+bool frmReportViewervbModal::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (label && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
+            if (QToolButton* picture = m_itemOfLabel.value(label)) {
+                picture->click();
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void frmReportViewervbModal::SetCaption(const QString& caption) {
     if (!m_loaded) Form_Load();
@@ -151,7 +170,8 @@ void frmReportViewervbModal::imgPrint_Click() {
     showingFailure([this] { CRViewer1->PrintReport(); });
 }
 
-void frmReportViewervbModal::imgExcel_Click() { exportReport("Microsof Excel (*.xls)|*.xls", crEFTExcel80); }
+// The caption stays as it always read; the pattern is what the export writes, a workbook.
+void frmReportViewervbModal::imgExcel_Click() { exportReport("Microsof Excel (*.xls)|*.xlsx", crEFTExcel80); }
 
 void frmReportViewervbModal::imgRTF_Click() { exportReport("Rich Text Format (*.rtf)|*.rtf", crEFTRichText); }
 

@@ -2,6 +2,7 @@
 // The report viewer with print and export commands, shown modally over the program. A new
 // one is made for every report; it releases the open report when it closes.
 #include <QDialog>
+#include <QHash>
 
 class QFrame;
 class QLabel;
@@ -41,6 +42,9 @@ public:
 
     void done(int result) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Form_Load();
     void Form_Unload();
@@ -51,6 +55,7 @@ private:
     void imgRTF_Click();
     void exportReport(const QString& filter, int format);
 
+    QHash<QLabel*, QToolButton*> m_itemOfLabel;
     bool m_loaded = false;
     bool m_unloaded = false;
 };

@@ -4,6 +4,9 @@
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/report/ReportContent.h"
+#include "support/ReportLayoutCheck.h"
+
+#include <QPrinter>
 
 using namespace ar;
 using namespace ar::test;
@@ -152,6 +155,9 @@ TEST_F(LedgerDemoTest, TheLedgersReportsListTheDemoRows) {
             EXPECT_EQ(content.recordCount, c.records);
             const QString text = report::Layout(content, QSizeF(1000, 700)).plainText();
             for (const QString& s : c.shows) EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            ExpectCleanPages(*report->LayoutFor(&printer), c.name);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }

@@ -1,4 +1,5 @@
 #include "AccountCommands2TestSupport.h"
+#include "support/ReportLayoutCheck.h"
 
 #include "accounts/frmCertification.h"
 #include "platform/report/Report.h"
@@ -41,6 +42,7 @@ protected:
             for (const ParameterField& f : gReport->OpenSubreport("MedicalFee")->ParameterFields()) p.medicalFee << f.CurrentValue();
             p.content = gReport->Content();
             p.text = report::Layout(p.content, QSizeF(1000, 700)).plainText();
+            ExpectCleanPages(*gReport->LayoutFor(ui().printer()), "Certification");
             printed << p;
         });
     }

@@ -1,4 +1,5 @@
 #include "AccountCommands2TestSupport.h"
+#include "support/ReportLayoutCheck.h"
 
 #include "accounts/frmClearance.h"
 #include "platform/report/Report.h"
@@ -31,6 +32,7 @@ protected:
             Slip s{gReport->FileName(), w->windowTitle(), {}, counter(), {}};
             for (const ParameterField& f : gReport->ParameterFields()) s.values << f.CurrentValue();
             s.text = report::Layout(gReport->Content(), QSizeF(1000, 700)).plainText();
+            ExpectCleanPages(*gReport->LayoutFor(ui().printer()), "ClearanceSlip");
             slips << s;
         });
     }

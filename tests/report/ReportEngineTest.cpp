@@ -1,9 +1,12 @@
 #include "ReportTestSupport.h"
+#include "support/ReportLayoutCheck.h"
 
 #include "platform/report/ReportViewer.h"
 #include "platform/vb/Vb.h"
 
-#include <QPrintPreviewWidget>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -238,9 +241,14 @@ TEST_F(EngineTest, ExcelExportsAreWorkbooksUnderTheNameGivenWithXlsx) {
         ASSERT_FALSE(sheet.isEmpty()) << "unzip could not read the workbook";
         for (const char* text : {"TEST HOSPITAL", "Company ACME", "O&apos;BRIEN, PAT", "PEÑA, ANA", "Total ZENITH", "PAYMENTS"})
             EXPECT_TRUE(strings.contains(text) || strings.contains(QByteArray(text).replace("&apos;", "'"))) << text;
-        // Amounts are numbers of the sheet, not texts.
+        // Amounts are numbers of the sheet, not texts; dates are dates (day numbers) shown
+        // with the report's pattern.
         EXPECT_TRUE(sheet.contains("<v>1500.5</v>"));
         EXPECT_TRUE(sheet.contains("<v>2700.5</v>"));
+        EXPECT_TRUE(sheet.contains("<v>46037</v>"));  // 01/15/2026
+        EXPECT_FALSE(strings.contains("01/15/2026"));
+        EXPECT_TRUE(unzipMember(written, "xl/styles.xml").contains("formatCode=\"mm/dd/yyyy\""));
+        EXPECT_TRUE(unzipMember(written, "xl/styles.xml").contains("formatCode=\"#,##0.00\""));
     }
 }
 
@@ -328,6 +336,7 @@ TEST_F(PagedTest, PrintingWritesEveryPageOnTheProgramsPrinter) {
     auto report = open(file);
     QPrinter* printer = ui().printer();
     auto layout = report->LayoutFor(printer);
+    layout->layOutAll();
     ASSERT_GT(layout->pageCount(), 3);
     report->PrintOut();
     const QByteArray pdf = readFile(scripted->printerOutputPath());
@@ -346,7 +355,7 @@ TEST_F(PagedTest, PrintingWritesEveryPageOnTheProgramsPrinter) {
     EXPECT_GT(groups[3].page, groups[2].page);
 }
 
-TEST_F(PagedTest, TheViewerPagesZoomsAndFollowsTheGroupTree) {
+TEST_F(PagedTest, TheViewerShowsTheFirstPageAtOnceAndTheRestAsTheyAreCut) {
     auto report = open(file);
     ReportViewer viewer;
     viewer.resize(900, 700);
@@ -355,16 +364,33 @@ TEST_F(PagedTest, TheViewerPagesZoomsAndFollowsTheGroupTree) {
     viewer.SetEnableGroupTree(true);
     viewer.ViewReport();
     viewer.show();
-    ASSERT_GT(viewer.PageCount(), 3);
+    // Only the first page is cut when the viewer shows it; the rest follow between events.
     EXPECT_EQ(viewer.CurrentPage(), 1);
-    viewer.ShowNextPage();
-    EXPECT_EQ(viewer.CurrentPage(), 2);
-    viewer.ShowLastPage();
-    EXPECT_EQ(viewer.CurrentPage(), viewer.PageCount());
-    viewer.ShowNextPage();
-    EXPECT_EQ(viewer.CurrentPage(), viewer.PageCount());
-
+    EXPECT_EQ(viewer.PageCount(), 1);
+    EXPECT_FALSE(viewer.IsComplete());
     QTreeWidget* tree = viewer.GroupTree();
+    EXPECT_GE(tree->topLevelItemCount(), 1);  // the groups of the first page
+    EXPECT_LT(tree->topLevelItemCount(), 4);
+    EXPECT_EQ(viewer.findChild<QLabel*>("lblPage")->text(), "1 of 1+");
+
+    // Going ahead of the cutting cuts the pages up to the one asked for.
+    viewer.ShowPage(3);
+    EXPECT_EQ(viewer.CurrentPage(), 3);
+    EXPECT_GE(viewer.PageCount(), 3);
+    EXPECT_GE(tree->topLevelItemCount(), 2);
+
+    for (int i = 0; i < 1000 && !viewer.IsComplete(); ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(viewer.IsComplete());
+    const int pages = viewer.PageCount();
+    ASSERT_GT(pages, 3);
+    EXPECT_EQ(viewer.findChild<QLabel*>("lblPage")->text(), QString("3 of %1").arg(pages));
+    viewer.ShowNextPage();
+    EXPECT_EQ(viewer.CurrentPage(), 4);
+    viewer.ShowLastPage();
+    EXPECT_EQ(viewer.CurrentPage(), pages);
+    viewer.ShowNextPage();
+    EXPECT_EQ(viewer.CurrentPage(), pages);
+
     EXPECT_TRUE(tree->isVisible());
     EXPECT_TRUE(tree->isEnabled());
     ASSERT_EQ(tree->topLevelItemCount(), 4);
@@ -379,18 +405,201 @@ TEST_F(PagedTest, TheViewerPagesZoomsAndFollowsTheGroupTree) {
     emit tree->itemClicked(tree->topLevelItem(0), 0);
     EXPECT_EQ(viewer.CurrentPage(), 1);
 
+    // Zoom: the page's width fills the view, the whole page is seen, or a percentage of
+    // its size (96 pixels to the inch).
+    const QWidget* area = viewer.PageArea();
     viewer.Zoom(1);
-    EXPECT_EQ(viewer.Preview()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_NEAR(viewer.PageRect().width(), area->width() - 24, 2);
     viewer.Zoom(2);
-    EXPECT_EQ(viewer.Preview()->zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_LE(viewer.PageRect().height(), area->height());
+    EXPECT_LE(viewer.PageRect().width(), area->width());
+    EXPECT_NEAR(std::max(viewer.PageRect().height() - area->height() + 24, viewer.PageRect().width() - area->width() + 24), 0, 2);
     viewer.Zoom(150);
-    EXPECT_EQ(viewer.Preview()->zoomMode(), QPrintPreviewWidget::CustomZoom);
-    EXPECT_DOUBLE_EQ(viewer.Preview()->zoomFactor(), 1.5);
+    EXPECT_DOUBLE_EQ(viewer.ZoomFactor(), 1.5);
+    EXPECT_NEAR(viewer.PageRect().width(), 1.5 * ui().printer()->pageLayout().fullRect(QPageLayout::Point).width() * 96 / 72, 2);
 
     viewer.SetDisplayGroupTree(false);
     viewer.SetEnableGroupTree(false);
     EXPECT_FALSE(tree->isVisible());
     EXPECT_FALSE(tree->isEnabled());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Columns laid out from what they hold
+
+// A column of each kind: its JSON, its table column and its values.
+struct KindCase {
+    const char* name;
+    const char* column;
+    const char* type;
+    QStringList values;  // SQL literals, one per row
+    report::ColumnKind kind;
+};
+
+TEST_F(EngineTest, ColumnsOfEveryKindStandWholeAtEveryPageWidth) {
+    using K = report::ColumnKind;
+    const KindCase kinds[] = {
+        {"date", R"({"heading": "Admitted", "field": "V0", "format": "mm/dd/yyyy"})", "datetime", {"'06/02/2026'", "'12/31/2025'"}, K::Date},
+        {"date and time", R"({"heading": "From", "field": "V1", "format": "mm/dd/yyyy hh:nn AM/PM"})", "datetime",
+         {"'06/02/2026 10:45'", "'01/01/2026 08:00'"}, K::Date},
+        {"amount", R"({"heading": "Balance", "field": "V2", "format": "#,##0.00"})", "money", {"1234567.5", "0.25", "99999999.99"}, K::Amount},
+        {"code", R"({"heading": "Adm. #", "field": "V3"})", "varchar(20)", {"'T2026000123'", "'26006'"}, K::Code},
+        {"long text", R"({"heading": "Patient", "field": "V4"})", "varchar(200)",
+         {"'DELA CRUZ, MARIA TERESITA SANTOS VILLANUEVA OF THE VERY LONG FAMILY NAME'", "'O''BRIEN, PAT'"}, K::Text},
+        {"long heading", R"({"heading": "Relationship of the Guarantor to the Patient", "field": "V5"})", "varchar(20)",
+         {"'SON'", "'SPOUSE'"}, K::Code},
+    };
+    // Every kind beside the others, so the fixed ones compete with the text for the width.
+    QStringList columns, types;
+    for (int k = 0; k < int(std::size(kinds)); ++k) {
+        columns << kinds[k].column;
+        types << QString("V%1 %2").arg(k).arg(kinds[k].type);
+    }
+    db.Run("CREATE TABLE tbRptKinds (" + types.join(", ") + ")");
+    const int rows = 3;
+    for (int r = 0; r < rows; ++r) {
+        QStringList values;
+        for (const KindCase& k : kinds) values << k.values[r % k.values.size()];
+        db.Run("INSERT INTO tbRptKinds VALUES (" + values.join(", ") + ")");
+    }
+    auto report = open(writeReport("Kinds", QString(R"({"title": "KINDS", "query": "SELECT * FROM Billing..tbRptKinds",
+                                                         "columns": [%1], "totals": ["V2"]})")
+                                                .arg(columns.join(", "))
+                                                .toUtf8()));
+    const report::Content& content = report->Content();
+    ASSERT_EQ(content.recordCount, rows);
+    for (int k = 0; k < int(std::size(kinds)); ++k) EXPECT_EQ(report::columnKind(content, k), kinds[k].kind) << kinds[k].name;
+
+    // Page widths in pixels of 1/96 inch, from half-letter to letter landscape, each with the
+    // fit the engine chooses when its landscape is 1.3 times as wide.
+    for (double width : {480.0, 600.0, 720.0, 960.0, 1400.0}) {
+        SCOPED_TRACE(width);
+        const report::PageFit fit = report::choosePageFit(content, QSizeF(width, 900), QSizeF(width * 1.3, 700));
+        const QSizeF body = fit.landscape ? QSizeF(width * 1.3, 700) : QSizeF(width, 900);
+        bool fits = false;
+        report::planColumns(content, body.width(), fit.fontSize, &fits);
+        EXPECT_TRUE(fits);
+        report::Layout layout(content, body, fit.fontSize);
+        ExpectCleanPages(layout, "kinds at " + std::to_string(int(width)));
+        const auto& cols = layout.columns();
+        for (size_t i = 1; i < cols.size(); ++i) EXPECT_GE(cols[i].x - (cols[i - 1].x + cols[i - 1].width), report::kColumnGap - 0.01);
+        // The long text wraps at words, on as many lines as it needs and no more.
+        int patientLines = 0;
+        for (const auto& t : layout.pageTexts(0))
+            if (t.role == report::PlacedText::Cell && t.column == 4 && t.line == 0) ++patientLines;
+        EXPECT_GE(patientLines, 1);
+        if (width >= 1400) {
+            EXPECT_EQ(patientLines, 1) << "room enough for the whole text";
+        }
+    }
+}
+
+TEST_F(EngineTest, AReportTooWideForPortraitTurnsThenShrinksItsFont) {
+    // Twelve amounts of the widest kind: too wide for a narrow portrait page.
+    QStringList columns, fields;
+    for (int i = 0; i < 12; ++i) {
+        columns << QString(R"({"heading": "Amount %1", "field": "A%1", "format": "#,##0.00"})").arg(i);
+        fields << QString("123456789.25 AS A%1").arg(i);
+    }
+    // The narrowest the twelve columns can stand at the report's font.
+    const double least = 12 * report::ReportFonts(8.5).advance("123,456,789.25", report::ReportFonts::Plain) + 11 * report::kColumnGap;
+    struct Case {
+        const char* orientation;
+        double portrait, landscape;  // widths, in parts of the least
+        bool landscapeChosen;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"auto", 1.02, 1.2, false, false},   // fits portrait
+        {"auto", 0.98, 1.02, true, false},   // fits landscape only
+        {"auto", 0.8, 0.95, true, true},     // landscape at a smaller font
+        {"portrait", 0.95, 2, false, true},  // pinned: the font gives way
+        {"landscape", 2, 2.5, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.orientation) + " " + std::to_string(c.portrait));
+        const QSizeF portrait(c.portrait * least, 900), landscape(c.landscape * least, 700);
+        auto report = open(writeReport("Wide", QString(R"({"orientation": "%1", "query": "SELECT %2", "columns": [%3]})")
+                                                   .arg(c.orientation, fields.join(", "), columns.join(", "))
+                                                   .toUtf8()));
+        const report::PageFit fit = report::choosePageFit(report->Content(), portrait, landscape);
+        EXPECT_EQ(fit.landscape, c.landscapeChosen);
+        EXPECT_EQ(fit.fontSize < 8.5, c.smaller) << fit.fontSize;
+        EXPECT_GE(fit.fontSize, 7);
+        report::Layout layout(report->Content(), fit.landscape ? landscape : portrait, fit.fontSize);
+        ExpectCleanPages(layout, c.orientation);
+    }
+}
+
+TEST_F(EngineTest, ThePrinterTurnsToTheOrientationTheReportFits) {
+    QStringList columns, fields;
+    for (int i = 0; i < 9; ++i) {
+        columns << QString(R"({"heading": "Amount %1", "field": "A%1", "format": "#,##0.00"})").arg(i);
+        fields << QString("123456789.25 AS A%1").arg(i);
+    }
+    auto wide = open(writeReport("Wide", QString(R"({"query": "SELECT %1", "columns": [%2]})").arg(fields.join(", "), columns.join(", ")).toUtf8()));
+    QPrinter* printer = ui().printer();
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    wide->LayoutFor(printer);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    open(file)->LayoutFor(printer);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
+    // Printing leaves the program's printer as it was.
+    wide->PrintOut();
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Long reports
+
+TEST_F(EngineTest, ThousandsOfRowsKeepExactTotalsOnTheirPages) {
+    // 4,000 rows in 7 companies, amounts in cents that floating point cannot hold exactly.
+    QStringList rows;
+    std::map<QString, qint64> cents;
+    qint64 all = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const QString company = QString("CO%1").arg(i % 7);
+        const qint64 amount = 1 + (i * 7919LL) % 1000000;  // 0.01 .. 10,000.00
+        cents[company] += amount;
+        all += amount;
+        rows << QString("INSERT INTO tbRptAccount VALUES ('%1', '%2', 'PATIENT %2', %3, '04/01/2026');")
+                    .arg(company)
+                    .arg(100000 + i)
+                    .arg(QString::number(amount / 100) + "." + QString::number(amount % 100).rightJustified(2, '0'));
+    }
+    db.Run("DELETE FROM tbRptAccount;" + rows.join('\n'));
+    auto report = open(file);
+    const report::Content& content = report->Content();
+    EXPECT_EQ(content.recordCount, 4000);
+    auto money = [](qint64 c) { return vb::Format(QVariant(double(c) / 100), "#,##0.00"); };
+    QStringList footers;
+    for (const auto& line : content.lines)
+        if (line.kind == report::LineKind::GroupFooter || line.kind == report::LineKind::GrandTotal)
+            footers << line.text + "=" + line.cells[3].text;
+    QStringList expected;
+    for (const auto& [company, sum] : cents) expected << "Total " + company + "=" + money(sum);
+    expected << "Grand Total=" + money(all);
+    EXPECT_EQ(footers, expected);
+
+    // The pages show the same totals, the last page the grand total.
+    QPrinter* printer = ui().printer();
+    auto layout = report->LayoutFor(printer);
+    EXPECT_EQ(layout->pageCount(), 0);  // nothing cut before it is asked for
+    layout->layOutAll();
+    ASSERT_GT(layout->pageCount(), 40);
+    ASSERT_EQ(layout->groups().size(), 7u);
+    for (size_t g = 1; g < layout->groups().size(); ++g) EXPECT_GT(layout->groups()[g].page, layout->groups()[g - 1].page);
+    QStringList shown;
+    for (int page = 0; page < layout->pageCount(); ++page)
+        for (const auto& t : layout->pageTexts(page))
+            if (t.role == report::PlacedText::Total && t.section == 0) shown << t.text;
+    QStringList sums;
+    for (const auto& [company, sum] : cents) sums << money(sum);
+    sums << money(all);
+    EXPECT_EQ(shown, sums);
+    const auto last = layout->pageTexts(layout->pageCount() - 1);
+    EXPECT_EQ(last.back().text, QString("Page %1 of %1").arg(layout->pageCount()));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "ReportTestSupport.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "support/ReportLayoutCheck.h"
 #include "support/TestServer.h"
+
+#include <QPrinter>
 
 using namespace ar;
 using namespace ar::test;
@@ -57,6 +60,10 @@ TEST_F(ReportFilesTest, EveryReportListsTheDemoRowsItIsAbout) {
             const QString text = report::Layout(content, QSizeF(1000, 700)).plainText();
             for (const QString& s : c.shows) EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
             for (const QString& s : c.omits) EXPECT_FALSE(text.contains(s)) << s.toStdString();
+            // On letter paper, as printed: nothing overlaps and nothing fixed wraps.
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            ExpectCleanPages(*report->LayoutFor(&printer), c.name);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }

@@ -10,7 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QPrintPreviewWidget>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -94,13 +94,18 @@ TEST_F(ReportViewerTest, PrintClosesTheViewerWhileThePrintPictureLeavesItOpen) {
     EXPECT_EQ(printerDialogs, 2);
 }
 
-TEST_F(ReportViewerTest, ThePicturesExportToTheFileChosenAndTellOnlyAFailure) {
+TEST_F(ReportViewerTest, TheMoreItemsExportToTheFileChosenAndTellOnlyAFailure) {
     OpenReportFile(reportFile("Lines"), {});
     showModal(false, [&](frmReportViewervbModal* w) {
-        scripted->pushFileName(dir.filePath("lines.xls"));
+        QTest::mouseClick(w->cmdMore, Qt::LeftButton);
+        // A click on the picture or on its label: names typed without an extension get the
+        // filter's, and an Excel name ending in .xls is written as the workbook it is.
+        scripted->pushFileName(dir.filePath("lines"));
         QTest::mouseClick(w->imgExcel, Qt::LeftButton);
-        scripted->pushFileName(dir.filePath("lines.rtf"));
-        QTest::mouseClick(w->imgRTF, Qt::LeftButton);
+        scripted->pushFileName(dir.filePath("typed.xls"));
+        QTest::mouseClick(w->Label2, Qt::LeftButton);
+        scripted->pushFileName(dir.filePath("lines"));
+        QTest::mouseClick(w->Label3, Qt::LeftButton);
         QTest::mouseClick(w->imgRTF, Qt::LeftButton);  // cancelled: no file chosen
         EXPECT_TRUE(scripted->messages().isEmpty());
         scripted->pushFileName(dir.filePath("missing/lines.rtf"));
@@ -108,10 +113,13 @@ TEST_F(ReportViewerTest, ThePicturesExportToTheFileChosenAndTellOnlyAFailure) {
         EXPECT_TRUE(w->isVisible());
     });
     EXPECT_TRUE(readFile(dir.filePath("lines.xlsx")).startsWith("PK\x03\x04"));
+    EXPECT_TRUE(readFile(dir.filePath("typed.xlsx")).startsWith("PK\x03\x04"));
     EXPECT_TRUE(readFile(dir.filePath("lines.rtf")).startsWith("{\\rtf1"));
-    ASSERT_EQ(scripted->dialogs().size(), 4);
-    EXPECT_EQ(scripted->dialogs()[0].filter, "Microsof Excel (*.xls)|*.xls");
-    EXPECT_EQ(scripted->dialogs()[1].filter, "Rich Text Format (*.rtf)|*.rtf");
+    EXPECT_FALSE(QFile::exists(dir.filePath("lines")));
+    ASSERT_EQ(scripted->dialogs().size(), 5);
+    EXPECT_EQ(scripted->dialogs()[0].filter, "Microsof Excel (*.xls)|*.xlsx");
+    EXPECT_EQ(scripted->dialogs()[1].filter, "Microsof Excel (*.xls)|*.xlsx");
+    EXPECT_EQ(scripted->dialogs()[2].filter, "Rich Text Format (*.rtf)|*.rtf");
     ASSERT_EQ(scripted->messages().size(), 1);
     EXPECT_TRUE(scripted->lastMessage().text.contains("cannot be written")) << scripted->lastMessage().text.toStdString();
     EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);

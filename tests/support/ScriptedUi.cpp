@@ -1,5 +1,7 @@
 #include "ScriptedUi.h"
 
+#include "platform/ui/QtUi.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
@@ -77,7 +79,9 @@ QString ScriptedUi::fileDialog(Dialog::Kind kind, const QString& title, const QS
 }
 
 QString ScriptedUi::getSaveFileName(const QString& title, const QString& dir, const QString& filter) {
-    return fileDialog(Dialog::SaveFile, title, dir, filter);
+    // As the real dialog does with its first filter chosen: a name typed without an
+    // extension gets the filter's.
+    return SaveFileNameWithExtension(fileDialog(Dialog::SaveFile, title, dir, filter), qtFileFilter(filter).section(";;", 0, 0));
 }
 
 QString ScriptedUi::getOpenFileName(const QString& title, const QString& dir, const QString& filter) {

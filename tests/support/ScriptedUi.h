@@ -21,6 +21,8 @@ namespace ar {
 //   - InputBox: the proposed text;
 //   - printer setup: OK (true);
 //   - file dialogs: nothing chosen (empty text), as no file name was typed.
+// A scripted save-dialog name without an extension gets the first filter's, as the real
+// dialog gives it the chosen filter's.
 // A scripted MsgBox answer that is not one of the box's buttons fails the test: the script
 // and the boxes the code shows have gone out of step.
 class ScriptedUi : public Ui {

@@ -228,6 +228,37 @@ TEST_F(QtUiTest, SaveDialogTakesVbFiltersAndAnswersThePath) {
     EXPECT_EQ(ui().getOpenFileName("Signature", dir.path(), "Pictures|*.bmp;*.jpg;*.gif"), "");
 }
 
+TEST_F(QtUiTest, SaveDialogGivesATypedNameTheChosenFiltersExtension) {
+    QTemporaryDir dir;
+    // The caption keeps the patterns it names; the dialog uses the filter's own.
+    whenModal<QFileDialog>([&](QFileDialog* d) {
+        EXPECT_EQ(d->nameFilters(), QStringList({"Microsof Excel (*.xls) (*.xlsx)", "Text (*.txt *.prn)"}));
+        EXPECT_TRUE(d->testOption(QFileDialog::HideNameFilterDetails));
+        d->findChild<QLineEdit*>("fileNameEdit")->setText("Aging");
+        static_cast<QDialog*>(d)->accept();
+    });
+    EXPECT_EQ(ui().getSaveFileName("Export", dir.path(), "Microsof Excel (*.xls)|*.xlsx|Text|*.txt;*.prn"), dir.filePath("Aging.xlsx"));
+    whenModal<QFileDialog>([&](QFileDialog* d) {
+        d->selectNameFilter("Text (*.txt *.prn)");
+        d->findChild<QLineEdit*>("fileNameEdit")->setText("Aging");
+        static_cast<QDialog*>(d)->accept();
+    });
+    EXPECT_EQ(ui().getSaveFileName("Export", dir.path(), "Microsof Excel (*.xls)|*.xlsx|Text|*.txt;*.prn"), dir.filePath("Aging.txt"));
+
+    const struct {
+        const char* typed;
+        const char* filter;
+        const char* answered;
+    } cases[] = {
+        {"/d/Aging", "Rich Text Format (*.rtf)", "/d/Aging.rtf"},
+        {"/d/Aging.csv", "Microsof Excel (*.xls) (*.xlsx)", "/d/Aging.csv"},  // an extension of its own stays
+        {"/d.v2/Aging", "Text (*.txt *.prn)", "/d.v2/Aging.txt"},              // a point in the folder is no extension
+        {"/d/Aging", "All files (*)", "/d/Aging"},
+        {"", "Text (*.txt)", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaveFileNameWithExtension(c.typed, c.filter), c.answered) << c.typed << " " << c.filter;
+}
+
 TEST_F(QtUiTest, PrinterSetupAnswersWhetherItWasAccepted) {
     whenModal<QPrintDialog>([](QPrintDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Page Setup");

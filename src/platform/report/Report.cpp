@@ -151,7 +151,6 @@ void Report::adopt() {
 
 QString Report::Title() const { return m_def->title; }
 QString Report::SubreportName() const { return m_def->name; }
-bool Report::IsLandscape() const { return m_def->landscape; }
 
 void Report::SetConnection(ConnectionPtr connection) {
     m_connection = std::move(connection);
@@ -176,7 +175,7 @@ std::shared_ptr<Report> Report::OpenSubreport(const QString& name) {
 }
 
 const report::Content& Report::Content() {
-    if (!m_content) m_content = std::make_unique<report::Content>(buildContent());
+    if (!m_content) m_content = std::make_shared<const report::Content>(buildContent());
     return *m_content;
 }
 
@@ -280,7 +279,9 @@ report::Content Report::buildContent() {
     report::Content c;
     c.name = def.name;
     c.title = resolve(def.title, nullptr);
-    c.landscape = def.landscape;
+    c.orientation = def.orientation;
+    c.fontSize = def.fontSize;
+    c.minFontSize = def.minFontSize;
     c.columns = def.columns;
     for (const QString& h : def.header)
         if (const QString line = resolve(h, nullptr); !line.trimmed().isEmpty()) c.header << line;
@@ -373,16 +374,26 @@ report::Content Report::buildContent() {
 // Output
 
 std::shared_ptr<report::Layout> Report::LayoutFor(QPrinter* printer) {
-    const QRectF paint = printer->pageLayout().paintRect(QPageLayout::Point);
-    const QSizeF body(paint.width() * 96.0 / 72.0, paint.height() * 96.0 / 72.0);
-    const report::Content& content = Content();
-    if (!m_layout || m_layout->bodySize() != body) m_layout = std::make_shared<report::Layout>(content, body);
+    Content();
+    const QPageLayout page = printer->pageLayout();
+    auto body = [&](QPageLayout::Orientation orientation) {
+        QPageLayout turned = page;
+        turned.setOrientation(orientation);
+        const QRectF paint = turned.paintRect(QPageLayout::Point);
+        return QSizeF(paint.width() * 96.0 / 72.0, paint.height() * 96.0 / 72.0);
+    };
+    const report::PageFit fit = report::choosePageFit(*m_content, body(QPageLayout::Portrait), body(QPageLayout::Landscape));
+    const QPageLayout::Orientation orientation = fit.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (page.orientation() != orientation) printer->setPageOrientation(orientation);
+    const QSizeF size = body(orientation);
+    if (!m_layout || m_layout->bodySize() != size || m_layout->fontSize() != fit.fontSize)
+        m_layout = std::make_shared<report::Layout>(m_content, size, fit.fontSize);
     return m_layout;
 }
 
 void Report::PaintPages(QPrinter* printer) {
-    printer->setPageOrientation(IsLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
     auto layout = LayoutFor(printer);
+    layout->layOutAll();  // every page's number says how many there are
     QPainter painter;
     if (!painter.begin(printer)) throw ReportError(QStringLiteral("The printer cannot print the report '%1'.").arg(m_fileName));
     const double scale = printer->resolution() / 96.0;

@@ -160,12 +160,12 @@ public:
     // Forgets the rows read, so the next output reads them again.
     void Refresh();
 
-    // Paints every page onto `printer` (as a preview or a print does).
+    // Paints every page onto `printer`, one page after the other.
     void PaintPages(QPrinter* printer);
-    // The pages for a printer's page layout; the same layout PaintPages uses.
+    // The pages for a printer's paper: turns the printer to the orientation the report fits
+    // (see ReportDefinition.h) and answers the layout PaintPages uses, its pages cut as they
+    // are asked for.
     std::shared_ptr<report::Layout> LayoutFor(QPrinter* printer);
-
-    bool IsLandscape() const;
 
 private:
     friend class DatabaseTable;
@@ -182,7 +182,7 @@ private:
     Report* m_parent = nullptr;
     ConnectionPtr m_connection;
     ExportOptions m_export;
-    std::unique_ptr<report::Content> m_content;
+    std::shared_ptr<const report::Content> m_content;
     std::shared_ptr<report::Layout> m_layout;
 };
 

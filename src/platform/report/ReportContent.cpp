@@ -3,15 +3,8 @@
 
 #include "platform/vb/Vb.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFile>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QSaveFile>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextTable>
 
 #include <xlsxwriter.h>
 
@@ -42,6 +35,8 @@ namespace {
 
 bool isDate(const QVariant& v) { return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate; }
 
+}  // namespace
+
 // Whether a column lines up on the right: as its definition says, else when its values are
 // numbers.
 std::vector<bool> rightColumns(const Content& c) {
@@ -61,14 +56,11 @@ std::vector<bool> rightColumns(const Content& c) {
     return right;
 }
 
-// A total line's label spans the columns before its first total.
 int labelSpan(const Line& line) {
     int span = 0;
     while (span < int(line.cells.size()) && !line.cells[span].value.isValid()) ++span;
     return span;
 }
-
-}  // namespace
 
 QString cellText(const QVariant& value, const QString& format) {
     if (!value.isValid() || value.isNull()) return {};
@@ -80,182 +72,6 @@ QString cellText(const QVariant& value, const QString& format) {
     if (value.typeId() == QMetaType::Bool) return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     if (isNumber(value)) return vb::CStr(value);
     return value.toString();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Pages
-
-namespace {
-
-constexpr double kFooterHeight = 22;
-
-class DocumentWriter {
-public:
-    DocumentWriter(QTextDocument* doc, std::vector<std::pair<int, Layout::GroupMark>>* marks)
-        : m_doc(doc), m_cursor(doc), m_marks(marks) {
-        m_plain.setFontWeight(QFont::Normal);
-        m_bold.setFontWeight(QFont::Bold);
-        m_big = m_bold;
-        m_big.setFontPointSize(doc->defaultFont().pointSizeF() * 1.35);
-    }
-
-    void write(const Content& c, bool first) {
-        if (!first) paragraph(QString(), m_plain, Qt::AlignLeft);
-        for (int i = 0; i < c.header.size(); ++i) paragraph(c.header[i], i == 0 ? m_big : m_plain, Qt::AlignHCenter);
-        if (!c.title.isEmpty()) paragraph(c.title, m_big, Qt::AlignHCenter);
-        for (const QString& s : c.subtitle) paragraph(s, m_plain, Qt::AlignHCenter);
-        paragraph(QString(), m_plain, Qt::AlignLeft);
-        table(c);
-    }
-
-private:
-    void paragraph(const QString& text, const QTextCharFormat& format, Qt::Alignment align) {
-        QTextBlockFormat block;
-        block.setAlignment(align);
-        if (m_started) {
-            m_cursor.insertBlock(block, format);
-        } else {
-            m_cursor.setBlockFormat(block);
-            m_cursor.setBlockCharFormat(format);
-        }
-        m_started = true;
-        m_cursor.insertText(text, format);
-    }
-
-    void cellText(QTextTable* t, int row, int col, const QString& text, const QTextCharFormat& format, bool right) {
-        QTextCursor c = t->cellAt(row, col).firstCursorPosition();
-        QTextBlockFormat block;
-        block.setAlignment(right ? Qt::AlignRight : Qt::AlignLeft);
-        c.setBlockFormat(block);
-        c.insertText(text, format);
-    }
-
-    void table(const Content& c) {
-        const int cols = int(c.columns.size());
-        const int rows = 1 + int(c.lines.size());
-        QTextTableFormat format;
-        format.setBorder(0);
-        format.setCellPadding(2);
-        format.setCellSpacing(0);
-        format.setHeaderRowCount(1);
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        int widthSum = 0;
-        for (const auto& col : c.columns) widthSum += col.width;
-        QVector<QTextLength> widths;
-        for (const auto& col : c.columns) widths << QTextLength(QTextLength::PercentageLength, 100.0 * col.width / widthSum);
-        format.setColumnWidthConstraints(widths);
-
-        m_cursor.movePosition(QTextCursor::End);
-        QTextTable* t = m_cursor.insertTable(rows, cols, format);
-        const std::vector<bool> right = rightColumns(c);
-
-        for (int i = 0; i < cols; ++i) {
-            QTextTableCellFormat cf;
-            cf.setBottomBorder(1);
-            cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cf.setBottomBorderBrush(Qt::black);
-            t->cellAt(0, i).setFormat(cf);
-            cellText(t, 0, i, c.columns[i].heading, m_bold, right[i]);
-        }
-        int row = 1;
-        for (const Line& line : c.lines) {
-            switch (line.kind) {
-            case LineKind::GroupHeader: {
-                t->mergeCells(row, 0, 1, cols);
-                cellText(t, row, 0, QString(line.level * 4, QChar(' ')) + line.text, m_bold, false);
-                if (m_marks) m_marks->push_back({t->cellAt(row, 0).firstCursorPosition().position(), {line.text, line.level, 0}});
-                break;
-            }
-            case LineKind::Detail:
-                for (int i = 0; i < cols && i < int(line.cells.size()); ++i)
-                    cellText(t, row, i, line.cells[i].text, m_plain, right[i]);
-                break;
-            case LineKind::GroupFooter:
-            case LineKind::GrandTotal: {
-                const int span = labelSpan(line);
-                for (int i = 0; i < cols; ++i) {
-                    QTextTableCellFormat cf;
-                    cf.setTopBorder(line.kind == LineKind::GrandTotal ? 2 : 1);
-                    cf.setTopBorderStyle(line.kind == LineKind::GrandTotal ? QTextFrameFormat::BorderStyle_Double
-                                                                           : QTextFrameFormat::BorderStyle_Solid);
-                    cf.setTopBorderBrush(Qt::black);
-                    t->cellAt(row, i).setFormat(cf);
-                }
-                if (span > 1) t->mergeCells(row, 0, 1, span);
-                if (span > 0) cellText(t, row, 0, line.text, m_bold, false);
-                for (int i = span; i < cols && i < int(line.cells.size()); ++i)
-                    cellText(t, row, i, line.cells[i].text, m_bold, right[i]);
-                break;
-            }
-            }
-            ++row;
-        }
-        m_cursor.movePosition(QTextCursor::End);
-    }
-
-    QTextDocument* m_doc;
-    QTextCursor m_cursor;
-    std::vector<std::pair<int, Layout::GroupMark>>* m_marks;
-    QTextCharFormat m_plain, m_bold, m_big;
-    bool m_started = false;
-};
-
-}  // namespace
-
-Layout::Layout(const Content& content, QSizeF bodySize) : m_body(bodySize), m_footer(kFooterHeight) {
-    // 96 dots per inch: 3780 dots per metre.
-    m_device = std::make_unique<QImage>(8, 8, QImage::Format_RGB32);
-    m_device->setDotsPerMeterX(3780);
-    m_device->setDotsPerMeterY(3780);
-    m_doc = std::make_unique<QTextDocument>();
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(8.5);
-    m_doc->setDefaultFont(font);
-    m_doc->setDocumentMargin(0);
-    m_doc->setPageSize(QSizeF(m_body.width(), qMax(50.0, m_body.height() - m_footer)));
-
-    // The whole text first and the layout after: a layout present while the rows go in would
-    // be redone at every cell.
-    std::vector<std::pair<int, GroupMark>> marks;
-    DocumentWriter writer(m_doc.get(), &marks);
-    writer.write(content, true);
-    for (const Content& sub : content.subreports) writer.write(sub, false);
-    m_doc->documentLayout()->setPaintDevice(m_device.get());
-
-    m_pageCount = qMax(1, m_doc->pageCount());
-    const double pageHeight = m_doc->pageSize().height();
-    auto* layout = m_doc->documentLayout();
-    for (auto& [position, mark] : marks) {
-        const QTextBlock block = m_doc->findBlock(position);
-        const QRectF r = layout->blockBoundingRect(block);
-        mark.page = qBound(0, int(r.top() / pageHeight), m_pageCount - 1);
-        m_groups.push_back(mark);
-    }
-}
-
-Layout::~Layout() = default;
-
-QString Layout::plainText() const { return m_doc->toPlainText(); }
-
-void Layout::paintPage(QPainter* painter, int page) const {
-    const double h = m_doc->pageSize().height();
-    painter->save();
-    const QRectF clip(0, page * h, m_body.width(), h);
-    painter->translate(0, -clip.top());
-    painter->setClipRect(clip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    m_doc->documentLayout()->draw(painter, context);
-    painter->restore();
-
-    painter->save();
-    QFont font = m_doc->defaultFont();
-    painter->setFont(font);
-    painter->setPen(Qt::black);
-    painter->drawText(QRectF(0, h, m_body.width(), m_footer), Qt::AlignRight | Qt::AlignBottom,
-                      QStringLiteral("Page %1 of %2").arg(page + 1).arg(m_pageCount));
-    painter->restore();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -485,10 +301,13 @@ QString rtfEscape(const QString& text) {
     return out;
 }
 
-void rtfPart(QString& out, const Content& c, int textWidth) {
+// `textWidth` in pixels of 1/96 inch; the cells stand where the printed page has them.
+void rtfPart(QString& out, const Content& c, double textWidth, double fontSize) {
+    const QString small = QStringLiteral("\\fs%1").arg(qRound(fontSize * 2));
+    const QString large = QStringLiteral("\\fs%1").arg(qRound(fontSize * 2 * 1.35));
     auto para = [&](const QString& text, bool bold, bool big) {
         out += QStringLiteral("\\pard\\qc%1%2 %3%4\\par\n")
-                   .arg(bold ? "\\b" : "", big ? "\\fs24" : "", rtfEscape(text), QString(bold ? "\\b0" : "") + (big ? "\\fs18" : ""));
+                   .arg(bold ? "\\b" : "", big ? large : QString(), rtfEscape(text), QString(bold ? "\\b0" : "") + (big ? small : QString()));
     };
     for (int i = 0; i < c.header.size(); ++i) para(c.header[i], i == 0, i == 0);
     if (!c.title.isEmpty()) para(c.title, true, true);
@@ -496,16 +315,17 @@ void rtfPart(QString& out, const Content& c, int textWidth) {
     out += "\\pard\\par\n";
 
     const int n = int(c.columns.size());
-    int widthSum = 0;
-    for (const auto& col : c.columns) widthSum += col.width;
+    // 15 twips to a pixel of 1/96 inch; each cell keeps half the gap on either side.
     std::vector<int> edges;
-    int edge = 0;
-    for (const auto& col : c.columns) edges.push_back(edge += textWidth * col.width / widthSum);
-    const std::vector<bool> right = rightColumns(c);
+    std::vector<bool> right;
+    for (const ColumnPlan& col : planColumns(c, textWidth, fontSize)) {
+        edges.push_back(qRound((col.x + col.width + kColumnGap / 2) * 15));
+        right.push_back(col.right);
+    }
 
     // One table row; `merge` cells from the first are joined into one.
     auto row = [&](const std::vector<QString>& cells, bool bold, const char* border, int merge) {
-        out += "\\trowd\\trgaph60";
+        out += "\\trowd\\trgaph90\\trleft-90";
         for (int i = 0; i < n; ++i) {
             if (merge > 1 && i == 0) out += "\\clmgf";
             else if (merge > 1 && i < merge) out += "\\clmrg";
@@ -551,10 +371,12 @@ void rtfPart(QString& out, const Content& c, int textWidth) {
 
 void writeRichText(const Content& content, const QString& path) {
     // Letter paper with half-inch margins, in twips.
-    const bool landscape = content.landscape;
+    const int margin = 720;
+    const PageFit fit = choosePageFit(content, QSizeF((12240 - 2 * margin) / 15.0, (15840 - 2 * margin) / 15.0),
+                                      QSizeF((15840 - 2 * margin) / 15.0, (12240 - 2 * margin) / 15.0));
+    const bool landscape = fit.landscape;
     const int paperWidth = landscape ? 15840 : 12240;
     const int paperHeight = landscape ? 12240 : 15840;
-    const int margin = 720;
     QString out;
     out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}\n";
     out += QStringLiteral("%1\\paperw%2\\paperh%3\\margl%4\\margr%4\\margt%4\\margb%4\n")
@@ -562,9 +384,10 @@ void writeRichText(const Content& content, const QString& path) {
                .arg(paperWidth)
                .arg(paperHeight)
                .arg(margin);
-    out += "\\f0\\fs18\n";
-    rtfPart(out, content, paperWidth - 2 * margin);
-    for (const Content& sub : content.subreports) rtfPart(out, sub, paperWidth - 2 * margin);
+    out += QStringLiteral("\\f0\\fs%1\n").arg(qRound(fit.fontSize * 2));
+    const double textWidth = (paperWidth - 2 * margin) / 15.0;
+    rtfPart(out, content, textWidth, fit.fontSize);
+    for (const Content& sub : content.subreports) rtfPart(out, sub, textWidth, fit.fontSize);
     out += "}\n";
     writeFile(path, out.toLatin1());
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A report's rows as output sees them, and the writers of each output: the page layout for
-// preview, print and PDF, the Excel workbook, plain text and rich text.
+// A report's rows as output sees them, and the writers of the exports: the Excel workbook,
+// plain text and rich text. The printed pages are ReportLayout's.
 #include "ReportDefinition.h"
+#include "ReportLayout.h"
 
 #include <QSizeF>
 #include <QString>
@@ -9,9 +10,6 @@
 #include <memory>
 #include <vector>
 
-class QPainter;
-class QImage;
-class QTextDocument;
 
 namespace ar::report {
 
@@ -34,51 +32,25 @@ struct Content {
     QStringList header;         // resolved, empty lines left out
     QString title;
     QStringList subtitle;
-    bool landscape = false;
+    Orientation orientation = Orientation::Auto;
+    double fontSize = 8.5;
+    double minFontSize = 7;
     std::vector<ColumnDef> columns;
     std::vector<Line> lines;
     std::vector<Content> subreports;
     int recordCount = 0;
 };
 
-// The pages of a report for one page size: a QTextDocument cut into pages, with a page
-// number under each, and where each group begins.
-class Layout {
-public:
-    struct GroupMark {
-        QString text;
-        int level = 0;
-        int page = 0;  // 0-based
-    };
-
-    // bodySize: the printable area of a page in pixels of 1/96 inch.
-    Layout(const Content& content, QSizeF bodySize);
-    ~Layout();
-
-    int pageCount() const { return m_pageCount; }
-    QSizeF bodySize() const { return m_body; }
-    const std::vector<GroupMark>& groups() const { return m_groups; }
-    QTextDocument* document() const { return m_doc.get(); }
-    // All the text of the pages, in order (tests, searching).
-    QString plainText() const;
-
-    // Paints page `page` (0-based) with the painter's unit one pixel of 1/96 inch and its
-    // origin at the top left of the printable area.
-    void paintPage(QPainter* painter, int page) const;
-
-private:
-    std::unique_ptr<QTextDocument> m_doc;
-    std::unique_ptr<QImage> m_device;  // fixes the layout's resolution at 96 dpi
-    QSizeF m_body;
-    double m_footer = 0;
-    int m_pageCount = 1;
-    std::vector<GroupMark> m_groups;
-};
-
 // The export writers. Each throws ReportError when the file cannot be written.
 void writeWorkbook(const Content& content, const QString& path);
 void writePlainText(const Content& content, const QString& path);
 void writeRichText(const Content& content, const QString& path);
+
+// Whether each column lines up on the right: as its definition says, else when its values
+// are numbers.
+std::vector<bool> rightColumns(const Content& c);
+// The columns a total line's label spans: those before its first total.
+int labelSpan(const Line& line);
 
 // True for the number types a value read from the server (or given to a parameter) has.
 bool isNumber(const QVariant& v);

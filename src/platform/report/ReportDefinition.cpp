@@ -67,10 +67,14 @@ std::shared_ptr<const Definition> parseObject(const QJsonObject& o, const QStrin
     def->name = o.value("name").toString();
     if (isSubreport && def->name.trimmed().isEmpty()) invalid(source, "a subreport has no name");
     def->title = o.value("title").toString();
-    const QString orientation = o.value("orientation").toString("portrait");
-    if (orientation != "portrait" && orientation != "landscape")
-        invalid(source, QStringLiteral("unknown orientation \"%1\"").arg(orientation));
-    def->landscape = orientation == "landscape";
+    const QString orientation = o.value("orientation").toString("auto");
+    if (orientation == "portrait") def->orientation = Orientation::Portrait;
+    else if (orientation == "landscape") def->orientation = Orientation::Landscape;
+    else if (orientation != "auto") invalid(source, QStringLiteral("unknown orientation \"%1\"").arg(orientation));
+    def->fontSize = o.value("fontSize").toDouble(8.5);
+    def->minFontSize = o.value("minFontSize").toDouble(qMin(7.0, def->fontSize));
+    if (def->fontSize < 4 || def->fontSize > 24 || def->minFontSize < 4 || def->minFontSize > def->fontSize)
+        invalid(source, "its font sizes must lie between 4 and 24 points, the smallest not above the size");
     def->header = stringList(o.value("header"), source, "header");
     def->subtitle = stringList(o.value("subtitle"), source, "subtitle");
 
@@ -110,6 +114,15 @@ std::shared_ptr<const Definition> parseObject(const QJsonObject& o, const QStrin
         else if (align == "right") cd.align = Align::Right;
         else if (align == "center") cd.align = Align::Center;
         else if (!align.isEmpty()) invalid(source, QStringLiteral("unknown alignment \"%1\"").arg(align));
+        static const std::pair<const char*, ColumnKind> kinds[] = {{"text", ColumnKind::Text}, {"code", ColumnKind::Code},
+                                                                   {"date", ColumnKind::Date}, {"amount", ColumnKind::Amount},
+                                                                   {"number", ColumnKind::Number}};
+        const QString kind = c.value("kind").toString();
+        if (!kind.isEmpty()) {
+            auto it = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return kind == k.first; });
+            if (it == std::end(kinds)) invalid(source, QStringLiteral("unknown column kind \"%1\"").arg(kind));
+            cd.kind = it->second;
+        }
         def->columns.push_back(cd);
     }
     if (def->columns.empty()) invalid(source, "it has no columns");

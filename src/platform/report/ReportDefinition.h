@@ -3,14 +3,15 @@
 //
 //   {
 //     "title": "List of Blocklisted Patients",          the report's own title, bold
-//     "orientation": "portrait" | "landscape",
+//     "orientation": "auto" | "portrait" | "landscape",  (auto when left out)
+//     "fontSize": 8.5, "minFontSize": 7,                 (points; these are the defaults)
 //     "header": ["{ReportTitle}", "{ReportComments}"],   lines above the title (the first bold)
 //     "subtitle": ["As of {?AsOf}"],                      lines below the title
 //     "parameters": [ {"name": "Address", "type": "string", "default": ""} ],
 //     "tables": [ {"name": "tbMaster", "location": "Patient_Data.dbo.tbMaster"} ],
 //     "query": "SELECT ... FROM {table:tbMaster} WHERE HospNum = {?HospNum} ORDER BY ...",
 //     "columns": [ {"heading": "Balance", "field": "Balance", "format": "#,##0.00",
-//                   "width": 14, "align": "right"} ],
+//                   "kind": "amount", "width": 14, "align": "right"} ],
 //     "groups": [ {"field": "AccountNum", "heading": "{AccountNum} {Company}",
 //                  "footer": "Total {Company}", "totals": ["Balance"]} ],
 //     "totals": ["Balance"], "totalLabel": "Grand Total",
@@ -22,8 +23,37 @@
 // truth values bare; {table:Name} is the table's current location. In header, subtitle and
 // group texts {?Name} is the value as text, {ReportTitle} and {ReportComments} the
 // report-level texts and, in group texts, {Field} a field of the group's first row.
-// Widths are in characters (the plain-text export's columns); formats are VB Format patterns.
+// Widths are in characters: they size the plain-text export's columns and the workbook's,
+// never the printed page. Formats are VB Format patterns.
 // The rows come in the query's order: a query with groups sorts by the group fields.
+//
+// How the printed page is laid out (preview, print, PDF and the rich-text export)
+// ---------------------------------------------------------------------------------
+// Each column is measured with the report's font on the rows the report actually has:
+//   - Its kind says whether it may wrap. "date", "amount", "number" and "code" columns never
+//     wrap: they are as wide as their widest value, totals included (totals are bold).
+//     "text" columns wrap at blanks. Without "kind" the engine takes it from the format
+//     (a date pattern such as "mm/dd/yyyy" makes a date, a number pattern such as
+//     "#,##0.00" an amount or number), else from the values: dates, numbers and truth
+//     values are fixed, and a text column whose values are all single words of at most 24
+//     characters (account and hospital numbers, codes) is a code. Say "kind" when the values could mislead: a
+//     name column whose demo rows are all one word is "text", a reference number with
+//     blanks in it is "code".
+//   - A heading wraps only at its blanks: a column is never narrower than the widest word
+//     of its heading. Short headings over wide values ("Rate", "From") need nothing more.
+//   - Neighbouring columns keep a gap of about an eighth of an inch.
+//   - Text columns share what the fixed columns leave, in proportion to their widest
+//     values, and never below their widest word (a word longer than about a third of the
+//     page breaks where the column ends); width to spare widens the text columns (or, with
+//     none, every column alike) so the table spans the page.
+//   - Alignment: "align", else numbers to the right and everything else to the left.
+// When the columns do not fit the page: a report whose orientation is "auto" (the default)
+// prints portrait when everything fits there at its font size, else landscape; when it does
+// not fit landscape either (or the file pins one orientation), the font is made smaller in
+// half points down to "minFontSize"; only then may a text column break inside a word.
+// Subreports print in the report's orientation and font, and count in its choice. Group
+// headings and total labels span the width they have and wrap at blanks; the column
+// headings are repeated at the top of every page.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -46,12 +76,18 @@ struct TableDef {
 
 enum class Align { Auto, Left, Center, Right };
 
+// What a column holds, which decides whether it may wrap (see above).
+enum class ColumnKind { Auto, Text, Code, Date, Amount, Number };
+
+enum class Orientation { Auto, Portrait, Landscape };
+
 struct ColumnDef {
     QString heading;
     QString field;
     QString format;
     int width = 12;
     Align align = Align::Auto;
+    ColumnKind kind = ColumnKind::Auto;
     // Auto aligns numbers to the right, everything else to the left.
     bool rightAligned(const QVariant& value) const;
 };
@@ -66,7 +102,9 @@ struct GroupDef {
 struct Definition {
     QString name;  // a subreport's name; empty for the main report
     QString title;
-    bool landscape = false;
+    Orientation orientation = Orientation::Auto;
+    double fontSize = 8.5;
+    double minFontSize = 7;
     QStringList header;
     QStringList subtitle;
     std::vector<ParameterDef> parameters;

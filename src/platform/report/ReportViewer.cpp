@@ -4,6 +4,7 @@
 
 #include "platform/ui/Ui.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,10 +12,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QLabel>
-#include <QPrintPreviewWidget>
+#include <QPaintEvent>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,6 +38,93 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QString& tip
 }
 
 }  // namespace
+
+// The page in view: paper on a grey ground, painted from the layout whenever it shows.
+class ReportPageView : public QAbstractScrollArea {
+public:
+    explicit ReportPageView(QWidget* parent) : QAbstractScrollArea(parent) {
+        setObjectName("PageView");
+        viewport()->setAutoFillBackground(false);
+    }
+
+    // `paper` and `body` (the printable area on it) in pixels of 1/96 inch.
+    void setPage(std::shared_ptr<report::Layout> layout, int page, QRectF paper, QRectF body) {
+        m_layout = std::move(layout);
+        m_page = page;
+        m_paper = paper;
+        m_body = body;
+        updateBars();
+        viewport()->update();
+    }
+
+    void setZoom(int level) {
+        m_zoom = level;
+        updateBars();
+        viewport()->update();
+    }
+
+    double scale() const {
+        if (m_paper.isEmpty()) return 1;
+        const double w = (viewport()->width() - 2 * kMargin) / m_paper.width();
+        const double h = (viewport()->height() - 2 * kMargin) / m_paper.height();
+        if (m_zoom == 1) return std::max(0.05, w);
+        if (m_zoom == 2) return std::max(0.05, std::min(w, h));
+        return m_zoom / 100.0;
+    }
+
+    QRect pageRect() const {
+        const double s = scale();
+        const double w = m_paper.width() * s, h = m_paper.height() * s;
+        const double x = std::max<double>(kMargin, (viewport()->width() - w) / 2) - horizontalScrollBar()->value();
+        const double y = kMargin - verticalScrollBar()->value();
+        return QRectF(x, y, w, h).toAlignedRect();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), QColor(128, 128, 128));
+        if (!m_layout) return;
+        const double s = scale();
+        const double w = m_paper.width() * s, h = m_paper.height() * s;
+        const QPointF origin(std::max<double>(kMargin, (viewport()->width() - w) / 2) - horizontalScrollBar()->value(),
+                             kMargin - verticalScrollBar()->value());
+        painter.fillRect(QRectF(origin + QPointF(3, 3), QSizeF(w, h)), QColor(70, 70, 70));
+        painter.fillRect(QRectF(origin, QSizeF(w, h)), Qt::white);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.translate(origin);
+        painter.scale(s, s);
+        painter.translate(m_body.topLeft() - m_paper.topLeft());
+        painter.setClipRect(QRectF(m_paper.topLeft() - m_body.topLeft(), m_paper.size()));
+        m_layout->paintPage(&painter, m_page);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QAbstractScrollArea::resizeEvent(event);
+        updateBars();
+    }
+
+    void scrollContentsBy(int, int) override { viewport()->update(); }
+
+private:
+    static constexpr int kMargin = 12;
+
+    void updateBars() {
+        const double s = scale();
+        const int w = int(m_paper.width() * s) + 2 * kMargin, h = int(m_paper.height() * s) + 2 * kMargin;
+        horizontalScrollBar()->setRange(0, std::max(0, w - viewport()->width()));
+        horizontalScrollBar()->setPageStep(viewport()->width());
+        verticalScrollBar()->setRange(0, std::max(0, h - viewport()->height()));
+        verticalScrollBar()->setPageStep(viewport()->height());
+        verticalScrollBar()->setSingleStep(20);
+        horizontalScrollBar()->setSingleStep(20);
+    }
+
+    std::shared_ptr<report::Layout> m_layout;
+    int m_page = 0;
+    QRectF m_paper, m_body;
+    int m_zoom = 100;
+};
 
 ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), m_printer(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
     m_printer->setOutputFormat(QPrinter::PdfFormat);
@@ -71,11 +161,12 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), m_printer(std::ma
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName("GroupTree");
     m_tree->header()->hide();
-    m_preview = new QPrintPreviewWidget(m_printer.get(), this);
-    m_preview->setObjectName("Preview");
+    m_view = new ReportPageView(this);
+    m_pager = new QTimer(this);
+    m_pager->setInterval(0);
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->addWidget(m_tree);
-    m_splitter->addWidget(m_preview);
+    m_splitter->addWidget(m_view);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({200, 800});
 
@@ -85,8 +176,7 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), m_printer(std::ma
     layout->addLayout(bar);
     layout->addWidget(m_splitter, 1);
 
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { paintRequested(p); });
-    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, [this] { updatePageLabel(); });
+    connect(m_pager, &QTimer::timeout, this, [this] { continuePages(); });
     connect(m_print, &QToolButton::clicked, this, [this] {
         // A failure of the viewer's own button is told here; nothing above it would catch it.
         try {
@@ -141,11 +231,16 @@ QIcon ReportViewer::printIcon() {
 }
 
 void ReportViewer::SetReportSource(std::shared_ptr<Report> report) {
+    m_pager->stop();
     m_report = std::move(report);
+    m_layout.reset();
     m_viewed = false;
-    if (m_report)
-        m_printer->setPageOrientation(m_report->IsLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_current = 0;
     m_tree->clear();
+    m_treeParents.clear();
+    m_groupsShown = 0;
+    m_view->setPage(nullptr, 0, QRectF(), QRectF());
+    updatePageLabel();
 }
 
 void ReportViewer::Zoom(int level) {
@@ -156,16 +251,13 @@ void ReportViewer::Zoom(int level) {
     applyZoom();
 }
 
-void ReportViewer::applyZoom() {
-    if (m_zoom == 1) {
-        m_preview->fitToWidth();
-    } else if (m_zoom == 2) {
-        m_preview->fitInView();
-    } else {
-        m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        m_preview->setZoomFactor(m_zoom / 100.0);
-    }
-}
+void ReportViewer::applyZoom() { m_view->setZoom(m_zoom); }
+
+QRect ReportViewer::PageRect() const { return m_view->pageRect(); }
+
+double ReportViewer::ZoomFactor() const { return m_view->scale(); }
+
+QWidget* ReportViewer::PageArea() const { return m_view->viewport(); }
 
 void ReportViewer::SetDisplayGroupTree(bool display) {
     m_displayTree = display;
@@ -187,37 +279,54 @@ void ReportViewer::updateTreeState() {
 
 void ReportViewer::ViewReport() {
     if (!m_report) throw ReportError(QStringLiteral("The viewer has no report to show."));
+    m_pager->stop();
     m_report->Content();  // reads the rows now, so a failure reaches the caller
+    m_layout = m_report->LayoutFor(m_printer.get());
     m_viewed = true;
-    fillTree();
-    m_preview->updatePreview();
+    m_layout->layOutUpTo(0);
+    m_tree->clear();
+    m_treeParents.clear();
+    m_groupsShown = 0;
+    addGroups();
+    ShowPage(1);
     applyZoom();
-    m_preview->setCurrentPage(1);
-    updatePageLabel();
+    if (!m_layout->isComplete()) m_pager->start();
 }
 
-void ReportViewer::paintRequested(QPrinter* printer) {
-    if (!m_report || !m_viewed) return;
-    try {
-        m_report->PaintPages(printer);
-    } catch (const std::exception&) {
-        // The rows were read by ViewReport, which reported any failure; a page that cannot
-        // be painted now stays empty rather than escaping through the event loop.
+void ReportViewer::continuePages() {
+    if (!m_layout || m_layout->isComplete()) {
+        m_pager->stop();
+        return;
+    }
+    // A short slice, so the window keeps answering while the pages are cut.
+    const bool complete = m_layout->layOutMore(20);
+    addGroups();
+    updatePageLabel();
+    if (complete) {
+        m_pager->stop();
+        m_view->viewport()->update();  // the page number now says of how many
     }
 }
 
-void ReportViewer::fillTree() {
-    m_tree->clear();
-    if (!m_report) return;
-    auto layout = m_report->LayoutFor(m_printer.get());
-    std::vector<QTreeWidgetItem*> parents;
-    for (const auto& mark : layout->groups()) {
-        parents.resize(std::min<size_t>(parents.size(), size_t(mark.level)));
-        QTreeWidgetItem* item = parents.empty() ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(parents.back());
+bool ReportViewer::IsComplete() const { return m_layout && m_layout->isComplete(); }
+
+void ReportViewer::CompletePages() {
+    if (!m_layout) return;
+    m_layout->layOutAll();
+    continuePages();
+}
+
+void ReportViewer::addGroups() {
+    if (!m_layout) return;
+    const auto& groups = m_layout->groups();
+    for (; m_groupsShown < groups.size(); ++m_groupsShown) {
+        const auto& mark = groups[m_groupsShown];
+        m_treeParents.resize(std::min<size_t>(m_treeParents.size(), size_t(mark.level)));
+        QTreeWidgetItem* item = m_treeParents.empty() ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(m_treeParents.back());
         item->setText(0, mark.text);
         item->setData(0, kPageRole, mark.page);
-        while (int(parents.size()) < mark.level) parents.push_back(item);  // a level skipped
-        parents.push_back(item);
+        while (int(m_treeParents.size()) < mark.level) m_treeParents.push_back(item);  // a level skipped
+        m_treeParents.push_back(item);
     }
 }
 
@@ -226,29 +335,45 @@ void ReportViewer::PrintReport() {
     m_report->PrintOut(true);
 }
 
-int ReportViewer::PageCount() const { return m_viewed ? m_preview->pageCount() : 0; }
+int ReportViewer::PageCount() const { return m_viewed && m_layout ? m_layout->pageCount() : 0; }
 
-int ReportViewer::CurrentPage() const { return m_viewed ? m_preview->currentPage() : 0; }
+int ReportViewer::CurrentPage() const { return m_viewed ? m_current : 0; }
 
 void ReportViewer::ShowPage(int page) {
-    if (!m_viewed) return;
-    m_preview->setCurrentPage(qBound(1, page, qMax(1, m_preview->pageCount())));
+    if (!m_viewed || !m_layout) return;
+    if (page > m_layout->pageCount() && !m_layout->isComplete()) {
+        // A page not cut yet: cut up to it now.
+        m_layout->layOutUpTo(page - 1);
+        addGroups();
+        if (m_layout->isComplete()) m_pager->stop();
+    }
+    m_current = qBound(1, page, qMax(1, m_layout->pageCount()));
+    const QPageLayout paper = m_printer->pageLayout();
+    const double px = 96.0 / 72.0;
+    const QRectF full = paper.fullRect(QPageLayout::Point);
+    const QRectF body = paper.paintRect(QPageLayout::Point);
+    m_view->setPage(m_layout, m_current - 1, QRectF(full.topLeft() * px, full.size() * px), QRectF(body.topLeft() * px, body.size() * px));
     updatePageLabel();
 }
 
 void ReportViewer::ShowFirstPage() { ShowPage(1); }
 void ReportViewer::ShowPreviousPage() { ShowPage(CurrentPage() - 1); }
 void ReportViewer::ShowNextPage() { ShowPage(CurrentPage() + 1); }
-void ReportViewer::ShowLastPage() { ShowPage(PageCount()); }
+
+void ReportViewer::ShowLastPage() {
+    CompletePages();
+    ShowPage(PageCount());
+}
 
 void ReportViewer::updatePageLabel() {
     const int count = PageCount();
     const int current = CurrentPage();
-    m_pageLabel->setText(count > 0 ? tr("%1 of %2").arg(current).arg(count) : QString());
+    const bool complete = IsComplete();
+    m_pageLabel->setText(count > 0 ? (complete ? tr("%1 of %2") : tr("%1 of %2+")).arg(current).arg(count) : QString());
     m_first->setEnabled(current > 1);
     m_previous->setEnabled(current > 1);
-    m_next->setEnabled(current < count);
-    m_last->setEnabled(current < count);
+    m_next->setEnabled(m_viewed && (current < count || !complete));
+    m_last->setEnabled(m_viewed && (current < count || !complete));
     m_print->setEnabled(m_viewed);
 }
 

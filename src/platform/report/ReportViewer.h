@@ -1,14 +1,19 @@
 #pragma once
 // The report viewer: previews a report page by page, with zoom, page navigation, printing and
 // a tree of the report's groups that brings the page of a group into view.
+//
+// A long report shows its first page at once: the rest of its pages are cut a little at a
+// time while the window waits for events, and the page count, the navigation and the group
+// tree grow as they are. Going to a page not yet cut cuts the pages up to it first. Only the
+// page in view is painted, so a report of any length holds no more than its rows.
 #include <QWidget>
 #include <memory>
 
 class QComboBox;
 class QIcon;
 class QLabel;
-class QPrintPreviewWidget;
 class QPrinter;
+class QTimer;
 class QSplitter;
 class QToolButton;
 class QTreeWidget;
@@ -17,6 +22,11 @@ class QTreeWidgetItem;
 namespace ar {
 
 class Report;
+class ReportPageView;
+
+namespace report {
+class Layout;
+}
 
 class ReportViewer : public QWidget {
     Q_OBJECT
@@ -46,7 +56,12 @@ public:
     // The printer dialog, then the whole report on the program's printer.
     void PrintReport();
 
+    // The pages cut so far (all of them once IsComplete).
     int PageCount() const;
+    // Whether every page of the report has been cut.
+    bool IsComplete() const;
+    // Cuts the remaining pages now.
+    void CompletePages();
     int CurrentPage() const;  // 1-based; 0 before ViewReport
     void ShowPage(int page);
     void ShowFirstPage();
@@ -58,18 +73,26 @@ public:
 
     // The picture of a printer, for print commands.
     static QIcon printIcon();
-    QPrintPreviewWidget* Preview() const { return m_preview; }
+    // Where the page in view stands in the view, in the view's pixels.
+    QRect PageRect() const;
+    // The page as painted, one pixel to a pixel of 1/96 inch at 100%.
+    double ZoomFactor() const;
+    QWidget* PageArea() const;
 
 private:
     void applyZoom();
     void updateTreeState();
     void updatePageLabel();
-    void fillTree();
-    void paintRequested(QPrinter* printer);
+    void addGroups();
+    void continuePages();
 
     std::shared_ptr<Report> m_report;
+    std::shared_ptr<report::Layout> m_layout;
     std::unique_ptr<QPrinter> m_printer;
-    QPrintPreviewWidget* m_preview = nullptr;
+    ReportPageView* m_view = nullptr;
+    QTimer* m_pager = nullptr;
+    std::vector<QTreeWidgetItem*> m_treeParents;
+    size_t m_groupsShown = 0;
     QTreeWidget* m_tree = nullptr;
     QSplitter* m_splitter = nullptr;
     QToolButton* m_print = nullptr;
@@ -84,6 +107,7 @@ private:
     bool m_displayTree = false;
     bool m_enableTree = false;
     bool m_viewed = false;
+    int m_current = 0;
 };
 
 }  // namespace ar

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -152,8 +154,26 @@ int QtUi::showModal(QWidget* w) {
 
 QString QtUi::getSaveFileName(const QString& title, const QString& dir, const QString& filter) {
     FocusReturn focus;
+    QFileDialog dialog(dialogParent(), title, dir);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = qtFileFilter(filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    // A caption that names patterns of its own ("Microsof Excel (*.xls)" over *.xlsx) is
+    // shown as it is, without the patterns the dialog really uses.
+    static const QRegularExpression patterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    for (const QString& f : filters)
+        if (QString(f).remove(patterns).endsWith(QLatin1Char(')'))) dialog.setOption(QFileDialog::HideNameFilterDetails);
     ArrowPointer arrow(m_hourglass);
-    return QFileDialog::getSaveFileName(dialogParent(), title, dir, qtFileFilter(filter));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QString file = dialog.selectedFiles().value(0);
+    // With the details hidden the dialog names the chosen filter by its caption alone.
+    QString chosen = dialog.selectedNameFilter();
+    for (const QString& f : filters)
+        if (f == chosen || QString(f).remove(patterns) == chosen) {
+            chosen = f;
+            break;
+        }
+    return file.isEmpty() ? file : SaveFileNameWithExtension(file, chosen);
 }
 
 QString QtUi::getOpenFileName(const QString& title, const QString& dir, const QString& filter) {
@@ -183,6 +203,20 @@ void QtUi::setHourglass(bool on) {
 }
 
 bool QtUi::hourglassOn() const { return m_hourglass; }
+
+QString SaveFileNameWithExtension(const QString& fileName, const QString& chosenFilter) {
+    if (fileName.trimmed().isEmpty() || QFileInfo(fileName).fileName().contains(QLatin1Char('.'))) return fileName;
+    // The patterns are in the filter's last parentheses; the first "*.ext" gives the extension.
+    static const QRegularExpression last(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+    const QRegularExpressionMatch m = last.match(chosenFilter);
+    const QString list = m.hasMatch() ? m.captured(1) : chosenFilter;
+    static const QRegularExpression extension(QStringLiteral("^\\*\\.([A-Za-z0-9_]+)$"));
+    for (const QString& pattern : list.split(QRegularExpression(QStringLiteral("[\\s;]+")), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch e = extension.match(pattern);
+        if (e.hasMatch()) return fileName + QLatin1Char('.') + e.captured(1);
+    }
+    return fileName;
+}
 
 QString qtFileFilter(const QString& filter) {
     if (!filter.contains(QLatin1Char('|'))) return filter;

@@ -36,5 +36,8 @@ private:
 // A file-dialog filter in Qt's form. VB's pairs "Excel (*.xls)|*.xls|Text|*.txt;*.prn" become
 // "Excel (*.xls);;Text (*.txt *.prn)"; text without "|" is taken as Qt's form already.
 QString qtFileFilter(const QString& filter);
+// The name a save dialog answers: the name typed, with the extension of the chosen filter
+// (one entry of Qt's form, "Excel (*.xls) (*.xlsx)" giving ".xlsx") when the name has none.
+QString SaveFileNameWithExtension(const QString& fileName, const QString& chosenFilter);
 
 } // namespace ar

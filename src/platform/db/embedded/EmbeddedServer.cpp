@@ -80,26 +80,19 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v) {
     }
 }
 
+// A value as SQLite holds it; the column's type (see valueOfKind) makes it the client's.
 QVariant columnValue(sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
     case SQLITE_NULL: return QVariant();
-    case SQLITE_INTEGER: {
-        const qint64 v = sqlite3_column_int64(st, i);
-        const char* decl = sqlite3_column_decltype(st, i);
-        if (decl && qstricmp(decl, "BIT") == 0) return QVariant(v != 0);
-        return QVariant(v);
-    }
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, i)));
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
     case SQLITE_TEXT: {
-        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
-        const char* decl = sqlite3_column_decltype(st, i);
-        if (isStoredDateText(s) || (decl && qstrnicmp(decl, "DATETIME", 8) == 0)) {
+        const int n = sqlite3_column_bytes(st, i);
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const QString s = QString::fromUtf8(p, n);
+        if (n == 23 && isStoredDateText(s)) {  // a date of an expression without a type
             const QDateTime dt = parseDateText(s);
             if (dt.isValid()) return dt;
-        }
-        if (decl && qstricmp(decl, "BIT") == 0) {
-            const QString t = s.trimmed().toLower();
-            return QVariant(t == "1" || t == "true");
         }
         return s;
     }

@@ -142,7 +142,10 @@ QString GetNewBSNumByType(const QString& type) {
         Recordset rs = connection.Execute(
             "Select top 1 cast(isnull(BSIPDNum,0) as varchar) as BSIPDNum, cast(isnull(BSOPDNum,0) as varchar) as BSOPDNum from Billing..tbVelkBSNum");
         if (rs.Eof()) return QString();
-        return vb::Format(rs.Fields(type == QLatin1String("IPD") ? "BSIPDNum" : "BSOPDNum"), QStringLiteral("00000000"));
+        // The counter the procedure advanced: it compares the type as the server's collation
+        // does, so "ipd" and "IPD " are the in-patient series too.
+        const bool inPatient = vb::RTrim(type).compare(QLatin1String("IPD"), Qt::CaseInsensitive) == 0;
+        return vb::Format(rs.Fields(inPatient ? "BSIPDNum" : "BSOPDNum"), QStringLiteral("00000000"));
     });
 }
 

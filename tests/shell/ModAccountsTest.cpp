@@ -165,7 +165,11 @@ TEST_F(ModAccounts, BillingStatementNumbersAdvanceAndReadInOneTransaction) {
     gClientName = "QTN";
     EXPECT_EQ(GetNewBSNumByType("IPD").toStdString(), "00001201");
     EXPECT_EQ(GetNewBSNumByType("OPD").toStdString(), "00003401");
-    EXPECT_EQ(GetNewBSNumByType("ipd").toStdString(), "00003402");  // only "IPD" exactly is the in-patient series
+    // Any spelling the server's collation equates with "IPD" advances and reads the in-patient
+    // series, never the out-patient number already given.
+    EXPECT_EQ(GetNewBSNumByType("ipd").toStdString(), "00001202");
+    EXPECT_EQ(GetNewBSNumByType("IPD ").toStdString(), "00001203");
+    EXPECT_EQ(GetNewBSNumByType("OPD").toStdString(), "00003402");
 
     db.Run("UPDATE tbVelkBSNum SET BSNum = 123456788");
     EXPECT_EQ(GetNewBSNum().toStdString(), "123456789");

@@ -16,6 +16,7 @@ namespace ar::report {
 // Cells
 
 bool isNumber(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<Currency>()) return true;
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:

@@ -3,6 +3,7 @@
 #include "platform/vb/DecimalNumber.h"
 #include "platform/vb/VbError.h"
 
+#include <QMetaType>
 #include <cmath>
 #include <limits>
 
@@ -40,6 +41,22 @@ qint64 unitsOf(DecimalNumber d) {
     if (!d.toScaled(4, units)) throw VbError::Overflow();
     return units;
 }
+
+// Amounts read from the database arrive as Currency inside a QVariant; the program reads
+// them as numbers and text the way it reads any field.
+const bool kConvertersRegistered = [] {
+    QMetaType::registerConverter<Currency, double>(&Currency::toDouble);
+    QMetaType::registerConverter<Currency, QString>(&Currency::toString);
+    // Whole numbers as QVariant gives them from a double: the nearest, halves away from zero.
+    auto whole = [](const Currency& c) {
+        const qint64 u = c.units();
+        return qlonglong((u + (u < 0 ? -Currency::Scale / 2 : Currency::Scale / 2)) / Currency::Scale);
+    };
+    QMetaType::registerConverter<Currency, qlonglong>(whole);
+    QMetaType::registerConverter<Currency, int>([whole](const Currency& c) { return int(whole(c)); });
+    QMetaType::registerConverter<Currency, bool>([](const Currency& c) { return c.units() != 0; });
+    return true;
+}();
 
 }  // namespace
 

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include "platform/vb/Clock.h"
+#include "platform/vb/Currency.h"
+#include <cmath>
 #include <sqlite3.h>
 
 namespace ar {
@@ -37,6 +40,7 @@ QString serverMessage(const QString& msg) {
     static const QRegularExpression unique("^UNIQUE constraint failed: ([^.]+)\\.(.+)$");
     static const QRegularExpression notNull("^NOT NULL constraint failed: ([^.]+)\\.(.+)$");
     static const QRegularExpression nearSyntax("^near \"(.+)\": syntax error$");
+    static const QRegularExpression exists("^table \"?([^\"]+)\"? already exists$");
     QRegularExpressionMatch m;
     if ((m = noTable.match(msg)).hasMatch()) return QStringLiteral("Invalid object name '%1'.").arg(m.captured(1));
     if ((m = noColumn.match(msg)).hasMatch()) return QStringLiteral("Invalid column name '%1'.").arg(m.captured(1).section('.', -1));
@@ -45,11 +49,13 @@ QString serverMessage(const QString& msg) {
     if ((m = notNull.match(msg)).hasMatch())
         return QStringLiteral("Cannot insert the value NULL into column '%1', table '%2'; column does not allow nulls. INSERT fails.").arg(m.captured(2), m.captured(1));
     if ((m = nearSyntax.match(msg)).hasMatch()) return QStringLiteral("Incorrect syntax near '%1'.").arg(m.captured(1));
+    if ((m = exists.match(msg)).hasMatch()) return QStringLiteral("There is already an object named '%1' in the database.").arg(m.captured(1));
     return msg;
 }
 
 void bindValue(sqlite3_stmt* st, int idx, const QVariant& v) {
     if (!v.isValid() || v.isNull()) { sqlite3_bind_null(st, idx); return; }
+    if (v.metaType() == QMetaType::fromType<Currency>()) { sqlite3_bind_double(st, idx, v.value<Currency>().toDouble()); return; }
     switch (v.typeId()) {
     case QMetaType::Bool: sqlite3_bind_int(st, idx, v.toBool() ? 1 : 0); return;
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
@@ -74,26 +80,19 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v) {
     }
 }
 
+// A value as SQLite holds it; the column's type (see valueOfKind) makes it the client's.
 QVariant columnValue(sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
     case SQLITE_NULL: return QVariant();
-    case SQLITE_INTEGER: {
-        const qint64 v = sqlite3_column_int64(st, i);
-        const char* decl = sqlite3_column_decltype(st, i);
-        if (decl && qstricmp(decl, "BIT") == 0) return QVariant(v != 0);
-        return QVariant(v);
-    }
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, i)));
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
     case SQLITE_TEXT: {
-        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
-        const char* decl = sqlite3_column_decltype(st, i);
-        if (isStoredDateText(s) || (decl && qstricmp(decl, "DATETIME") == 0)) {
+        const int n = sqlite3_column_bytes(st, i);
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const QString s = QString::fromUtf8(p, n);
+        if (n == 23 && isStoredDateText(s)) {  // a date of an expression without a type
             const QDateTime dt = parseDateText(s);
             if (dt.isValid()) return dt;
-        }
-        if (decl && qstricmp(decl, "BIT") == 0) {
-            const QString t = s.trimmed().toLower();
-            return QVariant(t == "1" || t == "true");
         }
         return s;
     }
@@ -102,19 +101,103 @@ QVariant columnValue(sqlite3_stmt* st, int i) {
     }
 }
 
-// Value of a variable as a client sees it (output parameters, function results).
-QVariant clientValue(const QString& type, const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QVariant();
+// Scale of an exact numeric type: 4 for money, s of decimal(p,s); -1 for other types.
+int scaleOf(const QString& type) {
     const QString base = baseType(type);
-    if (isDateType(base)) {
-        const QDateTime dt = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : parseDateText(v.toString());
-        return dt.isValid() ? QVariant(dt) : v;
+    if (base == "money" || base == "smallmoney") return 4;
+    if (base != "decimal" && base != "numeric") return -1;
+    const QString inner = type.section('(', 1).section(')', 0, 0);
+    return inner.contains(',') ? inner.section(',', 1).trimmed().toInt() : 0;
+}
+
+// A number rounded to `scale` decimals, halves away from zero, as SQL Server rounds a
+// value it converts to an exact numeric: decided on the decimal text of the double.
+double roundedTo(double d, int scale) {
+    if (!std::isfinite(d)) return d;
+    const QString text = QString::number(d, 'g', 15);
+    bool ok = false;
+    const double exactish = text.toDouble(&ok);
+    const double p = std::pow(10.0, scale);
+    const double scaled = std::round(exactish * p);
+    return scaled / p;
+}
+
+// How the values of a result column reach the client.
+enum class ValueKind { Raw, Exact, Float, Int, Bit, Date };
+
+ValueKind kindOf(const QString& type, int& scale) {
+    scale = scaleOf(type);
+    if (scale >= 0) return ValueKind::Exact;
+    const QString base = baseType(type);
+    if (isIntType(base)) return ValueKind::Int;
+    if (base == "bit") return ValueKind::Bit;
+    if (isDateType(base)) return ValueKind::Date;
+    if (base == "float" || base == "real") return ValueKind::Float;
+    return ValueKind::Raw;
+}
+
+QVariant valueOfKind(ValueKind kind, int scale, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return v;
+    switch (kind) {
+    case ValueKind::Raw:
+        return v;
+    case ValueKind::Exact: {
+        // Up to four decimals the amount is exact as Currency; more decimals stay a double.
+        double d;
+        if (v.typeId() == QMetaType::QString) {
+            bool ok = false;
+            QString text = v.toString().trimmed();
+            text.remove(',');
+            d = text.toDouble(&ok);
+            if (!ok) return v;
+        } else if (v.metaType() == QMetaType::fromType<Currency>()) {
+            if (scale >= 4) return v;
+            d = v.value<Currency>().toDouble();
+        } else if (v.typeId() == QMetaType::Bool || v.typeId() == QMetaType::QDateTime) {
+            return v;
+        } else {
+            d = v.toDouble();
+        }
+        d = roundedTo(d, scale);
+        if (scale > 4 || std::fabs(d) >= 9.2e14) return d;
+        return QVariant::fromValue(Currency(d));
     }
-    if (base == "bit") return QVariant(v.toLongLong() != 0);
+    case ValueKind::Float:
+        return v.typeId() == QMetaType::QString ? v : QVariant(v.toDouble());
+    case ValueKind::Int:
+        if (v.typeId() == QMetaType::Double) return QVariant(qint64(std::trunc(v.toDouble())));  // AVG of int is int
+        if (v.metaType() == QMetaType::fromType<Currency>()) return QVariant(qint64(v.value<Currency>().units() / Currency::Scale));
+        return v;
+    case ValueKind::Bit:
+        if (v.typeId() == QMetaType::Bool) return v;
+        if (v.typeId() == QMetaType::QString) {
+            const QString t = v.toString().trimmed().toLower();
+            if (t == "true" || t == "1") return true;
+            if (t == "false" || t == "0") return false;
+            return v;
+        }
+        return QVariant(v.toDouble() != 0);
+    case ValueKind::Date: {
+        if (v.typeId() == QMetaType::QDateTime) return v;
+        if (v.typeId() == QMetaType::QString) {
+            const QDateTime dt = parseDateText(v.toString());
+            return dt.isValid() ? QVariant(dt) : v;
+        }
+        return v;
+    }
+    }
     return v;
 }
 
+QVariant clientValue(const QString& type, const QVariant& v) { return clientValueOf(type, v); }
+
 }  // namespace
+
+QVariant clientValueOf(const QString& type, const QVariant& value) {
+    int scale = -1;
+    const ValueKind kind = kindOf(type, scale);
+    return valueOfKind(kind, scale, value);
+}
 
 QVariant coerceToType(const QString& type, const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QVariant();
@@ -125,6 +208,7 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
         QString s;
         if (value.typeId() == QMetaType::QDateTime) s = storedDateText(value.toDateTime());
         else if (value.typeId() == QMetaType::Double) s = QString::number(value.toDouble(), 'g', 15);
+        else if (value.metaType() == QMetaType::fromType<Currency>()) s = QString::number(value.value<Currency>().toDouble(), 'f', 2);  // money as text: two decimals
         else if (value.typeId() == QMetaType::Bool) s = value.toBool() ? "1" : "0";
         else s = value.toString();
         if (type.contains('(')) {
@@ -152,10 +236,13 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
             if (base == "money" || base == "smallmoney") s.remove(',');  // money accepts grouped digits
             const double d = s.toDouble(&ok);
             if (!ok) throw DbError(QStringLiteral("Error converting data type varchar to %1.").arg(base == "float" || base == "real" ? "float" : "numeric"));
-            return d;
+            const int scale = scaleOf(type);
+            return scale >= 0 ? roundedTo(d, scale) : d;
         }
-        if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) return value;
-        return value.toDouble();
+        // Money and decimals hold real numbers, so that a whole amount divides as an amount.
+        const int scale = scaleOf(type);
+        const double d = value.toDouble();
+        return scale >= 0 ? roundedTo(d, scale) : d;
     }
     if (isDateType(base)) {
         if (value.typeId() == QMetaType::QDateTime) return storedDateText(value.toDateTime());
@@ -244,6 +331,10 @@ void EmbeddedServer::open(bool demo) {
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 5000);
     registerFunctions(m_db, [] { return vb::Now(); });
+    // A join that SQLite serves through an automatic index filters the probes by a Bloom
+    // filter on the bytes of the key, blind to the collation: 'B3 ' would never meet 'b3'.
+    // Without the filter the automatic index compares with the columns' collation.
+    sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, m_db, 0x00080000 | 0x00100000);  // BloomFilter, BloomPulldown
     sqlite3_create_function_v2(m_db, "tsql_udf", -1, SQLITE_UTF8, this, &EmbeddedServer::udfCallback, nullptr, nullptr, nullptr);
     for (const QString& name : databaseNames()) {
         const QString path = memory ? QStringLiteral(":memory:") : QDir(m_folder).filePath(name + ".db");
@@ -370,6 +461,8 @@ void EmbeddedServer::invalidateCatalog() {
     m_tables.clear();
     m_anywhere.clear();
     m_anywhereBuilt = false;
+    m_anywhereTypes.clear();
+    m_anywhereTypesBuilt = false;
 }
 
 bool EmbeddedServer::isDatabase(const QString& name) const { return m_dbSet.contains(name.toLower()); }
@@ -399,6 +492,7 @@ const EmbeddedServer::TableInfo& EmbeddedServer::tableInfo(const QString& db, co
             const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
             info.columns << col;
             info.classes.insert(col.toLower(), classOf(type));
+            info.types.insert(col.toLower(), typeOfDeclared(type));
         }
         sqlite3_finalize(st);
         if (!info.columns.isEmpty()) { info.exists = true; break; }
@@ -411,6 +505,10 @@ ColumnClass EmbeddedServer::columnClass(const QString& db, const QString& table,
 }
 
 QStringList EmbeddedServer::columns(const QString& db, const QString& table) const { return tableInfo(db, table).columns; }
+
+QString EmbeddedServer::columnType(const QString& db, const QString& table, const QString& column) const {
+    return tableInfo(db, table).types.value(column.toLower());
+}
 
 ColumnClass EmbeddedServer::columnClassAnywhere(const QString& column) const {
     if (!m_anywhereBuilt) {
@@ -437,6 +535,24 @@ ColumnClass EmbeddedServer::columnClassAnywhere(const QString& column) const {
         m_anywhere = all;
     }
     return m_anywhere.value(column.toLower(), ColumnClass::Unknown);
+}
+
+QString EmbeddedServer::columnTypeAnywhere(const QString& column) const {
+    if (!m_anywhereTypesBuilt) {
+        m_anywhereTypesBuilt = true;
+        QSet<QString> mixed;
+        m_anywhereTypes.clear();
+        columnClassAnywhere(QString());  // reads every table's columns
+        for (auto t = m_tables.cbegin(); t != m_tables.cend(); ++t) {
+            for (auto it = t->types.cbegin(); it != t->types.cend(); ++it) {
+                auto found = m_anywhereTypes.find(it.key());
+                if (found == m_anywhereTypes.end()) m_anywhereTypes.insert(it.key(), it.value());
+                else if (*found != it.value()) mixed.insert(it.key());
+            }
+        }
+        for (const QString& m : mixed) m_anywhereTypes[m] = QString();
+    }
+    return m_anywhereTypes.value(column.toLower());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -480,7 +596,7 @@ void EmbeddedServer::release(sqlite3_stmt* st, bool cached) {
     }
 }
 
-bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals) {
+bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals, const ResultShape* shape) {
     bool cached = false;
     sqlite3_stmt* st = prepare(sql, cached);
     struct Guard {
@@ -506,11 +622,27 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         bindValue(st, i, *it);
     }
     const int cols = sqlite3_column_count(st);
+    // Each column's values as SQL Server types them: the select list's types where they
+    // are known, else the column's declared type.
+    const bool shaped = shape && int(shape->size()) == cols;
+    QVarLengthArray<ValueKind, 16> kinds(cols);
+    QVarLengthArray<int, 16> scales(cols);
+    for (int c = 0; c < cols; ++c) {
+        QString type = shaped ? shape->at(c).type : QString();
+        if (type.isEmpty()) {
+            const char* decl = sqlite3_column_decltype(st, c);
+            if (decl) type = typeOfDeclared(QString::fromLatin1(decl));
+        }
+        kinds[c] = type.isEmpty() ? ValueKind::Raw : kindOf(type, scales[c]);
+    }
     QVector<QVector<QVariant>> data;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QVector<QVariant> row(cols);
-        for (int c = 0; c < cols; ++c) row[c] = columnValue(st, c);
+        for (int c = 0; c < cols; ++c) {
+            row[c] = columnValue(st, c);
+            if (kinds[c] != ValueKind::Raw) row[c] = valueOfKind(kinds[c], scales[c], row[c]);
+        }
         data.append(std::move(row));
     }
     if (rc != SQLITE_DONE) fail();
@@ -519,13 +651,57 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         if (rows) {
             QStringList names;
             names.reserve(cols);
-            for (int c = 0; c < cols; ++c) names << QString::fromUtf8(sqlite3_column_name(st, c));
+            for (int c = 0; c < cols; ++c) names << (shaped && shape->at(c).unnamed ? QString() : QString::fromUtf8(sqlite3_column_name(st, c)));
             *rows = Recordset(names, std::move(data), -1);
         }
         return true;
     }
     f.rowcount = sqlite3_changes(m_db);
     return false;
+}
+
+// SELECT ... INTO target: a new table with the columns and types of the select, then its
+// rows. A #name is a temporary table of this connection.
+void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Frame& f) {
+    int j = into + 1;
+    QStringList parts;
+    while (j < n.e && t[j].isName()) {
+        parts << t[j++].text;
+        if (j >= n.e || t[j].kind != Tok::Dot) break;
+        while (j < n.e && t[j].kind == Tok::Dot) ++j;  // Db..name
+    }
+    if (parts.isEmpty()) throw DbError(QStringLiteral("Incorrect syntax near '%1'.").arg(t[into].text));
+    Tokens select(t.begin() + n.b, t.begin() + into);
+    select.insert(select.end(), t.begin() + j, t.begin() + n.e);
+    select.push_back(Token());
+    const int last = int(select.size()) - 1;
+    const QString sql = translate(select, 0, last, this, f.db, nullptr, &f.types);
+    const ResultShape shape = resultShape(select, 0, last, this, &f.types);
+    const QString table = parts.last();
+    const bool temp = table.startsWith('#');
+    QString db = f.db;
+    if (parts.size() >= 3 && isDatabase(parts[parts.size() - 3])) db = parts[parts.size() - 3];
+    auto quoted = [](const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; };
+    const QString target = temp ? quoted(table) : db + '.' + quoted(table);
+    bool cached = false;
+    sqlite3_stmt* st = prepare(sql, cached);
+    QStringList defs;
+    const int cols = sqlite3_column_count(st);
+    for (int c = 0; c < cols; ++c) {
+        const bool unnamed = c < int(shape.size()) && shape[c].unnamed;
+        const QString name = QString::fromUtf8(sqlite3_column_name(st, c));
+        if (unnamed || name.isEmpty()) {
+            release(st, cached);
+            throw DbError(QStringLiteral("An object or column name is missing or empty. For SELECT INTO statements, verify each column has a name. For other statements, look for empty alias names. Aliases defined as \"\" or [] are not allowed. Change the alias to a valid name."));
+        }
+        QString type = c < int(shape.size()) ? shape[c].type : QString();
+        if (type.isEmpty() && sqlite3_column_decltype(st, c)) type = typeOfDeclared(QString::fromLatin1(sqlite3_column_decltype(st, c)));
+        defs << quoted(name) + (type.isEmpty() ? QString() : ' ' + declaredTypeOf(type));
+    }
+    release(st, cached);
+    execRaw(QString(temp ? "CREATE TEMP TABLE " : "CREATE TABLE ") + target + " (" + defs.join(", ") + ")");
+    invalidateCatalog();
+    runSql("INSERT INTO " + target + " " + sql, f, nullptr);
 }
 
 QVariant EmbeddedServer::scalar(const QString& sql, Frame& f) {
@@ -536,7 +712,7 @@ QVariant EmbeddedServer::scalar(const QString& sql, Frame& f) {
 }
 
 QString EmbeddedServer::translateRange(const Tokens& t, int b, int e, const Frame& f) const {
-    return translate(t, b, e, this, f.db);
+    return translate(t, b, e, this, f.db, nullptr, &f.types);
 }
 
 void EmbeddedServer::tranBegin() {
@@ -586,12 +762,18 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
     switch (n.kind) {
     case Node::Sql: {
         if (!n.translated) {
+            const int into = selectIntoAt(t, n.b, n.e);
+            if (into >= 0) {
+                runSelectInto(n, t, into, f);
+                return Flow::Normal;
+            }
             n.sqlite = translateRange(t, n.b, n.e, f);
+            if (t[n.b].isWord("SELECT")) n.shape = resultShape(t, n.b, n.e, this, &f.types);
             n.translated = true;
         }
         if (n.sqlite.isEmpty()) return Flow::Normal;
         Recordset rs;
-        if (runSql(n.sqlite, f, &rs)) {
+        if (runSql(n.sqlite, f, &rs, nullptr, &n.shape)) {
             f.result = rs;
             f.hasResult = true;
         }
@@ -921,7 +1103,7 @@ void EmbeddedServer::udfCallback(sqlite3_context* ctx, int argc, sqlite3_value**
         self->callRoutine(name, args, nullptr, &ret, 1);
         if (!ret.isValid() || ret.isNull()) sqlite3_result_null(ctx);
         else if (ret.typeId() == QMetaType::LongLong || ret.typeId() == QMetaType::Int || ret.typeId() == QMetaType::Bool) sqlite3_result_int64(ctx, ret.toLongLong());
-        else if (ret.typeId() == QMetaType::Double) sqlite3_result_double(ctx, ret.toDouble());
+        else if (ret.typeId() == QMetaType::Double || ret.metaType() == QMetaType::fromType<Currency>()) sqlite3_result_double(ctx, ret.toDouble());
         else {
             const QByteArray b = (ret.typeId() == QMetaType::QDateTime ? storedDateText(ret.toDateTime()) : ret.toString()).toUtf8();
             sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -971,10 +1153,11 @@ Recordset EmbeddedServer::Execute(const QString& sql) {
         shape->batch->statements = parseStatements(t, 0, int(t.size()) - 1);
         const auto& st = shape->batch->statements;
         std::vector<bool> isParam(t.size(), false);
-        if (st.size() == 1 && st[0]->kind == Node::Sql &&
+        if (st.size() == 1 && st[0]->kind == Node::Sql && selectIntoAt(t, st[0]->b, st[0]->e) < 0 &&
             (t[st[0]->b].isWord("SELECT") || t[st[0]->b].isWord("INSERT") || t[st[0]->b].isWord("UPDATE") || t[st[0]->b].isWord("DELETE"))) {
             shape->kind = Shape::Single;
             shape->sql = translate(t, st[0]->b, st[0]->e, this, "Billing", &shape->params);
+            shape->columns = resultShape(t, st[0]->b, st[0]->e, this, nullptr);
             for (int idx : shape->params) isParam[idx] = true;
         } else if (st.size() == 1 && st[0]->kind == Node::Exec) {
             shape->kind = Shape::Call;  // its arguments are read from each call's own text
@@ -997,7 +1180,7 @@ Recordset EmbeddedServer::Execute(const QString& sql) {
         values.reserve(int(shape->params.size()));
         for (int idx : shape->params) values.append(literalValue(tokens[idx]));
         Recordset rs;
-        if (runSql(shape->sql, f, &rs, &values)) return rs;
+        if (runSql(shape->sql, f, &rs, &values, &shape->columns)) return rs;
         return Recordset(QStringList(), {}, f.rowcount);
     }
     case Shape::Call: {

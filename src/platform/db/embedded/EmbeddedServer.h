@@ -50,6 +50,8 @@ public:
     tsql::ColumnClass columnClass(const QString& db, const QString& table, const QString& column) const override;
     QStringList columns(const QString& db, const QString& table) const override;
     tsql::ColumnClass columnClassAnywhere(const QString& column) const override;
+    QString columnType(const QString& db, const QString& table, const QString& column) const override;
+    QString columnTypeAnywhere(const QString& column) const override;
 
     struct Arg {
         QString name;      // "@x" when passed by name
@@ -65,6 +67,7 @@ private:
     struct TableInfo {
         QStringList columns;
         QHash<QString, tsql::ColumnClass> classes;  // lower-case column name
+        QHash<QString, QString> types;              // lower-case column name -> T-SQL type
         bool exists = false;
     };
 
@@ -85,7 +88,9 @@ private:
     Flow runNodes(const std::vector<std::unique_ptr<tsql::Node>>& nodes, const tsql::Tokens& t, Frame& f);
     Flow runNode(const tsql::Node& n, const tsql::Tokens& t, Frame& f);
     // Runs one translated statement; answers the rows when it has columns.
-    bool runSql(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals = nullptr);
+    bool runSql(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals = nullptr,
+                const tsql::ResultShape* shape = nullptr);
+    void runSelectInto(const tsql::Node& n, const tsql::Tokens& t, int into, Frame& f);
     QVariant scalar(const QString& sql, Frame& f);
     QString translateRange(const tsql::Tokens& t, int b, int e, const Frame& f) const;
     void tranBegin();
@@ -113,6 +118,7 @@ private:
         QString sql;                         // Single: the translation, literals as ?N
         std::vector<int> params;             // Single: token index of each ?N
         std::vector<std::pair<int, QString>> kept;  // literals that must match
+        tsql::ResultShape columns;           // Single: the result's types and names
     };
     QHash<QString, std::vector<std::shared_ptr<Shape>>> m_shapes;
     QHash<QString, sqlite3_stmt*> m_stmtCache;
@@ -120,9 +126,14 @@ private:
     mutable QHash<QString, TableInfo> m_tables;
     mutable QHash<QString, tsql::ColumnClass> m_anywhere;
     mutable bool m_anywhereBuilt = false;
+    mutable QHash<QString, QString> m_anywhereTypes;
+    mutable bool m_anywhereTypesBuilt = false;
 };
 
 // Values of SQL Server's declared types, as the embedded server holds them.
 QVariant coerceToType(const QString& type, const QVariant& value);
+// A value read from SQLite as a client of SQL Server receives a value of that type: money
+// and decimals as exact Currency, bits as booleans, dates as dates.
+QVariant clientValueOf(const QString& type, const QVariant& value);
 
 }  // namespace ar

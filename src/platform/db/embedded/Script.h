@@ -1,5 +1,6 @@
 #pragma once
 #include "Lexer.h"
+#include "ResultShape.h"
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -34,6 +35,7 @@ struct Node {
     // Translation cache (filled on first run).
     mutable QString sqlite;
     mutable bool translated = false;
+    mutable ResultShape shape;  // of a SELECT's rows
 };
 
 struct Batch {

@@ -99,7 +99,7 @@ static int trimmedLen(const void* p, int n) {
     return n;
 }
 
-static int collateTsql(void*, int n1, const void* p1, int n2, const void* p2) {
+static int compareText(int n1, const void* p1, int n2, const void* p2) {
     n1 = trimmedLen(p1, n1);
     n2 = trimmedLen(p2, n2);
     const unsigned char* a = static_cast<const unsigned char*>(p1);
@@ -114,16 +114,24 @@ static int collateTsql(void*, int n1, const void* p1, int n2, const void* p2) {
     return n1 - n2;
 }
 
-static bool storedShape(const char* s, int n) { return n == 23 && s[4] == '-' && s[10] == ' ' && s[19] == '.'; }
+static bool storedShape(const char* s, int n) { return n == 23 && s[4] == '-' && s[10] == ' ' && s[19] == '.' && s[0] >= '0' && s[0] <= '9'; }
 
-static int collateDate(void* u, int n1, const void* p1, int n2, const void* p2) {
+// SQL Server's default collation: case-insensitive and blind to trailing blanks. A stored
+// date met by a date written another way ('12/01/2026', '', '20261201') compares as a
+// date, the way SQL Server converts the text to the datetime it is compared with.
+static int collateTsql(void*, int n1, const void* p1, int n2, const void* p2) {
     const char* a = static_cast<const char*>(p1);
     const char* b = static_cast<const char*>(p2);
-    if (storedShape(a, n1) && storedShape(b, n2)) return std::memcmp(a, b, 23);
-    const QString sa = storedShape(a, n1) ? QString::fromLatin1(a, n1) : normalizeDateText(QString::fromUtf8(a, n1));
-    const QString sb = storedShape(b, n2) ? QString::fromLatin1(b, n2) : normalizeDateText(QString::fromUtf8(b, n2));
-    if (sa.isNull() || sb.isNull()) return collateTsql(u, n1, p1, n2, p2);
-    return sa.compare(sb);
+    const bool da = storedShape(a, n1), db = storedShape(b, n2);
+    if (da && db) return std::memcmp(a, b, 23);
+    if (da || db) {
+        const QString other = normalizeDateText(da ? QString::fromUtf8(b, n2) : QString::fromUtf8(a, n1));
+        if (!other.isNull()) {
+            const QByteArray o = other.toLatin1();
+            return da ? std::memcmp(a, o.constData(), 23) : std::memcmp(o.constData(), b, 23);
+        }
+    }
+    return compareText(n1, p1, n2, p2);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -482,6 +490,11 @@ FN(fnConvert) {
     const QString type = textOf(argv[0]).remove(' ');
     const bool hasStyle = argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL;
     const int style = hasStyle ? sqlite3_value_int(argv[2]) : 0;
+    // The type of the value converted, where the translation could tell it.
+    const QString from = argc > 3 ? textOf(argv[3]).remove(' ').toLower() : QString();
+    const QString fromBase = from.section('(', 0, 0);
+    const bool fromText = fromBase == "varchar" || fromBase == "nvarchar" || fromBase == "char" || fromBase == "nchar" || fromBase == "text";
+    const bool fromDate = fromBase == "datetime" || fromBase == "smalldatetime" || fromBase == "date";
     const QString base = type.section('(', 0, 0);
     int len = -1, scale = -1;
     if (type.contains('(')) {
@@ -492,13 +505,28 @@ FN(fnConvert) {
     const int vt = sqlite3_value_type(v);
     if (base == "varchar" || base == "nvarchar" || base == "char" || base == "nchar" || base == "text" || base == "ntext") {
         QString s;
-        if (vt == SQLITE_TEXT) {
+        const bool fromExact = fromBase == "money" || fromBase == "smallmoney" || fromBase == "decimal" || fromBase == "numeric";
+        if (vt == SQLITE_TEXT && !fromExact) {
             s = textOf(v);
             QDateTime d;
-            if ((hasStyle || isStoredDateText(s)) && (isStoredDateText(s) || (hasStyle && valueDate(v, d)))) {
+            // A style formats a date; a text stays as written.
+            if (!fromText && (hasStyle || isStoredDateText(s)) && (isStoredDateText(s) || (hasStyle && valueDate(v, d)))) {
                 if (!d.isValid()) d = parseDateText(s);
                 s = dateToText(d, style);
             }
+        } else if (fromBase == "money" || fromBase == "smallmoney") {
+            // Money's styles: 0 two decimals, 1 with thousands separators, 2 four decimals.
+            const double d = vt == SQLITE_TEXT ? textOf(v).toDouble() : sqlite3_value_double(v);
+            s = QString::number(roundAt(d, style == 2 ? 4 : 2, false), 'f', style == 2 ? 4 : 2);
+            if (style == 1) {
+                const int dot = int(s.indexOf('.'));
+                const int firstDigit = s.startsWith('-') ? 1 : 0;
+                for (int k = dot - 3; k > firstDigit; k -= 3) s.insert(k, ',');
+            }
+        } else if (fromBase == "decimal" || fromBase == "numeric") {
+            const int scale = from.contains(',') ? from.section(',', 1).section(')', 0, 0).toInt() : 0;
+            const double d = vt == SQLITE_TEXT ? textOf(v).toDouble() : sqlite3_value_double(v);
+            s = QString::number(roundAt(d, scale, false), 'f', scale);
         } else {
             s = numberText(v);
         }
@@ -511,7 +539,10 @@ FN(fnConvert) {
     if (base == "datetime" || base == "smalldatetime" || base == "date" || base == "datetime2") {
         QDateTime d;
         bool ok;
-        if (vt == SQLITE_TEXT && (style == 103 || style == 105 || style == 104 || style == 3 || style == 5)) {
+        if (fromDate || (vt == SQLITE_TEXT && isStoredDateText(textOf(v)))) {
+            // A datetime converts to itself: the style reads text only.
+            ok = valueDate(v, d);
+        } else if (vt == SQLITE_TEXT && (style == 103 || style == 105 || style == 104 || style == 3 || style == 5)) {
             // day first
             QString s = textOf(v).trimmed();
             s.replace('-', '/').replace('.', '/');
@@ -527,6 +558,7 @@ FN(fnConvert) {
             ok = valueDate(v, d);
         }
         if (!ok) { resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string.")); return; }
+        if (base != "datetime2") d = parseDateText(normalizeDateText(storedDateText(d)));  // to 1/300 s
         if (base == "date") d.setTime(QTime(0, 0));
         if (base == "smalldatetime") d.setTime(QTime(d.time().hour(), d.time().minute()));
         resultDate(ctx, d);
@@ -538,7 +570,8 @@ FN(fnConvert) {
     if (vt == SQLITE_INTEGER) { iv = sqlite3_value_int64(v); dv = double(iv); isInt = true; }
     else if (vt == SQLITE_FLOAT) dv = sqlite3_value_double(v);
     else {
-        const QString s = textOf(v);
+        QString s = textOf(v);
+        if (base == "money" || base == "smallmoney") s.remove(',');  // money reads grouped digits
         if (!textNumber(s, dv, isInt, iv)) {
             if (base == "int" || base == "bigint" || base == "smallint" || base == "tinyint" || base == "bit")
                 resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(s, base));
@@ -568,10 +601,155 @@ FN(fnConvert) {
     }
 }
 
+// LIKE as SQL Server matches it: % and _, bracket classes [a-c], [^0-9], [%], blind to
+// case; trailing blanks of the value do not count, those of the pattern do.
+static int utf8Len(unsigned char c) { return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; }
+static int fold(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+
+// The code point at p (n bytes left), and its length.
+static int codeAt(const unsigned char* p, int n, int& len) {
+    len = std::min(utf8Len(p[0]), n);
+    if (len == 1) return p[0];
+    int c = p[0] & (0xFF >> (len + 1));
+    for (int k = 1; k < len; ++k) c = (c << 6) | (p[k] & 0x3F);
+    return c;
+}
+
+static bool likeMatch(const unsigned char* p, int pn, const unsigned char* v, int vn, int esc) {
+    while (pn > 0) {
+        int pl;
+        const int pc = codeAt(p, pn, pl);
+        if (pc == esc && pn > pl) {
+            int ql;
+            const int qc = codeAt(p + pl, pn - pl, ql);
+            if (vn <= 0) return false;
+            int vl;
+            if (fold(codeAt(v, vn, vl)) != fold(qc)) return false;
+            p += pl + ql; pn -= pl + ql; v += vl; vn -= vl;
+            continue;
+        }
+        if (pc == '%') {
+            while (pn > 0 && p[0] == '%') { ++p; --pn; }
+            if (pn == 0) return true;
+            for (;;) {
+                if (likeMatch(p, pn, v, vn, esc)) return true;
+                if (vn <= 0) return false;
+                const int vl = std::min(utf8Len(v[0]), vn);
+                v += vl; vn -= vl;
+            }
+        }
+        if (vn <= 0) return false;
+        int vl;
+        const int vc = fold(codeAt(v, vn, vl));
+        if (pc == '_') {
+        } else if (pc == '[') {
+            // A class: up to the closing bracket.
+            int j = pl;
+            bool negate = false;
+            if (j < pn && p[j] == '^') { negate = true; ++j; }
+            bool hit = false, closed = false;
+            bool first = true;
+            while (j < pn) {
+                int cl;
+                const int c = codeAt(p + j, pn - j, cl);
+                if (c == ']' && !first) { closed = true; j += cl; break; }
+                first = false;
+                j += cl;
+                if (j + 1 < pn && p[j] == '-' && p[j + 1] != ']') {
+                    int hl;
+                    const int hi = codeAt(p + j + 1, pn - j - 1, hl);
+                    if (fold(c) <= vc && vc <= fold(hi)) hit = true;
+                    j += 1 + hl;
+                } else if (fold(c) == vc) {
+                    hit = true;
+                }
+            }
+            if (!closed) { if (vc != '[') return false; }  // a lone [ is itself
+            else {
+                if (hit == negate) return false;
+                pl = j;
+            }
+        } else if (fold(pc) != vc) {
+            return false;
+        }
+        p += pl; pn -= pl; v += vl; vn -= vl;
+    }
+    return vn == 0;
+}
+
+FN(fnLike) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    const unsigned char* pat = sqlite3_value_text(argv[0]);
+    const int pn = sqlite3_value_bytes(argv[0]);
+    const unsigned char* val = sqlite3_value_text(argv[1]);
+    int vn = sqlite3_value_bytes(argv[1]);
+    int esc = -1;
+    if (argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
+        const unsigned char* e = sqlite3_value_text(argv[2]);
+        int el;
+        if (e && sqlite3_value_bytes(argv[2]) > 0) esc = codeAt(e, sqlite3_value_bytes(argv[2]), el);
+    }
+    bool hit = likeMatch(pat, pn, val, vn, esc);
+    if (!hit) {
+        const int full = vn;
+        while (vn > 0 && val[vn - 1] == ' ') --vn;
+        if (vn != full) hit = likeMatch(pat, pn, val, vn, esc);
+    }
+    sqlite3_result_int(ctx, hit ? 1 : 0);
+}
+
+FN(fnStuff) {
+    NULL_IF_ANY_NULL
+    const QString str = textOf(argv[0]);
+    const int start = sqlite3_value_int(argv[1]);
+    const int len = sqlite3_value_int(argv[2]);
+    if (start < 1 || start > str.size() || len < 0) { sqlite3_result_null(ctx); return; }
+    resultText(ctx, str.left(start - 1) + textOf(argv[3]) + str.mid(start - 1 + len));
+}
+
+FN(fnPatindex) {
+    NULL_IF_ANY_NULL
+    // The first position where the pattern (without its leading and trailing %) matches.
+    const QByteArray pat = textOf(argv[0]).toUtf8();
+    const QString value = textOf(argv[1]);
+    QByteArray inner = pat;
+    const bool anchoredEnd = !inner.endsWith('%');
+    if (inner.startsWith('%')) inner.remove(0, 1);
+    if (!anchoredEnd) inner.chop(1);
+    const QByteArray tail = anchoredEnd ? QByteArray() : QByteArrayLiteral("%");
+    const QByteArray probe = inner + tail;
+    for (int i = 0; i < value.size(); ++i) {
+        const QByteArray rest = value.mid(i).toUtf8();
+        if (likeMatch(reinterpret_cast<const unsigned char*>(probe.constData()), int(probe.size()),
+                      reinterpret_cast<const unsigned char*>(rest.constData()), int(rest.size()), -1)) {
+            sqlite3_result_int(ctx, i + 1);
+            return;
+        }
+        if (!pat.startsWith('%')) break;
+    }
+    sqlite3_result_int(ctx, 0);
+}
+
+// A value compared with a number converts to a number, as a text meeting an int does in
+// SQL Server; a text that is no number fails with its words.
+FN(fnNumber) {
+    sqlite3_value* v = argv[0];
+    if (sqlite3_value_type(v) != SQLITE_TEXT) { sqlite3_result_value(ctx, v); return; }
+    const QString s = textOf(v);
+    double d; bool isInt; qint64 i;
+    if (!textNumber(s, d, isInt, i)) {
+        resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(s));
+        return;
+    }
+    if (isInt) sqlite3_result_int64(ctx, i);
+    else sqlite3_result_double(ctx, d);
+}
+
 void registerFunctions(sqlite3* db, std::function<QDateTime()> clock) {
     if (clock) clockFn() = std::move(clock);
     sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, collateTsql);
-    sqlite3_create_collation(db, "TSQLDATE", SQLITE_UTF8, nullptr, collateDate);
+    // Data folders made by an older build name the collation of their date columns so.
+    sqlite3_create_collation(db, "TSQLDATE", SQLITE_UTF8, nullptr, collateTsql);
     struct Def { const char* name; int args; void (*fn)(sqlite3_context*, int, sqlite3_value**); bool det; };
     static const Def defs[] = {
         {"tsql_getdate", 0, fnGetdate, false}, {"tsql_add", 2, fnAdd, true}, {"tsql_sub", 2, fnSub, true},
@@ -585,6 +763,8 @@ void registerFunctions(sqlite3* db, std::function<QDateTime()> clock) {
         {"tsql_month", 1, fnMonth, true}, {"tsql_year", 1, fnYear, true}, {"tsql_dateadd", 3, fnDateadd, true},
         {"tsql_datediff", 3, fnDatediff, true}, {"tsql_datepart", 2, fnDatepart, true},
         {"tsql_datename", 2, fnDatename, true}, {"tsql_convert", -1, fnConvert, true},
+        {"like", 2, fnLike, true}, {"like", 3, fnLike, true}, {"tsql_stuff", 4, fnStuff, true},
+        {"tsql_patindex", 2, fnPatindex, true}, {"tsql_number", 1, fnNumber, true},
     };
     for (const Def& d : defs)
         sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | (d.det ? SQLITE_DETERMINISTIC : 0), nullptr, d.fn, nullptr, nullptr, nullptr);

@@ -1,7 +1,10 @@
 #include "Translator.h"
+#include "ResultShape.h"
 #include "../DbError.h"
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <cmath>
 
 namespace ar::tsql {
 
@@ -98,6 +101,13 @@ QString normalizeDateText(const QString& input) {
         }
     }
     if (!validDate(y, m, d)) return {};
+    if (ms % 10 != 0 && ms % 10 != 3 && ms % 10 != 7) {
+        // datetime counts time in 1/300 s: .999 is the next second, perhaps the next day.
+        const int ticks = int(std::lround(ms * 0.3));
+        const QDateTime at = QDateTime(QDate(y, m, d), QTime(h, mi, sec)).addMSecs(std::lround(ticks / 0.3));
+        y = at.date().year(); m = at.date().month(); d = at.date().day();
+        h = at.time().hour(); mi = at.time().minute(); sec = at.time().second(); ms = at.time().msec();
+    }
     QString out;
     out.reserve(23);
     out = QStringLiteral("%1-%2-%3 %4:%5:%6.%7")
@@ -141,10 +151,15 @@ struct FnMap {
             {"DATALENGTH", "length"},    {"POWER", "tsql_power"},     {"REVERSE", "tsql_reverse"},
             {"ASCII", "unicode"},        {"CHAR", "char"},            {"LTRIM", "tsql_ltrim"},
             {"RTRIM", "tsql_rtrim"},     {"UPPER", "upper"},          {"LOWER", "lower"},
-            {"SIGN", "sign"},
+            {"SIGN", "sign"},           {"STUFF", "tsql_stuff"},     {"PATINDEX", "tsql_patindex"},
         };
     }
 };
+
+const QSet<QString>& comparisonOps() {
+    static const QSet<QString> ops = {"=", "<>", "!=", "<", ">", "<=", ">="};
+    return ops;
+}
 
 const FnMap& fnMap() {
     static const FnMap m;
@@ -167,8 +182,8 @@ QString datePartWord(const QString& w) {
 
 class Tx {
 public:
-    Tx(const Tokens& t, const Catalog* cat, const QString& db, std::vector<int>* params)
-        : t(t), cat(cat), defaultDb(db), params(params) {}
+    Tx(const Tokens& t, const Catalog* cat, const QString& db, std::vector<int>* params, const QHash<QString, QString>* varTypes)
+        : t(t), cat(cat), defaultDb(db), params(params), varTypes(varTypes) {}
 
     QString statement(int b, int e);
 
@@ -177,6 +192,7 @@ private:
     const Catalog* cat;
     QString defaultDb;
     std::vector<int>* params;
+    const QHash<QString, QString>* varTypes;
     bool inByList = false;  // inside ORDER BY / GROUP BY, where a number is a column position
 
     // A literal stays in the text where its value shapes the statement: an alias, a LIKE
@@ -239,6 +255,8 @@ private:
 
     QString insertStmt(int b, int e);
     QString updateStmt(int b, int e);
+    QString deleteStmt(int b, int e);
+    bool findSource(int from, int e, const QString& name, QStringList& parts) const;
     QString createTable(int b, int e);
     QString createIndex(int b, int e);
     QString literalFor(ColumnClass cls, int b, int e);
@@ -363,9 +381,11 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         if (args.size() < 2) fail(lp);
         const QString type = typeText(args[0].first, args[0].second);
         QString s = "tsql_convert(" + quoteLiteral(type) + ", " + argText(1);
-        if (args.size() > 2) s += ", " + argText(2);
+        // The style of money and dates applies only to values of that type.
+        const QString from = expressionType(t, args[1].first, args[1].second, cat, varTypes);
+        s += ", " + (args.size() > 2 ? argText(2) : QStringLiteral("NULL")) + ", " + quoteLiteral(from);
         s += ")";
-        if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date") s += " COLLATE TSQLDATE";
+        if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date") s += " COLLATE TSQL";
         return s;
     }
     if (name == "CAST") {
@@ -377,8 +397,9 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         }
         if (as < 0) fail(lp);
         const QString type = typeText(as + 1, rp);
-        QString s = "tsql_convert(" + quoteLiteral(type) + ", " + seq(lp + 1, as) + ")";
-        if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date") s += " COLLATE TSQLDATE";
+        const QString from = expressionType(t, lp + 1, as, cat, varTypes);
+        QString s = "tsql_convert(" + quoteLiteral(type) + ", " + seq(lp + 1, as) + ", NULL, " + quoteLiteral(from) + ")";
+        if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date") s += " COLLATE TSQL";
         return s;
     }
     if (name == "DATEADD" || name == "DATEDIFF" || name == "DATEPART" || name == "DATENAME") {
@@ -387,25 +408,33 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         QString s = "tsql_" + name.toLower() + "(" + quoteLiteral(part);
         if (args.size() > 1) s += ", " + allArgs(1);
         s += ")";
-        if (name == "DATEADD") s += " COLLATE TSQLDATE";
+        if (name == "DATEADD") s += " COLLATE TSQL";
         return s;
     }
     if (name == "GETDATE" || name == "CURRENT_TIMESTAMP" || name == "SYSDATETIME")
-        return QStringLiteral("tsql_getdate() COLLATE TSQLDATE");
+        return QStringLiteral("tsql_getdate() COLLATE TSQL");
     if (name == "USER_NAME" || name == "SUSER_SNAME" || name == "SUSER_NAME") return QStringLiteral("'dbo'");
     if (name == "HOST_NAME") return QStringLiteral("'LOCALHOST'");
     if (name == "IDENT_CURRENT") return QStringLiteral("last_insert_rowid()");
     const auto it = fnMap().rename.find(name);
     const QString fname = it != fnMap().rename.end() ? *it : resolveName(parts);
+    static const QSet<QString> texts = {"ISNULL", "LEFT", "RIGHT", "SUBSTRING", "LTRIM", "RTRIM", "UPPER", "LOWER",
+                                        "REPLACE", "COALESCE", "STUFF", "REPLICATE", "REVERSE"};
+    if (texts.contains(name)) return fname + "(" + allArgs(0) + ") COLLATE TSQL";
     return fname + "(" + allArgs(0) + ")";
 }
 
 int Tx::primary(int i, int e, QString& out) {
     const Token& k = t[i];
     switch (k.kind) {
-    case Tok::String:
+    case Tok::String: {
         out = literalAsParameter(i) ? parameter(i) : quoteLiteral(k.text);
+        // Every text compares as SQL Server's collation does, also where no column's
+        // collation applies: a literal against a variable, an expression or a literal.
+        const bool pattern = i > 0 && (t[i - 1].isWord("LIKE") || t[i - 1].isWord("ESCAPE") || t[i - 1].isWord("AS"));
+        if (!pattern) out += QStringLiteral(" COLLATE TSQL");
         return i + 1;
+    }
     case Tok::Number:
         out = literalAsParameter(i) ? parameter(i) : k.text;
         return i + 1;
@@ -416,7 +445,7 @@ int Tx::primary(int i, int e, QString& out) {
         else if (u == "@@ERROR") out = QStringLiteral("0");
         else if (u == "@@TRANCOUNT") out = QStringLiteral("@__trancount");
         else if (u == "@@FETCH_STATUS") out = QStringLiteral("@__fetch_status");
-        else out = k.text.toLower();
+        else out = k.text.toLower() + QStringLiteral(" COLLATE TSQL");
         return i + 1;
     }
     case Tok::LParen: {
@@ -556,6 +585,43 @@ QString Tx::insertStmt(int b, int e) {
     return out;
 }
 
+// The table that `name` (an alias or a table's name) stands for in the FROM clause that
+// starts at `from`.
+bool Tx::findSource(int from, int e, const QString& name, QStringList& parts) const {
+    static const QSet<QString> notAlias = {"WHERE", "GROUP", "ORDER", "HAVING", "JOIN", "INNER", "LEFT", "RIGHT", "FULL",
+                                           "OUTER", "CROSS", "ON", "WITH", "UNION", "OPTION"};
+    int depth = 0;
+    for (int i = from + 1; i < e; ++i) {
+        if (t[i].kind == Tok::LParen) { ++depth; continue; }
+        if (t[i].kind == Tok::RParen) { --depth; continue; }
+        if (depth > 0 || !t[i].isName()) continue;
+        if (!(t[i - 1].isWord("FROM") || t[i - 1].isWord("JOIN") || t[i - 1].kind == Tok::Comma)) continue;
+        QStringList p;
+        int j = nameParts(i, e, p);
+        QString alias = p.last();
+        if (j < e && t[j].isWord("AS")) ++j;
+        if (j < e && (t[j].kind == Tok::Quoted || (t[j].kind == Tok::Ident && !notAlias.contains(t[j].upper)))) alias = t[j].text;
+        if (alias.compare(name, Qt::CaseInsensitive) == 0 || p.last().compare(name, Qt::CaseInsensitive) == 0) {
+            parts = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString Tx::deleteStmt(int b, int e) {
+    int i = b + 1;
+    if (i < e && t[i].isWord("FROM")) ++i;
+    QStringList parts;
+    QString db, table;
+    const int j = targetTable(i, e, parts, db, table);
+    QStringList source;
+    // DELETE alias FROM tbX alias JOIN ...: the target's rows that the join finds.
+    if (j < e && t[j].isWord("FROM") && findSource(j, e, table, source))
+        return "DELETE FROM " + resolveName(source) + " WHERE rowid IN (SELECT " + quoteIdent(table) + ".rowid " + seq(j, e) + ")";
+    return "DELETE FROM " + seq(i, e);
+}
+
 QString Tx::updateStmt(int b, int e) {
     QStringList parts;
     QString db, table;
@@ -571,6 +637,28 @@ QString Tx::updateStmt(int b, int e) {
         else if (t[end].kind == Tok::RParen) --depth;
         else if (depth == 0 && (t[end].isWord("WHERE") || t[end].isWord("FROM"))) break;
     }
+    // UPDATE alias SET ... FROM tbX alias JOIN ...: the rows of the join that the target's
+    // rows meet, each with the new values worked out in the join's own terms.
+    QStringList source;
+    if (end < e && t[end].isWord("FROM") && findSource(end, e, table, source)) {
+        QString realDb, realTable;
+        tableOf(source, realDb, realTable);
+        const QString alias = table;
+        QStringList sets, values;
+        int k = 0;
+        for (auto [ab, ae] : splitCommas(i, end)) {
+            int eq = ab;
+            while (eq < ae && !t[eq].isOp("=")) ++eq;
+            if (eq >= ae) fail(ab);
+            const QString col = t[eq - 1].text;
+            const ColumnClass cls = cat ? cat->columnClass(realDb, realTable, col) : ColumnClass::Unknown;
+            const QString v = QStringLiteral("__v%1").arg(++k);
+            sets << quoteIdent(col) + " = __j." + v;
+            values << literalFor(cls, eq + 1, ae) + " AS " + v;
+        }
+        return "UPDATE " + resolveName(source) + " AS __t SET " + sets.join(", ") + " FROM (SELECT " + quoteIdent(alias) +
+               ".rowid AS __rid, " + values.join(", ") + " " + seq(end, e) + ") AS __j WHERE __t.rowid = __j.__rid";
+    }
     QStringList pieces;
     for (auto [ab, ae] : splitCommas(i, end)) {
         int eq = ab;
@@ -585,22 +673,62 @@ QString Tx::updateStmt(int b, int e) {
     return out;
 }
 
-// Column types of SQL Server in SQLite: texts compare as SQL Server's default collation
-// does, dates keep SQL Server's ordering whatever text form they were written in.
+// Column types of SQL Server in SQLite: texts and dates compare as SQL Server's default
+// collation does (dates in time order whatever text form they were written in); money and
+// decimals hold their amounts as real numbers, so that a whole amount never turns the
+// arithmetic on it into integer arithmetic, and keep their T-SQL type in the declared name
+// ("MONEY_REAL", "DECIMAL_REAL(9,2)") for the values read back.
 static QString columnType(const QString& type, bool& isText) {
     const QString base = type.section('(', 0, 0).trimmed().toLower();
     isText = false;
     static const QSet<QString> text = {"varchar", "nvarchar", "char", "nchar", "text", "ntext", "uniqueidentifier", "sysname", "xml"};
     static const QSet<QString> dates = {"datetime", "smalldatetime", "date", "datetime2", "time"};
     static const QSet<QString> ints = {"int", "bigint", "smallint", "tinyint"};
-    if (text.contains(base)) { isText = true; return "TEXT COLLATE TSQL"; }
-    if (dates.contains(base)) return "DATETIME COLLATE TSQLDATE";
+    if (text.contains(base)) {
+        isText = true;
+        // char(n) keeps its length in the declared name: its values are padded to it.
+        if ((base == "char" || base == "nchar") && type.contains('('))
+            return "TEXT_CHAR(" + type.section('(', 1).section(')', 0, 0).trimmed() + ") COLLATE TSQL";
+        return "TEXT COLLATE TSQL";
+    }
+    // Dates keep text affinity, so that '20261201' compares as the date text it is.
+    if (dates.contains(base)) return "DATETIME_TEXT COLLATE TSQL";
     if (ints.contains(base)) return "INTEGER";
     if (base == "bit") return "BIT";
-    if (base == "money" || base == "smallmoney" || base == "decimal" || base == "numeric") return "NUMERIC";
+    if (base == "money") return "MONEY_REAL";
+    if (base == "smallmoney") return "SMALLMONEY_REAL";
+    if (base == "decimal" || base == "numeric") {
+        QString ps = type.contains('(') ? type.section('(', 1).section(')', 0, 0).remove(' ') : QStringLiteral("18,0");
+        if (!ps.contains(',')) ps += ",0";
+        return "DECIMAL_REAL(" + ps + ")";
+    }
     if (base == "float" || base == "real") return "REAL";
     return base.toUpper();
 }
+
+}  // namespace
+
+QString declaredTypeOf(const QString& tsqlType) {
+    bool isText = false;
+    return columnType(tsqlType, isText);
+}
+
+QString typeOfDeclared(const QString& declared) {
+    const QString d = declared.toUpper();
+    if (d.startsWith("TEXT_CHAR(")) return "char(" + d.section('(', 1).section(')', 0, 0) + ")";
+    if (d.startsWith("TEXT") || d.contains("CHAR")) return QStringLiteral("varchar");
+    if (d.startsWith("DATETIME") || d == "DATE") return QStringLiteral("datetime");
+    if (d == "BIT") return QStringLiteral("bit");
+    if (d == "INTEGER" || d == "INT") return QStringLiteral("int");
+    if (d == "MONEY_REAL") return QStringLiteral("money");
+    if (d == "SMALLMONEY_REAL") return QStringLiteral("smallmoney");
+    if (d.startsWith("DECIMAL_REAL(")) return "decimal(" + d.section('(', 1).section(')', 0, 0) + ")";
+    if (d == "NUMERIC") return QStringLiteral("decimal(19,4)");  // money and decimals of an older data folder
+    if (d == "REAL" || d == "FLOAT") return QStringLiteral("float");
+    return {};
+}
+
+namespace {
 
 QString Tx::createTable(int b, int e) {
     int i = b + 2;  // CREATE TABLE
@@ -779,6 +907,22 @@ QString Tx::seq(int b, int e) {
                     continue;
                 }
             }
+            // A comparison converts by type precedence: a text column met by a number
+            // compares as a number; a bit met by 'TRUE' or 'FALSE' reads the text as a bit.
+            if (cat && i + 1 < e && t[i].kind == Tok::Op && comparisonOps().contains(t[i].text) && t[i - 1].isName() &&
+                (i - start == 1 || (i - start == 3 && t[start + 1].kind == Tok::Dot)) &&
+                (i + 2 >= e || t[i + 2].kind != Tok::Op)) {
+                const ColumnClass cls = cat->columnClassAnywhere(t[i - 1].text);
+                if (cls == ColumnClass::Text && t[i + 1].kind == Tok::Number) {
+                    operand = "tsql_number(" + operand + ")";
+                } else if (cls == ColumnClass::Bit && t[i + 1].kind == Tok::String) {
+                    append(out, operand);
+                    append(out, t[i].text);
+                    append(out, literalFor(cls, i + 1, i + 2));
+                    i += 2;
+                    continue;
+                }
+            }
             append(out, operand);
             continue;
         }
@@ -790,6 +934,12 @@ QString Tx::seq(int b, int e) {
             continue;
         }
         case Tok::Ident:
+            if (k.upper == "COLLATE" && i + 1 < e) {
+                // SQL Server's collations: the case-sensitive ones compare bytes.
+                append(out, t[i + 1].upper.contains("_CS") || t[i + 1].upper.contains("BIN") ? QStringLiteral("COLLATE BINARY") : QStringLiteral("COLLATE TSQL"));
+                i += 2;
+                continue;
+            }
             if (k.upper == "DELETE") {
                 append(out, QStringLiteral("DELETE"));
                 ++i;
@@ -817,6 +967,7 @@ QString Tx::statement(int b, int e) {
     const Token& k = t[b];
     if (k.isWord("INSERT")) return insertStmt(b, e);
     if (k.isWord("UPDATE")) return updateStmt(b, e);
+    if (k.isWord("DELETE")) return deleteStmt(b, e);
     if (k.isWord("CREATE") && b + 1 < e && t[b + 1].isWord("TABLE")) return createTable(b, e);
     if (k.isWord("CREATE")) {
         for (int j = b + 1; j < e && j < b + 4; ++j)
@@ -830,8 +981,8 @@ QString Tx::statement(int b, int e) {
 }  // namespace
 
 QString translate(const Tokens& tokens, size_t begin, size_t end, const Catalog* catalog, const QString& defaultDb,
-                  std::vector<int>* params) {
-    Tx tx(tokens, catalog, defaultDb, params);
+                  std::vector<int>* params, const QHash<QString, QString>* varTypes) {
+    Tx tx(tokens, catalog, defaultDb, params, varTypes);
     return tx.statement(int(begin), int(end));
 }
 

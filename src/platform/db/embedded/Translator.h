@@ -1,5 +1,6 @@
 #pragma once
 #include "Lexer.h"
+#include <QHash>
 #include <QStringList>
 
 namespace ar::tsql {
@@ -16,7 +17,16 @@ public:
     virtual QStringList columns(const QString& db, const QString& table) const = 0;
     // Class of a column name across every table that has it: Unknown unless all agree.
     virtual ColumnClass columnClassAnywhere(const QString& column) const = 0;
+    // SQL Server's type of a column ("money", "decimal(9,2)", "varchar", "int", "bit",
+    // "datetime", "float"), lower case; empty when the column is not known.
+    virtual QString columnType(const QString& db, const QString& table, const QString& column) const { return {}; }
+    // The type of a column name across every table that has it: empty unless all agree.
+    virtual QString columnTypeAnywhere(const QString& column) const { return {}; }
 };
+
+// SQL Server's type of a column from the type SQLite declares for it, and back.
+QString typeOfDeclared(const QString& declared);
+QString declaredTypeOf(const QString& tsqlType);
 
 // Translates one T-SQL statement (tokens [begin, end)) into SQLite's dialect. Variables
 // stay as SQLite named parameters "@name" (lower case), bound by the caller.
@@ -25,8 +35,10 @@ public:
 // numbered parameters "?N" (N counting from 1); `params` receives their token indices in
 // order, so one translation and one prepared statement serve every statement of the
 // same shape.
+// `varTypes` gives the declared types of the variables in scope ("@name" lower case).
 QString translate(const Tokens& tokens, size_t begin, size_t end, const Catalog* catalog,
-                  const QString& defaultDb = QString(), std::vector<int>* params = nullptr);
+                  const QString& defaultDb = QString(), std::vector<int>* params = nullptr,
+                  const QHash<QString, QString>* varTypes = nullptr);
 
 // A date-and-time text in any form the system writes ("mm/dd/yyyy", with a time, ISO,
 // an empty text for 1900-01-01) as the stored form "yyyy-MM-dd HH:mm:ss.zzz";

@@ -1,0 +1,464 @@
+#include "ResultShape.h"
+#include <QSet>
+
+namespace ar::tsql {
+
+namespace {
+
+QString baseOf(const QString& type) { return type.section('(', 0, 0).trimmed().toLower(); }
+
+// Precision and scale of an exact numeric type, as SQL Server gives them.
+void precisionScale(const QString& type, int& p, int& s) {
+    const QString b = baseOf(type);
+    if (b == "money") { p = 19; s = 4; return; }
+    if (b == "smallmoney") { p = 10; s = 4; return; }
+    if (b == "bigint") { p = 19; s = 0; return; }
+    if (b == "int") { p = type.contains('(') ? type.section('(', 1).section(')', 0, 0).toInt() : 10; s = 0; return; }
+    if (b == "smallint") { p = 5; s = 0; return; }
+    if (b == "tinyint") { p = 3; s = 0; return; }
+    if (b == "bit") { p = 1; s = 0; return; }
+    p = 18; s = 0;
+    if (type.contains('(')) {
+        const QString inner = type.section('(', 1).section(')', 0, 0);
+        p = inner.section(',', 0, 0).trimmed().toInt();
+        s = inner.contains(',') ? inner.section(',', 1).trimmed().toInt() : 0;
+        if (p <= 0) p = 18;
+    }
+}
+
+QString decimalType(int p, int s) {
+    // Beyond 38 digits SQL Server keeps the integer part and gives up scale, down to 6.
+    if (p > 38) {
+        const int whole = p - s;
+        s = std::max(std::min(s, 6), 38 - whole);
+        if (s < 0) s = 0;
+        p = 38;
+    }
+    return QStringLiteral("decimal(%1,%2)").arg(p).arg(s);
+}
+
+// SQL Server's data type precedence, highest first.
+int rank(const QString& type) {
+    static const QHash<QString, int> r = {
+        {"datetime2", 1}, {"datetime", 2}, {"smalldatetime", 3}, {"date", 4}, {"time", 5}, {"float", 6},
+        {"real", 7}, {"decimal", 8}, {"numeric", 8}, {"money", 9}, {"smallmoney", 10}, {"bigint", 11},
+        {"int", 12}, {"smallint", 13}, {"tinyint", 14}, {"bit", 15}, {"ntext", 16}, {"text", 17},
+        {"uniqueidentifier", 18}, {"nvarchar", 19}, {"nchar", 20}, {"varchar", 21}, {"char", 22},
+    };
+    return r.value(baseOf(type), 100);
+}
+
+bool isExact(const QString& b) {
+    return b == "decimal" || b == "numeric" || b == "money" || b == "smallmoney" || b == "bigint" || b == "int" ||
+           b == "smallint" || b == "tinyint" || b == "bit";
+}
+bool isText(const QString& b) { return b == "varchar" || b == "nvarchar" || b == "char" || b == "nchar" || b == "text" || b == "ntext"; }
+
+// Result type of a op b, for the arithmetic operators.
+QString arithmeticType(const QString& a, const QString& b, QChar op) {
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() ? b : a;
+    const QString ba = baseOf(a), bb = baseOf(b);
+    if (isText(ba) && isText(bb)) return op == '+' ? QStringLiteral("varchar") : QString();
+    const QString win = dominantType(a, b);
+    const QString bw = baseOf(win);
+    if (bw == "decimal" || bw == "numeric") {
+        int p1, s1, p2, s2;
+        precisionScale(isText(ba) ? win : a, p1, s1);
+        precisionScale(isText(bb) ? win : b, p2, s2);
+        switch (op.unicode()) {
+        case '+': case '-': {
+            const int s = std::max(s1, s2);
+            return decimalType(std::max(p1 - s1, p2 - s2) + s + 1, s);
+        }
+        case '*': return decimalType(p1 + p2 + 1, s1 + s2);
+        case '/': {
+            const int s = std::max(6, s1 + p2 + 1);
+            return decimalType(p1 - s1 + s2 + s, s);
+        }
+        default: return decimalType(std::min(p1 - s1, p2 - s2) + std::max(s1, s2), std::max(s1, s2));
+        }
+    }
+    return win;
+}
+
+class Typer {
+public:
+    Typer(const Tokens& t, const Catalog* cat, const QHash<QString, QString>* vars) : t(t), cat(cat), vars(vars) {}
+
+    struct Source { QString alias, db, table; };
+    std::vector<Source> sources;
+
+    int matchParen(int i, int e) const {
+        int depth = 0;
+        for (int j = i; j < e; ++j) {
+            if (t[j].kind == Tok::LParen) ++depth;
+            else if (t[j].kind == Tok::RParen && --depth == 0) return j;
+        }
+        return e;
+    }
+
+    std::vector<std::pair<int, int>> split(int b, int e) const {
+        std::vector<std::pair<int, int>> out;
+        int depth = 0, start = b;
+        for (int j = b; j < e; ++j) {
+            if (t[j].kind == Tok::LParen) ++depth;
+            else if (t[j].kind == Tok::RParen) --depth;
+            else if (t[j].kind == Tok::Comma && depth == 0) { out.emplace_back(start, j); start = j + 1; }
+        }
+        if (e > b) out.emplace_back(start, e);
+        return out;
+    }
+
+    QString columnOf(const QStringList& parts) const {
+        if (!cat || parts.isEmpty()) return {};
+        const QString col = parts.last();
+        if (parts.size() >= 2) {
+            const QString qual = parts[parts.size() - 2];
+            for (const Source& s : sources)
+                if (s.alias.compare(qual, Qt::CaseInsensitive) == 0) return cat->columnType(s.db, s.table, col);
+            QString db;
+            if (parts.size() >= 4 && cat->isDatabase(parts[parts.size() - 4])) db = parts[parts.size() - 4];
+            const QString type = cat->columnType(db, qual, col);
+            return type.isEmpty() ? cat->columnTypeAnywhere(col) : type;
+        }
+        for (const Source& s : sources) {
+            const QString type = cat->columnType(s.db, s.table, col);
+            if (!type.isEmpty()) return type;
+        }
+        // A column of a derived table, or of an expression without its FROM at hand.
+        return cat->columnTypeAnywhere(col);
+    }
+
+    // Tables of the FROM clause that starts at `from` (the FROM token), with their aliases.
+    void readSources(int from, int e) {
+        static const QSet<QString> ends = {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "EXCEPT", "INTERSECT", "OPTION", "FOR"};
+        static const QSet<QString> joinWords = {"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "OUTER", "CROSS", "ON", "AND", "OR"};
+        int i = from + 1;
+        while (i < e) {
+            const Token& k = t[i];
+            if (k.kind == Tok::Ident && ends.contains(k.upper)) break;
+            if (k.kind == Tok::LParen) { i = matchParen(i, e) + 1; continue; }
+            const bool afterSep = t[i - 1].isWord("FROM") || t[i - 1].isWord("JOIN") || t[i - 1].kind == Tok::Comma;
+            if (afterSep && k.isName()) {
+                QStringList parts;
+                int j = i;
+                parts << t[j++].text;
+                while (j < e && t[j].kind == Tok::Dot) {
+                    ++j;
+                    if (j < e && t[j].isName()) parts << t[j++].text;
+                    else parts << QString();
+                }
+                Source s;
+                s.table = parts.last();
+                if (parts.size() >= 3 && cat && cat->isDatabase(parts[parts.size() - 3])) s.db = parts[parts.size() - 3];
+                s.alias = s.table;
+                if (j < e && t[j].isWord("AS")) ++j;
+                if (j < e && (t[j].kind == Tok::Quoted || (t[j].kind == Tok::Ident && !ends.contains(t[j].upper) && !joinWords.contains(t[j].upper) && !t[j].isWord("WITH")))) {
+                    s.alias = t[j].text;
+                    ++j;
+                }
+                sources.push_back(s);
+                i = j;
+                continue;
+            }
+            ++i;
+        }
+    }
+
+    // Type of the expression [b, e).
+    QString type(int b, int e) {
+        while (e - b >= 2 && t[b].kind == Tok::LParen && matchParen(b, e) == e - 1) {
+            if (t[b + 1].isWord("SELECT")) {
+                Typer inner(t, cat, vars);
+                const ResultShape shape = inner.shape(b + 1, e - 1);
+                return shape.empty() ? QString() : shape[0].type;
+            }
+            ++b;
+            --e;
+        }
+        if (b >= e) return {};
+        // Binary + and - at this level bind loosest, then * / %.
+        for (const char* ops : {"+-", "*/%"}) {
+            int depth = 0, caseDepth = 0, at = -1;
+            for (int j = b; j < e; ++j) {
+                const Token& k = t[j];
+                if (k.kind == Tok::LParen) ++depth;
+                else if (k.kind == Tok::RParen) --depth;
+                else if (k.isWord("CASE")) ++caseDepth;
+                else if (k.isWord("END")) --caseDepth;
+                else if (depth == 0 && caseDepth == 0 && k.kind == Tok::Op && k.text.size() == 1 && QByteArray(ops).contains(k.text[0].toLatin1()) && j > b &&
+                         !(t[j - 1].kind == Tok::Op))
+                    at = j;  // the last one: operators group left to right
+            }
+            if (at > b) return arithmeticType(type(b, at), type(at + 1, e), t[at].text[0]);
+        }
+        const Token& k = t[b];
+        if (k.kind == Tok::Op && (k.text == "-" || k.text == "+")) return type(b + 1, e);
+        if (e == b + 1) {
+            switch (k.kind) {
+            case Tok::String: return QStringLiteral("varchar");
+            case Tok::Number: {
+                const QString s = k.text;
+                if (s.contains('e', Qt::CaseInsensitive)) return QStringLiteral("float");
+                const int dot = int(s.indexOf('.'));
+                // An integer literal is an int that meets decimals with its own digits.
+                if (dot < 0) return s.size() > 9 ? QStringLiteral("decimal(%1,0)").arg(s.size()) : QStringLiteral("int(%1)").arg(s.size());
+                const int scale = int(s.size()) - dot - 1;
+                return decimalType(std::max(int(s.size()) - 1, 1), scale);
+            }
+            case Tok::Variable: {
+                const QString u = k.text.toUpper();
+                if (u.startsWith("@@")) return QStringLiteral("int");
+                return vars ? vars->value(k.text.toLower()) : QString();
+            }
+            case Tok::Ident:
+                if (k.upper == "NULL") return {};
+                [[fallthrough]];
+            case Tok::Quoted:
+                return columnOf({k.text});
+            default:
+                return {};
+            }
+        }
+        if (k.isWord("CASE")) {
+            // The results follow THEN and ELSE at this CASE's own level.
+            QString out;
+            int depth = 0, caseDepth = 0;
+            int start = -1;
+            for (int j = b; j < e; ++j) {
+                const Token& w = t[j];
+                if (w.kind == Tok::LParen) ++depth;
+                else if (w.kind == Tok::RParen) --depth;
+                if (depth != 0) continue;
+                if (w.isWord("CASE")) { ++caseDepth; if (caseDepth > 1) continue; }
+                if (w.isWord("END") && caseDepth > 1) { --caseDepth; continue; }
+                if (caseDepth != 1) continue;
+                if (w.isWord("WHEN") || w.isWord("ELSE") || w.isWord("END") || w.isWord("THEN")) {
+                    if (start >= 0) {
+                        const QString part = type(start, j);
+                        out = out.isEmpty() ? part : (part.isEmpty() ? out : dominantType(out, part));
+                    }
+                    start = (w.isWord("THEN") || w.isWord("ELSE")) ? j + 1 : -1;
+                }
+            }
+            return out;
+        }
+        if (k.isName()) {
+            QStringList parts;
+            int j = b;
+            parts << t[j++].text;
+            while (j < e && t[j].kind == Tok::Dot) {
+                ++j;
+                if (j < e && t[j].isName()) parts << t[j++].text;
+                else parts << QString();
+            }
+            if (j == e) return columnOf(parts);
+            if (t[j].kind == Tok::LParen && matchParen(j, e) == e - 1) return function(parts.last().toUpper(), j, e - 1, parts.size() > 1);
+            if (j + 1 < e && t[j].isWord("COLLATE")) return columnOf(parts);
+        }
+        return {};
+    }
+
+    QString function(const QString& name, int lp, int rp, bool qualified) {
+        if (qualified) return {};  // a user function: its declared type is not known here
+        const auto args = split(lp + 1, rp);
+        auto arg = [&](size_t k) { return k < args.size() ? type(args[k].first, args[k].second) : QString(); };
+        auto typeWords = [&](int b, int e) {
+            QString s;
+            for (int j = b; j < e; ++j) s += t[j].text;
+            return s.toLower();
+        };
+        static const QSet<QString> ints = {"COUNT", "LEN", "CHARINDEX", "PATINDEX", "DATEDIFF", "DATEPART", "YEAR", "MONTH",
+                                           "DAY", "ASCII", "UNICODE", "ISNUMERIC", "ISDATE", "DATALENGTH", "SIGN_INT", "@@ROWCOUNT"};
+        static const QSet<QString> texts = {"LEFT", "RIGHT", "SUBSTRING", "LTRIM", "RTRIM", "UPPER", "LOWER", "REPLACE", "STR",
+                                            "SPACE", "REPLICATE", "REVERSE", "DATENAME", "CHAR", "NCHAR", "STUFF", "NEWID",
+                                            "USER_NAME", "SUSER_SNAME", "HOST_NAME", "QUOTENAME"};
+        if (ints.contains(name)) return QStringLiteral("int");
+        if (texts.contains(name)) return QStringLiteral("varchar");
+        if (name == "GETDATE" || name == "DATEADD" || name == "CURRENT_TIMESTAMP") return QStringLiteral("datetime");
+        if (name == "CONVERT" && !args.empty()) return typeWords(args[0].first, args[0].second);
+        if (name == "CAST") {
+            for (int j = rp - 1; j > lp; --j)
+                if (t[j].isWord("AS")) return typeWords(j + 1, rp);
+            return {};
+        }
+        if (name == "ISNULL" || name == "NULLIF") {
+            const QString a = arg(0);
+            return a.isEmpty() ? arg(1) : a;
+        }
+        if (name == "COALESCE") {
+            QString out;
+            for (size_t k = 0; k < args.size(); ++k) {
+                const QString a = arg(k);
+                out = out.isEmpty() ? a : (a.isEmpty() ? out : dominantType(out, a));
+            }
+            return out;
+        }
+        if (name == "SUM") {
+            const QString a = arg(0);
+            const QString ba = baseOf(a);
+            if (ba == "decimal" || ba == "numeric") {
+                int p, s;
+                precisionScale(a, p, s);
+                return decimalType(38, s);
+            }
+            if (ba == "smallmoney") return QStringLiteral("money");
+            if (ba == "smallint" || ba == "tinyint" || ba == "bit") return QStringLiteral("int");
+            return a;
+        }
+        if (name == "AVG") {
+            const QString a = arg(0);
+            const QString ba = baseOf(a);
+            if (ba == "decimal" || ba == "numeric") {
+                int p, s;
+                precisionScale(a, p, s);
+                return decimalType(38, std::max(s, 6));
+            }
+            if (ba == "smallmoney") return QStringLiteral("money");
+            if (ba == "smallint" || ba == "tinyint") return QStringLiteral("int");
+            return a;
+        }
+        if (name == "MIN" || name == "MAX" || name == "ABS" || name == "ROUND" || name == "POWER") return arg(0);
+        if (name == "CEILING" || name == "FLOOR") {
+            const QString a = arg(0);
+            const QString ba = baseOf(a);
+            if (ba == "decimal" || ba == "numeric") {
+                int p, s;
+                precisionScale(a, p, s);
+                return decimalType(p, 0);
+            }
+            return a;
+        }
+        if (name == "SIGN") return arg(0);
+        if (name == "SQRT" || name == "RAND" || name == "LOG" || name == "EXP") return QStringLiteral("float");
+        if (name == "SCOPE_IDENTITY" || name == "IDENT_CURRENT") return QStringLiteral("int");  // whole numbers, as the program reads them
+        return {};
+    }
+
+    // The result columns of the SELECT that starts at b.
+    ResultShape shape(int b, int e) {
+        ResultShape out;
+        if (b >= e || !t[b].isWord("SELECT")) return out;
+        int i = b + 1;
+        if (i < e && (t[i].isWord("DISTINCT") || t[i].isWord("ALL"))) ++i;
+        if (i < e && t[i].isWord("TOP")) {
+            ++i;
+            if (i < e && t[i].kind == Tok::LParen) i = matchParen(i, e) + 1;
+            else ++i;
+            if (i < e && t[i].isWord("PERCENT")) ++i;
+            if (i + 1 < e && t[i].isWord("WITH") && t[i + 1].isWord("TIES")) i += 2;
+        }
+        static const QSet<QString> listEnds = {"FROM", "INTO", "WHERE", "GROUP", "ORDER", "HAVING", "UNION", "EXCEPT", "INTERSECT", "OPTION"};
+        int listEnd = i, depth = 0;
+        for (; listEnd < e; ++listEnd) {
+            const Token& k = t[listEnd];
+            if (k.kind == Tok::LParen) ++depth;
+            else if (k.kind == Tok::RParen) --depth;
+            else if (depth == 0 && k.kind == Tok::Ident && listEnds.contains(k.upper)) break;
+        }
+        // The FROM of this select, past an INTO.
+        depth = 0;
+        for (int j = listEnd; j < e; ++j) {
+            const Token& k = t[j];
+            if (k.kind == Tok::LParen) ++depth;
+            else if (k.kind == Tok::RParen) --depth;
+            else if (depth == 0 && k.isWord("FROM")) { readSources(j, e); break; }
+            else if (depth == 0 && (k.isWord("UNION") || k.isWord("EXCEPT") || k.isWord("INTERSECT"))) break;
+        }
+        for (auto [ib, ie] : split(i, listEnd)) {
+            if (ib >= ie) continue;
+            // * and alias.*: the columns of the tables.
+            if (t[ie - 1].isOp("*") && (ie - ib == 1 || t[ie - 2].kind == Tok::Dot)) {
+                const QString qual = ie - ib >= 3 ? t[ie - 3].text : QString();
+                bool found = false;
+                for (const Source& s : sources) {
+                    if (!qual.isEmpty() && s.alias.compare(qual, Qt::CaseInsensitive) != 0) continue;
+                    const QStringList cols = cat ? cat->columns(s.db, s.table) : QStringList();
+                    if (cols.isEmpty()) return {};
+                    for (const QString& c : cols) out.push_back({cat->columnType(s.db, s.table, c), false});
+                    found = true;
+                }
+                if (!found) return {};
+                continue;
+            }
+            ResultColumn col;
+            int xb = ib, xe = ie;
+            bool named = false;
+            if (ie - ib >= 3 && t[ib].isName() && t[ib + 1].isOp("=")) {  // Name = expr
+                xb = ib + 2;
+                named = true;
+            } else if (ie - ib >= 2 && t[ie - 2].isWord("AS")) {
+                xe = ie - 2;
+                named = true;
+            } else if (ie - ib >= 2 && (t[ie - 1].kind == Tok::Quoted || t[ie - 1].kind == Tok::String ||
+                                        (t[ie - 1].kind == Tok::Ident && !t[ie - 1].isWord("END") && !t[ie - 1].isWord("NULL"))) &&
+                       t[ie - 2].kind != Tok::Dot && t[ie - 2].kind != Tok::Op && !t[ie - 2].isWord("COLLATE")) {
+                xe = ie - 1;
+                named = true;
+            } else if (ie - ib >= 2 && t[ie - 1].kind == Tok::Ident && t[ie - 2].isWord("END")) {
+                xe = ie - 1;  // CASE ... END alias
+                named = true;
+            }
+            if (!named) {
+                // A column keeps its name; anything else has none.
+                bool column = t[xb].isName() && !(t[xb].kind == Tok::Ident && t[xb].upper == "NULL");
+                for (int j = xb + 1; j < xe && column; ++j)
+                    column = (t[j].kind == Tok::Dot) || (t[j].isName() && t[j - 1].kind == Tok::Dot);
+                col.unnamed = !column;
+            }
+            col.type = type(xb, xe);
+            out.push_back(col);
+        }
+        return out;
+    }
+
+private:
+    const Tokens& t;
+    const Catalog* cat;
+    const QHash<QString, QString>* vars;
+};
+
+}  // namespace
+
+QString dominantType(const QString& a, const QString& b) {
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    const QString ba = baseOf(a), bb = baseOf(b);
+    const int ra = rank(a), rb = rank(b);
+    if ((ba == "decimal" || ba == "numeric") && (bb == "decimal" || bb == "numeric" || isExact(bb))) {
+        // Two exact numbers: enough digits for both.
+        int p1, s1, p2, s2;
+        precisionScale(a, p1, s1);
+        precisionScale(b, p2, s2);
+        const int s = std::max(s1, s2);
+        return decimalType(std::max(p1 - s1, p2 - s2) + s, s);
+    }
+    if ((bb == "decimal" || bb == "numeric") && isExact(ba)) return dominantType(b, a);
+    return ra <= rb ? a : b;
+}
+
+ResultShape resultShape(const Tokens& t, int b, int e, const Catalog* catalog, const QHash<QString, QString>* varTypes) {
+    while (e > b && t[e - 1].kind == Tok::Semicolon) --e;
+    Typer typer(t, catalog, varTypes);
+    return typer.shape(b, e);
+}
+
+QString expressionType(const Tokens& t, int b, int e, const Catalog* catalog, const QHash<QString, QString>* varTypes) {
+    Typer typer(t, catalog, varTypes);
+    return typer.type(b, e);
+}
+
+int selectIntoAt(const Tokens& t, int b, int e) {
+    if (b >= e || !t[b].isWord("SELECT")) return -1;
+    int depth = 0;
+    for (int j = b + 1; j < e; ++j) {
+        const Token& k = t[j];
+        if (k.kind == Tok::LParen) ++depth;
+        else if (k.kind == Tok::RParen) --depth;
+        else if (depth == 0 && (k.isWord("FROM") || k.isWord("UNION"))) return -1;
+        else if (depth == 0 && k.isWord("INTO")) return j;
+    }
+    return -1;
+}
+
+}  // namespace ar::tsql

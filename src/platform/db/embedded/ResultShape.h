@@ -1,0 +1,31 @@
+#pragma once
+#include "Translator.h"
+#include <QHash>
+
+namespace ar::tsql {
+
+// One column of a SELECT's result as SQL Server describes it: its type ("money",
+// "decimal(19,4)", "int", "bit", "datetime", "varchar", "float"; empty when it cannot be
+// told), and whether it is an expression without a name (SQL Server gives those no name).
+struct ResultColumn {
+    QString type;
+    bool unnamed = false;
+};
+using ResultShape = std::vector<ResultColumn>;
+
+// The result columns of the SELECT in tokens [b, e), with SQL Server's rules of type
+// precedence and of the scale of decimal arithmetic. `varTypes` gives the declared types
+// of the variables in scope ("@name" lower case). Empty when [b, e) is no SELECT or a
+// column list cannot be told (SELECT * of an unknown table).
+ResultShape resultShape(const Tokens& t, int b, int e, const Catalog* catalog, const QHash<QString, QString>* varTypes);
+
+// The type of an expression, as above; empty when unknown.
+QString expressionType(const Tokens& t, int b, int e, const Catalog* catalog, const QHash<QString, QString>* varTypes);
+
+// The type that wins when two types meet in an operator, CASE or COALESCE.
+QString dominantType(const QString& a, const QString& b);
+
+// Index of the INTO of a SELECT ... INTO target at the statement's own level; -1 when none.
+int selectIntoAt(const Tokens& t, int b, int e);
+
+}  // namespace ar::tsql

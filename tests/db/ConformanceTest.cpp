@@ -1,0 +1,289 @@
+// What SQL Server answers, class by class: each row a statement (or a short batch) and
+// the answer SQL Server gives for it under its default collation and us_english, written
+// from its documented rules (type precedence, scale of decimal results, conversion
+// styles, the collation). A value is shown with its type: $ for an exact amount (money,
+// decimal) with four decimals, ~ for a float, 'text', true/false for a bit, dates in full.
+#include "support/TestServer.h"
+#include "platform/vb/Currency.h"
+#include "platform/vb/Vb.h"
+
+using namespace ar;
+using namespace ar::test;
+
+namespace {
+
+class ConformanceTest : public DbTest {
+protected:
+    void SetUp() override {
+        db.Run(R"(
+            CREATE TABLE tbConfAmount (ID int IDENTITY(1,1) PRIMARY KEY, Code varchar(10), Kind varchar(5), Amount money,
+                Rate decimal(9,2), Qty int, Paid bit, Posted datetime, Note varchar(20));
+            INSERT INTO tbConfAmount (Code, Kind, Amount, Rate, Qty, Paid, Posted, Note) VALUES ('A1', 'IPD', 200, 1.50, 1, 1, '12/01/2026', '7');
+            INSERT INTO tbConfAmount (Code, Kind, Amount, Rate, Qty, Paid, Posted, Note) VALUES ('a2', 'opd', 0.10, 2.25, 2, 0, '2026-12-02 08:30', NULL);
+            INSERT INTO tbConfAmount (Code, Kind, Amount, Rate, Qty, Paid, Posted, Note) VALUES ('B3 ', 'IPD ', 0.20, NULL, NULL, NULL, '', '05');
+            INSERT INTO tbConfAmount (Code, Kind, Amount, Rate, Qty, Paid, Posted, Note) VALUES ('C4', 'ER', NULL, 0.05, 4, 0, '20261203', ' 5');
+            CREATE TABLE tbConfCode (Code varchar(10), Descr varchar(20));
+            INSERT INTO tbConfCode VALUES ('a1', 'first');
+            INSERT INTO tbConfCode VALUES ('A2  ', 'second');
+            INSERT INTO tbConfCode VALUES ('b3', 'third');
+        )");
+    }
+
+    // Every row of the result, fields shown with their types, rows joined with "|".
+    QString answer(const QString& sql) {
+        Recordset rs = db.Execute(sql);
+        QStringList rows;
+        if (!rs.IsOpen() || rs.FieldCount() == 0) return QStringLiteral("<no rows>");
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            QStringList fields;
+            for (int c = 0; c < rs.FieldCount(); ++c) fields << shown(rs.Fields(c));
+            rows << fields.join(",");
+        }
+        return rows.join("|");
+    }
+
+    static QString shown(const QVariant& v) {
+        if (!v.isValid() || v.isNull()) return QStringLiteral("NULL");
+        if (v.metaType() == QMetaType::fromType<Currency>()) {
+            const qint64 u = v.value<Currency>().units();
+            const qint64 a = u < 0 ? -u : u;
+            return QStringLiteral("$%1%2.%3").arg(u < 0 ? "-" : "").arg(a / 10000).arg(a % 10000, 4, 10, QChar('0'));
+        }
+        switch (v.typeId()) {
+        case QMetaType::Double: return "~" + QString::number(v.toDouble(), 'g', 15);
+        case QMetaType::Bool: return v.toBool() ? "true" : "false";
+        case QMetaType::QDateTime: return v.toDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz");
+        case QMetaType::QString: return "'" + v.toString() + "'";
+        default: return v.toString();
+        }
+    }
+
+    QString error(const QString& sql) {
+        try {
+            db.Execute(sql);
+        } catch (const DbError& e) {
+            return e.Description();
+        }
+        return QStringLiteral("no error");
+    }
+};
+
+struct Row {
+    const char* name;
+    const char* sql;
+    const char* answer;
+};
+
+class Case : public ConformanceTest, public ::testing::WithParamInterface<Row> {};
+
+#define CONFORMANCE_TABLE(Suite, rows)                                                                      \
+    class Suite : public Case {};                                                                            \
+    TEST_P(Suite, AnswersAsSqlServer) {                                                                      \
+        const Row& r = GetParam();                                                                           \
+        SCOPED_TRACE(db.server().Translate(r.sql).toStdString());                                            \
+        EXPECT_EQ(answer(r.sql).toStdString(), std::string(r.answer)) << r.sql;                              \
+    }                                                                                                        \
+    INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::ValuesIn(rows), [](const auto& info) { return caseName(info.param.name); });
+
+// Money, decimals and integers: exact values with T-SQL's result types.
+const Row kNumbers[] = {
+    {"money column reads back exact", "SELECT Amount FROM tbConfAmount WHERE ID = 2", "$0.1000"},
+    {"whole amount divides as money", "SELECT Amount / 3 FROM tbConfAmount WHERE ID = 1", "$66.6667"},
+    {"money over int keeps four decimals", "SELECT CAST(10 AS money) / 3", "$3.3333"},
+    {"int over int truncates", "SELECT 7 / 2, -7 / 2, 7 % 3", "3,-3,1"},
+    {"sum of money is money and exact", "SELECT SUM(Amount) FROM tbConfAmount", "$200.3000"},
+    {"sum of a tenth and a fifth", "SELECT SUM(Amount) FROM tbConfAmount WHERE ID IN (2, 3)", "$0.3000"},
+    {"avg of int is int", "SELECT AVG(Qty) FROM tbConfAmount", "2"},
+    {"avg of money is money", "SELECT AVG(Amount) FROM tbConfAmount WHERE ID IN (2, 3)", "$0.1500"},
+    {"count of a column skips nulls", "SELECT COUNT(Amount), COUNT(*) FROM tbConfAmount", "3,4"},
+    {"decimal column keeps its value", "SELECT Rate FROM tbConfAmount WHERE ID = 2", "$2.2500"},
+    {"decimal times int", "SELECT Rate * Qty FROM tbConfAmount WHERE ID = 2", "$4.5000"},
+    {"cast to money rounds at four", "SELECT CAST(1.00005 AS money), CAST('1,234.5' AS money)", "$1.0001,$1234.5000"},
+    {"cast to decimal rounds half away", "SELECT CAST(2.345 AS decimal(10,2)), CAST(-2.345 AS decimal(10,2))", "$2.3500,$-2.3500"},
+    {"round of money is money", "SELECT ROUND(CAST(2.345 AS money), 2)", "$2.3500"},
+    {"round of a literal keeps its decimals", "SELECT ROUND(2.5, 0)", "$3.0000"},
+    {"decimal division has six decimals", "SELECT 1.0 / 3", "~0.333333"},
+    {"money plus int is money", "SELECT Amount + 1 FROM tbConfAmount WHERE ID = 2", "$1.1000"},
+    {"money styles 0 1 2", "SELECT CONVERT(varchar, CAST(1234567.5 AS money)), CONVERT(varchar, CAST(1234567.5 AS money), 1), CONVERT(varchar, CAST(1234567.5 AS money), 2)",
+     "'1234567.50','1,234,567.50','1234567.5000'"},
+    {"decimal to text keeps its scale", "SELECT CONVERT(varchar, Rate) FROM tbConfAmount WHERE ID = 1", "'1.50'"},
+    {"isnull of money with zero", "SELECT ISNULL(Amount, 0) FROM tbConfAmount WHERE ID = 4", "$0.0000"},
+    {"abs ceiling floor", "SELECT ABS(-3), CEILING(2.1), FLOOR(-2.1)", "3,$3.0000,$-3.0000"},
+    {"text number plus int converts the text", "SELECT Note + 1 FROM tbConfAmount WHERE ID = 3", "6"},
+};
+CONFORMANCE_TABLE(Numbers, kNumbers)
+
+// The default collation, case-insensitive and blind to trailing blanks, in every comparison.
+const Row kCollation[] = {
+    {"literal against literal", "SELECT CASE WHEN 'ipd' = 'IPD ' THEN 1 ELSE 0 END", "1"},
+    {"less and greater ignore case", "SELECT CASE WHEN 'a' < 'B' THEN 1 ELSE 0 END, CASE WHEN 'b' > 'A' THEN 1 ELSE 0 END", "1,1"},
+    {"column against literal", "SELECT ID FROM tbConfAmount WHERE Kind = 'ipd' ORDER BY ID", "1|3"},
+    {"not equal", "SELECT ID FROM tbConfAmount WHERE Kind <> 'IPD' ORDER BY ID", "2|4"},
+    {"in list", "SELECT ID FROM tbConfAmount WHERE Code IN ('a1', 'b3') ORDER BY ID", "1|3"},
+    {"between", "SELECT ID FROM tbConfAmount WHERE Code BETWEEN 'a' AND 'B9' ORDER BY ID", "1|2|3"},
+    {"simple case", "SELECT CASE Kind WHEN 'ipd' THEN 'in' ELSE 'out' END FROM tbConfAmount ORDER BY ID", "'in'|'out'|'in'|'out'"},
+    {"join on values differing in case and blanks", "SELECT c.Descr FROM tbConfAmount a JOIN tbConfCode c ON c.Code = a.Code ORDER BY a.ID", "'first'|'second'|'third'"},
+    {"join on expressions", "SELECT COUNT(*) FROM tbConfAmount a JOIN tbConfCode c ON UPPER(c.Code) = LOWER(a.Code)", "3"},
+    {"group by folds case and blanks", "SELECT COUNT(*) FROM tbConfAmount GROUP BY Kind ORDER BY COUNT(*) DESC, MIN(ID)", "2|1|1"},
+    {"order by ignores case", "SELECT Code FROM tbConfAmount ORDER BY Code", "'A1'|'a2'|'B3 '|'C4'"},
+    {"distinct folds case", "SELECT COUNT(*) FROM (SELECT DISTINCT Kind FROM tbConfAmount) k", "3"},
+    {"variable against literal", "DECLARE @t varchar(5) SET @t = 'ipd ' IF @t = 'IPD' SELECT 'same' ELSE SELECT 'different'", "'same'"},
+    {"variable against column", "DECLARE @c varchar(10) SET @c = 'A2' SELECT Descr FROM tbConfCode WHERE Code = @c", "'second'"},
+    {"like keeps case blind", "SELECT ID FROM tbConfAmount WHERE Code LIKE 'a%' ORDER BY ID", "1|2"},
+    {"like ignores the value's trailing blanks", "SELECT ID FROM tbConfAmount WHERE Code LIKE 'b3'", "3"},
+    {"like keeps the pattern's trailing blanks", "SELECT COUNT(*) FROM tbConfAmount WHERE Code LIKE 'A1 '", "0"},
+};
+CONFORMANCE_TABLE(Collation, kCollation)
+
+// Dates as SQL Server converts them.
+const Row kDates[] = {
+    {"empty text is the base date", "SELECT Posted FROM tbConfAmount WHERE ID = 3", "1900-01-01 00:00:00.000"},
+    {"empty text compared as a date", "SELECT ID FROM tbConfAmount WHERE Posted = ''", "3"},
+    {"datetime against text of another form", "SELECT ID FROM tbConfAmount WHERE Posted >= '12/02/2026' ORDER BY ID", "2|4"},
+    {"yyyymmdd text", "SELECT ID FROM tbConfAmount WHERE Posted = '20261201'", "1"},
+    {"convert with a style leaves a datetime as it is", "SELECT ID FROM tbConfAmount WHERE CONVERT(datetime, Posted, 105) BETWEEN '12/01/2026' AND '12/01/2026 23:59' ", "1"},
+    {"style 105 reads day first", "SELECT CONVERT(datetime, '03-12-2026', 105)", "2026-12-03 00:00:00.000"},
+    {"variable compared as a date", "DECLARE @d datetime SET @d = '2026-12-01' IF @d = '12/01/2026' SELECT 'same' ELSE SELECT 'different'", "'same'"},
+    {"empty text into a datetime variable", "DECLARE @d datetime SET @d = '' SELECT @d", "1900-01-01 00:00:00.000"},
+    {"999 milliseconds round to the next day", "SELECT CAST('2026-12-31 23:59:59.999' AS datetime)", "2027-01-01 00:00:00.000"},
+    {"milliseconds in 1/300 seconds", "SELECT CAST('2026-12-31 10:00:00.002' AS datetime)", "2026-12-31 10:00:00.003"},
+    {"datediff counts year boundaries", "SELECT DATEDIFF(year, '12/31/2026', '01/01/2027'), DATEDIFF(month, '01/31/2026', '02/01/2026')", "1,1"},
+    {"dateadd month ends", "SELECT DATEADD(month, 1, '01/31/2026')", "2026-02-28 00:00:00.000"},
+    {"datename and datepart", "SELECT DATENAME(month, '12/01/2026'), DATEPART(weekday, '12/06/2026')", "'December',1"},
+};
+CONFORMANCE_TABLE(Dates, kDates)
+
+// Result types and names.
+const Row kResults[] = {
+    {"isnull keeps a bit a bit", "SELECT ISNULL(Paid, 0) FROM tbConfAmount WHERE ID = 3", "false"},
+    {"bits read as booleans", "SELECT Paid FROM tbConfAmount WHERE ID = 1", "true"},
+    {"case of money and int is money", "SELECT CASE WHEN ID = 1 THEN Amount ELSE 0 END FROM tbConfAmount WHERE ID IN (1, 4) ORDER BY ID", "$200.0000|$0.0000"},
+    {"coalesce follows precedence", "SELECT COALESCE(Qty, Amount) FROM tbConfAmount WHERE ID = 3", "$0.2000"},
+    {"dates read as dates", "SELECT MAX(Posted) FROM tbConfAmount", "2026-12-03 00:00:00.000"},
+    {"bit compared with TRUE text", "SELECT ID FROM tbConfAmount WHERE Paid = 'TRUE'", "1"},
+    {"varchar column against a number converts the text", "SELECT ID FROM tbConfAmount WHERE Note = 5 ORDER BY ID", "3|4"},
+    {"len ignores trailing blanks", "SELECT LEN(Code), DATALENGTH(Code) FROM tbConfAmount WHERE ID = 3", "2,3"},
+};
+CONFORMANCE_TABLE(Results, kResults)
+
+// Functions the procedure scripts use.
+const Row kFunctions[] = {
+    {"stuff", "SELECT STUFF('abcdef', 2, 3, 'XY')", "'aXYef'"},
+    {"replicate and space", "SELECT REPLICATE('0', 3) + '7', '[' + SPACE(2) + ']'", "'0007','[  ]'"},
+    {"str pads and rounds", "SELECT STR(123.456, 8, 2)", "'  123.46'"},
+    {"reverse", "SELECT REVERSE('abc')", "'cba'"},
+    {"patindex", "SELECT PATINDEX('%[0-9]%', 'ab12')", "3"},
+    {"charindex is case blind", "SELECT CHARINDEX('C', 'abc')", "3"},
+    {"substring", "SELECT SUBSTRING('abcdef', 0, 3)", "'ab'"},
+    {"left right ltrim rtrim", "SELECT LEFT('abc', 2) + RIGHT('abc', 1) + LTRIM('  x') + RTRIM('y  ') + '|'", "'abcxy|'"},
+    {"upper lower", "SELECT UPPER('aB'), LOWER('aB')", "'AB','ab'"},
+    {"nullif", "SELECT NULLIF(1, 1), NULLIF(2, 1)", "NULL,2"},
+};
+CONFORMANCE_TABLE(Functions, kFunctions)
+
+// LIKE with SQL Server's wildcards.
+const Row kLike[] = {
+    {"range class", "SELECT COUNT(*) FROM tbConfAmount WHERE Code LIKE '[A-B]%'", "3"},
+    {"negated class", "SELECT Code FROM tbConfAmount WHERE Code LIKE '[^ab]%'", "'C4'"},
+    {"bracketed underscore is literal", "SELECT CASE WHEN 'a_b' LIKE 'a[_]b' THEN 1 ELSE 0 END, CASE WHEN 'axb' LIKE 'a[_]b' THEN 1 ELSE 0 END", "1,0"},
+    {"bracketed percent is literal", "SELECT CASE WHEN '50%' LIKE '50[%]' THEN 1 ELSE 0 END, CASE WHEN '500' LIKE '50[%]' THEN 1 ELSE 0 END", "1,0"},
+    {"underscore is one character", "SELECT COUNT(*) FROM tbConfAmount WHERE Code LIKE '_1'", "1"},
+    {"escape", "SELECT CASE WHEN 'a%b' LIKE 'a!%b' ESCAPE '!' THEN 1 ELSE 0 END", "1"},
+};
+CONFORMANCE_TABLE(Like, kLike)
+
+// Statements and batches.
+const Row kConstructs[] = {
+    {"top with order by", "SELECT TOP 2 ID FROM tbConfAmount ORDER BY Amount DESC", "1|3"},
+    {"union removes duplicates", "SELECT COUNT(*) FROM (SELECT Kind FROM tbConfAmount WHERE ID = 1 UNION SELECT 'ipd') u", "1"},
+    {"group by having", "SELECT Kind FROM tbConfAmount GROUP BY Kind HAVING COUNT(*) > 1", "'IPD'"},
+    {"correlated subquery", "SELECT Code FROM tbConfAmount a WHERE EXISTS (SELECT 1 FROM tbConfCode c WHERE c.Code = a.Code AND c.Descr = 'third')", "'B3 '"},
+    {"in subquery", "SELECT COUNT(*) FROM tbConfAmount WHERE Code IN (SELECT Code FROM tbConfCode)", "3"},
+    {"rowcount after update", "UPDATE tbConfAmount SET Qty = 9 WHERE Kind = 'ipd' SELECT @@ROWCOUNT", "2"},
+    {"identity and scope_identity", "INSERT INTO tbConfAmount (Code) VALUES ('D5') SELECT @@IDENTITY, SCOPE_IDENTITY()", "5,5"},
+    {"while with break", "DECLARE @i int SET @i = 0 WHILE 1 = 1 BEGIN SET @i = @i + 1 IF @i >= 3 BREAK END SELECT @i", "3"},
+    {"select into a temporary table", "SELECT Code, Amount INTO #conf FROM tbConfAmount WHERE ID <= 2 SELECT Amount FROM #conf WHERE Code = 'A2'", "$0.1000"},
+    {"temporary table keeps the collation", "SELECT Kind INTO #kinds FROM tbConfAmount SELECT COUNT(*) FROM #kinds WHERE Kind = 'ipd'", "2"},
+    {"update through a join with an alias",
+     "UPDATE a SET a.Note = c.Descr FROM tbConfAmount a INNER JOIN tbConfCode c ON c.Code = a.Code WHERE c.Descr <> 'third' "
+     "SELECT ID, Note FROM tbConfAmount ORDER BY ID",
+     "1,'first'|2,'second'|3,'05'|4,' 5'"},
+    {"delete through a join with an alias",
+     "DELETE a FROM tbConfAmount a JOIN tbConfCode c ON c.Code = a.Code WHERE c.Descr = 'first' SELECT COUNT(*) FROM tbConfAmount",
+     "3"},
+    {"unnamed expressions have no name", "SELECT Amount, Amount * 2, Code AS Shown FROM tbConfAmount WHERE ID = 1", "$200.0000,$400.0000,'A1'"},
+};
+CONFORMANCE_TABLE(Constructs, kConstructs)
+
+TEST_F(ConformanceTest, AnExpressionWithoutANameHasAnEmptyName) {
+    Recordset rs = db.Execute("SELECT Amount, Amount * 2, COUNT(*) AS N, Code Shown, t.Kind FROM tbConfAmount t WHERE ID = 1 GROUP BY Amount, Code, t.Kind");
+    ASSERT_EQ(rs.FieldCount(), 5);
+    EXPECT_EQ(rs.FieldName(0), "Amount");
+    EXPECT_EQ(rs.FieldName(1), "");
+    EXPECT_EQ(rs.FieldName(2), "N");
+    EXPECT_EQ(rs.FieldName(3), "Shown");
+    EXPECT_EQ(rs.FieldName(4), "Kind");
+}
+
+// Amounts come back as exact Currency, and every way the program reads a field still works.
+TEST_F(ConformanceTest, AmountsReadAsTheProgramReadsThem) {
+    Recordset rs = db.Execute("SELECT Amount FROM tbConfAmount WHERE ID = 2");
+    const QVariant amount = rs.Fields("Amount");
+    ASSERT_EQ(amount.metaType(), QMetaType::fromType<Currency>());
+    EXPECT_EQ(amount.value<Currency>(), Currency::fromUnits(1000));
+    EXPECT_DOUBLE_EQ(amount.toDouble(), 0.1);
+    EXPECT_EQ(amount.toString(), "0.1");
+    EXPECT_EQ(vb::CStr(amount), "0.1");
+    EXPECT_EQ(vb::Format(amount, "#,##0.00"), "0.10");
+    EXPECT_EQ(vb::CCur(amount), Currency::fromUnits(1000));
+    EXPECT_DOUBLE_EQ(vb::Val(amount.toString()), 0.1);
+    const QVariant whole = db.Scalar("SELECT Amount FROM tbConfAmount WHERE ID = 1");
+    EXPECT_EQ(whole.toLongLong(), 200);
+    EXPECT_EQ(whole.toInt(), 200);
+}
+
+// A procedure comparing its parameter with a literal takes one branch for every spelling.
+TEST_F(ConformanceTest, TheBillingStatementCounterFollowsTheTypeInAnyCase) {
+    db.Run("DELETE FROM tbVelkBSNum");
+    for (const char* type : {"IPD", "ipd", "IPD ", "Ipd"}) db.Execute(QStringLiteral("Billing..sp_VELK_GetNewBSNum '%1'").arg(type));
+    db.Execute("Billing..sp_VELK_GetNewBSNum 'OPD'");
+    db.Execute("Billing..sp_VELK_GetNewBSNum '  '");
+    EXPECT_EQ(answer("SELECT BSNum, BSIPDNum, BSOPDNum FROM tbVelkBSNum"), "1,4,1");
+}
+
+TEST_F(ConformanceTest, RaiserrorReachesTheCallerAsTheErrorText) {
+    db.Define("Billing", "CREATE PROCEDURE sp_TestRefuse @Code varchar(10) AS\n"
+                         "IF @Code = 'x' BEGIN RAISERROR('The code is closed.', 16, 1) RETURN END\n"
+                         "SELECT 'open'");
+    EXPECT_EQ(error("Billing..sp_TestRefuse 'X'"), "The code is closed.");
+    EXPECT_EQ(answer("Billing..sp_TestRefuse 'y'"), "'open'");
+}
+
+// What cannot be answered fails with SQL Server's words, never with rows.
+TEST_F(ConformanceTest, RefusalsUseTheServersWords) {
+    EXPECT_EQ(error("SELECT * FROM Billing..tbConfNothing"), "Invalid object name 'Billing.tbConfNothing'.");
+    EXPECT_EQ(error("SELECT 1 +"), "Incorrect syntax near '+'.");
+    EXPECT_EQ(error("SELECT CAST('abc' AS int)"), "Conversion failed when converting the varchar value 'abc' to data type int.");
+    EXPECT_EQ(error("SELECT CAST('abc' AS datetime)"), "Conversion failed when converting date and/or time from character string.");
+    EXPECT_EQ(error("SELECT Code INTO #twice FROM tbConfAmount SELECT Code INTO #twice FROM tbConfAmount"),
+              "There is already an object named '#twice' in the database.");
+    EXPECT_EQ(error("SELECT Amount * 2 INTO #unnamed FROM tbConfAmount").left(40), "An object or column name is missing or e");
+}
+
+// Temporary tables belong to the connection that made them.
+TEST_F(ConformanceTest, TemporaryTablesAreTheConnections) {
+    db.Execute("SELECT Code INTO #mine FROM tbConfAmount");
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM #mine"), "4");
+    TestServer other;
+    EXPECT_EQ(QString::fromStdString([&] {
+                  try {
+                      other.Execute("SELECT COUNT(*) FROM #mine");
+                  } catch (const DbError& e) {
+                      return e.Description().toStdString();
+                  }
+                  return std::string("no error");
+              }()),
+              "Invalid object name '#mine'.");
+}
+
+}  // namespace

@@ -334,11 +334,13 @@ TEST_F(frmReportPeriodTest, MonthlyCensusClosesBeforeThePreviewAndOtherEntriesSt
 }
 
 TEST_F(frmReportPeriodTest, AFailedRunIsShownAndTheWindowStaysAsItWas) {
-    OpenPeriodReport("Doubtful Account Payments", nullptr, false);  // its file is not there
+    db.Define("Billing", "CREATE PROCEDURE sp_VELK_RepCollections @StartDate datetime, @EndDate datetime, @Kind smallint "
+                         "AS BEGIN SELECT Missing FROM tbNoSuchCollection END");
+    OpenPeriodReport("Doubtful Account Payments", nullptr, false);
     frmReportPeriod& w = window();
     w.cmdOK->click();
     EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
-    EXPECT_TRUE(scripted->lastMessage().text.contains("DoubtfulPayments"));
+    EXPECT_TRUE(scripted->lastMessage().text.contains("tbNoSuchCollection")) << scripted->lastMessage().text.toStdString();
     EXPECT_FALSE(ui().hourglassOn());
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(reports.isEmpty());

@@ -1,0 +1,45 @@
+-- The collections of a period. @Kind 0: the official receipts issued in the period (the
+-- schedule of collection); 1: the payments posted to the accounts marked doubtful ("1",
+-- D.A.); 2: the lump sums set apart in the period with what is still unallocated of them
+-- (only those with something left).
+CREATE PROCEDURE sp_VELK_RepCollections
+    @StartDate datetime,
+    @EndDate datetime,
+    @Kind smallint
+AS
+BEGIN
+    SET NOCOUNT ON
+    SELECT * FROM (
+    SELECT o.TransDate, o.RefNum, '' AS IDNum, '' AS PatientName,
+        IsNull(o.AccountNum, '') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
+        IsNull(o.CheckNum, '') AS CheckNum, IsNull(o.Amount, 0) AS Amount,
+        Cast(0 AS money) AS Allocated, Cast(0 AS money) AS Unallocated
+    FROM tbCashORMaster o
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = o.AccountNum
+    WHERE @Kind = 0 AND o.TransDate >= @StartDate AND o.TransDate < DateAdd(day, 1, @EndDate)
+    UNION ALL
+    SELECT l.TransDate, IsNull(l.RefNum, ''), l.IDNum,
+        IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, ''),
+        IsNull(v.AccountNum, ''), IsNull(c.Company, 'PERSONAL'), '', IsNull(l.Amount, 0), 0, 0
+    FROM (SELECT IDNum, RefNum, TransDate, Amount, DrCr, RevenueID FROM tbBillDailyBill
+          UNION ALL SELECT IDNum, RefNum, TransDate, Amount, DrCr, RevenueID FROM tbBillOPDailyOut) l
+    JOIN tbVelkMaster v ON v.IDNum = l.IDNum
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    WHERE @Kind = 1 AND v.AccountStatus = '1' AND l.DrCr = 'C' AND l.RevenueID = 'PY'
+        AND l.TransDate >= @StartDate AND l.TransDate < DateAdd(day, 1, @EndDate)
+    UNION ALL
+    SELECT s.TransDate, s.RefNum, '', '', IsNull(s.AccountNum, ''), IsNull(c.Company, 'PERSONAL'), '',
+        s.Amount, IsNull(a.Allocated, 0), s.Amount - IsNull(a.Allocated, 0)
+    FROM (SELECT RefNum, AccountNum, Min(TransDate) AS TransDate, Sum(IsNull(Amount, 0)) AS Amount
+          FROM tbCashLumpSum
+          WHERE @Kind = 2 AND TransDate >= @StartDate AND TransDate < DateAdd(day, 1, @EndDate)
+          GROUP BY RefNum, AccountNum) s
+    LEFT JOIN (SELECT RefNum, AccountNum, Sum(IsNull(Amount, 0)) AS Allocated
+               FROM tbVELKAllocatedCharges WHERE DrCr = 'C' AND IsNull(TransCode, '') <> 'AI'
+               GROUP BY RefNum, AccountNum) a ON a.RefNum = s.RefNum AND a.AccountNum = s.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = s.AccountNum
+    WHERE s.Amount - IsNull(a.Allocated, 0) > 0
+    ) r
+    ORDER BY r.TransDate, r.RefNum, r.IDNum
+END

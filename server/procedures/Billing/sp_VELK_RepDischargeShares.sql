@@ -1,0 +1,40 @@
+-- Parts of the bills of the admissions and visits discharged in a period. @Kind 0: the
+-- special procedures (charge lines of revenue code "SP") one row per line; 1: the accounts
+-- with a medicare (PHIC) share: bill, medicare share, payments and what is left. With
+-- @CutOff 1 a line counts by its cut-off date (its posting date when it has none).
+CREATE PROCEDURE sp_VELK_RepDischargeShares
+    @StartDate datetime,
+    @EndDate datetime,
+    @Kind smallint,
+    @CutOff smallint
+AS
+BEGIN
+    SET NOCOUNT ON
+    SELECT * FROM (
+    SELECT v.IDNum, v.HospNum,
+        CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,
+        IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
+        IsNull(c.Company, 'PERSONAL') AS Company, v.DcrDate,
+        CASE WHEN @Kind = 0 THEN l.TransDate ELSE NULL END AS TransDate,
+        CASE WHEN @Kind = 0 THEN IsNull(l.ItemID, '') ELSE '' END AS ItemID,
+        Sum(CASE WHEN l.DrCr IN ('D', 'P') THEN l.Amount ELSE 0 END) AS Charges,
+        Sum(CASE WHEN l.DrCr = 'C' AND l.RevenueID = 'MC' THEN l.Amount ELSE 0 END) AS Medicare,
+        Sum(CASE WHEN l.DrCr = 'C' AND l.RevenueID = 'PY' THEN l.Amount ELSE 0 END) AS Payments,
+        Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
+    FROM tbVelkMaster v
+    JOIN (SELECT LineID, IDNum, ItemID, DrCr, RevenueID, Amount, TransDate, CutOffDate FROM tbBillDailyBill
+          UNION ALL SELECT LineID, IDNum, ItemID, DrCr, RevenueID, Amount, TransDate, CutOffDate FROM tbBillOPDailyOut) l
+        ON l.IDNum = v.IDNum
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate)
+        AND CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END < DateAdd(day, 1, @EndDate)
+        AND (@Kind <> 0 OR (l.RevenueID = 'SP' AND l.DrCr = 'D'))
+    GROUP BY v.IDNum, v.HospNum, v.PatientType, m.LastName, m.FirstName, m.MiddleName, c.Company, v.DcrDate,
+        CASE WHEN @Kind = 0 THEN l.LineID ELSE 0 END,
+        CASE WHEN @Kind = 0 THEN l.TransDate ELSE NULL END,
+        CASE WHEN @Kind = 0 THEN IsNull(l.ItemID, '') ELSE '' END
+    ) r
+    WHERE @Kind = 0 OR r.Medicare > 0
+    ORDER BY r.PatientType, r.PatientName, r.IDNum, r.TransDate
+END

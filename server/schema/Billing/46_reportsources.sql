@@ -1,0 +1,76 @@
+-- Billing: tables that other parts of the program write and the period reports read: the
+-- clinic-rental assessments, the payroll-deduction schedules, the posted doctors' referral
+-- documents and the doctors' commission runs with what each paid.
+
+-- One charge of a clinic-rental assessment. The tenant is a doctor (Occupant holds the
+-- doctor's code); RevenueID "28" rental, "13" electricity, "WT" withholding tax, others
+-- miscellaneous. ORNumber is empty while the line is open and "REVOKED" once revoked;
+-- RecordStatus "1" once paid, "R" once revoked.
+CREATE TABLE tbCashassessment (
+    AssessID int IDENTITY(1,1) PRIMARY KEY,
+    HospNum varchar(8) NULL,
+    IDNum varchar(10) NULL,
+    Occupant varchar(10) NULL,
+    Refnum varchar(20) NULL,
+    RevenueID varchar(5) NULL,
+    TransDate datetime NULL,
+    UserID varchar(20) NULL,
+    Amount money NULL,
+    Quantity float NULL,
+    ORNumber varchar(20) NULL,
+    RecordStatus varchar(1) NULL,
+    isPartial smallint NULL
+)
+
+CREATE INDEX ixCashassessment_Refnum ON tbCashassessment (Refnum)
+
+-- One employee repaying one admission's hospital bill through equal salary deductions.
+CREATE TABLE tbPayrollDeduct (
+    SequenceNum int IDENTITY(1,1) PRIMARY KEY,
+    EmpNum varchar(10) NULL,
+    EmployeeName varchar(100) NULL,
+    IDNum varchar(10) NULL,
+    PatientName varchar(100) NULL,
+    DateStart datetime NULL,
+    DateEnd datetime NULL,
+    AmountGranted money NULL,
+    Payments int NULL,
+    Amortization money NULL
+)
+
+CREATE INDEX ixPayrollDeduct_EmpNum ON tbPayrollDeduct (EmpNum)
+
+-- One posted doctors' referral document over the discounts of a date range. Written by
+-- position: the column order is part of the table's contract. Status "P" posted, "C" cancelled.
+CREATE TABLE tbDoctorsReferralHeader (
+    DocNum varchar(10) NULL,
+    EmployeeCode varchar(10) NULL,
+    StartDate datetime NULL,
+    EndDate datetime NULL,
+    PostDate datetime NULL,
+    Status varchar(1) NULL
+)
+
+-- One generated doctors' commission run over a revenue centre ("LB" laboratory, "PT"
+-- physical therapy, ...).
+CREATE TABLE tbVelkCommission (
+    CommissionNum varchar(10) NOT NULL PRIMARY KEY,
+    StartDate datetime NULL,
+    EndingDate datetime NULL,
+    RunDate datetime NULL,
+    RevenueID varchar(5) NULL,
+    ItemID varchar(20) NULL
+)
+
+-- What a commission run paid: one row per doctor and examination line.
+CREATE TABLE tbVelkCommissionPaid (
+    CommissionPaidID int IDENTITY(1,1) PRIMARY KEY,
+    CommissionNum varchar(10) NULL,
+    DoctorID varchar(10) NULL,
+    IDNum varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    Amount money NULL,
+    Commission money NULL
+)
+
+CREATE INDEX ixVelkCommissionPaid_Num ON tbVelkCommissionPaid (CommissionNum)

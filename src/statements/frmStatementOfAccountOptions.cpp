@@ -280,28 +280,25 @@ void frmStatementOfAccountOptions::guarded(const std::function<void()>& command)
 // ---------------------------------------------------------------------------------------
 // Opening
 
-void frmStatementOfAccountOptions::ShowModal() {
+// A load that fails is shown and leaves nothing of the attempt behind.
+bool frmStatementOfAccountOptions::LoadForOpening() {
     try {
         LoadForm();
+        return true;
     } catch (const std::exception& e) {
         ui().setHourglass(false);
         ui().MsgBox(ErrorDescription(e), vbCritical);
         ClearOpening();
-        return;
+        return false;
     }
-    ui().showModal(this);
+}
+
+void frmStatementOfAccountOptions::ShowModal() {
+    if (LoadForOpening()) ui().showModal(this);
 }
 
 void frmStatementOfAccountOptions::ShowChild() {
-    try {
-        LoadForm();
-    } catch (const std::exception& e) {
-        ui().setHourglass(false);
-        ui().MsgBox(ErrorDescription(e), vbCritical);
-        ClearOpening();
-        return;
-    }
-    ui().showChild(this);
+    if (LoadForOpening()) ui().showChild(this);
 }
 
 void frmStatementOfAccountOptions::closeEvent(QCloseEvent* event) {

@@ -203,6 +203,7 @@ private:
     static QString amountText(double value);
 
     void LoadForm();
+    bool LoadForOpening();
     void ClearOpening();
     void LoadAdmissionValues();
     void LoadPatientMaster();

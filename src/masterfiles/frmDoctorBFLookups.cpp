@@ -201,6 +201,8 @@ bool frmDoctorBF::eventFilter(QObject* watched, QEvent* event) {
 bool frmDoctorBF::listKey(QKeyEvent* key) {
     bool consumed = m_list->HomeEnd(key->key());
     if (!consumed) consumed = m_list->InitialKey(key->key(), key->modifiers());
+    // The list's first column is hidden, and from there the grid's own arrows do not move.
+    if (!consumed && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) consumed = m_list->NavigationKey(key->key());
     if (m_list->CurrentRow() > 0) {
         if (isEnter(key->key())) {
             cmdEdit_Click();

@@ -110,6 +110,9 @@ const Row kNumbers[] = {
     {"isnull of money with zero", "SELECT ISNULL(Amount, 0) FROM tbConfAmount WHERE ID = 4", "$0.0000"},
     {"abs ceiling floor", "SELECT ABS(-3), CEILING(2.1), FLOOR(-2.1)", "3,$3.0000,$-3.0000"},
     {"text number plus int converts the text", "SELECT Note + 1 FROM tbConfAmount WHERE ID = 3", "6"},
+    {"avg of int stays whole inside an expression", "SELECT AVG(Qty) * 3, AVG(Qty) + 0.5, AVG(DISTINCT Qty) * 3 FROM tbConfAmount", "6,$2.5000,6"},
+    {"avg of negative ints truncates toward zero", "SELECT AVG(-Qty) FROM tbConfAmount", "-2"},
+    {"abs and ceiling of money stay money", "SELECT ABS(-Amount), CEILING(Amount), FLOOR(Amount) FROM tbConfAmount WHERE ID = 2", "$0.1000,$1.0000,$0.0000"},
 };
 CONFORMANCE_TABLE(Numbers, kNumbers)
 
@@ -128,6 +131,8 @@ const Row kCollation[] = {
     {"order by ignores case", "SELECT Code FROM tbConfAmount ORDER BY Code", "'A1'|'a2'|'B3 '|'C4'"},
     {"distinct folds case", "SELECT COUNT(*) FROM (SELECT DISTINCT Kind FROM tbConfAmount) k", "3"},
     {"variable against literal", "DECLARE @t varchar(5) SET @t = 'ipd ' IF @t = 'IPD' SELECT 'same' ELSE SELECT 'different'", "'same'"},
+    {"isnull of a column against a variable", "DECLARE @c varchar(10) SET @c = 'c4 ' SELECT ID FROM tbConfAmount WHERE ISNULL(Code, '') = @c", "4"},
+    {"isnull of a column against a literal", "SELECT ID FROM tbConfAmount WHERE ISNULL(Kind, '') = 'ipd' ORDER BY ID", "1|3"},
     {"variable against column", "DECLARE @c varchar(10) SET @c = 'A2' SELECT Descr FROM tbConfCode WHERE Code = @c", "'second'"},
     {"like keeps case blind", "SELECT ID FROM tbConfAmount WHERE Code LIKE 'a%' ORDER BY ID", "1|2"},
     {"like ignores the value's trailing blanks", "SELECT ID FROM tbConfAmount WHERE Code LIKE 'b3'", "3"},
@@ -162,6 +167,23 @@ const Row kResults[] = {
     {"dates read as dates", "SELECT MAX(Posted) FROM tbConfAmount", "2026-12-03 00:00:00.000"},
     {"bit compared with TRUE text", "SELECT ID FROM tbConfAmount WHERE Paid = 'TRUE'", "1"},
     {"varchar column against a number converts the text", "SELECT ID FROM tbConfAmount WHERE Note = 5 ORDER BY ID", "3|4"},
+    {"varchar column against an int variable", "DECLARE @n int SET @n = 5 SELECT ID FROM tbConfAmount WHERE Note = @n ORDER BY ID", "3|4"},
+    {"int variable against text in IF", "DECLARE @n int SET @n = 5 IF @n = '05' SELECT 'same' ELSE SELECT 'different'", "'same'"},
+    {"text variable against a number in WHILE",
+     "DECLARE @t varchar(5), @i int SET @t = ' 3' SET @i = 0 WHILE @i < @t SET @i = @i + 1 SELECT @i", "3"},
+    {"varchar column against an arithmetic expression", "SELECT ID FROM tbConfAmount WHERE Note = Qty + 1", "4"},
+    {"text literal against a decimal literal", "SELECT CASE WHEN '5' = 5.0 THEN 1 ELSE 0 END, CASE WHEN ' 10' > 9 THEN 1 ELSE 0 END", "1,1"},
+    {"money column against a text variable", "DECLARE @a varchar(10) SET @a = '200.00' SELECT ID FROM tbConfAmount WHERE Amount = @a", "1"},
+    {"texts compare as texts", "SELECT CASE WHEN '10' > '9' THEN 1 ELSE 0 END", "0"},
+    {"char columns are padded to their length",
+     "CREATE TABLE #fixed (Code char(5), Free varchar(5)) INSERT INTO #fixed VALUES ('ab', 'ab') "
+     "SELECT DATALENGTH(Code), LEN(Code), Code + '|', DATALENGTH(Free), Code FROM #fixed WHERE Code = 'AB'",
+     "5,2,'ab   |',2,'ab   '"},
+    {"char columns are padded on update",
+     "CREATE TABLE #fixed2 (Code char(4)) INSERT INTO #fixed2 VALUES ('abcd') UPDATE #fixed2 SET Code = 'x' SELECT DATALENGTH(Code), LEN(Code) FROM #fixed2",
+     "4,1"},
+    {"char variables are padded to their length", "DECLARE @c char(4) SET @c = 'ab' SELECT DATALENGTH(@c), LEN(@c), @c + '|'", "4,2,'ab  |'"},
+    {"len of blanks only is zero", "SELECT LEN('   '), LEN(''), DATALENGTH('a  ')", "0,0,3"},
     {"len ignores trailing blanks", "SELECT LEN(Code), DATALENGTH(Code) FROM tbConfAmount WHERE ID = 3", "2,3"},
 };
 CONFORMANCE_TABLE(Results, kResults)
@@ -178,6 +200,18 @@ const Row kFunctions[] = {
     {"left right ltrim rtrim", "SELECT LEFT('abc', 2) + RIGHT('abc', 1) + LTRIM('  x') + RTRIM('y  ') + '|'", "'abcxy|'"},
     {"upper lower", "SELECT UPPER('aB'), LOWER('aB')", "'AB','ab'"},
     {"nullif", "SELECT NULLIF(1, 1), NULLIF(2, 1)", "NULL,2"},
+    {"stuff beyond the end and with nothing to insert", "SELECT STUFF('abc', 5, 1, 'x'), STUFF('abcdef', 2, 2, '')", "NULL,'adef'"},
+    {"replicate and space of zero and less", "SELECT REPLICATE('ab', 0) + '|', REPLICATE('ab', -1), SPACE(0) + '|'", "'|',NULL,'|'"},
+    {"str default length and overflow", "SELECT STR(12.5), STR(123456, 3)", "'        13','***'"},
+    {"patindex without a match", "SELECT PATINDEX('%[0-9]%', 'abc'), PATINDEX('ab%', 'ABC')", "0,1"},
+    {"datename of weekday and datepart of quarter and day of year",
+     "SELECT DATENAME(weekday, '12/06/2026'), DATEPART(quarter, '12/06/2026'), DATEPART(dayofyear, '02/01/2026')", "'Sunday',4,32"},
+    {"datediff counts boundaries not spans",
+     "SELECT DATEDIFF(day, '12/01/2026 23:59', '12/02/2026 00:01'), DATEDIFF(month, '12/01/2026', '12/31/2026'), DATEDIFF(day, '12/02/2026', '12/01/2026')", "1,0,-1"},
+    {"datediff of weeks counts sundays", "SELECT DATEDIFF(week, '12/05/2026', '12/06/2026'), DATEDIFF(week, '12/06/2026', '12/12/2026')", "1,0"},
+    {"dateadd of days and years over a leap day", "SELECT DATEADD(day, -1, '03/01/2028'), DATEADD(year, 1, '02/29/2028')",
+     "2028-02-29 00:00:00.000,2029-02-28 00:00:00.000"},
+    {"abs ceiling floor of negatives", "SELECT ABS(-2.5), CEILING(-2.5), FLOOR(2.5), ABS(-7)", "$2.5000,$-2.0000,$2.0000,7"},
 };
 CONFORMANCE_TABLE(Functions, kFunctions)
 
@@ -195,6 +229,16 @@ CONFORMANCE_TABLE(Like, kLike)
 // Statements and batches.
 const Row kConstructs[] = {
     {"top with order by", "SELECT TOP 2 ID FROM tbConfAmount ORDER BY Amount DESC", "1|3"},
+    {"top of a variable", "DECLARE @n int SET @n = 1 SELECT TOP (@n) ID FROM tbConfAmount ORDER BY ID DESC", "4"},
+    {"searched case without else is null", "SELECT CASE WHEN Qty > 1 THEN 'many' WHEN Qty = 1 THEN 'one' END FROM tbConfAmount ORDER BY ID", "'one'|'many'|NULL|'many'"},
+    {"union all keeps duplicates", "SELECT COUNT(*) FROM (SELECT Kind FROM tbConfAmount WHERE ID = 1 UNION ALL SELECT 'ipd') u", "2"},
+    {"not exists", "SELECT ID FROM tbConfAmount a WHERE NOT EXISTS (SELECT 1 FROM tbConfCode c WHERE c.Code = a.Code)", "4"},
+    {"correlated scalar subquery", "SELECT (SELECT c.Descr FROM tbConfCode c WHERE c.Code = a.Code) FROM tbConfAmount a ORDER BY a.ID", "'first'|'second'|'third'|NULL"},
+    {"having on a sum", "SELECT COUNT(*), SUM(Amount) FROM tbConfAmount GROUP BY Kind HAVING SUM(Amount) > 0.15", "2,$200.2000"},
+    {"rowcount after select", "SELECT ID FROM tbConfAmount WHERE Kind = 'ipd' SELECT @@ROWCOUNT", "2"},
+    {"identity counts on", "INSERT INTO tbConfAmount (Code) VALUES ('D5') INSERT INTO tbConfAmount (Code) VALUES ('E6') SELECT MAX(ID), SCOPE_IDENTITY() FROM tbConfAmount", "6,6"},
+    {"while with continue and break",
+     "DECLARE @i int, @s int SET @i = 0 SET @s = 0 WHILE @i < 10 BEGIN SET @i = @i + 1 IF @i = 2 CONTINUE IF @i > 4 BREAK SET @s = @s + @i END SELECT @s", "8"},
     {"union removes duplicates", "SELECT COUNT(*) FROM (SELECT Kind FROM tbConfAmount WHERE ID = 1 UNION SELECT 'ipd') u", "1"},
     {"group by having", "SELECT Kind FROM tbConfAmount GROUP BY Kind HAVING COUNT(*) > 1", "'IPD'"},
     {"correlated subquery", "SELECT Code FROM tbConfAmount a WHERE EXISTS (SELECT 1 FROM tbConfCode c WHERE c.Code = a.Code AND c.Descr = 'third')", "'B3 '"},
@@ -259,12 +303,36 @@ TEST_F(ConformanceTest, RaiserrorReachesTheCallerAsTheErrorText) {
     EXPECT_EQ(answer("Billing..sp_TestRefuse 'y'"), "'open'");
 }
 
+TEST_F(ConformanceTest, RaiserrorFillsItsArguments) {
+    db.Define("Billing", "CREATE PROCEDURE sp_TestRefuseArgs @Code varchar(10), @N int AS\n"
+                         "RAISERROR('Code %s has %d rows.', 16, 1, @Code, @N)");
+    EXPECT_EQ(error("Billing..sp_TestRefuseArgs 'A1', 3"), "Code A1 has 3 rows.");
+}
+
+// A number parameter meets text columns and literals as a number; a function's result has
+// the type it declares.
+TEST_F(ConformanceTest, ParametersAndFunctionsKeepTheirTypes) {
+    db.Define("Billing", "CREATE PROCEDURE sp_TestNote @N int AS\n"
+                         "IF @N = '05' SELECT ID FROM tbConfAmount WHERE Note = @N ORDER BY ID\n"
+                         "ELSE SELECT 0");
+    EXPECT_EQ(answer("Billing..sp_TestNote 5"), "3|4");
+    EXPECT_EQ(answer("Billing..sp_TestNote 7"), "0");
+    db.Define("Billing", "CREATE FUNCTION fnTestShare (@Amount money) RETURNS money AS\nBEGIN RETURN @Amount / 3 END");
+    db.Define("Billing", "CREATE FUNCTION fnTestHalf (@N int) RETURNS int AS\nBEGIN RETURN @N / 2 END");
+    EXPECT_EQ(answer("SELECT Billing.dbo.fnTestShare(Amount), dbo.fnTestShare(100) * 2 FROM tbConfAmount WHERE ID = 1"), "$66.6667,$66.6666");
+    EXPECT_EQ(answer("SELECT dbo.fnTestHalf(7), dbo.fnTestHalf(7) / 2"), "3,1");
+}
+
 // What cannot be answered fails with SQL Server's words, never with rows.
 TEST_F(ConformanceTest, RefusalsUseTheServersWords) {
     EXPECT_EQ(error("SELECT * FROM Billing..tbConfNothing"), "Invalid object name 'Billing.tbConfNothing'.");
     EXPECT_EQ(error("SELECT 1 +"), "Incorrect syntax near '+'.");
     EXPECT_EQ(error("SELECT CAST('abc' AS int)"), "Conversion failed when converting the varchar value 'abc' to data type int.");
     EXPECT_EQ(error("SELECT CAST('abc' AS datetime)"), "Conversion failed when converting date and/or time from character string.");
+    EXPECT_EQ(error("SELECT ID FROM tbConfAmount WHERE Code = 1"), "Conversion failed when converting the varchar value 'A1' to data type int.");
+    EXPECT_EQ(error("DECLARE @n int SET @n = 'x1'"), "Conversion failed when converting the varchar value 'x1' to data type int.");
+    EXPECT_EQ(error("SELECT * FROM tbConfNothing"), "Invalid object name 'tbConfNothing'.");
+    EXPECT_EQ(error("SELECT Code FROM tbConfAmount WHERE"), "Incorrect syntax near 'WHERE'.");
     EXPECT_EQ(error("SELECT Code INTO #twice FROM tbConfAmount SELECT Code INTO #twice FROM tbConfAmount"),
               "There is already an object named '#twice' in the database.");
     EXPECT_EQ(error("SELECT Amount * 2 INTO #unnamed FROM tbConfAmount").left(40), "An object or column name is missing or e");

@@ -46,6 +46,8 @@ TEST_F(DoctorProcedures, TheSearchTypesListFindByCodeAndByName) {
 
     EXPECT_EQ(db.Execute("build_file..sp_Bui_Search_Doctor 'santos','jose', '',  '2'").RecordCount(), 1);
     EXPECT_EQ(db.Execute("build_file..sp_Bui_Search_Doctor 'SANTOS','JOSE', 'X',  '2'").RecordCount(), 0);
+    EXPECT_EQ(db.Execute("build_file..sp_Bui_Search_Doctor 'Santos ','JOSE', NULL,  '2'").RecordCount(), 1);
+    EXPECT_EQ(db.Execute("build_file..sp_Bui_Search_Doctor 'abad','ana', 'c',  '2'").RecordCount(), 1);
 }
 
 TEST_F(DoctorProcedures, InsertRefusesAnExistingCodeAndUpdateKeepsLicenceAndAccreditationApart) {

@@ -30,9 +30,9 @@ BEGIN
     ELSE IF @SearchType = '2'
         SELECT DoctorID, LastName, FirstName, MiddleName
         FROM tbCoDoctor
-        WHERE (LastName = @Criterion1 OR (LastName IS NULL AND IsNull(@Criterion1, '') = ''))
-            AND (FirstName = @Criterion2 OR (FirstName IS NULL AND IsNull(@Criterion2, '') = ''))
-            AND (MiddleName = @Criterion3 OR (MiddleName IS NULL AND IsNull(@Criterion3, '') = ''))
+        WHERE IsNull(LastName, '') = IsNull(@Criterion1, '')
+            AND IsNull(FirstName, '') = IsNull(@Criterion2, '')
+            AND IsNull(MiddleName, '') = IsNull(@Criterion3, '')
     ELSE
         SELECT IsNull(LastName, '') + ', ' + IsNull(FirstName, '') + ' ' + IsNull(MiddleName, '') AS Doctor,
             DoctorID AS Code, IsNull(License, '') AS License, IsNull(TaxNumber, '') AS TaxNumber

@@ -216,6 +216,8 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
             bool ok = false;
             const int n = len.toInt(&ok);
             if (ok && n > 0 && s.size() > n) s.truncate(n);
+            // char(n) holds n characters: a shorter value is padded with blanks.
+            if (ok && n > s.size() && (base == "char" || base == "nchar")) s += QString(n - s.size(), ' ');
         }
         return s;
     }
@@ -922,9 +924,47 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
     case Node::Continue: return Flow::Continue;
     case Node::Noop: return Flow::Normal;
     case Node::RaiseError: {
-        QString msg = QStringLiteral("An error occurred.");
-        for (int i = n.b; i < n.e; ++i)
-            if (t[i].kind == Tok::String) { msg = t[i].text; break; }
+        // RAISERROR(message, severity, state [, argument ...]): the message (a text or a
+        // variable) with its %s / %d / %i / %u markers filled from the arguments in order.
+        int b = n.b, e = n.e;
+        if (b < e && t[b].kind == Tok::LParen) {
+            int depth = 0, j = b;
+            for (; j < e; ++j) {
+                if (t[j].kind == Tok::LParen) ++depth;
+                else if (t[j].kind == Tok::RParen && --depth == 0) break;
+            }
+            e = j;
+            ++b;
+        }
+        std::vector<std::pair<int, int>> args;
+        int depth = 0, start = b;
+        for (int j = b; j < e; ++j) {
+            if (t[j].kind == Tok::LParen) ++depth;
+            else if (t[j].kind == Tok::RParen) --depth;
+            else if (t[j].kind == Tok::Comma && depth == 0) { args.emplace_back(start, j); start = j + 1; }
+        }
+        if (e > b) args.emplace_back(start, e);
+        auto value = [&](size_t k) {
+            if (k >= args.size()) return QVariant();
+            if (args[k].second == args[k].first + 1 && t[args[k].first].kind == Tok::String) return QVariant(t[args[k].first].text);
+            return scalar("SELECT " + translateRange(t, args[k].first, args[k].second, f), f);
+        };
+        const QString format = args.empty() ? QStringLiteral("An error occurred.") : value(0).toString();
+        QString msg;
+        size_t next = 3;
+        for (int i = 0; i < format.size(); ++i) {
+            if (format[i] != '%' || i + 1 >= format.size()) { msg += format[i]; continue; }
+            if (format[i + 1] == '%') { msg += '%'; ++i; continue; }
+            int j = i + 1;
+            while (j < format.size() && QStringLiteral("-+ #0123456789.lh").contains(format[j])) ++j;
+            if (j < format.size() && QStringLiteral("sdiuxXo").contains(format[j])) {
+                const QVariant v = value(next++);
+                msg += v.isNull() ? QStringLiteral("(null)") : v.toString();
+                i = j;
+                continue;
+            }
+            msg += format[i];
+        }
         throw DbError(msg, 50000);
     }
     }
@@ -949,6 +989,12 @@ std::shared_ptr<Routine> EmbeddedServer::routine(const QString& qualifiedName, Q
     }
     m_routines.insert(key, r);
     return r;
+}
+
+QString EmbeddedServer::functionType(const QString& qualifiedName) const {
+    // Finding a routine only parses and keeps its script: the catalog stays as it was.
+    const auto r = const_cast<EmbeddedServer*>(this)->routine(qualifiedName);
+    return r && r->isFunction ? r->returnType.toLower() : QString();
 }
 
 std::vector<EmbeddedServer::Arg> EmbeddedServer::parseCallArgs(const Tokens& t, int b, int e, Frame& frame) {

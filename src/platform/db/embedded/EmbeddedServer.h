@@ -52,6 +52,7 @@ public:
     tsql::ColumnClass columnClassAnywhere(const QString& column) const override;
     QString columnType(const QString& db, const QString& table, const QString& column) const override;
     QString columnTypeAnywhere(const QString& column) const override;
+    QString functionType(const QString& qualifiedName) const override;
 
     struct Arg {
         QString name;      // "@x" when passed by name

@@ -253,14 +253,24 @@ public:
                 else parts << QString();
             }
             if (j == e) return columnOf(parts);
-            if (t[j].kind == Tok::LParen && matchParen(j, e) == e - 1) return function(parts.last().toUpper(), j, e - 1, parts.size() > 1);
+            if (t[j].kind == Tok::LParen && matchParen(j, e) == e - 1) {
+                if (parts.size() > 1) return userFunction(parts);
+                return function(parts.last().toUpper(), j, e - 1);
+            }
             if (j + 1 < e && t[j].isWord("COLLATE")) return columnOf(parts);
         }
         return {};
     }
 
-    QString function(const QString& name, int lp, int rp, bool qualified) {
-        if (qualified) return {};  // a user function: its declared type is not known here
+    // A user function answers with its declared RETURNS type: Billing..fnX or dbo.fnX.
+    QString userFunction(const QStringList& parts) const {
+        if (!cat) return {};
+        const int n = int(parts.size());
+        const QString db = n >= 3 && cat->isDatabase(parts[n - 3]) ? parts[n - 3] : QStringLiteral("Billing");
+        return cat->functionType((db + '.' + parts.last()).toLower());
+    }
+
+    QString function(const QString& name, int lp, int rp) {
         const auto args = split(lp + 1, rp);
         auto arg = [&](size_t k) { return k < args.size() ? type(args[k].first, args[k].second) : QString(); };
         auto typeWords = [&](int b, int e) {

@@ -279,6 +279,14 @@ FN(fnSpace) {
     resultText(ctx, QString(n, ' '));
 }
 
+// A char(n) value as SQL Server stores it: padded with blanks to n.
+FN(fnPadchar) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    const QString s = textOf(argv[0]);
+    const int n = sqlite3_value_int(argv[1]);
+    resultText(ctx, s.size() < n ? s + QString(n - s.size(), ' ') : s);
+}
+
 FN(fnReplicate) {
     NULL_IF_ANY_NULL
     const int n = sqlite3_value_int(argv[1]);
@@ -765,6 +773,7 @@ void registerFunctions(sqlite3* db, std::function<QDateTime()> clock) {
         {"tsql_datename", 2, fnDatename, true}, {"tsql_convert", -1, fnConvert, true},
         {"like", 2, fnLike, true}, {"like", 3, fnLike, true}, {"tsql_stuff", 4, fnStuff, true},
         {"tsql_patindex", 2, fnPatindex, true}, {"tsql_number", 1, fnNumber, true},
+        {"tsql_padchar", 2, fnPadchar, true},
     };
     for (const Def& d : defs)
         sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | (d.det ? SQLITE_DETERMINISTIC : 0), nullptr, d.fn, nullptr, nullptr, nullptr);

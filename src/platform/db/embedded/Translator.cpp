@@ -161,6 +161,17 @@ const QSet<QString>& comparisonOps() {
     return ops;
 }
 
+// 'n' for a number type, 't' for a text type, 'b' for bit, 0 for any other or unknown.
+char typeFamily(const QString& type) {
+    const QString base = type.section('(', 0, 0).trimmed();
+    static const QSet<QString> numbers = {"int", "bigint", "smallint", "tinyint", "money", "smallmoney", "decimal", "numeric", "float", "real"};
+    static const QSet<QString> texts = {"varchar", "char", "nvarchar", "nchar", "text", "ntext"};
+    if (numbers.contains(base)) return 'n';
+    if (texts.contains(base)) return 't';
+    if (base == "bit") return 'b';
+    return 0;
+}
+
 const FnMap& fnMap() {
     static const FnMap m;
     return m;
@@ -260,6 +271,9 @@ private:
     QString createTable(int b, int e);
     QString createIndex(int b, int e);
     QString literalFor(ColumnClass cls, int b, int e);
+    // The value [b, e) written into column `col` of a table: as literalFor, and a char(n)
+    // value padded to n as SQL Server stores it.
+    QString valueFor(const QString& db, const QString& table, const QString& col, int b, int e);
     void tableOf(const QStringList& parts, QString& db, QString& table) const;
     // The table an INSERT or UPDATE writes, from token i; answers the next token.
     int targetTable(int i, int e, QStringList& parts, QString& db, QString& table) const;
@@ -411,6 +425,13 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         if (name == "DATEADD") s += " COLLATE TSQL";
         return s;
     }
+    if (name == "AVG" && args.size() == 1) {
+        // AVG of whole numbers is a whole number, truncated, also where an expression goes on with it.
+        const int from = t[args[0].first].isWord("DISTINCT") ? args[0].first + 1 : args[0].first;
+        static const QSet<QString> ints = {"int", "bigint", "smallint", "tinyint"};
+        if (ints.contains(expressionType(t, from, args[0].second, cat, varTypes).section('(', 0, 0)))
+            return "CAST(avg(" + allArgs(0) + ") AS INTEGER)";
+    }
     if (name == "GETDATE" || name == "CURRENT_TIMESTAMP" || name == "SYSDATETIME")
         return QStringLiteral("tsql_getdate() COLLATE TSQL");
     if (name == "USER_NAME" || name == "SUSER_SNAME" || name == "SUSER_NAME") return QStringLiteral("'dbo'");
@@ -536,6 +557,15 @@ QString Tx::literalFor(ColumnClass cls, int b, int e) {
     return seq(b, e);
 }
 
+QString Tx::valueFor(const QString& db, const QString& table, const QString& col, int b, int e) {
+    if (!cat) return seq(b, e);
+    const QString v = literalFor(cat->columnClass(db, table, col), b, e);
+    const QString type = cat->columnType(db, table, col);
+    if (type.startsWith(QLatin1String("char(")) || type.startsWith(QLatin1String("nchar(")))
+        return "tsql_padchar(" + v + ", " + type.section('(', 1).section(')', 0, 0) + ")";
+    return v;
+}
+
 int Tx::targetTable(int i, int e, QStringList& parts, QString& db, QString& table) const {
     if (i >= e || !t[i].isName()) fail(i);
     i = nameParts(i, e, parts);
@@ -569,10 +599,8 @@ QString Tx::insertStmt(int b, int e) {
             const int rp = matchParen(i, e);
             const auto vals = splitCommas(i + 1, rp);
             QStringList pieces;
-            for (size_t k = 0; k < vals.size(); ++k) {
-                const ColumnClass cls = (cat && int(k) < cols.size()) ? cat->columnClass(db, table, cols[int(k)]) : ColumnClass::Unknown;
-                pieces << literalFor(cls, vals[k].first, vals[k].second);
-            }
+            for (size_t k = 0; k < vals.size(); ++k)
+                pieces << (int(k) < cols.size() ? valueFor(db, table, cols[int(k)], vals[k].first, vals[k].second) : seq(vals[k].first, vals[k].second));
             out += QString(first ? " (" : ", (") + pieces.join(", ") + ")";
             first = false;
             i = rp + 1;
@@ -651,10 +679,9 @@ QString Tx::updateStmt(int b, int e) {
             while (eq < ae && !t[eq].isOp("=")) ++eq;
             if (eq >= ae) fail(ab);
             const QString col = t[eq - 1].text;
-            const ColumnClass cls = cat ? cat->columnClass(realDb, realTable, col) : ColumnClass::Unknown;
             const QString v = QStringLiteral("__v%1").arg(++k);
             sets << quoteIdent(col) + " = __j." + v;
-            values << literalFor(cls, eq + 1, ae) + " AS " + v;
+            values << valueFor(realDb, realTable, col, eq + 1, ae) + " AS " + v;
         }
         return "UPDATE " + resolveName(source) + " AS __t SET " + sets.join(", ") + " FROM (SELECT " + quoteIdent(alias) +
                ".rowid AS __rid, " + values.join(", ") + " " + seq(end, e) + ") AS __j WHERE __t.rowid = __j.__rid";
@@ -665,8 +692,7 @@ QString Tx::updateStmt(int b, int e) {
         while (eq < ae && !t[eq].isOp("=")) ++eq;
         if (eq >= ae) fail(ab);
         const QString col = t[eq - 1].text;  // a.col or col: the name's last part
-        const ColumnClass cls = cat ? cat->columnClass(db, table, col) : ColumnClass::Unknown;
-        pieces << quoteIdent(col) + " = " + literalFor(cls, eq + 1, ae);
+        pieces << quoteIdent(col) + " = " + valueFor(db, table, col, eq + 1, ae);
     }
     out += " SET " + pieces.join(", ");
     if (end < e) append(out, seq(end, e));
@@ -907,21 +933,29 @@ QString Tx::seq(int b, int e) {
                     continue;
                 }
             }
-            // A comparison converts by type precedence: a text column met by a number
-            // compares as a number; a bit met by 'TRUE' or 'FALSE' reads the text as a bit.
-            if (cat && i + 1 < e && t[i].kind == Tok::Op && comparisonOps().contains(t[i].text) && t[i - 1].isName() &&
-                (i - start == 1 || (i - start == 3 && t[start + 1].kind == Tok::Dot)) &&
-                (i + 2 >= e || t[i + 2].kind != Tok::Op)) {
-                const ColumnClass cls = cat->columnClassAnywhere(t[i - 1].text);
-                if (cls == ColumnClass::Text && t[i + 1].kind == Tok::Number) {
-                    operand = "tsql_number(" + operand + ")";
-                } else if (cls == ColumnClass::Bit && t[i + 1].kind == Tok::String) {
+            // A comparison converts by type precedence: a text met by a number compares as a
+            // number, whatever the operands are (columns, literals, variables, expressions);
+            // a bit met by 'TRUE' or 'FALSE' reads the text as a bit.
+            if (cat && i + 1 < e && t[i].kind == Tok::Op && comparisonOps().contains(t[i].text) && startsOperand(i + 1, e)) {
+                const QString lt = expressionType(t, start, i, cat, varTypes);
+                if (typeFamily(lt) == 'b' && i + 2 <= e && t[i + 1].kind == Tok::String && (i + 2 == e || t[i + 2].kind != Tok::Op)) {
                     append(out, operand);
                     append(out, t[i].text);
-                    append(out, literalFor(cls, i + 1, i + 2));
+                    append(out, literalFor(ColumnClass::Bit, i + 1, i + 2));
                     i += 2;
                     continue;
                 }
+                QString rhs;
+                const int op = i;
+                i = arith(i + 1, e, rhs);
+                const QString rt = expressionType(t, op + 1, i, cat, varTypes);
+                const char lf = typeFamily(lt), rf = typeFamily(rt);
+                if (lf == 'n' && rf == 't') rhs = "tsql_number(" + rhs + ")";
+                else if (lf == 't' && rf == 'n') operand = "tsql_number(" + operand + ")";
+                append(out, operand);
+                append(out, t[op].text);
+                append(out, rhs);
+                continue;
             }
             append(out, operand);
             continue;
@@ -964,6 +998,14 @@ QString Tx::seq(int b, int e) {
 QString Tx::statement(int b, int e) {
     while (e > b && t[e - 1].kind == Tok::Semicolon) --e;
     if (b >= e) return {};
+    // A statement cut short after a word that needs more is refused near that word.
+    static const QSet<QString> needMore = {"WHERE", "AND", "OR", "FROM", "ON", "HAVING", "JOIN", "SET", "BY", "NOT",
+                                           "IN", "LIKE", "BETWEEN", "SELECT", "VALUES", "INTO", "UNION", "ORDER", "GROUP"};
+    const Token& last = t[e - 1];
+    const bool dml = t[b].isWord("SELECT") || t[b].isWord("INSERT") || t[b].isWord("UPDATE") || t[b].isWord("DELETE");
+    if ((dml && last.kind == Tok::Ident && needMore.contains(last.upper)) || (dml && last.kind == Tok::Comma) ||
+        (dml && last.kind == Tok::Op && last.text != "*"))
+        fail(e - 1);
     const Token& k = t[b];
     if (k.isWord("INSERT")) return insertStmt(b, e);
     if (k.isWord("UPDATE")) return updateStmt(b, e);

@@ -22,6 +22,8 @@ public:
     virtual QString columnType(const QString& db, const QString& table, const QString& column) const { return {}; }
     // The type of a column name across every table that has it: empty unless all agree.
     virtual QString columnTypeAnywhere(const QString& column) const { return {}; }
+    // The RETURNS type of a user function ("db.name"), lower case; empty when not known.
+    virtual QString functionType(const QString& qualifiedName) const { return {}; }
 };
 
 // SQL Server's type of a column from the type SQLite declares for it, and back.

@@ -169,6 +169,8 @@ BENCHMARK(BM_PressToPreview)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does: without TZ the C library re-reads /etc/localtime for every date.
+    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setUi(std::make_unique<BenchUi>());

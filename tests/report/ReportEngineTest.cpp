@@ -581,6 +581,10 @@ TEST_F(EngineTest, ThousandsOfRowsKeepExactTotalsOnTheirPages) {
     for (const auto& [company, sum] : cents) expected << "Total " + company + "=" + money(sum);
     expected << "Grand Total=" + money(all);
     EXPECT_EQ(footers, expected);
+    // Money adds in whole ten-thousandths: the total is the Currency of the exact sum.
+    const QVariant grand = content.lines.back().cells[3].value;
+    ASSERT_EQ(grand.metaType(), QMetaType::fromType<Currency>());
+    EXPECT_EQ(grand.value<Currency>().units(), all * 100);
 
     // The pages show the same totals, the last page the grand total.
     QPrinter* printer = ui().printer();

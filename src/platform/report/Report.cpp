@@ -205,6 +205,63 @@ QString literal(const ParameterField& p) {
     return '\'' + EscapeQuotes(vb::CStr(v)) + '\'';
 }
 
+// A column's sum at one level. Currency adds exactly in its ten-thousandths; other numbers
+// add as doubles and are rounded to four places, as a Currency would be.
+struct ColumnSum {
+    qint64 units = 0;
+    double floating = 0;
+    bool anyFloating = false;
+
+    static bool counts(const QVariant& v) { return report::isNumber(v) || v.typeId() == QMetaType::Bool; }
+    void add(const QVariant& v) {
+        if (v.metaType() == QMetaType::fromType<Currency>()) {
+            units += v.value<Currency>().units();
+        } else {
+            floating += v.toDouble();
+            anyFloating = true;
+        }
+    }
+    QVariant value() const {
+        if (!anyFloating) return QVariant::fromValue(Currency::fromUnits(units));
+        return vb::Round(floating + double(units) / double(Currency::Scale), 4);
+    }
+};
+
+// The texts of one column's values. A value seen before (a date, a code, an amount that
+// repeats) is formatted once.
+class CellTexts {
+public:
+    explicit CellTexts(QString format) : m_format(std::move(format)) {}
+    QString text(const QVariant& v) {
+        if (!v.isValid() || v.isNull()) return {};
+        if (m_format.isEmpty() && (v.typeId() == QMetaType::QString)) return v.toString();
+        qint64 key = 0;
+        QHash<qint64, QString>* cache = nullptr;
+        if (v.metaType() == QMetaType::fromType<Currency>()) {
+            key = v.value<Currency>().units();
+            cache = &m_currency;
+        } else if (v.typeId() == QMetaType::QDateTime) {
+            const QDateTime d = v.toDateTime();
+            key = qint64(d.date().toJulianDay()) * 86400000LL + d.time().msecsSinceStartOfDay();
+            cache = &m_dates;
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+            key = v.toLongLong();
+            cache = &m_integers;
+        }
+        if (!cache) return report::cellText(v, m_format);
+        if (auto it = cache->constFind(key); it != cache->constEnd()) return *it;
+        QString t = report::cellText(v, m_format);
+        // Values that never repeat would only fill the memory.
+        if (cache->size() < kRemembered) cache->insert(key, t);
+        return t;
+    }
+
+private:
+    static constexpr int kRemembered = 20000;
+    QString m_format;
+    QHash<qint64, QString> m_currency, m_dates, m_integers;
+};
+
 }  // namespace
 
 report::Content Report::buildContent() {
@@ -296,7 +353,7 @@ report::Content Report::buildContent() {
     const int nCols = int(def.columns.size());
     const int nGroups = int(def.groups.size());
     // Sums per level (groups, then the grand total), per column.
-    std::vector<std::vector<double>> sums(nGroups + 1, std::vector<double>(nCols, 0.0));
+    std::vector<std::vector<ColumnSum>> sums(nGroups + 1, std::vector<ColumnSum>(nCols));
     auto sums_for = [&](const QStringList& fields) {
         std::vector<bool> wanted(nCols, false);
         for (int i = 0; i < nCols; ++i)
@@ -312,7 +369,7 @@ report::Content Report::buildContent() {
         for (int i = 0; i < nCols; ++i) {
             report::Cell cell;
             if (wanted[i]) {
-                cell.value = vb::Round(sums[level][i], 4);
+                cell.value = sums[level][i].value();
                 cell.text = report::cellText(cell.value, def.columns[i].format);
             }
             line.cells.push_back(cell);
@@ -331,15 +388,20 @@ report::Content Report::buildContent() {
         }
     };
 
+    const QVector<QVector<QVariant>>& rows = rs.Rows();
+    c.lines.reserve(size_t(rows.size()) + 16);
+    std::vector<CellTexts> texts;
+    for (const auto& col : def.columns) texts.emplace_back(col.format);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         ++c.recordCount;
+        const QVector<QVariant>& row = rows[rs.AbsolutePosition() - 1];
         int changed = first ? 0 : nGroups;
         for (int g = 0; g < nGroups && changed == nGroups; ++g)
-            if (report::cellText(rs.Fields(groupIndex[g]), QString()) != keys[g]) changed = g;
+            if (report::cellText(row[groupIndex[g]], QString()) != keys[g]) changed = g;
         if (!first) closeGroups(changed);
         for (int g = changed; g < nGroups; ++g) {
-            keys[g] = report::cellText(rs.Fields(groupIndex[g]), QString());
-            std::fill(sums[g].begin(), sums[g].end(), 0.0);
+            keys[g] = report::cellText(row[groupIndex[g]], QString());
+            std::fill(sums[g].begin(), sums[g].end(), ColumnSum());
             report::Line header;
             header.kind = report::LineKind::GroupHeader;
             header.level = g;
@@ -349,19 +411,17 @@ report::Content Report::buildContent() {
         }
         first = false;
 
-        report::Line detail;
+        report::Line& detail = c.lines.emplace_back();
         detail.kind = report::LineKind::Detail;
+        detail.cells.resize(size_t(nCols));
         for (int i = 0; i < nCols; ++i) {
-            report::Cell cell;
-            if (columnIndex[i] >= 0) {
-                cell.value = rs.Fields(columnIndex[i]);
-                cell.text = report::cellText(cell.value, def.columns[i].format);
-                if (vb::IsNumeric(cell.value) && !isTextType(cell.value))
-                    for (int level = 0; level <= nGroups; ++level) sums[level][i] += cell.value.toDouble();
-            }
-            detail.cells.push_back(cell);
+            if (columnIndex[i] < 0) continue;
+            report::Cell& cell = detail.cells[size_t(i)];
+            cell.value = row[columnIndex[i]];
+            cell.text = texts[size_t(i)].text(cell.value);
+            if (ColumnSum::counts(cell.value))
+                for (int level = 0; level <= nGroups; ++level) sums[level][i].add(cell.value);
         }
-        c.lines.push_back(detail);
     }
     if (!first) closeGroups(0);
     if (!def.totals.isEmpty()) c.lines.push_back(totalLine(report::LineKind::GrandTotal, nGroups, def.totalLabel, def.totals));

@@ -109,9 +109,11 @@ const char* const kQueries[] = {
     "Billing..sp_VELK_RepCertMedicalFee '26001'",
 };
 
-// The same rows, written for SQLite.
+// The same rows and columns, written for SQLite: the statement lines with their day and the
+// period's end (a complete statement's), the two summaries.
 const char* const kBareQueries[] = {
-    "SELECT x.LineID, x.TransDate, x.RefNum, x.RevenueID, x.Department, x.Description, x.UserID, x.Debit, x.Credit, "
+    "SELECT x.LineID, x.TransDate, strftime('%m/%d/%Y', x.TransDate) AS TransDay, x.RefNum, x.RevenueID, x.Department, "
+    "x.Description, x.UserID, x.Debit, x.Credit, "
     "Sum(x.Debit - x.Credit) OVER (ORDER BY x.TransDate, x.LineID) AS Balance "
     "FROM (SELECT l.LineID, l.TransDate, IfNull(l.RefNum, '') AS RefNum, l.RevenueID, IfNull(r.ItemName, l.RevenueID) AS Department, "
     "CASE WHEN l.RevenueID = 'MD' THEN IfNull(rtrim(dr.LastName) || ', ' || rtrim(IfNull(dr.FirstName, '')), l.ItemID) "
@@ -121,7 +123,8 @@ const char* const kBareQueries[] = {
     "FROM (SELECT LineID, TransDate, RefNum, RevenueID, ItemID, UserID, DrCr, Amount FROM Billing.tbBillDailyBill WHERE IDNum = '26001' "
     "UNION ALL SELECT LineID, TransDate, RefNum, RevenueID, ItemID, UserID, DrCr, Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = '26001') l "
     "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
-    "LEFT JOIN Build_File.tbCoDoctor dr ON dr.DoctorID = l.ItemID AND l.RevenueID = 'MD') x ORDER BY x.TransDate, x.LineID",
+    "LEFT JOIN Build_File.tbCoDoctor dr ON dr.DoctorID = l.ItemID AND l.RevenueID = 'MD' "
+    "WHERE l.TransDate < '9999-12-31 00:00:00.000' OR l.TransDate IS NULL) x ORDER BY x.TransDate, x.LineID",
     "SELECT IfNull(Max(r.ItemName), l.RevenueID) AS Particulars, Sum(CASE WHEN l.DrCr = 'C' OR l.DrCr = 'P' THEN -l.Amount ELSE l.Amount END) "
     "AS Amount FROM (SELECT RevenueID, DrCr, Amount FROM Billing.tbBillDailyBill WHERE IDNum = '26001' "
     "UNION ALL SELECT RevenueID, DrCr, Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = '26001') l "

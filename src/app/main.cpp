@@ -3,6 +3,7 @@
 #include "lookups/frmSearcher.h"
 #include "payments/RegisterPayments.h"
 #include "masterfiles/RegisterMasterFiles.h"
+#include "doctors/RegisterDoctors.h"
 #include "reports/RegisterReports.h"
 #include "shell/modStartup.h"
 #include "statements/RegisterStatements.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     ar::RegisterMasterFiles();
     ar::RegisterReports();
     ar::RegisterStatementCommands();
+    ar::RegisterDoctors();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

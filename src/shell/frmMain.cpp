@@ -519,7 +519,19 @@ struct RegisteredCommand {
     QString menuName;
     std::function<void()> handler;
     QStringList toolbarKeys;
+    int index = kNoIndex;  // the item of an indexed family, else kNoIndex
 };
+// A command's handler whose unhandled failure is shown in a message box.
+std::function<void()> guardedCommand(std::function<void()> handler) {
+    return [handler = std::move(handler)] {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            ui().MsgBox(ErrorDescription(e), vbCritical);
+        }
+    };
+}
+
 std::vector<RegisteredCommand>& registeredCommands() {
     static std::vector<RegisteredCommand> commands;
     return commands;
@@ -539,6 +551,10 @@ void frmMain::wireCommands() {
     wireCommand("mnuPrinterSetup", mnuPrinterSetup_Click);
     SetOpenLedgerHandler(OpenLedgerOfSelectedPatient);
     for (const RegisteredCommand& c : registeredCommands()) {
+        if (c.index != kNoIndex) {
+            wireCommand(c.menuName, c.index, c.handler);
+            continue;
+        }
         wireCommand(c.menuName, c.handler);
         for (const QString& key : c.toolbarKeys) wireCommand(QString(), c.handler, key);
     }
@@ -554,14 +570,21 @@ void frmMain::RegisterCommand(const QString& menuName, std::function<void()> han
     registeredCommands().push_back({menuName, std::move(handler), toolbarKeys});
 }
 
-void frmMain::wireCommand(const QString& menuName, std::function<void()> handler, const QString& toolbarKey) {
-    auto guarded = [handler] {
-        try {
-            handler();
-        } catch (const std::exception& e) {
-            ui().MsgBox(ErrorDescription(e), vbCritical);
+void frmMain::RegisterCommand(const QString& menuName, int index, std::function<void()> handler) {
+    for (auto& c : registeredCommands())
+        if (c.menuName == menuName && c.index == index) {
+            c.handler = std::move(handler);
+            return;
         }
-    };
+    registeredCommands().push_back({menuName, std::move(handler), {}, index});
+}
+
+void frmMain::wireCommand(const QString& menuName, int index, std::function<void()> handler) {
+    if (QAction* item = menuItem(menuName, index)) connect(item, &QAction::triggered, this, guardedCommand(std::move(handler)));
+}
+
+void frmMain::wireCommand(const QString& menuName, std::function<void()> handler, const QString& toolbarKey) {
+    const auto guarded = guardedCommand(std::move(handler));
     if (!menuName.isEmpty())
         if (QAction* item = menuItem(menuName)) connect(item, &QAction::triggered, this, guarded);
     if (!toolbarKey.isEmpty()) {

@@ -40,6 +40,9 @@ public:
     // Commands whose windows live in folders built on the shell register here before the
     // main window is made; it wires each to its menu item (if named) and toolbar entries.
     static void RegisterCommand(const QString& menuName, std::function<void()> handler, const QStringList& toolbarKeys = {});
+    // The same for one item of an indexed family of menu items (mnuPFPatientLedger(1)).
+    static void RegisterCommand(const QString& menuName, int index, std::function<void()> handler);
+    void wireCommand(const QString& menuName, int index, std::function<void()> handler);
     // A panel of the status bar, 1 to 3: the user and server line, the date, the time.
     QLabel* statusPanel(int number) const;
     // The line of the first panel: "User: <name>           SERVER NAME: <server>".

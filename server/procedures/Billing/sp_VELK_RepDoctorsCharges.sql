@@ -1,0 +1,61 @@
+-- The doctors' professional-fee charges of a period ("MD" lines of admissions and visits;
+-- credits count against them) with what the cashiers collected for them up to the period's
+-- end. @Detailed 1: one row per doctor and admission; 0: one row per doctor. An empty
+-- doctor code takes every doctor.
+CREATE PROCEDURE sp_VELK_RepDoctorsCharges
+    @DoctorID varchar(10),
+    @StartDate varchar(10),
+    @EndDate varchar(10),
+    @Detailed int
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Start datetime
+    DECLARE @After datetime
+    DECLARE @Doctor varchar(10)
+    SET @Start = Convert(datetime, @StartDate)
+    SET @After = DateAdd(day, 1, Convert(datetime, @EndDate))
+    SET @Doctor = LTrim(RTrim(IsNull(@DoctorID, '')))
+
+    SELECT l.ItemID AS DoctorID, l.IDNum, Max(l.HospNum) AS HospNum, Min(l.TransDate) AS TransDate,
+           Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Charges
+    INTO #Charges
+    FROM (SELECT ItemID, IDNum, HospNum, TransDate, DrCr, Amount FROM tbBillDailyBill
+          WHERE RevenueID = 'MD' AND TransDate >= @Start AND TransDate < @After
+          UNION ALL
+          SELECT ItemID, IDNum, HospNum, TransDate, DrCr, Amount FROM tbBillOPDailyOut
+          WHERE RevenueID = 'MD' AND TransDate >= @Start AND TransDate < @After) l
+    WHERE @Doctor = '' OR l.ItemID = @Doctor
+    GROUP BY l.ItemID, l.IDNum
+
+    SELECT f.DoctorID, f.IDNum, Sum(f.Amount) AS Paid
+    INTO #Paid
+    FROM tbVelkDoctorsFeeCollected f
+    WHERE f.TransDate < @After AND (@Doctor = '' OR f.DoctorID = @Doctor)
+    GROUP BY f.DoctorID, f.IDNum
+
+    IF @Detailed = 1
+        SELECT c.DoctorID,
+               'DR. ' + LTrim(RTrim(IsNull(d.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS DoctorName,
+               c.TransDate, c.IDNum,
+               LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) AS PatientName,
+               c.Charges, IsNull(p.Paid, 0) AS Paid, c.Charges - IsNull(p.Paid, 0) AS Balance
+        FROM #Charges c
+        LEFT JOIN #Paid p ON p.DoctorID = c.DoctorID AND p.IDNum = c.IDNum
+        LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = c.DoctorID
+        LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = c.HospNum
+        ORDER BY c.DoctorID, c.TransDate, c.IDNum
+    ELSE
+        SELECT c.DoctorID,
+               'DR. ' + LTrim(RTrim(IsNull(Max(d.LastName), ''))) + ', ' + LTrim(RTrim(IsNull(Max(d.FirstName), ''))) AS DoctorName,
+               Count(*) AS Patients, Sum(c.Charges) AS Charges, Sum(IsNull(p.Paid, 0)) AS Paid,
+               Sum(c.Charges - IsNull(p.Paid, 0)) AS Balance
+        FROM #Charges c
+        LEFT JOIN #Paid p ON p.DoctorID = c.DoctorID AND p.IDNum = c.IDNum
+        LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = c.DoctorID
+        GROUP BY c.DoctorID
+        ORDER BY c.DoctorID
+
+    DROP TABLE #Charges
+    DROP TABLE #Paid
+END

@@ -1,0 +1,68 @@
+-- Payments to doctors (@Kind '1': what the cashiers collected for them in the period) or
+-- their outstanding charges (@Kind '2': per admission, the period's professional-fee
+-- charges less what was collected for them, where something is left). An empty doctor or
+-- account code takes every doctor or account.
+CREATE PROCEDURE sp_VELK_RepDoctorsPayment
+    @DoctorID varchar(10),
+    @StartDate varchar(10),
+    @EndDate varchar(10),
+    @Kind varchar(1),
+    @AccountCode varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Start datetime
+    DECLARE @After datetime
+    DECLARE @Doctor varchar(10)
+    DECLARE @Account varchar(20)
+    SET @Start = Convert(datetime, @StartDate)
+    SET @After = DateAdd(day, 1, Convert(datetime, @EndDate))
+    SET @Doctor = LTrim(RTrim(IsNull(@DoctorID, '')))
+    SET @Account = LTrim(RTrim(IsNull(@AccountCode, '')))
+
+    IF @Kind = '1'
+    BEGIN
+        SELECT 'PAYMENTS TO DOCTORS' AS ReportName, f.DoctorID,
+               'DR. ' + LTrim(RTrim(IsNull(d.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS DoctorName,
+               f.TransDate, f.IDNum,
+               LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) AS PatientName,
+               IsNull(f.AccountNum, '') AS AccountNum, IsNull(f.RefNum, '') AS RefNum, f.Amount
+        FROM tbVelkDoctorsFeeCollected f
+        LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.DoctorID
+        LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = f.HospNum
+        WHERE f.TransDate >= @Start AND f.TransDate < @After
+          AND (@Doctor = '' OR f.DoctorID = @Doctor)
+          AND (@Account = '' OR f.AccountNum = @Account)
+        ORDER BY f.DoctorID, f.TransDate, f.RefNum
+        RETURN
+    END
+
+    SELECT l.ItemID AS DoctorID, l.IDNum, Max(l.HospNum) AS HospNum, Min(l.TransDate) AS TransDate,
+           Max(IsNull(l.AccountNum, pt.AccountNum)) AS AccountNum,
+           Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Charges
+    INTO #Charges
+    FROM (SELECT ItemID, IDNum, HospNum, TransDate, DrCr, Amount, AccountNum FROM tbBillDailyBill
+          WHERE RevenueID = 'MD' AND TransDate >= @Start AND TransDate < @After
+          UNION ALL
+          SELECT ItemID, IDNum, HospNum, TransDate, DrCr, Amount, AccountNum FROM tbBillOPDailyOut
+          WHERE RevenueID = 'MD' AND TransDate >= @Start AND TransDate < @After) l
+    LEFT JOIN Patient_Data..tbPatient pt ON pt.IDNum = l.IDNum
+    WHERE (@Doctor = '' OR l.ItemID = @Doctor)
+    GROUP BY l.ItemID, l.IDNum
+
+    SELECT 'OUTSTANDING DOCTOR CHARGES' AS ReportName, c.DoctorID,
+           'DR. ' + LTrim(RTrim(IsNull(d.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS DoctorName,
+           c.TransDate, c.IDNum,
+           LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) AS PatientName,
+           IsNull(c.AccountNum, '') AS AccountNum, '' AS RefNum,
+           c.Charges - IsNull((SELECT Sum(f.Amount) FROM tbVelkDoctorsFeeCollected f
+                               WHERE f.DoctorID = c.DoctorID AND f.IDNum = c.IDNum AND f.TransDate < @After), 0) AS Amount
+    FROM #Charges c
+    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = c.DoctorID
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = c.HospNum
+    WHERE (@Account = '' OR c.AccountNum = @Account)
+      AND c.Charges - IsNull((SELECT Sum(f.Amount) FROM tbVelkDoctorsFeeCollected f
+                              WHERE f.DoctorID = c.DoctorID AND f.IDNum = c.IDNum AND f.TransDate < @After), 0) <> 0
+    ORDER BY c.DoctorID, c.TransDate, c.IDNum
+    DROP TABLE #Charges
+END

@@ -1,0 +1,30 @@
+#include "RegisterDoctors.h"
+
+#include "feereports/frmMedicalFeeCollection.h"
+#include "shell/frmMain.h"
+
+namespace ar {
+
+void RegisterDoctors() {
+    frmMain::RegisterCommand(QStringLiteral("mnuMedicalFeeCollectionReport"), [] {
+        OpenFeeReport(QStringLiteral("Medical Fee Collection"), QStringLiteral("NEW"), FeeReportOption::Category);
+    });
+    frmMain::RegisterCommand(QStringLiteral("mnuMedicalFeeCollectionReportReprint"), [] {
+        OpenFeeReport(QStringLiteral("Medical Fee Collection"), QString(), FeeReportOption::Category);
+    });
+    frmMain::RegisterCommand(QStringLiteral("mnuDoctorsCharges"),
+                             [] { OpenFeeReport(QStringLiteral("Doctors Report"), QString(), FeeReportOption::Balances); });
+    frmMain::RegisterCommand(QStringLiteral("mnuOCDetailed"),
+                             [] { OpenFeeReport(QStringLiteral("DOCTOR CHARGES DETAILED"), QString(), FeeReportOption::Balances); });
+    frmMain::RegisterCommand(QStringLiteral("mnuPaymentstoDoctor"),
+                             [] { OpenFeeReport(QStringLiteral("Doctors Payment Report"), QString(), FeeReportOption::None); });
+    frmMain::RegisterCommand(QStringLiteral("mnuOutstandingDoctorCharges"),
+                             [] { OpenFeeReport(QStringLiteral("Outstanding Doctor Charges"), QString(), FeeReportOption::None); });
+    // The two items of the professional-fee family share one handler given the index.
+    const auto pfPatientLedger = [](int index) {
+        OpenFeeReport(index == 0 ? QStringLiteral("PF Patient's Ledger") : QStringLiteral("PF AR Report"), QString(), FeeReportOption::None);
+    };
+    for (int index : {0, 1}) frmMain::RegisterCommand(QStringLiteral("mnuPFPatientLedger"), index, [pfPatientLedger, index] { pfPatientLedger(index); });
+}
+
+}  // namespace ar

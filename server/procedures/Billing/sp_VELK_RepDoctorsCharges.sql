@@ -17,31 +17,26 @@ BEGIN
     SET @After = DateAdd(day, 1, Convert(datetime, @EndDate))
     SET @Doctor = LTrim(RTrim(IsNull(@DoctorID, '')))
 
-    SELECT l.ItemID AS DoctorID, l.IDNum, Max(l.HospNum) AS HospNum, Min(l.TransDate) AS TransDate,
-           Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Charges
-    INTO #Charges
-    FROM (SELECT ItemID, IDNum, HospNum, TransDate, DrCr, Amount FROM tbBillDailyBill
-          WHERE RevenueID = 'MD' AND TransDate >= @Start AND TransDate < @After
-          UNION ALL
-          SELECT ItemID, IDNum, HospNum, TransDate, DrCr, Amount FROM tbBillOPDailyOut
-          WHERE RevenueID = 'MD' AND TransDate >= @Start AND TransDate < @After) l
-    WHERE @Doctor = '' OR l.ItemID = @Doctor
-    GROUP BY l.ItemID, l.IDNum
-
-    SELECT f.DoctorID, f.IDNum, Sum(f.Amount) AS Paid
-    INTO #Paid
-    FROM tbVelkDoctorsFeeCollected f
-    WHERE f.TransDate < @After AND (@Doctor = '' OR f.DoctorID = @Doctor)
-    GROUP BY f.DoctorID, f.IDNum
-
+    -- The detailed rows name their doctor in two columns that the doctor's heading joins:
+    -- a large month has tens of thousands of rows and only hundreds of doctors.
     IF @Detailed = 1
         SELECT c.DoctorID,
-               'DR. ' + LTrim(RTrim(IsNull(d.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS DoctorName,
+               LTrim(RTrim(IsNull(d.LastName, ''))) AS DoctorLastName, LTrim(RTrim(IsNull(d.FirstName, ''))) AS DoctorFirstName,
                c.TransDate, c.IDNum,
                LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) AS PatientName,
                c.Charges, IsNull(p.Paid, 0) AS Paid, c.Charges - IsNull(p.Paid, 0) AS Balance
-        FROM #Charges c
-        LEFT JOIN #Paid p ON p.DoctorID = c.DoctorID AND p.IDNum = c.IDNum
+        FROM (SELECT l.ItemID AS DoctorID, l.IDNum, Max(l.HospNum) AS HospNum, Min(l.TransDate) AS TransDate,
+                     Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Charges
+              FROM (SELECT ItemID, IDNum, HospNum, TransDate, DrCr, Amount FROM tbBillDailyBill
+                    WHERE RevenueID = 'MD' AND TransDate >= @Start AND TransDate < @After
+                    UNION ALL
+                    SELECT ItemID, IDNum, HospNum, TransDate, DrCr, Amount FROM tbBillOPDailyOut
+                    WHERE RevenueID = 'MD' AND TransDate >= @Start AND TransDate < @After) l
+              WHERE @Doctor = '' OR l.ItemID = @Doctor
+              GROUP BY l.ItemID, l.IDNum) c
+        LEFT JOIN (SELECT DoctorID, IDNum, Sum(Amount) AS Paid FROM tbVelkDoctorsFeeCollected
+                   WHERE TransDate < @After AND (@Doctor = '' OR DoctorID = @Doctor)
+                   GROUP BY DoctorID, IDNum) p ON p.DoctorID = c.DoctorID AND p.IDNum = c.IDNum
         LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = c.DoctorID
         LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = c.HospNum
         ORDER BY c.DoctorID, c.TransDate, c.IDNum
@@ -50,12 +45,19 @@ BEGIN
                'DR. ' + LTrim(RTrim(IsNull(Max(d.LastName), ''))) + ', ' + LTrim(RTrim(IsNull(Max(d.FirstName), ''))) AS DoctorName,
                Count(*) AS Patients, Sum(c.Charges) AS Charges, Sum(IsNull(p.Paid, 0)) AS Paid,
                Sum(c.Charges - IsNull(p.Paid, 0)) AS Balance
-        FROM #Charges c
-        LEFT JOIN #Paid p ON p.DoctorID = c.DoctorID AND p.IDNum = c.IDNum
+        FROM (SELECT l.ItemID AS DoctorID, l.IDNum,
+                     Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Charges
+              FROM (SELECT ItemID, IDNum, DrCr, Amount FROM tbBillDailyBill
+                    WHERE RevenueID = 'MD' AND TransDate >= @Start AND TransDate < @After
+                    UNION ALL
+                    SELECT ItemID, IDNum, DrCr, Amount FROM tbBillOPDailyOut
+                    WHERE RevenueID = 'MD' AND TransDate >= @Start AND TransDate < @After) l
+              WHERE @Doctor = '' OR l.ItemID = @Doctor
+              GROUP BY l.ItemID, l.IDNum) c
+        LEFT JOIN (SELECT DoctorID, IDNum, Sum(Amount) AS Paid FROM tbVelkDoctorsFeeCollected
+                   WHERE TransDate < @After AND (@Doctor = '' OR DoctorID = @Doctor)
+                   GROUP BY DoctorID, IDNum) p ON p.DoctorID = c.DoctorID AND p.IDNum = c.IDNum
         LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = c.DoctorID
         GROUP BY c.DoctorID
         ORDER BY c.DoctorID
-
-    DROP TABLE #Charges
-    DROP TABLE #Paid
 END

@@ -114,10 +114,14 @@ int scaleOf(const QString& type) {
 // value it converts to an exact numeric: decided on the decimal text of the double.
 double roundedTo(double d, int scale) {
     if (!std::isfinite(d)) return d;
+    const double p = std::pow(10.0, scale);
+    // Most stored amounts already sit on the scale (whole centavos): they need no decimal
+    // reading, which is what rounding a column of a large result costs.
+    const double onScale = std::round(d * p);
+    if (std::fabs(d * p - onScale) < 1e-6 && std::fabs(onScale) < 1e15) return onScale / p;
     const QString text = QString::number(d, 'g', 15);
     bool ok = false;
     const double exactish = text.toDouble(&ok);
-    const double p = std::pow(10.0, scale);
     const double scaled = std::round(exactish * p);
     return scaled / p;
 }

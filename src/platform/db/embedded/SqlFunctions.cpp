@@ -255,8 +255,21 @@ FN(fnReplace) {
     resultText(ctx, s);
 }
 
+// LTRIM and RTRIM cut blanks only, which in UTF-8 are single bytes: a text is trimmed on its
+// bytes, without converting it (report statements trim every name of every row).
+static bool trimStoredText(sqlite3_context* ctx, sqlite3_value* v, bool leading) {
+    if (sqlite3_value_type(v) != SQLITE_TEXT) return false;
+    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    int begin = 0, end = sqlite3_value_bytes(v);
+    if (leading) while (begin < end && p[begin] == ' ') ++begin;
+    else while (end > begin && p[end - 1] == ' ') --end;
+    sqlite3_result_text(ctx, p + begin, end - begin, SQLITE_TRANSIENT);
+    return true;
+}
+
 FN(fnLtrim) {
     NULL_IF_ANY_NULL
+    if (trimStoredText(ctx, argv[0], true)) return;
     const QString s = textOf(argv[0]);
     int i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
@@ -265,6 +278,7 @@ FN(fnLtrim) {
 
 FN(fnRtrim) {
     NULL_IF_ANY_NULL
+    if (trimStoredText(ctx, argv[0], false)) return;
     QString s = textOf(argv[0]);
     int n = int(s.size());
     while (n > 0 && s[n - 1] == ' ') --n;

@@ -1,0 +1,180 @@
+// Measures the doctors' charges detailed with balances over a large hospital's month:
+// 200,000 professional-fee lines of 400 doctors on 50,000 admissions, with the fees the
+// cashiers collected for half of them. Three figures:
+//   Query           the report's statement through Connection::Execute (the procedure's
+//                   script, its work tables, reading into a Recordset);
+//   BareSqlite      the same rows and columns written for SQLite and run on the handle;
+//   PreviewLaidOut  the report opened as the window opens it and its first page shown in
+//                   the viewer, as the clerk waits for it.
+#include "platform/components/ConnectionPool.h"
+#include "platform/components/PasswordHash.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportViewer.h"
+#include "shell/Globals.h"
+#include "shell/ReportOutput.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include "DirectQuery.h"
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace ar;
+
+namespace {
+
+constexpr int kLines = 200000;
+constexpr int kDoctors = 400;
+constexpr int kAdmissions = 50000;
+
+std::shared_ptr<EmbeddedServer>& server() {
+    static std::shared_ptr<EmbeddedServer> s;
+    return s;
+}
+
+void exec(sqlite3_stmt* st) {
+    sqlite3_step(st);
+    sqlite3_reset(st);
+}
+
+void buildServer() {
+    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
+                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+    static const char* last[] = {"SANTOS", "REYES", "DELA CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "VILLANUEVA", "AQUINO"};
+    static const char* first[] = {"JUAN", "MARIA TERESA", "JOSE", "ANA", "RICARDO", "LIZA", "PEDRO", "CARMELITA"};
+    sqlite3* h = srv->Handle();
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Build_File.tbCoDoctor (DoctorID, LastName, FirstName) VALUES (?, ?, ?)", -1, &st, nullptr);
+    for (int d = 0; d < kDoctors; ++d) {
+        const QByteArray code = "D" + QByteArray::number(1000 + d);
+        sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, last[d % 10], -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, first[d % 8], -1, SQLITE_STATIC);
+        exec(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(h, "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES (?, ?, ?)", -1, &st, nullptr);
+    for (int a = 0; a < kAdmissions; ++a) {
+        const QByteArray hosp = QByteArray::number(300000 + a);
+        sqlite3_bind_text(st, 1, hosp.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, last[(a / 8) % 10], -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, first[a % 8], -1, SQLITE_STATIC);
+        exec(st);
+    }
+    sqlite3_finalize(st);
+    // Each admission has four fee lines of one doctor; dates through December, stored as the
+    // server stores datetimes.
+    sqlite3_prepare_v2(h, "INSERT INTO Billing.tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr) "
+                          "VALUES (?, ?, 'MD', ?, 1, ?, ?, ?)", -1, &st, nullptr);
+    for (int i = 0; i < kLines; ++i) {
+        const int a = i / 4;
+        const QByteArray idnum = QByteArray::number(260000 + a);
+        const QByteArray hosp = QByteArray::number(300000 + a);
+        const QByteArray doctor = "D" + QByteArray::number(1000 + a % kDoctors);
+        const QByteArray date = QString("2026-12-%1 10:00:00.000").arg(1 + i % 31, 2, 10, QChar('0')).toLatin1();
+        sqlite3_bind_text(st, 1, idnum.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, hosp.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, doctor.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 4, 500 + (i * 37) % 4000);
+        sqlite3_bind_text(st, 5, date.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 6, i % 40 == 39 ? "C" : "P", -1, SQLITE_STATIC);
+        exec(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(h, "INSERT INTO Billing.tbVelkDoctorsFeeCollected (RefNum, TransDate, DoctorID, IDNum, HospNum, ReceivedBy, "
+                          "TransType, Amount) VALUES (?, ?, ?, ?, ?, 'CASH1', 'CA', ?)", -1, &st, nullptr);
+    for (int a = 0; a < kAdmissions; a += 2) {
+        const QByteArray ref = "OR" + QByteArray::number(500000 + a);
+        const QByteArray idnum = QByteArray::number(260000 + a);
+        const QByteArray hosp = QByteArray::number(300000 + a);
+        const QByteArray doctor = "D" + QByteArray::number(1000 + a % kDoctors);
+        const QByteArray date = QString("2026-12-%1 15:00:00.000").arg(1 + a % 31, 2, 10, QChar('0')).toLatin1();
+        sqlite3_bind_text(st, 1, ref.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, date.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, doctor.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 4, idnum.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 5, hosp.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 6, 1000 + a % 3000);
+        exec(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
+
+    adoptConnection(srv);
+    gCurrentUser = std::make_shared<clsCurrentUser>();
+    gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());
+    gCompany = "TARVEN DEMO MEDICAL CENTER";
+    gAddress1 = "123 Demo Avenue";
+    gReportFolder = QCoreApplication::applicationDirPath() + "/REPORTS_QTN";
+    server() = srv;
+}
+
+const char* const kQuery = "Billing..sp_VELK_RepDoctorsCharges '', '12/01/2026', '12/31/2026', 1";
+
+const char* const kBareQuery =
+    "WITH c AS (SELECT ItemID AS DoctorID, IDNum, Max(HospNum) AS HospNum, Min(TransDate) AS TransDate, "
+    "Sum(CASE WHEN DrCr = 'C' THEN -Amount ELSE Amount END) AS Charges "
+    "FROM (SELECT ItemID, IDNum, HospNum, TransDate, DrCr, Amount FROM Billing.tbBillDailyBill "
+    "WHERE RevenueID = 'MD' AND TransDate >= '2026-12-01 00:00:00.000' AND TransDate < '2027-01-01 00:00:00.000' "
+    "UNION ALL SELECT ItemID, IDNum, HospNum, TransDate, DrCr, Amount FROM Billing.tbBillOPDailyOut "
+    "WHERE RevenueID = 'MD' AND TransDate >= '2026-12-01 00:00:00.000' AND TransDate < '2027-01-01 00:00:00.000') "
+    "GROUP BY ItemID, IDNum), "
+    "p AS (SELECT DoctorID, IDNum, Sum(Amount) AS Paid FROM Billing.tbVelkDoctorsFeeCollected "
+    "WHERE TransDate < '2027-01-01 00:00:00.000' GROUP BY DoctorID, IDNum) "
+    "SELECT c.DoctorID, trim(IfNull(d.LastName, ''), ' ') AS DoctorLastName, trim(IfNull(d.FirstName, ''), ' ') AS DoctorFirstName, "
+    "c.TransDate, c.IDNum, trim(IfNull(m.LastName, ''), ' ') || ', ' || trim(IfNull(m.FirstName, ''), ' ') AS PatientName, "
+    "c.Charges, IfNull(p.Paid, 0) AS Paid, c.Charges - IfNull(p.Paid, 0) AS Balance "
+    "FROM c LEFT JOIN p ON p.DoctorID = c.DoctorID AND p.IDNum = c.IDNum "
+    "LEFT JOIN Build_File.tbCoDoctor d ON d.DoctorID = c.DoctorID "
+    "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = c.HospNum "
+    "ORDER BY c.DoctorID, c.TransDate, c.IDNum";
+
+void BM_Query(benchmark::State& state) {
+    long long rows = 0;
+    for (auto _ : state) rows += server()->Execute(QString::fromLatin1(kQuery)).RecordCount();
+    state.counters["rows"] = double(rows) / double(state.iterations());
+}
+
+void BM_BareSqlite(benchmark::State& state) {
+    long long rows = 0;
+    for (auto _ : state) rows += ar::bench::runDirect(server()->Handle(), kBareQuery);
+    state.counters["rows"] = double(rows) / double(state.iterations());
+}
+
+void BM_PreviewLaidOut(benchmark::State& state) {
+    for (auto _ : state) {
+        OpenReportFile(gReportFolder + "/DoctorsReportDetailed_WBalances.rpt",
+                       {QString(), QStringLiteral("12/01/2026"), QStringLiteral("12/31/2026"), gCompany, gAddress1});
+        ReportViewer viewer;
+        viewer.resize(1000, 800);
+        viewer.SetReportSource(gReport);
+        viewer.Zoom(1);
+        viewer.ViewReport();
+        const QPixmap shown = viewer.grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+}
+
+BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewLaidOut)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // As the program does: without TZ the C library re-reads /etc/localtime for every date.
+    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    buildServer();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -149,8 +149,13 @@ frmMedicalFeeCollection::frmMedicalFeeCollection() {
     dtpPeriod << datePicker(options, QStringLiteral("dtpPeriod_0")) << datePicker(options, QStringLiteral("dtpPeriod_1"));
     grid->addWidget(Label1[0], 0, 0);
     grid->addWidget(dtpPeriod[0], 0, 1);
-    grid->addWidget(Label1[1], 0, 2);
-    grid->addWidget(dtpPeriod[1], 0, 3);
+    // " To" and its picker sit just right of the From picker; the name boxes below take the
+    // width that is left.
+    auto* to = new QHBoxLayout;
+    to->addWidget(Label1[1]);
+    to->addWidget(dtpPeriod[1]);
+    to->addStretch();
+    grid->addLayout(to, 0, 2, 1, 2);
 
     // The doctor row, and the control-number row in its place in the collection mode.
     txtDoctor << NewLineEdit(options, QStringLiteral("txtDoctor_0")) << NewLookUpResultBox(options, QStringLiteral("txtDoctor_1"));
@@ -182,7 +187,7 @@ frmMedicalFeeCollection::frmMedicalFeeCollection() {
     chkWBalances = new QCheckBox(QStringLiteral("With Balances"), options);
     chkWBalances->setObjectName(QStringLiteral("chkWBalances"));
     grid->addWidget(chkWBalances, 4, 1, 1, 3);
-    grid->setColumnMinimumWidth(2, 180);
+    grid->setColumnMinimumWidth(2, 220);
     outer->addWidget(options);
 
     fraCategory = new QGroupBox(QStringLiteral("Category"), this);

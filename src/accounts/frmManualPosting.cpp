@@ -157,12 +157,7 @@ frmManualPosting::frmManualPosting() {
 
     // The window sees every key first: Enter moves on, an apostrophe is dropped, letters
     // are upper-cased, Esc closes without a question.
-    KeyRules keys;
-    keys.enterMovesOn = true;
-    keys.refuseApostrophe = true;
-    keys.upperCase = true;
-    keys.escCloses = true;
-    InstallKeyFilter(this, keys);
+    InstallKeyFilter(this, OptionWindowKeys());
 
     for (QWidget* box : std::initializer_list<QWidget*>{txtAccount[0], txtDcrDate, txtDueDate}) box->installEventFilter(this);
     for (QLineEdit* component : {txtCard, txtCheck, txtLOA})

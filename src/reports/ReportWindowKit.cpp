@@ -1,5 +1,7 @@
 #include "ReportWindowKit.h"
 
+#include <QDateEdit>
+
 #include "accounts/AccountCommands2.h"
 #include "platform/components/clsBilling.h"
 #include "platform/components/clsBillingSearch.h"
@@ -91,6 +93,14 @@ bool CheckReportPeriod(const QDate& start, const QDate& end, bool endNotAfterTod
 
 QDate MonthFirstDay(const QDate& date) { return QDate(date.year(), date.month(), 1); }
 QDate MonthLastDay(const QDate& date) { return QDate(date.year(), date.month(), date.daysInMonth()); }
+
+QDateEdit* NewDatePicker(QWidget* parent, const QString& name) {
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    picker->setCalendarPopup(true);
+    return picker;
+}
 
 bool RunGuarded(const std::function<void()>& run) {
     const bool hourglassWas = ui().hourglassOn();

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -57,6 +58,9 @@ bool CheckCodeNamePair(const CodeNamePair& pair);
 // box when it fails) and lets the find button send the focus through the code box, so that
 // the look-up runs at once.
 void WireCodeNamePair(FocusLeaveChecks& checks, const CodeNamePair& pair, QPushButton* findButton);
+
+// A date picker under its object name, showing "MM/dd/yyyy" with a calendar to drop down.
+QDateEdit* NewDatePicker(QWidget* parent, const QString& name);
 
 // A date as the "yyyy/mm/dd" text the windows compare periods by.
 QString PeriodText(const QDate& date);

@@ -35,6 +35,17 @@ struct KeyRules {
     bool zeroReplaced = false;          // a box that reads "0" is emptied before a typed character
 };
 
+// The keys of the option and entry windows that see every key first: Enter moves on, an
+// apostrophe is dropped, letters are upper-cased, Esc closes.
+inline KeyRules OptionWindowKeys() {
+    KeyRules keys;
+    keys.enterMovesOn = true;
+    keys.refuseApostrophe = true;
+    keys.upperCase = true;
+    keys.escCloses = true;
+    return keys;
+}
+
 // The text that `rules` make of `text` put into a box at once (pasted, dropped): each
 // character as the rules would take it typed, refused characters left out. `before` is
 // the box's text in front of the insertion, for the comma rule.

@@ -102,14 +102,6 @@ const FeeReportMode* findMode(const QString& key) {
     return nullptr;
 }
 
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& caption) {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
@@ -146,7 +138,7 @@ frmMedicalFeeCollection::frmMedicalFeeCollection() {
     const QStringList captions = {QStringLiteral("Report Period "), QStringLiteral(" To"), QStringLiteral("Doctors' Code "),
                                   QStringLiteral("Account No. ")};
     for (int i = 0; i < captions.size(); ++i) Label1 << label(options, QStringLiteral("Label1_%1").arg(i), captions[i]);
-    dtpPeriod << datePicker(options, QStringLiteral("dtpPeriod_0")) << datePicker(options, QStringLiteral("dtpPeriod_1"));
+    dtpPeriod << NewDatePicker(options, QStringLiteral("dtpPeriod_0")) << NewDatePicker(options, QStringLiteral("dtpPeriod_1"));
     grid->addWidget(Label1[0], 0, 0);
     grid->addWidget(dtpPeriod[0], 0, 1);
     // " To" and its picker sit just right of the From picker; the name boxes below take the
@@ -221,12 +213,7 @@ frmMedicalFeeCollection::frmMedicalFeeCollection() {
                                    cmdOK, cmdCancel, chkWBalances, txtDocCategoryID, cmdCategory};
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
-    KeyRules keys;
-    keys.enterMovesOn = true;
-    keys.refuseApostrophe = true;
-    keys.upperCase = true;
-    keys.escCloses = true;
-    InstallKeyFilter(this, keys);
+    InstallKeyFilter(this, OptionWindowKeys());
     // Enter on the category button moves on as in the boxes.
     cmdCategory->installEventFilter(this);
     txtCollector[0]->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "accounts/AccountCommands2.h"
 #include "accounts/AccountWindowKit.h"
 #include "deductions/DeductionLookUps.h"
+#include "deductions/DeductionWindowKit.h"
 #include "deductions/PayrollSchedule.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
@@ -35,14 +36,6 @@ constexpr int kWidths[frmPayrollDeduction::ColCount] = {0, 1000, 1500, 3000, 100
 const char* const kHeadings[frmPayrollDeduction::ColCount] = {
     "", "Code", "Employee ID", "Employee Name", "ID Num", "Patient Name", "Amount Granted", "Payment", "Amortization"};
 
-QDateEdit* newDatePicker(QWidget* parent, const QString& name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
 bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
 
 }  // namespace
@@ -74,8 +67,8 @@ frmPayrollDeduction::frmPayrollDeduction() {
     layout->addWidget(lblInstruction);
 
     auto* band = new QHBoxLayout;
-    StartDate = newDatePicker(this, QStringLiteral("StartDate"));
-    EndDate = newDatePicker(this, QStringLiteral("EndDate"));
+    StartDate = NewPeriodPicker(this, QStringLiteral("StartDate"));
+    EndDate = NewPeriodPicker(this, QStringLiteral("EndDate"));
     band->addWidget(new QLabel(QStringLiteral("Date Start"), this));
     band->addWidget(StartDate);
     band->addWidget(new QLabel(QStringLiteral("Date End"), this));
@@ -113,32 +106,15 @@ frmPayrollDeduction::frmPayrollDeduction() {
     connect(grdEntry, &ctlGrid::RowLimit, this, &frmPayrollDeduction::grdEntry_RowLimit);
 
     // The hand-over panel is never shown.
-    auto* hidden = new QWidget(this);
-    hidden->setObjectName(QStringLiteral("fraHidden"));
-    auto* hiddenLayout = new QHBoxLayout(hidden);
-    fraAdmissionInfo = new QGroupBox(QStringLiteral("Admission Info"), hidden);
-    fraAdmissionInfo->setObjectName(QStringLiteral("fraAdmissionInfo"));
-    auto* admission = new QGridLayout(fraAdmissionInfo);
-    txtIDNum = NewDisabledLineEdit(fraAdmissionInfo, QStringLiteral("txtIDNum"));
-    txtRoom = NewDisabledLineEdit(fraAdmissionInfo, QStringLiteral("txtRoom"));
-    txtHospNum = NewDisabledLineEdit(fraAdmissionInfo, QStringLiteral("txtHospNum"));
-    txtAccount << NewDisabledLineEdit(fraAdmissionInfo, QStringLiteral("txtAccount_0"));
-    AddLabelledField(admission, 0, 0, QStringLiteral("Adm. #"), txtIDNum);
-    AddLabelledField(admission, 1, 0, QStringLiteral("Room #"), txtRoom);
-    AddLabelledField(admission, 2, 0, QStringLiteral("Hosp. #"), txtHospNum);
-    AddLabelledField(admission, 3, 0, QStringLiteral("Account #"), txtAccount[0]);
-    fraPatientName = new QGroupBox(QStringLiteral("Patient's Name"), hidden);
-    fraPatientName->setObjectName(QStringLiteral("fraPatientName"));
-    auto* names = new QGridLayout(fraPatientName);
-    const char* const nameLabels[] = {"Last Name", "First Name", "Middle Name"};
-    for (int i = 0; i < 3; ++i) {
-        txtPatientName << NewDisabledLineEdit(fraPatientName, QStringLiteral("txtPatientName_%1").arg(i));
-        AddLabelledField(names, i, 0, QString::fromLatin1(nameLabels[i]), txtPatientName[i]);
-    }
-    hiddenLayout->addWidget(fraAdmissionInfo);
-    hiddenLayout->addWidget(fraPatientName);
-    hidden->hide();
-    layout->addWidget(hidden);
+    const HandOverPanel handOver = NewHandOverPanel(this);
+    fraAdmissionInfo = handOver.fraAdmissionInfo;
+    fraPatientName = handOver.fraPatientName;
+    txtIDNum = handOver.txtIDNum;
+    txtRoom = handOver.txtRoom;
+    txtHospNum = handOver.txtHospNum;
+    txtAccount = handOver.txtAccount;
+    txtPatientName = handOver.txtPatientName;
+    layout->addWidget(handOver.panel);
 
     auto* buttons = new QHBoxLayout;
     const char* const captions[] = {"&Save", "&Close", "&Delete Row", "P&rint Only"};
@@ -434,7 +410,6 @@ void frmPayrollDeduction::DeleteRow() {
             txtEntry->clear();
         }
         grdEntry->setFocus();
-        grdEntry->ShowEntry();
     }
     ComputeTotalAmount();
 }
@@ -447,12 +422,6 @@ void frmPayrollDeduction::PrintReport() {
         ui().setHourglass(false);
         ShowReport(false, QStringLiteral("Salary Deduction Report"), false, true);
     });
-}
-
-void frmPayrollDeduction::EnterToTab(int& keyAscii) {
-    if (keyAscii != 13) return;
-    keyAscii = 0;
-    if (QWidget* focus = QApplication::focusWidget()) SendTab(focus);
 }
 
 }  // namespace ar

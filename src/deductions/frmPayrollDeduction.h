@@ -102,7 +102,6 @@ private:
     void SaveEntries();
     void DeleteRow();
     void PrintReport();
-    void EnterToTab(int& keyAscii);
 
     FocusLeaveChecks* m_checks = nullptr;
     bool m_loaded = false;

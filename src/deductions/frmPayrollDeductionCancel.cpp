@@ -2,6 +2,7 @@
 
 #include "accounts/AccountWindowKit.h"
 #include "deductions/DeductionLookUps.h"
+#include "deductions/DeductionWindowKit.h"
 #include "deductions/PayrollSchedule.h"
 #include "lookups/GridDataSource.h"
 #include "platform/components/Admission.h"
@@ -40,14 +41,6 @@ constexpr int kListRows = 20;  // the heading row and 19 empty rows
 constexpr int kWidths[frmPayrollDeductionCancel::ColCount] = {0, 1, 1200, 3000, 1000, 2800, 1200, 1000, 1200, 1, 1200, 1};
 const char* const kHeadings[frmPayrollDeductionCancel::ColCount] = {
     "", "Code", "Employee ID", "Employee Name", "ID Num", "Patient Name", "Amortization", "Payment", "Amount", "", "Uploaded", ""};
-
-QDateEdit* newDatePicker(QWidget* parent, const QString& name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
 
 QRadioButton* newOption(QWidget* parent, const QString& name, const QString& caption) {
     auto* option = new QRadioButton(caption, parent);
@@ -91,8 +84,8 @@ frmPayrollDeductionCancel::frmPayrollDeductionCancel() {
     layout->addWidget(lblTitle);
 
     auto* band = new QGridLayout;
-    StartDate = newDatePicker(this, QStringLiteral("StartDate"));
-    EndDate = newDatePicker(this, QStringLiteral("EndDate"));
+    StartDate = NewPeriodPicker(this, QStringLiteral("StartDate"));
+    EndDate = NewPeriodPicker(this, QStringLiteral("EndDate"));
     AddLabelledField(band, 0, 0, QStringLiteral("Date Start"), StartDate);
     AddLabelledField(band, 0, 2, QStringLiteral("Date End"), EndDate);
     txtSearch = NewLineEdit(this, QStringLiteral("txtSearch"));
@@ -143,29 +136,15 @@ frmPayrollDeductionCancel::frmPayrollDeductionCancel() {
     layout->addWidget(details);
 
     // The off-screen panel of the hand-over.
-    auto* hidden = new QWidget(this);
-    auto* hiddenLayout = new QHBoxLayout(hidden);
-    fraAdmissionInfo = new QGroupBox(QStringLiteral("Admission Info"), hidden);
-    auto* admission = new QGridLayout(fraAdmissionInfo);
-    txtIDNum = NewDisabledLineEdit(fraAdmissionInfo, QStringLiteral("txtIDNum"));
-    txtRoom = NewDisabledLineEdit(fraAdmissionInfo, QStringLiteral("txtRoom"));
-    txtHospNum = NewDisabledLineEdit(fraAdmissionInfo, QStringLiteral("txtHospNum"));
-    txtAccount << NewDisabledLineEdit(fraAdmissionInfo, QStringLiteral("txtAccount_0"));
-    AddLabelledField(admission, 0, 0, QStringLiteral("Adm. #"), txtIDNum);
-    AddLabelledField(admission, 1, 0, QStringLiteral("Room #"), txtRoom);
-    AddLabelledField(admission, 2, 0, QStringLiteral("Hosp. #"), txtHospNum);
-    AddLabelledField(admission, 3, 0, QStringLiteral("Account #"), txtAccount[0]);
-    fraPatientName = new QGroupBox(QStringLiteral("Patient's Name"), hidden);
-    auto* names = new QGridLayout(fraPatientName);
-    const char* const nameLabels[] = {"Last Name", "First Name", "Middle Name"};
-    for (int i = 0; i < 3; ++i) {
-        txtPatientName << NewDisabledLineEdit(fraPatientName, QStringLiteral("txtPatientName_%1").arg(i));
-        AddLabelledField(names, i, 0, QString::fromLatin1(nameLabels[i]), txtPatientName[i]);
-    }
-    hiddenLayout->addWidget(fraAdmissionInfo);
-    hiddenLayout->addWidget(fraPatientName);
-    hidden->hide();
-    layout->addWidget(hidden);
+    const HandOverPanel handOver = NewHandOverPanel(this);
+    fraAdmissionInfo = handOver.fraAdmissionInfo;
+    fraPatientName = handOver.fraPatientName;
+    txtIDNum = handOver.txtIDNum;
+    txtRoom = handOver.txtRoom;
+    txtHospNum = handOver.txtHospNum;
+    txtAccount = handOver.txtAccount;
+    txtPatientName = handOver.txtPatientName;
+    layout->addWidget(handOver.panel);
 
     auto* buttons = new QHBoxLayout;
     cmdEdit = newButton(this, QStringLiteral("cmdEdit"), QStringLiteral("&Edit"));
@@ -530,12 +509,6 @@ QString frmPayrollDeductionCancel::GetLastRefNum() {
     const QString refNum = rs.Eof() ? QString() : rs.Text(QStringLiteral("RefNum"));
     rs.Close();
     return refNum;
-}
-
-void frmPayrollDeductionCancel::EnterToTab(int& keyAscii) {
-    if (keyAscii != 13) return;
-    keyAscii = 0;
-    if (QWidget* focus = QApplication::focusWidget()) SendTab(focus);
 }
 
 void frmPayrollDeductionCancel::ReadCurrentColumn() { (void)grdEntry->currentColumn(); }

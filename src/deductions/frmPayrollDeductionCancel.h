@@ -124,7 +124,6 @@ private:
     bool SaveAdjustment();
     void clearDetails(bool withFlag);
     void setEditing(bool on);
-    void EnterToTab(int& keyAscii);
     void ReadCurrentColumn();
 
     bool m_loaded = false;

@@ -61,10 +61,12 @@ INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount, DrCr) VALUES ('
         return log;
     }
 
-    // The messages shown, as "text|buttons|title", and forgets them.
+    // The messages shown, as "text|buttons|title" (no title when the box has none of its
+    // own), and forgets them.
     QStringList shown() {
         QStringList out;
-        for (const auto& m : scripted->messages()) out << QString("%1|%2|%3").arg(m.text).arg(m.buttons).arg(m.title);
+        for (const auto& m : scripted->messages())
+            out << QString("%1|%2|%3").arg(m.text).arg(m.buttons).arg(m.title == scripted->appTitle() ? QString() : m.title);
         scripted->clearMessages();
         return out;
     }

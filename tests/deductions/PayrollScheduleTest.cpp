@@ -1,6 +1,7 @@
 // The payroll dates, the figures of a schedule and the save of a batch of schedules.
 #include "DeductionsTestSupport.h"
 
+#include "deductions/DeductionWindowKit.h"
 #include "deductions/PayrollSchedule.h"
 
 #include <functional>
@@ -127,6 +128,14 @@ TEST_F(PayrollSchedule, ConflictsStopTheWholeBatch) {
                         "FROM Billing..tbPayrollDeduct").toString(),
               "E1001|27001|01/15/2028|03/31/2028|EMP001|604|E042");
     EXPECT_EQ(db.Scalar("SELECT Payments * 1000 + isUploaded FROM Billing..tbPayrollDeduct").toInt(), 3000);
+}
+
+TEST(DeductionWindowKit, EnterBecomesTabAndOtherKeysPass) {
+    int enter = 13, letter = 'A';
+    EnterToTab(enter);
+    EnterToTab(letter);
+    EXPECT_EQ(enter, 0);
+    EXPECT_EQ(letter, 'A');
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(PayrollAdjustmentWindow, RevokeByTheUploadedFlag) {
             clickRow(w, 1);
             w.txtIsUploaded->setText(c.flag);
             shown();
-            scripted->pushAnswer(vbYes);
+            if (c.revoked) scripted->pushAnswer(vbYes);
             w.cmdDel_Click();
             if (c.revoked) {
                 EXPECT_EQ(shown(), (QStringList{"Are you sure you want to revoke the data?|292|Verification",

@@ -135,7 +135,9 @@ TEST_F(PayrollDeductionWindow, ARowIsEnteredThroughBothPickersAndSaved) {
 
         // A count that would divide by nothing is refused as an empty one.
         for (const char* refused : {"0", "X", ""}) {
-            typeEnter(w.txtEntry, refused);
+            w.txtEntry->clear();
+            QTest::keyClicks(w.txtEntry, refused);
+            QTest::keyClick(w.txtEntry, Qt::Key_Return);
             EXPECT_EQ(shown(), QStringList{"Input quantity.|48|"}) << refused;
             EXPECT_EQ(w.grdEntry->Row() * 10 + w.grdEntry->Col(), 10 + W::ColPayment);
             EXPECT_EQ(w.txtEntry->text(), "1");
@@ -193,6 +195,9 @@ TEST_F(PayrollDeductionWindow, APickUsesTheRowsOwnEmployeeAndAVanishedRecordIsNo
         // The admission goes while the picker is open: the pick is not made.
         scripted->onModal("frmSearchPatient", [&](QWidget* picker) {
             db.Run("DELETE FROM Patient_Data..tbPatient WHERE IDNum = '27002'");
+            auto* list = picker->findChild<QTreeWidget*>("lvwDispWindow");
+            ASSERT_GT(list->topLevelItemCount(), 0);
+            list->setCurrentItem(list->topLevelItem(0));
             QTest::mouseClick(picker->findChild<QPushButton*>("cmdSelect"), Qt::LeftButton);
         });
         enterCell(w, 3, W::ColIdNum);
@@ -273,8 +278,9 @@ TEST_F(PayrollDeductionWindow, PrintShowsTheBatchOfTheStartDateAndCloseAsks) {
         scripted->pushAnswer(vbNo);
         w.cmdOptions_Click(1);
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(shown().last(), "Are you sure you want to exit w/o saving?|36|Verification");
+        EXPECT_EQ(shown(), QStringList{"Are you sure you want to exit w/o saving?|36|Verification"});
     });
+    for (const QString& m : shown()) ADD_FAILURE() << m.toStdString();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].file.endsWith("/Report_SalaryDeduction.rpt"));
     EXPECT_EQ(reports[0].values, (QVariantList{"12/31/2027", "12/31/2027", "Test Hospital", "12 main st."}));

@@ -29,6 +29,7 @@ protected:
         gCompany = "Test Hospital";
         gAddress1 = "12 main st.";
         gClientName = "TEST";
+        gReportViewerSize = "100";
         QDir(reports.path()).mkpath("REPORTS_TEST");
         gReportFolder = reports.filePath("REPORTS_TEST");
         setToday(QDate(2028, 1, 10));

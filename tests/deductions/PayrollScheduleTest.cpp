@@ -118,7 +118,9 @@ TEST_F(PayrollSchedule, ConflictsStopTheWholeBatch) {
         EXPECT_EQ(saved.outcome, c.outcome) << c.name;
         EXPECT_EQ(saved.conflictIndex, c.conflictIndex) << c.name;
         EXPECT_EQ(db.Count("Billing..tbPayrollDeduct"), c.outcome == BatchSave::Saved ? before + c.rows.size() : before) << c.name;
-        if (c.outcome == BatchSave::Failed) EXPECT_FALSE(saved.failure.isEmpty()) << c.name;
+        if (c.outcome == BatchSave::Failed) {
+            EXPECT_FALSE(saved.failure.isEmpty()) << c.name;
+        }
     }
     // What a saved schedule holds.
     db.Run("DELETE FROM Billing..tbPayrollDeduct");

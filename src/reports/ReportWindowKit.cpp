@@ -16,36 +16,27 @@
 
 namespace ar {
 
-bool IsCodeAsTyped(const QString& text, NumericCode rule) {
-    switch (rule) {
-    case NumericCode::WholeText: return vb::IsNumeric(text);
-    case NumericCode::None: return false;
-    case NumericCode::LeadingDigits: return text.size() > 4 && vb::IsNumeric(vb::Left(text, 6));
-    }
-    return false;
-}
-
 namespace {
 
-// Runs the pair's look-up; on success writes the code and the name it found.
-bool lookUp(const CodeNamePair& pair, const QString& text) {
+// Runs the pair's look-up; on success answers the code and the name it found.
+bool lookUp(const CodeNamePair& pair, const QString& text, QString& code, QString& name) {
     if (!gBilling) throw DbError(QStringLiteral("The billing component is not connected."));
     clsSearch& search = *gBilling->clsSearch;
     switch (pair.lookUp) {
     case CodeLookUp::Company:
         if (!search.SearchCompany(text)) return false;
-        pair.code->setText(search.CompanyCode);
-        pair.name->setText(search.CompanyName);
+        code = search.CompanyCode;
+        name = search.CompanyName;
         return true;
     case CodeLookUp::BusinessClass:
         if (!search.SearchBusinessClass(text)) return false;
-        pair.code->setText(search.BusinessClassCode);
-        pair.name->setText(search.BusinessClass);
+        code = search.BusinessClassCode;
+        name = search.BusinessClass;
         return true;
     case CodeLookUp::SectionHead:
         if (!search.SearchSectionHead(text)) return false;
-        pair.code->setText(search.ResultCode);
-        pair.name->setText(search.SectionHead);
+        code = search.ResultCode;
+        name = search.SectionHead;
         if (pair.title) *pair.title = search.SectionHeadTitle;
         return true;
     }
@@ -55,20 +46,19 @@ bool lookUp(const CodeNamePair& pair, const QString& text) {
 }  // namespace
 
 bool CheckCodeNamePair(const CodeNamePair& pair) {
-    const QString text = pair.code->text();
-    if (IsCodeAsTyped(text, pair.numeric)) {
+    if (IsCodeAsTyped(pair.code->text(), pair.numeric)) {
         // A code taken as typed has no name of its own here: one found for an earlier
         // code must not stay beside it and be printed for this one.
         pair.name->clear();
         if (pair.title) pair.title->clear();
         return true;
     }
-    if (lookUp(pair, vb::Trim(text))) return true;
-    pair.code->clear();
-    pair.name->clear();
-    if (pair.title) pair.title->clear();
-    if (!pair.notFoundMessage.isEmpty()) ui().MsgBox(pair.notFoundMessage, vbCritical);
-    return false;
+    const bool found = CheckCodePair(
+        pair.code, pair.name, NumericCode::None,
+        [&pair](const QString& text, QString& code, QString& name) { return lookUp(pair, text, code, name); },
+        pair.notFoundMessage);
+    if (!found && pair.title) pair.title->clear();
+    return found;
 }
 
 void WireCodeNamePair(FocusLeaveChecks& checks, const CodeNamePair& pair, QPushButton* findButton) {
@@ -102,44 +92,7 @@ QDateEdit* NewDatePicker(QWidget* parent, const QString& name) {
     return picker;
 }
 
-bool RunGuarded(const std::function<void()>& run) {
-    const bool hourglassWas = ui().hourglassOn();
-    try {
-        ui().setHourglass(true);
-        run();
-        ui().setHourglass(hourglassWas);
-        return true;
-    } catch (const std::exception& e) {
-        ui().setHourglass(hourglassWas);
-        ui().MsgBox(ErrorDescription(e), vbCritical);
-        return false;
-    }
-}
-
 QString OfferDirectExport(const QString& reportFile) { return OfferDocumentsFolderExport(reportFile, DirectExportOffer()); }
 
-double LeadingAmount(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    QString number;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            number += c;
-            digits = true;
-        } else if (c == ',' && digits && !point) {
-            // a thousands separator between digits: read past it
-        } else if (c == '.' && !point) {
-            number += c;
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits) return 0;
-    return number.toDouble();
-}
 
 }  // namespace ar

@@ -3,6 +3,9 @@
 // that fills both, the check of a report period, a month's first and last day, the one
 // guard around a run, the export offer of the windows that export straight after opening
 // their report, and the leading amount of an amount box.
+#include "billing/CodePairCheck.h"
+#include "shell/ModAmounts.h"
+#include "shell/ModErrors.h"
 #include "shell/ReportOutput.h"
 
 #include <QDate>
@@ -18,13 +21,6 @@ class QWidget;
 namespace ar {
 
 class FocusLeaveChecks;
-
-// When a typed code is taken as it stands, without a look-up.
-enum class NumericCode {
-    WholeText,      // the whole text reads as a number
-    None,           // never: every code is looked up
-    LeadingDigits,  // five characters or more whose first six read as a number
-};
 
 // Which look-up of the billing component's search object fills the pair.
 enum class CodeLookUp { Company, BusinessClass, SectionHead };
@@ -43,11 +39,7 @@ struct CodeNamePair {
     bool findRaisesRequest = false;
 };
 
-inline const QString kAccountCodeMissing = QStringLiteral("Account Code does not exist...");
 inline const QString kBusinessCodeMissing = QStringLiteral("Business Code does not exist...");
-
-// Whether the text is taken as a code without a look-up under the rule.
-bool IsCodeAsTyped(const QString& text, NumericCode rule);
 
 // The check run when the focus leaves the code box: a code taken as typed empties the name
 // box (no name found for an earlier code stays beside it); otherwise the look-up runs with
@@ -74,18 +66,8 @@ bool CheckReportPeriod(const QDate& start, const QDate& end, bool endNotAfterTod
 QDate MonthFirstDay(const QDate& date);
 QDate MonthLastDay(const QDate& date);
 
-// Runs a report window's run under the hourglass. A failure the run does not handle ends
-// it: the pointer comes back as it was, the failure's text is shown with the critical icon,
-// and the window is left as the run found it. Answers whether the run completed.
-bool RunGuarded(const std::function<void()>& run);
-
 // The export offer of windows that export the report they just opened (information icon, no
 // title, Excel 5.0); answers the file written, or empty text on No.
 QString OfferDirectExport(const QString& reportFile);
-
-// The amount an amount box holds: the number its text begins with (blanks before it
-// skipped, thousands separators read as such: "5,000.00" gives 5000), 0 when it begins
-// with none.
-double LeadingAmount(const QString& text);
 
 }  // namespace ar

@@ -22,4 +22,28 @@ qint16 ToInteger(const QVariant& value) {
     return vb::CInt(text);
 }
 
+double LeadingAmount(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    QString number;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            number += c;
+            digits = true;
+        } else if (c == ',' && digits && !point) {
+            // a thousands separator between digits: read past it
+        } else if (c == '.' && !point) {
+            number += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0;
+    return number.toDouble();
+}
+
 }  // namespace ar

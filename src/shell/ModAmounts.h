@@ -18,6 +18,11 @@ Currency ToCurrency(const QString& text);
 // The text's value when it is numeric, else 0.
 double ToDouble(const QString& text);
 
+// The amount an amount box holds: the number its text begins with (blanks before it
+// skipped, thousands separators read as such: "5,000.00" gives 5000), 0 when it begins
+// with none.
+double LeadingAmount(const QString& text);
+
 // The value's trimmed text rounded to a whole number (halves to the even neighbour), 0
 // when it is not numeric (or null); outside -32,768 to 32,767 throws VbError Overflow.
 qint16 ToInteger(const QVariant& value);

@@ -1,5 +1,8 @@
 #include "ModErrors.h"
 
+#include "modStartup.h"
+#include "platform/ui/Ui.h"
+
 #include <QHash>
 
 namespace ar {
@@ -18,6 +21,20 @@ QString GetErrorText(qint32 number) {
 
 void RaiseAppError(qint32 number, const QString& source) {
     throw AppError(vbObjectError + number, source, GetErrorText(number));
+}
+
+bool RunGuarded(const std::function<void()>& run) {
+    const bool hourglassWas = ui().hourglassOn();
+    try {
+        ui().setHourglass(true);
+        run();
+        ui().setHourglass(hourglassWas);
+        return true;
+    } catch (const std::exception& e) {
+        ui().setHourglass(hourglassWas);
+        ui().MsgBox(ErrorDescription(e), vbCritical);
+        return false;
+    }
 }
 
 }  // namespace ar

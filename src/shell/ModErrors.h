@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace ar {
 
 // The base of application-defined error numbers (VB's vbObjectError).
@@ -28,5 +30,10 @@ QString GetErrorText(qint32 number);
 // Raises AppError numbered vbObjectError + number, with the source text and the message
 // of GetErrorText (9999 gives -2147211505).
 [[noreturn]] void RaiseAppError(qint32 number, const QString& source);
+
+// Runs a window's step under the hourglass. A failure the step does not handle ends it:
+// the pointer comes back as it was, the failure's text is shown with the critical icon,
+// and the window is left as the step found it. Answers whether the step completed.
+bool RunGuarded(const std::function<void()>& run);
 
 }  // namespace ar

@@ -525,6 +525,10 @@ void ctlGrid::SetEnabled(bool value) {
 
 void ctlGrid::SetNextColumn(int Index) { m_nextCol = Index; }
 
+void ctlGrid::SetFixedRows(bool blnFixed) { m_fixedRows = blnFixed; }
+
+void ctlGrid::SetEmptyCellStartsRow(bool blnStart) { m_emptyStartsRow = blnStart; }
+
 void ctlGrid::InsertRow(int Index) {
     hideEntry();
     if (Index < 1 || Index > Rows()) throw invalidRow();
@@ -660,7 +664,14 @@ void ctlGrid::advance() {
         const int last = Cols() - 1;
         do {
             if (col >= last) {
-                if (row >= Rows() - 1) appendRow();
+                if (row >= Rows() - 1) {
+                    if (m_fixedRows) {
+                        syncView();
+                        emit RowLimit();
+                        return;
+                    }
+                    appendRow();
+                }
                 ++row;
                 col = 1;
             } else {
@@ -690,12 +701,21 @@ void ctlGrid::appendRow() {
 void ctlGrid::moveTo(int row, int col) {
     if (Rows() > 1) m_row = std::clamp(row, 1, Rows() - 1);
     if (Cols() > 1) m_col = std::clamp(col, 1, Cols() - 1);
+    startRowOnEmptyCell();
     syncView();
     ShowEntry();
 }
 
+void ctlGrid::startRowOnEmptyCell() {
+    if (m_emptyStartsRow && Cols() > 1 && m_row >= 1 && m_row < Rows() && m_model->text(m_row, m_col).isEmpty()) m_col = 1;
+}
+
 void ctlGrid::onEnterKey() {
-    const Commit result = commitEntry();
+    Commit result;
+    {
+        QScopedValueRollback guard(m_enterCommit, true);
+        result = commitEntry();
+    }
     if (result != Commit::Stored) return;
     m_advancePending = true;
     hideEntry();
@@ -820,6 +840,7 @@ bool ctlGrid::viewportMouse(QMouseEvent* mouse) {
     if (!index.isValid()) return true;
     m_row = index.row() + 1;
     m_col = index.column() + 1;
+    startRowOnEmptyCell();
     syncView();
     m_firstFocus = false;
     clickGrid();

@@ -79,6 +79,16 @@ public:
     // intColor is a colour number as the entry windows pass it: &HBBGGRR (16776960 is
     // cyan), or a system colour with the high bit set.
     void SetRowBackColor(int intRow, qint32 intColor);
+    // True: the grid keeps the rows it has. Moving on past the last column of the last row
+    // raises RowLimit instead of adding a row, and the cursor stays on its cell.
+    void SetFixedRows(bool blnFixed);
+    // True: a move the user makes (a click, an arrow key) onto an empty cell goes to column
+    // 1 of that row, so that a line is always started from its first column. The grid's
+    // own moves (moving on after Enter) land where they are aimed.
+    void SetEmptyCellStartsRow(bool blnStart);
+    // While ValidateEntry is raised: whether the entry is committed with Enter rather than
+    // by leaving its cell.
+    bool CommittingWithEnter() const { return m_enterCommit; }
 
     // The controls, under their names. Hosts work through the members above.
     QTableView* grdGrid = nullptr;
@@ -97,6 +107,8 @@ signals:
     void KeyDownF1();
     // The current cell is about to be edited; set Cancel to skip it.
     void EnterCell(bool& Cancel);
+    // Moving on found no row after the last one of a grid that keeps its rows.
+    void RowLimit();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +129,7 @@ private:
     void advance();
     void appendRow();
     void moveTo(int row, int col);
+    void startRowOnEmptyCell();
     void onEnterKey();
     void onBrowseClicked();
     void refuseLeaving(bool swallowClick);
@@ -149,6 +162,9 @@ private:
     bool m_entrySetByHost = false;
     bool m_syncing = false;
     bool m_swallowClick = false;
+    bool m_fixedRows = false;
+    bool m_emptyStartsRow = false;
+    bool m_enterCommit = false;
 };
 
 }  // namespace ar

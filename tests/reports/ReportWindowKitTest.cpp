@@ -16,33 +16,6 @@ namespace {
 
 class ReportWindowKitTest : public ReportsTest {};
 
-struct AmountCase {
-    const char* text;
-    double amount;
-};
-
-TEST(LeadingAmount, ReadsTheLeadingNumberWithItsThousandsSeparators) {
-    const AmountCase cases[] = {
-        {"5000.00", 5000}, {"5,000.00", 5000}, {"  12,345.5 PHP", 12345.5}, {"1,000,000", 1000000},
-        {"-2,500", -2500}, {"ABC", 0}, {"", 0}, {",5", 0}, {".5", 0.5}, {"7.5.3", 7.5},
-    };
-    for (const AmountCase& c : cases) EXPECT_DOUBLE_EQ(LeadingAmount(c.text), c.amount) << c.text;
-}
-
-TEST(CodeAsTyped, FollowsEachNumericRule) {
-    struct Case {
-        const char* text;
-        NumericCode rule;
-        bool asTyped;
-    } const cases[] = {
-        {"123", NumericCode::WholeText, true},      {"12A", NumericCode::WholeText, false},
-        {"", NumericCode::WholeText, false},        {"123", NumericCode::None, false},
-        {"1234", NumericCode::LeadingDigits, false}, {"12345", NumericCode::LeadingDigits, true},
-        {"123456XYZ", NumericCode::LeadingDigits, true}, {"12345X", NumericCode::LeadingDigits, false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(IsCodeAsTyped(c.text, c.rule), c.asTyped) << c.text;
-}
-
 TEST(ReportPeriod, ComparesByCalendarDayAndAgainstToday) {
     vb::setClockOverride(QDateTime(kToday, QTime(10, 0)));
     EXPECT_TRUE(PeriodInOrder(QDate(2026, 12, 1), QDate(2026, 12, 12), true));

@@ -50,4 +50,13 @@ TEST(ModAmounts, ToIntegerRoundsHalvesToEven) {
     EXPECT_THROW(ToInteger(QVariant(-40000)), VbError);
 }
 
+TEST(ModAmounts, LeadingAmountReadsTheLeadingNumberWithItsThousandsSeparators) {
+    struct Case { const char* text; double amount; };
+    const Case cases[] = {
+        {"5000.00", 5000}, {"5,000.00", 5000}, {"  12,345.5 PHP", 12345.5}, {"1,000,000", 1000000},
+        {"-2,500", -2500}, {"ABC", 0}, {"", 0}, {",5", 0}, {".5", 0.5}, {"7.5.3", 7.5},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingAmount(c.text), c.amount) << c.text;
+}
+
 }  // namespace

@@ -618,3 +618,49 @@ TEST(ctlGridRows, FormatStringSetsTitlesAlignmentsAndWidths) {
     const QModelIndex amount = h.grid->grdGrid->model()->index(1, 2);
     EXPECT_TRUE(amount.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
 }
+
+// ---- grids that keep their rows ------------------------------------------------------
+
+TEST(ctlGridFixedRows, MovingOnPastTheLastRowRaisesTheLimitAndStays) {
+    Harness h(3, 3);  // two entry rows of two columns
+    h.grid->SetFixedRows(true);
+    int limits = 0;
+    QObject::connect(h.grid, &ctlGrid::RowLimit, [&] { ++limits; });
+    h.click(2, 1);
+    h.type(QStringLiteral("a"));
+    h.press(Qt::Key_Return);
+    h.type(QStringLiteral("b"));
+    h.press(Qt::Key_Return);
+    EXPECT_EQ(limits, 1);
+    EXPECT_EQ(h.grid->Rows(), 3);
+    EXPECT_TRUE(h.editing(2, 2));  // the box reopens on the cell it left
+    EXPECT_EQ(h.grid->GetText(2, 2), QStringLiteral("b"));
+}
+
+TEST(ctlGridFixedRows, UserMovesOntoAnEmptyCellStartTheRowTheGridsOwnMovesDoNot) {
+    Harness h(4, 4);
+    h.grid->SetEmptyCellStartsRow(true);
+    h.grid->SetText(1, 3, QStringLiteral("kept"));
+    h.click(2, 3);  // empty: the row starts at column 1
+    EXPECT_TRUE(h.editing(2, 1));
+    h.press(Qt::Key_Up);  // a filled cell is entered where it is
+    h.click(1, 3);
+    EXPECT_TRUE(h.editing(1, 3));
+    h.press(Qt::Key_Down);  // column 3 of row 2 is empty
+    EXPECT_TRUE(h.editing(2, 1));
+    h.type(QStringLiteral("x"));
+    h.press(Qt::Key_Return);  // moving on after Enter lands on the empty column 2
+    EXPECT_TRUE(h.editing(2, 2));
+}
+
+TEST(ctlGridFixedRows, TheHostTellsEnterFromLeavingTheCell) {
+    Harness h;
+    QList<bool> withEnter;
+    QObject::connect(h.grid, &ctlGrid::ValidateEntry, [&](bool&) { withEnter << h.grid->CommittingWithEnter(); });
+    h.click(1, 1);
+    h.type(QStringLiteral("a"));
+    h.press(Qt::Key_Return);
+    h.type(QStringLiteral("b"));
+    QTest::mouseClick(h.other, Qt::LeftButton);
+    EXPECT_EQ(withEnter, (QList<bool>{true, false}));
+}

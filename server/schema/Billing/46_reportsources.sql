@@ -25,9 +25,12 @@ CREATE TABLE tbCashassessment (
 CREATE INDEX ixCashassessment_Refnum ON tbCashassessment (Refnum)
 
 -- One employee repaying one admission's hospital bill through equal salary deductions.
+-- EmpAccount is the employee's account in the accounts file, DeductionCode the payroll's
+-- code of the deduction, DeductStart and DeductEnd the payroll dates of the first and the
+-- last deduction. isUploaded is 1 once the payroll system has taken the schedule.
 CREATE TABLE tbPayrollDeduct (
     SequenceNum int IDENTITY(1,1) PRIMARY KEY,
-    EmpNum varchar(10) NULL,
+    EmpNum varchar(20) NULL,
     EmployeeName varchar(100) NULL,
     IDNum varchar(10) NULL,
     PatientName varchar(100) NULL,
@@ -35,10 +38,44 @@ CREATE TABLE tbPayrollDeduct (
     DateEnd datetime NULL,
     AmountGranted money NULL,
     Payments int NULL,
-    Amortization money NULL
+    Amortization money NULL,
+    DeductionCode varchar(5) NULL,
+    DeductStart datetime NULL,
+    DeductEnd datetime NULL,
+    UserID varchar(20) NULL,
+    EmpAccount varchar(20) NULL,
+    EntryDate datetime NULL,
+    isUploaded smallint NOT NULL DEFAULT 0
 )
 
 CREATE INDEX ixPayrollDeduct_EmpNum ON tbPayrollDeduct (EmpNum)
+CREATE INDEX ixPayrollDeduct_IDNum ON tbPayrollDeduct (IDNum, EmpNum)
+
+-- Revoked schedules, as they stood when revoked.
+CREATE TABLE tbPayrollDeductHistory (
+    SequenceNum int NOT NULL PRIMARY KEY,
+    EmpNum varchar(20) NULL,
+    EmployeeName varchar(100) NULL,
+    IDNum varchar(10) NULL,
+    PatientName varchar(100) NULL,
+    DateStart datetime NULL,
+    DateEnd datetime NULL,
+    AmountGranted money NULL,
+    Payments int NULL,
+    Amortization money NULL,
+    DeductionCode varchar(5) NULL,
+    DeductStart datetime NULL,
+    DeductEnd datetime NULL,
+    UserID varchar(20) NULL,
+    EmpAccount varchar(20) NULL,
+    EntryDate datetime NULL,
+    RevokedDate datetime NULL
+)
+
+-- The last transaction reference number handed out.
+CREATE TABLE tbVELKLastRefNum (
+    RefNum int NULL
+)
 
 -- One posted doctors' referral document over the discounts of a date range. Written by
 -- position: the column order is part of the table's contract. Status "P" posted, "C" cancelled.

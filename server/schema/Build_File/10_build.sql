@@ -1,7 +1,8 @@
 -- Build_File: the hospital's code files that patients and receivables refer to.
 
 -- Paying accounts: companies, HMOs, employees' accounts and the like, keyed by AccountNum.
--- Status "A" is an active account. Class "S" marks the accounts of the medicine benefit.
+-- Status "A" is an active account. Class "S" marks the accounts of the medicine benefit,
+-- "H" the HMOs. DepartmentID is the department an employee's account belongs to.
 CREATE TABLE tbCoCompany (
     AccountNum varchar(20) NOT NULL PRIMARY KEY,
     Company varchar(100) NULL,
@@ -14,7 +15,8 @@ CREATE TABLE tbCoCompany (
     Status varchar(1) NULL,
     isEmployee bit NULL,
     EmployeeID varchar(20) NULL,
-    CreditLimit money NULL
+    CreditLimit money NULL,
+    DepartmentID varchar(10) NULL
 )
 
 CREATE INDEX ixCoCompany_Company ON tbCoCompany (Company)

@@ -1,0 +1,146 @@
+#include "deductions/PayrollSchedule.h"
+
+#include "platform/components/clsCurrentUser.h"
+#include "platform/db/Connection.h"
+#include "platform/vb/Vb.h"
+#include "shell/Globals.h"
+#include "shell/ModAmounts.h"
+#include "shell/modStartup.h"
+
+#include <QMetaType>
+
+namespace ar {
+
+namespace {
+
+QString sqlDate(const QDate& date) { return date.toString(QStringLiteral("MM/dd/yyyy")); }
+
+// A text of the grid or of a picker as it enters a statement's literal.
+QString q(const QString& text) { return EscapeQuotes(text); }
+
+bool isDateValue(const QVariant& value) {
+    const int type = value.metaType().id();
+    return type == QMetaType::QDate || type == QMetaType::QDateTime;
+}
+
+}  // namespace
+
+QString DefaultPayrollDateStatement() {
+    return QStringLiteral("If day(getdate()) > 15") + " begin" +
+           " select DATEADD(mm,datediff(month,0,getdate())+1,0)-1 PayrollDate" + " end" + " else" + " begin" +
+           " SELECT CONVERT(DATETIME,CONVERT(VARCHAR(6),GETDATE(),112)+'15',112) PayrollDate" + " end";
+}
+
+QString PayrollDateStatement(const QDate& date) {
+    const QString d = sqlDate(date);
+    return "If day('" + d + "') > 15" + " begin" + " select DATEADD(mm,datediff(month,0,'" + d + "') +1,0)-1 PayrollDate" +
+           " end" + " else" + " begin" + " SELECT day('" + d + "') PayrollDate" + " end";
+}
+
+QDate LoadDefaultPayrollDate() {
+    Recordset rs = SQLConnection()->Execute(DefaultPayrollDateStatement());
+    const QDate date = rs.Eof() ? QDate() : vb::CDate(rs.Fields(QStringLiteral("PayrollDate"))).date();
+    rs.Close();
+    return date;
+}
+
+bool IsPayrollDate(const QDate& date) {
+    Recordset rs = SQLConnection()->Execute(PayrollDateStatement(date));
+    if (rs.Eof()) return false;
+    const QVariant value = rs.Fields(QStringLiteral("PayrollDate"));
+    rs.Close();
+    // The 15th comes back as its day number, any later day as the last day of its month.
+    if (isDateValue(value)) return sqlDate(vb::CDate(value).date()) == sqlDate(date);
+    return vb::Val(vb::CStr(value)) == 15;
+}
+
+EndDateCheck CheckEndDate(const QDate& endDate, const QDate& defaultDate) {
+    if (endDate < defaultDate) return EndDateCheck::BeforeDefault;
+    return IsPayrollDate(endDate) ? EndDateCheck::Accepted : EndDateCheck::NotPayrollDate;
+}
+
+QString TwoDecimals(double value) { return vb::Format(QVariant(value), QStringLiteral("0.00")); }
+
+double GrantedValue(const QString& text) { return LeadingAmount(text); }
+
+std::optional<double> PaymentCount(const QString& text) {
+    const double count = vb::Val(text);
+    if (count <= 0) return std::nullopt;
+    return count;
+}
+
+QString AmortizationText(const QString& granted, const QString& payments) {
+    const std::optional<double> count = PaymentCount(payments);
+    if (!count) return {};
+    return TwoDecimals(GrantedValue(granted) / *count);
+}
+
+QString FigureRefusal(double value, const QString& employeeId) {
+    if (value == 0) return "You are not allowed to save zero quantity" + employeeId + ".";
+    if (value < 0) return "You are not allowed to enter a negative amount." + employeeId + ".";
+    return {};
+}
+
+QString ConflictStatement(const ScheduleRow& row, const QDate& start) {
+    const QString s = sqlDate(start);
+    const QString c2 = q(row.employeeId);
+    const QString c4 = q(row.idNum);
+    return QStringLiteral("select 1 from Billing..tbPayrollDeduct") + " where '" + s + "' = DateStart" + " and IDNum = '" + c4 +
+           "' and EmpNum = '" + c2 + "'" + " OR" + " '" + s + "' Between DateStart and DateEnd" + " and IDNum = '" + c4 +
+           "' and EmpNum = '" + c2 + "' and" + " (Select count(1) from Payroll..tbhsalarydeduction where IDnum= '" + c4 +
+           "' and empnum='" + c2 + "' and Payrolldate Between DateStart and DateEnd) < Payments";
+}
+
+QString SaveStatement(const ScheduleRow& row, const QDate& start, const QDate& end, const QString& user,
+                      const QString& entryDate) {
+    const QString a4 = sqlDate(start);
+    const QString a5 = sqlDate(end);
+    return QStringLiteral("BILLING..sp_Velk_SavePayrollDeduct ") + " '" + q(row.idNum) + "', '" + q(row.employeeId) + "', '" +
+           "604" + "' , " + " '" + a4 + "', '" + a5 + "' , " + " '" + q(row.amountGranted) + "', '" + q(row.payments) + "', '" +
+           q(row.amortization) + "', " + " '" + a4 + "', '" + a5 + "', " + " '" + q(user) + "', '" + q(row.employeeName) +
+           "','" + q(row.accountCode) + "','" + q(row.patientName) + "', '" + q(entryDate) + "'";
+}
+
+QString ConflictMessage(const ScheduleRow& row, const QDate& start, const QDate& end) {
+    return "There is already a preparation made for '" + row.idNum + "' '" + row.patientName + "' between '" + sqlDate(start) +
+           "' and '" + sqlDate(end) + "'";
+}
+
+BatchSave SaveSchedules(const QList<ScheduleRow>& rows, const QDate& start, const QDate& end) {
+    BatchSave result;
+    ConnectionPtr connection = SQLConnection();
+    connection->BeginTrans();
+    try {
+        for (int i = 0; i < rows.size(); ++i) {
+            bool conflict = false;
+            for (int earlier = 0; earlier < i && !conflict; ++earlier)
+                conflict = vb::Trim(rows[earlier].idNum).compare(vb::Trim(rows[i].idNum), Qt::CaseInsensitive) == 0 &&
+                           vb::Trim(rows[earlier].employeeId).compare(vb::Trim(rows[i].employeeId), Qt::CaseInsensitive) == 0;
+            if (!conflict) {
+                Recordset rs = connection->Execute(ConflictStatement(rows[i], start));
+                conflict = !rs.Eof();
+                rs.Close();
+            }
+            if (conflict) {
+                connection->RollbackTrans();
+                result.outcome = BatchSave::Conflict;
+                result.conflictIndex = i;
+                return result;
+            }
+        }
+        for (const ScheduleRow& row : rows)
+            connection->Execute(SaveStatement(row, start, end, gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode, gCurDate));
+        connection->CommitTrans();
+    } catch (const std::exception& e) {
+        try {
+            connection->RollbackTrans();
+        } catch (const std::exception&) {
+            // The transaction may be gone with the connection; the first failure is the one to tell.
+        }
+        result.outcome = BatchSave::Failed;
+        result.failure = ErrorDescription(e);
+    }
+    return result;
+}
+
+}  // namespace ar

@@ -1,0 +1,94 @@
+#pragma once
+// Payroll-deduction schedules without a window: the payroll dates, the figures of a
+// schedule row, the conflict check and the save of a batch of schedules, as the schedule
+// window and the adjustment window use them. Every statement runs on the shared connection.
+//
+// The payroll pays on the 15th and on the last day of each month; a schedule's period
+// ends on such a date.
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace ar {
+
+// ---- payroll dates ----------------------------------------------------------------------
+
+// The statement that answers the next payroll date by the server's clock: the last day of
+// the month after the 15th, else the 15th.
+QString DefaultPayrollDateStatement();
+// The statement of the end-date check: for a day above 15 the last day of the date's
+// month, for any other day the day's number.
+QString PayrollDateStatement(const QDate& date);
+// Runs the first statement: the default payroll date (no time of day).
+QDate LoadDefaultPayrollDate();
+// Runs the second statement: true for the 15th and the last day of a month.
+bool IsPayrollDate(const QDate& date);
+
+enum class EndDateCheck { Accepted, NotPayrollDate, BeforeDefault };
+// The end of a period: on or after the default it must be a payroll date; before the
+// default it is refused (IsPayrollDate is not asked then).
+EndDateCheck CheckEndDate(const QDate& endDate, const QDate& defaultDate);
+
+inline const QString kNotPayrollDateMessage = QStringLiteral(
+    "You can only input every 15th of the Month or every end of the Month. Please verify your Date Entry before proceeding!");
+inline const QString kInvalidEndDateMessage = QStringLiteral("Invalid Date. Please verify your Date Entry before proceeding!");
+
+// ---- figures -----------------------------------------------------------------------------
+
+// A figure as the windows show it: two decimals, rounded, no grouping ("0.00").
+QString TwoDecimals(double value);
+// An amount granted typed into a cell: its leading number, a grouped "1,500" read whole.
+double GrantedValue(const QString& text);
+// The number of payments a cell holds, or none when it holds no number above zero (0,
+// empty, or text with no leading number): such a count gives no amortization.
+std::optional<double> PaymentCount(const QString& text);
+// The amount granted divided by the number of payments, "0.00"; empty without a count.
+QString AmortizationText(const QString& granted, const QString& payments);
+
+// The check of a listed figure before a save: the message naming the row's employee ID
+// (the zero message or the negative one, the ID and a full stop), or empty text when the
+// figure is above zero.
+QString FigureRefusal(double value, const QString& employeeId);
+
+// ---- schedules ---------------------------------------------------------------------------
+
+// One schedule as the grid row holds it (the cells' texts).
+struct ScheduleRow {
+    int row = 0;            // grid row, for the window to go back to
+    QString accountCode;    // the employee's account code
+    QString employeeId;
+    QString employeeName;
+    QString idNum;          // admission number
+    QString patientName;
+    QString amountGranted;
+    QString payments;
+    QString amortization;
+};
+
+// The statement that finds a schedule of the same admission and employee that starts on
+// `start`, or whose period holds `start` while fewer deductions were made in it than its
+// payments: one salary would otherwise repay one bill twice.
+QString ConflictStatement(const ScheduleRow& row, const QDate& start);
+
+// The save procedure's statement for one row (the user read at the time of the call).
+QString SaveStatement(const ScheduleRow& row, const QDate& start, const QDate& end, const QString& user,
+                      const QString& entryDate);
+
+// The message of a conflict of a row.
+QString ConflictMessage(const ScheduleRow& row, const QDate& start, const QDate& end);
+
+// What the save of a batch came to.
+struct BatchSave {
+    enum Outcome { Saved, Conflict, Failed } outcome = Saved;
+    int conflictIndex = -1;  // the row, as an index into the batch, that conflicts
+    QString failure;         // the failure's text
+};
+
+// Saves the batch in one transaction: every row is checked against the schedules on the
+// server and against the rows before it in the batch (the same admission and employee),
+// then every row is saved. A conflict or a failure rolls everything back.
+BatchSave SaveSchedules(const QList<ScheduleRow>& rows, const QDate& start, const QDate& end);
+
+}  // namespace ar

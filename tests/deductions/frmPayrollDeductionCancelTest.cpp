@@ -1,0 +1,251 @@
+// The adjustment window: search, details, edit and save, revocation, and its carried
+// hand-over and look-up members.
+#include "DeductionsTestSupport.h"
+
+#include "deductions/frmPayrollDeductionCancel.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace ar::test {
+namespace {
+
+using W = frmPayrollDeductionCancel;
+
+class PayrollAdjustmentWindow : public DeductionsTest {
+protected:
+    void SetUp() override {
+        DeductionsTest::SetUp();
+        db.Run(R"(
+INSERT INTO Billing..tbPayrollDeduct (EmpNum, EmployeeName, IDNum, PatientName, DateStart, DateEnd, AmountGranted, Payments, Amortization, EmpAccount, isUploaded) VALUES
+    ('E1001', 'DELA ROSA, MARIO', '27001', 'DELA CRUZ, JUAN S', '01/15/2028', '03/31/2028', 1600, 3, 500, 'EMP001', 0),
+    ('E1001', 'DELA ROSA, MARIO', '27002', 'REYES, ANA L', '01/15/2028', '02/29/2028', 900, 3, 300, 'EMP001', 1),
+    ('E1002', 'VILLANUEVA, LIZA', 'P0000201', 'REYES, ANA L', '01/31/2028', '02/29/2028', 400, 2, 200, 'EMP002', 0);
+)");
+        db.ClearLog();
+    }
+
+    void open(const std::function<void(W&)>& steps) {
+        bool ran = false;
+        scripted->onModal("frmPayrollDeductionCancel", [&](QWidget*) {
+            ran = true;
+            steps(W::instance());
+        });
+        mnuSalaryDeductCancel_Click();
+        ASSERT_TRUE(ran);
+    }
+    static void search(W& w, const QString& text, int by = 1) {
+        w.optSearch[by]->setChecked(true);
+        w.txtSearch->setText(text);
+        w.StartDate->setDate(QDate(2028, 1, 1));
+        w.EndDate->setDate(QDate(2028, 1, 31));
+        w.SearchSchedules();
+    }
+    static void clickRow(W& w, int row) {
+        w.SetCurrentRow(row);
+        w.LoadDetails();
+    }
+    static QString details(W& w) {
+        return w.txtPatName->text() + "|" + w.txtEmpName->text() + "|" + w.txtSequenceNum->text() + "|" + w.txtAmortization->text() +
+               "|" + w.txtPayments->text() + "|" + w.txtAmount->text();
+    }
+};
+
+TEST_F(PayrollAdjustmentWindow, OpensOnTheSignInDateAndSearchesByNameOrId) {
+    open([&](W& w) {
+        EXPECT_EQ(w.StartDate->date(), QDate(2028, 1, 10));
+        EXPECT_EQ(w.EndDate->date(), QDate(2028, 1, 10));
+        EXPECT_EQ(w.ListRows(), 20);
+        EXPECT_EQ(w.grdEntry->horizontalHeaderItem(W::ColAmount)->text(), "Amount");
+        EXPECT_EQ(w.txtGross->text(), "0.00");
+        EXPECT_TRUE(w.optSearch[1]->isChecked());
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        EXPECT_FALSE(w.txtAmortization->isEnabled());
+
+        sent();
+        search(w, "  dela ");
+        EXPECT_EQ(sent(), QStringList{"Billing..sp_Velk_SearchPayrollDeduct 'dela','0','01/01/2028', '01/31/2028'"});
+        ASSERT_EQ(w.ListRows(), 3);
+        EXPECT_EQ(w.ListText(1, W::ColEmployeeId) + "|" + w.ListText(1, W::ColIdNum) + "|" + w.ListText(2, W::ColUploaded) + "|" +
+                      w.ListText(2, W::ColUploadedFlag),
+                  "E1001|27001|YES|1");
+        EXPECT_EQ(w.txtGross->text(), "2500.00");
+        EXPECT_EQ(w.CurrentRow(), 1);
+
+        search(w, "E1002", 0);
+        EXPECT_EQ(sent(), QStringList{"Billing..sp_Velk_SearchPayrollDeduct 'E1002','1','01/01/2028', '01/31/2028'"});
+        EXPECT_EQ(w.ListRows(), 2);
+        EXPECT_EQ(w.txtGross->text(), "400.00");
+
+        // Nothing found: the list and the total stay, the search box empties.
+        search(w, "NOBODY");
+        EXPECT_EQ(shown(), QStringList{"No Patient Found.|64|Message"});
+        EXPECT_EQ(w.txtSearch->text(), "");
+        EXPECT_EQ(w.ListRows(), 2);
+        EXPECT_EQ(w.txtGross->text(), "400.00");
+    });
+}
+
+TEST_F(PayrollAdjustmentWindow, EditRecomputesTheAmountAndSaveSendsCheckedNumbers) {
+    open([&](W& w) {
+        w.cmdEdit_Click();
+        EXPECT_EQ(shown(), QStringList{"Please select a row to edit|64|Information"});
+        search(w, "DELA");
+        clickRow(w, 1);
+        const QString key = db.Scalar("SELECT SequenceNum FROM Billing..tbPayrollDeduct WHERE IDNum = '27001'").toString();
+        EXPECT_EQ(details(w), "DELA CRUZ, JUAN S|DELA ROSA, MARIO|" + key + "|500|3|1600");  // the stored amount, as stored
+        w.cmdEdit_Click();
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        EXPECT_FALSE(w.cmdDel->isEnabled());
+        EXPECT_TRUE(w.txtPayments->isEnabled());
+        w.txtPayments->selectAll();
+        QTest::keyClicks(w.txtPayments, "4x");  // only digits and points
+        EXPECT_EQ(w.txtPayments->text(), "4");
+        EXPECT_EQ(w.txtAmount->text(), "2000");
+        w.txtAmortization->setText("333.333");
+        w.txtPayments->setText("3");
+        EXPECT_EQ(w.txtAmount->text(), "999.999");
+        w.txtPayments->clear();
+        EXPECT_EQ(w.txtAmount->text(), "0");
+
+        // Figures not above zero are refused, naming the loaded schedule's employee.
+        scripted->pushAnswer(vbYes);
+        w.cmdSave_Click();
+        EXPECT_EQ(shown(), (QStringList{"Are you sure you want to save the data?|292|Verification",
+                                        "You are not allowed to save zero quantityE1001.|0|"}));
+        EXPECT_TRUE(w.isVisible());
+
+        w.txtAmortization->setText("450.5.5");
+        w.txtPayments->setText("4");
+        sent();
+        scripted->pushAnswer(vbYes);
+        w.cmdSave_Click();
+        EXPECT_EQ(sent(), QStringList{"Billing..sp_Velk_UpdatePayrollDeduct '" + key + "', '450.50', '4','1802.00'"});
+        EXPECT_EQ(shown().last(), "Data has been successfully saved!|64|Notification");
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(db.Scalar("SELECT Payments FROM Billing..tbPayrollDeduct WHERE IDNum = '27001'").toInt(), 4);
+    EXPECT_DOUBLE_EQ(db.Scalar("SELECT AmountGranted FROM Billing..tbPayrollDeduct WHERE IDNum = '27001'").toDouble(), 1802.0);
+}
+
+TEST_F(PayrollAdjustmentWindow, SaveWithoutALoadedSchedule) {
+    open([&](W& w) {
+        scripted->pushAnswer(vbYes);
+        w.cmdSave_Click();
+        EXPECT_EQ(shown().last(), "Please select a patient first before saving!|48|Message");
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        EXPECT_TRUE(w.cmdDel->isEnabled());
+        w.cmdDel_Click();
+        EXPECT_EQ(shown(), QStringList{"Please select a patient first before revoking!|48|Message"});
+    });
+}
+
+TEST_F(PayrollAdjustmentWindow, RevokeByTheUploadedFlag) {
+    const struct {
+        const char* flag;
+        bool revoked;
+    } cases[] = {{"0", true}, {"1", false}, {"2", true}};
+    for (const auto& c : cases) {
+        open([&](W& w) {
+            search(w, "VILLANUEVA");
+            clickRow(w, 1);
+            w.txtIsUploaded->setText(c.flag);
+            shown();
+            if (c.revoked) scripted->pushAnswer(vbYes);
+            w.cmdDel_Click();
+            if (c.revoked) {
+                EXPECT_EQ(shown(), (QStringList{"Are you sure you want to revoke the data?|292|Verification",
+                                                "Data has been successfully revoked!|64|Notification"}))
+                    << c.flag;
+                EXPECT_EQ(w.ListRows(), 20);
+                EXPECT_EQ(w.txtGross->text(), "0.00");
+                EXPECT_EQ(details(w), "|||||");
+            } else {
+                EXPECT_EQ(shown(), QStringList{"This transaction is aleady uploaded. Revoke is not allowed|16|Warning!"}) << c.flag;
+            }
+        });
+        if (c.revoked) {
+            EXPECT_EQ(db.Count("Billing..tbPayrollDeduct"), 2);
+            EXPECT_EQ(db.Count("Billing..tbPayrollDeductHistory"), 1);
+            db.Run("INSERT INTO Billing..tbPayrollDeduct (EmpNum, EmployeeName, IDNum, PatientName, DateStart, DateEnd, AmountGranted, "
+                   "Payments, Amortization, isUploaded) SELECT EmpNum, EmployeeName, IDNum, PatientName, DateStart, DateEnd, "
+                   "AmountGranted, Payments, Amortization, 0 FROM Billing..tbPayrollDeductHistory; "
+                   "DELETE FROM Billing..tbPayrollDeductHistory");
+        } else {
+            EXPECT_EQ(db.Count("Billing..tbPayrollDeduct"), 3);
+        }
+    }
+    // A stale flag: the server refuses what the payroll has taken since.
+    open([&](W& w) {
+        search(w, "DELA");
+        clickRow(w, 2);
+        w.txtIsUploaded->setText("0");
+        shown();
+        scripted->pushAnswer(vbYes);
+        w.cmdDel_Click();
+        const QStringList messages = shown();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_TRUE(messages[1].startsWith("This transaction is aleady uploaded. Revoke is not allowed")) << messages[1].toStdString();
+        EXPECT_EQ(w.ListRows(), 3);
+    });
+    EXPECT_EQ(db.Count("Billing..tbPayrollDeduct WHERE IDNum = '27002'"), 1);
+}
+
+TEST_F(PayrollAdjustmentWindow, TheHandOverFillsTheHiddenPanel) {
+    db.Run("INSERT INTO Payroll..TbCPayrollPeriod (PayrollDate) VALUES ('12/31/2027'), ('01/15/2028')");
+    W& w = W::instance();
+    w.HospNum = "100001";
+    w.AdmissionNumber = "27001";
+    open([&](W& w) {
+        EXPECT_EQ(w.txtIDNum->text() + "|" + w.txtHospNum->text() + "|" + w.txtAccount[0]->text() + "|" + w.txtRoom->text(),
+                  "27001|100001|EMP001|W1");
+        EXPECT_EQ(w.txtPatientName[0]->text() + "|" + w.txtPatientName[1]->text() + "|" + w.txtPatientName[2]->text(),
+                  "DELA CRUZ|JUAN|SANTOS");
+        EXPECT_EQ(vb::CDate(w.LatestPayrollDate()).date(), QDate(2028, 1, 15));
+    });
+    w.HospNum = "";
+    w.AdmissionNumber = "P0000201";
+    open([&](W& w) {
+        EXPECT_EQ(w.txtAccount[0]->text() + "|" + w.txtRoom->text() + "|" + w.PatientClass(), "HMO001|OPD|C");
+        EXPECT_EQ(w.txtPatientName[0]->text(), "");
+    });
+    w.AdmissionNumber = "";
+    open([&](W& w) { EXPECT_EQ(w.txtIDNum->text() + w.txtHospNum->text() + w.txtAccount[0]->text(), ""); });
+}
+
+TEST_F(PayrollAdjustmentWindow, TheCarriedLookUpsAndProcedures) {
+    W& w = W::instance();
+    pickInPicker("frmSearchCompany", 1, "");
+    EXPECT_FALSE(w.Validate("DELA"));
+    pickInPicker("frmSearchCompany", 1, "EMP002");
+    EXPECT_TRUE(w.Validate("V"));
+    EXPECT_EQ(w.EmployeeAccount() + "|" + w.EmployeeName() + "|" + w.EmployeeId(), "EMP002|VILLANUEVA, LIZA|E1002");
+    sent();
+    pickInPicker("frmSearchPatient", 1, "P0000201");
+    EXPECT_TRUE(w.ValidatePatient("REYES", "2"));
+    const QStringList statements = sent();
+    EXPECT_EQ(statements.first(), "billing..sp_Velk_SearchPatient 'REYES', '2'");
+    EXPECT_TRUE(statements.last().contains("from Patient_data..tboutpatient A")) << statements.last().toStdString();
+    EXPECT_EQ(w.PatientIdNum() + "|" + w.PatientName(), "P0000201|REYES, ANA L");
+
+    EXPECT_EQ(w.GetLastRefNum(), "");
+    db.Run("INSERT INTO Billing..tbVELKLastRefNum (RefNum) VALUES (41)");
+    EXPECT_EQ(w.GetLastRefNum(), "41");
+
+    for (const char* code : {"PA", "NU", "LB", "XR"}) EXPECT_TRUE(IsRevenueCenterCode(code)) << code;
+    for (const char* code : {"pa", "PA ", "", "EL", "SD"}) EXPECT_FALSE(IsRevenueCenterCode(code)) << code;
+
+    open([&](W& w) {
+        w.SetCurrentRow(19);
+        w.grdEntry->setCurrentCell(18, W::ColUploadedFlag);
+        w.MoveToNextEntryCell();
+        EXPECT_EQ(shown(), QStringList{"Data entry is limited to 20 items only.|64|"});
+        w.HandleActionKey(0);
+        EXPECT_EQ(shown(), QStringList{"Please select a patient first before saving!|48|Message"});
+    });
+}
+
+}  // namespace
+}  // namespace ar::test

@@ -127,12 +127,12 @@ TEST_F(CoMakerFile, ACoMakerWhoSignedANoteIsNotDeleted) {
     openFile([this](frmCoMakerEntry& file) {
         file.txtFileValue[2]->setText("CM0001");
         scripted->pushAnswer(vbYes);
-        file.cmdFileValue[3]->click();
+        file.cmdFileValue_Click(3);
         EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
         EXPECT_TRUE(scripted->lastMessage().text.contains("promissory note")) << scripted->lastMessage().text.toStdString();
         file.txtFileValue[2]->setText("CM0002");
         scripted->pushAnswer(vbYes);
-        file.cmdFileValue[3]->click();
+        file.cmdFileValue_Click(3);
         EXPECT_EQ(scripted->lastMessage().text, "Co-Maker was successfully deleted");
         EXPECT_EQ(file.txtFileValue[2]->text(), "NEW");
         EXPECT_FALSE(file.cmdFileValue[3]->isEnabled());
@@ -151,11 +151,11 @@ TEST_F(CoMakerFile, TheZipCodeLooksUpItsAddress) {
         file.txtFileValue[7]->setText("9999");
         file.txtFileValue[8]->setFocus();
         EXPECT_EQ(file.txtFileValue[1]->text(), "");
-        EXPECT_TRUE(file.txtFileValue[7]->hasFocus());
+        EXPECT_EQ(file.focusWidget(), file.txtFileValue[7]);
         // An empty box is left without a look-up.
         file.txtFileValue[7]->clear();
         file.txtFileValue[8]->setFocus();
-        EXPECT_TRUE(file.txtFileValue[8]->hasFocus());
+        EXPECT_EQ(file.focusWidget(), file.txtFileValue[8]);
     });
 }
 

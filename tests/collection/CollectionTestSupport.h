@@ -10,6 +10,7 @@
 #include "collection/frmPromisoryNoteReport.h"
 #include "platform/components/clsBilling.h"
 #include "platform/components/clsCodeSearch.h"
+#include "platform/report/ReportContent.h"
 #include "shell/ReportOutput.h"
 #include "shell/ctlGrid.h"
 

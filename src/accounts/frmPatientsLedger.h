@@ -51,6 +51,11 @@ public:
     using WindowOpener = std::function<void(frmPatientsLedger&)>;
     static void RegisterOptionWindow(int index, WindowOpener opener);
     static void RegisterConsolidationWindow(WindowOpener opener);
+    // The promissory note of the "Promissory Note" and "Promissory Note Reprint" commands.
+    // The ledger makes the receivable check and finds whether one of the account slots is an
+    // employee's account; the opener hands the account over and shows the note modally.
+    using PromissoryNoteOpener = std::function<void(frmPatientsLedger&, bool reprint, bool withEmployeeAccount)>;
+    static void RegisterPromissoryNoteWindow(PromissoryNoteOpener opener);
 
     // Loads the account (a failure reaches the caller and nothing is shown), then shows
     // the window modally and returns when it has closed.

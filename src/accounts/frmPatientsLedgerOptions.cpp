@@ -12,6 +12,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/ModAccounts.h"
 #include "shell/ReportOutput.h"
 #include "shell/frmStandBy.h"
 
@@ -44,6 +45,19 @@ frmPatientsLedger::WindowOpener& ConsolidationWindowOpener() {
 }
 
 void frmPatientsLedger::RegisterConsolidationWindow(WindowOpener opener) { ConsolidationWindowOpener() = std::move(opener); }
+
+namespace {
+
+frmPatientsLedger::PromissoryNoteOpener& PromissoryNoteWindowOpener() {
+    static frmPatientsLedger::PromissoryNoteOpener opener;
+    return opener;
+}
+
+}  // namespace
+
+void frmPatientsLedger::RegisterPromissoryNoteWindow(PromissoryNoteOpener opener) {
+    PromissoryNoteWindowOpener() = std::move(opener);
+}
 
 void frmPatientsLedger::cmdOptions_Click(int index) {
     ui().setHourglass(true);
@@ -223,10 +237,17 @@ void frmPatientsLedger::PrintPatientInformation() {
 }
 
 void frmPatientsLedger::PromissoryNote(bool reprint) {
-    Q_UNUSED(reprint)
     if (!IsReceivable()) return;
-    // Waiting for its window: the promissory note of credit and collection (frmPromisory,
-    // new or reprint) opens here for a receivable.
+    // The note prints whether one of the admission's paying accounts is an employee's.
+    bool withEmployeeAccount = false;
+    for (QLineEdit* account : txtAccountTransfer) {
+        if (account->text().isEmpty()) continue;
+        if (IsEmployeeAccount(account->text())) {
+            withEmployeeAccount = true;
+            break;
+        }
+    }
+    if (const PromissoryNoteOpener& opener = PromissoryNoteWindowOpener()) opener(*this, reprint, withEmployeeAccount);
 }
 
 void frmPatientsLedger::StandByMode() { ui().showModal(&frmStandBy::instance()); }

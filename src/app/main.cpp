@@ -1,6 +1,7 @@
 #include "accounts/RegisterAccounts.h"
 #include "accounts/frmPatientsLedger.h"
 #include "deductions/RegisterDeductions.h"
+#include "collection/RegisterCollection.h"
 #include "lookups/frmSearcher.h"
 #include "payments/RegisterPayments.h"
 #include "masterfiles/RegisterMasterFiles.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     ar::RegisterStatementCommands();
     ar::RegisterDoctors();
     ar::RegisterDeductions();
+    ar::RegisterCollection();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

@@ -1,0 +1,60 @@
+#pragma once
+// The amount boxes of the promissory note and the rules by which they compute one another,
+// without the widgets: each box is its text, and every change of a text runs that box's
+// rule, which may write other boxes and so run theirs. Writing a text equal to the box's
+// own runs nothing, which ends the chains of rules that rewrite one another.
+#include "platform/vb/Currency.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace ar {
+
+enum class NoteBox { ARBalance, Total, PF, Amount, LOA, LOAPF, CreditCard, MBF, Deduction };
+
+// The number the text begins with (blanks ignored, reading stops at the first character
+// that cannot continue a number): an empty text reads 0, "1.2.3" reads 1.2.
+double PlainReading(const QString& text);
+// The text's value as money when the whole text is a number, else 0.
+Currency AmountReading(const QString& text);
+// The whole text's value rounded to two decimals when it is a number, else the plain reading.
+double RoundedReading(const QString& text);
+// The whole text's value when it is a number ("1,500" gives 1500), else the plain reading.
+double NumberReading(const QString& text);
+// The shortest decimal text of a number: no grouping, no trailing zeros ("12.5", "-3").
+QString PlainNumberText(double value);
+QString PlainNumberText(const Currency& value);
+
+// The guarantee total shown beside the four guarantees: the plain readings added.
+QString GuaranteeTotalText(const QString& pcso, const QString& dswd, const QString& city, const QString& company);
+
+class PromissoryAmounts {
+public:
+    // Called for every text a rule writes, before the rules that the write sets off run; a
+    // window shows the text in its box (and its box's change, equal now, runs nothing).
+    using Writer = std::function<void(NoteBox, const QString&)>;
+
+    explicit PromissoryAmounts(Writer writer = {}) : m_writer(std::move(writer)) {}
+
+    QString Text(NoteBox box) const { return m_texts[size_t(box)]; }
+    // The box's text is now `text` (typed, loaded or written by a rule): when it differs
+    // from the one held, it is kept and the box's rule runs.
+    void SetText(NoteBox box, const QString& text);
+    // Empties every box without running any rule, as a freshly opened window shows them.
+    void Clear() { m_texts = {}; }
+
+private:
+    void RunRule(NoteBox box);
+    void Write(NoteBox box, const QString& text);
+    // Total Hosp + PF less LOA PF.
+    QString AmountDue() const;
+    // LOA HB + LOA PF + credit card + MBF, rounded readings, two decimals.
+    QString DeductionsTotal() const;
+
+    std::array<QString, 9> m_texts;
+    Writer m_writer;
+};
+
+}  // namespace ar

@@ -1,0 +1,212 @@
+// The promissory note's buttons: saving the note, printing it with its doctors' note, and
+// the reprint of a stored note.
+#include "frmPromisory.h"
+
+#include "accounts/LedgerSupport.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
+#include "shell/Globals.h"
+#include "shell/ReportOutput.h"
+#include "shell/ctlGrid.h"
+#include "shell/modStartup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace ar {
+
+using accounts::Literal;
+
+namespace {
+
+bool ShowsAdditionalValues() { return gClientName == QLatin1String("DEFAULT") || gClientName == QLatin1String("RVW"); }
+
+// The forms of a value in the saving statement.
+QString Number(const QString& text) { return PlainNumberText(NumberReading(text)); }
+QString DateLiteral(const QDateEdit* picker) { return Literal(picker->date().toString(QStringLiteral("MM/dd/yyyy"))); }
+QString Flag(const QCheckBox* box) { return box->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"); }
+
+QString PickerText(const QDateEdit* picker) { return picker->date().toString(QStringLiteral("MM/dd/yyyy")); }
+
+// Values 3 and 6 of the note: the whole text as a number, 0 when empty.
+double WholeAmount(const QString& text) { return vb::Trim(text).isEmpty() ? 0.0 : NumberReading(text); }
+
+}  // namespace
+
+QString frmPromisory::UpdateStatement() const {
+    QStringList v;
+    const auto text = [&v](const QString& value) { v << Literal(value); };
+    const auto trimmed = [&v](const QString& value) { v << Literal(vb::Trim(value)); };
+    const auto number = [&v](const QString& value) { v << Number(value); };
+    const auto grid = [this](int row, int col) { return grdMaker->GetText(row, col); };
+    text(AdmissionNumber);                     // 1
+    v << DateLiteral(dtpDueDate);              // 2
+    text(txtPN->text());                       // 3
+    text(grid(1, 2));                          // 4
+    text(grid(2, 2));                          // 5
+    number(txtAmount->text());                 // 6
+    trimmed(txtRemarks->toPlainText());        // 7
+    text(grid(1, 3));                          // 8
+    text(grid(1, 4));                          // 9
+    text(grid(2, 3));                          // 10
+    text(grid(2, 4));                          // 11
+    number(txtInterestRate->text());           // 12
+    number(txtDeduction->text());              // 13
+    number(txtTotal->text());                  // 14
+    number(txtPF->text());                     // 15
+    number(txtARBalance->text());              // 16
+    number(txtLOA->text());                    // 17
+    number(txtCreditCard->text());             // 18
+    number(txtMBF->text());                    // 19
+    text(HospNum);                             // 20
+    text(dcrDate);                             // 21
+    v << DateLiteral(dtpNoticeDate);           // 22
+    for (const QLineEdit* box : {txtApprovedBy, txtAdmitting, txtBilling, txtAR, txtCollateral, txtTermofPayment})
+        trimmed(box->text());                  // 23 to 28
+    for (int row = 1; row <= 5; ++row) text(grid(row, 1));  // 29 to 33
+    for (const QLineEdit* box : txtAdd) text(box->text());  // 34 to 39
+    for (const QLineEdit* box : txtAddVal) number(box->text());  // 40 to 45
+    for (const QLineEdit* box : {txtGuarantee1, txtGuarantee2, txtGuarantee3, txtGuarantee4}) number(box->text());  // 46 to 49
+    for (const QLineEdit* box : txtDescription) text(box->text());  // 50 to 56
+    for (const QLineEdit* box : txtSAmount) number(box->text());    // 57 to 63
+    for (const QDateEdit* date : txtSDate) v << DateLiteral(date);  // 64 to 70
+    number(txtLOAPF->text());                  // 71
+    if (ShowsAdditionalValues())
+        for (const QLineEdit* box : txtAddVal) text(box->text());  // 72 to 77
+    return "Billing..sp_VELK_UpdatePromisory " + v.join(',');
+}
+
+bool frmPromisory::UpdatePromisory() {
+    ui().setHourglass(true);
+    const QString call = UpdateStatement();
+    try {
+        // The note and its collateral flags are one unit: flags that cannot be written take
+        // the note back with them.
+        accounts::InTransaction([&](Connection& db) {
+            db.Execute(call);
+            if (gClientName == QLatin1String("YQRT"))
+                db.Execute("Update Billing..tbVelkPromisory set TCT = '" + Flag(chkTCT) + "', RCM = '" + Flag(chkRCM) + "', CHM = '" +
+                           Flag(chkCHM) + "', PostDated = '" + Flag(chkPostDated) + "', Others = '" + Flag(chkOthers) +
+                           "' where IDNum = " + Literal(AdmissionNumber) + ' ');
+        });
+    } catch (const std::exception&) {
+        ui().setHourglass(false);
+        return false;
+    }
+    ui().setHourglass(false);
+    return true;
+}
+
+QVariantList frmPromisory::NoteValues(bool reprint) const {
+    const auto grid = [this](int row, int col) { return QVariant(grdMaker->GetText(row, col)); };
+    const auto checked = [](const QCheckBox* box) { return QVariant(box->checkState() == Qt::Checked); };
+    QVariantList v{AdmissionNumber,
+                   PatientName,
+                   WholeAmount(txtAmount->text()),
+                   PickerText(dtpNoticeDate),
+                   PickerText(dtpDueDate),
+                   WholeAmount(txtTotal->text()),
+                   txtApprovedBy->text(),
+                   txtAdmitting->text(),
+                   txtBilling->text(),
+                   txtAR->text(),
+                   Address,
+                   TelNum,
+                   grid(1, 2),
+                   grid(1, 3),
+                   grid(1, 4),
+                   grid(2, 2),
+                   grid(2, 3),
+                   grid(2, 4),
+                   txtCollateral->text(),
+                   txtRemarks->toPlainText(),
+                   txtTermofPayment->text(),
+                   reprint ? QStringLiteral("REPRINT") : QString(),
+                   gCompany,
+                   gAddress1,
+                   txtPN->text(),
+                   checked(chkTCT),
+                   checked(chkRCM),
+                   checked(chkCHM),
+                   checked(chkPostDated),
+                   checked(chkOthers)};
+    for (const QLineEdit* box : txtAdd) v << box->text();
+    for (const QLineEdit* box : txtAddVal) v << NumberReading(box->text());
+    for (const QLineEdit* box : {txtGuarantee1, txtGuarantee2, txtGuarantee3, txtGuarantee4}) v << NumberReading(box->text());
+    for (const QLineEdit* box : txtDescription) v << box->text();
+    for (const QLineEdit* box : txtSAmount) v << NumberReading(box->text());
+    for (const QDateEdit* date : txtSDate) v << PickerText(date);
+    v << ConfinementDate << isWithEmployeeAccount;
+    return v;
+}
+
+QVariantList frmPromisory::DoctorsNoteValues() const {
+    return {AdmissionNumber,
+            PatientName,
+            PickerText(dtpDueDate),
+            gCurrentUser ? gCurrentUser->employeename() : QString(),
+            RoundedReading(txtPF->text()),
+            cboMD->currentText(),
+            ConfinementDate};
+}
+
+void frmPromisory::cmdOptions_Click(int index) {
+    // A report that cannot be opened is told, and the window stays as it was.
+    try {
+        switch (index) {
+        case 0:
+            SaveAndPrint();
+            break;
+        case 1:
+            reject();
+            break;
+        case 2:
+            Reprint();
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        ui().setHourglass(false);
+        ui().MsgBox(ErrorDescription(e), vbCritical);
+    }
+}
+
+void frmPromisory::PrintNote(bool reprint) {
+    OpenReportFile(gReportFolder + "\\PromissoryNote.rpt", NoteValues(reprint));
+    // The fees' subreport gets the admission at every site, so that a note lists the same
+    // fees when printed and when reprinted.
+    SetSubreportParameters(QStringLiteral("ProfessionalFees"), {AdmissionNumber});
+    ShowReport(false, QStringLiteral("Promissory Note"), false, true);
+    const Recordset fees = SQLConnection()->Execute("Billing..sp_Billing_LoadPF " + Literal(AdmissionNumber));
+    if (!fees.Eof()) {
+        // Every value of the doctors' note, the reprint's too: the fee, the doctor and the
+        // confinement were left blank on reprints.
+        OpenReportFile(gReportFolder + "\\DoctorsNote.rpt", DoctorsNoteValues());
+        ShowReport(false, QStringLiteral("Doctors Note"), false, true);
+    }
+    accept();
+}
+
+void frmPromisory::SaveAndPrint() {
+    if (!UpdatePromisory()) {
+        ui().MsgBox(QStringLiteral("An error occured while saving the data!"), vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    ui().MsgBox(QStringLiteral("Data successfully saved"), vbInformation);
+    PrintNote(false);
+}
+
+void frmPromisory::Reprint() {
+    InfoCount(AdmissionNumber);
+    if (!NoteExists) return;
+    PrintNote(true);
+}
+
+}  // namespace ar

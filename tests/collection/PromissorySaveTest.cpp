@@ -1,0 +1,233 @@
+// Saving the promissory note and printing it: the saving statement at each site, the
+// collateral flags in the note's transaction, refused numbers, the note's values and the
+// doctors' note after Save/Print and Reprint.
+#include "CollectionTestSupport.h"
+
+#include <QCheckBox>
+
+namespace ar::test {
+namespace {
+
+// Fills a new note of 26001 as a clerk would, with a maker and a co-maker.
+void fillNote(frmPromisory& note) {
+    note.txtRemarks->setPlainText("  PAY MONTHLY  ");
+    note.txtCollateral->setText("CAR");
+    note.txtApprovedBy->setText(" LUZ ");
+    note.txtDescription[0]->setText("FIRST");
+    note.txtSAmount[0]->setText("1,500");
+    note.txtAddVal[2]->setText("125.00");
+    note.txtAdd[2]->setText("PHILHEALTH");
+    note.grdMaker->SetText(1, 1, "CM0001");
+    note.grdMaker->SetText(1, 2, "BAUTISTA, RICARDO SANTOS");
+    note.grdMaker->SetText(1, 3, "14 MAHOGANY ST. 4217");
+    note.grdMaker->SetText(2, 1, "CM0002");
+    note.grdMaker->SetText(2, 2, "DELA CRUZ, TERESITA ");
+}
+
+struct SaveSiteCase {
+    const char* site;
+    int values;
+    bool flags;
+};
+
+class SaveAtSite : public CollectionTest, public ::testing::WithParamInterface<SaveSiteCase> {};
+
+TEST_P(SaveAtSite, TheCallCarriesTheNoteAndIsStored) {
+    const SaveSiteCase& c = GetParam();
+    gClientName = c.site;
+    QString call;
+    openNote("26001", false, [&](frmPromisory& note) {
+        fillNote(note);
+        note.chkTCT->setChecked(true);
+        note.chkOthers->setChecked(true);
+        call = note.UpdateStatement();
+        db.ClearLog();
+        EXPECT_TRUE(note.UpdatePromisory());
+    });
+    const QStringList v = callValues(call);
+    ASSERT_EQ(v.size(), c.values) << call.toStdString();
+    EXPECT_TRUE(call.startsWith("Billing..sp_VELK_UpdatePromisory '26001',"));
+    EXPECT_EQ(v[1], "'12/12/2026'");
+    EXPECT_EQ(v[2], "'00000001'");
+    EXPECT_EQ(v[3], "'BAUTISTA, RICARDO SANTOS'");
+    EXPECT_EQ(v[4], "'DELA CRUZ, TERESITA '") << "grid texts untrimmed";
+    EXPECT_EQ(v[5], "9000");
+    EXPECT_EQ(v[6], "'PAY MONTHLY'") << "remarks trimmed";
+    EXPECT_EQ(v[13], "6000");
+    EXPECT_EQ(v[14], "3000") << "05.00-style texts go as plain numbers";
+    EXPECT_EQ(v[19], "'100001'");
+    EXPECT_EQ(v[20], "''");
+    EXPECT_EQ(v[21], "'12/12/2026'");
+    EXPECT_EQ(v[22], "'LUZ'");
+    EXPECT_EQ(v[28], "'CM0001'");
+    EXPECT_EQ(v[29], "'CM0002'");
+    EXPECT_EQ(v[30], "''");
+    EXPECT_EQ(v[35], "'PHILHEALTH'");
+    EXPECT_EQ(v[41], "125");
+    EXPECT_EQ(v[56], "1500") << "a grouped schedule amount is read whole";
+    EXPECT_EQ(v[57], "0");
+    EXPECT_EQ(v[70], "0");
+    if (c.values == 77) EXPECT_EQ(v[73], "'125.00'") << "the additional value as typed";
+
+    EXPECT_EQ(db.Count("Billing..tbVelkPromisory"), 1);
+    EXPECT_EQ(db.Scalar("SELECT SAmount1 FROM Billing..tbVelkPromisory").toDouble(), 1500.0);
+    EXPECT_EQ(db.Scalar("SELECT Remarks FROM Billing..tbVelkPromisory").toString(), "PAY MONTHLY");
+    const QStringList flags = sentStarting("Update Billing..tbVelkPromisory set TCT");
+    if (c.flags) {
+        ASSERT_EQ(flags.size(), 1);
+        EXPECT_EQ(flags[0], "Update Billing..tbVelkPromisory set TCT = '1', RCM = '0', CHM = '0', PostDated = '0', Others = '1' "
+                            "where IDNum = '26001' ");
+        EXPECT_TRUE(db.Scalar("SELECT TCT FROM Billing..tbVelkPromisory").toBool());
+        EXPECT_FALSE(db.Scalar("SELECT RCM FROM Billing..tbVelkPromisory").toBool());
+    } else {
+        EXPECT_TRUE(flags.isEmpty());
+    }
+}
+
+const SaveSiteCase kSaveSites[] = {{"QTN", 71, false}, {"DEFAULT", 77, false}, {"RVW", 77, false}, {"YQRT", 71, true}};
+INSTANTIATE_TEST_SUITE_P(Note, SaveAtSite, ::testing::ValuesIn(kSaveSites),
+                         [](const ::testing::TestParamInfo<SaveSiteCase>& info) { return std::string(info.param.site); });
+
+TEST_F(CollectionTest, ASavedNoteOpensAsSavedAtTheSitesThatShowAdditionalValues) {
+    gClientName = "DEFAULT";
+    openNote("26001", false, [](frmPromisory& note) {
+        fillNote(note);
+        ASSERT_TRUE(note.UpdatePromisory());
+    });
+    openNote("26001", false, [](frmPromisory& note) {
+        EXPECT_EQ(note.txtAdd[2]->text(), "PHILHEALTH");
+        EXPECT_EQ(note.txtAddVal[2]->text(), "125.00");
+        EXPECT_EQ(note.txtSAmount[0]->text(), "1500");
+        EXPECT_EQ(note.grdMaker->GetText(2, 1), "CM0002");
+    });
+}
+
+TEST_F(CollectionTest, APastedApostropheIsStoredAsTyped) {
+    openNote("26001", false, [](frmPromisory& note) {
+        note.txtCollateral->setText("O'NEIL'S CAR");
+        note.txtDescription[1]->setText("D'SOUZA");
+        ASSERT_TRUE(note.UpdatePromisory());
+    });
+    EXPECT_EQ(db.Scalar("SELECT Collateral FROM Billing..tbVelkPromisory").toString(), "O'NEIL'S CAR");
+    EXPECT_EQ(db.Scalar("SELECT Description2 FROM Billing..tbVelkPromisory").toString(), "D'SOUZA");
+}
+
+TEST_F(CollectionTest, FlagsThatCannotBeWrittenTakeTheNoteBack) {
+    gClientName = "YQRT";
+    refuseUpdates("Billing", "tbVelkPromisory", "row locked");
+    openNote("26001", false, [](frmPromisory& note) {
+        note.cmdOptions[0]->click();
+        EXPECT_TRUE(note.isVisible()) << "the window stays with what was entered";
+    });
+    EXPECT_EQ(db.Count("Billing..tbVelkPromisory"), 0);
+    ASSERT_FALSE(scripted->messages().isEmpty());
+    EXPECT_EQ(scripted->lastMessage().text, "An error occured while saving the data!");
+    EXPECT_EQ(scripted->lastMessage().title, "Error");
+    EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(CollectionTest, ANumberAnotherAdmissionsNoteHoldsIsRefused) {
+    storeNote("PnNumber", "'00000001'", "26099");
+    openNote("26001", false, [](frmPromisory& note) {
+        note.txtPN->setText("00000001");
+        note.cmdOptions[0]->click();
+    });
+    EXPECT_EQ(scripted->lastMessage().text, "An error occured while saving the data!");
+    EXPECT_EQ(db.Count("Billing..tbVelkPromisory"), 1);
+}
+
+TEST_F(CollectionTest, SavePrintPrintsTheNoteAndTheDoctorsNote) {
+    openNote("26001", false, [](frmPromisory& note) {
+        fillNote(note);
+        note.cboMD->setCurrentIndex(1);
+        note.chkCHM->setCheckState(Qt::PartiallyChecked);
+        note.cmdOptions[0]->click();
+        EXPECT_FALSE(note.isVisible());
+    });
+    EXPECT_EQ(messageTexts(*scripted), QStringList{"Data successfully saved"});
+    ASSERT_EQ(reports.size(), 2);
+    const ShownReport& pn = reports[0];
+    EXPECT_TRUE(pn.file.endsWith("PromissoryNote.rpt"));
+    EXPECT_EQ(pn.caption, "Promissory Note");
+    ASSERT_EQ(pn.values.size(), 69);
+    EXPECT_EQ(pn.values[0], "26001");
+    EXPECT_EQ(pn.values[1], "Mr. JUAN DELA CRUZ");
+    EXPECT_EQ(pn.values[2].toDouble(), 9000.0);
+    EXPECT_EQ(pn.values[3], "12/12/2026");
+    EXPECT_EQ(pn.values[5].toDouble(), 6000.0);
+    EXPECT_EQ(pn.values[12], "BAUTISTA, RICARDO SANTOS");
+    EXPECT_EQ(pn.values[13], "14 MAHOGANY ST. 4217");
+    EXPECT_EQ(pn.values[19], "  PAY MONTHLY  ");
+    EXPECT_EQ(pn.values[21], "");
+    EXPECT_EQ(pn.values[22], "TEST HOSPITAL");
+    EXPECT_EQ(pn.values[24], "00000001");
+    EXPECT_EQ(pn.values[27], false) << "a greyed box prints as not checked";
+    EXPECT_EQ(pn.values[32], "PHILHEALTH");
+    EXPECT_EQ(pn.values[38].toDouble(), 125.0);
+    EXPECT_EQ(pn.values[46], "FIRST");
+    EXPECT_EQ(pn.values[53].toDouble(), 1500.0) << "a grouped schedule amount prints whole";
+    EXPECT_EQ(pn.values[60], "12/12/2026");
+    EXPECT_EQ(pn.values[67], "01/05/2026 - 01/07/2026");
+    EXPECT_EQ(pn.values[68], false);
+    // Site QTN too: the fees' subreport gets the admission.
+    EXPECT_EQ(pn.subreports.value("ProfessionalFees"), QVariantList{"26001"});
+    const ShownReport& dn = reports[1];
+    EXPECT_TRUE(dn.file.endsWith("DoctorsNote.rpt"));
+    EXPECT_EQ(dn.caption, "Doctors Note");
+    EXPECT_EQ(dn.values, (QVariantList{"26001", "Mr. JUAN DELA CRUZ", "12/12/2026", "ANA REYES", 3000.0, "DR. RAMON SANTIAGO",
+                                       "01/05/2026 - 01/07/2026"}));
+}
+
+TEST_F(CollectionTest, ReprintPrintsTheStoredNoteAsShownWithEveryDoctorsNoteValue) {
+    storeNote("PnNumber, MakerCode", "'00000005', 'CM0001'");
+    openNote("26001", true, [](frmPromisory& note) {
+        note.txtTermofPayment->setText("WEEKLY");
+        note.cmdOptions[2]->click();
+    });
+    EXPECT_TRUE(scripted->messages().isEmpty());
+    EXPECT_TRUE(db.Scalar("SELECT Terms FROM Billing..tbVelkPromisory").isNull()) << "a reprint saves nothing";
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports[0].values[21], "REPRINT");
+    EXPECT_EQ(reports[0].values[20], "WEEKLY");
+    EXPECT_EQ(reports[0].values[24], "00000005");
+    EXPECT_EQ(reports[0].values[12], "BAUTISTA, RICARDO SANTOS");
+    EXPECT_EQ(reports[0].subreports.value("ProfessionalFees"), QVariantList{"26001"});
+    ASSERT_EQ(reports[1].values.size(), 7);
+    EXPECT_EQ(reports[1].values[4].toDouble(), 3000.0);
+    EXPECT_EQ(reports[1].values[6], "01/05/2026 - 01/07/2026");
+}
+
+TEST_F(CollectionTest, ReprintWithoutAStoredNoteDoesNothing) {
+    openNote("P0000101", true, [](frmPromisory& note) {
+        note.cmdOptions[2]->click();
+        EXPECT_TRUE(note.isVisible());
+        EXPECT_FALSE(note.NoteExists);
+    });
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_TRUE(scripted->messages().isEmpty());
+}
+
+TEST_F(CollectionTest, ANoteWithoutFeesPrintsAloneAndEmptyAmountsPrintZero) {
+    openNote("P0000101", false, [](frmPromisory& note) {
+        const QSignalBlocker quietTotal(note.txtTotal);
+        const QSignalBlocker quietAmount(note.txtAmount);
+        note.txtTotal->setText(" ");
+        note.txtAmount->setText("");
+        const QVariantList values = note.NoteValues(false);
+        EXPECT_EQ(values[2].toDouble(), 0.0);
+        EXPECT_EQ(values[5].toDouble(), 0.0);
+        note.cmdOptions[0]->click();
+    });
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].file.endsWith("PromissoryNote.rpt"));
+}
+
+TEST_F(CollectionTest, CancelClosesWithoutSaving) {
+    openNote("26001", false, [](frmPromisory& note) { note.cmdOptions[1]->click(); });
+    EXPECT_EQ(db.Count("Billing..tbVelkPromisory"), 0);
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+}  // namespace
+}  // namespace ar::test

@@ -660,7 +660,13 @@ void ctlGrid::advance() {
         const int last = Cols() - 1;
         do {
             if (col >= last) {
-                if (row >= Rows() - 1) appendRow();
+                if (row >= Rows() - 1) {
+                    if (!m_appendRows) {
+                        syncView();
+                        return;
+                    }
+                    appendRow();
+                }
                 ++row;
                 col = 1;
             } else {

@@ -162,8 +162,8 @@ frmTransactionEntry::frmTransactionEntry() {
     rules.enterMovesOn = true;
     rules.refuseApostrophe = true;
     rules.upperCase = true;
+    rules.escCloses = true;
     InstallKeyFilter(this, rules);
-    qApp->installEventFilter(this);
     // Seen before the grid's own handling of the key: the entry is stored by Enter.
     txtRevenueEntry->installEventFilter(this);
 
@@ -640,17 +640,9 @@ QString frmTransactionEntry::NewRefNum() {
 // ---- keys and closing ---------------------------------------------------------------
 
 bool frmTransactionEntry::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == txtRevenueEntry && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) m_enterPressed = true;
-        // The window sees Esc first, whichever of its controls has the focus.
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            auto* target = qobject_cast<QWidget*>(watched);
-            if (target && (target == this || isAncestorOf(target)) && isVisible()) {
-                close();
-                return true;
-            }
-        }
+    if (watched == txtRevenueEntry && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) m_enterPressed = true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -19,5 +19,6 @@ CREATE TABLE tbHospitalInfo (
     isSOAColumnar bit NULL,
     ReportViewerSize varchar(10) NULL,
     IsAllowDiscountRange bit NULL,
-    isAllowZeroHBAllocate bit NULL
+    isAllowZeroHBAllocate bit NULL,
+    isAllowManual bit NULL
 )

@@ -9,6 +9,7 @@
 #include "reports/RegisterReports.h"
 #include "shell/modStartup.h"
 #include "statements/RegisterStatements.h"
+#include "transactions/RegisterTransactions.h"
 
 #include <QApplication>
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     ar::RegisterDoctors();
     ar::RegisterDeductions();
     ar::RegisterCollection();
+    ar::RegisterTransactions();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

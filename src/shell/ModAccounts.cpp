@@ -196,6 +196,12 @@ QString GetNextChargeSlipNum(const bool& isPackage) {
     return (isPackage ? QStringLiteral("PK") : QStringLiteral("B")) + number;
 }
 
+QString StoredAccountStatus(Connection& connection, const QString& admissionNumber) {
+    Recordset rs = connection.Execute("Select IsNull(AccountStatus, '') as AccountStatus from Billing..tbVelkMaster where IDNum = " +
+                                      quoted(admissionNumber));
+    return rs.Eof() ? QString() : rs.Text("AccountStatus");
+}
+
 namespace {
 std::function<void()>& openLedgerHandler() {
     static std::function<void()> handler;

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <functional>
 
+namespace ar { class Connection; }
+
 namespace ar {
 
 // What GetSelectedPatient reads of the patient search window's list.
@@ -85,5 +87,12 @@ bool IsEmployeeAccount(const QVariant& accountNumber);
 // package. The counter's advance and read are one transaction (the caller's, when one is
 // open), so two users never get the same number; an empty counter table starts at 1.
 QString GetNextChargeSlipNum(const bool& isPackage);
+
+// The account status ("0" O.K., "1" D.A., "2" B.D.) stored with the admission's or visit's
+// receivable row, read on `connection` (so inside the caller's transaction when one is
+// open); empty when the admission has no receivable row or no status. A save that
+// refreshes the receivable passes this rather than a status kept by a window, which may
+// be another admission's.
+QString StoredAccountStatus(Connection& connection, const QString& admissionNumber);
 
 }  // namespace ar

@@ -75,6 +75,11 @@ public:
     void SetEnabled(bool value);  // the grid, the entry box and the button together
     // The next move after a commit lands on column Index (or the first unlocked one after it).
     void SetNextColumn(int Index);
+    // False: a move on from the last cell of the last row stays on that cell instead of
+    // appending a row, for a grid of a fixed number of lines (SetFixedRows, said the other
+    // way round). True at first.
+    void SetAppendRows(bool blnAppend) { m_fixedRows = !blnAppend; }
+    bool AppendRows() const { return !m_fixedRows; }
     void InsertRow(int Index);
     // intColor is a colour number as the entry windows pass it: &HBBGGRR (16776960 is
     // cyan), or a system colour with the high bit set.

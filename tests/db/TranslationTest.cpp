@@ -1,5 +1,6 @@
 #include "support/TestServer.h"
 #include <QDate>
+#include <QTemporaryDir>
 
 using namespace ar;
 using namespace ar::test;
@@ -151,6 +152,25 @@ TEST_F(TSqlTest, DataStatementsInTheirTSqlForms) {
     EXPECT_EQ(db.Count("Billing..tbTestAccount"), 2);
     db.Execute("DELETE Billing..tbTestAccount");
     EXPECT_EQ(db.Count("Billing..tbTestAccount"), 0);
+}
+
+// A view of a database over its own table, read by its three-part name with the table's
+// collation; the schema's views are made once, so a data folder opened again keeps them.
+TEST_F(TSqlTest, ViewsReadTheirTableAndTheSchemasViewsSurviveReopening) {
+    db.Run("CREATE VIEW vwTestAccount AS\nSELECT IDNum, AccountNum, Balance FROM tbTestAccount WHERE Balance > 0");
+    EXPECT_EQ(column("Select IDNum From BILLING..vwTestAccount Where AccountNum = 'personal ' Order By IDNum"), QStringList{"1001"});
+    EXPECT_EQ(one("Select Balance From Billing.dbo.vwTestAccount Where IDNum = '1002'"), "200");
+
+    QTemporaryDir folder;
+    const QString connection = "Embedded=" + folder.path();
+    {
+        ConnectionPtr first = openConnection(connection);
+        first->Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, ItemID, DrCr, Lgrp, RefNum) VALUES ('1', 'PD', 'D1', 'P', 'S', 'OR1')");
+    }
+    ConnectionPtr again = openConnection(connection);
+    Recordset rs = again->Execute("SELECT RefNum From BILLING..BillingOthersSOA WHERE IDNUM = '1' AND Lgrp = 'S'");
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Text("RefNum"), "OR1");
 }
 
 TEST_F(TSqlTest, ApostrophesDoubledStayInsideTheLiteral) {

@@ -305,6 +305,18 @@ TEST(ctlGridMove, EnterPassesOverLockedColumnsAndAppendsAfterTheLastRow) {
     }
 }
 
+// A grid of a fixed number of lines: Enter on the last cell of the last row stays there.
+TEST(ctlGridMove, WithoutAppendingTheLastCellKeepsTheBox) {
+    Harness h(5, 3);
+    h.grid->SetAppendRows(false);
+    h.click(2, 4);
+    h.type(QStringLiteral("x"));
+    h.press(Qt::Key_Return);
+    EXPECT_TRUE(h.editing(2, 4));
+    EXPECT_EQ(h.grid->Rows(), 3);
+    EXPECT_EQ(h.grid->GetText(2, 4), QStringLiteral("x"));
+}
+
 // Locking every column while an entry is committed used to send the advance looking for
 // an unlocked column on ever new rows, for ever.
 TEST(ctlGridMove, AdvanceStopsWhenNoColumnCanBeEntered) {

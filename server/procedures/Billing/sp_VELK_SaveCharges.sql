@@ -1,7 +1,7 @@
 -- Writes one charge, credit or payment line of an admission (patient type "I") or an
 -- out-patient visit ("O"; without a type, a numeric admission number is an in-patient's).
 -- The callers send twelve to nineteen arguments; those not sent are null. An empty
--- quantity counts one, an empty amount zero.
+-- quantity counts one, an empty amount zero. The line keeps its revenue code's ledger group.
 CREATE PROCEDURE sp_VELK_SaveCharges
     @PatientType varchar(1),
     @IDNum varchar(10),
@@ -29,26 +29,28 @@ BEGIN
     DECLARE @nAmount money
     DECLARE @dDisbursement datetime
     DECLARE @dReceipt datetime
+    DECLARE @Lgrp varchar(1)
     SET @nQuantity = 1
     SET @nAmount = 0
     IF IsNumeric(@Quantity) = 1 SET @nQuantity = @Quantity
     IF IsNumeric(@Amount) = 1 SET @nAmount = @Amount
     SET @dDisbursement = NullIf(LTrim(RTrim(IsNull(@ARDisbursementDate, ''))), '')
     SET @dReceipt = NullIf(LTrim(RTrim(IsNull(@ManualReceiptDate, ''))), '')
+    SELECT @Lgrp = LGRP FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID
     IF IsNull(@PatientType, '') = ''
     BEGIN
         IF IsNumeric(@IDNum) = 1 SET @PatientType = 'I' ELSE SET @PatientType = 'O'
     END
     IF @PatientType = 'I'
         INSERT INTO tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
-            RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate)
+            RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, Lgrp)
         VALUES (@IDNum, NullIf(@HospNum, ''), NullIf(@RefNum, ''), @RevenueID, NullIf(@ItemID, ''), @nQuantity, @nAmount,
             @UserID, GetDate(), NullIf(@RoomID, ''), @DrCr, NullIf(@PostingCode, ''), NullIf(@AccountNum, ''),
-            NullIf(@ARDisbursement, ''), @dDisbursement, @dReceipt)
+            NullIf(@ARDisbursement, ''), @dDisbursement, @dReceipt, @Lgrp)
     ELSE
         INSERT INTO tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
-            RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate)
+            RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, Lgrp)
         VALUES (@IDNum, NullIf(@HospNum, ''), NullIf(@RefNum, ''), @RevenueID, NullIf(@ItemID, ''), @nQuantity, @nAmount,
             @UserID, GetDate(), NullIf(@RoomID, ''), @DrCr, NullIf(@PostingCode, ''), NullIf(@AccountNum, ''),
-            NullIf(@ARDisbursement, ''), @dDisbursement, @dReceipt)
+            NullIf(@ARDisbursement, ''), @dDisbursement, @dReceipt, @Lgrp)
 END

@@ -51,7 +51,8 @@ CREATE TABLE tbBillDailyBill (
     ARDisbursement varchar(2) NULL,
     ARDisbursementDate datetime NULL,
     ManualReceiptDate datetime NULL,
-    CutOffDate datetime NULL
+    CutOffDate datetime NULL,
+    Lgrp varchar(1) NULL
 )
 
 CREATE INDEX ixBillDailyBill_IDNum ON tbBillDailyBill (IDNum)
@@ -74,7 +75,8 @@ CREATE TABLE tbBillOPDailyOut (
     ARDisbursement varchar(2) NULL,
     ARDisbursementDate datetime NULL,
     ManualReceiptDate datetime NULL,
-    CutOffDate datetime NULL
+    CutOffDate datetime NULL,
+    Lgrp varchar(1) NULL
 )
 
 CREATE INDEX ixBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum)

@@ -47,6 +47,8 @@ int findEnd(const Tokens& t, int i, int e) {
         if (k.upper == "SELECT") {
             if (prev.kind == Tok::Ident && (prev.upper == "UNION" || prev.upper == "ALL" || prev.upper == "EXCEPT" || prev.upper == "INTERSECT")) continue;
             if (first == "INSERT" && !sawSource) { sawSource = true; continue; }
+            // CREATE VIEW ... AS SELECT: the select is the view's body.
+            if (first == "CREATE" && prev.kind == Tok::Ident && prev.upper == "AS" && !sawSource) { sawSource = true; continue; }
         }
         if ((k.upper == "EXEC" || k.upper == "EXECUTE") && first == "INSERT" && !sawSource) { sawSource = true; continue; }
         if (k.upper == "SET" && first == "UPDATE" && !sawSet) { sawSet = true; continue; }

@@ -270,6 +270,7 @@ private:
     bool findSource(int from, int e, const QString& name, QStringList& parts) const;
     QString createTable(int b, int e);
     QString createIndex(int b, int e);
+    QString createView(int b, int e);
     QString literalFor(ColumnClass cls, int b, int e);
     // The value [b, e) written into column `col` of a table: as literalFor, and a char(n)
     // value padded to n as SQL Server stores it.
@@ -859,6 +860,18 @@ QString Tx::createIndex(int b, int e) {
            quoteIdent(index) + " ON " + quoteIdent(table) + " (" + cols.join(", ") + ")";
 }
 
+// CREATE VIEW <name> AS <select>: the view lives in its database, and its select names
+// that database's tables.
+QString Tx::createView(int b, int e) {
+    QStringList parts;
+    int i = nameParts(b + 2, e, parts);
+    QString db, view;
+    tableOf(parts, db, view);
+    if (db.isEmpty()) db = defaultDb;
+    if (i >= e || !t[i].isWord("AS")) fail(i);
+    return "CREATE VIEW " + (db.isEmpty() ? QString() : db + '.') + quoteIdent(view) + " AS " + seq(i + 1, e);
+}
+
 QString Tx::seq(int b, int e) {
     struct Restore {
         bool& flag; bool saved;
@@ -1011,6 +1024,7 @@ QString Tx::statement(int b, int e) {
     if (k.isWord("UPDATE")) return updateStmt(b, e);
     if (k.isWord("DELETE")) return deleteStmt(b, e);
     if (k.isWord("CREATE") && b + 1 < e && t[b + 1].isWord("TABLE")) return createTable(b, e);
+    if (k.isWord("CREATE") && b + 1 < e && t[b + 1].isWord("VIEW")) return createView(b, e);
     if (k.isWord("CREATE")) {
         for (int j = b + 1; j < e && j < b + 4; ++j)
             if (t[j].isWord("INDEX")) return createIndex(b, e);

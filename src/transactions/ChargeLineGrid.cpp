@@ -1,0 +1,456 @@
+#include "ChargeLineGrid.h"
+
+#include "lookups/clsDoctorBill.h"
+#include "platform/components/clsBilling.h"
+#include "platform/components/clsCodeSearch.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
+#include "platform/vb/VbError.h"
+#include "shell/Globals.h"
+#include "shell/modStartup.h"
+
+#include <QStringList>
+
+namespace ar {
+
+namespace {
+
+QString PatientTypeOf(const QString& admissionNumber) { return vb::IsNumeric(admissionNumber) ? "I" : "O"; }
+
+clsRevenueCode& revenueCodes() {
+    if (!gBilling) throw DbError(QStringLiteral("The billing component is not connected."));
+    return *gBilling->clsRevenueCode;
+}
+
+clsCodeSearch& codeSearch() {
+    if (!gCodeSearch) throw DbError(QStringLiteral("The code look-up component is not connected."));
+    return *gCodeSearch;
+}
+
+QString money(double value) { return vb::Format(QVariant(value), QStringLiteral("0.00")); }
+
+// The sections with an examination listing of their own.
+struct ExamSection {
+    const char* code;
+    int listing;
+};
+constexpr ExamSection kExamSections[] = {
+    {"HS", clsCodeSearch::ListHSExam},      {"LB", clsCodeSearch::ListLABExam},
+    {"PT", clsCodeSearch::ListPTExam},      {"US", clsCodeSearch::ListUltraSound},
+    {"XR", clsCodeSearch::ListXRayExam},    {"CT", clsCodeSearch::ListCTExam},
+    {"NU", clsCodeSearch::ListNuclearExam}, {"PA", clsCodeSearch::ListRTSExam},
+    {"AU", clsCodeSearch::ListAudioExam},
+};
+
+// The result record of a listing with its description.
+struct ListingResult {
+    const ChargeItem* item = nullptr;
+    QString description;
+};
+
+ListingResult resultOf(const clsCodeSearch& cs, int listing) {
+    switch (listing) {
+    case clsCodeSearch::ListHSExam: return {&cs.HSExamRecord, cs.HSExamRecord.HSExam};
+    case clsCodeSearch::ListLABExam: return {&cs.LABExamRecord, cs.LABExamRecord.LABEXAM};
+    case clsCodeSearch::ListPTExam: return {&cs.PTExamRecord, cs.PTExamRecord.PTExam};
+    case clsCodeSearch::ListUltraSound: return {&cs.UltraSoundRecord, cs.UltraSoundRecord.ultraExam};
+    case clsCodeSearch::ListXRayExam: return {&cs.XRayExamRecord, cs.XRayExamRecord.XRayExam};
+    case clsCodeSearch::ListCTExam: return {&cs.CTExamRecord, cs.CTExamRecord.CTExam};
+    case clsCodeSearch::ListNuclearExam: return {&cs.NuclearExamRecord, cs.NuclearExamRecord.NuclearExam};
+    case clsCodeSearch::ListRTSExam: return {&cs.RTSExamRecord, cs.RTSExamRecord.RTSExam};
+    case clsCodeSearch::ListAudioExam: return {&cs.AudioExamRecord, cs.AudioExamRecord.AudioExam};
+    default: return {&cs.OtherRevenueRecord, cs.OtherRevenueRecord.OtherRevenue};
+    }
+}
+
+// The item's price for the rate class letter, rounded to two decimals; 0 for a letter
+// outside "A" to "H".
+double rateOf(const ChargeItem& item, const QString& letter) {
+    const double rates[] = {item.RateA, item.RateB, item.RateC, item.RateD, item.RateE, item.RateF, item.RateG, item.RateH};
+    if (letter.size() != 1 || letter[0] < u'A' || letter[0] > u'H') return 0;
+    const double rate = rates[letter[0].unicode() - u'A'];
+    return vb::Val(vb::Format(QVariant(rate), QStringLiteral("#####.00")));
+}
+
+}  // namespace
+
+bool IsExamSection(const QString& revenueCode) {
+    static const QStringList sections{"LB", "EL", "XR", "US", "CT", "AU", "PT", "NU", "PA", "HS"};
+    return sections.contains(revenueCode, Qt::CaseSensitive);
+}
+
+double CellValue(const QString& text) { return vb::Val(text); }
+
+void ChargeLineGrid::SetUp() {
+    for (auto& line : m_cells) line.fill(QString());
+    m_validated.fill(QString());
+    m_postedQuantity.fill(0);
+    m_postedAmount.fill(0);
+    for (int c = 0; c < kCols; ++c) {
+        ColumnLocked[size_t(c)] = c == 0 || c == colDescription || c == colPrice || (c >= colWithItems && c <= colARAdjustCode);
+        ColumnLookup[size_t(c)] = c == colItemCode;
+        ColumnFilter[size_t(c)] = FilterNone;
+    }
+    ColumnFilter[colDeptCode] = FilterUpperCase;
+    ColumnFilter[colItemCode] = FilterUpperCase;
+    ColumnFilter[colQuantity] = FilterNumeric;
+    ColumnFilter[colPrice] = FilterPrice;
+    Row = 1;
+    Col = 1;
+    LastDocNum.clear();
+    Gross = QStringLiteral("0.00");
+    SaveEnabled = false;
+    DeleteDoctorEnabled = false;
+    ARDisbursementTicked = false;
+    ORDate.reset();
+}
+
+QString ChargeLineGrid::Text(int row, int col) const { return m_cells.at(size_t(row)).at(size_t(col)); }
+
+void ChargeLineGrid::SetText(int row, int col, const QString& text) {
+    m_cells.at(size_t(row)).at(size_t(col)) = text;
+    // A Dept. Code typed anew has to be checked again before its line is posted.
+    if (col == colDeptCode && vb::Trim(text) != m_validated[size_t(row)]) m_validated[size_t(row)].clear();
+}
+
+bool ChargeLineGrid::LineEmpty(int row) const {
+    for (int c = 1; c < kCols; ++c)
+        if (!Text(row, c).isEmpty()) return false;
+    return true;
+}
+
+void ChargeLineGrid::ClearLine(int row) {
+    for (int c = 1; c < kCols; ++c) SetText(row, c, QString());
+    m_postedQuantity[size_t(row)] = 0;
+    m_postedAmount[size_t(row)] = 0;
+}
+
+void ChargeLineGrid::UserMovedTo(int row, int col) {
+    Row = row;
+    Col = col;
+    if (Text(row, col).isEmpty()) Col = colDeptCode;
+}
+
+bool ChargeLineGrid::skipsCell(int row, int col) const {
+    if (col == colPrice) return Text(row, colPriceOpen) == QLatin1String("N");
+    if (col == colAmount) return Text(row, colDrCr) != QLatin1String("P") && Text(row, colWithItems) == QLatin1String("Y");
+    return false;
+}
+
+bool ChargeLineGrid::PlaceEditor() {
+    // Each pass moves one cell on, so the walk ends within the grid's cells.
+    for (int pass = 0; pass < kLines * kCols; ++pass) {
+        if (ColumnLocked[size_t(Col)]) return false;
+        if (!skipsCell(Row, Col) || !MoveToNextCell()) break;
+    }
+    if (ColumnLocked[size_t(Col)]) return false;
+    // What the cell proposes is put only into an empty cell: a quantity or document
+    // number already on the line (a posted line's reference among them) is kept.
+    if (Col == colQuantity && vb::Trim(Text(Row, Col)).isEmpty()) SetText(Row, Col, QStringLiteral("1"));
+    else if (Col == colDocNum && Text(Row, Col).isEmpty()) SetText(Row, Col, LastDocNum);
+    return true;
+}
+
+bool ChargeLineGrid::MoveToNextCell() {
+    for (int c = Col + 1; c < kCols; ++c) {
+        if (!ColumnLocked[size_t(c)]) {
+            Col = c;
+            SaveEnabled = true;
+            return true;
+        }
+    }
+    SaveEnabled = true;
+    if (Row >= kLines) {
+        ui().MsgBox(QStringLiteral("Data entry is limited to 15 items only."), vbInformation);
+        return false;
+    }
+    for (int c = 1; c < kCols; ++c) {
+        if (!ColumnLocked[size_t(c)]) {
+            ++Row;
+            Col = c;
+            return true;
+        }
+    }
+    return false;
+}
+
+ChargeLineGrid::Outcome ChargeLineGrid::Enter(const QString& editorText) {
+    SetText(Row, Col, editorText);
+    switch (Col) {
+    case colDeptCode: return enterDeptCode();
+    case colDocNum: return enterDocNum();
+    case colPrice: return enterPrice();
+    case colQuantity: return enterQuantity();
+    case colAmount: return enterAmount();
+    default: return enterOther();
+    }
+}
+
+ChargeLineGrid::Outcome ChargeLineGrid::enterDeptCode() {
+    clsRevenueCode& rc = revenueCodes();
+    if (!rc.ValidateVELKRevenue(Text(Row, colDeptCode))) return Outcome::Stayed;
+    const QString dept = vb::Trim(rc.RevenueID);
+    m_validated[size_t(Row)] = dept;
+    SetText(Row, colDeptCode, dept);
+    SetText(Row, colDescription, rc.Revenue);
+    SetText(Row, colWithItems, rc.WithItems.isNull() ? QString() : rc.WithItems.toString());
+    SetText(Row, colPriceOpen, QStringLiteral("N"));
+    SetText(Row, colSearchInventory, rc.SearchInventory ? QStringLiteral("Y") : QStringLiteral("N"));
+    SetText(Row, colLocationID, rc.LocationID);
+    SetText(Row, colDrCr, rc.DrCr);
+    SetText(Row, colLGRP, rc.LGRP);
+    SetText(Row, colARCode, rc.ARCode);
+    SetText(Row, colARAdjustCode, rc.ARAdjustCode);
+    if (dept == QLatin1String("FP")) ARDisbursementVisible = true;
+
+    if (!Correction) {
+        if (rc.WithItems.isNull()) return jumpTo(colItemCode);
+        const bool opensBoth = rc.WithItems.toString() == QLatin1String("Y") || rc.DrCr == QLatin1String("P") ||
+                               dept == QLatin1String("CP");
+        if (opensBoth || IsExamSection(dept)) {
+            ColumnLocked[colItemCode] = false;
+            ColumnLocked[colPrice] = !opensBoth;
+            return jumpTo(colItemCode);
+        }
+        ColumnLocked[colItemCode] = true;
+        ColumnLocked[colPrice] = false;
+        return jumpTo(colDocNum);
+    }
+
+    if (!rc.ValidatePostedTransactions(PatientTypeOf(AdmissionNumber), dept, AdmissionNumber)) return Outcome::Stayed;
+    if (rc.RefNum.startsWith(QLatin1String("OR")) && (dept == QLatin1String("FP") || dept == QLatin1String("PY"))) {
+        ui().MsgBox(QStringLiteral("Sorry you are not allowed to revoke payments.\nPlease contact Cashier Department for assistance!"),
+                    vbCritical, QStringLiteral("Important!"));
+        return Outcome::Stayed;
+    }
+    SetText(Row, colItemCode, rc.ItemID);
+    SetText(Row, colQuantity, vb::Format(QVariant(rc.Quantity)));
+    SetText(Row, colPrice, money(rc.Amount / (rc.Quantity == 0 ? 1 : rc.Quantity)));
+    SetText(Row, colAmount, money(rc.Amount));
+    SetText(Row, colDocNum, rc.RefNum);
+    SetText(Row, colAccountNum, rc.AccountNum);
+    m_postedQuantity[size_t(Row)] = rc.Quantity;
+    m_postedAmount[size_t(Row)] = rc.Amount;
+    ColumnLocked[colItemCode] = true;
+    if (dept == QLatin1String("FP")) {
+        Recordset rs = SQLConnection()->Execute("Billing..sp_Velk_GetDisbursementType '" + EscapeQuotes(AdmissionNumber) + "','" +
+                                                EscapeQuotes(Text(Row, colItemCode)) + "','" +
+                                                EscapeQuotes(Text(Row, colDocNum)) + "'");
+        if (!rs.Eof() && rs.Text("DisbursementType") == QLatin1String("AR") && !ARDisbursementTicked) {
+            ARDisbursementTicked = true;
+            ORDate = rs.Fields("ARTransDate").toDate();
+        }
+    }
+    return jumpTo(colAmount);
+}
+
+ChargeLineGrid::Outcome ChargeLineGrid::enterDocNum() {
+    // The revenue code validated last in the window decides, with the line's own code.
+    const clsRevenueCode& rc = revenueCodes();
+    const QString dept = Text(Row, colDeptCode);
+    const bool doctorLine = dept == QLatin1String("MD");
+    if (rc.WithItems.toString() == QLatin1String("Y")) {
+        ColumnLocked[colPrice] = false;
+        Col = colPrice;
+    } else if (IsExamSection(vb::Trim(rc.RevenueID))) {
+        ColumnLocked[colPrice] = true;
+        Col = colQuantity;
+    } else if (!doctorLine) {
+        ColumnLocked[colPrice] = false;
+        Col = colPrice;
+    }
+    if (!doctorLine) {
+        LastDocNum = Text(Row, colDocNum);
+        return Outcome::Moved;
+    }
+    // A doctor's line looks up the doctor's bill in its Doc. Num from now on.
+    ColumnLookup[colDocNum] = true;
+    const int at = Col;
+    const Outcome outcome = enterOther();
+    return outcome == Outcome::Stayed && at != colDocNum ? Outcome::Moved : outcome;
+}
+
+ChargeLineGrid::Outcome ChargeLineGrid::enterPrice() {
+    SetText(Row, colPrice, money(CellValue(Text(Row, colPrice))));
+    return movedOn();
+}
+
+ChargeLineGrid::Outcome ChargeLineGrid::enterQuantity() {
+    if (vb::Trim(Text(Row, colQuantity)).isEmpty()) {
+        ui().MsgBox(QStringLiteral("Input quantity."), vbExclamation);
+        SetText(Row, colQuantity, QString());
+        return Outcome::Stayed;
+    }
+    if (Correction && CellValue(Text(Row, colQuantity)) > m_postedQuantity[size_t(Row)]) {
+        ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
+        return Outcome::Stayed;
+    }
+    ComputeLineAmount(Row);
+    ComputeTotal();
+    return movedOn();
+}
+
+ChargeLineGrid::Outcome ChargeLineGrid::enterAmount() {
+    const double amount = CellValue(Text(Row, colAmount));
+    // A correction reverses at most what the line posted.
+    if (Correction && amount > m_postedAmount[size_t(Row)]) {
+        ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
+        return Outcome::Stayed;
+    }
+    SetText(Row, colAmount, money(amount));
+    ComputeTotal();
+    return movedOn();
+}
+
+ChargeLineGrid::Outcome ChargeLineGrid::enterOther() {
+    if (!ColumnLookup[size_t(Col)]) return movedOn();
+    const bool paymentType = Text(Row, colDrCr) == QLatin1String("P");
+    return LookUpCell(Text(Row, Col), paymentType, Text(Row, colDeptCode)) ? Outcome::Moved : Outcome::Stayed;
+}
+
+void ChargeLineGrid::ComputeLineAmount(int row) {
+    SetText(row, colAmount, money(CellValue(Text(row, colPrice)) * CellValue(Text(row, colQuantity))));
+}
+
+void ChargeLineGrid::ComputeTotal() {
+    double total = 0;
+    for (int r = 1; r <= kLines; ++r) {
+        const QString drCr = Text(r, colDrCr);
+        const bool negative = drCr == QLatin1String("C") || (drCr == QLatin1String("P") && Text(r, colLGRP) != QLatin1String("F"));
+        const double amount = CellValue(Text(r, colAmount));
+        total += negative ? -amount : amount;
+    }
+    Gross = money(total);
+}
+
+bool ChargeLineGrid::ItemOnAnotherLine(int row, const QString& itemCode) const {
+    for (int r = 1; r <= kLines; ++r)
+        if (r != row && Text(r, colItemCode) == itemCode) return true;
+    return false;
+}
+
+bool ChargeLineGrid::LookUpCell(QString text, bool paymentType, const QString& deptCode) {
+    // On a payment-type line the look-up's move passes over Price and Quantity to Doc. Num
+    // or Amount; the line's own locks come back afterwards, whatever happens.
+    const std::array<bool, 3> saved{ColumnLocked[colPrice], ColumnLocked[colQuantity], ColumnLocked[colAmount]};
+    struct Restore {
+        ChargeLineGrid& grid;
+        std::array<bool, 3> locks;
+        bool active;
+        ~Restore() {
+            if (!active) return;
+            grid.ColumnLocked[colPrice] = locks[0];
+            grid.ColumnLocked[colQuantity] = locks[1];
+            grid.ColumnLocked[colAmount] = locks[2];
+        }
+    } restore{*this, saved, paymentType};
+    if (paymentType) {
+        ColumnLocked[colPrice] = true;
+        ColumnLocked[colQuantity] = true;
+        ColumnLocked[colAmount] = false;
+    }
+
+    if (Col == colItemCode) {
+        if (paymentType) {
+            if (!SelectDoctorForLine(text)) {
+                ui().MsgBox(QStringLiteral("Invalid Code"));
+                DeleteDoctorEnabled = false;
+                return false;
+            }
+            const DoctorItem& doctor = codeSearch().DoctorRecord;
+            SetText(Row, colItemCode, doctor.ResultCode);
+            SetText(Row, colDescription, "DR. " + doctor.LastName + ", " + doctor.FirstName);
+            SetText(Row, colPrice, QString());
+            SetText(Row, colQuantity, QString());
+            DeleteDoctorEnabled = true;
+            return MoveToNextCell();
+        }
+        if (deptCode == QLatin1String("CP")) {
+            if (!SelectCompanyForLine(text)) return false;
+            SetText(Row, colItemCode, QString());
+            SetText(Row, colDescription, gBilling->clsSearch->CompanyName);
+            SetText(Row, colAccountNum, gBilling->clsSearch->CompanyCode);
+            return MoveToNextCell();
+        }
+        return SelectSectionItem(text) && MoveToNextCell();
+    }
+
+    if (Col == colDocNum && deptCode == QLatin1String("MD") && !Text(Row, colItemCode).isEmpty()) {
+        if (vb::Trim(text).isEmpty()) {
+            SetText(Row, colDocNum, QString());
+            return MoveToNextCell();
+        }
+        clsDoctorBill bill;
+        if (!bill.SearchDocBill(Text(Row, colItemCode), text)) return false;
+        const QString amount = vb::Format(bill.Amount());
+        SetText(Row, colDocNum, QString::number(bill.DocCode()));
+        SetText(Row, colPrice, amount);
+        SetText(Row, colAmount, amount);
+        return MoveToNextCell();
+    }
+    return false;
+}
+
+bool ChargeLineGrid::SelectDoctorForLine(QString& text) {
+    clsCodeSearch& cs = codeSearch();
+    cs.SearchMode = true;
+    return cs.SearchListing(text, clsCodeSearch::ListDoctor);
+}
+
+bool ChargeLineGrid::SelectCompanyForLine(QString& text) {
+    revenueCodes();  // the billing component is there
+    return gBilling->clsSearch->SearchCompany(text);
+}
+
+bool ChargeLineGrid::SelectSectionItem(QString& text) {
+    try {
+        clsCodeSearch& cs = codeSearch();
+        cs.SearchMode = true;
+        const QString dept = vb::UCase(Text(Row, colDeptCode));
+        bool found = false;
+        QString code;
+        QString description;
+        double price = 0;
+        // A listing without a current record empties the search text; the next step runs.
+        const auto choose = [&](int listing) {
+            try {
+                if (!cs.SearchListing(text, listing)) return;
+                const ListingResult result = resultOf(cs, listing);
+                found = true;
+                code = result.item->ResultCode;
+                description = result.description;
+                price = rateOf(*result.item, RateClass);
+            } catch (const VbError& e) {
+                if (e.Number() != 3021) throw;
+                text.clear();
+            }
+        };
+        for (const ExamSection& section : kExamSections) {
+            if (dept == QLatin1String(section.code)) {
+                choose(section.listing);
+                break;
+            }
+        }
+        cs.OtherSectionID = Text(Row, colDeptCode);
+        choose(clsCodeSearch::ListOtherRevenue);
+        if (!found) return false;
+
+        if (ItemOnAnotherLine(Row, code)) {
+            ui().MsgBox(QStringLiteral("Exam already selected."), vbExclamation, QStringLiteral("Assessment"));
+            SetText(Row, colItemCode, QString());
+            return false;
+        }
+        SetText(Row, colItemCode, code);
+        SetText(Row, colDescription, description);
+        SetText(Row, colPrice, money(price));
+        SetText(Row, colPriceOpen, price == 0 ? QStringLiteral("Y") : QStringLiteral("N"));
+        return true;
+    } catch (const std::exception& e) {
+        ui().MsgBox(ErrorDescription(e), vbCritical);
+        return false;
+    }
+}
+
+}  // namespace ar

@@ -1,0 +1,332 @@
+// The charge lines' rules driven without the grid widget: what each Enter does per kind of
+// line in entry and correction mode, the totals, the item selection and the cell look-ups.
+#include "TransactionTestSupport.h"
+
+namespace ar::test {
+namespace {
+
+using Outcome = ChargeLineGrid::Outcome;
+
+class ChargeLines : public TransactionTest {
+protected:
+    ChargeLineGrid& lines(const QString& admission = "26001", const QString& formType = "Transaction Entry") {
+        return load(admission, "100001", formType).Lines();
+    }
+
+    static QStringList cells(const ChargeLineGrid& g, int row) {
+        QStringList texts;
+        for (int c : {colDeptCode, colItemCode, colDocNum, colDescription, colPrice, colQuantity, colAmount, colAccountNum})
+            texts << g.Text(row, c);
+        return texts;
+    }
+};
+
+TEST_F(ChargeLines, StartsEmptyWithTheColumnTables) {
+    ChargeLineGrid& g = lines();
+    for (int c = 1; c < ChargeLineGrid::kCols; ++c) {
+        SCOPED_TRACE(c);
+        const bool open = c == 1 || c == 2 || c == 3 || c == 6 || c == 7 || c == 16;
+        EXPECT_EQ(g.ColumnLocked[size_t(c)], !open);
+        EXPECT_EQ(g.ColumnLookup[size_t(c)], c == 2);
+    }
+    EXPECT_EQ(g.ColumnFilter[1], 1);
+    EXPECT_EQ(g.ColumnFilter[2], 1);
+    EXPECT_EQ(g.ColumnFilter[5], 3);
+    EXPECT_EQ(g.ColumnFilter[6], 2);
+    EXPECT_TRUE(g.LineEmpty(1));
+    EXPECT_EQ(g.Gross, "0.00");
+}
+
+struct LineCase {
+    const char* name;
+    const char* admission;
+    QStringList typed;
+    QStringList cells;  // Dept, Item, Doc, Description, Price, Quantity, Amount, Account
+    int row;
+    int col;
+};
+
+TEST_F(ChargeLines, EnterSequencesOfEachKindOfLine) {
+    const LineCase cases[] = {
+        {"examination (rate class C)", "26001", {"LB", "LB001", "", "2", "550.00"},
+         {"LB", "LB001", "", "COMPLETE BLOOD COUNT", "275.00", "2", "550.00", ""}, 1, 16},
+        {"charge without items: the amount is typed", "26001", {"RM", "DOC-7", "1", "1500"},
+         {"RM", "", "DOC-7", "ROOM AND BOARD", "", "1", "1500.00", ""}, 1, 16},
+        {"item with a price passes over Price and Amount", "26001", {"PH", "PH001", "", "10"},
+         {"PH", "PH001", "", "PARACETAMOL TAB", "6.00", "10", "60.00", ""}, 1, 7},
+        {"item without a price opens Price", "26001", {"PH", "PH002", "", "12.5", "4"},
+         {"PH", "PH002", "", "IV FLUID", "12.50", "4", "50.00", ""}, 1, 7},
+        {"price typed as text", "26001", {"PH", "PH002", "", "ABC"},
+         {"PH", "PH002", "", "IV FLUID", "0.00", "", "", ""}, 1, 6},
+        {"examination of a visit (rate class A)", "P0000102", {"XR", "XR001", "", "1"},
+         {"XR", "XR001", "", "CHEST PA", "450.00", "1", "450.00", ""}, 1, 7},
+        {"company line", "26001", {"CP", "CO0101", "", "1", "3000"},
+         {"CP", "", "", "BATANGAS POWER CORP.", "", "1", "3000.00", "CO0101"}, 1, 16},
+        {"code whose items are not said", "26001", {"NW"}, {"NW", "", "", "NEW SERVICE", "", "", "", ""}, 1, 2},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChargeLineGrid& g = lines(c.admission);
+        enterAll(g, c.typed);
+        EXPECT_EQ(cells(g, 1), c.cells);
+        EXPECT_EQ(g.Row, c.row);
+        EXPECT_EQ(g.Col, c.col);
+        EXPECT_TRUE(scripted->messages().isEmpty()) << messageTexts().join('|').toStdString();
+    }
+}
+
+TEST_F(ChargeLines, DoctorsFeeFromTheDoctorsBill) {
+    ChargeLineGrid& g = lines();
+    EXPECT_EQ(enter(g, "MD"), Outcome::Moved);
+    EXPECT_EQ(g.Col, colItemCode);
+    EXPECT_EQ(enter(g, "D001"), Outcome::Moved);
+    EXPECT_EQ(g.Text(1, colDescription), "DR. SANTIAGO, RAMON");
+    EXPECT_EQ(g.Text(1, colPrice), "");
+    EXPECT_EQ(g.Text(1, colQuantity), "");
+    EXPECT_TRUE(g.DeleteDoctorEnabled);
+    EXPECT_EQ(g.Col, colDocNum);
+    scripted->onModal("frmLookupDocBill", [](QWidget* w) {
+        QTest::keyClick(static_cast<frmLookupDocBill*>(w)->grdLookup, Qt::Key_Return);
+    });
+    EXPECT_EQ(enter(g, "CONS"), Outcome::Moved);
+    EXPECT_EQ(g.Text(1, colDocNum), "20");
+    EXPECT_EQ(g.Text(1, colPrice), "700");
+    EXPECT_EQ(g.Text(1, colAmount), "700");
+    EXPECT_EQ(g.Col, colAmount);   // Price and Quantity passed over during the look-up only
+    EXPECT_FALSE(g.ColumnLocked[colQuantity]);
+    EXPECT_TRUE(g.ColumnLookup[colDocNum]);
+    EXPECT_EQ(enter(g, "700"), Outcome::Moved);
+    EXPECT_EQ(g.Gross, "700.00");   // a doctor's fee ("P", group "F") raises the total
+
+    // An invalid doctor: said, and Delete Doctor disabled.
+    g.Row = 2;
+    g.Col = 1;
+    enter(g, "MD");
+    scripted->onModal("frmListDoctor", [](QWidget* w) { w->close(); });
+    EXPECT_EQ(enter(g, "NOBODY"), Outcome::Stayed);
+    EXPECT_EQ(scripted->lastMessage().text, "Invalid Code");
+    EXPECT_FALSE(g.DeleteDoctorEnabled);
+    // Doc. Num of a doctor's line without a doctor: nothing happens.
+    g.Col = colDocNum;
+    EXPECT_EQ(g.Enter("X"), Outcome::Stayed);
+    // With a doctor and a blank text: the cell is emptied and the cursor moves on.
+    g.SetText(2, colItemCode, "D002");
+    EXPECT_EQ(g.Enter("  "), Outcome::Moved);
+    EXPECT_EQ(g.Text(2, colDocNum), "");
+    EXPECT_EQ(g.Col, colAmount);
+}
+
+TEST_F(ChargeLines, DocNumOffersTheLastDocumentNumberAndQuantityOneOnlyWhenEmpty) {
+    ChargeLineGrid& g = lines();
+    enterAll(g, {"RM", "D-1", "1", "100", ""});
+    ASSERT_EQ(g.Row, 2);
+    enter(g, "RM");
+    EXPECT_TRUE(g.PlaceEditor());
+    EXPECT_EQ(g.Text(2, colDocNum), "D-1");
+    // A quantity already on the line stays; an empty one is proposed as 1.
+    g.Row = 1;
+    g.Col = colQuantity;
+    g.SetText(1, colQuantity, "3");
+    g.PlaceEditor();
+    EXPECT_EQ(g.Text(1, colQuantity), "3");
+    g.SetText(1, colQuantity, "");
+    g.PlaceEditor();
+    EXPECT_EQ(g.Text(1, colQuantity), "1");
+    // An empty quantity is refused.
+    EXPECT_EQ(g.Enter(""), Outcome::Stayed);
+    EXPECT_EQ(scripted->lastMessage().text, "Input quantity.");
+    EXPECT_EQ(scripted->lastMessage().icon(), vbExclamation);
+    EXPECT_EQ(g.Col, colQuantity);
+}
+
+TEST_F(ChargeLines, UserMovesStartALineAtItsDeptCode) {
+    ChargeLineGrid& g = lines();
+    g.UserMovedTo(4, colQuantity);
+    EXPECT_EQ(g.Col, colDeptCode);
+    g.SetText(4, colAccountNum, "X");
+    g.UserMovedTo(4, colAccountNum);
+    EXPECT_EQ(g.Col, colAccountNum);
+    // Locked columns take no editor.
+    g.Col = colDescription;
+    EXPECT_FALSE(g.PlaceEditor());
+}
+
+TEST_F(ChargeLines, LineFifteenIsTheLast) {
+    ChargeLineGrid& g = lines();
+    g.Row = 15;
+    g.Col = colAccountNum;
+    EXPECT_EQ(g.Enter(""), Outcome::Stayed);
+    EXPECT_EQ(scripted->lastMessage().text, "Data entry is limited to 15 items only.");
+    EXPECT_EQ(scripted->lastMessage().icon(), vbInformation);
+    EXPECT_EQ(g.Row, 15);
+    EXPECT_EQ(g.Col, colAccountNum);
+    EXPECT_TRUE(g.SaveEnabled);
+}
+
+TEST_F(ChargeLines, DisbursementCodeShowsTheCheckBox) {
+    frmTransactionEntry& w = load("26001");
+    enter(w.Lines(), "FP");
+    w.ShowLines();
+    EXPECT_FALSE(w.chkARDisburse->isHidden());
+}
+
+class Corrections : public ChargeLines {
+protected:
+    void SetUp() override {
+        ChargeLines::SetUp();
+        db.Run(R"(
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr, AccountNum)
+    VALUES ('26001', '100001', 'C12AR', 'LB', 'LB001', 2, 550, '03/01/2026', 'D', 'HMO001');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr, AccountNum)
+    VALUES ('26001', '100001', 'ORX77', 'PY', '', 1, 1000, '03/02/2026', 'C', 'CO0101');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr, AccountNum, ARDisbursement, ARDisbursementDate)
+    VALUES ('26001', '100001', 'C13AR', 'FP', 'RF1', 0, 800, '03/03/2026', 'D', 'CO0101', 'AR', '03/04/2026');
+)");
+    }
+};
+
+TEST_F(Corrections, PostedLinesAreTakenOverAndReversedWithinWhatWasPosted) {
+    ChargeLineGrid& g = lines("26001", "Transaction Correction Entry");
+    EXPECT_EQ(enter(g, "LB"), Outcome::Moved);
+    EXPECT_EQ(cells(g, 1), (QStringList{"LB", "LB001", "C12AR", "LABORATORY", "275.00", "2", "550.00", "HMO001"}));
+    EXPECT_EQ(g.Col, colAmount);
+    EXPECT_TRUE(g.ColumnLocked[colItemCode]);
+    // More than posted is refused, in the amount and in the quantity.
+    EXPECT_EQ(g.Enter("600"), Outcome::Stayed);
+    EXPECT_EQ(scripted->lastMessage().text, "Sorry you are not allowed to cancel more than you have posted!");
+    EXPECT_EQ(scripted->lastMessage().icon(), 0);
+    g.Col = colQuantity;
+    EXPECT_EQ(g.Enter("3"), Outcome::Stayed);
+    EXPECT_EQ(g.Enter("1"), Outcome::Moved);
+    EXPECT_EQ(g.Text(1, colAmount), "275.00");
+
+    // No posted line of the code: the cursor stays without a message.
+    scripted->clearMessages();
+    g.Row = 2;
+    g.Col = 1;
+    EXPECT_EQ(enter(g, "XR"), Outcome::Stayed);
+    EXPECT_TRUE(scripted->messages().isEmpty());
+    // A payment with an official receipt is never revoked here.
+    EXPECT_EQ(enter(g, "PY"), Outcome::Stayed);
+    EXPECT_EQ(scripted->lastMessage().text,
+              "Sorry you are not allowed to revoke payments.\nPlease contact Cashier Department for assistance!");
+    EXPECT_EQ(scripted->lastMessage().title, "Important!");
+    // A receivable disbursement ticks "AR Disbursement" with its date; quantity 0 prices at the amount.
+    EXPECT_EQ(enter(g, "FP"), Outcome::Moved);
+    EXPECT_TRUE(g.ARDisbursementTicked);
+    EXPECT_TRUE(g.ARDisbursementVisible);
+    ASSERT_TRUE(g.ORDate.has_value());
+    EXPECT_EQ(*g.ORDate, QDate(2026, 3, 4));
+    EXPECT_EQ(g.Text(2, colPrice), "800.00");
+    EXPECT_EQ(sentLike("Billing..sp_Velk_GetDisbursementType").value(0),
+              "Billing..sp_Velk_GetDisbursementType '26001','RF1','C13AR'");
+}
+
+TEST_F(ChargeLines, TotalsCountCreditsAndPaymentsNegative) {
+    struct Case {
+        const char* drCr;
+        const char* lgrp;
+        const char* amount;
+        double sign;
+    };
+    const Case cases[] = {{"D", "H", "100.00", 1}, {"C", "T", "40.00", -1}, {"P", "S", "25.00", -1}, {"P", "F", "300.00", 1}};
+    ChargeLineGrid& g = lines();
+    double expected = 0;
+    int row = 1;
+    for (const Case& c : cases) {
+        g.SetText(row, colDeptCode, "X");
+        g.SetText(row, colDrCr, c.drCr);
+        g.SetText(row, colLGRP, c.lgrp);
+        g.SetText(row, colAmount, c.amount);
+        expected += c.sign * QString(c.amount).toDouble();
+        ++row;
+    }
+    g.ComputeTotal();
+    EXPECT_EQ(g.Gross, QString::number(expected, 'f', 2));
+    EXPECT_EQ(g.Gross, "335.00");
+    g.SetText(1, colAmount, "0");
+    g.ComputeTotal();
+    EXPECT_EQ(g.Gross, "235.00");
+    g.SetText(4, colAmount, "");
+    g.ComputeTotal();
+    EXPECT_EQ(g.Gross, "-65.00");
+}
+
+TEST_F(ChargeLines, ItemSelectionBySectionAndRateClass) {
+    struct Case {
+        const char* dept;
+        const char* rateClass;
+        const char* typed;
+        const char* item;
+        const char* price;
+        const char* priceOpen;
+    };
+    const Case cases[] = {
+        {"LB", "C", "LB001", "LB001", "275.00", "N"},
+        {"LB", "A", "COMPLETE BLOOD COUNT", "LB001", "250.00", "N"},
+        {"LB", "H", "LB001", "LB001", "125.46", "N"},   // rounded to two decimals
+        {"LB", "", "LB001", "LB001", "0.00", "Y"},
+        {"LB", "Z", "LB001", "LB001", "0.00", "Y"},
+        {"LB", "B", "LBX01", "LBX01", "150.00", "N"},    // the other-revenue listing of the section
+        {"EL", "D", "EL001", "EL001", "425.00", "N"},    // only the other-revenue listing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dept) + " " + c.rateClass + " " + c.typed);
+        ChargeLineGrid& g = lines();
+        g.RateClass = c.rateClass;
+        g.SetText(1, colDeptCode, c.dept);
+        QString text = c.typed;
+        ASSERT_TRUE(g.SelectSectionItem(text));
+        EXPECT_EQ(g.Text(1, colItemCode), c.item);
+        EXPECT_EQ(g.Text(1, colPrice), c.price);
+        EXPECT_EQ(g.Text(1, colPriceOpen), c.priceOpen);
+        EXPECT_EQ(gCodeSearch->OtherSectionID, c.dept);
+    }
+}
+
+TEST_F(ChargeLines, OtherRevenueChoiceReplacesTheSectionsAndCancellingKeepsIt) {
+    const auto pickFirst = [](QWidget* w) {
+        auto* grid = w->findChild<QTableWidget*>();
+        grid->setCurrentCell(0, 0);
+        QTest::keyClick(grid, Qt::Key_Return);
+    };
+    ChargeLineGrid& g = lines();
+    g.SetText(1, colDeptCode, "LB");
+    scripted->onModal("frmListLABExam", pickFirst);
+    scripted->onModal("frmListOtherRevenue", pickFirst);
+    QString text;
+    ASSERT_TRUE(g.SelectSectionItem(text));
+    EXPECT_EQ(g.Text(1, colItemCode), "LBX01");
+    EXPECT_EQ(scripted->modalsShown(), (QStringList{"frmListLABExam", "frmListOtherRevenue"}));
+
+    scripted->onModal("frmListOtherRevenue", [](QWidget* w) { w->close(); });
+    g.SetText(1, colItemCode, "");
+    text.clear();
+    ASSERT_TRUE(g.SelectSectionItem(text));
+    EXPECT_EQ(g.Text(1, colItemCode), "LB001");
+
+    // Nothing chosen anywhere: the line stays as it was.
+    scripted->onModal("frmListLABExam", [](QWidget* w) { w->close(); });
+    g.SetText(1, colItemCode, "KEEP");
+    text.clear();
+    EXPECT_FALSE(g.SelectSectionItem(text));
+    EXPECT_EQ(g.Text(1, colItemCode), "KEEP");
+}
+
+TEST_F(ChargeLines, AnExamOnAnotherLineIsRefused) {
+    ChargeLineGrid& g = lines();
+    enterAll(g, {"LB", "LB001", "", "1", "275.00", ""});
+    enterAll(g, {"XR"});
+    ASSERT_EQ(g.Row, 2);
+    g.SetText(2, colDocNum, "KEPT");
+    g.SetText(2, colDeptCode, "LB");
+    g.Col = colItemCode;
+    EXPECT_EQ(g.Enter("LB001"), Outcome::Stayed);
+    EXPECT_EQ(scripted->lastMessage().text, "Exam already selected.");
+    EXPECT_EQ(scripted->lastMessage().title, "Assessment");
+    EXPECT_EQ(g.Text(2, colItemCode), "");
+    EXPECT_EQ(g.Text(2, colDocNum), "KEPT");
+}
+
+}  // namespace
+}  // namespace ar::test

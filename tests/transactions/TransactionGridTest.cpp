@@ -1,0 +1,114 @@
+// The grid on screen, driven by keys and clicks as a person works it: Enter runs each
+// column's rule and moves on, a text left by a click is checked too, and the window's
+// total and buttons follow the lines.
+#include "TransactionTestSupport.h"
+
+#include <QTableView>
+
+namespace ar::test {
+namespace {
+
+class TransactionGrid : public TransactionTest {
+protected:
+    // Shows the window for the admission and runs `work` on it while it is open.
+    void whileShown(const std::function<void(frmTransactionEntry&)>& work) {
+        scripted->onModal("frmTransactionEntry", [&](QWidget* shown) {
+            auto* w = static_cast<frmTransactionEntry*>(shown);
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            w->grdRevenueEntry->grdGrid->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::processEvents();
+            work(*w);
+        });
+        frmTransactionEntry& w = frmTransactionEntry::instance();
+        w.HospNum("100001");
+        w.AdmissionNumber("26001");
+        w.FormType("Transaction Entry");
+        w.ShowModal();
+    }
+
+    static void type(frmTransactionEntry& w, const QString& text) {
+        QLineEdit* box = w.txtRevenueEntry;
+        ASSERT_TRUE(box->isVisible());
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    static void press(frmTransactionEntry& w) { QTest::keyClick(w.txtRevenueEntry, Qt::Key_Return); }
+
+    static void click(frmTransactionEntry& w, int row, int col) {
+        QTableView* view = w.grdRevenueEntry->grdGrid;
+        const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+};
+
+TEST_F(TransactionGrid, EnterMovesThroughALineAndTheTotalFollows) {
+    whileShown([](frmTransactionEntry& w) {
+        ctlGrid& grid = *w.grdRevenueEntry;
+        EXPECT_EQ(grid.Row(), 1);
+        EXPECT_EQ(grid.Col(), colDeptCode);
+        EXPECT_FALSE(w.cmdOptions[0]->isEnabled());
+        type(w, "lb");
+        EXPECT_EQ(grid.GetText(1, colDeptCode), "LB");
+        EXPECT_EQ(grid.GetText(1, colDescription), "LABORATORY");
+        EXPECT_EQ(grid.Col(), colItemCode);
+        type(w, "LB001");
+        EXPECT_EQ(grid.Col(), colDocNum);
+        EXPECT_TRUE(w.cmdOptions[0]->isEnabled());
+        press(w);
+        EXPECT_EQ(grid.Col(), colQuantity);
+        EXPECT_EQ(w.txtRevenueEntry->text(), "1");
+        type(w, "2");
+        EXPECT_EQ(grid.GetText(1, colQuantity), "2");
+        EXPECT_EQ(grid.GetText(1, colAmount), "550.00");
+        EXPECT_EQ(w.txtGross->text(), "550.00");
+        EXPECT_EQ(grid.Col(), colAmount);
+        press(w);
+        EXPECT_EQ(grid.Col(), colAccountNum);
+        press(w);
+        EXPECT_EQ(grid.Row(), 2);
+        EXPECT_EQ(grid.Col(), colDeptCode);
+        EXPECT_EQ(w.Lines().Text(1, colAmount), "550.00");
+    });
+}
+
+TEST_F(TransactionGrid, TextLeftByAClickIsCheckedAndAClickStartsALineAtItsDeptCode) {
+    whileShown([this](frmTransactionEntry& w) {
+        ctlGrid& grid = *w.grdRevenueEntry;
+        QTest::keyClicks(w.txtRevenueEntry, "RM");
+        click(w, 3, colQuantity);   // an empty cell of an unstarted line
+        EXPECT_EQ(w.Lines().Text(1, colDescription), "ROOM AND BOARD");
+        EXPECT_EQ(w.Lines().ValidatedDeptCode(1), "RM");
+        EXPECT_EQ(grid.Row(), 3);
+        EXPECT_EQ(grid.Col(), colDeptCode);
+        // A code that does not exist keeps the box where it is.
+        scripted->onModal("frmSearchRevenueCode", [](QWidget* list) { list->close(); });
+        QTest::keyClicks(w.txtRevenueEntry, "QQ");
+        click(w, 5, colDeptCode);
+        EXPECT_EQ(grid.Row(), 3);
+        EXPECT_TRUE(w.txtRevenueEntry->isVisible());
+        EXPECT_EQ(w.txtRevenueEntry->text(), "QQ");
+    });
+}
+
+TEST_F(TransactionGrid, TheGridNeverGrowsBeyondFifteenLines) {
+    whileShown([this](frmTransactionEntry& w) {
+        ctlGrid& grid = *w.grdRevenueEntry;
+        click(w, 15, colDeptCode);
+        type(w, "RM");
+        w.Lines().SetText(15, colAccountNum, "HMO001");
+        w.ShowLines();
+        grid.SetCol(colAccountNum);
+        grid.ShowEntry();
+        press(w);
+        EXPECT_EQ(scripted->lastMessage().text, "Data entry is limited to 15 items only.");
+        EXPECT_EQ(grid.Rows(), 16);
+        EXPECT_EQ(grid.Row(), 15);
+    });
+}
+
+}  // namespace
+}  // namespace ar::test

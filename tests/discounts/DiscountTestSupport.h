@@ -19,6 +19,16 @@
 
 namespace ar::test {
 
+// Chooses the type entry of the code (the empty entry for an empty code).
+inline void choose(frmDiscountComputation& w, const QString& code) {
+    for (int i = 0; i < w.cmbDiscount->count(); ++i)
+        if (code.isEmpty() ? w.cmbDiscount->itemText(i).isEmpty() : w.cmbDiscount->itemText(i).startsWith(code)) {
+            w.cmbDiscount->setCurrentIndex(i);
+            return;
+        }
+    FAIL() << "no entry " << code.toStdString();
+}
+
 class DiscountTest : public LedgerTest {
 protected:
     void SetUp() override {
@@ -72,16 +82,6 @@ INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID,
         w.MiddleName = "BAUTISTA";
         w.Form_Load();
         return w;
-    }
-
-    // Chooses the type entry of the code (the empty entry for an empty code).
-    static void choose(frmDiscountComputation& w, const QString& code) {
-        for (int i = 0; i < w.cmbDiscount->count(); ++i)
-            if (code.isEmpty() ? w.cmbDiscount->itemText(i).isEmpty() : w.cmbDiscount->itemText(i).startsWith(code)) {
-                w.cmbDiscount->setCurrentIndex(i);
-                return;
-            }
-        FAIL() << "no entry " << code.toStdString();
     }
 
     static bool shown(const QWidget* w) { return !w->isHidden(); }

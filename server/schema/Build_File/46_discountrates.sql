@@ -7,7 +7,7 @@
 CREATE TABLE tbCoDiscountRates (
     DiscountType varchar(2) NOT NULL,
     RevenueID varchar(5) NOT NULL,
-    Rate decimal(9,4) NULL,
+    Rate decimal(9,2) NULL,
     isNetOfPHIC varchar(1) NULL,
     SpecialRate decimal(9,4) NULL,
     isOPD bit NULL,
@@ -27,6 +27,6 @@ CREATE TABLE tbCoDiscount_PerItem (
     DiscountCode varchar(2) NOT NULL,
     RevenueID varchar(5) NOT NULL,
     ExamID varchar(20) NOT NULL,
-    Rate decimal(9,4) NULL,
+    Rate decimal(9,2) NULL,
     PRIMARY KEY (DiscountCode, RevenueID, ExamID)
 )

@@ -81,7 +81,7 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
                 LoadAccountSlots();
                 LoadReceivableInfo();
                 break;
-            case 11:
+            case 11: case 14:
                 LoadLedger();
                 break;
             default:
@@ -96,9 +96,9 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
         case 16:  // Salary Deduction Cancellation
         case 17:  // Salary Deduction
             // Waiting for their windows: transaction entry and correction (frmTransactionEntry,
-            // then bill totals, slots and receivable information reloaded), discount
-            // computation (frmDiscountComputation) and salary deduction
-            // (frmSalaryDeductionEntry) open here for a receivable.
+            // then bill totals, slots and receivable information reloaded) and salary
+            // deduction (frmSalaryDeductionEntry) open here for a receivable. Discount
+            // computation comes through its folder's registration.
             IsReceivable();
             break;
         case 6:

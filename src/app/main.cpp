@@ -2,6 +2,7 @@
 #include "accounts/frmPatientsLedger.h"
 #include "deductions/RegisterDeductions.h"
 #include "collection/RegisterCollection.h"
+#include "discounts/RegisterDiscounts.h"
 #include "lookups/frmSearcher.h"
 #include "payments/RegisterPayments.h"
 #include "masterfiles/RegisterMasterFiles.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     ar::RegisterDeductions();
     ar::RegisterCollection();
     ar::RegisterTransactions();
+    ar::RegisterDiscounts();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

@@ -11,6 +11,9 @@ class QTableWidget;
 namespace ar {
 
 void SetDataSource(QTableWidget* grid, const Recordset& rs);
+// The same binding for a grid without a leading column (the flex grids of FlexGrid.h): the
+// fields fill columns 0 onward.
+void SetDataSourceFromColumn0(QTableWidget* grid, const Recordset& rs);
 
 // A list grid ready for SetDataSource: whole rows selected, not editable, one row current.
 void PrepareListGrid(QTableWidget* grid);

@@ -1,6 +1,6 @@
 // The demo database as the program ships it: the ledger shows its accounts' true figures
 // and the ledger's report files list what the demo holds for them.
-#include "LedgerTestSupport.h"
+#include "LedgerDemoSupport.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/report/ReportContent.h"
@@ -13,42 +13,8 @@ using namespace ar::test;
 
 namespace {
 
-class LedgerDemoTest : public ::testing::Test {
+class LedgerDemoTest : public LedgerDemoTestBase {
 protected:
-    static void SetUpTestSuite() {
-        demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
-        demo->RunScript("Billing",
-                        "INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Password, DepartmentID, "
-                        "CanEditUserSettings) VALUES ('TESTER', 'TESTER', 'DEMO', '', '" +
-                            HashPassword("pw", PasswordHashCost::Minimal) +
-                            "', '7', 0);"
-                            "INSERT INTO Billing..tbFinancialUserSettings (UserID, FormType, PatientLedger, Reports) VALUES ('TESTER', '3', 1, 1)");
-    }
-    static void TearDownTestSuite() { demo.reset(); }
-
-    void SetUp() override {
-        scripted = &ScriptedUi::install();
-        adoptConnection(demo);
-        vb::setClockOverride(QDateTime(kToday, QTime(10, 0)));
-        gCurrentUser = std::make_shared<clsCurrentUser>();
-        ASSERT_EQ(gCurrentUser->SignIn("TESTER", "pw", demo->ConnectionString()), QString());
-        gEmployeeCode = "TESTER";
-        gPatientSearch = std::make_shared<clsPatientSearch>();
-        ASSERT_TRUE(gPatientSearch->InitConnection(demo->ConnectionString(), "MTS"));
-        gPatientClass = gPatientSearch->PatientClass();
-        gAdmission = gPatientSearch->Admission();
-        gClientName = "QTN";
-        RegisterPatientsLedger();
-    }
-
-    void TearDown() override {
-        scripted->clearModalHooks();
-        SetLedgerOpener(nullptr);
-        ResetGlobals();
-        vb::clearClockOverride();
-        setUi(nullptr);
-    }
-
     void open(const QString& hospNum, const QString& admission, const std::function<void(frmPatientsLedger&)>& check) {
         bool shown = false;
         scripted->onModal("frmPatientsLedger", [&](QWidget* w) {
@@ -58,12 +24,7 @@ protected:
         OpenLedger(hospNum, admission, "");
         EXPECT_TRUE(shown) << scripted->lastMessage().text.toStdString();
     }
-
-    static std::shared_ptr<EmbeddedServer> demo;
-    ScriptedUi* scripted = nullptr;
 };
-
-std::shared_ptr<EmbeddedServer> LedgerDemoTest::demo;
 
 TEST_F(LedgerDemoTest, TheLedgerShowsTheDemoAccountsAsTheirLinesMakeThem) {
     // Charges 9,175 and fees 2,000, less PhilHealth's 2,500 and a payment of 1,000; a

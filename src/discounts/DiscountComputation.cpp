@@ -1,0 +1,251 @@
+#include "discounts/DiscountComputation.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/vb/Vb.h"
+#include "shell/Globals.h"
+#include "shell/ModAmounts.h"
+
+namespace ar {
+
+namespace {
+
+QString quoted(const QString& text) { return u'\'' + EscapeQuotes(text) + u'\''; }
+
+QString text(const QVariant& value) { return value.isValid() && !value.isNull() ? vb::CStr(value) : QString(); }
+
+double number(const QVariant& value) { return value.isValid() && !value.isNull() ? value.toDouble() : 0.0; }
+
+bool flagSet(const QVariant& value) { return value.isValid() && !value.isNull() && value.toBool(); }
+
+QString money(double value) { return vb::Format(value, QStringLiteral("0.00")); }
+
+// The first row of the type's rate table for a revenue code.
+const DiscountRateRow* rateRowOf(const DiscountLineRule& rule, const QString& revenue) {
+    for (const DiscountRateRow& row : rule.rates)
+        if (row.revenue == revenue) return &row;
+    return nullptr;
+}
+
+bool isSection(DiscountSection section) { return section != DiscountSection::AllRevenues; }
+
+// The first row of a look-up, or nothing.
+Recordset firstRow(const QString& sql) { return SQLConnection()->Execute(sql); }
+
+}  // namespace
+
+int DiscountGridColumns(DiscountSection section) { return isSection(section) ? 12 : 13; }
+
+QString DiscountTypeCodeOf(const QString& entry) { return entry.left(2).toUpper(); }
+
+QString DiscountTypeNameOf(const QString& entry) { return entry.mid(4).toUpper(); }
+
+DiscountItem ReadDiscountItem(const Recordset& rs, bool withWardRate) {
+    DiscountItem item;
+    item.revenueID = text(rs.Fields(QStringLiteral("RevenueID")));
+    item.isSpecial = text(rs.Fields(QStringLiteral("IsSpecial")));
+    item.itemID = text(rs.Fields(QStringLiteral("ItemID")));
+    item.reportItem = text(rs.Fields(QStringLiteral("ReportItem")));
+    item.description = text(rs.Fields(QStringLiteral("Description")));
+    item.charges = number(rs.Fields(QStringLiteral("Charges")));
+    item.phic = number(rs.Fields(QStringLiteral("PHIC")));
+    item.reportOrder = text(rs.Fields(QStringLiteral("ReportOrder")));
+    item.locationID = text(rs.Fields(QStringLiteral("LocationID")));
+    item.seniorDiscount = number(rs.Fields(QStringLiteral("SeniorDiscount")));
+    item.gsisDiscount = number(rs.Fields(QStringLiteral("GSISDiscount")));
+    if (withWardRate) item.wardRate = number(rs.Fields(QStringLiteral("WardRate")));
+    return item;
+}
+
+LineRate RateOfLine(const DiscountItem& item, const DiscountLineRule& rule, std::optional<double> perItemRate) {
+    LineRate line;
+    if (rule.rates.empty()) {
+        line.rate = rule.defaultRate;
+        return line;
+    }
+    // Only per-item mode knows which items are special.
+    if (rule.perItem) line.isSpecial = item.isSpecial;
+    const DiscountRateRow* row = rateRowOf(rule, item.revenueID);
+    if (line.isSpecial == QLatin1String("1") && perItemRate) {
+        line.rate = *perItemRate * 0.01;
+        if (row) line.flag = row->netOfPHIC;
+    } else if (row) {
+        line.rate = (line.isSpecial == QLatin1String("1") ? row->specialRate : row->rate) * 0.01;
+        line.flag = row->netOfPHIC;
+    }
+    return line;
+}
+
+double DiscountOfLine(const DiscountItem& item, const DiscountLineRule& rule, double rate, const QString& flag) {
+    if (rule.code == QLatin1String("CF")) return vb::Round(item.seniorDiscount, 2);
+    if (rule.site == QLatin1String("RVW") && item.revenueID == QLatin1String("LB") && rule.code == QLatin1String("GD"))
+        return item.gsisDiscount;
+    if (item.reportItem != QLatin1String("Y")) return 0;
+    if (rule.site == QLatin1String("ZEPT")) {
+        const double net = item.charges - item.phic;
+        if (net == 0) return 0;
+        const double rated = vb::Round(item.charges * rate, 2);
+        return rated > net ? net : rated;
+    }
+    // At JLU the sections rate the ward-rate price in place of the charges.
+    const double base = rule.site == QLatin1String("JLU") && isSection(rule.section) ? item.wardRate : item.charges;
+    if (flag == QLatin1String("Y")) return vb::Round((base - item.phic) * rate, 2);
+    return vb::Round(base * rate, 2);
+}
+
+DiscountLine BuildDiscountLine(const DiscountItem& item, const DiscountLineRule& rule, std::optional<double> perItemRate) {
+    using namespace DiscountColumn;
+    const LineRate rate = RateOfLine(item, rule, perItemRate);
+    DiscountLine line;
+    line.cells = QStringList(DiscountGridColumns(rule.section));
+    QStringList& c = line.cells;
+    const bool counted = item.reportItem == QLatin1String("Y");
+    c[Revenue] = item.revenueID;
+    c[NetOfPHIC] = rule.code == QLatin1String("CF") ? QStringLiteral("N") : rate.flag;
+    c[Rate] = vb::Format(rate.rate * 100, QStringLiteral("0.0000"));
+    c[Department] = (counted ? QStringLiteral("    ") : QString()) + item.description;
+    c[Gross] = money(item.charges);
+    c[PHIC] = money(item.phic);
+    c[ItemRow] = item.reportItem;
+    c[ReportOrder] = item.reportOrder;
+    if (rule.perItem) {
+        c[ItemID] = item.itemID;
+        c[LocationID] = item.locationID;
+    } else if (isSection(rule.section)) {
+        if (item.revenueID == QLatin1String("MD")) c[ItemID] = item.itemID;
+    } else if (rule.site == QLatin1String("BRUX") || rule.site == QLatin1String("ZEPT") || rule.site == QLatin1String("RVW")) {
+        c[ItemID] = item.itemID;
+    }
+    if (rule.site == QLatin1String("CALOZ") && rate.isSpecial == QLatin1String("1") && !c[Department].isEmpty()) {
+        line.picture = true;
+        if (!isSection(rule.section)) c[SpecialRate] = QStringLiteral("1");
+    }
+    const double d = DiscountOfLine(item, rule, rate.rate, c[NetOfPHIC]);
+    c[Discount] = counted ? money(d) : QStringLiteral("0");
+    return line;
+}
+
+void DiscountTotals::add(const QStringList& cells, const DiscountItem& item) {
+    const double discount = ToDouble(cells[DiscountColumn::Discount]);
+    this->discount += discount;
+    if (cells[DiscountColumn::Revenue] == QLatin1String("MD")) prof += discount;
+    if (item.reportItem == QLatin1String("Y")) charges += item.charges;
+    phic += item.phic;
+}
+
+double DiscountRules::GetRoomRate(const QString& room) {
+    Recordset rs = firstRow("Select ISNULL( RoomRate, 0) as RoomRate FROM Build_file..tbcoroom WHERE roomid = " + quoted(room));
+    return rs.Eof() ? 0 : number(rs.Fields(QStringLiteral("RoomRate")));
+}
+
+double DiscountRules::GetRoomClassRate(const QString& roomClass) {
+    Recordset rs =
+        firstRow("Select Max(RoomRate) as RoomClassRate FROM Build_file..tbcoRoom WHERE RoomClassID = " + quoted(roomClass));
+    return rs.Eof() ? 0 : number(rs.Fields(QStringLiteral("RoomClassRate")));
+}
+
+QString DiscountRules::GetRoomClassID(const QString& code) {
+    Recordset rs = firstRow("Select isOPD,isWard,issemiPrivate,isPrivate,isSuite from Build_file..tbcoDiscountRates  where discounttype = " +
+                            quoted(code) + " and revenueid='RA'");
+    if (rs.Eof()) return {};
+    static const char* const kFlags[] = {"isOPD", "isWard", "issemiPrivate", "isPrivate", "isSuite"};
+    for (int i = 0; i < 5; ++i)
+        if (flagSet(rs.Fields(QString::fromLatin1(kFlags[i])))) return QString(QChar(u'A' + i));
+    return {};
+}
+
+void DiscountRules::DiscountSettings(const QString& code) {
+    Recordset rs = firstRow(
+        "Select isnull(NoofDays,0) as NoofDays,isnull(BeyondDiscount,0)as BeyondDiscount from Build_file..tbcoDiscountRates  where discounttype = " +
+        quoted(code) + " and revenueid='RA'");
+    mNoofDays = rs.Eof() ? 0 : number(rs.Fields(QStringLiteral("NoofDays")));
+    mBeyondDiscount = rs.Eof() ? 0 : number(rs.Fields(QStringLiteral("BeyondDiscount")));
+}
+
+bool DiscountRules::IsDiscountPerItem(const QString& code, const QString& revenue, const QString& item) {
+    Recordset rs = firstRow("Select isnull(Rate,0) as Rate from Build_file..tbCoDiscount_PerItem  where DiscountCode = " + quoted(code) +
+                            " and RevenueID = " + quoted(revenue) + " and ExamID = " + quoted(item));
+    mPerItemRate = rs.Eof() ? 0 : number(rs.Fields(QStringLiteral("Rate")));
+    return mPerItemRate > 0;
+}
+
+double DiscountRules::GetRADays(const QString& admission) {
+    Recordset rs = firstRow("Select count(z.transdate) as Transdate from( select convert(varchar(10),transdate,101) as transdate "
+                            "from Billing..tbbilldailybill where idnum= " + quoted(admission) +
+                            " and RevenueID='RA' group by convert(varchar(10),transdate,101))z ");
+    mRADays = rs.Eof() ? 0 : number(rs.Fields(QStringLiteral("TransDate")));
+    return mRADays;
+}
+
+void DiscountRules::ApplyRoomAccommodationRule(QStringList& cells, DiscountSection section, const DiscountContext& context) {
+    using namespace DiscountColumn;
+    const QString roomClass = GetRoomClassID(context.listCode);
+    if (cells[Revenue] != QLatin1String("RA") || roomClass.isEmpty()) return;
+    DiscountSettings(context.listCode);
+    const double classRate = GetRoomClassRate(roomClass);
+    const double roomRate = GetRoomRate(context.room);
+    const bool byStay = section == DiscountSection::AllRevenues || section == DiscountSection::Procedures;
+    double limit = 0;
+    if (!byStay) {
+        limit = (classRate > roomRate ? roomRate : classRate) * mNoofDays;
+    } else if (classRate > roomRate) {
+        limit = roomRate * mNoofDays;
+    } else {
+        GetRADays(context.admissionBox);
+        limit = classRate * (mRADays < mNoofDays ? mRADays : mNoofDays);
+    }
+    const double net = ToDouble(cells[Gross]) - ToDouble(cells[PHIC]);
+    const double covered = net < limit ? net : limit;
+    double discount = covered;
+    // The beyond share is for the stay past the covered days: over all revenues and
+    // procedures it is given only when the days counted exceed them.
+    if (mBeyondDiscount != 0 && (!byStay || GetRADays(context.admissionBox) > mNoofDays)) {
+        mBeyondShare = (net - covered) * mBeyondDiscount / 100;
+        discount = covered + mBeyondShare;
+    }
+    cells[Discount] = vb::CStr(discount);
+}
+
+QString ItemSearchStatement(DiscountSection section, bool perItem, const QString& admission, const QString& code) {
+    QString procedure = QStringLiteral("Billing..spBilling_SearchItemsForDiscount");
+    if (perItem) {
+        static const char* const kForms[] = {"_PerItem", "_PerItem_CS", "_PerItem_PH", "_PerItem_Proc"};
+        procedure += QString::fromLatin1(kForms[int(section)]);
+    }
+    return procedure + ' ' + quoted(admission) + ",''," + quoted(code);
+}
+
+DiscountResult ComputeDiscountLines(DiscountSection section, const QString& code, double rate, const DiscountContext& context,
+                                    DiscountRules& rules) {
+    DiscountLineRule rule;
+    rule.section = section;
+    rule.site = context.site;
+    rule.code = code;
+    rule.defaultRate = rate;
+    rule.perItem = context.perItem;
+    {
+        const QString fourth = section == DiscountSection::AllRevenues ? context.admissionBox : QString();
+        Recordset rs = SQLConnection()->Execute("BILLING..sp_Billing_LoadDiscountRates " + quoted(code) + ',' + quoted(context.account) +
+                                                ",''," + quoted(fourth));
+        for (; !rs.Eof(); rs.MoveNext())
+            rule.rates.push_back({text(rs.Fields(0)), number(rs.Fields(1)), text(rs.Fields(2)), number(rs.Fields(3))});
+    }
+    if (context.perItem)
+        SQLConnection()->Execute("Billing..Billing_InsertSeniorDiscount " + quoted(context.admission) + ",''," + quoted(code));
+    Recordset rs = SQLConnection()->Execute(ItemSearchStatement(section, context.perItem, context.admission, code));
+    DiscountResult result;
+    result.lines.reserve(size_t(rs.RecordCount()));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const DiscountItem item = ReadDiscountItem(rs, section != DiscountSection::AllRevenues);
+        std::optional<double> perItemRate;
+        if (!rule.rates.empty() && rules.IsDiscountPerItem(code, item.revenueID, context.perItem ? item.itemID : QString()))
+            perItemRate = rules.mPerItemRate;
+        DiscountLine line = BuildDiscountLine(item, rule, perItemRate);
+        if (context.allowRange) rules.ApplyRoomAccommodationRule(line.cells, section, context);
+        result.totals.add(line.cells, item);
+        result.lines.push_back(std::move(line));
+    }
+    return result;
+}
+
+}  // namespace ar

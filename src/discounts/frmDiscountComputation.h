@@ -1,0 +1,165 @@
+#pragma once
+// "Discount Computation": the discount of one discount type on the bill of one admission or
+// out-patient visit. The ledger sets the seven input properties and shows the window
+// modally; the user chooses a type and Go (the type checked, for the senior-citizen type
+// the patient's age and the admission's flag), sets the rate where the type has no preset
+// rates, and Computes the discount of every line into the main grid with its totals.
+// The computation itself is DiscountComputation.h; the window fills its grids from it.
+#include "discounts/DiscountComputation.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QToolButton;
+
+namespace ar {
+
+class FocusLeaveChecks;
+
+class frmDiscountComputation : public QDialog {
+    Q_OBJECT
+public:
+    // The one window of the run, made anew for each opening (Unload ends the last one).
+    static frmDiscountComputation& instance();
+    static frmDiscountComputation* existing();
+    static void Unload();
+
+    // Input properties, set by the caller before the window is shown.
+    QString IDNum, HospNum, RoomNo, Account, LastName, FirstName, MiddleName;
+
+    // Loads the window (boxes, type list, site's controls) and shows it modally.
+    void ShowModal();
+    void Form_Load();
+
+    // Commands and events.
+    void cmdGo_Click();
+    void cmdCompute_Click();
+    void cmdClear_Click();
+    void cmdCancelDiscount_Click();
+    void cmdRate_DownClick();
+    void cmdRate_UpClick();
+    // Leaving the rate box: false keeps the focus there.
+    bool txtRate_Validate();
+    void chkSeniorCitizen_Click();
+    void chkPerItem_Click();
+    void chkDiscount_Click();
+    // Leaving the senior-citizen ID box (never refused).
+    bool txtSeniorCitizenID_Validate();
+
+    void ResetDiscountComputation();
+    void ResetDiscountType();
+    void SetupDiscountGrid();
+    // Lays a discount grid out: enabled, emptied, the heading row and one empty row, the
+    // first `columns` columns of the main grid's widths and headings (13 main, 12 sections).
+    void LayoutDiscountGrid(QTableWidget* grid, int columns);
+
+    bool CheckIfSeniorCitizen(const QString& admission);
+    QString GetSeniorCitizenID(const QString& hospNum);
+    bool IsSeniorCitizenAge(const QString& admission);
+
+    // The four computations, each into its grid and total boxes.
+    void ComputeDiscount(const QString& code, double rate);
+    void ComputeDiscountCS(const QString& code, double rate);
+    void ComputeDiscountPH(const QString& code, double rate);
+    void ComputeDiscountProc(const QString& code, double rate);
+    // The rate given to every item row of the main grid, each by its own line's rule.
+    void ApplyRateToGrid(double rate);
+    // The earlier saved discount of a type into txtTotalSenior (its reference in the tag).
+    void LoadComputedDiscount(const QString& code);
+    // A room-accommodation row of the server's senior discount (kept for the save's callers).
+    void AddRoomAccommodationRow(int row, double& charges, double& discount, double amount);
+
+    // The text in a box's tag.
+    static QString Tag(const QWidget* box);
+    static void SetTag(QWidget* box, const QString& tag);
+
+    // Window variables.
+    QString mDiscountCode, mDiscountName;
+    double mDiscountRate = 0;
+    double mTotalCharges = 0, mTotalPHIC = 0, mTotalDiscount = 0, mProfDiscount = 0;
+    DiscountRules& Rules() { return m_rules; }
+    // The type entry Go last accepted, which Compute computes.
+    QString AcceptedType() const { return m_acceptedType; }
+
+    // Controls.
+    QGroupBox* Frame4 = nullptr;
+    std::array<QLabel*, 4> Lable1{};
+    QLineEdit* txtIDNum = nullptr;
+    QLineEdit* txtHospNum = nullptr;
+    QLineEdit* txtRoom = nullptr;
+    QLineEdit* txtAccount = nullptr;
+    std::array<QGroupBox*, 2> Frame1{};
+    std::array<QLineEdit*, 3> txtPatientName{};
+    QLabel* Label37 = nullptr;
+    QComboBox* cmbDiscount = nullptr;
+    QPushButton* cmdGo = nullptr;
+    QGroupBox* fmeRate = nullptr;
+    QLineEdit* txtRate = nullptr;
+    QWidget* cmdRate = nullptr;  // the up-down control: two step buttons
+    QToolButton* cmdRateUp = nullptr;
+    QToolButton* cmdRateDown = nullptr;
+    QCheckBox* chkPerItem = nullptr;
+    QCheckBox* chkSubPerItem = nullptr;
+    QGroupBox* frmSpecial = nullptr;
+    QLabel* imgSpecial = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QRadioButton* optSupplies = nullptr;
+    QRadioButton* optMeds = nullptr;
+    QRadioButton* optProcedures = nullptr;
+    QCheckBox* chkSeniorCitizen = nullptr;
+    QLineEdit* txtSeniorCitizenID = nullptr;
+    QCheckBox* chkDiscount = nullptr;
+    QLabel* lblDiscount = nullptr;
+    QLineEdit* txtTotalSenior = nullptr;
+    QTableWidget* grdSeniorDiscount = nullptr;
+    QTableWidget* grdSeniorDiscountCS = nullptr;
+    QTableWidget* grdSeniorDiscountPH = nullptr;
+    QTableWidget* grdSeniorDiscountProc = nullptr;
+    QLineEdit* txtEntry = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtCharges = nullptr;
+    QLineEdit* txtPHIC = nullptr;
+    QLineEdit* txtDiscount = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtProfDiscount = nullptr;
+    QLineEdit* txtDiscountCS = nullptr;
+    QLineEdit* txtDiscountPH = nullptr;
+    QLineEdit* txtDiscountProc = nullptr;
+    QPushButton* cmdViewDiscount = nullptr;
+    QPushButton* cmdCompute = nullptr;
+    QPushButton* cmdSaveDiscount = nullptr;
+    QPushButton* cmdPrintDiscount = nullptr;
+    QPushButton* cmdReprintDiscount = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdCancelDiscount = nullptr;
+    QLabel* Image3 = nullptr;
+
+private:
+    frmDiscountComputation();
+    void buildWindow();
+    void RunComputation(DiscountSection section, QTableWidget* grid, QLineEdit* discountBox, const QString& code, double rate);
+    DiscountContext Context() const;
+    // Runs a command: a failed statement is shown with its text and the command ends.
+    void guarded(const std::function<void()>& command);
+    // The discount a stepped or typed rate gives an item row, by that row's own rule.
+    void StepRate(double change);
+
+    DiscountRules m_rules;
+    FocusLeaveChecks* m_checks = nullptr;
+    QString m_acceptedType;
+    bool m_changingType = false;
+};
+
+}  // namespace ar

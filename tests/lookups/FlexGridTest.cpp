@@ -1,0 +1,111 @@
+// The flex grids: the heading row as row 0, widths in twips, headings from a format string,
+// per-cell bold, background and picture, tab-joined rows and binding from column 0.
+#include "lookups/FlexGrid.h"
+#include "lookups/GridDataSource.h"
+#include "platform/db/Recordset.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QPixmap>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace ar::test {
+namespace {
+
+TEST(FlexGrid, RowZeroIsTheHeadingAndCountsWithTheRows) {
+    QTableWidget grid;
+    PrepareFlexGrid(&grid);
+    SetFlexCols(&grid, 3);
+    SetFlexRows(&grid, 2);
+    EXPECT_EQ(FlexRows(&grid), 2);
+    EXPECT_EQ(grid.rowCount(), 1);
+    SetFlexText(&grid, 0, 1, "HEAD");
+    SetFlexText(&grid, 1, 1, "value");
+    EXPECT_EQ(FlexText(&grid, 0, 1), "HEAD");
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "HEAD");
+    EXPECT_EQ(grid.item(0, 1)->text(), "value");
+    EXPECT_EQ(FlexText(&grid, 1, 2), "");
+    ClearFlex(&grid);
+    EXPECT_EQ(FlexText(&grid, 0, 1), "");
+    EXPECT_EQ(FlexText(&grid, 1, 1), "");
+    EXPECT_EQ(FlexRows(&grid), 2);
+    SetFlexRows(&grid, 0);
+    EXPECT_EQ(FlexRows(&grid), 1) << "the heading row stays";
+}
+
+TEST(FlexGrid, WidthsInTwipsHideAtZero) {
+    QTableWidget grid;
+    SetFlexCols(&grid, 2);
+    SetFlexColWidth(&grid, 0, 0);
+    SetFlexColWidth(&grid, 1, 1500);
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_EQ(FlexColWidth(&grid, 0), 0);
+    EXPECT_GE(FlexColWidth(&grid, 1), 1500 - 15);
+    SetFlexColWidth(&grid, 0, 300);
+    EXPECT_FALSE(grid.isColumnHidden(0));
+}
+
+TEST(FlexGrid, FormatStringGivesHeadingsAndAlignments) {
+    QTableWidget grid;
+    SetFlexFormatString(&grid, "<CODE|>AMOUNT|^S|NAME");
+    ASSERT_EQ(FlexCols(&grid), 4);
+    EXPECT_EQ(FlexText(&grid, 0, 0), "CODE");
+    EXPECT_EQ(FlexText(&grid, 0, 1), "AMOUNT");
+    EXPECT_EQ(FlexText(&grid, 0, 3), "NAME");
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
+    EXPECT_EQ(grid.horizontalHeaderItem(2)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
+}
+
+TEST(FlexGrid, CellsCarryBoldBackgroundAndPicture) {
+    QTableWidget grid;
+    SetFlexCols(&grid, 2);
+    SetFlexRows(&grid, 3);
+    SetFlexCellBold(&grid, 2, 1, true);
+    SetFlexCellBackColor(&grid, 2, 0, QColor(Qt::yellow));
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    SetFlexCellPicture(&grid, 1, 1, picture);
+    EXPECT_TRUE(FlexCellBold(&grid, 2, 1));
+    EXPECT_FALSE(FlexCellBold(&grid, 1, 1));
+    EXPECT_EQ(FlexCellBackColor(&grid, 2, 0), QColor(Qt::yellow));
+    EXPECT_TRUE(FlexCellHasPicture(&grid, 1, 1));
+    EXPECT_FALSE(FlexCellHasPicture(&grid, 2, 1));
+    SetFlexCellPicture(&grid, 1, 1, QPixmap());
+    EXPECT_FALSE(FlexCellHasPicture(&grid, 1, 1));
+}
+
+TEST(FlexGrid, TabJoinedRowsAddAtTheEndOrBeforeARow) {
+    QTableWidget grid;
+    SetFlexCols(&grid, 3);
+    AddFlexItem(&grid, "A\t1\tx");
+    AddFlexItem(&grid, "C\t3");
+    AddFlexItem(&grid, "B\t2\ty\tignored", 2);
+    ASSERT_EQ(FlexRows(&grid), 4);
+    EXPECT_EQ(FlexText(&grid, 1, 0), "A");
+    EXPECT_EQ(FlexText(&grid, 2, 0), "B");
+    EXPECT_EQ(FlexText(&grid, 2, 2), "y");
+    EXPECT_EQ(FlexText(&grid, 3, 1), "3");
+    EXPECT_EQ(FlexText(&grid, 3, 2), "");
+    SetFlexRedraw(&grid, false);
+    EXPECT_FALSE(grid.updatesEnabled());
+    SetFlexRedraw(&grid, true);
+    EXPECT_TRUE(grid.updatesEnabled());
+}
+
+TEST(FlexGrid, BindingFromColumnZeroFillsEveryColumnWithTheFields) {
+    QTableWidget grid;
+    const Recordset rs({"Code", "Amount"}, {{QVariant("A1"), QVariant(12.5)}, {QVariant("B2"), QVariant()}});
+    SetDataSourceFromColumn0(&grid, rs);
+    ASSERT_EQ(FlexCols(&grid), 2);
+    EXPECT_EQ(FlexText(&grid, 0, 0), "Code");
+    EXPECT_EQ(FlexText(&grid, 1, 0), "A1");
+    EXPECT_EQ(FlexText(&grid, 1, 1), "12.5");
+    EXPECT_EQ(FlexText(&grid, 2, 1), "");
+    SetDataSource(&grid, rs);
+    EXPECT_EQ(FlexCols(&grid), 3) << "the list grids keep their leading column";
+}
+
+}  // namespace
+}  // namespace ar::test

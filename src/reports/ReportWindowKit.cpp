@@ -9,6 +9,7 @@
 #include "shell/Globals.h"
 #include "shell/modStartup.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -130,6 +131,14 @@ double LeadingAmount(const QString& text) {
     }
     if (!digits) return 0;
     return number.toDouble();
+}
+
+QDateEdit* ReportDatePicker(QWidget* parent, const QString& name) {
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    picker->setCalendarPopup(true);
+    return picker;
 }
 
 }  // namespace ar

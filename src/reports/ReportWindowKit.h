@@ -10,6 +10,9 @@
 
 #include <functional>
 
+class QDateEdit;
+class QWidget;
+
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -65,6 +68,9 @@ QString PeriodText(const QDate& date);
 bool PeriodInOrder(const QDate& start, const QDate& end, bool endNotAfterToday);
 // The same, saying "Invalid Report Period..." (no icon, the application's title) when not.
 bool CheckReportPeriod(const QDate& start, const QDate& end, bool endNotAfterToday = true);
+
+// A date picker of the report windows: "MM/dd/yyyy" with a calendar to drop down.
+QDateEdit* ReportDatePicker(QWidget* parent, const QString& name);
 
 // The first and the last day of the month of `date`.
 QDate MonthFirstDay(const QDate& date);

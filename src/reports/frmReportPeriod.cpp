@@ -34,14 +34,6 @@ namespace {
 constexpr int kLeftPartTwips = 4050;
 constexpr int kRightPanelTwips = 4140;
 
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption) {
     auto* button = new QRadioButton(caption, parent);
     button->setObjectName(name);
@@ -115,7 +107,7 @@ frmReportPeriod::frmReportPeriod() {
         auto* label = new QLabel(dateCaptions[i], left);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Label1 << label;
-        dtpPeriod << datePicker(left, QStringLiteral("dtpPeriod_%1").arg(i));
+        dtpPeriod << ReportDatePicker(left, QStringLiteral("dtpPeriod_%1").arg(i));
         dates->addWidget(label, i, 0);
         dates->addWidget(dtpPeriod[i], i, 1);
     }
@@ -142,7 +134,7 @@ frmReportPeriod::frmReportPeriod() {
     leftLayout->addLayout(amount);
 
     fraFooter = frame(left, QStringLiteral("fraFooter"), QStringLiteral("Footer"));
-    dtpFooter = datePicker(fraFooter, QStringLiteral("dtpFooter"));
+    dtpFooter = ReportDatePicker(fraFooter, QStringLiteral("dtpFooter"));
     (new QHBoxLayout(fraFooter))->addWidget(dtpFooter);
     leftLayout->addWidget(fraFooter);
 

@@ -26,6 +26,7 @@ struct ShownStatement {
     QVariantList values;
     QHash<QString, QVariantList> subreports;
     QStringList groupNames;  // the group tree's entries
+    QString contentError;    // what building the report's rows raised, if anything
 };
 
 class StatementTest : public LedgerTest {
@@ -43,13 +44,18 @@ protected:
             shown.caption = w->windowTitle();
             shown.groupTree = static_cast<frmReportViewervbModal*>(w)->ShowGroupTree;
             for (const ParameterField& p : gReport->ParameterFields()) shown.values << p.CurrentValue();
-            for (const char* name : {"HospitalBill", "MedicalFee"}) {
+            for (const char* name : {"HospitalBill", "MedicalFee", "ReportFooter", "CashAssessment", "PartitionCharges", "PHIC_getdiagnosis"}) {
                 try {
                     auto sub = gReport->OpenSubreport(name);
                     for (const ParameterField& p : sub->ParameterFields())
                         if (p.HasCurrentValue()) shown.subreports[name] << p.CurrentValue();
                 } catch (const std::exception&) {
                 }
+            }
+            try {
+                (void)gReport->Content();
+            } catch (const std::exception& e) {
+                shown.contentError = QString::fromUtf8(e.what());
             }
             statements << shown;
         });

@@ -1,6 +1,6 @@
 // Measures the statement of account of one admission with 5,000 charge lines, in the layout
 // "With Running Balance" (its lines with the running balance, and the subreports
-// "HospitalBill" and "MedicalFee"):
+// "HospitalBill" and "MedicalFee"), and in the tabular "Summary" (SummaryToPreview):
 //   Queries       the three statements the report runs, through Connection::Execute
 //                 (translation, the stored procedures' scripts, reading into Recordsets);
 //   BareSqlite    the same rows written for SQLite and run on the handle;
@@ -17,6 +17,7 @@
 #include "shell/Globals.h"
 #include "statements/frmStatementOfAccountOptions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,9 +166,26 @@ void BM_PressToPreview(benchmark::State& state) {
     soa.close();
 }
 
+// The tabular summary of the same confinement: the load procedure fills the summary of the
+// admission for the user, then the report is opened with its values and built as the viewer
+// shows it.
+void BM_SummaryToPreview(benchmark::State& state) {
+    gIsHMOTabular = true;
+    frmStatementOfAccountOptions& soa = frmStatementOfAccountOptions::instance();
+    soa.HospNum("100001");
+    soa.AdmissionNumber("26001");
+    soa.AccountNum("100001");
+    soa.ShowChild();
+    soa.mnuFormat1->trigger();
+    soa.optOptions[5]->setChecked(true);
+    for (auto _ : state) soa.cmdOptions[2]->click();
+    soa.close();
+}
+
 BENCHMARK(BM_Queries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressToPreview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryToPreview)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

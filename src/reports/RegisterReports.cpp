@@ -1,5 +1,6 @@
 #include "RegisterReports.h"
 
+#include "frmReportDateEntry.h"
 #include "frmReportPeriod.h"
 #include "shell/Globals.h"
 #include "shell/frmMain.h"
@@ -114,6 +115,7 @@ void RegisterReports() {
     for (const PeriodCommand& command : periodCommands()) {
         frmMain::RegisterCommand(command.menu, [command] { OpenPeriodReport(command.reportType(), command.layout, command.modal); });
     }
+    RegisterReportDateEntry();
 }
 
 }  // namespace ar

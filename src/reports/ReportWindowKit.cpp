@@ -11,6 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/modStartup.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -93,6 +94,5 @@ QDateEdit* NewDatePicker(QWidget* parent, const QString& name) {
 }
 
 QString OfferDirectExport(const QString& reportFile) { return OfferDocumentsFolderExport(reportFile, DirectExportOffer()); }
-
 
 }  // namespace ar

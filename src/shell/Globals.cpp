@@ -58,6 +58,7 @@ bool gSearchRequested = false;
 QString gAccountStatus;
 QString gBreakdownAccountName;
 QString gBreakdownAccountNum;
+bool gUsePHICPackageSOA = false;
 qint16 gGridVisibleRows = 0;
 
 QStringList gCollectors;
@@ -92,6 +93,7 @@ void ResetGlobals() {
     gAccountStatus.clear();
     gBreakdownAccountName.clear();
     gBreakdownAccountNum.clear();
+    gUsePHICPackageSOA = false;
     gCollectors.clear();
     gCollectionHead = gCollectionHeadTitle = gHeadName = QString();
     gPatientList.reset();

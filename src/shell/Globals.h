@@ -77,6 +77,9 @@ extern bool gSearchRequested;
 extern QString gAccountStatus;
 extern QString gBreakdownAccountName;
 extern QString gBreakdownAccountNum;
+// Set by the statement's "PHIC Package" just before its tabular summary, which prints the
+// package form and clears it.
+extern bool gUsePHICPackageSOA;
 
 // The rows a list grid shows before it needs a scroll bar, for FitGridWidth; nothing
 // assigns it, so it stays 0.

@@ -104,3 +104,153 @@ QVariantList StatementSubreportList(const StatementValues& values) {
 }
 
 }  // namespace ar
+
+namespace ar {
+
+namespace {
+
+QVariant zero16() { return QVariant::fromValue<qint16>(0); }
+
+// The paying account number when the account box is empty, else nothing.
+QString accountValue(const StatementValues& v) { return v.accountChoice.isEmpty() ? v.payingAccountNum : QString(); }
+
+void appendCompanies(QVariantList& list, const StatementCompanies& c, const StatementShares& s) {
+    list << c.primaryName;
+    for (const QString& name : c.names) list << name;
+    list << QVariant(s.primary);
+    for (double share : s.companies) list << QVariant(share);
+}
+
+// Entries 6 to 12 shared by the columns lists: the hospital number, the stay and the room.
+void appendStay(QVariantList& list, const StatementValues& v) {
+    list << v.hospNum << v.admissionDate << v.dischargeDate << v.room << v.roomRate << v.admissionTime << v.dischargeTime;
+}
+
+}  // namespace
+
+StatementShares CompanyShares(const StatementCompanies& companies, const QString& accountChoice, double hmoCharges,
+                              bool hmoCounts, const QString& breakdownAccount) {
+    const QString choice = vb::Trim(accountChoice);
+    const auto chosen = [](const QString& name, const QString& account) { return vb::Trim(name) == account; };
+    StatementShares shares;
+    if (hmoCounts && hmoCharges != 0)
+        shares.primary = 0;
+    else
+        shares.primary = chosen(companies.primaryName, choice.isEmpty() ? vb::Trim(breakdownAccount) : choice)
+                             ? 0
+                             : companies.primaryAmount;
+    for (size_t i = 0; i < companies.names.size(); ++i)
+        shares.companies[i] = chosen(companies.names[i], choice) ? 0 : vb::Val(companies.amounts[i]);
+    return shares;
+}
+
+QVariantList MultipleCompanySummaryList(const StatementValues& v) {
+    const QVariantList base = StatementParameterList(v, false);
+    QVariantList list = base.mid(0, 29);
+    list[1] = QString();
+    list[5] = v.accountChoice;
+    list << v.letterHead << v.admissionNumber << base.mid(30, 5);
+    return list;
+}
+
+QVariantList MultipleCompanyHospitalBillList(const StatementValues& v) { return {v.admissionNumber, QString()}; }
+
+QVariantList MultipleCompanyMedicalFeeList(const StatementValues& v, const StatementCompanies& c, const StatementShares& s) {
+    QVariantList list{v.admissionNumber, v.accountChoice};
+    appendCompanies(list, c, s);
+    return list;
+}
+
+QVariantList MultipleCompanyDepartmentalList(const StatementValues& v, const StatementCompanies& c, const StatementShares& s) {
+    const QVariantList base = StatementParameterList(v, false);
+    QVariantList list = base.mid(0, 30);
+    appendCompanies(list, c, s);
+    list << v.letterHead << base.mid(30, 5);
+    return list;
+}
+
+QVariantList MultipleCompanyTabularList(const StatementValues& v, const StatementCompanies& c, const StatementShares& s) {
+    QVariantList list{v.admissionNumber, v.hospitalAddress, v.patientName, v.patientAddress, accountValue(v),
+                      v.accountChoice.isEmpty() ? v.payingAccountName : v.accountChoice};
+    appendStay(list, v);
+    list << zero16() << v.preparerName << accountValue(v) << v.patientAge << QStringLiteral("Y") << v.attendingDoctor
+         << v.creditLineText << v.admissionRemarks << v.employeeCode << v.tinNo << v.contactNo << QString();
+    appendCompanies(list, c, s);
+    list << v.letterHead;
+    return list;
+}
+
+QVariantList PHICSummaryList(const StatementValues& v, const QString& memberAddress, const QString& footerFlag) {
+    QVariantList list{v.admissionNumber, v.hospitalAddress, v.patientName, memberAddress, accountValue(v), v.payingAccountName};
+    appendStay(list, v);
+    list << zero16() << v.userName << accountValue(v) << v.patientAge << QStringLiteral("N") << v.attendingDoctor
+         << v.creditLineText << v.admissionRemarks << v.employeeCode << v.tinNo << v.contactNo << QString() << footerFlag;
+    return list;
+}
+
+QVariantList HMODetailedList(const StatementValues& v, const StatementCompanies& c, const StatementShares& s,
+                             const QString& breakdownAccountNum, const QString& breakdownAccountName) {
+    QVariantList list{v.admissionNumber, breakdownAccountNum, v.hospitalAddress, v.patientName, v.patientAddress,
+                      accountValue(v),   v.payingAccountName, v.hospNum,         v.admissionDate, v.dischargeDate,
+                      v.room,            v.admissionTime,     v.dischargeTime,   v.userName,      v.patientAge,
+                      v.attendingDoctor, v.tinNo,             v.contactNo,       breakdownAccountName};
+    appendCompanies(list, c, s);
+    return list;
+}
+
+QVariantList SummaryColumnsList(const StatementValues& v, SummaryColumnsForm form, bool complete) {
+    const bool executive = form == SummaryColumnsForm::ExecutivePlan;
+    const bool partition = form == SummaryColumnsForm::Partition;
+    const QString account = executive ? v.payingAccountNum : accountValue(v);
+    const QString flag = complete || partition ? QStringLiteral("Y") : QStringLiteral("N");
+    QVariantList list{v.admissionNumber, v.hospitalAddress, v.patientName, v.patientAddress, account, v.payingAccountName,
+                      v.firstCompany};
+    appendStay(list, v);
+    list << zero16() << (form == SummaryColumnsForm::Summary ? v.preparerName : v.userName) << account << v.patientAge << flag
+         << v.attendingDoctor << QString() << v.admissionRemarks << v.employeeCode << v.tinNo << v.contactNo << QString();
+    if (executive) return list << v.letterHead;
+    list << QString() << zero16() << v.letterHead << (partition ? v.billingDate : QString()) << QString()
+         << (partition ? QString() : v.medicareType) << QString() << v.controlNum << v.discountName;
+    return list;
+}
+
+QVariantList SecondHMOColumnsList(const StatementValues& v, const QString& hmoAccountNum, const QString& hmoCompany,
+                                  bool complete) {
+    const QString account = v.accountChoice.isEmpty() ? hmoAccountNum : QString();
+    QVariantList list{v.admissionNumber, v.hospitalAddress, v.patientName, v.patientAddress, account, hmoCompany};
+    appendStay(list, v);
+    list << zero16() << v.userName << account << v.patientAge << (complete ? QStringLiteral("Y") : QStringLiteral("N"))
+         << v.attendingDoctor << QString() << v.admissionRemarks << v.employeeCode << v.tinNo << v.contactNo << QString()
+         << QString() << zero16() << v.letterHead << QString() << QString() << v.medicareType << QString();
+    return list;
+}
+
+QVariantList SummaryBlockList(const StatementValues& v) {
+    QVariantList list{v.admissionNumber, v.hospitalAddress, v.patientName, v.patientAddress, accountValue(v), v.payingAccountName};
+    appendStay(list, v);
+    list << zero16() << v.userName << v.patientAge << v.attendingDoctor << QString() << v.admissionRemarks << v.tinNo
+         << v.contactNo << QString() << QString() << QStringLiteral("A");
+    return list;
+}
+
+QVariantList SummaryBlockBillList(const StatementValues& v) {
+    return {v.admissionNumber, accountValue(v), QStringLiteral("N"), v.employeeCode};
+}
+
+QString SummaryBlockFile(bool hospitalBill, bool profFee) {
+    if (hospitalBill && !profFee) return QStringLiteral("\\SOA_Summarized_Block_HB.rpt");
+    if (profFee && !hospitalBill) return QStringLiteral("\\SOA_Summarized_Block_PF.rpt");
+    return QStringLiteral("\\SOA_Summarized_Block.rpt");
+}
+
+QVariantList DepartmentStatementList(const StatementValues& v, const QString& departmentCode, const QString& startDate,
+                                     const QString& endDate) {
+    return QVariantList{v.admissionNumber, departmentCode, startDate, endDate} + StatementParameterList(v, false).mid(2);
+}
+
+QVariantList DepartmentExecutivePlanList(const StatementValues& v) {
+    return StatementParameterList(v, false).mid(0, 16) +
+           QVariantList{QVariant(v.creditLine), v.tinNo, v.contactNo, QString(), QString()};
+}
+
+}  // namespace ar

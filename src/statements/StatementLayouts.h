@@ -79,6 +79,16 @@ struct StatementValues {
     QString patientAge;
     QString letterHead;         // "Y" or "N"
     std::array<QString, 15> footers;  // untrimmed
+    // What the summarized, multiple-company, PHIC and HMO formats add.
+    QString attendingDoctor;
+    QString creditLineText;     // the credit line as the print command read it; empty when none
+    QString admissionRemarks;
+    QString preparerName;
+    QString employeeCode;       // the signed-in user's
+    QString controlNum;
+    QString firstCompany;       // the first paying company the ledger handed over
+    QString medicareType;
+    QString discountName;
 };
 
 // The 35-entry list of the confinement-period detail layouts, or the 36-entry list of the
@@ -88,5 +98,69 @@ QVariantList StatementParameterList(const StatementValues& values, bool complete
 // The two values of the "HospitalBill" and "MedicalFee" subreports: the admission and its
 // paying account (never the account box's choice).
 QVariantList StatementSubreportList(const StatementValues& values);
+
+// ---------------------------------------------------------------------------------------
+// Several paying accounts
+
+// The primary company and companies 1 to 5 with what each covers; a company not given has
+// an empty name and an empty amount.
+struct StatementCompanies {
+    QString primaryName;
+    double primaryAmount = 0;
+    std::array<QString, 5> names;
+    std::array<QString, 5> amounts;  // the text of the number each was given
+};
+struct StatementShares {
+    double primary = 0;
+    std::array<double, 5> companies{};
+};
+// Every account's share with the chosen account's own set to 0. The choice (the account box's
+// text) and the names are compared trimmed, so that a name stored with trailing blanks is still
+// the one chosen. An HMO charges total above 0 sets the primary share to 0 whatever is chosen
+// when `hmoCounts`; `breakdownAccount` stands for an empty choice in the primary's comparison.
+StatementShares CompanyShares(const StatementCompanies& companies, const QString& accountChoice, double hmoCharges,
+                              bool hmoCounts, const QString& breakdownAccount = {});
+
+// "&Multiple Company Summary": 36 entries, its "HospitalBill" and "MedicalFee" subreports.
+QVariantList MultipleCompanySummaryList(const StatementValues& values);
+QVariantList MultipleCompanyHospitalBillList(const StatementValues& values);
+QVariantList MultipleCompanyMedicalFeeList(const StatementValues& values, const StatementCompanies& companies,
+                                           const StatementShares& shares);
+// "Multiple Company (by Departmental)": 48 entries.
+QVariantList MultipleCompanyDepartmentalList(const StatementValues& values, const StatementCompanies& companies,
+                                             const StatementShares& shares);
+// "Multiple Company Summary (Tabular)": 38 entries.
+QVariantList MultipleCompanyTabularList(const StatementValues& values, const StatementCompanies& companies,
+                                        const StatementShares& shares);
+// "PHIC Summary ": 26 entries, with the member's address and the footer flag.
+QVariantList PHICSummaryList(const StatementValues& values, const QString& memberAddress, const QString& footerFlag);
+// "HMO - Detailed": 31 entries, with the account last chosen in the per-item breakdown.
+QVariantList HMODetailedList(const StatementValues& values, const StatementCompanies& companies, const StatementShares& shares,
+                             const QString& breakdownAccountNum, const QString& breakdownAccountName);
+
+// ---------------------------------------------------------------------------------------
+// Summarized formats
+
+enum class SummaryColumnsForm { Summary, Partition, ExecutivePlan };
+// The columns statements: 35 entries for the summary and the partition summary, 27 for the
+// executive plan. `complete` gives "Y" or "N"; the partition summary is always complete.
+QVariantList SummaryColumnsList(const StatementValues& values, SummaryColumnsForm form, bool complete);
+// The second HMO's columns statement: 32 entries.
+QVariantList SecondHMOColumnsList(const StatementValues& values, const QString& hmoAccountNum, const QString& hmoCompany,
+                                  bool complete);
+// The block statements: 24 entries; and the four entries of their bill subreports.
+QVariantList SummaryBlockList(const StatementValues& values);
+QVariantList SummaryBlockBillList(const StatementValues& values);
+// The block file for the two check boxes "Hospital Bill" and "Prof. Fee".
+QString SummaryBlockFile(bool hospitalBill, bool profFee);
+
+// ---------------------------------------------------------------------------------------
+// Statements by department
+
+// "Specific Dept" and "All Dept": 37 entries, the department code (empty for all) and the period.
+QVariantList DepartmentStatementList(const StatementValues& values, const QString& departmentCode, const QString& startDate,
+                                     const QString& endDate);
+// The executive plan by department: 21 entries.
+QVariantList DepartmentExecutivePlanList(const StatementValues& values);
 
 }  // namespace ar

@@ -10,6 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
 #include "shell/ModKeys.h"
+#include "shell/ReportOutput.h"
 #include "shell/Twips.h"
 #include "shell/modStartup.h"
 
@@ -60,14 +61,6 @@ constexpr int kRUVRows = 20;  // the heading and 19 lines
 void RegisterBreakdownWindows(BreakdownWindows windows) { breakdownWindows() = std::move(windows); }
 const BreakdownWindows& RegisteredBreakdownWindows() { return breakdownWindows(); }
 
-std::map<int, frmStatementOfAccountOptions::LayoutProducer>& frmStatementOfAccountOptions::layoutProducers() {
-    static std::map<int, LayoutProducer> producers;
-    return producers;
-}
-
-void frmStatementOfAccountOptions::RegisterLayoutProducer(int index, LayoutProducer producer) {
-    layoutProducers()[index] = std::move(producer);
-}
 
 frmStatementOfAccountOptions& frmStatementOfAccountOptions::instance() {
     return OneWindow<frmStatementOfAccountOptions>([] { return new frmStatementOfAccountOptions; });
@@ -245,11 +238,12 @@ void frmStatementOfAccountOptions::buildMenus() {
     mnuSOASortedbyDateScreen->setShortcut(QKeySequence(Qt::Key_F1));
     mnuSOASortedbyDateScreen->setShortcutContext(Qt::WidgetShortcut);
 
-    // The department statements of its four items come with the report date dialog.
     mnuSOAByDept = new QMenu(QStringLiteral("SOA By Dept"), this);
     mnuSOAByDept->setObjectName(QStringLiteral("mnuSOAByDept"));
-    for (const char* caption : {"Specific Dept", "By OR Date", "Executive Plan", "All Dept"})
-        mnuSOAByDept->addAction(QString::fromLatin1(caption));
+    mnuSOAByDeptSpecific = item(mnuSOAByDept, "mnuSOAByDeptSpecific", "Specific Dept");
+    mnuORDate = item(mnuSOAByDept, "mnuORDate", "By OR Date");
+    mnuSOAByDeptPackage = item(mnuSOAByDept, "mnuSOAByDeptPackage", "Executive Plan");
+    mnuSOAByDeptAll = item(mnuSOAByDept, "mnuSOAByDeptAll", "All Dept");
 }
 
 void frmStatementOfAccountOptions::connectControls() {
@@ -265,6 +259,17 @@ void frmStatementOfAccountOptions::connectControls() {
         });
     connect(mnuDepartmental, &QAction::triggered, this, [this] { guarded([this] { mnuDepartmental_Click(); }); });
     connect(mnuItemized, &QAction::triggered, this, [this] { guarded([this] { mnuItemized_Click(); }); });
+    const std::pair<QAction*, void (frmStatementOfAccountOptions::*)()> departments[] = {
+        {mnuSOAByDeptSpecific, &frmStatementOfAccountOptions::mnuSOAByDeptSpecific_Click},
+        {mnuORDate, &frmStatementOfAccountOptions::mnuORDate_Click},
+        {mnuSOAByDeptPackage, &frmStatementOfAccountOptions::mnuSOAByDeptPackage_Click},
+        {mnuSOAByDeptAll, &frmStatementOfAccountOptions::mnuSOAByDeptAll_Click},
+    };
+    for (const auto& [action, command] : departments)
+        connect(action, &QAction::triggered, this, [this, command] {
+            guarded([this, command] { (this->*command)(); });
+            ui().setHourglass(false);
+        });
     connect(mshRUV, &QTableWidget::cellClicked, this, [this](int row, int) { mshRUV_Click(row); });
 }
 
@@ -619,13 +624,15 @@ void frmStatementOfAccountOptions::mnuDepartmental_Click() {
     PatientAge = QStringLiteral("0");
     ReadPatientAge();
     const BreakdownWindows& windows = RegisteredBreakdownWindows();
-    // The summarized statements that follow a breakdown (the partition summary, and at
-    // YQRT the tabular summary with the second HMO's) come with the summarized formats.
     if (gClientName != QLatin1String("YQRT")) {
-        if (windows.partition) windows.partition(breakdownRequest());
+        if (windows.partition && windows.partition(breakdownRequest())) PrintPartitionSummary();
         return;
     }
     if (windows.partitionVer2) windows.partitionVer2(breakdownRequest());
+    // Whatever was done in the breakdown: the summary, then the second HMO's statement.
+    PrintSummaryColumns(true);
+    ShowReport(false, QStringLiteral("Summarized Statement Of Accounts"), false, true);
+    PrintSecondHMOColumns(true);
 }
 
 void frmStatementOfAccountOptions::mnuItemized_Click() {

@@ -150,11 +150,25 @@ public:
     // Takes "number - name" of the account box as the account of the statement.
     void SplitAccountChoice();
 
-    // A layout that another format produces: given the window and whether the report goes
-    // to the printer, it opens the report (the window shows it afterwards).
-    using LayoutProducer = std::function<void(frmStatementOfAccountOptions&, bool printDirectly)>;
-    static void RegisterLayoutProducer(int index, LayoutProducer producer);
-    static std::map<int, LayoutProducer>& layoutProducers();
+    // The summarized formats. The first four open their report for the print command to
+    // show; the partition summary and the second HMO's statement preview their own.
+    void PrintSummaryColumns(bool Complete);
+    void PrintSummaryBlock(bool Complete);
+    void PrintExecutivePlanColumns(bool Complete);
+    void PrintExecutivePlanBlock(bool Complete);
+    void PrintPartitionSummary();
+    void PrintSecondHMOColumns(bool Complete);
+
+    // The statements by department of the "SOA By Dept" popup.
+    void mnuSOAByDeptSpecific_Click();
+    void mnuORDate_Click();
+    void mnuSOAByDeptPackage_Click();
+    void mnuSOAByDeptAll_Click();
+    // The report date dialog, which belongs to a folder built after this one: it asks for a
+    // period, writes it into StartDate and EndDate and answers true, or answers false when
+    // the user cancels.
+    using PeriodDialog = std::function<bool()>;
+    static void RegisterPeriodDialog(PeriodDialog dialog);
 
     // Controls, under their names.
     std::array<QRadioButton*, kOptionCount> optOptions{};
@@ -183,6 +197,10 @@ public:
     QMenu* mnuSOAOptionScreen = nullptr;
     QAction* mnuSOASortedbyDateScreen = nullptr;
     QMenu* mnuSOAByDept = nullptr;
+    QAction* mnuSOAByDeptSpecific = nullptr;
+    QAction* mnuORDate = nullptr;
+    QAction* mnuSOAByDeptPackage = nullptr;
+    QAction* mnuSOAByDeptAll = nullptr;
     // The footer lines' tags (the text as loaded) and the user labels' tags (user codes).
     std::array<QString, kFooterCount> footerTags;
     std::array<QString, kFooterCount> userTags;
@@ -224,8 +242,30 @@ private:
     void ReadPatientData();
     void SaveFooterLines();
     QString LetterHead(const StatementLayout& layout);
+    // "Are you using paper with letter head?" at site RVW; "N" elsewhere.
+    QString AskLetterHead();
     void ProduceDetailLayout(const StatementLayout& layout, const QString& letterHead);
     StatementValues statementValues(const QString& letterHead) const;
+    StatementCompanies companies() const;
+
+    // The layouts with lists of their own.
+    void ProduceLayout(const StatementLayout& layout, const QString& letterHead, bool printDirectly);
+    void ProduceMultipleCompanySummary(const QString& letterHead);
+    void ProduceMultipleCompanyDepartmental(const QString& letterHead);
+    void ProduceMultipleCompanyTabular(const QString& letterHead);
+    void ProducePHICSummary();
+    void ProduceHMODetailed(bool printDirectly);
+    double HMOChargesTotal();
+    // The load statement of the summarized formats: procedure, admission, "", flag, user.
+    void LoadSummary(const QString& procedure, bool complete, bool executivePlan = false);
+    QString SiteLookup(const QString& site, const QString& procedure, const char* field);
+    void SummaryColumns(SummaryColumnsForm form, bool complete);
+    void SummaryBlock(const QString& file);
+
+    // The statements by department.
+    QString DepartmentAge();
+    void DepartmentStatement(bool chooseDepartment);
+    void PreviewDepartmentReport(const QString& file, const QVariantList& values, const QString& caption, bool groupTree);
     BreakdownRequest breakdownRequest() const;
 
     QString m_hospNum;

@@ -25,10 +25,13 @@ namespace {
 QString signedInUserName() { return gCurrentUser ? gCurrentUser->employeename() : QString(); }
 QString signedInUserCode() { return gCurrentUser ? gCurrentUser->employeecode() : QString(); }
 
-// An age read from the database: its text when it is neither null nor 0, else nothing.
+// An age read from the database: its trimmed text unless it is null, empty or the number 0.
+// A text that is not a number is passed as it stands rather than taken for no age.
 QString ageText(const QVariant& age) {
-    if (!age.isValid() || age.isNull() || vb::Val(age.toString()) == 0) return {};
-    return age.toString();
+    if (!age.isValid() || age.isNull()) return {};
+    const QString text = vb::Trim(age.toString());
+    if (text.isEmpty() || (vb::IsNumeric(QVariant(text)) && vb::Val(text) == 0)) return {};
+    return text;
 }
 
 }  // namespace
@@ -59,18 +62,10 @@ void frmStatementOfAccountOptions::PrintOrView(bool printDirectly) {
     SaveFooterLines();
     const QString letterHead = LetterHead(layout);
 
-    if (layout.kind == StatementLayoutKind::Detail) {
+    if (layout.kind == StatementLayoutKind::Detail)
         ProduceDetailLayout(layout, letterHead);
-    } else {
-        const auto& producers = layoutProducers();
-        const auto producer = producers.find(layout.index);
-        // A format not offered by this program prints nothing.
-        if (producer == producers.end()) {
-            ui().setHourglass(false);
-            return;
-        }
-        producer->second(*this, printDirectly);
-    }
+    else
+        ProduceLayout(layout, letterHead, printDirectly);
 
     ui().setHourglass(false);
     if (layout.kind != StatementLayoutKind::HMODetailed)
@@ -109,6 +104,13 @@ void frmStatementOfAccountOptions::ReadPatientAge() {
     if (const QString age = ageText(rs.Fields("Age")); !age.isEmpty()) PatientAge = age;
 }
 
+QString frmStatementOfAccountOptions::DepartmentAge() {
+    Recordset rs = vb::IsNumeric(QVariant(m_admissionNumber))
+                       ? SQLConnection()->Execute("select * from PATIENT_DATA..tbPatient where IDNum = " + Literal(m_admissionNumber))
+                       : SQLConnection()->Execute("select * from PATIENT_DATA..tbMaster where HospNum = " + Literal(m_hospNum));
+    return rs.Eof() ? QString() : ageText(rs.Fields("Age"));
+}
+
 void frmStatementOfAccountOptions::SaveFooterLines() {
     QList<int> changed;
     for (int i = 0; i < kFooterCount; ++i)
@@ -134,6 +136,11 @@ QString frmStatementOfAccountOptions::LetterHead(const StatementLayout& layout) 
     default:
         break;
     }
+    return AskLetterHead();
+}
+
+QString frmStatementOfAccountOptions::AskLetterHead() {
+    if (gClientName != QLatin1String("RVW")) return QStringLiteral("N");
     const int answer = ui().MsgBox(QStringLiteral("Are you using paper with letter head?"), vbYesNo | vbQuestion | vbDefaultButton2);
     return answer == vbYes ? QStringLiteral("Y") : QStringLiteral("N");
 }
@@ -163,7 +170,25 @@ StatementValues frmStatementOfAccountOptions::statementValues(const QString& let
     v.patientAge = PatientAge;
     v.letterHead = letterHead;
     for (int i = 0; i < kFooterCount; ++i) v.footers[size_t(i)] = txtFooter[size_t(i)]->text();
+    v.attendingDoctor = m_values.attendingDoctor;
+    v.creditLineText = CreditLineText;
+    v.admissionRemarks = AdmissionRemarks;
+    v.preparerName = PreparerName;
+    v.employeeCode = signedInUserCode();
+    v.controlNum = ControlNum;
+    // What the ledger handed over from its first company box: reading the ledger itself
+    // would make one, or give the last patient it showed.
+    v.firstCompany = m_companies[0];
     return v;
+}
+
+StatementCompanies frmStatementOfAccountOptions::companies() const {
+    StatementCompanies c;
+    c.primaryName = m_primaryCompany;
+    c.primaryAmount = m_primaryAmount;
+    c.names = m_companies;
+    c.amounts = m_amounts;
+    return c;
 }
 
 void frmStatementOfAccountOptions::ProduceDetailLayout(const StatementLayout& layout, const QString& letterHead) {

@@ -214,13 +214,15 @@ TEST_F(StatementTest, LetterHeadIsAskedAtRVWForTheDetailLayouts) {
     ASSERT_EQ(statements.size(), 1);
     EXPECT_EQ(statements[0].values[30], "Y");
 
-    // Asked for a list without the flag too; not for the PHIC summary.
+    // Asked for a list without the flag too; not for the PHIC summary, which asks only
+    // about its footer.
     soa.optOptions[0]->setChecked(true);
     soa.cmdOptions[2]->click();
     EXPECT_EQ(scripted->messages().size(), 2);
     soa.optOptions[16]->setChecked(true);
     soa.cmdOptions[2]->click();
-    EXPECT_EQ(scripted->messages().size(), 2);
+    ASSERT_EQ(scripted->messages().size(), 3);
+    EXPECT_EQ(scripted->messages()[2].text, "Do you want to include the FOOTER (Remarks) in the Print-out?");
 }
 
 // ---------------------------------------------------------------------------------------

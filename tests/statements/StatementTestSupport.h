@@ -26,7 +26,34 @@ struct ShownStatement {
     QVariantList values;
     QHash<QString, QVariantList> subreports;
     QStringList groupNames;  // the group tree's entries
+    QString contentError;    // what building the report's rows raised, if anything
 };
+
+// Records every statement the modal viewer is shown: its file, caption, group tree, values,
+// the values of its subreports, and whether its rows could be built.
+inline void RecordShownStatements(ScriptedUi& scripted, QList<ShownStatement>& statements) {
+    scripted.onModal("frmReportViewervbModal", [&statements](QWidget* w) {
+        ShownStatement shown;
+        shown.file = gReport->FileName();
+        shown.caption = w->windowTitle();
+        shown.groupTree = static_cast<frmReportViewervbModal*>(w)->ShowGroupTree;
+        for (const ParameterField& p : gReport->ParameterFields()) shown.values << p.CurrentValue();
+        for (const char* name : {"HospitalBill", "MedicalFee", "ReportFooter", "CashAssessment", "PartitionCharges", "PHIC_getdiagnosis"}) {
+            try {
+                auto sub = gReport->OpenSubreport(name);
+                for (const ParameterField& p : sub->ParameterFields())
+                    if (p.HasCurrentValue()) shown.subreports[name] << p.CurrentValue();
+            } catch (const std::exception&) {
+            }
+        }
+        try {
+            (void)gReport->Content();
+        } catch (const std::exception& e) {
+            shown.contentError = QString::fromUtf8(e.what());
+        }
+        statements << shown;
+    });
+}
 
 class StatementTest : public LedgerTest {
 protected:
@@ -37,22 +64,7 @@ protected:
         RegisterStatementCommands();
         db.Run("INSERT INTO tbVelkARInfo (CollectionHead, Title, HeadName) VALUES ('LUZ DIMAANO', 'CREDIT AND COLLECTION HEAD', 'DR. ROSALES')");
         db.Run("UPDATE Password..tbPasswordMain SET LastName = 'REYES' WHERE EmployeeID = 'CLERK1'");
-        scripted->onModal("frmReportViewervbModal", [this](QWidget* w) {
-            ShownStatement shown;
-            shown.file = gReport->FileName();
-            shown.caption = w->windowTitle();
-            shown.groupTree = static_cast<frmReportViewervbModal*>(w)->ShowGroupTree;
-            for (const ParameterField& p : gReport->ParameterFields()) shown.values << p.CurrentValue();
-            for (const char* name : {"HospitalBill", "MedicalFee"}) {
-                try {
-                    auto sub = gReport->OpenSubreport(name);
-                    for (const ParameterField& p : sub->ParameterFields())
-                        if (p.HasCurrentValue()) shown.subreports[name] << p.CurrentValue();
-                } catch (const std::exception&) {
-                }
-            }
-            statements << shown;
-        });
+        RecordShownStatements(*scripted, statements);
         db.ClearLog();
     }
 

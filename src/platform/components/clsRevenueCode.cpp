@@ -1,6 +1,7 @@
 #include "clsRevenueCode.h"
 
 #include "ComponentPickList.h"
+#include "clsSelectedDepartment.h"
 
 #include <QLineEdit>
 
@@ -9,7 +10,11 @@ namespace ar {
 clsRevenueCode::clsRevenueCode(ConnectionPtr connection) : m_connection(std::move(connection)) {}
 clsRevenueCode::~clsRevenueCode() = default;
 
-bool clsRevenueCode::ValidateRevenue(const QString& text) { return validate("frmSearchRevenueCenter", "Revenue Centers", text); }
+bool clsRevenueCode::ValidateRevenue(const QString& text) {
+    if (!validate("frmSearchRevenueCenter", "Revenue Centers", text)) return false;
+    clsSelectedDepartment::Remember(RevenueID, Revenue);
+    return true;
+}
 
 bool clsRevenueCode::ValidateRevenue(const QLineEdit* box) { return ValidateRevenue(box ? box->text() : QString()); }
 

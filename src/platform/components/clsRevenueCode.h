@@ -21,7 +21,8 @@ public:
     void SetConnection(ConnectionPtr connection) { m_connection = std::move(connection); }
     ConnectionPtr Connection() const { return m_connection; }
 
-    // A revenue center for the text (of the box given): RevenueID and Revenue.
+    // A revenue center for the text (of the box given): RevenueID and Revenue, also kept as
+    // the department last chosen (clsSelectedDepartment).
     bool ValidateRevenue(const QString& text);
     bool ValidateRevenue(const QLineEdit* box);
     // A revenue code of the billing side for the text: RevenueID and Revenue.

@@ -1,0 +1,47 @@
+-- Prepares the summarized statement of an admission or visit for one user: the rows of
+-- tbBillSOASummary of the admission and user are replaced by one row per revenue code of its
+-- charge lines, up to the discharge day when @Complete is not 'Y'. @WithHMO and @WithPHIC
+-- say whether the HMO charges and the PHIC parts of the discount details are taken off.
+CREATE PROCEDURE sp_VELK_FillSOASummary
+    @IDNum varchar(10),
+    @Complete varchar(1),
+    @UserID varchar(20),
+    @WithHMO int,
+    @WithPHIC int,
+    @ExecutivePlan varchar(1)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Until datetime
+    SELECT @Until = DcrDate FROM Patient_Data..tbPatient WHERE IDNum = @IDNum
+    IF @Until IS NULL
+        SELECT @Until = DcrDate FROM Patient_Data..tbOutPatient WHERE IDNum = @IDNum
+    IF @Complete = 'Y' OR @Until IS NULL
+        SET @Until = '12/31/9999'
+    ELSE
+        SET @Until = DateAdd(day, 1, Convert(datetime, Convert(varchar(10), @Until, 101)))
+
+    BEGIN TRAN
+    DELETE FROM tbBillSOASummary WHERE IDNum = @IDNum AND UserID = @UserID
+    INSERT INTO tbBillSOASummary (IDNum, UserID, Section, RevenueID, Particulars, Charges, Credits, PHIC, HMO, Balance,
+                                  Complete, ExecutivePlan, LoadDate)
+    SELECT @IDNum, @UserID, g.Section, g.RevenueID, g.Particulars, g.Charges, g.Credits,
+           IsNull(p.PHIC, 0) * @WithPHIC, IsNull(h.HMO, 0) * @WithHMO,
+           g.Charges - g.Credits - IsNull(p.PHIC, 0) * @WithPHIC - IsNull(h.HMO, 0) * @WithHMO,
+           @Complete, @ExecutivePlan, GetDate()
+    FROM (SELECT l.RevenueID, IsNull(Max(r.ItemName), l.RevenueID) AS Particulars,
+                 CASE WHEN l.RevenueID = 'MD' OR Max(IsNull(r.LGRP, '')) = 'F' THEN 'PF' ELSE 'HB' END AS Section,
+                 Sum(CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN 0 ELSE l.Amount END) AS Charges,
+                 Sum(CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN l.Amount ELSE 0 END) AS Credits
+          FROM (SELECT RevenueID, DrCr, Amount, TransDate FROM tbBillDailyBill WHERE IDNum = @IDNum
+                UNION ALL
+                SELECT RevenueID, DrCr, Amount, TransDate FROM tbBillOPDailyOut WHERE IDNum = @IDNum) l
+          LEFT OUTER JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+          WHERE l.TransDate < @Until OR l.TransDate IS NULL
+          GROUP BY l.RevenueID) g
+    LEFT OUTER JOIN (SELECT RevenueID, Sum(IsNull(Amount, 0)) AS HMO FROM tbBillHMOCharges WHERE IDNum = @IDNum
+                     GROUP BY RevenueID) h ON h.RevenueID = g.RevenueID
+    LEFT OUTER JOIN (SELECT RevenueID, Sum(IsNull(PHIC, 0)) AS PHIC FROM tbBillDiscountDetails WHERE IDNum = @IDNum
+                     GROUP BY RevenueID) p ON p.RevenueID = g.RevenueID
+    COMMIT TRAN
+END

@@ -1,0 +1,13 @@
+-- Loads an admission's or visit's summary for the PHIC summary at its site, HMO charges and PHIC parts taken off.
+-- The second argument is always empty; @Complete 'Y' takes every line to the receivable,
+-- 'N' the confinement period.
+CREATE PROCEDURE sp_VELK_LoadSOA_PHIC
+    @IDNum varchar(10),
+    @Blank varchar(10),
+    @Complete varchar(1),
+    @UserID varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    EXEC sp_VELK_FillSOASummary @IDNum, @Complete, @UserID, 1, 1, 'N'
+END

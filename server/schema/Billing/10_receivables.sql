@@ -32,7 +32,8 @@ CREATE TABLE tbVelkMaster (
 CREATE INDEX ixVelkMaster_HospNum ON tbVelkMaster (HospNum)
 CREATE INDEX ixVelkMaster_AccountNum ON tbVelkMaster (AccountNum)
 
--- Charge lines of in-patient admissions and of out-patient visits.
+-- Charge lines of in-patient admissions and of out-patient visits. A line issued from a stock
+-- location (drugs and medicines) carries that location; LGRP is the line's ledger group.
 CREATE TABLE tbBillDailyBill (
     LineID int IDENTITY(1,1) PRIMARY KEY,
     IDNum varchar(10) NULL,
@@ -51,7 +52,9 @@ CREATE TABLE tbBillDailyBill (
     ARDisbursement varchar(2) NULL,
     ARDisbursementDate datetime NULL,
     ManualReceiptDate datetime NULL,
-    CutOffDate datetime NULL
+    CutOffDate datetime NULL,
+    LocationID varchar(10) NULL,
+    LGRP varchar(1) NULL
 )
 
 CREATE INDEX ixBillDailyBill_IDNum ON tbBillDailyBill (IDNum)
@@ -74,7 +77,9 @@ CREATE TABLE tbBillOPDailyOut (
     ARDisbursement varchar(2) NULL,
     ARDisbursementDate datetime NULL,
     ManualReceiptDate datetime NULL,
-    CutOffDate datetime NULL
+    CutOffDate datetime NULL,
+    LocationID varchar(10) NULL,
+    LGRP varchar(1) NULL
 )
 
 CREATE INDEX ixBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum)

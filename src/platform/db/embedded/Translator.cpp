@@ -1015,6 +1015,16 @@ QString Tx::statement(int b, int e) {
         for (int j = b + 1; j < e && j < b + 4; ++j)
             if (t[j].isWord("INDEX")) return createIndex(b, e);
     }
+    // CREATE VIEW <name> AS <select>: the view lives in its database, its query translated.
+    if (k.isWord("CREATE") && b + 1 < e && t[b + 1].isWord("VIEW")) {
+        QStringList parts;
+        const int i = nameParts(b + 2, e, parts);
+        if (i >= e || !t[i].isWord("AS")) fail(i);
+        QString db, view;
+        tableOf(parts, db, view);
+        if (db.isEmpty()) db = defaultDb;
+        return "CREATE VIEW " + (db.isEmpty() ? QString() : db + '.') + quoteIdent(view) + " AS " + statement(i + 1, e);
+    }
     if (k.isWord("TRUNCATE") && b + 1 < e && t[b + 1].isWord("TABLE")) return "DELETE FROM " + seq(b + 2, e);
     if (k.isWord("DROP") && b + 1 < e && t[b + 1].isWord("TABLE")) return "DROP TABLE IF EXISTS " + seq(b + 2, e);
     return seq(b, e);

@@ -3,6 +3,7 @@
 #include "deductions/RegisterDeductions.h"
 #include "collection/RegisterCollection.h"
 #include "discounts/RegisterDiscounts.h"
+#include "breakdown/RegisterBreakdown.h"
 #include "lookups/frmSearcher.h"
 #include "payments/RegisterPayments.h"
 #include "masterfiles/RegisterMasterFiles.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     ar::RegisterCollection();
     ar::RegisterTransactions();
     ar::RegisterDiscounts();
+    ar::RegisterBreakdown();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

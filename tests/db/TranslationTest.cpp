@@ -221,4 +221,11 @@ TEST_F(TSqlTest, StatementsOfOneShapeKeepTheirOwnValues) {
     EXPECT_EQ(column("Select IsBadDebt From Billing..tbTestAccount Where IDNum In ('2001', '2002') Order By IDNum").join(","), "true,false");
 }
 
+TEST_F(TSqlTest, ViewsAnswerTheRowsOfTheirQuery) {
+    db.Run("CREATE VIEW vwTestPersonal AS SELECT IDNum, IsNull(Town, '') AS Town FROM tbTestAccount WHERE AccountNum = 'PERSONAL'");
+    EXPECT_EQ(column("Select Town From Billing..vwTestPersonal Order By IDNum").join(","), "Lipa,Calamba");
+    db.Execute("INSERT INTO Billing..tbTestAccount (IDNum, AccountNum, Town) VALUES ('3001', 'personal', 'Tanauan')");
+    EXPECT_EQ(one("Select Count(*) From Billing..vwTestPersonal v Where v.IDNum = '3001'"), "1");
+}
+
 }  // namespace

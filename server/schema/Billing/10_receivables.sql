@@ -32,7 +32,8 @@ CREATE TABLE tbVelkMaster (
 CREATE INDEX ixVelkMaster_HospNum ON tbVelkMaster (HospNum)
 CREATE INDEX ixVelkMaster_AccountNum ON tbVelkMaster (AccountNum)
 
--- Charge lines of in-patient admissions and of out-patient visits.
+-- Charge lines of in-patient admissions and of out-patient visits. A line issued from a stock
+-- location (drugs and medicines) carries that location; LGRP is the line's ledger group.
 CREATE TABLE tbBillDailyBill (
     LineID int IDENTITY(1,1) PRIMARY KEY,
     IDNum varchar(10) NULL,
@@ -52,7 +53,8 @@ CREATE TABLE tbBillDailyBill (
     ARDisbursementDate datetime NULL,
     ManualReceiptDate datetime NULL,
     CutOffDate datetime NULL,
-    Lgrp varchar(1) NULL
+    LocationID varchar(10) NULL,
+    LGRP varchar(1) NULL
 )
 
 CREATE INDEX ixBillDailyBill_IDNum ON tbBillDailyBill (IDNum)
@@ -76,7 +78,8 @@ CREATE TABLE tbBillOPDailyOut (
     ARDisbursementDate datetime NULL,
     ManualReceiptDate datetime NULL,
     CutOffDate datetime NULL,
-    Lgrp varchar(1) NULL
+    LocationID varchar(10) NULL,
+    LGRP varchar(1) NULL
 )
 
 CREATE INDEX ixBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum)

@@ -2,8 +2,10 @@
 
 -- What the billing component tells of a revenue code besides its name: whether its lines
 -- carry items, whether the inventory is searched for them, the stock location, the kind of
--- line ("D" charge, "C" credit, "P" payment-type), the ledger group ("F" professional fees)
--- and the receivable and adjustment codes its postings use.
+-- line ("D" charge, "C" credit, "P" payment-type), the ledger group ("F" professional fees),
+-- the receivable and adjustment codes its postings use, and the medicare category its charges
+-- fall under ("1" room and board, "2" drugs and medicines, "3" laboratory, x-ray and others,
+-- "4" operating room).
 CREATE TABLE tbCoRevenueCode (
     RevenueID varchar(5) NOT NULL PRIMARY KEY,
     ItemName varchar(100) NULL,
@@ -13,7 +15,8 @@ CREATE TABLE tbCoRevenueCode (
     DrCr varchar(1) NULL,
     LGRP varchar(1) NULL,
     ARCode varchar(20) NULL,
-    ARAdjustCode varchar(20) NULL
+    ARAdjustCode varchar(20) NULL,
+    MedicareType varchar(1) NULL
 )
 
 -- Charge items of the revenue codes that have no examination file of their own (and the

@@ -428,8 +428,10 @@ void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path) {
             QString run = sql;
             if (run.startsWith("CREATE INDEX ")) run.replace(0, 13, "CREATE INDEX IF NOT EXISTS ");
             else if (run.startsWith("CREATE UNIQUE INDEX ")) run.replace(0, 20, "CREATE UNIQUE INDEX IF NOT EXISTS ");
-            else if (run.startsWith("CREATE VIEW ")) run.replace(0, 12, "CREATE VIEW IF NOT EXISTS ");
+            const bool view = run.startsWith("CREATE VIEW ");
+            if (view) run.replace(0, 12, "CREATE VIEW IF NOT EXISTS ");
             execRaw(run);
+            if (view) invalidateCatalog();
         }
     }
 }

@@ -23,7 +23,7 @@ bool isStart(const Token& k) { return k.kind == Tok::Ident && statementWords().c
 
 // Index where the statement that starts at i ends: the next token at this level that
 // begins another statement. A SELECT after UNION or inside INSERT ... SELECT, the SET of
-// an UPDATE and the END of a CASE belong to the statement.
+// an UPDATE, the query of a CREATE VIEW and the END of a CASE belong to the statement.
 int findEnd(const Tokens& t, int i, int e) {
     const QString first = t[i].upper;
     int depth = 0, caseDepth = 0;
@@ -47,8 +47,8 @@ int findEnd(const Tokens& t, int i, int e) {
         if (k.upper == "SELECT") {
             if (prev.kind == Tok::Ident && (prev.upper == "UNION" || prev.upper == "ALL" || prev.upper == "EXCEPT" || prev.upper == "INTERSECT")) continue;
             if (first == "INSERT" && !sawSource) { sawSource = true; continue; }
-            // CREATE VIEW ... AS SELECT: the select is the view's body.
-            if (first == "CREATE" && prev.kind == Tok::Ident && prev.upper == "AS" && !sawSource) { sawSource = true; continue; }
+            // CREATE VIEW name AS SELECT ...: the query is the view's.
+            if (first == "CREATE" && t[i + 1].isWord("VIEW") && prev.isWord("AS")) continue;
         }
         if ((k.upper == "EXEC" || k.upper == "EXECUTE") && first == "INSERT" && !sawSource) { sawSource = true; continue; }
         if (k.upper == "SET" && first == "UPDATE" && !sawSet) { sawSet = true; continue; }

@@ -1,0 +1,32 @@
+-- Stores the split of one hospital-charge or professional-fee line of an admission. The
+-- partition window sends 12 arguments for a fee line and 13 for a hospital charge; the
+-- window with two HMOs adds the secondary share, the two accounts and their incremental
+-- costs.
+CREATE PROCEDURE sp_BILLING_SaveHMO
+    @IDNum varchar(10),
+    @RevenueID varchar(5),
+    @ItemID varchar(20),
+    @Description varchar(100),
+    @Amount money,
+    @PHIC money,
+    @HMO money,
+    @Excess money,
+    @Discount money,
+    @DrCr varchar(1),
+    @LGRP varchar(1),
+    @Payment money,
+    @MedicareType varchar(1) = '',
+    @HMO2 money = 0,
+    @PrimaryAccount varchar(20) = '',
+    @SecondaryAccount varchar(20) = '',
+    @PrimaryInCost money = 0,
+    @SecondaryInCost money = 0
+AS
+BEGIN
+    SET NOCOUNT ON
+    INSERT INTO tbBillHMOCharges (IDNum, RevenueID, ItemID, Description, Amount, PHIC, HMO, Excess, Discount, DrCr, LGRP,
+                                  Payment, MedicareType, HMO2, PrimaryAccount, SecondaryAccount, PrimaryInCost,
+                                  SecondaryInCost, TransDate)
+    VALUES (@IDNum, @RevenueID, @ItemID, @Description, @Amount, @PHIC, @HMO, @Excess, @Discount, @DrCr, @LGRP,
+            @Payment, @MedicareType, @HMO2, @PrimaryAccount, @SecondaryAccount, @PrimaryInCost, @SecondaryInCost, GetDate())
+END

@@ -1,0 +1,23 @@
+-- The statement-of-account lines of an admission or visit for viewing: charges, credits
+-- and payments, in the order they were posted, or by department and then that order when
+-- @SortType is "D".
+CREATE PROCEDURE sp_VELK_RepStatementOfAccountViewing
+    @IDNum varchar(10),
+    @SortType varchar(1)
+AS
+BEGIN
+    SET NOCOUNT ON
+    SELECT '' AS Mark, Convert(varchar(10), l.TransDate, 101) AS TransDate, IsNull(l.RefNum, '') AS RefNum, l.RevenueID,
+           IsNull(r.ItemName, l.RevenueID) AS Department, IsNull(l.ItemID, '') AS ItemID,
+           CASE WHEN l.RevenueID = 'MD' THEN IsNull(RTrim(d.LastName) + ', ' + RTrim(IsNull(d.FirstName, '')), l.ItemID)
+                ELSE IsNull(l.ItemID, IsNull(r.ItemName, l.RevenueID)) END AS Description,
+           l.Quantity,
+           CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN 0 ELSE l.Amount END AS Debit,
+           CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN l.Amount ELSE 0 END AS Credit
+    FROM (SELECT LineID, TransDate, RefNum, RevenueID, ItemID, Quantity, DrCr, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum
+          UNION ALL
+          SELECT LineID, TransDate, RefNum, RevenueID, ItemID, Quantity, DrCr, Amount FROM tbBillOPDailyOut WHERE IDNum = @IDNum) l
+    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.ItemID AND l.RevenueID = 'MD'
+    ORDER BY CASE WHEN IsNull(@SortType, '') = 'D' THEN l.RevenueID ELSE '' END, l.TransDate, l.LineID
+END

@@ -1,0 +1,85 @@
+-- Billing: the breakdown of an admission's bill among its payers and the HMO marks of its
+-- charge lines.
+
+-- The split of each hospital-charge and professional-fee line of an admission between its
+-- primary account (HMO), its secondary account (HMO2 at the sites with two HMOs) and what
+-- neither pays (Excess), with the incremental costs of the two accounts. The breakdown
+-- windows clear an admission's rows and write them anew.
+CREATE TABLE tbBillHMOCharges (
+    LineID int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(10) NULL,
+    RevenueID varchar(5) NULL,
+    ItemID varchar(20) NULL,
+    Description varchar(100) NULL,
+    Amount money NULL,
+    PHIC money NULL,
+    HMO money NULL,
+    Excess money NULL,
+    Discount money NULL,
+    DrCr varchar(1) NULL,
+    LGRP varchar(1) NULL,
+    Payment money NULL,
+    MedicareType varchar(1) NULL,
+    HMO2 money NULL,
+    PrimaryAccount varchar(20) NULL,
+    SecondaryAccount varchar(20) NULL,
+    PrimaryInCost money NULL,
+    SecondaryInCost money NULL,
+    TransDate datetime NULL
+)
+
+CREATE INDEX ixBillHMOCharges_IDNum ON tbBillHMOCharges (IDNum, RevenueID, ItemID)
+
+-- The medicare (PHIC) benefit of an admission by medicare category of its charges.
+CREATE TABLE tbBillMedicareShare (
+    IDNum varchar(10) NOT NULL,
+    MedicareType varchar(1) NOT NULL,
+    PHIC money NULL,
+    PRIMARY KEY (IDNum, MedicareType)
+)
+
+-- The doctors' fees whose excess was moved from an admission's primary account to its
+-- secondary account.
+CREATE TABLE tbVelkProfFeeTransfer (
+    TransferID int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    ToAccount varchar(20) NULL,
+    FromAccount varchar(20) NULL,
+    Amount money NULL,
+    UserID varchar(20) NULL,
+    TransDate datetime NULL
+)
+
+-- The HMO marks of an admission's charge lines: isHMO "" not for the HMO, "1" for the HMO,
+-- "2" locked. Filled for the admission when the pick-list opens; the marks are kept.
+CREATE TABLE tmpHMO (
+    IDNum varchar(10) NULL,
+    Refnum varchar(20) NULL,
+    RevenueID varchar(5) NULL,
+    ItemID varchar(20) NULL,
+    TransDate datetime NULL,
+    Quantity float NULL,
+    Amount money NULL,
+    isHMO varchar(1) NULL
+)
+
+CREATE INDEX ixtmpHMO_IDNum ON tmpHMO (IDNum, Refnum, RevenueID, ItemID)
+
+-- The charge lines of the statements by department: the non-drug lines and the drug lines
+-- (those issued from a stock location), of admissions and of out-patient visits.
+CREATE VIEW BillingOthersSOA AS
+    SELECT IDNum, RefNum, RevenueID, ItemID, TransDate, Quantity, Amount, DrCr, IsNull(LGRP, '') AS LGRP
+    FROM tbBillDailyBill WHERE IsNull(LocationID, '') = ''
+
+CREATE VIEW BillingDrugsSOA AS
+    SELECT IDNum, RefNum, RevenueID, ItemID, TransDate, Quantity, Amount, DrCr, LocationID
+    FROM tbBillDailyBill WHERE IsNull(LocationID, '') <> ''
+
+CREATE VIEW OPBillingOthersSOA AS
+    SELECT IDNum, RefNum, RevenueID, ItemID, TransDate, Quantity, Amount, DrCr, IsNull(LGRP, '') AS LGRP
+    FROM tbBillOPDailyOut WHERE IsNull(LocationID, '') = ''
+
+CREATE VIEW OPBillingDrugsSOA AS
+    SELECT IDNum, RefNum, RevenueID, ItemID, TransDate, Quantity, Amount, DrCr, LocationID
+    FROM tbBillOPDailyOut WHERE IsNull(LocationID, '') <> ''

@@ -1,0 +1,739 @@
+#include "breakdown/PartitionWindow.h"
+
+#include "accounts/AccountCommands2.h"
+#include "accounts/AccountWindowKit.h"
+#include "accounts/LedgerSupport.h"
+#include "platform/components/clsBilling.h"
+#include "platform/components/clsBillingSearch.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
+#include "shell/Globals.h"
+#include "shell/ModAccounts.h"
+#include "shell/ModAmounts.h"
+#include "shell/ModText.h"
+#include "shell/ctlGrid.h"
+#include "shell/modStartup.h"
+#include "statements/frmForHMODetailed.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ar {
+
+using accounts::Literal;
+
+namespace {
+
+const QString kSaveError = QStringLiteral("There was an error in saving the data!");
+constexpr qint32 kGroupRowColour = 16776960;  // cyan
+
+PartitionGridMap hospitalChargesMap(bool twoHMOs) {
+    PartitionGridMap m;
+    m.discount = 3;
+    m.phic = 4;
+    m.hmo = 5;
+    if (!twoHMOs) {
+        m.cols = 11;
+        m.excess = 6;
+        m.headings = {"", "Description", "Amount", "Discount", "PHIC", "HMO/Comp", "Excess", "", "", "", ""};
+        m.widths = {0, 2800, 1500, 1500, 1500, 1500, 1500, 0, 0, 0, 0};
+    } else {
+        m.cols = 12;
+        m.hmo2 = 6;
+        m.excess = 7;
+        m.headings = {"", "Description", "Amount", "Discount", "PHIC", "Primary HMO", "Secondary HMO", "Excess", "", "", "", ""};
+        m.widths = {0, 2800, 1500, 1300, 1300, 1400, 1700, 1500, 0, 0, 0, 0};
+    }
+    m.itemID = m.excess + 1;
+    m.drCr = m.excess + 2;
+    m.lgrp = m.excess + 3;
+    m.medicareType = m.excess + 4;
+    return m;
+}
+
+PartitionGridMap professionalFeesMap(bool twoHMOs) {
+    PartitionGridMap m;
+    m.payment = 3;
+    m.discount = 4;
+    m.phic = 5;
+    m.hmo = 6;
+    if (!twoHMOs) {
+        m.cols = 11;
+        m.excess = 7;
+        m.headings = {"", "Description", "Amount", "Payment", "Discount", "PHIC", "HMO/Comp", "Excess", "", "", ""};
+        m.widths = {0, 2800, 1300, 1300, 1200, 1200, 1200, 1300, 0, 0, 0};
+    } else {
+        m.cols = 12;
+        m.hmo2 = 7;
+        m.excess = 8;
+        m.headings = {"", "Description", "Amount", "Payment", "Discount", "PHIC", "Primary HMO", "Secondary HMO", "Excess", "", "", ""};
+        m.widths = {0, 2800, 1300, 1300, 1200, 1200, 1200, 1700, 1300, 0, 0, 0};
+    }
+    m.itemID = m.excess + 1;
+    m.drCr = m.excess + 2;
+    m.lgrp = m.excess + 3;
+    return m;
+}
+
+QString categoryName(const QString& medicareType) {
+    if (medicareType == QLatin1String("1")) return QStringLiteral("ROOM AND BOARD");
+    if (medicareType == QLatin1String("2")) return QStringLiteral("DRUGS AND MEDICINES");
+    if (medicareType == QLatin1String("3")) return QStringLiteral("LAB/X-RAY/OTHERS");
+    if (medicareType == QLatin1String("4")) return QStringLiteral("OPERATING ROOM");
+    return QStringLiteral("REVENUE CHARGES");
+}
+
+bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
+
+// A field as text; a missing value as empty text.
+QString fieldText(const Recordset& rs, const char* name) {
+    const QVariant value = rs.Fields(QString::fromLatin1(name));
+    return value.isValid() && !value.isNull() ? vb::CStr(value) : QString();
+}
+
+QString twoDecimals(const QVariant& value) { return vb::Format(value, QStringLiteral("0.00")); }
+QString twoDecimals(const Currency& value) { return vb::Format(value, QStringLiteral("0.00")); }
+// An amount cell or box as the statements carry it: its value, two decimals.
+QString cellAmount(const QString& text) { return twoDecimals(ToCurrency(text)); }
+// The regional number format of the totals.
+QString regional(const Currency& value) { return vb::FormatNumber(QVariant::fromValue(value)); }
+// Plain number text of a box's value: no grouping, no trailing zeros.
+QString plain(const QString& text) { return vb::CStr(ToCurrency(text)); }
+
+QString employeeCode() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
+
+QLineEdit* amountBox(QWidget* parent, const char* name) {
+    QLineEdit* box = NewLineEdit(parent, QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+// A statement argument between apostrophes, its apostrophes doubled, and what follows it.
+QString argument(const QString& value, const char* ending) {
+    return QStringLiteral(" '") + EscapeQuotes(value) + QString::fromLatin1(ending);
+}
+
+}  // namespace
+
+PartitionWindow::PartitionWindow(const QString& objectName, bool twoHMOs)
+    : m_twoHMOs(twoHMOs), m_hosp(hospitalChargesMap(twoHMOs)), m_fee(professionalFeesMap(twoHMOs)) {
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral("Statement of Account"));
+
+    auto* fraPrimary = new QGroupBox(QStringLiteral("PRIMARY ACCOUNT"));
+    auto* primary = new QGridLayout(fraPrimary);
+    txtPrimaryAccountNum = NewLookUpResultBox(this, QStringLiteral("txtPrimaryAccountNum"));
+    txtPrimaryAccountName = NewLookUpResultBox(this, QStringLiteral("txtPrimaryAccountName"));
+    txtHMOAmount = amountBox(this, "txtHMOAmount");
+    txtPrimaryHB = amountBox(this, "txtPrimaryHB");
+    txtPrimaryPF = amountBox(this, "txtPrimaryPF");
+    primary->addWidget(txtPrimaryAccountNum, 0, 0);
+    primary->addWidget(txtPrimaryAccountName, 0, 1, 1, 3);
+    AddLabelledField(primary, 1, 0, QStringLiteral("TOTAL:"), txtHMOAmount);
+    AddLabelledField(primary, 2, 0, QStringLiteral("HB:"), txtPrimaryHB);
+    AddLabelledField(primary, 3, 0, QStringLiteral("PF:"), txtPrimaryPF);
+
+    fraSecondary = new QGroupBox(QStringLiteral("SECONDARY ACCOUNT"));
+    fraSecondary->setObjectName(QStringLiteral("fraSecondary"));
+    auto* secondary = new QGridLayout(fraSecondary);
+    txtAccount = NewLineEdit(this, QStringLiteral("txtAccount"));
+    cmdBuild = NewFindButton(QStringLiteral("cmdBuild"));
+    txtCompany = NewLookUpResultBox(this, QStringLiteral("txtCompany"));
+    txtExcess = amountBox(this, "txtExcess");
+    txtSecondaryHB = amountBox(this, "txtSecondaryHB");
+    txtSecondaryPF = amountBox(this, "txtSecondaryPF");
+    auto* accountRow = new QHBoxLayout;
+    accountRow->addWidget(txtAccount, 1);
+    accountRow->addWidget(cmdBuild);
+    accountRow->addWidget(txtCompany, 3);
+    secondary->addLayout(accountRow, 0, 0, 1, 4);
+    AddLabelledField(secondary, 1, 0, QStringLiteral("TOTAL:"), txtExcess);
+    AddLabelledField(secondary, 2, 0, QStringLiteral("HB:"), txtSecondaryHB);
+    AddLabelledField(secondary, 3, 0, QStringLiteral("PF:"), txtSecondaryPF);
+
+    auto* fraBalance = new QGroupBox(twoHMOs ? QStringLiteral("TOTAL BALANCE") : QStringLiteral("BALANCE"));
+    auto* balance = new QGridLayout(fraBalance);
+    txtHospitalBill = amountBox(this, "txtHospitalBill");
+    txtProfFee = amountBox(this, "txtProfFee");
+    AddLabelledField(balance, 0, 0, QStringLiteral("HB:"), txtHospitalBill);
+    AddLabelledField(balance, 1, 0, QStringLiteral("PF:"), txtProfFee);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(fraPrimary);
+    top->addWidget(fraSecondary);
+    top->addWidget(fraBalance);
+    if (twoHMOs) {
+        txtPrimaryIncremental = NewLineEdit(this, QStringLiteral("txtPrimaryIncremental"));
+        txtSecondIncremental = NewLineEdit(this, QStringLiteral("txtSecondIncremental"));
+        AddLabelledField(primary, 4, 0, QStringLiteral("Incremental Cost"), txtPrimaryIncremental);
+        AddLabelledField(secondary, 4, 0, QStringLiteral("Incremental Cost"), txtSecondIncremental);
+        auto* fraExcess = new QGroupBox(QStringLiteral("EXCESS"));
+        auto* excess = new QGridLayout(fraExcess);
+        txtHBExcess = amountBox(this, "txtHBExcess");
+        txtPFExcess = amountBox(this, "txtPFExcess");
+        txtTotalExcess = amountBox(this, "txtTotalExcess");
+        txtTotalIncremental = amountBox(this, "txtTotalIncremental");
+        AddLabelledField(excess, 0, 0, QStringLiteral("HB:"), txtHBExcess);
+        AddLabelledField(excess, 1, 0, QStringLiteral("PF:"), txtPFExcess);
+        AddLabelledField(excess, 2, 0, QStringLiteral("TOTAL:"), txtTotalExcess);
+        AddLabelledField(excess, 3, 0, QStringLiteral("Incremental Cost:"), txtTotalIncremental);
+        top->addWidget(fraExcess);
+        connect(txtPrimaryIncremental, &QLineEdit::textChanged, this, [this] { incrementalChanged(); });
+        connect(txtSecondIncremental, &QLineEdit::textChanged, this, [this] { incrementalChanged(); });
+    }
+
+    chkMultipleCompany = new QCheckBox(QStringLiteral("Multiple Company"));
+    chkMultipleCompany->setObjectName(QStringLiteral("chkMultipleCompany"));
+
+    auto* fraHospCharges = new QGroupBox(QStringLiteral("Hospital Charges"));
+    grdHospCharges = new ctlGrid;
+    grdHospCharges->setObjectName(QStringLiteral("grdHospCharges"));
+    (new QVBoxLayout(fraHospCharges))->addWidget(grdHospCharges);
+    auto* fraProfFee = new QGroupBox(QStringLiteral("Professional Fee"));
+    grdProfFee = new ctlGrid;
+    grdProfFee->setObjectName(QStringLiteral("grdProfFee"));
+    (new QVBoxLayout(fraProfFee))->addWidget(grdProfFee);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkMultipleCompany);
+    if (!twoHMOs) {
+        cmdHMODetailed = new QPushButton(QStringLiteral("SOA &Breakdown"));
+        cmdHMODetailed->setObjectName(QStringLiteral("cmdHMODetailed"));
+        cmdHMODetailed->setAutoDefault(false);
+        buttons->addWidget(cmdHMODetailed);
+        connect(cmdHMODetailed, &QPushButton::clicked, this, [this] { guarded([this] { cmdHMODetailed_Click(); }); });
+    }
+    const QList<QPushButton*> options = AddButtonRow(buttons, this, QStringLiteral("optOptions"),
+                                                     {QStringLiteral("&Save   "), QStringLiteral("&Cancel  "), QStringLiteral("Save/&Print")});
+    for (int i = 0; i < 3; ++i) {
+        optOptions[size_t(i)] = options[i];
+        options[i]->setAutoDefault(false);
+        connect(options[i], &QPushButton::clicked, this, [this, i] { guarded([this, i] { optOptions_Click(i); }); });
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(fraHospCharges, 3);
+    layout->addWidget(fraProfFee, 2);
+    layout->addLayout(buttons);
+
+    m_checks = new FocusLeaveChecks(this);
+    m_checks->add(txtAccount, [this] { return CheckSecondaryAccount(); });
+    connect(cmdBuild, &QPushButton::clicked, this, [this] { m_checks->find(txtAccount, true); });
+    connect(chkMultipleCompany, &QCheckBox::clicked, this, [this] { chkMultipleCompany_Click(); });
+    connect(grdHospCharges, &ctlGrid::AfterValidate, this, [this] { lineEdited(grdHospCharges, m_hosp); });
+    connect(grdProfFee, &ctlGrid::AfterValidate, this, [this] { lineEdited(grdProfFee, m_fee); });
+    // A group row is a heading, never a line to edit.
+    connect(grdHospCharges, &ctlGrid::EnterCell, this, [this](bool& Cancel) {
+        const int row = grdHospCharges->Row();
+        if (!blank(grdHospCharges->GetText(row, m_hosp.description)) && blank(grdHospCharges->GetText(row, m_hosp.revenueID)))
+            Cancel = true;
+    });
+}
+
+void PartitionWindow::guarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        ui().setHourglass(false);
+        ui().MsgBox(ErrorDescription(e), vbCritical);
+    }
+}
+
+void PartitionWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!FirstShowing(event, m_loaded)) return;
+    m_checks->setSuspended(true);
+    try {
+        Form_Load();
+    } catch (const std::exception& e) {
+        m_checks->setSuspended(false);
+        ui().setHourglass(false);
+        ui().MsgBox(ErrorDescription(e), vbCritical);
+        QTimer::singleShot(0, this, [this] { reject(); });
+        return;
+    }
+    m_checks->setSuspended(false);
+}
+
+void PartitionWindow::done(int result) {
+    m_loaded = false;
+    m_checks->setSuspended(true);
+    QDialog::done(result);
+    m_checks->setSuspended(false);
+}
+
+// ---- opening ------------------------------------------------------------------------------
+
+void PartitionWindow::resetControls() {
+    // Each opening starts as the window was designed: a close by the title bar answers no print.
+    m_printSOA = false;
+    for (QLineEdit* box : findChildren<QLineEdit*>()) box->clear();
+    chkMultipleCompany->setChecked(false);
+    chkMultipleCompany->setEnabled(true);
+    fraSecondary->setEnabled(false);
+}
+
+void PartitionWindow::Form_Load() {
+    resetControls();
+    if (!m_twoHMOs) {
+        QString admission = m_admissionNumber;
+        txtHospitalBill->setText(gBilling ? gBilling->HospitalBill(admission) : QString());
+        txtProfFee->setText(gBilling ? gBilling->MedicalFee(admission) : QString());
+    }
+    Refresh_Data();
+
+    m_primaryAmount = m_hospitalBillPrimary = m_profFeePrimary = m_hospBill1 = m_profFee1 = m_account1Amount = Currency();
+    m_account1.clear();
+    m_noMultipleCompanyRow = true;
+
+    if (m_twoHMOs) {
+        Recordset rs = SQLConnection()->Execute(
+            "select max(isnull(SecondaryAccount,'')) as SecondaryAccount, max(isnull(PrimaryInCost,0)) as PrimaryInCost, "
+            "max(isnull(SecondaryInCost,0)) as SecondaryInCost from Billing..tbBillHMOCharges Where IDNum = " +
+            Literal(m_admissionNumber));
+        if (!rs.Eof()) {
+            m_account1 = fieldText(rs, "SecondaryAccount");
+            txtPrimaryIncremental->setText(vb::CStr(vb::Val(fieldText(rs, "PrimaryInCost"))));
+            txtSecondIncremental->setText(vb::CStr(vb::Val(fieldText(rs, "SecondaryInCost"))));
+        }
+        if (!m_account1.isEmpty()) {
+            chkMultipleCompany->setChecked(true);
+            chkMultipleCompany_Click();
+        }
+        m_noMultipleCompanyRow = false;
+        if (!m_account1.isEmpty()) {
+            txtAccount->setText(m_account1);
+            CheckSecondaryAccount();
+        }
+        ComputeTotal();
+        return;
+    }
+
+    Recordset rs = SQLConnection()->Execute(
+        "select IDNum, isnull(PrimaryAccountAmount,0) as PrimaryAmount, isnull(Account1,'') as Account1, "
+        "isnull(Account1Amount,0) as Account1Amount, isnull(HospBillPrimary,0) as HospitalBillPrimary, "
+        "isnull(HospBill1,0) as HospBill1, isnull(ProfFeePrimary,0) as ProfFeePrimary, isnull(ProfFee1,0) as ProfFee1 "
+        "From Billing..tbVelkMultipleCompanyMaster Where IDNum = " +
+        Literal(m_admissionNumber));
+    if (!rs.Eof()) {
+        m_primaryAmount = ToCurrency(fieldText(rs, "PrimaryAmount"));
+        m_hospitalBillPrimary = ToCurrency(fieldText(rs, "HospitalBillPrimary"));
+        m_profFeePrimary = ToCurrency(fieldText(rs, "ProfFeePrimary"));
+        m_hospBill1 = ToCurrency(fieldText(rs, "HospBill1"));
+        m_profFee1 = ToCurrency(fieldText(rs, "ProfFee1"));
+        m_account1Amount = ToCurrency(fieldText(rs, "Account1Amount"));
+        m_account1 = fieldText(rs, "Account1");
+        chkMultipleCompany->setChecked(true);
+        chkMultipleCompany_Click();
+        m_noMultipleCompanyRow = false;
+    }
+    if (ToCurrency(txtHMOAmount->text()) == Currency() && m_primaryAmount != Currency()) {
+        chkMultipleCompany->setEnabled(true);
+        txtHMOAmount->setText(vb::CStr(m_primaryAmount));
+        txtPrimaryHB->setText(vb::CStr(m_hospitalBillPrimary));
+        txtPrimaryPF->setText(vb::CStr(m_profFeePrimary));
+    }
+    if (!m_account1.isEmpty()) {
+        txtSecondaryHB->setText(regional(m_hospBill1));
+        txtSecondaryPF->setText(regional(m_profFee1));
+        txtExcess->setText(regional(m_account1Amount));
+        txtAccount->setText(m_account1);
+        CheckSecondaryAccount();
+    }
+}
+
+void PartitionWindow::Refresh_Data() {
+    txtPrimaryAccountNum->setText(m_accountNum);
+    txtPrimaryAccountName->setText(m_accountName);
+    setUpGrid(grdHospCharges, m_hosp);
+    setUpGrid(grdProfFee, m_fee);
+    // The primary account is the patient himself: nothing is shared out.
+    if (m_accountNum.isEmpty() || m_accountNum == m_hospNumber) {
+        for (const auto& [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}}) {
+            grid->SetColumnLock(map->hmo, true);
+            if (map->hmo2 >= 0) grid->SetColumnLock(map->hmo2, true);
+        }
+        chkMultipleCompany->setEnabled(false);
+    }
+    loadProfessionalFees();
+    loadHospitalCharges();
+    totalGroups();
+    ComputeTotal();
+}
+
+void PartitionWindow::setUpGrid(ctlGrid* grid, const PartitionGridMap& map) {
+    // Every opening starts from empty grids: rows of an earlier admission never stay.
+    grid->SetRows(1);
+    grid->SetCols(map.cols);
+    for (int col = 0; col < map.cols; ++col) {
+        grid->SetColWidth(col, map.widths[col]);
+        grid->SetText(0, col, map.headings[col]);
+        grid->SetColumnFilter(col, ctlGrid::FilterNone);
+        grid->SetColumnLock(col, col != map.hmo && col != map.hmo2);
+    }
+    if (grid == grdHospCharges) {
+        grid->SetColumnFilter(map.hmo, ctlGrid::FilterSigned);
+        if (map.hmo2 >= 0) grid->SetColumnFilter(map.hmo2, ctlGrid::FilterSigned);
+    }
+    // The secondary share opens only for a secondary account found.
+    if (map.hmo2 >= 0) grid->SetColumnLock(map.hmo2, true);
+}
+
+void PartitionWindow::loadHospitalCharges() {
+    ctlGrid* grid = grdHospCharges;
+    const PartitionGridMap& m = m_hosp;
+    Recordset rs = SQLConnection()->Execute("Billing..sp_BILLING_LoadHospCharges_Columns " + Literal(m_admissionNumber));
+    if (rs.Eof()) return;
+    QString previousType = QStringLiteral("X");
+    int row = 0;
+    auto nextRow = [&] {
+        ++row;
+        if (row >= grid->Rows()) grid->SetRows(row + 1);
+    };
+    for (; !rs.Eof(); rs.MoveNext()) {
+        nextRow();
+        const QString type = fieldText(rs, "MedicareType");
+        const bool newGroup = type != previousType;
+        if (newGroup) {
+            grid->SetText(row, m.description, categoryName(type));
+            grid->SetText(row, m.medicareType, type);
+            if (m_twoHMOs) grid->SetRowBackColor(row, kGroupRowColour);
+        }
+        if (fieldText(rs, "TransType") == QLatin1String("1")) {
+            grid->SetText(row, m.phic, twoDecimals(rs.Fields("PHIC")));
+        } else {
+            if (newGroup) nextRow();
+            const QString phic = twoDecimals(rs.Fields("PHIC"));
+            grid->SetText(row, m.revenueID, fieldText(rs, "RevenueID"));
+            grid->SetText(row, m.description, ">>" + fieldText(rs, "Description"));
+            grid->SetText(row, m.amount, twoDecimals(rs.Fields("Amount")));
+            grid->SetText(row, m.discount, twoDecimals(rs.Fields("Discount")));
+            grid->SetText(row, m.phic, phic == QLatin1String("0.00") ? QString() : phic);
+            grid->SetText(row, m.hmo, twoDecimals(rs.Fields("hmo")));
+            if (m.hmo2 >= 0) grid->SetText(row, m.hmo2, twoDecimals(rs.Fields("hmo2")));
+            grid->SetText(row, m.itemID, fieldText(rs, "ItemID"));
+            grid->SetText(row, m.drCr, fieldText(rs, "DrCr"));
+            grid->SetText(row, m.lgrp, fieldText(rs, "LGRP"));
+            grid->SetText(row, m.medicareType, type);
+            grid->SetText(row, m.excess, twoDecimals(lineExcess(grid, m, row)));
+        }
+        previousType = type;
+    }
+    grid->SetRows(grid->Rows() + 1);
+}
+
+void PartitionWindow::loadProfessionalFees() {
+    ctlGrid* grid = grdProfFee;
+    const PartitionGridMap& m = m_fee;
+    Recordset rs = SQLConnection()->Execute("Billing..sp_BILLING_LoadProfessionalFees " + Literal(m_admissionNumber));
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+        if (row >= grid->Rows()) grid->SetRows(row + 1);
+        grid->SetText(row, m.revenueID, fieldText(rs, "RevenueID"));
+        grid->SetText(row, m.description, fieldText(rs, "Description"));
+        grid->SetText(row, m.payment, twoDecimals(rs.Fields("Payment")));
+        grid->SetText(row, m.amount, twoDecimals(rs.Fields("Amount")));
+        grid->SetText(row, m.discount, twoDecimals(rs.Fields("Discount")));
+        grid->SetText(row, m.phic, twoDecimals(rs.Fields("PHIC")));
+        grid->SetText(row, m.hmo, twoDecimals(rs.Fields("hmo")));
+        if (m.hmo2 >= 0) grid->SetText(row, m.hmo2, twoDecimals(rs.Fields("hmo2")));
+        grid->SetText(row, m.itemID, fieldText(rs, "ItemID"));
+        grid->SetText(row, m.drCr, fieldText(rs, "DrCr"));
+        grid->SetText(row, m.lgrp, fieldText(rs, "LGRP"));
+        grid->SetText(row, m.excess, twoDecimals(lineExcess(grid, m, row)));
+    }
+}
+
+void PartitionWindow::totalGroups() {
+    ctlGrid* grid = grdHospCharges;
+    const PartitionGridMap& m = m_hosp;
+    auto headsRun = [&](int row) {
+        return blank(grid->GetText(row, m.revenueID)) && !blank(grid->GetText(row, m.description));
+    };
+    for (int group = 1; group < grid->Rows(); ++group) {
+        if (!headsRun(group) || blank(grid->GetText(group, m.medicareType))) continue;
+        // Each run of a category totals its own lines, up to the next group row.
+        Currency amount, hmo, hmo2, discount;
+        for (int row = group + 1; row < grid->Rows() && !headsRun(row); ++row) {
+            if (blank(grid->GetText(row, m.revenueID))) continue;
+            amount += ToCurrency(grid->GetText(row, m.amount));
+            hmo += ToCurrency(grid->GetText(row, m.hmo));
+            if (m.hmo2 >= 0) hmo2 += ToCurrency(grid->GetText(row, m.hmo2));
+            discount += ToCurrency(grid->GetText(row, m.discount));
+        }
+        const Currency excess = amount - (ToCurrency(grid->GetText(group, m.phic)) + hmo + hmo2 + discount);
+        grid->SetText(group, m.amount, regional(amount));
+        grid->SetText(group, m.hmo, regional(hmo));
+        grid->SetText(group, m.excess, regional(excess));
+    }
+}
+
+// ---- editing and totals ---------------------------------------------------------------------
+
+Currency PartitionWindow::lineExcess(const ctlGrid* grid, const PartitionGridMap& m, int row) const {
+    // Every cell is read as the totals read it, so a share typed "1,000" counts 1000 here too.
+    Currency excess = ToCurrency(grid->GetText(row, m.amount)) - ToCurrency(grid->GetText(row, m.discount)) -
+                      ToCurrency(grid->GetText(row, m.phic)) - ToCurrency(grid->GetText(row, m.hmo));
+    if (m.hmo2 >= 0) excess -= ToCurrency(grid->GetText(row, m.hmo2));
+    if (m.payment >= 0) excess -= ToCurrency(grid->GetText(row, m.payment));
+    return excess;
+}
+
+void PartitionWindow::lineEdited(ctlGrid* grid, const PartitionGridMap& map) {
+    const int row = grid->Row();
+    grid->SetText(row, map.excess, twoDecimals(lineExcess(grid, map, row)));
+    ComputeTotal();
+}
+
+Currency PartitionWindow::columnSum(const ctlGrid* grid, int col, bool itemRowsOnly) const {
+    Currency sum;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        if (itemRowsOnly && blank(grid->GetText(row, 0))) continue;
+        sum += ToCurrency(grid->GetText(row, col));
+    }
+    return sum;
+}
+
+void PartitionWindow::ComputeTotal() {
+    const Currency hbPrimary = columnSum(grdHospCharges, m_hosp.hmo, true);
+    const Currency pfPrimary = columnSum(grdProfFee, m_fee.hmo, false);
+    txtHMOAmount->setText(regional(hbPrimary + pfPrimary));
+    txtPrimaryHB->setText(regional(hbPrimary));
+    txtPrimaryPF->setText(regional(pfPrimary));
+    if (!m_twoHMOs) {
+        txtSecondaryHB->setText(regional(ToCurrency(txtHospitalBill->text()) - hbPrimary));
+        txtSecondaryPF->setText(regional(ToCurrency(txtProfFee->text()) - pfPrimary));
+        txtExcess->setText(regional(ToCurrency(txtSecondaryPF->text()) + ToCurrency(txtSecondaryHB->text())));
+        return;
+    }
+    const Currency hbSecondary = columnSum(grdHospCharges, m_hosp.hmo2, true);
+    const Currency pfSecondary = columnSum(grdProfFee, m_fee.hmo2, false);
+    const Currency hbExcess = columnSum(grdHospCharges, m_hosp.excess, true);
+    const Currency pfExcess = columnSum(grdProfFee, m_fee.excess, false);
+    txtSecondaryHB->setText(regional(hbSecondary));
+    txtSecondaryPF->setText(regional(pfSecondary));
+    txtExcess->setText(regional(pfSecondary + hbSecondary));
+    txtHBExcess->setText(regional(hbExcess));
+    txtPFExcess->setText(regional(pfExcess));
+    txtTotalExcess->setText(regional(hbExcess + pfExcess + Currency(vb::Val(txtTotalIncremental->text()))));
+}
+
+void PartitionWindow::ComputeTotalPersonal() {
+    const Currency hbShare = columnSum(grdHospCharges, m_hosp.hmo, true);
+    const Currency pfShare = columnSum(grdProfFee, m_twoHMOs ? m_fee.hmo2 : m_fee.hmo, false);
+    txtPrimaryHB->setText(regional(ToCurrency(txtHospitalBill->text()) - hbShare));
+    txtPrimaryPF->setText(regional(ToCurrency(txtProfFee->text()) - pfShare));
+    txtHMOAmount->setText(regional(ToCurrency(txtPrimaryPF->text()) + ToCurrency(txtPrimaryHB->text())));
+    txtExcess->setText(regional(hbShare + pfShare));
+    txtSecondaryHB->setText(regional(hbShare));
+    txtSecondaryPF->setText(regional(pfShare));
+}
+
+void PartitionWindow::incrementalChanged() {
+    const double total = vb::Val(txtPrimaryIncremental->text()) + vb::Val(txtSecondIncremental->text());
+    txtTotalIncremental->setText(vb::Format(QVariant(total), QStringLiteral("#######0.00")));
+    ComputeTotal();
+}
+
+double PartitionWindow::LoadIncrementalGross() {
+    Recordset rs = SQLConnection()->Execute("Billing..sp_BILLING_LoadIncrementalGross " + Literal(m_admissionNumber));
+    if (rs.Eof()) return 0;
+    const QVariant amount = rs.Fields("Amount");
+    return blank(vb::CStr(amount)) ? 0 : vb::Val(vb::CStr(amount));
+}
+
+// ---- the secondary account ------------------------------------------------------------------
+
+void PartitionWindow::chkMultipleCompany_Click() {
+    if (!chkMultipleCompany->isChecked()) {
+        fraSecondary->setEnabled(false);
+        return;
+    }
+    fraSecondary->setEnabled(true);
+    if (txtAccount->text().isEmpty() && vb::Trim(txtPrimaryAccountNum->text()) != m_hospNumber) {
+        if (m_twoHMOs) {
+            txtAccount->clear();
+            txtCompany->clear();
+        } else {
+            txtAccount->setText(m_hospNumber);
+            txtCompany->setText(QStringLiteral("PERSONAL"));
+        }
+    }
+}
+
+void PartitionWindow::setSecondaryShareLocked(bool locked) {
+    if (m_hosp.hmo2 >= 0) grdHospCharges->SetColumnLock(m_hosp.hmo2, locked);
+    if (m_fee.hmo2 >= 0) grdProfFee->SetColumnLock(m_fee.hmo2, locked);
+}
+
+bool PartitionWindow::CheckSecondaryAccount() {
+    if (vb::IsNumeric(QVariant(txtAccount->text()))) return true;
+    const QString search = gSearchRequested ? QString() : txtAccount->text();
+    bool accepted = false;
+    if (gBilling && gBilling->clsSearch->SearchCompany(search)) {
+        txtAccount->setText(gBilling->clsSearch->CompanyCode);
+        txtCompany->setText(gBilling->clsSearch->CompanyName);
+        if (IsAccountActive(txtAccount->text())) {
+            accepted = true;
+        } else {
+            ui().MsgBox(QStringLiteral("Transfer to an INACTIVE ACCOUNT is not allowed."), vbInformation, QStringLiteral("Message"));
+            txtAccount->clear();
+            txtCompany->clear();
+        }
+    } else {
+        txtAccount->clear();
+        txtCompany->clear();
+        ui().MsgBox(QStringLiteral("Account Code does not exist..."), vbCritical);
+    }
+    gSearchRequested = false;
+    // Only an account taken opens the secondary share.
+    if (accepted) setSecondaryShareLocked(false);
+    return accepted;
+}
+
+// ---- buttons and saving ---------------------------------------------------------------------
+
+void PartitionWindow::cmdHMODetailed_Click() {
+    frmForHMODetailed& list = frmForHMODetailed::instance();
+    list.AdmissionNumber(m_admissionNumber);
+    list.HospNumber(m_hospNumber);
+    ui().showModal(&list);
+}
+
+bool PartitionWindow::secondaryChanged() const {
+    return vb::Trim(txtAccount->text()) != m_account1 || ToCurrency(txtExcess->text()) != m_account1Amount;
+}
+
+QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridMap& m, int row, bool hospitalCharge) const {
+    auto cell = [&](int col) { return grid->GetText(row, col); };
+    QString description = cell(m.description);
+    if (hospitalCharge) description.remove(QStringLiteral(">>"));
+    QString sql = QStringLiteral("BILLING..sp_BILLING_SaveHMO ");
+    sql += argument(m_admissionNumber, "' , ");
+    sql += argument(cell(m.revenueID), "' , ");
+    sql += argument(cell(m.itemID), "' , ");
+    sql += argument(description, "' , ");
+    sql += argument(cellAmount(cell(m.amount)), "' , ");
+    sql += argument(cellAmount(cell(m.phic)), "' , ");
+    sql += argument(cellAmount(cell(m.hmo)), "' , ");
+    sql += argument(cellAmount(cell(m.excess)), "' , ");
+    sql += argument(cellAmount(cell(m.discount)), "' , ");
+    const QString payment = hospitalCharge ? QStringLiteral("0") : cellAmount(cell(m.payment));
+    if (!m_twoHMOs) {
+        if (hospitalCharge) {
+            sql += argument(cell(m.drCr), "', ");
+            sql += argument(cell(m.lgrp), "', ");
+            sql += argument(payment, "', ");
+            sql += argument(cell(m.medicareType), "'");
+        } else {
+            sql += argument(cell(m.drCr), "', ");
+            sql += argument(cell(m.lgrp), "',  ");
+            sql += argument(payment, "'");
+        }
+        return sql;
+    }
+    const QString primaryCost = vb::CStr(vb::Val(txtPrimaryIncremental->text()));
+    const QString secondaryCost = vb::CStr(vb::Val(txtSecondIncremental->text()));
+    const QString primaryAccount = vb::Trim(txtPrimaryAccountNum->text());
+    const QString secondaryAccount = vb::Trim(txtAccount->text());
+    const QString secondaryShare = cellAmount(cell(m.hmo2));
+    if (hospitalCharge) {
+        sql += argument(cell(m.drCr), "', ");
+        sql += argument(cell(m.lgrp), "', ");
+        sql += argument(payment, "', ");
+        sql += argument(cell(m.medicareType), "', ");
+        sql += argument(secondaryShare, "', ");
+        sql += argument(primaryAccount, "', ");
+        sql += argument(secondaryAccount, "',");
+        sql += " " + primaryCost + "," + " " + secondaryCost;
+    } else {
+        sql += argument(cell(m.drCr), "', ");
+        sql += argument(cell(m.lgrp), "',  ");
+        sql += " '" + EscapeQuotes(payment) + "', '', '" + EscapeQuotes(secondaryShare) + "', ";
+        sql += " '" + EscapeQuotes(primaryAccount) + "', '" + EscapeQuotes(secondaryAccount) + "', ";
+        sql += " " + primaryCost + ", " + secondaryCost;
+    }
+    return sql;
+}
+
+QString PartitionWindow::partitionRowStatement() const {
+    return "Billing..sp_VELK_MultipleCompany " + Literal(m_admissionNumber) + ", " + Literal(txtPrimaryAccountNum->text()) + ", " +
+           Literal(txtAccount->text()) + ",'','','','', " + plain(txtHMOAmount->text()) + ", " + plain(txtExcess->text()) +
+           ", 0, 0, 0, 0, " + Literal(employeeCode()) + ", " + plain(txtPrimaryHB->text()) + ", " +
+           plain(txtSecondaryHB->text()) + ", 0, 0, 0, 0, " + plain(txtPrimaryPF->text()) + ", " +
+           plain(txtSecondaryPF->text()) + ", 0, 0, 0, 0";
+}
+
+QString PartitionWindow::feeMoveStatement(int row) const {
+    return "Billing..sp_VELK_UpdateAccountProfessionalFees " + Literal(m_admissionNumber) + ", " +
+           Literal(grdProfFee->GetText(row, m_fee.itemID)) + ", " + Literal(vb::Trim(txtAccount->text())) + ", " +
+           Literal(vb::Trim(txtPrimaryAccountNum->text())) + ", " + cellAmount(grdProfFee->GetText(row, m_fee.excess)) +
+           ", " + Literal(employeeCode());
+}
+
+QStringList PartitionWindow::SaveStatements() {
+    if (!m_twoHMOs && m_noMultipleCompanyRow && chkMultipleCompany->isEnabled() && !chkMultipleCompany->isChecked()) {
+        if (ui().MsgBox(QStringLiteral("Does the patient belongs to multiple companies?"), vbYesNo) == vbYes) {
+            chkMultipleCompany->setChecked(true);
+            chkMultipleCompany_Click();
+            txtAccount->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    if (chkMultipleCompany->isChecked() && txtAccount->text().isEmpty()) {
+        ui().MsgBox(QStringLiteral("Please indicate the secondary account of the patient."), vbInformation, QStringLiteral("IMPORTANT"));
+        return {};
+    }
+    // Every question comes before the first write.
+    const bool multiple = !m_twoHMOs && chkMultipleCompany->isChecked();
+    if (multiple && m_noMultipleCompanyRow)
+        m_directPartitionAccepted = ui().MsgBox(QStringLiteral("Do you want to directly partition the allocated amounts?"), vbYesNo,
+                                                QStringLiteral("IMPORTANT")) == vbYes;
+    const bool partition = multiple && (m_directPartitionAccepted || !m_noMultipleCompanyRow) && secondaryChanged();
+
+    QStringList statements{"Billing..sp_BILLING_ClearPxHMO " + Literal(m_admissionNumber)};
+    auto isLine = [](const ctlGrid* grid, const PartitionGridMap& m, int row) {
+        return !blank(grid->GetText(row, m.revenueID)) && !blank(grid->GetText(row, m.amount));
+    };
+    for (int row = 1; row < grdHospCharges->Rows(); ++row)
+        if (isLine(grdHospCharges, m_hosp, row)) statements << lineStatement(grdHospCharges, m_hosp, row, true);
+    if (partition) statements << partitionRowStatement();
+    for (int row = 1; row < grdProfFee->Rows(); ++row) {
+        if (isLine(grdProfFee, m_fee, row)) statements << lineStatement(grdProfFee, m_fee, row, false);
+        if (partition && ToCurrency(grdProfFee->GetText(row, m_fee.excess)) != Currency()) statements << feeMoveStatement(row);
+    }
+    return statements;
+}
+
+void PartitionWindow::optOptions_Click(int index) {
+    if (index == 1) {
+        if (!m_twoHMOs) m_printSOA = true;
+        accept();
+        return;
+    }
+    const QStringList statements = SaveStatements();
+    if (statements.isEmpty()) return;
+    try {
+        HourglassGuard hourglass;
+        accounts::InTransaction([&](Connection& connection) {
+            for (const QString& sql : statements) connection.Execute(sql);
+        });
+    } catch (const std::exception& e) {
+        ui().MsgBox(kSaveError + "\r\n" + ErrorDescription(e), vbInformation);
+        return;
+    }
+    ui().MsgBox(QStringLiteral("Data successfully saved!"), vbInformation);
+    if (!m_twoHMOs) m_printSOA = index == 2;
+    accept();
+}
+
+}  // namespace ar

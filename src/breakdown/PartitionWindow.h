@@ -1,0 +1,172 @@
+#pragma once
+// The partition of one admission's hospital charges and doctors' fees between its primary
+// paying account (HMO or company) and a secondary account, line by line, before the
+// summarized statement of account prints. The statement window opens it modally and reads
+// PrintSOA when it closes.
+//
+// Two windows share this code: the partition window, whose secondary account pays the rest
+// of the admission's balances, and the one of the sites with two HMOs, where both accounts
+// carry a share column, each account has an incremental cost, and only the line splits are
+// stored. They differ in their grids' column maps and in the statements they send.
+//
+// Saving asks every question and makes every check first, then writes the clear, the lines,
+// the partition row and the fee moves in one transaction: a failure leaves the stored
+// splits as they were, says so with its text and keeps the window open.
+#include "platform/vb/Currency.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace ar {
+
+class ctlGrid;
+class FocusLeaveChecks;
+
+// Where a grid of the partition windows keeps each field; -1 for a field it has not.
+struct PartitionGridMap {
+    int cols = 0;
+    int revenueID = 0;
+    int description = 1;
+    int amount = 2;
+    int discount = -1;
+    int phic = -1;
+    int payment = -1;
+    int hmo = -1;   // the primary account's share: the editable column
+    int hmo2 = -1;  // the secondary account's share
+    int excess = -1;
+    int itemID = -1;
+    int drCr = -1;
+    int lgrp = -1;
+    int medicareType = -1;
+    QStringList headings;  // by column; empty for a hidden one
+    QList<int> widths;     // twips, by column
+};
+
+class PartitionWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // Public members, in their order.
+    void HospNumber(const QString& value) { m_hospNumber = value; }
+    void AdmissionNumber(const QString& value) { m_admissionNumber = value; }
+    void AccountNum(const QString& value) { m_accountNum = value; }
+    void AccountName(const QString& value) { m_accountName = value; }
+    // Shows the primary account, sets up and fills both grids, totals the groups and the window.
+    void Refresh_Data();
+    // Whether the caller prints the summarized statement afterwards.
+    bool PrintSOA() const { return m_printSOA; }
+    // Stored and never answered: nothing uses it.
+    QString HospNum() const { return QString(); }
+    void HospNum(const QString& value) { m_hospNumStored = value; }
+    void ComputeTotal();
+    // The totals with the payers' roles reversed (the patient as primary account); nothing
+    // calls it.
+    void ComputeTotalPersonal();
+
+    // The admission's incremental gross; 0 without a record. Nothing calls it.
+    double LoadIncrementalGross();
+
+    // "Multiple Company" clicked, or checked by the opening.
+    void chkMultipleCompany_Click();
+    // The check of the secondary account box when the focus leaves it: a numeric code is taken
+    // as typed, another is looked up among the companies and must be active. A refused code
+    // is emptied; the answer is false then, so the focus returns to the box.
+    bool CheckSecondaryAccount();
+    // The option buttons: 0 "&Save   ", 1 "&Cancel  ", 2 "Save/&Print".
+    void optOptions_Click(int index);
+    // "SOA &Breakdown": the HMO charge pick-list of the admission.
+    void cmdHMODetailed_Click();
+
+    // The statements that save the window's lines, in the order they run, with the
+    // questions already answered. Empty when the save may not go on.
+    QStringList SaveStatements();
+
+    // Controls, under their names.
+    QLineEdit* txtPrimaryAccountNum = nullptr;
+    QLineEdit* txtPrimaryAccountName = nullptr;
+    QLineEdit* txtHMOAmount = nullptr;
+    QLineEdit* txtPrimaryHB = nullptr;
+    QLineEdit* txtPrimaryPF = nullptr;
+    QLineEdit* txtPrimaryIncremental = nullptr;  // two-HMO window only
+    QGroupBox* fraSecondary = nullptr;
+    QLineEdit* txtAccount = nullptr;
+    QPushButton* cmdBuild = nullptr;
+    QLineEdit* txtCompany = nullptr;
+    QLineEdit* txtExcess = nullptr;
+    QLineEdit* txtSecondaryHB = nullptr;
+    QLineEdit* txtSecondaryPF = nullptr;
+    QLineEdit* txtSecondIncremental = nullptr;  // two-HMO window only
+    QLineEdit* txtHospitalBill = nullptr;
+    QLineEdit* txtProfFee = nullptr;
+    // The "EXCESS" frame of the two-HMO window.
+    QLineEdit* txtHBExcess = nullptr;
+    QLineEdit* txtPFExcess = nullptr;
+    QLineEdit* txtTotalExcess = nullptr;
+    QLineEdit* txtTotalIncremental = nullptr;
+    QCheckBox* chkMultipleCompany = nullptr;
+    ctlGrid* grdHospCharges = nullptr;
+    ctlGrid* grdProfFee = nullptr;
+    std::array<QPushButton*, 3> optOptions{};
+    QPushButton* cmdHMODetailed = nullptr;  // the partition window only
+
+protected:
+    // twoHMOs: the window of the sites with a primary and a secondary HMO.
+    PartitionWindow(const QString& objectName, bool twoHMOs);
+
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    // Runs a button's work; a failure it does not handle is shown, not thrown.
+    void guarded(const std::function<void()>& work);
+    void Form_Load();
+    void resetControls();
+    void setUpGrid(ctlGrid* grid, const PartitionGridMap& map);
+    void loadHospitalCharges();
+    void loadProfessionalFees();
+    void totalGroups();
+    void lineEdited(ctlGrid* grid, const PartitionGridMap& map);
+    void incrementalChanged();
+    void setSecondaryShareLocked(bool locked);
+    Currency lineExcess(const ctlGrid* grid, const PartitionGridMap& map, int row) const;
+    Currency columnSum(const ctlGrid* grid, int col, bool itemRowsOnly) const;
+    QString lineStatement(const ctlGrid* grid, const PartitionGridMap& map, int row, bool hospitalCharge) const;
+    QString partitionRowStatement() const;
+    QString feeMoveStatement(int row) const;
+    bool secondaryChanged() const;
+
+    const bool m_twoHMOs;
+    PartitionGridMap m_hosp;
+    PartitionGridMap m_fee;
+    FocusLeaveChecks* m_checks = nullptr;
+    bool m_loaded = false;
+
+    QString m_hospNumber;
+    QString m_admissionNumber;
+    QString m_accountNum;
+    QString m_accountName;
+    QString m_hospNumStored;
+    bool m_printSOA = false;
+
+    // The admission's partition row as the opening read it.
+    Currency m_primaryAmount;
+    Currency m_hospitalBillPrimary;
+    Currency m_profFeePrimary;
+    Currency m_hospBill1;
+    Currency m_profFee1;
+    Currency m_account1Amount;
+    QString m_account1;
+    bool m_noMultipleCompanyRow = true;
+    bool m_directPartitionAccepted = false;
+};
+
+}  // namespace ar

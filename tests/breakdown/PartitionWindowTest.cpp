@@ -1,0 +1,364 @@
+// The partition windows: what they load, what an edit recomputes, the secondary account,
+// and what each button writes and answers.
+#include "BreakdownTestSupport.h"
+
+namespace ar::test {
+namespace {
+
+using Partition = frmSOABreakDownPartition;
+using PartitionVer2 = frmSOABreakDownPartitionVer2;
+
+// ---- loading ------------------------------------------------------------------------------
+
+TEST_F(BreakdownTest, LoadsGroupsLinesFeesAndBalances) {
+    QStringList hospital, fees;
+    QString bill, fee;
+    bool multipleEnabled = false, secondaryEnabled = true;
+    openPartition([&](Partition& w) {
+        hospital = gridRows(w.grdHospCharges);
+        fees = gridRows(w.grdProfFee);
+        bill = w.txtHospitalBill->text();
+        fee = w.txtProfFee->text();
+        multipleEnabled = w.chkMultipleCompany->isEnabled();
+        secondaryEnabled = w.fraSecondary->isEnabled();
+        EXPECT_EQ(w.txtPrimaryAccountNum->text(), "HMO001");
+        EXPECT_EQ(w.txtPrimaryAccountName->text(), "MEDICARD");
+        EXPECT_EQ(w.txtHMOAmount->text(), "0.00");
+        EXPECT_EQ(w.txtSecondaryHB->text(), "11,266.00");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "4,500.00");
+        EXPECT_EQ(w.txtExcess->text(), "15,766.00");
+    });
+    EXPECT_EQ(hospital, QStringList({
+                            // The PHIC record opens the room's group and puts its benefit there.
+                            "|ROOM AND BOARD|9,000.00||1000.00|0.00|8,000.00||||1",
+                            "RM|>>ROOM AND BOARD|9000.00|0.00||0.00|9000.00|301|D|H|1",
+                            "|DRUGS AND MEDICINES|1,416.00|||0.00|1,416.00||||2",
+                            "PH|>>CEFUROXIME|1380.00|0.00||0.00|1380.00|CEFUROXIME|D|H|2",
+                            "PH|>>PARACETAMOL|36.00|0.00||0.00|36.00|PARACETAMOL|D|H|2",
+                            "|LAB/X-RAY/OTHERS|350.00|||0.00|315.00||||3",
+                            "LB|>>CBC|350.00|35.00|50.00|0.00|265.00|CBC|D|H|3",
+                            "|REVENUE CHARGES|||||||||",
+                            "RN|>>CLINIC RENTAL|500.00|0.00||0.00|500.00||D|H|",
+                            "||||||||||",
+                        }));
+    EXPECT_EQ(fees, QStringList({"MD|DR. SANTIAGO, RAMON|3000.00|0.00|0.00|0.00|0.00|3000.00|D001|P|F",
+                                 "MD|DR. AQUINO, TERESA|2000.00|500.00|0.00|0.00|0.00|1500.00|D002|P|F"}));
+    EXPECT_EQ(bill, "11266.00");
+    EXPECT_EQ(fee, "4500.00");
+    EXPECT_TRUE(multipleEnabled);
+    EXPECT_FALSE(secondaryEnabled);
+}
+
+// Rows as the loader receives them, for what it makes of their order.
+struct LoadCase {
+    const char* name;
+    const char* rows;  // select ... union all select ...: MedicareType, TransType, PHIC, RevenueID, Description, Amount
+    QStringList expected;  // Description|Amount|PHIC|HMO|Excess of each row
+};
+
+class PartitionLoading : public BreakdownTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(PartitionLoading, BuildsGroupRowsAndTotalsEachRun) {
+    const LoadCase& c = GetParam();
+    db.Define("Billing", QString("CREATE PROCEDURE sp_BILLING_LoadHospCharges_Columns @IDNum varchar(10) AS BEGIN "
+                                 "SELECT x.MedicareType, x.TransType, x.PHIC, x.RevenueID, x.Description, x.Amount, 0 AS Discount, "
+                                 "0 AS hmo, 0 AS hmo2, 'I' AS ItemID, 'D' AS DrCr, 'H' AS LGRP FROM (%1) x ORDER BY x.Seq END")
+                             .arg(c.rows));
+    QStringList rows;
+    openPartition([&](Partition& w) {
+        const ctlGrid* g = w.grdHospCharges;
+        for (int r = 1; r < g->Rows(); ++r)
+            rows << QStringList{g->GetText(r, 1), g->GetText(r, 2), g->GetText(r, 4), g->GetText(r, 5), g->GetText(r, 6)}.join('|');
+    });
+    EXPECT_EQ(rows, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartitionLoading,
+    ::testing::Values(
+        LoadCase{"TwoRunsOfOneType",
+                 "SELECT 1 AS Seq, '3' AS MedicareType, '0' AS TransType, 0 AS PHIC, 'LB' AS RevenueID, 'CBC' AS Description, 100 AS Amount "
+                 "UNION ALL SELECT 2, '2', '0', 0, 'PH', 'DRUG', 40 UNION ALL SELECT 3, '3', '0', 20, 'XR', 'CHEST', 300",
+                 {"LAB/X-RAY/OTHERS|100.00||0.00|100.00", ">>CBC|100.00||0.00|100.00", "DRUGS AND MEDICINES|40.00||0.00|40.00",
+                  ">>DRUG|40.00||0.00|40.00", "LAB/X-RAY/OTHERS|300.00||0.00|300.00", ">>CHEST|300.00|20.00|0.00|280.00", "||||"}},
+        LoadCase{"OtherTypeAndPHICOfAGroup",
+                 "SELECT 1 AS Seq, '7' AS MedicareType, '1' AS TransType, 75 AS PHIC, '' AS RevenueID, 'PHIC' AS Description, 0 AS Amount "
+                 "UNION ALL SELECT 2, '7', '0', 0, 'OT', 'OXYGEN', 500",
+                 {"REVENUE CHARGES|500.00|75.00|0.00|425.00", ">>OXYGEN|500.00||0.00|500.00", "||||"}},
+        LoadCase{"NoCharges", "SELECT 1 AS Seq, '1' AS MedicareType, '0' AS TransType, 0 AS PHIC, 'RM' AS RevenueID, 'R' AS Description, 0 AS Amount WHERE 1 = 0",
+                 {}}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+TEST_F(BreakdownTest, OnlyTheSharesOfLinesCanBeEdited) {
+    openPartition([&](Partition& w) {
+        EXPECT_TRUE(entryOpens(w.grdHospCharges, 2, 5));
+        EXPECT_FALSE(entryOpens(w.grdHospCharges, 2, 2)) << "amounts are locked";
+        EXPECT_FALSE(entryOpens(w.grdHospCharges, 1, 5)) << "a group row is never entered";
+        EXPECT_TRUE(entryOpens(w.grdProfFee, 1, 6));
+    });
+    // The patient himself as primary account: nothing is shared out.
+    openPartition(
+        [&](Partition& w) {
+            EXPECT_FALSE(entryOpens(w.grdHospCharges, 2, 5));
+            EXPECT_FALSE(entryOpens(w.grdProfFee, 1, 6));
+            EXPECT_FALSE(w.chkMultipleCompany->isEnabled());
+        },
+        {"26050", "100001", "100001", "DELA CRUZ, JUAN"});
+}
+
+// ---- editing ------------------------------------------------------------------------------
+
+TEST_F(BreakdownTest, SharesMoveFromTheSecondaryToThePrimaryBoxes) {
+    openPartition([&](Partition& w) {
+        typeShare(w.grdHospCharges, 2, 5, "1,000.00");  // the grid stores a number in the regional format
+        EXPECT_EQ(w.grdHospCharges->GetText(2, 6), "8000.00");
+        typeShare(w.grdProfFee, 1, 6, "1,000");  // the fee column keeps the text as typed
+        EXPECT_EQ(w.grdProfFee->GetText(1, 7), "2000.00") << "the whole share lowers the Excess";
+        typeShare(w.grdProfFee, 2, 6, "ABC");
+        EXPECT_EQ(w.grdProfFee->GetText(2, 7), "1500.00");
+        EXPECT_EQ(w.txtHMOAmount->text(), "2,000.00");
+        EXPECT_EQ(w.txtPrimaryHB->text(), "1,000.00");
+        EXPECT_EQ(w.txtPrimaryPF->text(), "1,000.00");
+        EXPECT_EQ(w.txtSecondaryHB->text(), "10,266.00");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "3,500.00");
+        EXPECT_EQ(w.txtExcess->text(), "13,766.00");
+    });
+}
+
+// ---- the secondary account ----------------------------------------------------------------
+
+TEST_F(BreakdownTest, SecondaryAccountIsCheckedAsItIsLeft) {
+    openPartition([&](Partition& w) {
+        w.chkMultipleCompany->click();
+        EXPECT_TRUE(w.fraSecondary->isEnabled());
+        EXPECT_EQ(w.txtAccount->text(), "100001");
+        EXPECT_EQ(w.txtCompany->text(), "PERSONAL");
+        EXPECT_TRUE(w.CheckSecondaryAccount()) << "a numeric code is taken as typed";
+        EXPECT_EQ(w.txtCompany->text(), "PERSONAL");
+
+        w.txtAccount->setText("CO0101");
+        EXPECT_TRUE(w.CheckSecondaryAccount());
+        EXPECT_EQ(w.txtCompany->text(), "BATANGAS POWER CORP.");
+
+        w.txtAccount->setText("HMO009");
+        EXPECT_FALSE(w.CheckSecondaryAccount());
+        EXPECT_EQ(scripted->lastMessage().text, "Transfer to an INACTIVE ACCOUNT is not allowed.");
+        EXPECT_EQ(scripted->lastMessage().title, "Message");
+        EXPECT_EQ(w.txtAccount->text(), "");
+        EXPECT_EQ(w.txtCompany->text(), "");
+
+        w.txtAccount->setText("NOSUCH");
+        EXPECT_FALSE(w.CheckSecondaryAccount());
+        EXPECT_EQ(scripted->lastMessage().text, "Account Code does not exist...");
+        EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
+    });
+}
+
+// ---- saving -------------------------------------------------------------------------------
+
+TEST_F(BreakdownTest, SaveSendsEachLineWithItsSplit) {
+    db.Run("UPDATE Build_File..tbCoDoctor SET LastName = 'D''ANGELO' WHERE DoctorID = 'D002'");
+    const bool print = openPartition([&](Partition& w) {
+        typeShare(w.grdHospCharges, 4, 5, "1,000.00");
+        typeShare(w.grdProfFee, 2, 6, "1,000");
+        scripted->pushAnswer(vbNo);  // not several companies
+        w.optOptions[2]->click();
+    });
+    EXPECT_TRUE(print);
+    const QStringList lines = sentMatching("sp_BILLING_SaveHMO");
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'RM' ,  '301' ,  'ROOM AND BOARD' ,  '9000.00' ,  '0.00' ,  '0.00' ,  "
+                        "'9000.00' ,  '0.00' ,  'D',  'H',  '0',  '1'");
+    EXPECT_EQ(lines[1], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'PH' ,  'CEFUROXIME' ,  'CEFUROXIME' ,  '1380.00' ,  '0.00' ,  "
+                        "'1000.00' ,  '380.00' ,  '0.00' ,  'D',  'H',  '0',  '2'");
+    EXPECT_EQ(lines[6], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D002' ,  'DR. D''ANGELO, TERESA' ,  '2000.00' ,  '0.00' ,  "
+                        "'1000.00' ,  '500.00' ,  '0.00' ,  'P',  'F',   '500.00'");
+    EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE ItemID = 'D002'").toDouble(), 1000.0);
+    EXPECT_EQ(db.Count("Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26050'"), 0);
+    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+
+    // The next opening reads the stored shares.
+    openPartition([&](Partition& w) {
+        EXPECT_EQ(w.grdProfFee->GetText(2, 6), "1000.00");
+        EXPECT_EQ(w.txtPrimaryPF->text(), "1,000.00");
+        w.optOptions[1]->click();
+    });
+}
+
+// Multiple company × stored partition row × the direct-partition answer × a changed secondary.
+struct SaveCase {
+    const char* name;
+    bool multiple;
+    bool storedRow;
+    int directAnswer;  // 0: not asked
+    bool changeSecondary;
+    bool partitionRow;
+    int feeMoves;
+};
+
+class PartitionSave : public BreakdownTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
+    const SaveCase& c = GetParam();
+    if (c.storedRow)
+        db.Run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount, "
+               "HospBillPrimary, HospBill1, ProfFeePrimary, ProfFee1) VALUES ('26050', 'HMO001', 'CO0101', 2000, 13766, 1000, 10266, 1000, 3500)");
+    db.ClearLog();
+    openPartition([&](Partition& w) {
+        typeShare(w.grdHospCharges, 4, 5, "1,000.00");
+        typeShare(w.grdProfFee, 1, 6, "1000");
+        if (c.multiple && !c.storedRow) {
+            w.chkMultipleCompany->click();
+            w.txtAccount->setText("CO0101");
+            w.CheckSecondaryAccount();
+        }
+        if (c.changeSecondary) typeShare(w.grdProfFee, 2, 6, "500");
+        if (!c.multiple) scripted->pushAnswer(vbNo);
+        if (c.directAnswer) scripted->pushAnswer(c.directAnswer);
+        w.optOptions[0]->click();
+    });
+    const QStringList rows = sentMatching("sp_VELK_MultipleCompany");
+    EXPECT_EQ(rows.size(), c.partitionRow ? 1 : 0);
+    EXPECT_EQ(db.Count("Billing..tbVelkProfFeeTransfer"), c.feeMoves);
+    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), 7);
+    if (c.partitionRow && !c.storedRow) {
+        EXPECT_EQ(rows[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 2000, 13766, 0, 0, 0, 0, "
+                           "'CLERK1', 1000, 10266, 0, 0, 0, 0, 1000, 3500, 0, 0, 0, 0");
+        EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D001'").toDouble(), 2000.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartitionSave,
+                         ::testing::Values(SaveCase{"SingleAccount", false, false, 0, false, false, 0},
+                                           SaveCase{"FirstPartitionAccepted", true, false, vbYes, false, true, 2},
+                                           SaveCase{"FirstPartitionRefused", true, false, vbNo, false, false, 0},
+                                           SaveCase{"StoredRowUnchanged", true, true, 0, false, false, 0},
+                                           SaveCase{"StoredRowChanged", true, true, 0, true, true, 2}),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+TEST_F(BreakdownTest, AMissingSecondaryAccountOrAFailingLineLeavesTheStoredSplits) {
+    db.Run("INSERT INTO Billing..tbBillHMOCharges (IDNum, RevenueID, ItemID, HMO) VALUES ('26050', 'RM', '301', 700)");
+    openPartition([&](Partition& w) {
+        w.chkMultipleCompany->click();
+        w.txtAccount->clear();
+        w.optOptions[0]->click();
+        EXPECT_EQ(scripted->lastMessage().text, "Please indicate the secondary account of the patient.");
+        EXPECT_EQ(scripted->lastMessage().title, "IMPORTANT");
+        EXPECT_TRUE(w.isVisible());
+    });
+    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), 1);
+
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(db.server().Handle(),
+                           "CREATE TRIGGER Billing.trRefuseFee BEFORE INSERT ON tbBillHMOCharges WHEN NEW.ItemID = 'D002' "
+                           "BEGIN SELECT RAISE(ABORT, 'fee line refused'); END",
+                           nullptr, nullptr, &error),
+              SQLITE_OK)
+        << error;
+    bool stayedOpen = false;
+    openPartition([&](Partition& w) {
+        scripted->pushAnswer(vbNo);
+        w.optOptions[2]->click();
+        stayedOpen = w.isVisible();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(scripted->lastMessage().text.startsWith("There was an error in saving the data!"));
+    EXPECT_TRUE(scripted->lastMessage().text.contains("fee line refused"));
+    EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE IDNum = '26050'").toDouble(), 700.0);
+    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), 1);
+}
+
+TEST_F(BreakdownTest, PrintAnswerFollowsTheButtonAndStartsFalse) {
+    EXPECT_TRUE(openPartition([](Partition& w) { w.optOptions[1]->click(); }));
+    EXPECT_EQ(sentMatching("SaveHMO").size(), 0);
+    // Closed by its title bar, the window answers no print, whatever the last use answered.
+    EXPECT_FALSE(openPartition([](Partition& w) { w.close(); }));
+}
+
+TEST_F(BreakdownTest, StatementWindowsDepartmentalOpensTheSitesPartitionWindow) {
+    gClientName = "QTN";
+    QStringList shown;
+    scripted->onModal("frmSOABreakDownPartition", [&](QWidget* w) { shown << w->objectName() + " " + static_cast<Partition*>(w)->txtPrimaryAccountNum->text(); });
+    scripted->onModal("frmSOABreakDownPartitionVer2", [&](QWidget* w) { shown << w->objectName(); });
+    frmStatementOfAccountOptions& soa = openStatement("100001", "26050", "HMO001");
+    soa.mnuDepartmental->trigger();
+    gClientName = "YQRT";
+    soa.mnuDepartmental->trigger();
+    EXPECT_EQ(shown, QStringList({"frmSOABreakDownPartition HMO001", "frmSOABreakDownPartitionVer2"})) << messageTexts(*scripted).join("\n").toStdString();
+}
+
+// ---- the members nothing calls ----------------------------------------------------------
+
+TEST_F(BreakdownTest, UnusedMembersKeepTheirContract) {
+    openPartition([&](Partition& w) {
+        w.HospNum("100001");
+        EXPECT_EQ(w.HospNum(), "");
+        EXPECT_EQ(w.LoadIncrementalGross(), 0.0);
+        typeShare(w.grdHospCharges, 2, 5, "9000");
+        w.ComputeTotalPersonal();
+        EXPECT_EQ(w.txtPrimaryHB->text(), "2,266.00");
+        EXPECT_EQ(w.txtPrimaryPF->text(), "4,500.00");
+        EXPECT_EQ(w.txtHMOAmount->text(), "6,766.00");
+        EXPECT_EQ(w.txtExcess->text(), "9,000.00");
+        EXPECT_EQ(w.txtSecondaryHB->text(), "9,000.00");
+    });
+    db.Run("INSERT INTO Billing..tbBillHMOCharges (IDNum, RevenueID, ItemID, PrimaryInCost, SecondaryInCost) VALUES ('26050', 'RM', '301', 150, 50)");
+    openPartition([&](Partition& w) { EXPECT_EQ(w.LoadIncrementalGross(), 200.0); });
+}
+
+// ---- the window with two HMOs -----------------------------------------------------------
+
+TEST_F(BreakdownTest, SecondVersionSplitsEveryLineBetweenTwoHMOs) {
+    db.Run("INSERT INTO Billing..tbBillHMOCharges (IDNum, RevenueID, ItemID, HMO, HMO2, SecondaryAccount, PrimaryInCost, SecondaryInCost) "
+           "VALUES ('26050', 'LB', 'CBC', 100, 50, 'CO0101', 120.5, 30)");
+    gClientName = "YQRT";
+    openPartitionVer2([&](PartitionVer2& w) {
+        EXPECT_EQ(w.grdHospCharges->Cols(), 12);
+        EXPECT_EQ(w.grdHospCharges->GetText(0, 6), "Secondary HMO");
+        EXPECT_EQ(gridRows(w.grdHospCharges)[6], "LB|>>CBC|350.00|35.00|50.00|100.00|50.00|115.00|CBC|D|H|3");
+        EXPECT_EQ(gridRows(w.grdHospCharges)[5], "|LAB/X-RAY/OTHERS|350.00|||100.00||165.00||||3");
+        EXPECT_TRUE(w.chkMultipleCompany->isChecked());
+        EXPECT_EQ(w.txtAccount->text(), "CO0101");
+        EXPECT_EQ(w.txtCompany->text(), "BATANGAS POWER CORP.");
+        EXPECT_EQ(w.txtPrimaryIncremental->text(), "120.5");
+        EXPECT_EQ(w.txtTotalIncremental->text(), "150.50");
+        EXPECT_EQ(w.txtHospitalBill->text(), "");
+        EXPECT_EQ(w.txtSecondaryHB->text(), "50.00");
+        EXPECT_EQ(w.txtHBExcess->text(), "11,031.00");
+        EXPECT_EQ(w.txtPFExcess->text(), "4,500.00");
+        EXPECT_EQ(w.txtTotalExcess->text(), "15,681.50");
+
+        typeShare(w.grdProfFee, 1, 7, "1,000");
+        EXPECT_EQ(w.grdProfFee->GetText(1, 8), "2000.00");
+        EXPECT_EQ(w.txtExcess->text(), "1,050.00");
+        w.optOptions[2]->click();
+    });
+    const QStringList lines = sentMatching("sp_BILLING_SaveHMO");
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[3], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'LB' ,  'CBC' ,  'CBC' ,  '350.00' ,  '50.00' ,  '100.00' ,  "
+                        "'115.00' ,  '35.00' ,  'D',  'H',  '0',  '3',  '50.00',  'HMO001',  'CO0101', 120.5, 30");
+    EXPECT_EQ(lines[5], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D001' ,  'DR. SANTIAGO, RAMON' ,  '3000.00' ,  '0.00' ,  "
+                        "'0.00' ,  '2000.00' ,  '0.00' ,  'P',  'F',   '0.00', '', '1000.00',  'HMO001', 'CO0101',  120.5, 30");
+    EXPECT_EQ(sentMatching("sp_VELK_MultipleCompany").size(), 0);
+    EXPECT_EQ(db.Scalar("SELECT HMO2 FROM Billing..tbBillHMOCharges WHERE ItemID = 'D001'").toDouble(), 1000.0);
+    EXPECT_FALSE(frmSOABreakDownPartitionVer2::instance().PrintSOA());
+}
+
+TEST_F(BreakdownTest, SecondVersionOpensTheSecondaryShareOnlyForAnAcceptedAccount) {
+    openPartitionVer2([&](PartitionVer2& w) {
+        auto secondaryLocked = [&] { return !entryOpens(w.grdHospCharges, 2, 6) && !entryOpens(w.grdProfFee, 1, 7); };
+        EXPECT_TRUE(entryOpens(w.grdHospCharges, 2, 5));
+        EXPECT_TRUE(secondaryLocked());
+        w.chkMultipleCompany->click();
+        EXPECT_EQ(w.txtAccount->text(), "") << "no personal default";
+        w.txtAccount->setText("HMO009");
+        w.CheckSecondaryAccount();
+        EXPECT_TRUE(secondaryLocked());
+        w.txtAccount->setText("CO0101");
+        w.CheckSecondaryAccount();
+        EXPECT_FALSE(secondaryLocked());
+    });
+}
+
+}  // namespace
+}  // namespace ar::test

@@ -1,6 +1,6 @@
 #include "ReportWindowKit.h"
 
-#include "accounts/AccountCommands2.h"
+#include "AccountCommands2.h"
 #include "platform/components/clsBilling.h"
 #include "platform/components/clsBillingSearch.h"
 #include "platform/db/DbError.h"

@@ -35,3 +35,6 @@ INSERT INTO Billing..tbBillRefundVoucher (VoucherNum, IDNum, HospNum, RefundAmou
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26028', '100561', '00000041R', 'RV', NULL, 1, 720.00, 'DEMO', '08/20/2026 10:30', 'D', '100561')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26028', '100561', '00000041R', 'FP', 'D002', 1, 720.00, 'DEMO', '08/20/2026 10:30', 'P', '100561')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26028', '100561', '00000041R', 'WD', 'D002', 1, 80.00, 'DEMO', '08/20/2026 10:30', 'P', '100561')
+
+-- New hospital numbers start after the patient's.
+UPDATE Patient_Data..tbAdmLastNumber SET LastHospNum = 100561 WHERE LastHospNum < 100561

@@ -140,9 +140,8 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
             break;
         default:
             // 2, 4 and 18 carry menus. Waiting for their windows: 0 statement of account
-            // (frmStatementOfAccountOptions), 5 refund
-            // voucher (frmRefundVoucher), 11 account partition (frmTransferAccount, then the
-            // whole ledger reloaded), 15 package entry (frmPackageEntry).
+            // (frmStatementOfAccountOptions), 11 account partition (frmTransferAccount, then
+            // the whole ledger reloaded), 15 package entry (frmPackageEntry).
             break;
         }
     });

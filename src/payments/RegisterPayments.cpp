@@ -1,8 +1,17 @@
 #include "payments/RegisterPayments.h"
 
+#include "accounts/frmPatientsLedger.h"
+#include "payments/frmORDataCorrection.h"
+#include "payments/frmRefund.h"
+#include "payments/frmRefundVoucher.h"
 #include "payments/frmShowAllocation.h"
+#include "payments/frmUpdateLumpsum.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
+#include "shell/ModAmounts.h"
 #include "shell/frmMain.h"
+
+#include <QLineEdit>
 
 namespace ar {
 
@@ -20,9 +29,26 @@ void mnuSubAllocationOfPayment_Click() { showReceiptList(QStringLiteral("P")); }
 
 void mnuAdjustmentCorrection_Click() { showReceiptList(QStringLiteral("A")); }
 
+void mnuORCollectionEntry_Click() { ui().showModal(&frmORDataCorrection::instance()); }
+
+void mnuUpdateLumpsumPayment_Click() { ui().showModal(&frmUpdateLumpsum::instance()); }
+
+void mnuRefund_Click() { ui().showModal(&frmRefund::instance()); }
+
+void OpenRefundVoucherFromLedger(frmPatientsLedger& ledger) {
+    frmRefundVoucher& voucher = frmRefundVoucher::instance();
+    voucher.InitializeParms(ledger.AdmissionNumber(), ledger.HospNum(), vb::Trim(ledger.txtAccount[0]->text()),
+                            ToDouble(FormatAmountText(ledger.txtTotalBill->text(), 1)));
+    voucher.LoadForm();
+}
+
 void RegisterPayments() {
     frmMain::RegisterCommand(QStringLiteral("mnuSubAllocationOfPayment"), mnuSubAllocationOfPayment_Click);
     frmMain::RegisterCommand(QStringLiteral("mnuAdjustmentCorrection"), mnuAdjustmentCorrection_Click);
+    frmMain::RegisterCommand(QStringLiteral("mnuORCollectionEntry"), mnuORCollectionEntry_Click, {QStringLiteral("ORDataCorrection")});
+    frmMain::RegisterCommand(QStringLiteral("mnuUpdateLumpsumPayment"), mnuUpdateLumpsumPayment_Click);
+    frmMain::RegisterCommand(QStringLiteral("mnuRefund"), mnuRefund_Click);
+    frmPatientsLedger::RegisterOptionWindow(5, OpenRefundVoucherFromLedger);
 }
 
 }  // namespace ar

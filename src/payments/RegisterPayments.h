@@ -2,11 +2,22 @@
 
 namespace ar {
 
-// Registers the payment-allocation commands with the main window.
+class frmPatientsLedger;
+
+// Registers the payment-allocation and refund commands with the main window, and the
+// refund voucher with the ledger's option "Refund &Voucher".
 void RegisterPayments();
 
 // The two commands of "&Payment Allocation": the receipt list in mode "P" or "A".
 void mnuSubAllocationOfPayment_Click();
 void mnuAdjustmentCorrection_Click();
+// The receipt correction ("OR Collection Entry" and the toolbar's "OR Data Correction"),
+// the lump-sum amount update and the refund report options, each shown modally.
+void mnuORCollectionEntry_Click();
+void mnuUpdateLumpsumPayment_Click();
+void mnuRefund_Click();
+// The ledger's refund voucher: the account in view, its trimmed paying account and its
+// total bill handed over, the voucher shown modally.
+void OpenRefundVoucherFromLedger(frmPatientsLedger& ledger);
 
 }  // namespace ar

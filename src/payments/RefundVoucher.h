@@ -1,0 +1,82 @@
+#pragma once
+// What a refund voucher writes: its number, the statement that saves it, the lines it posts
+// to the patient's ledger by refund type and the description of the special types. Pure
+// values and text, no window and no connection: the refund voucher window and the
+// professional-fee application build their statements here.
+#include <QList>
+#include <QString>
+
+namespace ar {
+
+// The ledger transaction codes a refund voucher writes.
+namespace RefundLedgerCode {
+inline constexpr const char* Refund = "RV";
+inline constexpr const char* Medicare = "99";
+inline constexpr const char* FeePayment = "FP";
+inline constexpr const char* FeeTax = "WD";
+inline constexpr const char* Lithotripter = "CA";
+inline constexpr const char* Materials = "MT";
+inline constexpr const char* Medicines = "DX";
+inline constexpr const char* SpecialProcedure = "SP";
+}  // namespace RefundLedgerCode
+
+// The voucher number of a counter value: eight digits (more when the counter has more)
+// followed by "R" ("00000042R").
+QString RefundVoucherNumberText(double counter);
+
+// The eleven values of a saved voucher, in the order of the statement.
+struct RefundVoucherValues {
+    QString VoucherNum;
+    QString IDNum;
+    QString HospNum;
+    double RefundAmount = 0;
+    QString RefundType;
+    QString DoctorID;
+    QString AccountNum;
+    double WithholdingTax = 0;
+    QString Recipient;
+    QString Relationship;
+    QString UserID;
+};
+
+// "Billing..sp_Billing_Save_Refund_Voucher " and the eleven values separated by ", ": texts
+// between apostrophes (apostrophes doubled), the two amounts bare, one blank at the end.
+QString RefundVoucherStatement(const RefundVoucherValues& v);
+
+// One line a voucher posts: its code, amount, doctor and class ("D" or "P").
+struct RefundLedgerLine {
+    QString Code;
+    double Amount = 0;
+    bool WithDoctor = false;
+    QString LineClass;
+};
+
+// The lines of a voucher of the refund type: `netAmount` is the refund amount less the
+// withholding tax, `payment` the part paid to the doctor, `tax` the tax withheld. A type
+// "A" to "H" has its lines; any other letter has none.
+QList<RefundLedgerLine> RefundLedgerLines(const QString& refundType, double netAmount, double payment, double tax);
+
+// The code whose line cancels the "RV" line of a special type ("E" to "H"); empty for the
+// other types.
+QString SpecialRefundCode(const QString& refundType);
+
+// What every line of one voucher shares.
+struct RefundLineContext {
+    QString IDNum;
+    QString HospNum;
+    QString VoucherNum;
+    QString DoctorCode;
+    QString UserID;
+    QString AccountNum;
+};
+
+// "BILLING..sp_VELK_SaveCharges " with the fourteen values of a line, every value between
+// apostrophes but the amount.
+QString RefundChargeStatement(const RefundLineContext& c, const RefundLedgerLine& line);
+
+// "Billing..spVelk_SaveSpecialProcedureSpecification '" with the six values of a special
+// type's description: admission, voucher number, the description in upper case, the code,
+// the amount bare and an empty request number.
+QString RefundDescriptionStatement(const RefundLineContext& c, const QString& description, const QString& code, double amount);
+
+}  // namespace ar

@@ -1,0 +1,614 @@
+#include "payments/frmRefundVoucher.h"
+
+#include "platform/components/clsCodeSearch.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
+#include "shell/Globals.h"
+#include "shell/ModAmounts.h"
+#include "shell/ReportOutput.h"
+#include "shell/modStartup.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace ar {
+
+namespace {
+
+struct TypeOption {
+    const char* caption;
+    const char* letter;
+    bool doctor;
+    const char* description;
+};
+constexpr TypeOption kTypes[frmRefundVoucher::kTypeCount] = {
+    {"&Hospital Payment", "A", false, ""},
+    {"&Medicare Payment", "B", false, ""},
+    {"P&rof. Fee Payment", "C", true, ""},
+    {"Excess payment for Special Procedures and others (done outside the Hospital)", "H", false,
+     "PAYMENT FOR SPECIAL PROCEDURES"},
+    {"Payment for Hospital Lithotripter", "E", false, "PAYMENT TO ZORU LITHOTRIPTER, INC."},
+    {"Payment for Doctor's Materials", "F", true, "PAYMENT FOR DOCTOR`S MATERIALS & SUPPLIES"},
+    {"Payment for Doctor's Medicines", "G", true, "PAYMENT FOR DOCTOR`S MEDICINES"},
+};
+
+const QString kAmountFormat = QStringLiteral("#,##0.00");
+const QString kZero = QStringLiteral("0.00");
+const QString kWarning = QStringLiteral("Warning!");
+const QString kNotSaved = QStringLiteral(". Data is not successfully saved. Please try again.");
+
+// A box's amount: its text through FormatAmountText in mode 1, as a number; 0 for a text
+// that is not one.
+double boxAmount(const QLineEdit* box) { return ToDouble(FormatAmountText(box->text(), 1)); }
+
+bool numericAmount(const QLineEdit* box) { return vb::IsNumeric(FormatAmountText(box->text(), 1)); }
+
+QString amountText(double value) { return vb::Format(QVariant(value), kAmountFormat); }
+
+qint64 cents(double value) { return std::llround(value * 100); }
+
+QString signedInEmployee() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
+
+QString fieldText(const Recordset& rs, const char* field) {
+    const QVariant value = rs.Fields(QString::fromLatin1(field));
+    return value.isValid() && !value.isNull() ? vb::CStr(value) : QString();
+}
+
+double fieldNumber(const Recordset& rs, const char* field) {
+    const QVariant value = rs.Fields(QString::fromLatin1(field));
+    return vb::IsNumeric(value) ? vb::CDbl(value) : 0.0;
+}
+
+// The refusal of a draw when the counter table has no row.
+class CounterMissing : public std::runtime_error {
+public:
+    CounterMissing() : std::runtime_error("no counter row") {}
+};
+
+QLabel* newLabel(const QString& text, const QString& name) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    return label;
+}
+
+}  // namespace
+
+frmRefundVoucher& frmRefundVoucher::instance() {
+    return OneWindow<frmRefundVoucher>([] { return new frmRefundVoucher; });
+}
+
+frmRefundVoucher* frmRefundVoucher::existing() { return WindowSlot<frmRefundVoucher>().data(); }
+
+QString frmRefundVoucher::TypeDescription(int index) {
+    return index >= 0 && index < kTypeCount ? QString::fromLatin1(kTypes[index].description) : QString();
+}
+
+QString frmRefundVoucher::TypeLetter(int index) {
+    return index >= 0 && index < kTypeCount ? QString::fromLatin1(kTypes[index].letter) : QString();
+}
+
+int frmRefundVoucher::TypeIndex(const QString& letter) {
+    // A stored "D" is a professional-fee refund with tax withheld: the same option as "C".
+    if (letter == QLatin1String("D")) return 2;
+    for (int i = 0; i < kTypeCount; ++i)
+        if (letter == QLatin1String(kTypes[i].letter)) return i;
+    return -1;
+}
+
+frmRefundVoucher::frmRefundVoucher() {
+    setObjectName(QStringLiteral("frmRefundVoucher"));
+    setWindowTitle(QStringLiteral("Refund Voucher"));
+
+    lblHelp = newLabel(QStringLiteral("Enter REFUND VOUCHER to EDIT / REPRINT. Click NEW REFUND to issue new refund, "
+                                      "otherwise Click EXIT or Press Alt + X to Close Form."),
+                       QStringLiteral("lblHelp"));
+    lblHelp->setWordWrap(true);
+
+    txtRvNum = NewLineEdit(this, QStringLiteral("txtRvNum"), 12);
+    cmdSearch = NewFindButton(QStringLiteral("cmdSearch"));
+    lblExcess = newLabel(QString(), QStringLiteral("lblExcess"));
+    lblExcess->setFrameShape(QFrame::Panel);
+    lblExcess->setFrameShadow(QFrame::Sunken);
+    lblExcess->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtAmount = NewLineEdit(this, QStringLiteral("txtAmount"));
+    txtAmount->setAlignment(Qt::AlignRight);
+
+    fraRefundType = new QGroupBox(QStringLiteral(" Refund Type (Excess In) "));
+    fraRefundType->setObjectName(QStringLiteral("fraRefundType"));
+    auto* types = new QVBoxLayout(fraRefundType);
+    m_types = new QButtonGroup(this);
+    for (int i = 0; i < kTypeCount; ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(kTypes[i].caption));
+        option->setObjectName(QStringLiteral("optRefundType_%1").arg(i));
+        optRefundType[size_t(i)] = option;
+        m_types->addButton(option, i);
+        types->addWidget(option);
+        connect(option, &QRadioButton::clicked, this, [this, i] { guarded([this, i] { optRefundType_Click(i); }); });
+    }
+    txtSpecification = NewLineEdit(this, QStringLiteral("txtSpecification"), 60);
+
+    frameDoctor = new QGroupBox(QStringLiteral(" Doctor "));
+    frameDoctor->setObjectName(QStringLiteral("frameDoctor"));
+    auto* doctor = new QGridLayout(frameDoctor);
+    txtDoctor = NewLineEdit(this, QStringLiteral("txtDoctor"));
+    cmdDoctorHelp = NewFindButton(QStringLiteral("cmdDoctorHelp"));
+    lblDoctor = newLabel(QString(), QStringLiteral("lblDoctor"));
+    lblDoctor->setFrameShape(QFrame::Panel);
+    lblDoctor->setFrameShadow(QFrame::Sunken);
+    txtPayment = NewLineEdit(this, QStringLiteral("txtPayment"));
+    txtWithHoldingTax = NewLineEdit(this, QStringLiteral("txtWithHoldingTax"));
+    for (QLineEdit* box : {txtPayment, txtWithHoldingTax}) box->setAlignment(Qt::AlignRight);
+    doctor->addWidget(new QLabel(QStringLiteral("Name")), 0, 0);
+    doctor->addWidget(txtDoctor, 0, 1);
+    doctor->addWidget(cmdDoctorHelp, 0, 2);
+    doctor->addWidget(lblDoctor, 0, 3, 1, 2);
+    doctor->setColumnStretch(3, 1);
+    AddLabelledField(doctor, 1, 0, QStringLiteral("Payment"), txtPayment);
+    AddLabelledField(doctor, 2, 0, QStringLiteral("W/ Tax"), txtWithHoldingTax);
+
+    txtRecipient = NewLineEdit(this, QStringLiteral("txtRecipient"), 30);
+    txtRelationship = NewLineEdit(this, QStringLiteral("txtRelationship"), 30);
+
+    auto* top = new QGridLayout;
+    top->addWidget(new QLabel(QStringLiteral("R.V. No.")), 0, 0);
+    auto* number = new QHBoxLayout;
+    number->addWidget(txtRvNum, 1);
+    number->addWidget(cmdSearch);
+    top->addLayout(number, 0, 1);
+    AddLabelledField(top, 1, 0, QStringLiteral("Net Hospital Bill"), lblExcess);
+    AddLabelledField(top, 2, 0, QStringLiteral("Amount to Refund"), txtAmount);
+    auto* entries = new QGridLayout;
+    AddLabelledField(entries, 0, 0, QStringLiteral("Description"), txtSpecification);
+    entries->addWidget(frameDoctor, 1, 0, 1, 2);
+    AddLabelledField(entries, 2, 0, QStringLiteral("Recipient"), txtRecipient);
+    AddLabelledField(entries, 3, 0, QStringLiteral("Relationship"), txtRelationship);
+
+    auto* buttons = new QHBoxLayout;
+    const QList<QPushButton*> commands = AddButtonRow(buttons, this, QStringLiteral("cmd"),
+                                                      {QStringLiteral("&Save / Print"), QStringLiteral("E&xit"), QStringLiteral("&New Refund")});
+    cmdIssue = commands[0];
+    cmdIssue->setObjectName(QStringLiteral("cmdIssue"));
+    cmdExit = commands[1];
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdNew = commands[2];
+    cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    for (QPushButton* b : commands) b->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHelp);
+    layout->addLayout(top);
+    layout->addWidget(fraRefundType);
+    layout->addLayout(entries);
+    layout->addLayout(buttons);
+
+    setTabOrder(txtRvNum, cmdSearch);
+    setTabOrder(cmdSearch, txtAmount);
+    setTabOrder(txtAmount, optRefundType[0]);
+    for (int i = 1; i < kTypeCount; ++i) setTabOrder(optRefundType[size_t(i - 1)], optRefundType[size_t(i)]);
+    setTabOrder(optRefundType[kTypeCount - 1], txtSpecification);
+    setTabOrder(txtSpecification, txtDoctor);
+    setTabOrder(txtDoctor, cmdDoctorHelp);
+    setTabOrder(cmdDoctorHelp, txtPayment);
+    setTabOrder(txtPayment, txtWithHoldingTax);
+    setTabOrder(txtWithHoldingTax, txtRecipient);
+    setTabOrder(txtRecipient, txtRelationship);
+    setTabOrder(txtRelationship, cmdIssue);
+    setTabOrder(cmdIssue, cmdExit);
+    setTabOrder(cmdExit, cmdNew);
+
+    for (QLineEdit* box : {txtRvNum, txtAmount, txtDoctor, txtPayment, txtWithHoldingTax}) box->installEventFilter(this);
+
+    connect(cmdNew, &QPushButton::clicked, this, [this] { guarded([this] { cmdNew_Click(); }); });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { guarded([this] { cmdSearch_Click(); }); });
+    connect(cmdDoctorHelp, &QPushButton::clicked, this, [this] { guarded([this] { cmdDoctorHelp_Click(); }); });
+    connect(cmdIssue, &QPushButton::clicked, this, [this] { guarded([this] { cmdIssue_Click(); }); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+
+    ResetEntry();
+}
+
+void frmRefundVoucher::guarded(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ui().setHourglass(false);
+        ui().MsgBox(ErrorDescription(e), vbCritical);
+    }
+}
+
+void frmRefundVoucher::ResetEntry() {
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        box->clear();
+        box->setReadOnly(false);
+    }
+    lblExcess->clear();
+    lblDoctor->clear();
+    txtAmount->setEnabled(false);
+    fraRefundType->setEnabled(false);
+    frameDoctor->setEnabled(false);
+    ClearTypeChoice();
+    cmdNew->setEnabled(true);
+    cmdSearch->setEnabled(true);
+    m_refundType.clear();
+    m_voucherIDNum.clear();
+    m_voucherAccountNum.clear();
+    m_voucherHospNum.clear();
+    m_drawnCounter = 0;
+    m_isNewVoucher = false;
+    m_voucherFound = false;
+    m_boxChecks.forgetBoxLeftForSave();
+}
+
+void frmRefundVoucher::ClearTypeChoice() {
+    m_types->setExclusive(false);
+    for (QRadioButton* option : optRefundType) option->setChecked(false);
+    m_types->setExclusive(true);
+}
+
+void frmRefundVoucher::InitializeParms(const QString& pstrIDNum, const QString& pstrHospNum, const QString& pstrAccountNum,
+                                       double pdblHospitalBill) {
+    m_handedIDNum = pstrIDNum;
+    m_handedHospNum = pstrHospNum;
+    m_handedAccountNum = pstrAccountNum;
+    m_handedHospitalBill = pdblHospitalBill;
+    m_rememberedDoctor.clear();
+    m_rememberedDoctorName.clear();
+    m_rememberedPayment = kZero;
+    m_rememberedTax = kZero;
+    cmdIssue->setEnabled(false);
+}
+
+void frmRefundVoucher::LoadForm() { ui().showModal(this); }
+
+void frmRefundVoucher::done(int result) {
+    // Each opening starts as the window was made: nothing of the last voucher stays.
+    QDialog::done(result);
+    ResetEntry();
+}
+
+void frmRefundVoucher::cmdExit_Click() { reject(); }
+
+bool frmRefundVoucher::eventFilter(QObject* watched, QEvent* event) {
+    m_boxChecks.eventSeen(watched, event, cmdIssue, cmdExit);
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == txtRvNum) {
+                if (!vb::Trim(txtRvNum->text()).isEmpty()) guarded([this] { cmdSearch_Click(); });
+                return true;
+            }
+            if (watched == txtDoctor) {
+                guarded([this] { cmdDoctorHelp_Click(); });
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- new voucher and refund types --------------------------------------------------------
+
+void frmRefundVoucher::cmdNew_Click() {
+    m_voucherIDNum = m_handedIDNum;
+    m_voucherAccountNum = m_handedAccountNum;
+    m_voucherHospNum = m_handedHospNum;
+    lblExcess->setText(amountText(m_handedHospitalBill));
+    m_isNewVoucher = true;
+    {
+        Recordset rs = SQLConnection()->Execute(
+            QStringLiteral("SELECT ( ISNULL(LastRVNum, 0 ) + 1 ) as RVNum FROM BILLING..tbBillRefundVoucherNumber"));
+        if (rs.Eof()) {
+            ShowCounterMissing();
+            reject();
+            return;
+        }
+    }
+    txtRvNum->setText(QStringLiteral("NEW"));
+    txtRvNum->setReadOnly(true);
+    // The number is drawn when the voucher is saved; until then no other voucher is looked
+    // up, or the new one would lose its admission.
+    cmdSearch->setEnabled(false);
+    txtAmount->setReadOnly(false);
+    txtAmount->setEnabled(true);
+    fraRefundType->setEnabled(true);
+    const double bill = ToDouble(lblExcess->text());
+    txtAmount->setText(bill >= 0 ? kZero : vb::Format(QVariant(-bill), QStringLiteral("###,###,###,###,##0.00")));
+    if (isVisible() && txtAmount->isVisible() && txtAmount->isEnabled()) txtAmount->setFocus(Qt::OtherFocusReason);
+    cmdNew->setEnabled(false);
+}
+
+void frmRefundVoucher::ShowCounterMissing() {
+    ui().MsgBox(QStringLiteral("Refund Voucher Number table is not initialized.\r\nPlease contact your EDP Administrator."),
+                vbCritical, QStringLiteral("Information"));
+}
+
+void frmRefundVoucher::optRefundType_Click(int index) {
+    if (index < 0 || index >= kTypeCount) return;
+    frameDoctor->setEnabled(false);
+    txtDoctor->clear();
+    lblDoctor->clear();
+    txtPayment->setText(kZero);
+    txtWithHoldingTax->setText(kZero);
+    txtSpecification->clear();
+    m_refundType = TypeLetter(index);
+    txtSpecification->setText(TypeDescription(index));
+    if (kTypes[index].doctor) frameDoctor->setEnabled(true);
+    cmdIssue->setEnabled(true);
+    if (frameDoctor->isEnabled()) {
+        txtDoctor->setText(m_rememberedDoctor);
+        lblDoctor->setText(m_rememberedDoctorName);
+        txtPayment->setText(m_rememberedPayment);
+        txtWithHoldingTax->setText(m_rememberedTax);
+        txtDoctor->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// ---- doctor and withholding tax ----------------------------------------------------------
+
+void frmRefundVoucher::cmdDoctorHelp_Click() {
+    if (!gCodeSearch) throw DbError(QStringLiteral("The code look-up component is not connected."));
+    if (gCodeSearch->SearchListing(txtDoctor->text(), clsCodeSearch::ListDoctor)) {
+        const DoctorItem& d = gCodeSearch->DoctorRecord;
+        txtDoctor->setText(d.ResultCode);
+        m_rememberedDoctor = d.ResultCode;
+        lblDoctor->setText("DR. " + d.LastName + ", " + d.FirstName);
+        m_rememberedDoctorName = lblDoctor->text();
+    }
+    const auto noTax = [this] {
+        txtPayment->setText(txtAmount->text());
+        txtWithHoldingTax->setText(kZero);
+        m_rememberedPayment = txtPayment->text();
+        m_rememberedTax = txtWithHoldingTax->text();
+    };
+    if (ui().MsgBox(QStringLiteral("Do you wish to withhold tax?"), vbYesNo | vbCritical) == vbNo) {
+        noTax();
+        txtRecipient->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Recordset rs = SQLConnection()->Execute("Billing..spVelk_SearchDoctorWithHolding '" +
+                                            EscapeQuotes(vb::Trim(txtDoctor->text())) + "'");
+    if (rs.Eof()) {
+        noTax();
+    } else {
+        // The tax on the whole amount, and the payment the amount less the tax as shown.
+        const double amount = ToDouble(txtAmount->text());
+        txtWithHoldingTax->setText(amountText(fieldNumber(rs, "WithHoldTax") * amount));
+        txtPayment->setText(amountText(amount - ToDouble(txtWithHoldingTax->text())));
+        m_rememberedPayment = txtPayment->text();
+        m_rememberedTax = txtWithHoldingTax->text();
+    }
+    rs.Close();
+    txtPayment->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- looking a voucher up ----------------------------------------------------------------
+
+void frmRefundVoucher::cmdSearch_Click() {
+    if (m_isNewVoucher) return;  // the new voucher keeps its admission until it is saved
+    Recordset rs = SQLConnection()->Execute("Billing..sp_Billing_Search_Refund_Voucher '" + EscapeQuotes(txtRvNum->text()) + "'");
+    if (rs.Eof()) {
+        ui().MsgBox(QStringLiteral("Refund Voucher No. does not exist."), vbInformation, QStringLiteral("Message"));
+        fraRefundType->setEnabled(true);
+        txtAmount->setReadOnly(false);
+        cmdIssue->setEnabled(false);
+        m_voucherIDNum.clear();
+        m_voucherAccountNum.clear();
+        m_voucherFound = false;
+        return;
+    }
+    txtRvNum->setText(fieldText(rs, "VoucherNum"));
+    m_voucherIDNum = fieldText(rs, "IDNum");
+    m_voucherHospNum = fieldText(rs, "HospNum");
+    m_voucherAccountNum = fieldText(rs, "AccountNum");
+    const double refund = fieldNumber(rs, "RefundAmount");
+    const double tax = fieldNumber(rs, "WithholdingTax");
+    txtAmount->setText(amountText(refund));
+    lblExcess->setText(amountText(-refund));
+    m_refundType = fieldText(rs, "RefundType");
+    const int index = TypeIndex(m_refundType);
+    if (index >= 0) {
+        optRefundType[size_t(index)]->setChecked(true);
+        optRefundType_Click(index);
+    } else {
+        ClearTypeChoice();
+    }
+    txtDoctor->setText(fieldText(rs, "DoctorCode"));
+    lblDoctor->setText(fieldText(rs, "DoctorName"));
+    txtPayment->setText(amountText(refund - tax));
+    txtWithHoldingTax->setText(amountText(tax));
+    txtRecipient->setText(fieldText(rs, "Recipient"));
+    txtRelationship->setText(fieldText(rs, "Relationship"));
+    fraRefundType->setEnabled(false);
+    frameDoctor->setEnabled(false);
+    txtAmount->setReadOnly(true);
+    cmdIssue->setEnabled(true);
+    m_isNewVoucher = false;
+    m_voucherFound = true;
+}
+
+// ---- the checks on leaving the amount boxes ------------------------------------------------
+
+bool frmRefundVoucher::boxLeft(QWidget* box) {
+    if (box == txtAmount) return AmountLeft();
+    if (box == txtPayment) return PaymentLeft();
+    if (box == txtWithHoldingTax) return TaxLeft();
+    return true;
+}
+
+bool frmRefundVoucher::AmountLeft() {
+    // A text that is no number is refused like a missing amount.
+    if (numericAmount(txtAmount) && boxAmount(txtAmount) > 0) return true;
+    ui().MsgBox(QStringLiteral("Amount is required."), vbCritical, kWarning);
+    txtAmount->setText(lblExcess->text());
+    return false;
+}
+
+bool frmRefundVoucher::WithinAmount() {
+    return cents(boxAmount(txtAmount)) >= cents(boxAmount(txtPayment) + boxAmount(txtWithHoldingTax));
+}
+
+bool frmRefundVoucher::PaymentLeft() {
+    if (!vb::IsNumeric(txtPayment->text())) {
+        ui().MsgBox(QStringLiteral("Payment is invalid."), vbCritical, kWarning);
+        return false;
+    }
+    if (WithinAmount()) return true;
+    ui().MsgBox(QStringLiteral("Total of Payment and WithHolding Tax cannot be greater than Refund Amount."), vbCritical, kWarning);
+    txtPayment->setText(txtAmount->text());
+    return false;
+}
+
+bool frmRefundVoucher::TaxLeft() {
+    if (!vb::IsNumeric(txtWithHoldingTax->text())) {
+        ui().MsgBox(QStringLiteral("WithHolding tax is invalid."), vbCritical, kWarning);
+        return false;
+    }
+    if (!WithinAmount()) {
+        ui().MsgBox(QStringLiteral("Total of Payment and WithHolding Tax cannot be greater than Refund Amount."), vbCritical, kWarning);
+        txtWithHoldingTax->setText(kZero);
+        return false;
+    }
+    if (boxAmount(txtWithHoldingTax) > 0 && m_refundType == QLatin1String("C")) m_refundType = QStringLiteral("D");
+    return true;
+}
+
+// ---- Save / Print ------------------------------------------------------------------------
+
+bool frmRefundVoucher::SaveRefundVoucher(const QString& fstrVoucherNum, const QString& fstrIDNum, const QString& fstrHospNum,
+                                         double dRefundAmount, const QString& fstrRefundType, const QString& fstrDoctorID,
+                                         const QString& fstrAccountNum, double dWithHoldingTax, const QString& fstrRecepient,
+                                         const QString& fstrRelationship) {
+    RefundVoucherValues v;
+    v.VoucherNum = fstrVoucherNum;
+    v.IDNum = fstrIDNum;
+    v.HospNum = fstrHospNum;
+    v.RefundAmount = dRefundAmount;
+    v.RefundType = fstrRefundType;
+    v.DoctorID = fstrDoctorID;
+    v.AccountNum = fstrAccountNum;
+    v.WithholdingTax = dWithHoldingTax;
+    v.Recipient = fstrRecepient;
+    v.Relationship = fstrRelationship;
+    v.UserID = signedInEmployee();
+    try {
+        SQLConnection()->Execute(RefundVoucherStatement(v));
+    } catch (const std::exception& e) {
+        ui().setHourglass(false);
+        ui().MsgBox(ErrorDescription(e) + kNotSaved, vbCritical, QStringLiteral("Warning"));
+        return false;
+    }
+    return true;
+}
+
+void frmRefundVoucher::cmdIssue_Click() {
+    if (!m_boxChecks.checkBoxLeftForSave()) return;
+    if (m_isNewVoucher && !AmountLeft()) {
+        txtAmount->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!m_isNewVoucher && !m_voucherFound) {
+        // Only a voucher that exists is reprinted: a number nobody issued is no voucher.
+        ui().MsgBox(QStringLiteral("Refund Voucher No. does not exist."), vbInformation, QStringLiteral("Message"));
+        return;
+    }
+    const double amount = boxAmount(txtAmount);
+    const double payment = boxAmount(txtPayment);
+    const double tax = boxAmount(txtWithHoldingTax);
+    if (tax > 0 && m_refundType == QLatin1String("C")) m_refundType = QStringLiteral("D");
+    if (m_isNewVoucher) {
+        if (!IssueNewVoucher(tax > 0 ? amount - tax : amount, payment, tax)) return;
+    } else {
+        // A reprint sends the voucher as it was found: its stored amount, not that amount
+        // less the tax again.
+        if (!SaveRefundVoucher(txtRvNum->text(), m_voucherIDNum, m_voucherHospNum, amount, m_refundType, txtDoctor->text(),
+                               m_voucherAccountNum, tax, txtRecipient->text(), txtRelationship->text()))
+            return;
+    }
+    txtRvNum->setReadOnly(false);
+    cmdSearch->setEnabled(true);
+    m_isNewVoucher = false;
+    m_voucherFound = true;
+    PrintVoucher();
+}
+
+bool frmRefundVoucher::IssueNewVoucher(double netAmount, double payment, double tax) {
+    ConnectionPtr db = SQLConnection();
+    HourglassGuard hourglass;
+    QString number;
+    try {
+        db->BeginTrans();
+        // The counter is advanced before it is read: the update holds the row until the
+        // transaction ends, so no other workstation draws the same number meanwhile.
+        long long touched = 0;
+        db->Execute(QStringLiteral("UPDATE BILLING..tbBillRefundVoucherNumber SET LastRVNum = IsNull(LastRVNum, 0) + 1"), &touched);
+        if (touched == 0) throw CounterMissing();
+        Recordset rs = db->Execute(QStringLiteral("SELECT LastRVNum FROM BILLING..tbBillRefundVoucherNumber"));
+        const double counter = vb::RoundHalfEven(fieldNumber(rs, "LastRVNum"));
+        rs.Close();
+        number = RefundVoucherNumberText(counter);
+        if (!SaveRefundVoucher(number, m_voucherIDNum, m_voucherHospNum, netAmount, m_refundType, txtDoctor->text(),
+                               m_voucherAccountNum, tax, txtRecipient->text(), txtRelationship->text())) {
+            db->RollbackTrans();
+            return false;
+        }
+        const RefundLineContext context{m_voucherIDNum, m_voucherHospNum, number, txtDoctor->text(), signedInEmployee(),
+                                        m_voucherAccountNum};
+        for (const RefundLedgerLine& line : RefundLedgerLines(m_refundType, netAmount, payment, tax))
+            db->Execute(RefundChargeStatement(context, line));
+        const QString special = SpecialRefundCode(m_refundType);
+        if (!special.isEmpty()) db->Execute(RefundDescriptionStatement(context, txtSpecification->text(), special, -netAmount));
+        db->CommitTrans();
+        m_drawnCounter = counter;
+    } catch (const CounterMissing&) {
+        if (db->TransactionLevel() > 0) db->RollbackTrans();
+        ui().setHourglass(false);
+        ShowCounterMissing();
+        return false;
+    } catch (const std::exception& e) {
+        if (db->TransactionLevel() > 0) db->RollbackTrans();
+        ui().setHourglass(false);
+        ui().MsgBox(ErrorDescription(e) + kNotSaved, vbCritical, QStringLiteral("Warning"));
+        return false;
+    }
+    txtRvNum->setText(number);
+    ui().setHourglass(false);
+    ui().MsgBox(QStringLiteral("Data was successfully saved."), vbInformation, QStringLiteral("Information"));
+    return true;
+}
+
+void frmRefundVoucher::PrintVoucher() {
+    guarded([this] {
+        OpenReportFile(gReportFolder + QStringLiteral("/RefundVoucher.rpt"), {txtRvNum->text(), m_refundType, m_voucherIDNum});
+        ShowReport(false, QStringLiteral("Refund Voucher"), false, true);
+    });
+}
+
+void frmRefundVoucher::ClearVoucherEntry() {
+    txtRvNum->clear();
+    m_voucherIDNum.clear();
+    lblExcess->setText(amountText(m_handedHospitalBill));
+    txtAmount->setText(kZero);
+    optRefundType[0]->setChecked(true);
+    optRefundType_Click(0);
+    txtDoctor->clear();
+    lblDoctor->clear();
+    txtPayment->setText(kZero);
+    txtWithHoldingTax->setText(kZero);
+    txtRecipient->clear();
+    txtRelationship->clear();
+}
+
+}  // namespace ar

@@ -1,0 +1,136 @@
+#pragma once
+// "Refund Voucher": gives a patient the excess of what was paid back on a voucher, for the
+// admission and paying account the patient's ledger has in view, or finds a voucher issued
+// before by its number to show and reprint it. The ledger hands the account over with
+// InitializeParms and shows the window with LoadForm; nothing is read back.
+//
+// A new voucher is written in one transaction: its number drawn from the counter (advanced
+// and read there, so that two workstations never share a number), the voucher, its ledger
+// lines and the description of a special type. A failure keeps nothing, says why and leaves
+// "NEW" for another try. A reprint saves the voucher again as it was found and prints it.
+#include "accounts/AccountWindowKit.h"
+#include "payments/RefundVoucher.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ar {
+
+class frmRefundVoucher : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kTypeCount = 7;
+
+    static frmRefundVoucher& instance();
+    static frmRefundVoucher* existing();
+
+    // The account handed over by the ledger: admission, hospital number, paying account and
+    // the account's net hospital bill (negative when more was paid than billed). Resets the
+    // remembered doctor entry and disables "&Save / Print".
+    void InitializeParms(const QString& pstrIDNum, const QString& pstrHospNum, const QString& pstrAccountNum,
+                         double pdblHospitalBill);
+    // Shows the window modally; returns when it has closed.
+    void LoadForm();
+    // Sends the voucher's statement; true when it ran. A failure shows its text followed by
+    // ". Data is not successfully saved. Please try again." and answers false.
+    bool SaveRefundVoucher(const QString& fstrVoucherNum, const QString& fstrIDNum, const QString& fstrHospNum,
+                           double dRefundAmount, const QString& fstrRefundType, const QString& fstrDoctorID,
+                           const QString& fstrAccountNum, double dWithHoldingTax, const QString& fstrRecepient,
+                           const QString& fstrRelationship);
+    // Empties the entry: number, admission, amount, type "&Hospital Payment", doctor,
+    // payment, tax, recipient and relationship. Nothing calls it.
+    void ClearVoucherEntry();
+
+    // The commands, as their buttons run them.
+    void cmdNew_Click();
+    void cmdSearch_Click();
+    void optRefundType_Click(int index);
+    void cmdDoctorHelp_Click();
+    void cmdIssue_Click();
+    void cmdExit_Click();
+
+    // The checks made when the focus leaves the amount, payment or tax box (and for the
+    // box left for "&Save / Print"): each refuses with its message and answers false.
+    bool AmountLeft();
+    bool PaymentLeft();
+    bool TaxLeft();
+
+    // The state of the voucher in the window.
+    QString RefundType() const { return m_refundType; }
+    QString VoucherIDNum() const { return m_voucherIDNum; }
+    QString VoucherAccountNum() const { return m_voucherAccountNum; }
+    QString VoucherHospNum() const { return m_voucherHospNum; }
+    bool IsNewVoucher() const { return m_isNewVoucher; }
+    double DrawnCounter() const { return m_drawnCounter; }
+    double HandedHospitalBill() const { return m_handedHospitalBill; }
+
+    // The description put into txtSpecification for a type, by option index.
+    static QString TypeDescription(int index);
+    // The refund type letter of an option, and the option of a letter (-1 for none).
+    static QString TypeLetter(int index);
+    static int TypeIndex(const QString& letter);
+
+    // Controls, under their names.
+    QLabel* lblHelp = nullptr;
+    QLineEdit* txtRvNum = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    QLabel* lblExcess = nullptr;
+    QLineEdit* txtAmount = nullptr;
+    QGroupBox* fraRefundType = nullptr;
+    std::array<QRadioButton*, kTypeCount> optRefundType{};
+    QLineEdit* txtSpecification = nullptr;
+    QGroupBox* frameDoctor = nullptr;
+    QLineEdit* txtDoctor = nullptr;
+    QPushButton* cmdDoctorHelp = nullptr;
+    QLabel* lblDoctor = nullptr;
+    QLineEdit* txtPayment = nullptr;
+    QLineEdit* txtWithHoldingTax = nullptr;
+    QLineEdit* txtRecipient = nullptr;
+    QLineEdit* txtRelationship = nullptr;
+    QPushButton* cmdIssue = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdNew = nullptr;
+
+protected:
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmRefundVoucher();
+    // The window as it opens: number editable, amount, types and doctor closed, no type.
+    void ResetEntry();
+    void ClearTypeChoice();
+    bool boxLeft(QWidget* box);
+    // Payment and tax within the amount; shows the refusal.
+    bool WithinAmount();
+    // Writes a new voucher in one transaction; true when committed.
+    bool IssueNewVoucher(double netAmount, double payment, double tax);
+    void PrintVoucher();
+    void ShowCounterMissing();
+    // Runs a command; a failure it does not handle shows its text.
+    void guarded(const std::function<void()>& command);
+
+    QString m_handedIDNum, m_handedHospNum, m_handedAccountNum;
+    double m_handedHospitalBill = 0;
+    QString m_refundType;
+    QString m_voucherIDNum, m_voucherAccountNum, m_voucherHospNum;
+    double m_drawnCounter = 0;
+    bool m_isNewVoucher = false;
+    bool m_voucherFound = false;  // the number box holds a voucher that exists
+    // The remembered doctor entry.
+    QString m_rememberedDoctor, m_rememberedDoctorName, m_rememberedPayment, m_rememberedTax;
+    QButtonGroup* m_types = nullptr;
+    SaveAwareLeaveChecks m_boxChecks{[this](QWidget* box) { return boxLeft(box); }};
+};
+
+}  // namespace ar

@@ -1,0 +1,359 @@
+#include "RefundTestSupport.h"
+
+#include "accounts/frmPatientsLedger.h"
+#include "payments/RegisterPayments.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace ar;
+using namespace ar::test;
+
+namespace {
+
+// ---- what a voucher writes -----------------------------------------------------------------
+
+TEST(RefundVoucherText, NumbersStatementsAndLinesByType) {
+    EXPECT_EQ(RefundVoucherNumberText(42), "00000042R");
+    EXPECT_EQ(RefundVoucherNumberText(1), "00000001R");
+    EXPECT_EQ(RefundVoucherNumberText(123456789), "123456789R");
+
+    RefundVoucherValues v{"00000042R", "26100", "100100", 720, "D", "D001", "HMO001", 80, "ANA O'HARA", "SELF", "E042"};
+    EXPECT_EQ(RefundVoucherStatement(v), "Billing..sp_Billing_Save_Refund_Voucher '00000042R', '26100', '100100', 720, 'D', "
+                                         "'D001', 'HMO001', 80, 'ANA O''HARA', 'SELF', 'E042' ");
+
+    const auto lines = [](const QString& type) {
+        QStringList out;
+        for (const RefundLedgerLine& l : RefundLedgerLines(type, 720, 700, 80))
+            out << QStringLiteral("%1 %2 %3 %4").arg(l.Code, vb::CStr(l.Amount), l.WithDoctor ? "dr" : "-", l.LineClass);
+        return out;
+    };
+    const std::pair<const char*, QStringList> cases[] = {
+        {"A", {"RV 720 - D"}},
+        {"B", {"99 720 - D"}},
+        {"C", {"RV 720 - D", "FP 700 dr P"}},
+        {"D", {"RV 720 - D", "FP 700 dr P", "WD 80 dr P"}},
+        {"E", {"RV 720 - D", "CA -720 - D"}},
+        {"F", {"RV 720 - D", "MT -720 - D"}},
+        {"G", {"RV 720 - D", "DX -720 - D"}},
+        {"H", {"RV 720 - D", "SP -720 - D"}},
+        {"X", {}},
+    };
+    for (const auto& [type, expected] : cases) EXPECT_EQ(lines(type), expected) << type;
+
+    const RefundLineContext c{"26100", "100100", "00000042R", "D001", "E042", "HMO001"};
+    EXPECT_EQ(RefundChargeStatement(c, {"FP", 700, true, "P"}),
+              "BILLING..sp_VELK_SaveCharges 'I', '26100', '100100', '00000042R', 'FP', 'D001', '1', 700, 'E042', '', 'P', '', '', 'HMO001'");
+    const RefundLineContext visit{"P0000101", "100100", "00000042R", "D001", "E042", "HMO001"};
+    EXPECT_EQ(RefundChargeStatement(visit, {"RV", 500, false, "D"}),
+              "BILLING..sp_VELK_SaveCharges 'O', 'P0000101', '100100', '00000042R', 'RV', '', '1', 500, 'E042', '', 'D', '', '', 'HMO001'");
+    EXPECT_EQ(RefundDescriptionStatement(c, "Payment for special procedures", "SP", -500),
+              "Billing..spVelk_SaveSpecialProcedureSpecification '26100','00000042R','PAYMENT FOR SPECIAL PROCEDURES','SP',-500,''");
+}
+
+// ---- issuing a voucher -----------------------------------------------------------------------
+
+class RefundVoucher : public RefundTest {
+protected:
+    // A new voucher of the type with the amount, doctor D001 and the payment and tax given,
+    // saved and printed; `after` looks at the window before it closes.
+    void issue(int type, const QString& amount, const QString& payment, const QString& tax,
+               const std::function<void(frmRefundVoucher&)>& after = {}) {
+        openVoucher(-800, [&](frmRefundVoucher& f) {
+            f.cmdNew_Click();
+            f.txtAmount->setText(amount);
+            chooseType(f, type);
+            if (f.frameDoctor->isEnabled()) {
+                f.txtDoctor->setText("D001");
+                f.txtPayment->setText(payment);
+                f.txtWithHoldingTax->setText(tax);
+            }
+            f.txtRecipient->setText("ANA O'HARA");
+            f.txtRelationship->setText("SELF");
+            f.cmdIssue_Click();
+            if (after) after(f);
+        });
+    }
+
+    QString voucherRow(const QString& number) {
+        Recordset rs = db.Execute("SELECT RefundType, RefundAmount, WithholdingTax, IDNum, Recipient FROM Billing..tbBillRefundVoucher "
+                                  "WHERE VoucherNum = '" + number + "'");
+        if (rs.Eof()) return "none";
+        return QStringLiteral("%1 %2 / %3 %4 %5").arg(rs.Text("RefundType"), vb::CStr(rs.Fields("RefundAmount")),
+                                                       vb::CStr(rs.Fields("WithholdingTax")), rs.Text("IDNum"), rs.Text("Recipient"));
+    }
+};
+
+TEST_F(RefundVoucher, EachTypeSavesTheVoucherItsLinesAndTheCounterTogether) {
+    struct Case {
+        int type;
+        const char* amount;
+        const char* payment;
+        const char* tax;
+        const char* voucher;
+        QStringList lines;
+        const char* description;
+    };
+    const Case cases[] = {
+        {0, "800.00", "", "", "A 800 / 0 26100 ANA O'HARA", {"RV 800  D"}, ""},
+        {2, "800.00", "720.00", "80.00", "D 720 / 80 26100 ANA O'HARA", {"RV 720  D", "FP 720 D001 P", "WD 80 D001 P"}, ""},
+        {2, "800.00", "800.00", "0.00", "C 800 / 0 26100 ANA O'HARA", {"RV 800  D", "FP 800 D001 P"}, ""},
+        {3, "500.00", "", "", "H 500 / 0 26100 ANA O'HARA", {"RV 500  D", "SP -500  D"}, "PAYMENT FOR SPECIAL PROCEDURES SP -500.00"},
+        {4, "1,250.00", "", "", "E 1250 / 0 26100 ANA O'HARA", {"RV 1250  D", "CA -1250  D"}, "PAYMENT TO ZORU LITHOTRIPTER, INC. CA -1250.00"},
+        {1, "300.00", "", "", "B 300 / 0 26100 ANA O'HARA", {"99 300  D"}, ""},
+    };
+    int next = 42;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.voucher);
+        const QString number = RefundVoucherNumberText(next);
+        scripted->clearMessages();
+        QString shownNumber;
+        issue(c.type, c.amount, c.payment, c.tax, [&](frmRefundVoucher& f) {
+            shownNumber = f.txtRvNum->text();
+            EXPECT_FALSE(f.IsNewVoucher());
+            EXPECT_FALSE(f.txtRvNum->isReadOnly());
+            EXPECT_FALSE(f.cmdNew->isEnabled());
+            EXPECT_EQ(f.DrawnCounter(), next);
+        });
+        EXPECT_EQ(shownNumber, number);
+        EXPECT_EQ(voucherRow(number), c.voucher);
+        EXPECT_EQ(ledgerLines(number), c.lines);
+        EXPECT_EQ(counter().toInt(), next);
+        const QVariant description = db.Scalar("SELECT Specification + ' ' + RevenueID + ' ' + Convert(varchar(20), Amount) "
+                                               "FROM Billing..tbBillSpecialProcedureSpecification WHERE RefNum = '" + number + "'");
+        EXPECT_EQ(description.toString(), c.description);
+        ASSERT_EQ(scripted->messages().size(), 1);
+        EXPECT_EQ(scripted->lastMessage().text, "Data was successfully saved.");
+        ASSERT_FALSE(reports.isEmpty());
+        EXPECT_TRUE(reports.last().file.endsWith("RefundVoucher.rpt"));
+        EXPECT_EQ(reports.last().caption, "Refund Voucher");
+        const char* letter = c.voucher;
+        EXPECT_EQ(reports.last().values, (QVariantList{number, QString(QChar(letter[0])), "26100"}));
+        ++next;
+    }
+}
+
+TEST_F(RefundVoucher, AReprintSavesTheVoucherAsFoundAndWritesNoLine) {
+    issue(2, "800.00", "720.00", "80.00");
+    db.ClearLog();
+    openVoucher(0, [&](frmRefundVoucher& f) {
+        f.txtRvNum->setText("00000042R");
+        f.cmdSearch_Click();
+        EXPECT_EQ(f.txtAmount->text(), "720.00");
+        f.cmdIssue_Click();
+        f.cmdIssue_Click();
+    });
+    EXPECT_EQ(voucherRow("00000042R"), "D 720 / 80 26100 ANA O'HARA");
+    EXPECT_EQ(ledgerLines("00000042R").size(), 3);
+    EXPECT_EQ(counter().toInt(), 42);
+    EXPECT_EQ(db.Log().filter("sp_Billing_Save_Refund_Voucher").size(), 2);
+    EXPECT_EQ(db.Log().filter("sp_VELK_SaveCharges").size(), 0);
+    EXPECT_EQ(reports.size(), 3);
+    EXPECT_EQ(reports.last().values.first(), "00000042R");
+}
+
+TEST_F(RefundVoucher, AFailingLineKeepsNothingAndLeavesNewForAnotherTry) {
+    db.Define("Billing", "CREATE PROCEDURE sp_VELK_SaveCharges @a varchar(1), @b varchar(10), @c varchar(8), @d varchar(20), "
+                         "@e varchar(5), @f varchar(20), @g varchar(20), @h varchar(30), @i varchar(20), @j varchar(10), "
+                         "@k varchar(1), @l varchar(10), @m varchar(20), @n varchar(20) AS SELECT * FROM tbNoSuchTable");
+    issue(2, "800.00", "720.00", "80.00", [&](frmRefundVoucher& f) {
+        EXPECT_EQ(f.txtRvNum->text(), "NEW");
+        EXPECT_TRUE(f.IsNewVoucher());
+        EXPECT_TRUE(f.txtRvNum->isReadOnly());
+    });
+    EXPECT_EQ(db.Count("Billing..tbBillRefundVoucher"), 0);
+    EXPECT_EQ(counter().toInt(), 41);
+    EXPECT_EQ(db.Count("SELECT * FROM Billing..tbBillDailyBill WHERE RefNum = '00000042R'"), 0);
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_TRUE(scripted->lastMessage().text.contains("tbNoSuchTable"));
+    EXPECT_TRUE(scripted->lastMessage().text.endsWith(". Data is not successfully saved. Please try again."));
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(RefundVoucher, WithoutACounterRowNothingIsIssued) {
+    // The row goes after "&New Refund" found it: the save refuses and keeps "NEW".
+    openVoucher(-800, [&](frmRefundVoucher& f) {
+        f.cmdNew_Click();
+        db.Run("DELETE FROM Billing..tbBillRefundVoucherNumber");
+        f.txtAmount->setText("800.00");
+        chooseType(f, 0);
+        f.cmdIssue_Click();
+        EXPECT_EQ(f.txtRvNum->text(), "NEW");
+        EXPECT_TRUE(f.isVisible());
+    });
+    EXPECT_EQ(db.Count("Billing..tbBillRefundVoucher"), 0);
+    EXPECT_EQ(scripted->lastMessage().text, "Refund Voucher Number table is not initialized.\r\nPlease contact your EDP Administrator.");
+    // Without the row "&New Refund" itself refuses and closes the window.
+    scripted->clearMessages();
+    bool stillOpen = true;
+    openVoucher(-800, [&](frmRefundVoucher& f) {
+        f.cmdNew_Click();
+        stillOpen = f.isVisible();
+    });
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(scripted->lastMessage().title, "Information");
+}
+
+// ---- the window ------------------------------------------------------------------------------
+
+TEST_F(RefundVoucher, NewRefundProposesTheExcessAndTheAmountMustBeANumberAboveZero) {
+    openVoucher(-850.5, [&](frmRefundVoucher& f) {
+        EXPECT_FALSE(f.txtAmount->isEnabled());
+        EXPECT_FALSE(f.fraRefundType->isEnabled());
+        EXPECT_FALSE(f.cmdIssue->isEnabled());
+        f.cmdNew_Click();
+        EXPECT_EQ(f.lblExcess->text(), "-850.50");
+        EXPECT_EQ(f.txtAmount->text(), "850.50");
+        EXPECT_EQ(f.txtRvNum->text(), "NEW");
+        EXPECT_TRUE(f.fraRefundType->isEnabled());
+        EXPECT_FALSE(f.cmdNew->isEnabled());
+        EXPECT_TRUE(f.AmountLeft());
+        for (const char* refused : {"0", "", "ABC", "-5"}) {
+            f.txtAmount->setText(refused);
+            EXPECT_FALSE(f.AmountLeft()) << refused;
+            EXPECT_EQ(scripted->lastMessage().text, "Amount is required.");
+            EXPECT_EQ(f.txtAmount->text(), "-850.50");
+        }
+    });
+    openVoucher(125, [&](frmRefundVoucher& f) {
+        f.cmdNew_Click();
+        EXPECT_EQ(f.txtAmount->text(), "0.00");
+    });
+}
+
+TEST_F(RefundVoucher, TheDoctorsRateGivesTaxAndPayment) {
+    struct Case {
+        const char* doctor;
+        int answer;
+        const char* tax;
+        const char* payment;
+    };
+    const Case cases[] = {{"D001", vbYes, "80.00", "720.00"}, {"D001", vbNo, "0.00", "800.00"}, {"D002", vbYes, "0.00", "800.00"}};
+    for (const Case& c : cases) {
+        openVoucher(-800, [&](frmRefundVoucher& f) {
+            f.cmdNew_Click();
+            f.txtAmount->setText("800.00");
+            chooseType(f, 2);
+            f.txtDoctor->setText(c.doctor);
+            scripted->pushAnswer(c.answer);
+            f.cmdDoctorHelp_Click();
+            EXPECT_EQ(f.txtWithHoldingTax->text(), c.tax) << c.doctor << c.answer;
+            EXPECT_EQ(f.txtPayment->text(), c.payment) << c.doctor << c.answer;
+        });
+    }
+    EXPECT_EQ(scripted->lastMessage().text, "Do you wish to withhold tax?");
+}
+
+TEST_F(RefundVoucher, PaymentAndTaxStayWithinTheAmountAndTaxMakesAFeeRefundD) {
+    openVoucher(-800, [&](frmRefundVoucher& f) {
+        f.cmdNew_Click();
+        f.txtAmount->setText("800.00");
+        chooseType(f, 2);
+        f.txtPayment->setText("500.00");
+        f.txtWithHoldingTax->setText("400.00");
+        EXPECT_FALSE(f.PaymentLeft());
+        EXPECT_EQ(scripted->lastMessage().text, "Total of Payment and WithHolding Tax cannot be greater than Refund Amount.");
+        EXPECT_EQ(f.txtPayment->text(), "800.00");
+        EXPECT_FALSE(f.TaxLeft());
+        EXPECT_EQ(f.txtWithHoldingTax->text(), "0.00");
+        f.txtPayment->setText("400.00");
+        f.txtWithHoldingTax->setText("400.00");
+        EXPECT_TRUE(f.PaymentLeft());
+        EXPECT_EQ(f.RefundType(), "C");
+        EXPECT_TRUE(f.TaxLeft());
+        EXPECT_EQ(f.RefundType(), "D");
+        f.txtPayment->setText("X1");
+        EXPECT_FALSE(f.PaymentLeft());
+        EXPECT_EQ(scripted->lastMessage().text, "Payment is invalid.");
+    });
+}
+
+TEST_F(RefundVoucher, ADoctorsEntryComesBackWithItsTypeAndNoLookUpDisturbsANewVoucher) {
+    openVoucher(-800, [&](frmRefundVoucher& f) {
+        f.cmdNew_Click();
+        f.txtAmount->setText("800.00");
+        chooseType(f, 2);
+        f.txtDoctor->setText("D001");
+        scripted->pushAnswer(vbYes);
+        f.cmdDoctorHelp_Click();
+        chooseType(f, 0);
+        EXPECT_EQ(f.txtDoctor->text(), "");
+        EXPECT_FALSE(f.frameDoctor->isEnabled());
+        chooseType(f, 2);
+        EXPECT_EQ(f.txtDoctor->text(), "D001");
+        EXPECT_EQ(f.lblDoctor->text(), "DR. SANTIAGO, RAMON");
+        EXPECT_EQ(f.txtWithHoldingTax->text(), "80.00");
+        chooseType(f, 3);
+        EXPECT_EQ(f.txtSpecification->text(), "PAYMENT FOR SPECIAL PROCEDURES");
+        db.ClearLog();
+        f.cmdSearch_Click();
+        EXPECT_TRUE(db.Log().isEmpty());
+        EXPECT_EQ(f.VoucherIDNum(), "26100");
+        EXPECT_EQ(f.VoucherAccountNum(), "HMO001");
+    });
+}
+
+TEST_F(RefundVoucher, ALookedUpFeeVoucherShowsClosedForEditing) {
+    db.Run("INSERT INTO Billing..tbBillRefundVoucher (VoucherNum, IDNum, HospNum, RefundAmount, RefundType, DoctorCode, AccountNum, "
+           "WithholdingTax, Recipient, Relationship) VALUES ('00000041R', '26100', '100100', 720, 'D', 'D002', 'HMO001', 80, 'ANA', 'SELF')");
+    db.Run("INSERT INTO Billing..tbBillRefundVoucher (VoucherNum, IDNum, HospNum, RefundAmount, RefundType, AccountNum) "
+           "VALUES ('00000040R', '26100', '100100', 300, 'E', 'HMO001')");
+    openVoucher(0, [&](frmRefundVoucher& f) {
+        f.txtRvNum->setText("00000041R");
+        QTest::keyClick(f.txtRvNum, Qt::Key_Return);
+        EXPECT_TRUE(f.optRefundType[2]->isChecked());
+        EXPECT_EQ(f.RefundType(), "C");
+        EXPECT_EQ(f.txtAmount->text(), "720.00");
+        EXPECT_EQ(f.lblExcess->text(), "-720.00");
+        EXPECT_EQ(f.txtPayment->text(), "640.00");
+        EXPECT_EQ(f.txtWithHoldingTax->text(), "80.00");
+        EXPECT_EQ(f.txtDoctor->text(), "D002");
+        EXPECT_EQ(f.lblDoctor->text(), "DR. AQUINO, TERESA");
+        EXPECT_EQ(f.txtRecipient->text(), "ANA");
+        EXPECT_FALSE(f.fraRefundType->isEnabled());
+        EXPECT_FALSE(f.frameDoctor->isEnabled());
+        EXPECT_TRUE(f.txtAmount->isReadOnly());
+        EXPECT_TRUE(f.cmdIssue->isEnabled());
+        EXPECT_FALSE(f.IsNewVoucher());
+        f.txtRvNum->setText("00000040R");
+        f.cmdSearch_Click();
+        EXPECT_EQ(f.txtSpecification->text(), "PAYMENT TO ZORU LITHOTRIPTER, INC.");
+        // A number no voucher has: told, and nothing to reprint.
+        f.txtRvNum->setText("00000099R");
+        f.cmdSearch_Click();
+        EXPECT_EQ(scripted->lastMessage().text, "Refund Voucher No. does not exist.");
+        EXPECT_FALSE(f.cmdIssue->isEnabled());
+        EXPECT_EQ(f.VoucherIDNum(), "");
+        chooseType(f, 0);
+        db.ClearLog();
+        f.cmdIssue_Click();
+        EXPECT_EQ(db.Log().filter("sp_Billing_Save_Refund_Voucher").size(), 0);
+        // Enter in an empty number box looks nothing up.
+        f.txtRvNum->clear();
+        QTest::keyClick(f.txtRvNum, Qt::Key_Return);
+        EXPECT_TRUE(db.Log().isEmpty());
+    });
+}
+
+TEST_F(RefundVoucher, TheLedgersOptionHandsItsAccountAndTotalBillOver) {
+    frmPatientsLedger& ledger = frmPatientsLedger::instance();
+    ledger.AdmissionNumber("26100");
+    ledger.HospNum("100100");
+    ledger.txtAccount[0]->setText(" HMO001 ");
+    ledger.txtTotalBill->setText("-1,850.50");
+    QString excess, account;
+    scripted->onModal("frmRefundVoucher", [&](QWidget* w) {
+        auto& f = *static_cast<frmRefundVoucher*>(w);
+        f.cmdNew_Click();
+        excess = f.lblExcess->text();
+        account = f.VoucherAccountNum();
+    });
+    OpenRefundVoucherFromLedger(ledger);
+    EXPECT_EQ(excess, "-1,850.50");
+    EXPECT_EQ(account, "HMO001");
+    delete frmPatientsLedger::existing();
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "accounts/RegisterAccounts.h"
 #include "accounts/frmPatientsLedger.h"
+#include "billing/RegisterBilling.h"
 #include "lookups/frmSearcher.h"
 #include "payments/RegisterPayments.h"
 #include "masterfiles/RegisterMasterFiles.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     ar::RegisterMasterFiles();
     ar::RegisterReports();
     ar::RegisterStatementCommands();
+    ar::RegisterBilling();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

@@ -4,6 +4,7 @@
 #include "collection/RegisterCollection.h"
 #include "discounts/RegisterDiscounts.h"
 #include "breakdown/RegisterBreakdown.h"
+#include "billing/RegisterBilling.h"
 #include "lookups/frmSearcher.h"
 #include "payments/RegisterPayments.h"
 #include "masterfiles/RegisterMasterFiles.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     ar::RegisterTransactions();
     ar::RegisterDiscounts();
     ar::RegisterBreakdown();
+    ar::RegisterBilling();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

@@ -100,12 +100,14 @@ CREATE TABLE tbBillPendingRequest (
 
 CREATE INDEX ixBillPendingRequest_IDNum ON tbBillPendingRequest (IDNum)
 
--- Invoices (transmittals) of the paying accounts, one row per admission and account.
+-- Invoices (transmittals) of the paying accounts, one row per admission and account; the
+-- series ("IPD" or "OPD") where a site numbers the two apart.
 CREATE TABLE tbVelkInvoiceDetail (
     InvoiceNumber varchar(20) NOT NULL,
     IDNum varchar(10) NOT NULL,
     AccountNum varchar(20) NOT NULL,
-    Amount money NULL
+    Amount money NULL,
+    Series varchar(3) NULL
 )
 
 CREATE INDEX ixVelkInvoiceDetail_IDNum ON tbVelkInvoiceDetail (IDNum, AccountNum)

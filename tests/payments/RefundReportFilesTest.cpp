@@ -33,9 +33,9 @@ TEST_F(RefundReportFiles, EachReportListsTheDemoRowsItIsAbout) {
     const FileCase cases[] = {
         {"RefundVoucher", {"00000041R", "D", "26028"}, 11, {"R.V. No. 00000041R", "MANALO, CORAZON VILLAR", "DR. AQUINO, TERESA", "720.00", "80.00", "PROF. FEE PAYMENT"}, {}},
         {"RefundVoucher", {"00000041R", "D", "26027"}, 0, {}, {"MANALO"}},
-        {"ReportRefund", {"100561", "123 Demo Avenue", "MANALO, CORAZON VILLAR", "8 LAUREL ST.", "1"}, 1, {"00000041R", "26028", "CORAZON V. MANALO", "720.00"}, {}},
-        {"ReportRefundWD", {"100561", "08/01/2026", "08/31/2026", "123 Demo Avenue", "MANALO, CORAZON VILLAR", "", "2"}, 1, {"00000041R", "From 08/01/2026 to 08/31/2026"}, {}},
-        {"ReportRefundWD", {"100561", "09/01/2026", "09/30/2026", "123 Demo Avenue", "MANALO, CORAZON VILLAR", "", "1"}, 0, {}, {"00000041R"}},
+        {"ReportRefund", {"100562", "123 Demo Avenue", "MANALO, CORAZON VILLAR", "8 LAUREL ST.", "1"}, 1, {"00000041R", "26028", "CORAZON V. MANALO", "720.00"}, {}},
+        {"ReportRefundWD", {"100562", "08/01/2026", "08/31/2026", "123 Demo Avenue", "MANALO, CORAZON VILLAR", "", "2"}, 1, {"00000041R", "From 08/01/2026 to 08/31/2026"}, {}},
+        {"ReportRefundWD", {"100562", "09/01/2026", "09/30/2026", "123 Demo Avenue", "MANALO, CORAZON VILLAR", "", "1"}, 0, {}, {"00000041R"}},
         {"ListOfLumpsumPayments", {"D", "A", "123 Demo Avenue"}, -1, {"OR200101", "OR200102"}, {}},
         {"ListOfLumpsumPayments", {"A", "D", "123 Demo Avenue"}, -1, {"OR200101", "OR200102"}, {}},
     };

@@ -66,10 +66,12 @@ CREATE TABLE tmpHMO (
 
 CREATE INDEX ixtmpHMO_IDNum ON tmpHMO (IDNum, Refnum, RevenueID, ItemID)
 
--- The charge lines of the statements by department: the non-drug lines and the drug lines
--- (those issued from a stock location), of admissions and of out-patient visits.
+-- The charge lines of the statements by department, of transaction entry and of the
+-- doctor-line deletion: the non-drug lines and the drug lines (those issued from a stock
+-- location), of admissions and of out-patient visits.
 CREATE VIEW BillingOthersSOA AS
-    SELECT IDNum, RefNum, RevenueID, ItemID, TransDate, Quantity, Amount, DrCr, IsNull(LGRP, '') AS LGRP
+    SELECT LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr,
+        IsNull(LGRP, '') AS LGRP, PostingCode, AccountNum
     FROM tbBillDailyBill WHERE IsNull(LocationID, '') = ''
 
 CREATE VIEW BillingDrugsSOA AS
@@ -77,7 +79,8 @@ CREATE VIEW BillingDrugsSOA AS
     FROM tbBillDailyBill WHERE IsNull(LocationID, '') <> ''
 
 CREATE VIEW OPBillingOthersSOA AS
-    SELECT IDNum, RefNum, RevenueID, ItemID, TransDate, Quantity, Amount, DrCr, IsNull(LGRP, '') AS LGRP
+    SELECT LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr,
+        IsNull(LGRP, '') AS LGRP, PostingCode, AccountNum
     FROM tbBillOPDailyOut WHERE IsNull(LocationID, '') = ''
 
 CREATE VIEW OPBillingDrugsSOA AS

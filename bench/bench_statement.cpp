@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "BenchUi.h"
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -36,33 +37,6 @@ std::shared_ptr<EmbeddedServer>& server() {
     static std::shared_ptr<EmbeddedServer> s;
     return s;
 }
-
-// The Ui of the measurement: the viewer's showing builds the report's content, as the
-// preview does before it paints; nothing else is asked.
-class BenchUi : public Ui {
-public:
-    int showModal(QWidget* w) override {
-        if (gReport) benchmark::DoNotOptimize(gReport->Content().recordCount);
-        if (w) w->close();
-        return 0;
-    }
-    void showChild(QWidget* w, bool) override {
-        if (w) w->show();
-    }
-    QString getSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString getOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool printerSetup(QPrinter*, const QString&) override { return false; }
-    QPrinter* printer() override { return nullptr; }
-    void setHourglass(bool) override {}
-    bool hourglassOn() const override { return false; }
-
-protected:
-    int messageBox(const QString& prompt, int, const QString&) override {
-        fprintf(stderr, "message: %s\n", qPrintable(prompt));
-        return vbOK;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 void buildServer() {
     auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
@@ -194,7 +168,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setUi(std::make_unique<BenchUi>());
+    setUi(std::make_unique<ar::bench::BenchUi>());
     buildServer();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "BenchUi.h"
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -41,31 +42,6 @@ std::shared_ptr<EmbeddedServer>& server() {
     static std::shared_ptr<EmbeddedServer> s;
     return s;
 }
-
-class BenchUi : public Ui {
-public:
-    int showModal(QWidget* w) override {
-        if (gReport) benchmark::DoNotOptimize(gReport->Content().recordCount);
-        if (w) w->close();
-        return 0;
-    }
-    void showChild(QWidget* w, bool) override {
-        if (w) w->show();
-    }
-    QString getSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString getOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool printerSetup(QPrinter*, const QString&) override { return false; }
-    QPrinter* printer() override { return nullptr; }
-    void setHourglass(bool) override {}
-    bool hourglassOn() const override { return false; }
-
-protected:
-    int messageBox(const QString& prompt, int, const QString&) override {
-        fprintf(stderr, "message: %s\n", qPrintable(prompt));
-        return vbOK;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 void direct(sqlite3* handle, const char* sql) {
     char* error = nullptr;
@@ -215,7 +191,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setUi(std::make_unique<BenchUi>());
+    setUi(std::make_unique<ar::bench::BenchUi>());
     buildServer();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

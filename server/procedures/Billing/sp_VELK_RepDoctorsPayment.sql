@@ -50,19 +50,21 @@ BEGIN
     WHERE (@Doctor = '' OR l.ItemID = @Doctor)
     GROUP BY l.ItemID, l.IDNum
 
-    SELECT 'OUTSTANDING DOCTOR CHARGES' AS ReportName, c.DoctorID,
+    -- Each admission's charges less what was collected for them, worked out once and then
+    -- kept where something is left.
+    SELECT 'OUTSTANDING DOCTOR CHARGES' AS ReportName, o.DoctorID,
            'DR. ' + LTrim(RTrim(IsNull(d.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS DoctorName,
-           c.TransDate, c.IDNum,
+           o.TransDate, o.IDNum,
            LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) AS PatientName,
-           IsNull(c.AccountNum, '') AS AccountNum, '' AS RefNum,
-           c.Charges - IsNull((SELECT Sum(f.Amount) FROM tbVelkDoctorsFeeCollected f
-                               WHERE f.DoctorID = c.DoctorID AND f.IDNum = c.IDNum AND f.TransDate < @After), 0) AS Amount
-    FROM #Charges c
-    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = c.DoctorID
-    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = c.HospNum
-    WHERE (@Account = '' OR c.AccountNum = @Account)
-      AND c.Charges - IsNull((SELECT Sum(f.Amount) FROM tbVelkDoctorsFeeCollected f
-                              WHERE f.DoctorID = c.DoctorID AND f.IDNum = c.IDNum AND f.TransDate < @After), 0) <> 0
-    ORDER BY c.DoctorID, c.TransDate, c.IDNum
+           IsNull(o.AccountNum, '') AS AccountNum, '' AS RefNum, o.Amount
+    FROM (SELECT c.DoctorID, c.TransDate, c.IDNum, c.HospNum, c.AccountNum,
+                 c.Charges - IsNull((SELECT Sum(f.Amount) FROM tbVelkDoctorsFeeCollected f
+                                     WHERE f.DoctorID = c.DoctorID AND f.IDNum = c.IDNum AND f.TransDate < @After), 0) AS Amount
+          FROM #Charges c
+          WHERE @Account = '' OR c.AccountNum = @Account) o
+    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = o.DoctorID
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = o.HospNum
+    WHERE o.Amount <> 0
+    ORDER BY o.DoctorID, o.TransDate, o.IDNum
     DROP TABLE #Charges
 END

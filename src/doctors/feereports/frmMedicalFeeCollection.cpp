@@ -286,9 +286,8 @@ void frmMedicalFeeCollection::resetDesign() {
     // A certifier's title belongs to the certifier chosen in this showing: a run printed
     // without choosing one again must not carry an earlier certifier's title.
     m_certifierTitle.clear();
-    m_userChecked = m_certifierChecked = false;
-    m_userAccepted.clear();
-    m_certifierAccepted.clear();
+    m_userAccepted.reset();
+    m_certifierAccepted.reset();
 }
 
 void frmMedicalFeeCollection::Form_Load() {
@@ -362,7 +361,7 @@ bool frmMedicalFeeCollection::accountLeft() {
 
 bool frmMedicalFeeCollection::userLeft() {
     const QString code = txtUser[0]->text();
-    m_userChecked = false;
+    m_userAccepted.reset();
     if (code.trimmed().isEmpty()) {
         ui().MsgBox(QStringLiteral("Please enter User Code to search."));
         return false;
@@ -378,19 +377,17 @@ bool frmMedicalFeeCollection::userLeft() {
         }
         txtUser[1]->setText(name.toString().trimmed());
     }
-    m_userChecked = true;
     m_userAccepted = code;
     return true;
 }
 
 bool frmMedicalFeeCollection::certifierLeft() {
     clsSearch& search = *gBilling->clsSearch;
-    m_certifierChecked = false;
+    m_certifierAccepted.reset();
     if (search.SearchSectionHead(txtCollector[0]->text().trimmed())) {
         txtCollector[0]->setText(search.ResultCode);
         txtCollector[1]->setText(search.SectionHead);
         m_certifierTitle = search.SectionHeadTitle;
-        m_certifierChecked = true;
         m_certifierAccepted = txtCollector[0]->text();
         return true;
     }
@@ -461,13 +458,13 @@ bool frmMedicalFeeCollection::IsCollectionRangeFree() {
 bool frmMedicalFeeCollection::saveCollectionRun() {
     // A run is saved and printed only with a user code and a certifier that passed their
     // checks on what the boxes now hold, also when the boxes never had the focus.
-    if (!m_userChecked || m_userAccepted != txtUser[0]->text()) {
+    if (m_userAccepted != txtUser[0]->text()) {
         if (!userLeft()) {
             txtUser[0]->setFocus();
             return false;
         }
     }
-    if (!m_certifierChecked || m_certifierAccepted != txtCollector[0]->text()) {
+    if (m_certifierAccepted != txtCollector[0]->text()) {
         if (!certifierLeft()) {
             txtCollector[0]->setFocus();
             return false;

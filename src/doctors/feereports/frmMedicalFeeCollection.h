@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
@@ -93,12 +95,11 @@ private:
     QString m_reportType;
     QString m_reportForm;
     QString m_certifierTitle;
-    // The texts the user-code and certifier checks last accepted, so that OK runs a check
-    // that has not run on what the box holds now.
-    QString m_userAccepted;
-    QString m_certifierAccepted;
-    bool m_userChecked = false;
-    bool m_certifierChecked = false;
+    // The texts the user-code and certifier checks last accepted in this showing (none
+    // before a check passed), so that OK runs a check that has not run on what the box
+    // holds now.
+    std::optional<QString> m_userAccepted;
+    std::optional<QString> m_certifierAccepted;
     bool m_loaded = false;
     FocusLeaveChecks* m_checks = nullptr;
 };

@@ -148,14 +148,20 @@ void LoadWithChecksSuspended(FocusLeaveChecks* checks, const std::function<void(
     checks->setSuspended(false);
 }
 
-bool ExecuteInTransaction(const QString& sql, QString* failure) {
+bool ExecuteInTransaction(const QString& sql, QString* failure) { return ExecuteInTransaction(QStringList{sql}, failure); }
+
+bool ExecuteInTransaction(const QStringList& statements, QString* failure) {
     ConnectionPtr db = SQLConnection();
     try {
         db->BeginTrans();
-        db->Execute(sql);
+        for (const QString& sql : statements) db->Execute(sql);
         db->CommitTrans();
     } catch (const std::exception& e) {
-        if (db->TransactionLevel() > 0) db->RollbackTrans();
+        try {
+            if (db->TransactionLevel() > 0) db->RollbackTrans();
+        } catch (const std::exception&) {
+            // The connection may be gone with the failure; the first failure is the one to tell.
+        }
         if (failure) *failure = ErrorDescription(e);
         return false;
     }

@@ -102,6 +102,8 @@ void LoadWithChecksSuspended(FocusLeaveChecks* checks, const std::function<void(
 // fails the transaction is rolled back and false returned, the failure's description in
 // `failure` when one is given.
 bool ExecuteInTransaction(const QString& sql, QString* failure = nullptr);
+// The statements in order in one transaction: all committed, or none.
+bool ExecuteInTransaction(const QStringList& statements, QString* failure = nullptr);
 
 // The checks of a window whose line edits are checked when the focus leaves them and whose
 // Save button first checks the box the focus left for it. Leaving a box for Cancel checks

@@ -1,4 +1,6 @@
 #include "frmUtilities.h"
+
+#include "lookups/ListSearch.h"
 #include "shell/GridColumns.h"
 
 #include "platform/db/DbError.h"
@@ -217,6 +219,8 @@ frmUtilities& frmUtilities::instance() {
     return *window;
 }
 
+frmUtilities::~frmUtilities() = default;
+
 frmUtilities::frmUtilities() {
     setObjectName(QStringLiteral("frmUtilities"));
     setWindowTitle(QStringLiteral("Utility Form"));
@@ -237,6 +241,7 @@ frmUtilities::frmUtilities() {
     Grid1 = new QTableWidget(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     PrepareListGrid(Grid1);
+    m_list = std::make_unique<ListSearch>(Grid1, 1, 23, 22);
     Grid1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     Grid1->setFixedWidth(TwipsToPixels(kDesignGridWidth));
     Grid1->setMinimumHeight(TwipsToPixels(3600));
@@ -424,16 +429,8 @@ bool frmUtilities::gridKeyDown(QKeyEvent* key) {
         setLeftCol(m_horizontal);
         return false;  // the grid moves the row
     case Qt::Key_Home:
-        if (Rows() > 1) {
-            selectRow(1);
-            setTopRow(1);
-        }
-        return true;
     case Qt::Key_End:
-        if (Rows() > 1) {
-            selectRow(Rows() - 1);
-            setTopRow(Rows() - 1);
-        }
+        m_list->HomeEnd(key->key());
         return true;
     case Qt::Key_Right:
         if (!limit) return false;
@@ -452,89 +449,28 @@ bool frmUtilities::gridKeyDown(QKeyEvent* key) {
     default:
         break;
     }
-    const int code = key->key();
-    const bool letterOrDigit = (code >= Qt::Key_A && code <= Qt::Key_Z) || (code >= Qt::Key_0 && code <= Qt::Key_9);
-    if (letterOrDigit && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        // Jump to the first row whose first column begins with the key.
-        const QChar first{char16_t(code)};
-        for (int row = 1; row < Rows(); ++row) {
-            if (TrimUpper(cellText(row, 1)).startsWith(first)) {
-                selectRow(row);
-                setTopRow(row);
-                break;
-            }
-        }
-        return true;
-    }
+    // A letter or digit jumps to the first row whose first column begins with it.
+    if (m_list->InitialKey(key->key(), key->modifiers())) return true;
     // Typed characters never search in the grid itself.
     return !key->text().isEmpty() && key->text()[0].isPrint();
 }
 
-void frmUtilities::moveFromSearchBox(int row) {
-    selectRow(row);
-    if (!rowVisible(row)) setTopRow(row);
-}
-
 bool frmUtilities::searchKeyDown(QKeyEvent* key) {
-    const int row = Row();
-    const int last = Rows() - 1;
     bool handled = true;
-    switch (key->key()) {
-    case Qt::Key_Down:
-        if (row < last) moveFromSearchBox(row + 1);
-        break;
-    case Qt::Key_Up:
-        if (row > 2) moveFromSearchBox(row - 1);
-        else if (last > 0) moveFromSearchBox(1);
-        break;
-    case Qt::Key_PageDown:
-        if (last > 0) moveFromSearchBox(last - row < 23 ? last : row + 22);
-        break;
-    case Qt::Key_PageUp:
-        if (last > 0) moveFromSearchBox(row - 23 > 1 ? row - 22 : 1);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         EnterAction();
         return true;
-    default:
-        handled = false;
-        break;
     }
+    handled = m_list->NavigationKey(key->key());
     if (isVisible()) refreshCounter();
     return handled;
 }
 
 int frmUtilities::KeyPress(QObject* target, int keyAscii) {
     if (target != txtSearch) return keyAscii;
-    int code = keyAscii;
-    if (FilterKey(DigitChars() + LetterChars() + ",.-/ ", code) == 0) return 0;
-    if (FilterCommaKey(txtSearch->text(), code) == 0) return 0;
-    incrementalSearch(code);
+    const int code = m_list->TypedKey(txtSearch->text(), keyAscii);
+    refreshCounter();
     return code;
-}
-
-void frmUtilities::incrementalSearch(int keyAscii) {
-    const QString text = txtSearch->text();
-    const QChar c{char16_t(keyAscii)};
-    QString pattern;
-    if (c.isLetterOrNumber() || c == '-' || c == ' ' || c == '.' || c == ',') {
-        pattern = text + c + '*';
-    } else {
-        if (TrimmedLength(text) < 2) {
-            if (Rows() > 1) {
-                selectRow(1);
-                setTopRow(1);
-            }
-            return;
-        }
-        pattern = text + '*';
-    }
-    const int found = FindRow(1, Rows() - 1, [this](int row) { return TrimUpper(cellText(row, 1)); }, pattern);
-    if (found > 0) {
-        selectRow(found);
-        setTopRow(found);
-    }
 }
 
 void frmUtilities::EnterAction() {

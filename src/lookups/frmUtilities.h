@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -19,11 +21,14 @@ class QTableWidget;
 
 namespace ar {
 
+class ListSearch;
+
 class frmUtilities : public PickerWindow {
     Q_OBJECT
 
 public:
     static frmUtilities& instance();
+    ~frmUtilities() override;
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtSearch = nullptr;
@@ -69,14 +74,13 @@ private:
     void setLeftCol(int col);
     bool rowVisible(int row) const;
     QString cellText(int row, int col) const;
-    void moveFromSearchBox(int row);
     bool gridKeyDown(QKeyEvent* key);
     bool searchKeyDown(QKeyEvent* key);
-    void incrementalSearch(int keyAscii);
     void EnterAction();
     void writePick(const char* window, const char* box, int column);
     void printBusinessClassAging(bool summary);
 
+    std::unique_ptr<ListSearch> m_list;  // the search box's finding and paging
     int m_leftCol = 0;
     int m_gridWidth = 0;
     qint16 m_horizontal = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ListSearch.h"
+#include "lookups/ListSearch.h"
 #include "accounts/AccountWindowKit.h"
 #include "lookups/GridDataSource.h"
 #include "platform/db/Connection.h"

@@ -1,5 +1,5 @@
 // Adding, editing and saving a doctor.
-#include "ListSearch.h"
+#include "lookups/ListSearch.h"
 #include "frmDoctorBF.h"
 
 #include "platform/db/Connection.h"

@@ -1,6 +1,6 @@
 // The look-ups of the doctor record, the business-class and zip-code checks, and the keys
 // of the window: the list, the search box and the record's boxes.
-#include "ListSearch.h"
+#include "lookups/ListSearch.h"
 #include "frmDoctorBF.h"
 
 #include "lookups/clsVendor.h"
@@ -228,21 +228,8 @@ bool frmDoctorBF::searchBoxKey(QKeyEvent* key) {
         return false;  // the window's
     } else {
         // A typed character: filtered, then searched with the text before it.
-        int code = 0;
-        if (k == Qt::Key_Backspace) code = 8;
-        else if (k == Qt::Key_Tab) code = 9;
-        else if (!key->text().isEmpty()) code = key->text().at(0).unicode();
-        if (code != 0) {
-            const QString before = txtSearch->text();
-            const int typed = m_list->TypedKey(before, code);
-            if (typed == 0) {
-                consumed = true;
-            } else if (typed != 8 && typed != 9) {
-                txtSearch->insert(QString(QChar(typed)));
-                consumed = true;
-            }
-            if (typed != 0 && m_list->CurrentRow() > 0 && ListSearch::IsSearchKey(typed)) ShowSelectedDoctor();
-        }
+        const int typed = m_list->TypeIntoSearchBox(txtSearch, key, consumed);
+        if (typed != 0 && m_list->CurrentRow() > 0 && ListSearch::IsSearchKey(typed)) ShowSelectedDoctor();
     }
     setRecordLabel();
     return consumed;

@@ -7,7 +7,7 @@
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
-#include "masterfiles/ListSearch.h"
+#include "lookups/ListSearch.h"
 #include "masterfiles/frmDoctorBF.h"
 #include "platform/components/ConnectionPool.h"
 #include "platform/components/PasswordHash.h"

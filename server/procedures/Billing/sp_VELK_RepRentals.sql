@@ -1,4 +1,5 @@
--- The clinic-rental assessments of the doctors of a period (revoked lines left out).
+-- The clinic-rental assessments of the doctors of a period (revoked lines, and lines whose
+-- open amount a later line carries, left out).
 -- @Kind 0: one row per assessment line; 1: one row per doctor; 2: one row per doctor and
 -- month. Each row splits its amount into rental ("28"), electricity ("13"), withholding tax
 -- ("WT") and others, and into what receipts paid and what is still open; the doctor's
@@ -31,7 +32,7 @@ BEGIN
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.Occupant
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = a.RevenueID
     WHERE a.TransDate >= @StartDate AND a.TransDate < DateAdd(day, 1, @EndDate)
-        AND IsNull(a.RecordStatus, '') <> 'R' AND IsNull(a.ORNumber, '') <> 'REVOKED'
+        AND IsNull(a.RecordStatus, '') NOT IN ('R', 'C') AND IsNull(a.ORNumber, '') <> 'REVOKED'
     GROUP BY a.Occupant, d.LastName, d.FirstName, d.MiddleName, d.RoomId, d.GrossRental,
         CASE WHEN @Kind = 2 THEN Right('0' + Cast(Month(a.TransDate) AS varchar(2)), 2) + '/' + Cast(Year(a.TransDate) AS varchar(4)) ELSE '' END,
         CASE WHEN @Kind = 2 THEN Year(a.TransDate) * 100 + Month(a.TransDate) ELSE 0 END,

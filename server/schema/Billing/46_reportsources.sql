@@ -5,12 +5,15 @@
 -- One charge of a clinic-rental assessment. The tenant is a doctor (Occupant holds the
 -- doctor's code); RevenueID "28" rental, "13" electricity, "WT" withholding tax, others
 -- miscellaneous. ORNumber is empty while the line is open and "REVOKED" once revoked;
--- RecordStatus "1" once paid, "R" once revoked.
+-- RecordStatus "1" once paid, "R" once revoked, "C" once its open amount was carried into a
+-- later line (a balance line or a re-assessment), which then stands for it. OccupantName is
+-- the tenant's name as the assessment window showed it.
 CREATE TABLE tbCashassessment (
     AssessID int IDENTITY(1,1) PRIMARY KEY,
     HospNum varchar(8) NULL,
     IDNum varchar(10) NULL,
     Occupant varchar(10) NULL,
+    OccupantName varchar(100) NULL,
     Refnum varchar(20) NULL,
     RevenueID varchar(5) NULL,
     TransDate datetime NULL,

@@ -16,7 +16,17 @@ CREATE TABLE tbCoCompany (
     isEmployee bit NULL,
     EmployeeID varchar(20) NULL,
     CreditLimit money NULL,
-    DepartmentID varchar(10) NULL
+    DepartmentID varchar(10) NULL,
+    Housestreet varchar(100) NULL,
+    Barangay varchar(100) NULL,
+    ZipCode varchar(10) NULL,
+    TIN varchar(20) NULL,
+    VAT varchar(20) NULL,
+    Phone varchar(30) NULL,
+    Fax varchar(30) NULL,
+    CardCode varchar(40) NULL,
+    ContactPerson varchar(100) NULL,
+    CompanyDiscount float NULL
 )
 
 CREATE INDEX ixCoCompany_Company ON tbCoCompany (Company)

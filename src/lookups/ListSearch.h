@@ -8,6 +8,8 @@
 // Rows here are list rows (1 to n); 0 means no record row is current.
 #include <QString>
 
+class QKeyEvent;
+class QLineEdit;
 class QTableWidget;
 
 namespace ar {
@@ -43,7 +45,8 @@ public:
     // records. True when the key was one of them.
     bool HomeEnd(int key);
     // A letter or digit key pressed in the list without Shift, Ctrl or Alt: the first row
-    // whose search cell begins with that character. True when the key was such a key.
+    // whose cell of the list's first search column (the one it was made with) begins with
+    // that character. True when the key was such a key.
     bool InitialKey(int key, Qt::KeyboardModifiers modifiers);
     // Down, Up, Page Down and Page Up of the search box. True when the key was one of them.
     bool NavigationKey(int key);
@@ -55,6 +58,11 @@ public:
     // `before` followed by it; any other passing key but Enter for `before` itself, or row 1
     // when `before` has fewer than 2 characters. Answers the filtered key, 0 when refused.
     int TypedKey(const QString& before, int keyCode);
+    // A key going down in the search box `box`: its character (Backspace and Tab included)
+    // run through TypedKey with the box's text before it, and a kept printable character
+    // put into the box. Answers the typed key, 0 when refused or not a character;
+    // `consumed` tells whether the box must not handle the key itself.
+    int TypeIntoSearchBox(QLineEdit* box, const QKeyEvent* key, bool& consumed);
     // Whether a typed key (as TypedKey answers it) is one that searched for a longer text.
     static bool IsSearchKey(int keyCode);
 
@@ -64,6 +72,7 @@ public:
 private:
     QTableWidget* m_grid;
     int m_column;
+    int m_nameColumn;  // the column the list's own letter keys search, whatever the box searches
     int m_threshold;
     int m_step;
     bool m_wholeMatch = false;

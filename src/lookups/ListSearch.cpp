@@ -1,4 +1,7 @@
-#include "ListSearch.h"
+#include "lookups/ListSearch.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
@@ -17,7 +20,7 @@ constexpr int kEnter = 13;
 }  // namespace
 
 ListSearch::ListSearch(QTableWidget* grid, int searchColumn, int pageThreshold, int pageStep)
-    : m_grid(grid), m_column(searchColumn), m_threshold(pageThreshold), m_step(pageStep) {}
+    : m_grid(grid), m_column(searchColumn), m_nameColumn(searchColumn), m_threshold(pageThreshold), m_step(pageStep) {}
 
 int ListSearch::CurrentRow() const { return m_grid->currentRow() < 0 ? 0 : m_grid->currentRow() + 1; }
 
@@ -67,8 +70,12 @@ bool ListSearch::InitialKey(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
     const QChar c(key);
     if (!c.isLetterOrNumber()) return false;
-    const int row = FindRow(QString(c));
-    if (row > 0) SelectRow(row, true);
+    for (int row = 1; row <= m_grid->rowCount(); ++row) {
+        if (TrimUpper(CellText(row, m_nameColumn)).startsWith(c)) {
+            SelectRow(row, true);
+            break;
+        }
+    }
     return true;
 }
 
@@ -116,6 +123,23 @@ int ListSearch::TypedKey(const QString& before, int keyCode) {
         SelectFirstMatch(before.toUpper());
     }
     return key;
+}
+
+int ListSearch::TypeIntoSearchBox(QLineEdit* box, const QKeyEvent* key, bool& consumed) {
+    consumed = false;
+    int code = 0;
+    if (key->key() == Qt::Key_Backspace) code = 8;
+    else if (key->key() == Qt::Key_Tab) code = 9;
+    else if (!key->text().isEmpty()) code = key->text().at(0).unicode();
+    if (code == 0) return 0;
+    const int typed = TypedKey(box->text(), code);
+    if (typed == 0) {
+        consumed = true;
+    } else if (typed != 8 && typed != 9) {
+        box->insert(QString(QChar(typed)));
+        consumed = true;
+    }
+    return typed;
 }
 
 QString ListSearch::RecordLabel() const {

@@ -1,0 +1,95 @@
+#include "RentalStatements.h"
+
+#include "platform/db/Connection.h"
+#include "platform/vb/Conversion.h"
+
+namespace ar {
+
+namespace {
+
+QString q(const QString& text) { return "'" + EscapeQuotes(text) + "'"; }
+QString number(double value) { return vb::CStr(value); }
+QString day(const QDate& date) { return q(date.toString(QStringLiteral("MM/dd/yyyy"))); }
+
+// The first eight values every assessment line shares.
+QString lineHead(const QString& procedure, const QString& hospNum, const QString& idNum, const QString& occupant,
+                 const QString& refNum, const QString& code, const QDate& to, const QString& user, double amount) {
+    return procedure + " " + q(hospNum) + ", " + q(idNum) + ", " + q(occupant) + ", " + q(refNum) + ", " + q(code) + ", " +
+           day(to) + ", " + q(user) + ", " + number(amount);
+}
+
+// Revenue "28" takes its withholding-tax lines with it.
+QString revenueCondition(const QString& revenue) {
+    return revenue == QLatin1String("28") ? QStringLiteral("RevenueID in ('28','WT')") : "RevenueID = " + q(revenue);
+}
+
+}  // namespace
+
+QStringList AssessmentStatements(const RentalChargeRow& row, const QDate& to, const QString& user) {
+    QStringList out;
+    if (row.refNum.isEmpty()) return out;
+    auto head = [&](const QString& code, double amount) {
+        return lineHead(QStringLiteral("BILLING..sp_Velk_SaveBill"), row.hospNum, row.idNum, row.occupant, row.refNum, code, to,
+                        user, amount);
+    };
+    if (row.light != 0) out << head(QStringLiteral("13"), row.light) + ", " + number(row.watts) + ",'',''";
+    if (row.misc != 0) out << head(QStringLiteral("MC"), row.misc) + ",'',''";
+    if (row.balance != 0) out << head(QStringLiteral("BB"), row.balance) + ",'',''";
+    return out;
+}
+
+QStringList ReAssessmentStatements(const RentalBalanceRow& row, const QDate& to, const QString& user) {
+    QStringList out;
+    if (row.refNum.isEmpty()) return out;
+    const struct {
+        const char* code;
+        double amount;
+    } lines[] = {{"13", row.electricity}, {"MC", row.other}, {"28", row.rental}};
+    for (const auto& line : lines)
+        if (line.amount != 0)
+            out << lineHead(QStringLiteral("BILLING..sp_Velk_SaveReAssessBill"), row.hospNum, row.idNum, row.occupant, row.refNum,
+                            QString::fromLatin1(line.code), to, user, line.amount);
+    return out;
+}
+
+QStringList LightBillStatements(const RentalChargeRow& row, const QDate& to, const QString& user) {
+    QStringList out;
+    if (row.refNum.isEmpty()) return out;
+    auto head = [&](const QString& code, double amount) {
+        return lineHead(QStringLiteral("BILLING..sp_Velk_SaveLightBill"), row.hospNum, row.idNum, row.occupant, row.refNum, code,
+                        to, user, amount);
+    };
+    if (row.light != 0) out << head(QStringLiteral("13"), row.light) + ", " + number(row.watts);
+    if (row.goodWill != 0) out << head(QStringLiteral("MH"), row.goodWill);
+    return out;
+}
+
+QString TenantHospNum(const QString& doctorId) { return "0" + doctorId.trimmed() + "R"; }
+QString TenantIDNum(const QString& doctorId) { return "0" + doctorId.trimmed() + "B"; }
+
+QString RentalReference(const QString& doctorId, const QDate& start, const QDate& end) {
+    return doctorId.trimmed() + QString::number(start.month()) + end.toString(QStringLiteral("yy")) + "R";
+}
+
+QString IndividualAssessmentStatement(const IndividualAssessment& entry, const QString& user) {
+    QString occupant = entry.occupant;
+    while (occupant.startsWith(QLatin1Char(' '))) occupant.remove(0, 1);
+    return lineHead(QStringLiteral("Billing..sp_Velk_SaveBill"), TenantHospNum(entry.doctorId), TenantIDNum(entry.doctorId), occupant,
+                    RentalReference(entry.doctorId, entry.start, entry.end), entry.revenueId.trimmed(), entry.start, user,
+                    entry.amount) +
+           ", " + number(entry.quantity) + "," + day(entry.end) + "," + q(entry.kwh.trimmed());
+}
+
+QString RentalPaymentStatement(const QString& assessment, const QString& revenue, const QString& receipt) {
+    return "Update Billing..tbCashassessment set ORNumber = " + q(receipt) +
+           ", RecordStatus = '1', isPartial = 1 where Refnum = " + q(assessment) + " and " + revenueCondition(revenue) +
+           " and isnull(ORNumber,'') <> 'REVOKED' and isnull(RecordStatus,'') not in ('R','C')"
+           " and not (isnull(RecordStatus,'') = '1' and isnull(ORNumber,'') <> '')";
+}
+
+QString RentalRevocationStatement(const QString& assessment, const QString& revenue) {
+    return "Update Billing..tbCashassessment set ORNumber = 'REVOKED', RecordStatus = 'R' where Refnum = " + q(assessment) +
+           " and " + revenueCondition(revenue) + " and isnull(ORNumber,'') = ''";
+}
+
+}  // namespace ar

@@ -1,0 +1,70 @@
+#pragma once
+// The statements of the clinic-rental windows, as functions of what the windows hold: the
+// assessment, re-assessment and light-bill lines, the tenant's numbers and reference of an
+// individual assessment, and the payment and revocation of an assessment's lines.
+// Amounts are written bare in plain decimal form; texts between apostrophes, escaped.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace ar {
+
+// One tenant's row of a charges list, as the list holds it.
+struct RentalChargeRow {
+    QString hospNum;
+    QString idNum;
+    QString occupant;
+    QString refNum;
+    double light = 0;
+    double watts = 0;
+    double misc = 0;
+    double balance = 0;
+    double goodWill = 0;
+};
+
+// One row of the balances of partly paid assessments.
+struct RentalBalanceRow {
+    QString hospNum;
+    QString idNum;
+    QString occupant;
+    QString refNum;
+    double rental = 0;
+    double electricity = 0;
+    double other = 0;
+};
+
+// The lines a charges row records with the general assessment: "13" (with the consumption),
+// "MC", "BB", each only when its amount is not zero; none without a reference.
+QStringList AssessmentStatements(const RentalChargeRow& row, const QDate& to, const QString& user);
+// The lines a balances row re-assesses: "13", "MC", "28", each only when not zero.
+QStringList ReAssessmentStatements(const RentalBalanceRow& row, const QDate& to, const QString& user);
+// The lines of site QTN's light bill: "13" (nine values) and good will "MH" (eight).
+QStringList LightBillStatements(const RentalChargeRow& row, const QDate& to, const QString& user);
+
+// The tenant of a doctor renting a clinic: "0" + code + "R" and "0" + code + "B".
+QString TenantHospNum(const QString& doctorId);
+QString TenantIDNum(const QString& doctorId);
+// The assessment's reference: the doctor's code, the start's month without a leading
+// zero, the end's two-digit year, "R".
+QString RentalReference(const QString& doctorId, const QDate& start, const QDate& end);
+
+// What an individual assessment records.
+struct IndividualAssessment {
+    QString doctorId;
+    QString occupant;
+    QString revenueId;
+    QDate start;
+    QDate end;
+    double amount = 0;
+    double quantity = 0;
+    QString kwh;
+};
+QString IndividualAssessmentStatement(const IndividualAssessment& entry, const QString& user);
+
+// The payment of an assessment's lines of one revenue (rental takes its withholding tax
+// too) by a receipt; only lines still open are touched.
+QString RentalPaymentStatement(const QString& assessment, const QString& revenue, const QString& receipt);
+// The revocation of the open lines of one revenue of an assessment.
+QString RentalRevocationStatement(const QString& assessment, const QString& revenue);
+
+}  // namespace ar

@@ -1,0 +1,101 @@
+#include "RentalWindowKit.h"
+
+#include "accounts/AccountWindowKit.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Format.h"
+#include "shell/Globals.h"
+#include "shell/ModAmounts.h"
+#include "shell/ctlGrid.h"
+
+#include "reports/ReportWindowKit.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace ar {
+
+QGroupBox* NewRentalPeriodFrame(QWidget* parent, QList<QDateEdit*>& pickers, QPushButton*& generate) {
+    auto* period = new QGroupBox(parent);
+    auto* row = new QHBoxLayout(period);
+    pickers << NewDatePicker(period, QStringLiteral("dtpPeriod_0")) << NewDatePicker(period, QStringLiteral("dtpPeriod_1"));
+    generate = new QPushButton(QStringLiteral("&Generate"), period);
+    generate->setObjectName(QStringLiteral("cmdGenerate"));
+    generate->setAutoDefault(false);
+    row->addWidget(new QLabel(QStringLiteral("DATE RANGE:"), period));
+    row->addWidget(pickers[0]);
+    row->addWidget(new QLabel(QStringLiteral("to"), period));
+    row->addWidget(pickers[1]);
+    row->addWidget(generate);
+    row->addStretch();
+    return period;
+}
+
+QString RentalDay(const QDateEdit* picker) { return picker->date().toString(QStringLiteral("MM/dd/yyyy")); }
+
+void SetUpRentalList(ctlGrid* grid, const QList<RentalColumn>& columns) {
+    grid->SetRows(2);
+    grid->SetCols(int(columns.size()) + 1);
+    grid->SetColWidth(0, 0);
+    for (int c = 1; c <= columns.size(); ++c) {
+        const RentalColumn& column = columns[c - 1];
+        grid->SetText(0, c, QString::fromLatin1(column.heading));
+        grid->SetColWidth(c, column.width);
+        grid->SetColumnLock(c, !column.editable);
+        grid->SetColumnFilter(c, column.filter);
+    }
+    // Each opening starts from an empty list.
+    for (int c = 1; c <= columns.size(); ++c) grid->SetText(1, c, QString());
+}
+
+void EmptyRentalList(ctlGrid* grid) {
+    grid->SetRows(2);
+    for (int c = 1; c < grid->Cols(); ++c) grid->SetText(1, c, QString());
+}
+
+void FillRentalList(ctlGrid* grid, const QList<RentalColumn>& columns, const QString& sql) {
+    Recordset rs = SQLConnection()->Execute(sql);
+    int n = 1;
+    while (!rs.Eof()) {
+        if (n >= grid->Rows()) grid->SetRows(n + 1);
+        for (int c = 1; c <= columns.size(); ++c) {
+            const QVariant value = rs.Fields(QString::fromLatin1(columns[c - 1].field));
+            QString text;
+            if (!value.isValid() || value.isNull()) text = QString();
+            else if (columns[c - 1].amount) text = vb::FormatNumber(value, 2);
+            else text = value.toString();
+            grid->SetText(n, c, text);
+        }
+        ++n;
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+double ShownAmount(const QString& cellText) { return std::round(ToDouble(cellText) * 100.0) / 100.0; }
+
+bool HasReferencedRow(const ctlGrid* grid) {
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (!grid->GetText(r, 1).isEmpty()) return true;
+    return false;
+}
+
+bool RecordRentalLines(const QStringList& statements) {
+    QString failure;
+    if (ExecuteInTransaction(statements, &failure)) return true;
+    ui().MsgBox(failure, vbCritical);
+    return false;
+}
+
+QString RentalUser() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
+
+QString RentalSavedText() { return QStringLiteral("Data was successfully saved."); }
+QString RentalNothingToSaveText() { return QStringLiteral("There are no entries to save."); }
+
+}  // namespace ar

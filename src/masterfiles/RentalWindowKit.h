@@ -1,0 +1,60 @@
+#pragma once
+// What the clinic-rental windows share: their lists' column tables, the set-up and filling
+// of a list from a result, the reading of a list's amounts, and the recording of a run's
+// lines as one transaction.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QDateEdit;
+class QGroupBox;
+class QPushButton;
+class QWidget;
+
+namespace ar {
+
+class ctlGrid;
+
+// One column of a rental list: its heading, width in twips, the result column it is filled
+// from, whether the result is an amount (shown with two decimals and grouping), whether
+// the user may edit it, and its key filter.
+struct RentalColumn {
+    const char* heading;
+    int width;
+    const char* field;
+    bool amount;
+    bool editable;
+    int filter;
+};
+
+// The period frame of a charges window: "DATE RANGE:", the from and to pickers (appended
+// to `pickers`), "to", and the "&Generate" button.
+QGroupBox* NewRentalPeriodFrame(QWidget* parent, QList<QDateEdit*>& pickers, QPushButton*& generate);
+// The statement date of a period picker.
+QString RentalDay(const QDateEdit* picker);
+
+// The list's heading row and one empty data row, its column count, and the columns'
+// widths, locks and key filters (column 0 has no heading and width 0).
+void SetUpRentalList(ctlGrid* grid, const QList<RentalColumn>& columns);
+// The list back to its heading row and one empty data row, every column emptied.
+void EmptyRentalList(ctlGrid* grid);
+// Fills the list from the result of `sql`, one row per result row from row 1, adding rows
+// as needed.
+void FillRentalList(ctlGrid* grid, const QList<RentalColumn>& columns, const QString& sql);
+// An amount cell's value as the list shows it (two decimals); text that is no number is 0.
+double ShownAmount(const QString& cellText);
+// Whether the list has a row with a reference (column 1).
+bool HasReferencedRow(const ctlGrid* grid);
+
+// Records a run's lines in one transaction. A failing line rolls the run back and shows
+// the failure; answers whether the run was committed.
+bool RecordRentalLines(const QStringList& statements);
+
+// The signed-in user's employee code, read afresh for each statement.
+QString RentalUser();
+
+// The messages of a run.
+QString RentalSavedText();
+QString RentalNothingToSaveText();
+
+}  // namespace ar

@@ -1,0 +1,313 @@
+#include "masterfiles/frmPayment.h"
+
+#include "accounts/AccountWindowKit.h"
+#include "lookups/clsRevenue.h"
+#include "masterfiles/RentalStatements.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Format.h"
+#include "shell/Globals.h"
+#include "shell/ModErrors.h"
+#include "shell/ctlGrid.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace ar {
+
+namespace {
+
+const QString kImportant = QStringLiteral("IMPORTANT");
+const QString kMessage = QStringLiteral("MESSAGE");
+
+bool isEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QString cellText(const QVariant& value, bool number) {
+    if (!value.isValid() || value.isNull()) return QString();
+    return number ? vb::FormatNumber(value) : value.toString();
+}
+
+}  // namespace
+
+void mnuPayment_Click() {
+    frmPayment& w = frmPayment::instance();
+    w.SetMode(frmPayment::Mode::Payment);
+    ui().showModal(&w);
+}
+
+void mnuRevoke_Click() {
+    frmPayment& w = frmPayment::instance();
+    w.SetMode(frmPayment::Mode::Revocation);
+    ui().showModal(&w);
+}
+
+frmPayment& frmPayment::instance() {
+    return OneWindow<frmPayment>([] { return new frmPayment(); });
+}
+
+frmPayment::frmPayment() {
+    setObjectName(QStringLiteral("frmPayment"));
+    setWindowTitle(QStringLiteral("Post Payment"));
+    auto* layout = new QVBoxLayout(this);
+    auto* head = new QGridLayout;
+    txtAssessmentNum = NewLineEdit(this, QStringLiteral("txtAssessmentNum"));
+    txtAssessmentNum->setStyleSheet(QStringLiteral("color: red;"));
+    txtOccupant = NewLineEdit(this, QStringLiteral("txtOccupant"));
+    AddLabelledField(head, 0, 0, QStringLiteral("Assessment #"), txtAssessmentNum);
+    Label1_1 = new QLabel(QStringLiteral("Occupant"), this);
+    Label1_1->setObjectName(QStringLiteral("Label1_1"));
+    head->addWidget(Label1_1, 1, 0);
+    head->addWidget(txtOccupant, 1, 1, 1, 3);
+    head->setColumnStretch(3, 1);
+    layout->addLayout(head);
+
+    grdCharges = new ctlGrid(this);
+    grdCharges->setObjectName(QStringLiteral("grdCharges"));
+    grdCharges->setMinimumHeight(200);
+    layout->addWidget(grdCharges, 1);
+
+    auto* lower = new QGridLayout;
+    txtRevenueID = NewLineEdit(this, QStringLiteral("txtRevenueID"));
+    cmdSearchRevenue = NewFindButton(QStringLiteral("cmdSearchRevenue"));
+    cmdSearchRevenue->setVisible(false);  // the look-up is kept but never offered
+    txtRevenueName = NewLineEdit(this, QStringLiteral("txtRevenueName"));
+    txtRevenueAmount = NewLineEdit(this, QStringLiteral("txtRevenueAmount"));
+    AddLabelledField(lower, 0, 0, QStringLiteral("Revenue"), txtRevenueID);
+    lower->addWidget(cmdSearchRevenue, 0, 2);
+    lower->addWidget(txtRevenueName, 0, 3);
+    lower->addWidget(txtRevenueAmount, 0, 4);
+    txtORNumber = NewLineEdit(this, QStringLiteral("txtORNumber"));
+    txtORAmount = NewLineEdit(this, QStringLiteral("txtORAmount"));
+    lblORNumber = new QLabel(QStringLiteral("Receipt #"), this);
+    lblORNumber->setObjectName(QStringLiteral("lblORNumber"));
+    lblORAmount = new QLabel(QStringLiteral("OR Amount"), this);
+    lblORAmount->setObjectName(QStringLiteral("lblORAmount"));
+    lower->addWidget(lblORNumber, 1, 0);
+    lower->addWidget(txtORNumber, 1, 1);
+    lower->addWidget(lblORAmount, 1, 3, Qt::AlignRight);
+    lower->addWidget(txtORAmount, 1, 4);
+    lower->setColumnStretch(3, 1);
+    layout->addLayout(lower);
+
+    auto* buttons = new QHBoxLayout;
+    const QList<QPushButton*> row = AddButtonRow(buttons, this, QStringLiteral("cmd"),
+                                                 {QStringLiteral("&Revoke Assessment "), QStringLiteral("&Allocate"), QStringLiteral("&Cancel")});
+    cmdRevoke = row[0];
+    cmdSave = row[1];
+    cmdCancel = row[2];
+    cmdRevoke->setObjectName(QStringLiteral("cmdRevoke"));
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdRevoke->setVisible(false);
+    cmdSave->setVisible(false);
+    for (QPushButton* b : row) b->setAutoDefault(false);
+    layout->addLayout(buttons);
+
+    connect(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(cmdSearchRevenue, &QPushButton::clicked, this, [this] { cmdSearchRevenue_Click(); });
+    connect(grdCharges, &ctlGrid::EnterCell, this, [this](bool&) { grdCharges_EnterCell(); });
+    txtAssessmentNum->installEventFilter(this);
+    txtORNumber->installEventFilter(this);
+    resize(760, 480);
+}
+
+void frmPayment::SetMode(Mode mode) {
+    const bool revoke = mode == Mode::Revocation;
+    cmdSave->setVisible(!revoke);
+    cmdRevoke->setVisible(revoke);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblORNumber, txtORNumber, lblORAmount, txtORAmount}) w->setVisible(!revoke);
+    cmdSearchRevenue->setEnabled(!revoke);
+    txtRevenueID->setReadOnly(revoke);
+    setWindowTitle(revoke ? QStringLiteral("Revoke Assessment") : QStringLiteral("Post Payment"));
+    Label1_1->setText(QStringLiteral("Occupant"));
+}
+
+void frmPayment::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!FirstShowing(event, m_loaded)) return;
+    // Every opening starts empty; the mode is the opening command's.
+    ClearAll();
+    InitializeGrid();
+    ClearGridCharges();
+    txtAssessmentNum->setFocus();
+}
+
+void frmPayment::closeEvent(QCloseEvent* event) {
+    m_loaded = false;
+    QDialog::closeEvent(event);
+}
+
+bool frmPayment::eventFilter(QObject* watched, QEvent* event) {
+    if (isEnter(event)) {
+        if (watched == txtAssessmentNum) {
+            RunGuarded([this] { LoadGridData(); });
+            return true;
+        }
+        if (watched == txtORNumber) {
+            RunGuarded([this] { LoadORAmount(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPayment::ClearAll() {
+    for (QLineEdit* box : {txtAssessmentNum, txtOccupant, txtORNumber, txtRevenueID, txtRevenueName, txtRevenueAmount}) box->clear();
+    txtORAmount->setText(QStringLiteral("0"));
+}
+
+void frmPayment::ClearGridCharges() {
+    grdCharges->SetCols(7);
+    grdCharges->SetRows(2);
+    for (int c = 1; c <= 6; ++c) grdCharges->SetText(1, c, QString());
+}
+
+void frmPayment::InitializeGrid() {
+    grdCharges->SetRows(2);
+    grdCharges->SetCols(7);
+    const struct {
+        const char* heading;
+        int width;
+    } columns[] = {{"", 0},           {"RevenueID", 1300}, {"Description", 2800}, {"Quantity", 1100},
+                   {"Amount", 1100}, {"OR Number", 1100}, {"Status", 1100}};
+    for (int c = 0; c < 7; ++c) {
+        grdCharges->SetText(0, c, QString::fromLatin1(columns[c].heading));
+        grdCharges->SetColWidth(c, columns[c].width);
+        grdCharges->SetColumnLock(c, true);
+    }
+}
+
+void frmPayment::LoadGridData() {
+    ClearGridCharges();
+    Recordset rs = SQLConnection()->Execute("BILLING..sp_Velk_LoadAssessmentDetails '" +
+                                            EscapeQuotes(txtAssessmentNum->text().trimmed()) + "'");
+    if (!rs.Eof()) txtOccupant->setText(rs.Text(QStringLiteral("Name")));
+    int n = 1;
+    while (!rs.Eof()) {
+        if (n >= grdCharges->Rows()) grdCharges->SetRows(n + 1);
+        grdCharges->SetText(n, 1, cellText(rs.Fields(QStringLiteral("RevenueID")), false));
+        grdCharges->SetText(n, 2, cellText(rs.Fields(QStringLiteral("ItemName")), false));
+        grdCharges->SetText(n, 3, cellText(rs.Fields(QStringLiteral("Quantity")), true));
+        grdCharges->SetText(n, 4, cellText(rs.Fields(QStringLiteral("Amount")), true));
+        grdCharges->SetText(n, 5, cellText(rs.Fields(QStringLiteral("ORNumber")), false));
+        grdCharges->SetText(n, 6, cellText(rs.Fields(QStringLiteral("RecordStatus")), false));
+        ++n;
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+void frmPayment::LoadORAmount() {
+    Recordset rs = SQLConnection()->Execute("Select isnull(Amount,0) as Amount from Billing..tbCashORMaster where Refnum = '" +
+                                            EscapeQuotes(txtORNumber->text().trimmed()) + "'");
+    txtORAmount->setText(rs.Eof() ? QStringLiteral("0") : vb::FormatNumber(rs.Fields(QStringLiteral("Amount"))));
+    rs.Close();
+}
+
+void frmPayment::grdCharges_EnterCell() {
+    const int r = grdCharges->Row();
+    if (r < 1) return;
+    txtRevenueID->setText(grdCharges->GetText(r, 1));
+    txtRevenueName->setText(grdCharges->GetText(r, 2));
+    txtRevenueAmount->setText(grdCharges->GetText(r, 4));
+}
+
+void frmPayment::cmdSearchRevenue_Click() {
+    RunGuarded([this] {
+        clsRevenue revenue;
+        if (revenue.SearchRevenue(txtRevenueID->text().trimmed())) {
+            txtRevenueID->setText(revenue.code());
+            txtRevenueName->setText(revenue.Description());
+        }
+    });
+}
+
+bool frmPayment::runUpdate(const QString& sql) {
+    long long changed = 0;
+    if (!RunGuarded([&] { SQLConnection()->Execute(sql, &changed); })) return false;
+    if (changed > 0) return true;
+    // A statement that matched no open line changed nothing: no success to report.
+    ui().MsgBox(QStringLiteral("No assessment entry was updated."), vbInformation, kMessage);
+    return false;
+}
+
+void frmPayment::resetWindow() {
+    ClearAll();
+    ClearGridCharges();
+    InitializeGrid();
+}
+
+void frmPayment::cmdSave_Click() {
+    const int r = grdCharges->Row();
+    if (txtRevenueID->text().isEmpty()) {
+        ui().MsgBox(QStringLiteral("Please select the assessment entry to be allocated."), vbInformation, kImportant);
+        return;
+    }
+    if (txtORNumber->text().isEmpty()) {
+        ui().MsgBox(QStringLiteral("Please enter the Receipt Number."), vbCritical, kImportant);
+        return;
+    }
+    if (grdCharges->GetText(r, 6) == QLatin1String("1") && !grdCharges->GetText(r, 5).isEmpty()) {
+        ui().MsgBox(QStringLiteral("Selected entry has already been processed."), vbInformation, kMessage);
+        return;
+    }
+    if (grdCharges->GetText(r, 5) == QLatin1String("REVOKED")) {
+        ui().MsgBox(QStringLiteral("Selected entry has been revoked."), vbInformation, kMessage);
+        return;
+    }
+    // A payment names a receipt the cashier issued.
+    bool known = false;
+    if (!RunGuarded([&] {
+            Recordset rs = SQLConnection()->Execute("Select Refnum from Billing..tbCashORMaster where Refnum = '" +
+                                                    EscapeQuotes(txtORNumber->text().trimmed()) + "'");
+            known = !rs.Eof();
+            rs.Close();
+        }))
+        return;
+    if (!known) {
+        ui().MsgBox(QStringLiteral("Receipt Number not found."), vbCritical, kImportant);
+        txtORNumber->setFocus();
+        return;
+    }
+    if (ui().MsgBox(QStringLiteral("Are you sure you want to allocate OR Payment?"), vbYesNo, kImportant) != vbYes) return;
+    if (!runUpdate(RentalPaymentStatement(txtAssessmentNum->text().trimmed(), txtRevenueID->text().trimmed(),
+                                          txtORNumber->text().trimmed())))
+        return;
+    ui().MsgBox(QStringLiteral("Payment has been successfully allocated."), vbInformation, kMessage);
+    resetWindow();
+}
+
+void frmPayment::cmdRevoke_Click() {
+    const int r = grdCharges->Row();
+    if (txtRevenueID->text().isEmpty()) {
+        ui().MsgBox(QStringLiteral("Please select the assessment entry to be revoked."), vbInformation, kImportant);
+        return;
+    }
+    if (grdCharges->GetText(r, 6) == QLatin1String("1") && !grdCharges->GetText(r, 5).isEmpty()) {
+        ui().MsgBox(QStringLiteral("Can't revoke selected entry. It's already been processed."), vbInformation, kMessage);
+        return;
+    }
+    if (grdCharges->GetText(r, 5) == QLatin1String("REVOKED")) {
+        ui().MsgBox(QStringLiteral("Entry has already been revoked."), vbInformation, kMessage);
+        return;
+    }
+    if (ui().MsgBox(QStringLiteral("Are you sure you want to revoke entry?"), vbYesNo, kImportant) != vbYes) return;
+    if (!runUpdate(RentalRevocationStatement(txtAssessmentNum->text().trimmed(), txtRevenueID->text().trimmed()))) return;
+    ui().MsgBox(QStringLiteral("Entry has been successfully revoked."), vbInformation, kMessage);
+    resetWindow();
+}
+
+}  // namespace ar

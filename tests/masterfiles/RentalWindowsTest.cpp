@@ -1,0 +1,412 @@
+// The clinic-rental windows on a test server: the charges and balances lists, the site's
+// light bill, the individual assessment, and the payment and revocation of lines.
+#include "shell/ModTestFixture.h"
+
+#include "masterfiles/frmIndividualAssess.h"
+#include "masterfiles/frmPayment.h"
+#include "masterfiles/frmQTNRentals.h"
+#include "masterfiles/frmRentals.h"
+#include "platform/vb/Clock.h"
+#include "shell/ctlGrid.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace ar::test {
+namespace {
+
+class RentalWindows : public SignedInTest {
+protected:
+    void SetUp() override {
+        SignedInTest::SetUp();
+        vb::setClockOverride(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
+        gClientName = "TEST";
+        db.Run(R"(
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, GrossRental, RentalWTax, RentalVAT, LightBill, ElectricRate, TelBill, WaterBill, Cable, RoomId) VALUES
+    ('D002', 'AQUINO', 'TERESA', 'M', 8500, 5, 12, 1350, 11.25, 450, 180, 350, 'R201'),
+    ('D003', 'O''BRIEN', 'PAT', 'J', 12000, 5, 12, 0, 10, 600, 250, 0, 'R305');
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('D009', 'NO', 'CLINIC', 'X'), ('123', 'REYES', 'JOSE', 'C');
+INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) VALUES ('13', 'ELECTRIC'), ('MC', 'MEDICARE');
+INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, Amount) VALUES ('OR1', '11/05/2026', 5000), ('OR2', '11/06/2026', NULL);
+)");
+        db.ClearLog();
+    }
+
+    void TearDown() override {
+        scripted->clearModalHooks();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) w->close();
+        SignedInTest::TearDown();
+    }
+
+    // One assessment line.
+    void line(const QString& doctor, const QString& ref, const QString& code, const QString& date, double amount,
+              const QString& orNumber = "NULL", const QString& status = "NULL") {
+        db.Run(QString("INSERT INTO Billing..tbCashassessment (HospNum, IDNum, Occupant, OccupantName, Refnum, RevenueID, "
+                       "TransDate, Amount, ORNumber, RecordStatus, isPartial) VALUES ('0%1R', '0%1B', '%1', 'TENANT %1', "
+                       "'%2', '%3', '%4', %5, %6, %7, 0)")
+                   .arg(doctor, ref, code, date)
+                   .arg(amount)
+                   .arg(orNumber, status));
+    }
+
+    QStringList sentWith(const QString& part) {
+        QStringList out;
+        for (const QString& s : db.Log())
+            if (s.contains(part, Qt::CaseInsensitive)) out << s;
+        db.ClearLog();
+        return out;
+    }
+
+    QStringList shown() {
+        QStringList out;
+        for (const auto& m : scripted->messages()) out << QString("%1|%2|%3").arg(m.text).arg(m.buttons).arg(m.title);
+        scripted->clearMessages();
+        return out;
+    }
+
+    template <class W>
+    void open(const char* name, void (*command)(), const std::function<void(W&)>& steps) {
+        bool ran = false;
+        scripted->onModal(name, [&](QWidget* w) {
+            ran = true;
+            steps(*static_cast<W*>(w));
+        });
+        command();
+        ASSERT_TRUE(ran);
+    }
+
+    static void period(QList<QDateEdit*>& pickers, const QDate& from, const QDate& to) {
+        pickers[0]->setDate(from);
+        pickers[1]->setDate(to);
+    }
+
+    int lines(const QString& where) { return db.Count("Billing..tbCashassessment WHERE " + where); }
+
+    void refuseInsertsOf(const QString& code) {
+        const QByteArray sql = "CREATE TRIGGER Billing.trRefuse BEFORE INSERT ON tbCashassessment WHEN NEW.RevenueID = '" +
+                               code.toLatin1() + "' BEGIN SELECT RAISE(ABORT, 'Line refused.'); END";
+        char* error = nullptr;
+        ASSERT_EQ(sqlite3_exec(db.server().Handle(), sql.constData(), nullptr, nullptr, &error), SQLITE_OK) << error;
+    }
+};
+
+const QString kSaved = QString("Data was successfully saved.|%1|Information").arg(vbInformation);
+const QString kNothing = QString("There are no entries to save.|%1|Information").arg(vbInformation);
+
+TEST_F(RentalWindows, ChargesAreListedRecomputedOnEditAndAssessedInOneRun) {
+    open<frmRentals>("frmRentals", mnuElectric2_Click, [&](frmRentals& w) {
+        EXPECT_EQ(w.windowTitle(), "Charge Electric Bill");
+        EXPECT_EQ(w.dtpPeriod[0]->date(), QDate(2026, 12, 10));  // the workstation's day
+        EXPECT_EQ(w.grdCharges->Rows(), 2);
+        EXPECT_EQ(w.grdCharges->GetText(0, 8), "Per KwHrs");
+        EXPECT_EQ(w.grdCharges->GetColWidth(12), 0);  // the balance is hidden
+        EXPECT_EQ(w.grdBalances->Cols(), 14);
+
+        period(w.dtpPeriod, QDate(2026, 12, 1), QDate(2026, 12, 31));
+        w.cmdGenerate_Click();
+        ctlGrid* g = w.grdCharges;
+        ASSERT_EQ(g->Rows(), 3);
+        EXPECT_EQ(g->GetText(1, 1), "D0021226R");
+        EXPECT_EQ(g->GetText(1, 2), "AQUINO, TERESA M");
+        EXPECT_EQ(g->GetText(1, 3), "8,500.00");
+        EXPECT_EQ(g->GetText(1, 10), "1,350.00");
+        EXPECT_EQ(g->GetText(1, 9), "120.00");
+        EXPECT_EQ(g->GetText(1, 13), "0D002B");
+        EXPECT_EQ(g->GetText(1, 14), "0D002R");
+
+        // Editing Misc. alone puts rate × consumption into Light.
+        g->SetRow(1);
+        g->SetText(1, 9, "100.00");
+        g->SetText(1, 11, "250.00");
+        w.grdCharges_AfterValidate();
+        EXPECT_EQ(g->GetText(1, 10), "1,125.00");
+        db.ClearLog();
+        w.fltAssess_Click();
+        EXPECT_EQ(shown(), QStringList{kSaved});
+        EXPECT_FALSE(w.isVisible());
+    });
+    const QStringList saved = sentWith("sp_Velk_SaveBill");
+    EXPECT_EQ(saved, (QStringList{
+                         "BILLING..sp_Velk_SaveBill '0D002R', '0D002B', 'AQUINO, TERESA M', 'D0021226R', '13', '12/31/2026', "
+                         "'E042', 1125, 100,'',''",
+                         "BILLING..sp_Velk_SaveBill '0D002R', '0D002B', 'AQUINO, TERESA M', 'D0021226R', 'MC', '12/31/2026', "
+                         "'E042', 250,'',''"}));
+    EXPECT_EQ(lines("Refnum = 'D0021226R' AND Occupant = 'D002'"), 2);
+    EXPECT_EQ(db.Scalar("SELECT Quantity FROM Billing..tbCashassessment WHERE RevenueID = '13'").toDouble(), 100);
+}
+
+TEST_F(RentalWindows, AnOpenEarlierAssessmentIsCarriedAsTheBalanceOnce) {
+    line("D003", "D0031026R", "28", "10/31/2026", 12000);
+    open<frmRentals>("frmRentals", mnuElectric2_Click, [&](frmRentals& w) {
+        period(w.dtpPeriod, QDate(2026, 12, 1), QDate(2026, 12, 31));
+        w.cmdGenerate_Click();
+        EXPECT_EQ(w.grdCharges->GetText(2, 12), "12,000.00");
+        w.fltAssess_Click();
+    });
+    EXPECT_EQ(lines("RevenueID = 'BB' AND Amount = 12000"), 1);
+    EXPECT_EQ(lines("Refnum = 'D0031026R' AND RecordStatus = 'C'"), 1);
+    // The next period finds nothing left to carry.
+    open<frmRentals>("frmRentals", mnuElectric2_Click, [&](frmRentals& w) {
+        period(w.dtpPeriod, QDate(2027, 1, 1), QDate(2027, 1, 31));
+        w.cmdGenerate_Click();
+        EXPECT_EQ(w.grdCharges->GetText(2, 12), "12,000.00");  // the BB line itself, still open
+    });
+}
+
+TEST_F(RentalWindows, EveryListedBalanceIsReAssessedAndListedOnce) {
+    for (const char* d : {"D002", "D003", "D009"}) {
+        const QString ref = QString(d) + "1026R";
+        line(d, ref, "28", "10/31/2026", 1000, "'OR1'", "'1'");
+        line(d, ref, "13", "10/31/2026", 300);
+        line(d, ref, "MC", "10/31/2026", 50);
+    }
+    open<frmRentals>("frmRentals", mnuElectric2_Click, [&](frmRentals& w) {
+        period(w.dtpPeriod, QDate(2026, 11, 1), QDate(2026, 11, 30));
+        w.cmdGenerate_Click();
+        ASSERT_EQ(w.grdBalances->Rows(), 4);  // three balances
+        EXPECT_EQ(w.grdBalances->GetText(1, 10), "300.00");
+        EXPECT_EQ(w.grdBalances->GetText(1, 5), "1,000.00");
+        db.ClearLog();
+        w.fltReAssess_Click();
+        EXPECT_EQ(shown(), QStringList{kSaved});
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.grdBalances->Rows(), 2);
+        EXPECT_EQ(w.grdBalances->GetText(1, 1), "");
+    });
+    const QStringList re = sentWith("sp_Velk_SaveReAssessBill");
+    ASSERT_EQ(re.size(), 6);
+    EXPECT_TRUE(re[0].endsWith("'13', '11/30/2026', 'E042', 300")) << re[0].toStdString();
+    EXPECT_TRUE(re[1].endsWith("'MC', '11/30/2026', 'E042', 50"));
+    EXPECT_EQ(lines("RecordStatus = 'C'"), 6);
+    EXPECT_EQ(lines("TransDate = '11/30/2026' AND IsNull(ORNumber, '') = ''"), 6);
+    // Later, the re-assessed lines are the balance, listed once.
+    open<frmRentals>("frmRentals", mnuElectric2_Click, [&](frmRentals& w) {
+        period(w.dtpPeriod, QDate(2026, 12, 1), QDate(2026, 12, 31));
+        w.cmdGenerate_Click();
+        EXPECT_EQ(w.grdBalances->Rows(), 4);
+        EXPECT_EQ(w.grdBalances->GetText(1, 10), "300.00");
+    });
+}
+
+TEST_F(RentalWindows, AnEmptyListOrAFailingLineKeepsTheWindowAndRecordsNothing) {
+    open<frmRentals>("frmRentals", mnuElectric2_Click, [&](frmRentals& w) {
+        w.fltAssess_Click();
+        w.fltReAssess_Click();
+        EXPECT_EQ(shown(), (QStringList{kNothing, kNothing}));
+        EXPECT_TRUE(w.isVisible());
+
+        refuseInsertsOf("MC");
+        period(w.dtpPeriod, QDate(2026, 12, 1), QDate(2026, 12, 31));
+        w.cmdGenerate_Click();
+        w.grdCharges->SetText(1, 11, "10.00");
+        w.fltAssess_Click();
+        const QStringList messages = shown();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("Line refused.")) << messages[0].toStdString();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.grdCharges->GetText(1, 11), "10.00");
+    });
+    EXPECT_EQ(lines("1 = 1"), 0);  // the electricity line before it was rolled back
+    EXPECT_EQ(db.connection()->TransactionLevel(), 0);
+}
+
+TEST_F(RentalWindows, TheSiteLightBillRecordsElectricityBeforeGoodWill) {
+    open<frmQTNRentals>("frmQTNRentals", mnuElectric_Click, [&](frmQTNRentals& w) {
+        EXPECT_EQ(w.grdCharges->Cols(), 16);
+        EXPECT_EQ(w.grdCharges->GetText(0, 15), "GoodWill");
+        EXPECT_EQ(w.grdCharges->GetText(0, 13), "");
+        period(w.dtpPeriod, QDate(2026, 12, 1), QDate(2026, 12, 31));
+        w.cmdGenerate_Click();
+        ctlGrid* g = w.grdCharges;
+        ASSERT_EQ(g->Rows(), 3);
+        EXPECT_EQ(g->GetText(1, 4), "1,020.00");  // EVAT
+        EXPECT_EQ(g->GetText(1, 13), "0D002R");
+        g->SetText(1, 15, "500.00");
+        g->SetText(2, 11, "");      // an emptied Light: no electricity line
+        g->SetText(2, 15, "abc");  // no number: no good will, no failure
+        db.ClearLog();
+        w.fltAssess_Click();
+        EXPECT_EQ(shown(), QStringList{kSaved});
+    });
+    EXPECT_EQ(sentWith("sp_Velk_SaveLightBill"),
+              (QStringList{"BILLING..sp_Velk_SaveLightBill '0D002R', '0D002B', 'AQUINO, TERESA M', 'D0021226R', '13', "
+                           "'12/31/2026', 'E042', 1350, 120",
+                           "BILLING..sp_Velk_SaveLightBill '0D002R', '0D002B', 'AQUINO, TERESA M', 'D0021226R', 'MH', "
+                           "'12/31/2026', 'E042', 500"}));
+}
+
+TEST_F(RentalWindows, AnIndividualAssessment) {
+    gClientName = "NWF";
+    open<frmIndividualAssess>("frmIndividualAssess", mnuIndividualAssess_Click, [&](frmIndividualAssess& w) {
+        EXPECT_EQ(w.windowTitle(), "Rental Assessment Entry");
+        EXPECT_TRUE(w.txtKWH->isVisible());
+        EXPECT_EQ(w.dtpPeriodEnd->date(), QDate(2026, 12, 10));
+
+        // A number left without the name of its doctor goes.
+        w.txtDoctorID->setText("D002");
+        w.txtDoctorID_LostFocus();
+        EXPECT_EQ(w.txtDoctorID->text(), "");
+
+        // Nothing to record is refused before the question.
+        w.cmdSave_Click();
+        EXPECT_EQ(shown(), QStringList{QString("Please enter the occupant, revenue and amount.|%1|").arg(vbInformation) +
+                                       scripted->appTitle()});
+
+        w.txtDoctorID->setText("123");
+        w.cmdSearchDoctor_Click();
+        EXPECT_EQ(w.txtOccupant->text(), "REYES, JOSE C");
+        w.txtRevenueID->setText("13");
+        w.cmdSearchRevenue_Click();
+        EXPECT_EQ(w.txtRevenueName->text(), "ELECTRIC");
+        w.dtpPeriodStart->setDate(QDate(2026, 1, 1));
+        w.dtpPeriodEnd->setDate(QDate(2026, 1, 31));
+        w.txtAmount->setText("1,250.50");  // read whole
+        w.txtQuantity->setText("110");
+        w.txtKWH->setText("42");
+        scripted->pushAnswer(vbNo);  // "Please check entries": nothing is written
+        w.cmdSave_Click();
+        EXPECT_EQ(w.txtOccupant->text(), "REYES, JOSE C");
+        scripted->pushAnswer(vbYes);
+        scripted->pushAnswer(vbNo);  // "New Assessment?": cleared all the same
+        db.ClearLog();
+        w.cmdSave_Click();
+        EXPECT_EQ(w.txtDoctorID->text(), "");
+        EXPECT_EQ(w.txtAmount->text(), "0");
+        EXPECT_EQ(w.txtKWH->text(), "42");
+        EXPECT_TRUE(w.isVisible());
+    });
+    EXPECT_EQ(sentWith("sp_Velk_SaveBill"),
+              QStringList{"Billing..sp_Velk_SaveBill '0123R', '0123B', 'REYES, JOSE C', '123126R', '13', '01/01/2026', "
+                          "'E042', 1250.5, 110,'01/31/2026','42'"});
+    EXPECT_EQ(lines("Refnum = '123126R' AND Amount = 1250.5 AND Occupant = '123'"), 1);
+}
+
+TEST_F(RentalWindows, ThePaymentWindowsTwoModes) {
+    open<frmPayment>("frmPayment", mnuRevoke_Click, [&](frmPayment& w) {
+        EXPECT_EQ(w.windowTitle(), "Revoke Assessment");
+        EXPECT_TRUE(w.cmdRevoke->isVisible());
+        EXPECT_FALSE(w.cmdSave->isVisible());
+        EXPECT_FALSE(w.txtORNumber->isVisible());
+        EXPECT_FALSE(w.lblORAmount->isVisible());
+        EXPECT_TRUE(w.txtRevenueID->isReadOnly());
+        EXPECT_FALSE(w.cmdSearchRevenue->isEnabled());
+    });
+    open<frmPayment>("frmPayment", mnuPayment_Click, [&](frmPayment& w) {
+        EXPECT_EQ(w.windowTitle(), "Post Payment");
+        EXPECT_FALSE(w.cmdRevoke->isVisible());
+        EXPECT_TRUE(w.cmdSave->isVisible());
+        EXPECT_TRUE(w.txtORNumber->isVisible());
+        EXPECT_FALSE(w.txtRevenueID->isReadOnly());
+        EXPECT_FALSE(w.cmdSearchRevenue->isVisible());
+        EXPECT_EQ(w.txtORAmount->text(), "0");
+        EXPECT_EQ(w.grdCharges->GetText(0, 5), "OR Number");
+
+        w.txtORNumber->setText("OR1");
+        w.LoadORAmount();
+        EXPECT_EQ(w.txtORAmount->text(), "5,000.00");
+        w.txtORNumber->setText("OR2");
+        w.LoadORAmount();
+        EXPECT_EQ(w.txtORAmount->text(), "0.00");
+        w.txtORNumber->setText("NONE");
+        w.LoadORAmount();
+        EXPECT_EQ(w.txtORAmount->text(), "0");
+    });
+}
+
+// Each state of a line against payment and revocation.
+TEST_F(RentalWindows, PaymentAndRevocationByTheLinesState) {
+    line("D002", "A1", "13", "12/01/2026", 900);                    // open
+    line("D002", "A1", "MC", "12/01/2026", 50, "'OR1'", "'1'");     // processed
+    line("D002", "A1", "BB", "12/01/2026", 70, "'REVOKED'", "'R'");  // revoked
+    line("D002", "A1", "XX", "12/01/2026", 20, "'OR9'");             // a receipt without status: open
+    const QString processed = "Selected entry has already been processed.";
+    const struct {
+        int row;
+        bool pay;
+        const char* message;
+        bool asks;  // the question comes before the statement
+        bool changes;
+    } cases[] = {
+        {1, true, "Payment has been successfully allocated.", true, true},
+        {2, true, "Selected entry has already been processed.", false, false},
+        {3, true, "Selected entry has been revoked.", false, false},
+        {4, true, "Payment has been successfully allocated.", true, true},
+        {1, false, "Entry has been successfully revoked.", true, true},
+        {2, false, "Can't revoke selected entry. It's already been processed.", false, false},
+        {3, false, "Entry has already been revoked.", false, false},
+        {4, false, "No assessment entry was updated.", true, false},  // it holds a receipt number
+    };
+    for (const auto& c : cases) {
+        db.Run("UPDATE Billing..tbCashassessment SET ORNumber = NULL, RecordStatus = NULL WHERE RevenueID = '13'");
+        db.Run("UPDATE Billing..tbCashassessment SET ORNumber = 'OR9', RecordStatus = NULL WHERE RevenueID = 'XX'");
+        open<frmPayment>("frmPayment", c.pay ? mnuPayment_Click : mnuRevoke_Click, [&](frmPayment& w) {
+            w.txtAssessmentNum->setText(" A1 ");
+            w.LoadGridData();
+            EXPECT_EQ(w.txtOccupant->text(), "TENANT D002");
+            ASSERT_EQ(w.grdCharges->Rows(), 5);
+            w.grdCharges->SetRow(c.row);
+            w.grdCharges_EnterCell();
+            if (c.pay) w.txtORNumber->setText("OR2");
+            if (c.asks) scripted->pushAnswer(vbYes);
+            scripted->clearMessages();
+            if (c.pay) w.cmdSave_Click();
+            else w.cmdRevoke_Click();
+            EXPECT_EQ(scripted->lastMessage().text, c.message) << c.row << c.pay;
+            // A completed posting empties the window for the next assessment.
+            EXPECT_EQ(w.txtAssessmentNum->text().isEmpty(), c.changes) << c.row << c.pay;
+        });
+    }
+    // The processed and revoked lines were never touched.
+    EXPECT_EQ(lines("RevenueID = 'MC' AND ORNumber = 'OR1'"), 1);
+    EXPECT_EQ(lines("RevenueID = 'BB' AND ORNumber = 'REVOKED'"), 1);
+}
+
+TEST_F(RentalWindows, RentalIsPaidWithItsTaxAndAReceiptMustExist) {
+    line("D005", "R1", "28", "12/01/2026", 9500);
+    line("D005", "R1", "WT", "12/01/2026", 475);
+    line("D005", "R1", "13", "12/01/2026", 900);
+    open<frmPayment>("frmPayment", mnuPayment_Click, [&](frmPayment& w) {
+        w.txtAssessmentNum->setText("R1");
+        w.LoadGridData();
+        w.grdCharges->SetRow(1);
+        w.grdCharges_EnterCell();
+        EXPECT_EQ(w.txtRevenueID->text(), "28");
+        EXPECT_EQ(w.txtRevenueAmount->text(), "9,500.00");
+        w.txtRevenueID->setText(" 28 ");
+        w.txtORNumber->setText("OR404");
+        scripted->clearMessages();
+        w.cmdSave_Click();
+        EXPECT_EQ(shown(), QStringList{QString("Receipt Number not found.|%1|IMPORTANT").arg(vbCritical)});
+        w.txtORNumber->setText("OR1");
+        scripted->pushAnswer(vbYes);
+        w.cmdSave_Click();
+    });
+    EXPECT_EQ(lines("Refnum = 'R1' AND ORNumber = 'OR1' AND RecordStatus = '1' AND isPartial = 1"), 2);
+    EXPECT_EQ(lines("Refnum = 'R1' AND RevenueID = '13' AND ORNumber IS NULL"), 1);
+
+    // "WT" chosen on its own is a code like any other; nothing open is left of it.
+    open<frmPayment>("frmPayment", mnuPayment_Click, [&](frmPayment& w) {
+        w.txtAssessmentNum->setText("R1");
+        w.LoadGridData();
+        w.txtRevenueID->setText("WT");
+        w.txtORNumber->setText("OR1");
+        scripted->clearMessages();
+        w.cmdSave_Click();
+        EXPECT_EQ(scripted->lastMessage().text, "Selected entry has already been processed.");
+    });
+}
+
+}  // namespace
+}  // namespace ar::test

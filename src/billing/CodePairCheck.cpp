@@ -1,7 +1,11 @@
 #include "billing/CodePairCheck.h"
 
+#include "platform/components/clsBilling.h"
+#include "platform/components/clsBillingSearch.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/Globals.h"
 
 #include <QLineEdit>
 
@@ -14,6 +18,16 @@ bool IsCodeAsTyped(const QString& text, NumericCode rule) {
     case NumericCode::LeadingDigits: return text.size() > 4 && vb::IsNumeric(vb::Left(text, 6));
     }
     return false;
+}
+
+CodePairLookUp CompanySearch() {
+    return [](const QString& text, QString& code, QString& name) {
+        if (!gBilling) throw DbError(QStringLiteral("The billing component is not connected."));
+        if (!gBilling->clsSearch->SearchCompany(text)) return false;
+        code = gBilling->clsSearch->CompanyCode;
+        name = gBilling->clsSearch->CompanyName;
+        return true;
+    };
 }
 
 bool CheckCodePair(QLineEdit* codeBox, QLineEdit* nameBox, NumericCode rule, const CodePairLookUp& lookUp,

@@ -28,6 +28,9 @@ bool IsCodeAsTyped(const QString& text, NumericCode rule);
 // and name written to `code` and `name`.
 using CodePairLookUp = std::function<bool(const QString& text, QString& code, QString& name)>;
 
+// The billing component's company search: the company the user chooses for the text.
+CodePairLookUp CompanySearch();
+
 // The check: true when the code is taken as typed (both boxes left as they are) or the
 // look-up found it (both boxes filled). Otherwise both boxes are emptied, `notFoundMessage`
 // is shown with the critical icon and no title of its own (unless it is empty), and false

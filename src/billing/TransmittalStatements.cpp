@@ -24,6 +24,15 @@ QString AccountNameStatement(const QString& accountCode) {
     return "Billing..sp_VELK_GetAccountName '" + EscapeQuotes(accountCode) + "'";
 }
 
+TransmittalAccount AccountOfLookUp(const Recordset& rs) {
+    if (rs.Eof()) return {};
+    const auto upper = [&rs](const char* column) {
+        const QVariant value = rs.Fields(QString::fromLatin1(column));
+        return value.isValid() && !value.isNull() ? vb::CStr(value).toUpper() : QString();
+    };
+    return {upper("Company"), upper("Address"), upper("Officer"), upper("Position")};
+}
+
 QString LineStatement(const TransmittalInput& in, const TransmittalLine& line, const QString& bsNum) {
     QString sql = "Billing..sp_Velk_UpdateBSNum '" + EscapeQuotes(line.admission) + "', '" + EscapeQuotes(bsNum) + "','" +
                   EscapeQuotes(vb::Trim(line.company));

@@ -47,6 +47,11 @@ struct TransmittalAccount {
     QString position;
 };
 
+class Recordset;
+// The account texts of the account look-up's first row, each upper-cased, a null as empty;
+// all empty when it has no row.
+TransmittalAccount AccountOfLookUp(const Recordset& rs);
+
 enum class TransmittalReport { Statement, ClassStatement, Form3, Hmo };
 
 // "IPD" when "In Patient" is chosen, else "OPD": the series of the site that numbers the two

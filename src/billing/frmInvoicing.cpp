@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "reports/ReportWindowKit.h"
 #include "shell/Globals.h"
 #include "shell/GridColumns.h"
 #include "shell/ModAccounts.h"
@@ -74,19 +75,6 @@ int currentRow(const QTableWidget* grid) { return std::max(grid->currentRow(), 0
 
 bool holdsAdmission(const QTableWidget* grid, int row) { return !cellText(grid, row, 2).isEmpty(); }
 
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
-QString upperField(const Recordset& rs, const char* column) {
-    const QVariant value = rs.Fields(QString::fromLatin1(column));
-    return value.isValid() && !value.isNull() ? vb::CStr(value).toUpper() : QString();
-}
-
 }  // namespace
 
 frmInvoicing& frmInvoicing::instance() {
@@ -117,10 +105,10 @@ frmInvoicing::frmInvoicing() {
 
     label2 = new QLabel(QStringLiteral("Report PD"));
     label2->setObjectName(QStringLiteral("label2"));
-    dtpStartDate = datePicker(this, QStringLiteral("dtpStartDate"));
+    dtpStartDate = NewDatePicker(this, QStringLiteral("dtpStartDate"));
     Label4 = new QLabel(QStringLiteral("to"));
     Label4->setObjectName(QStringLiteral("Label4"));
-    dtpEndDate = datePicker(this, QStringLiteral("dtpEndDate"));
+    dtpEndDate = NewDatePicker(this, QStringLiteral("dtpEndDate"));
     chkExcludeDate = new QCheckBox(QStringLiteral("Exclude Date Range"));
     chkExcludeDate->setObjectName(QStringLiteral("chkExcludeDate"));
 
@@ -142,7 +130,7 @@ frmInvoicing::frmInvoicing() {
     fraBegBal = new QGroupBox;
     fraBegBal->setObjectName(QStringLiteral("fraBegBal"));
     txtBegBalance = NewLineEdit(this, QStringLiteral("txtBegBalance"));
-    dtpBalDate = datePicker(this, QStringLiteral("dtpBalDate"));
+    dtpBalDate = NewDatePicker(this, QStringLiteral("dtpBalDate"));
     auto* begBal = new QGridLayout(fraBegBal);
     AddLabelledField(begBal, 0, 0, QStringLiteral("Beginning Balance"), txtBegBalance);
     AddLabelledField(begBal, 1, 0, QStringLiteral("Balance as OF"), dtpBalDate);
@@ -561,7 +549,7 @@ void frmInvoicing::cmdSave_Click() {
         connection->BeginTrans();
         try {
             Recordset rs = connection->Execute(AccountNameStatement(in.accountCode));
-            if (!rs.Eof()) account = {upperField(rs, "Company"), upperField(rs, "Address"), upperField(rs, "Officer"), upperField(rs, "Position")};
+            account = AccountOfLookUp(rs);
             rs.Close();
             bsNum = in.site == QLatin1String("TOBEX") ? GetNewBSNumByType(TransmittalSeries(in)) : GetNewBSNum();
             if (bsNum.isEmpty()) throw DbError(QStringLiteral("There is no billing statement number to give: the counter table is empty."));

@@ -100,14 +100,7 @@ void frmUpdateDepartment::Form_Load() {
 }
 
 bool frmUpdateDepartment::AccountCheck() {
-    const bool ok = CheckCodePair(txtAccount[0], txtAccount[1], NumericCode::WholeText,
-                                  [](const QString& text, QString& code, QString& name) {
-                                      if (!gBilling) throw DbError(QStringLiteral("The billing component is not connected."));
-                                      if (!gBilling->clsSearch->SearchCompany(text)) return false;
-                                      code = gBilling->clsSearch->CompanyCode;
-                                      name = gBilling->clsSearch->CompanyName;
-                                      return true;
-                                  });
+    const bool ok = CheckCodePair(txtAccount[0], txtAccount[1], NumericCode::WholeText, CompanySearch());
     if (ok) m_confirmedAccount = txtAccount[0]->text();
     else m_confirmedAccount.reset();
     return ok;

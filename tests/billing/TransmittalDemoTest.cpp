@@ -4,6 +4,15 @@
 // patient as the ledger reads it.
 #include "BillingTestSupport.h"
 
+#include "platform/report/ReportContent.h"
+
+#include "billing/frmInterest.h"
+#include "billing/frmInvoiceCancellation.h"
+#include "billing/frmInvoiceReprinting.h"
+#include "billing/frmStatementOfAccounts.h"
+#include "billing/frmUnpaidbyInvoice.h"
+#include "shell/ModAmounts.h"
+#include "shell/ctlGrid.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 
@@ -38,6 +47,11 @@ protected:
     void TearDown() override {
         scripted->clearModalHooks();
         delete frmInvoicing::existing();
+        delete frmInvoiceReprinting::existing();
+        delete frmInvoiceCancellation::existing();
+        delete frmUnpaidbyInvoice::existing();
+        delete frmStatementOfAccounts::existing();
+        delete frmUnpaidBill::existing();
         gReport.reset();
         ResetGlobals();
         vb::clearClockOverride();
@@ -49,9 +63,10 @@ protected:
         for (int r = 0; r < grid->rowCount(); ++r) out << (grid->item(r, 2) ? grid->item(r, 2)->text() : QString());
         return out;
     }
-};
 
-TEST_F(TransmittalDemo, APersonBillsPhilcaresNovemberDischarges) {
+    // PHILCARE's November discharges but the one waiting for a recompute, generated as
+    // 00004721 with the export declined.
+    void billPhilcare() {
     scripted->onModal("frmInvoicing", [&](QWidget* window) {
         auto& w = *static_cast<frmInvoicing*>(window);
         w.txtAccount[0]->setText("hmo004");
@@ -74,6 +89,11 @@ TEST_F(TransmittalDemo, APersonBillsPhilcaresNovemberDischarges) {
         w.cmdSave->click();
     });
     mnuInvoicingNew_Click();
+    }
+};
+
+TEST_F(TransmittalDemo, APersonBillsPhilcaresNovemberDischarges) {
+    billPhilcare();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].values.value(1), "PHILCARE HEALTH PLANS");
     EXPECT_EQ(reports[0].values.value(8), "00004721");
@@ -81,6 +101,114 @@ TEST_F(TransmittalDemo, APersonBillsPhilcaresNovemberDischarges) {
     EXPECT_EQ(rs.Fields(0).toString(), "00004721");
     EXPECT_TRUE(IsAccountInvoiced("26104", "HMO004"));
     EXPECT_FALSE(IsAccountInvoiced("26103", "HMO004"));
+}
+
+TEST_F(TransmittalDemo, DISABLED_APersonReprintsReceivesPicksAndCancelsTheTransmittal) {
+    billPhilcare();
+    ASSERT_EQ(reports.size(), 1);
+    const auto listed = [](const InvoiceListWindow& w) {
+        QStringList out;
+        for (int r = 0; r < w.grdInvoices->rowCount(); ++r) out << w.ListedText(r, 2);
+        return out;
+    };
+    // The reprint, and the receipt recorded in the list.
+    scripted->onModal("frmInvoiceReprinting", [&](QWidget* window) {
+        auto& w = *static_cast<frmInvoiceReprinting*>(window);
+        w.txtAccount[0]->setText("00004721");
+        ASSERT_TRUE(w.txtAccount_Validate());
+        ASSERT_EQ(listed(w), QStringList{"00004721"});
+        w.fltOptions[0]->click();
+        w.grdInvoices->setCurrentCell(0, ReceiverAt);
+        w.txtEntry->setText("L. BAUTISTA");
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+        w.grdInvoices->setCurrentCell(0, FirstDateAt);
+        w.txtEntry->setText("12/14/2026");
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    });
+    mnuInvoicingReprint_Click();
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_TRUE(reports[1].file.endsWith("OriginalBillingStatementReprint.rpt"));
+    EXPECT_EQ(reports[1].values.value(1), "PHILCARE HEALTH PLANS");
+    Recordset received = demo->Execute("SELECT Receiver, Convert(varchar(10), DateReceived, 101) FROM Billing..tbVelkInvoiceMaster WHERE InvoiceNumber = '00004721'");
+    EXPECT_EQ(received.Fields(0).toString(), "L. BAUTISTA");
+    EXPECT_EQ(received.Fields(1).toString(), "12/14/2026");
+
+    // The unpaid bills of the transmittal, picked from PHILCARE's list.
+    scripted->onModal("frmInvoiceReprinting", [&](QWidget* window) {
+        auto& w = *static_cast<frmInvoiceReprinting*>(window);
+        w.txtAccount[0]->setText("HMO004");
+        ASSERT_TRUE(w.txtAccount_Validate());
+        w.fltOptions[0]->click();
+    });
+    mnuUnpaidbyInvoice_Click();
+    frmUnpaidbyInvoice& unpaid = frmUnpaidbyInvoice::instance();
+    unpaid.optByInvoice->click();
+    unpaid.cmdAccountOK->click();
+    ASSERT_EQ(reports.size(), 3);
+    EXPECT_EQ(reports[2].values, QVariantList({"HMO004", "00004721", gCompany, gAddress1, "PHILCARE HEALTH PLANS"}));
+    ASSERT_TRUE(gReport);
+    EXPECT_EQ(gReport->Content().recordCount, 3) << "three admissions wait for payment";
+
+    // The cancellation: gone from the list and from the patients' ledgers.
+    scripted->onModal("frmInvoiceCancellation", [&](QWidget* window) {
+        auto& w = *static_cast<frmInvoiceCancellation*>(window);
+        w.txtAccount[0]->setText("HMO004");
+        ASSERT_TRUE(w.txtAccount_Validate());
+        ASSERT_EQ(listed(w), QStringList{"00004721"});
+        scripted->pushAnswer(vbYes);
+        w.fltOptions[0]->click();
+        EXPECT_FALSE(w.grdInvoices->isEnabled());
+    });
+    mnuInvoiceCancellation_Click();
+    EXPECT_EQ(scripted->lastMessage().text, "Invoice # 00004721 was successfully cancelled");
+    EXPECT_FALSE(IsAccountInvoiced("26101", "HMO004"));
+    Recordset rs = demo->Execute("SELECT IsNull(Billing.dbo.fn_GetInvoiceNumber('26101'), '') AS n");
+    EXPECT_EQ(rs.Fields(0).toString(), "");
+}
+
+TEST_F(TransmittalDemo, DISABLED_APersonPrintsStatementsAndChargesInterest) {
+    // MEDICARD's overall statement of accounts for the year, and the transmittal report.
+    const auto printed = [&](void (*opener)(), const QString& account) {
+        int records = -1;
+        scripted->onModal("frmStatementOfAccounts", [&](QWidget* window) {
+            auto& w = *static_cast<frmStatementOfAccounts*>(window);
+            w.dtpBeginningDate->setDate(QDate(2026, 1, 1));
+            w.dtpEndingDate->setDate(QDate(2026, 12, 12));
+            if (!account.isEmpty()) {
+                w.txtAccount[0]->setText(account);
+                EXPECT_TRUE(w.txtAccount_Validate());
+            }
+            scripted->pushAnswer(vbNo);  // "Do you wish to export the report?"
+            w.optOptions[0]->click();
+            if (gReport) records = gReport->Content().recordCount;
+        });
+        opener();
+        return records;
+    };
+    EXPECT_GT(printed(mnuAllSOA_Click, "HMO001"), 0);
+    EXPECT_EQ(reports.last().values.value(6), "MEDICARD HEALTH PLANS INC.");
+    EXPECT_GE(printed(mnuEndorsementSummary_Click, QString()), 1) << "the received transmittal 00004711";
+
+    // Interest on the patients' own accounts, seen in the bill of one of them.
+    const auto bill = [&] { return demo->Execute("SELECT Billing.dbo.fn_VELK_HospitalBill('26010') AS b").Fields(0).toDouble(); };
+    const double before = bill();
+    scripted->onModal("frmUnpaidBill", [&](QWidget* window) {
+        auto& w = *static_cast<frmUnpaidBill*>(window);
+        w.dtpStartDate->setDate(QDate(2026, 1, 1));
+        w.dtpEndDate->setDate(QDate(2026, 12, 12));
+        w.txtRate->setText("2");
+        w.optOptions[0]->click();
+    });
+    double interest = 0;
+    scripted->onModal("frmInterest", [&](QWidget* window) {
+        auto& w = *static_cast<frmInterest*>(window);
+        for (int r = 1; r < w.grdCharges->Rows(); ++r)
+            if (w.grdCharges->GetText(r, 2) == "26010") interest = ToDouble(w.grdCharges->GetText(r, 5));
+        EXPECT_TRUE(w.fltAssess_Click());
+    });
+    mnuChargeInterest_Click();
+    EXPECT_GT(interest, 0);
+    EXPECT_DOUBLE_EQ(bill(), before + interest);
 }
 
 }  // namespace

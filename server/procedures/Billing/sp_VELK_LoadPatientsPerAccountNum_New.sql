@@ -4,6 +4,11 @@
 -- a transmittal of its account that is not cancelled is left out. The first six columns
 -- are the patient's name, the admission, the discharge date, the hospital bill, the paying
 -- account and its business class.
+--
+-- The bill is the one fn_VELK_HospitalBill gives (charge lines less credits and payments,
+-- professional fees left out), worked out here inside the statement: a month's list of a
+-- large HMO runs to thousands of rows, and a function call per row costs as much again as
+-- the list itself.
 CREATE PROCEDURE sp_VELK_LoadPatientsPerAccountNum_New
     @AccountNum varchar(20),
     @PatientType varchar(1),
@@ -16,36 +21,28 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @dStart datetime
     DECLARE @dEnd datetime
+    DECLARE @Class varchar(10)
     SET @dStart = Convert(datetime, @StartDate)
     SET @dEnd = DateAdd(day, 1, Convert(datetime, @EndDate))
-    IF IsNull(@BusinessClass, '') = ''
-        SELECT LTrim(RTrim(IsNull(M.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(M.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(M.MiddleName, ''))) AS PatientName,
-            V.IDNum, Convert(varchar(10), V.DcrDate, 101) AS DcrDate, dbo.fn_VELK_HospitalBill(V.IDNum) AS Amount,
-            V.AccountNum AS Company, IsNull(B.BusinessClass, '') AS Class
-        FROM tbVelkMaster V
-        LEFT JOIN Build_File..tbCoCompany C ON C.AccountNum = V.AccountNum
-        LEFT JOIN Build_File..tbCoBusinessClass B ON B.Code = C.BusinessClassID
-        LEFT JOIN Patient_Data..tbMaster M ON M.HospNum = V.HospNum
-        WHERE V.AccountNum = @AccountNum
-          AND (@PatientType = 'A' OR V.PatientType = @PatientType)
-          AND V.DcrDate IS NOT NULL
-          AND (@ExcludeDate = '1' OR (V.DcrDate >= @dStart AND V.DcrDate < @dEnd))
-          AND NOT EXISTS (SELECT 1 FROM tbVelkInvoiceDetail D LEFT JOIN tbVelkInvoiceMaster I ON I.InvoiceNumber = D.InvoiceNumber
-                          WHERE D.IDNum = V.IDNum AND D.AccountNum = V.AccountNum AND IsNull(I.Status, '') <> 'C')
-        ORDER BY PatientName, V.IDNum
-    ELSE
-        SELECT LTrim(RTrim(IsNull(M.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(M.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(M.MiddleName, ''))) AS PatientName,
-            V.IDNum, Convert(varchar(10), V.DcrDate, 101) AS DcrDate, dbo.fn_VELK_HospitalBill(V.IDNum) AS Amount,
-            V.AccountNum AS Company, IsNull(B.BusinessClass, '') AS Class
-        FROM Build_File..tbCoCompany C
-        JOIN tbVelkMaster V ON V.AccountNum = C.AccountNum
-        LEFT JOIN Build_File..tbCoBusinessClass B ON B.Code = C.BusinessClassID
-        LEFT JOIN Patient_Data..tbMaster M ON M.HospNum = V.HospNum
-        WHERE C.BusinessClassID = @BusinessClass
-          AND (@PatientType = 'A' OR V.PatientType = @PatientType)
-          AND V.DcrDate IS NOT NULL
-          AND (@ExcludeDate = '1' OR (V.DcrDate >= @dStart AND V.DcrDate < @dEnd))
-          AND NOT EXISTS (SELECT 1 FROM tbVelkInvoiceDetail D LEFT JOIN tbVelkInvoiceMaster I ON I.InvoiceNumber = D.InvoiceNumber
-                          WHERE D.IDNum = V.IDNum AND D.AccountNum = V.AccountNum AND IsNull(I.Status, '') <> 'C')
-        ORDER BY PatientName, V.IDNum
+    SET @Class = IsNull(@BusinessClass, '')
+    SELECT LTrim(RTrim(IsNull(M.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(M.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(M.MiddleName, ''))) AS PatientName,
+        V.IDNum, Convert(varchar(10), V.DcrDate, 101) AS DcrDate,
+        Convert(money, IsNull((SELECT Sum(CASE WHEN l.DrCr = 'C' OR l.DrCr = 'P' THEN -l.Amount ELSE l.Amount END)
+                               FROM (SELECT RevenueID, DrCr, Amount FROM tbBillDailyBill WHERE IDNum = V.IDNum
+                                     UNION ALL SELECT RevenueID, DrCr, Amount FROM tbBillOPDailyOut WHERE IDNum = V.IDNum) l
+                               LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+                               WHERE IsNull(l.RevenueID, '') <> 'MD' AND IsNull(r.LGRP, '') <> 'F'), 0)) AS Amount,
+        V.AccountNum AS Company, IsNull(B.BusinessClass, '') AS Class
+    FROM tbVelkMaster V
+    LEFT JOIN Build_File..tbCoCompany C ON C.AccountNum = V.AccountNum
+    LEFT JOIN Build_File..tbCoBusinessClass B ON B.Code = C.BusinessClassID
+    LEFT JOIN Patient_Data..tbMaster M ON M.HospNum = V.HospNum
+    WHERE V.AccountNum IN (SELECT @AccountNum WHERE @Class = ''
+                           UNION ALL SELECT AccountNum FROM Build_File..tbCoCompany WHERE @Class <> '' AND BusinessClassID = @Class)
+      AND (@PatientType = 'A' OR V.PatientType = @PatientType)
+      AND V.DcrDate IS NOT NULL
+      AND (@ExcludeDate = '1' OR (V.DcrDate >= @dStart AND V.DcrDate < @dEnd))
+      AND NOT EXISTS (SELECT 1 FROM tbVelkInvoiceDetail D LEFT JOIN tbVelkInvoiceMaster I ON I.InvoiceNumber = D.InvoiceNumber
+                      WHERE D.IDNum = V.IDNum AND D.AccountNum = V.AccountNum AND IsNull(I.Status, '') <> 'C')
+    ORDER BY PatientName, V.IDNum
 END

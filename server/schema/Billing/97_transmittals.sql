@@ -2,6 +2,8 @@
 -- per generated number, written after its lines (tbVelkInvoiceDetail). Status "C" marks a
 -- cancelled transmittal; its admissions may go on a new one. At the site with two series
 -- the same number exists once per series, told apart by PatientType ("IPD" or "OPD").
+-- Receiver, the two receipt dates and ReceiptRemarks record who at the account received the
+-- transmittal and when.
 CREATE TABLE tbVelkInvoiceMaster (
     InvoiceNumber varchar(20) NOT NULL,
     InvoiceDate datetime NULL,
@@ -13,7 +15,11 @@ CREATE TABLE tbVelkInvoiceMaster (
     SenderCode varchar(20) NULL,
     BeginningBalance money NULL,
     BalanceDate datetime NULL,
-    Status varchar(1) NULL
+    Status varchar(1) NULL,
+    Receiver varchar(100) NULL,
+    DateReceived datetime NULL,
+    DateReceived2 datetime NULL,
+    ReceiptRemarks varchar(255) NULL
 )
 
 CREATE INDEX ixVelkInvoiceMaster_InvoiceNumber ON tbVelkInvoiceMaster (InvoiceNumber)

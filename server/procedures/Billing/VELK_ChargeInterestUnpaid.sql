@@ -1,0 +1,26 @@
+-- Posts the interest on a patient's unpaid bill as a charge line of the admission (the
+-- out-patient lines for a visit), revenue code "IN", dated and cut off on the charge date,
+-- so that the ledger and the balance count it. A negative interest takes interest back.
+CREATE PROCEDURE VELK_ChargeInterestUnpaid
+    @HospNum varchar(8),
+    @IDNum varchar(10),
+    @Interest money,
+    @EmployeeCode varchar(20),
+    @ChargeDate varchar(30),
+    @Rate float,
+    @Balance money
+AS
+BEGIN
+    SET NOCOUNT ON
+    IF NOT EXISTS (SELECT 1 FROM tbVelkMaster WHERE IDNum = @IDNum)
+    BEGIN
+        RAISERROR('Admission %s does not exist.', 16, 1, @IDNum)
+        RETURN
+    END
+    IF EXISTS (SELECT 1 FROM tbVelkMaster WHERE IDNum = @IDNum AND PatientType = 'O')
+        INSERT INTO tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, UserID, TransDate, DrCr, CutOffDate)
+        VALUES (@IDNum, @HospNum, 'INTEREST', 'IN', 1, @Interest, @EmployeeCode, @ChargeDate, 'D', @ChargeDate)
+    ELSE
+        INSERT INTO tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, UserID, TransDate, DrCr, CutOffDate)
+        VALUES (@IDNum, @HospNum, 'INTEREST', 'IN', 1, @Interest, @EmployeeCode, @ChargeDate, 'D', @ChargeDate)
+END

@@ -1,0 +1,29 @@
+-- Sets aside, under the clerk's employee code, the unpaid bills of an account for interest
+-- charging: each admission or visit of the account ("PERSONAL": the patients' own
+-- accounts) discharged within the period whose lines leave a balance, included at first.
+-- The clerk's earlier set is replaced.
+CREATE PROCEDURE VELK_InsertUnpaidBills
+    @AccountNum varchar(20),
+    @EmployeeCode varchar(20),
+    @StartDate varchar(30),
+    @EndDate varchar(30)
+AS
+BEGIN
+    SET NOCOUNT ON
+    BEGIN TRANSACTION
+    DELETE FROM tbVelkUnpaidBills WHERE EmployeeCode = @EmployeeCode
+    INSERT INTO tbVelkUnpaidBills (EmployeeCode, HospNum, IDNum, PxName, Amount, Include)
+    SELECT @EmployeeCode, v.HospNum, v.IDNum,
+        LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(m.MiddleName, ''))),
+        b.Balance, 'Y'
+    FROM tbVelkMaster v
+    JOIN (SELECT l.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
+          FROM (SELECT IDNum, DrCr, Amount FROM tbBillDailyBill
+                UNION ALL SELECT IDNum, DrCr, Amount FROM tbBillOPDailyOut) l
+          GROUP BY l.IDNum) b ON b.IDNum = v.IDNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    WHERE v.DcrDate >= Convert(datetime, @StartDate) AND v.DcrDate <= Convert(datetime, @EndDate) AND b.Balance > 0
+      AND ((@AccountNum = 'PERSONAL' AND c.AccountNum IS NULL) OR v.AccountNum = @AccountNum)
+    COMMIT TRANSACTION
+END

@@ -1,0 +1,173 @@
+// Interest on unpaid bills: the checks of the rate and account, the set the server builds
+// and the grid it fills, the charge run in one transaction, and the printed list.
+#include "BillingTestSupport.h"
+
+#include "billing/frmInterest.h"
+#include "shell/ctlGrid.h"
+
+#include <QAction>
+
+namespace ar::test {
+namespace {
+
+// Two patients' own accounts discharged in May 2024: 26005 (JUAN DELA CRUZ, 2,000.00 less a
+// payment of 500.00) and 26006 (PEDRO REYES, 12,345.60).
+class InterestTest : public BillingTest {
+protected:
+    void SetUp() override {
+        BillingTest::SetUp();
+        db.Run(R"(
+INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, DcrDate) VALUES ('26005', '100001', 'I', '100001', '05/05/2024 10:00');
+INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, DcrDate) VALUES ('26006', '100003', 'I', '100003', '05/06/2024 10:00');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) VALUES ('26005', 'B5', 2000, '05/05/2024', 'D', '05/05/2024');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) VALUES ('26005', 'PY', 500, '05/06/2024', 'C', '05/06/2024');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) VALUES ('26006', 'B5', 12345.60, '05/06/2024', 'D', '05/06/2024');
+)");
+        db.ClearLog();
+    }
+    void TearDown() override {
+        delete frmUnpaidBill::existing();
+        BillingTest::TearDown();
+    }
+    // Runs the dialogue: the first window's boxes, OK, then `work` in the interest window.
+    void run(const QString& account, const QString& rate, const std::function<void(frmInterest&)>& work = {}) {
+        scripted->onModal("frmUnpaidBill", [&](QWidget* w) {
+            auto& first = *static_cast<frmUnpaidBill*>(w);
+            EXPECT_EQ(first.txtAccount[1]->text(), "PERSONAL ACCOUNTS");
+            first.txtAccount[0]->setText(account);
+            if (!account.isEmpty()) {
+                EXPECT_TRUE(first.txtAccount_Validate());
+            }
+            first.dtpStartDate->setDate(QDate(2024, 5, 1));
+            first.dtpEndDate->setDate(QDate(2024, 5, 17));
+            first.txtRate->setText(rate);
+            first.optOptions[0]->click();
+        });
+        scripted->onModal("frmInterest", [&](QWidget* w) {
+            if (work) work(*static_cast<frmInterest*>(w));
+        });
+        mnuChargeInterest_Click();
+    }
+    static QStringList row(const ctlGrid* grid, int r) {
+        QStringList out;
+        for (int c = 1; c <= 6; ++c) out << grid->GetText(r, c);
+        return out;
+    }
+    double chargedInterest(const QString& admission) {
+        Recordset rs = db.connection()->Execute("SELECT IsNull(Sum(Amount), 0) FROM Billing..tbBillDailyBill WHERE RevenueID = 'IN' AND IDNum = '" +
+                                                admission + "'");
+        return rs.Fields(0).toDouble();
+    }
+};
+
+TEST_F(InterestTest, TheRateAndAccountAreCheckedBeforeAnything) {
+    struct Case {
+        const char* account;
+        const char* rate;
+        const char* refusal;  // empty: the interest window opens
+        const char* load;
+    };
+    const Case cases[] = {
+        {"PERSONAL", "", "Please enter the Interest Rate.", ""},
+        {"PERSONAL", "0", "Please enter the Interest Rate.", ""},
+        {"PERSONAL", "ABC", "Please enter the Interest Rate.", ""},
+        {"", "2", "Please enter the Company Account to be generated.", ""},
+        {"PERSONAL", "2.5%", "", "BILLING..VELK_LoadUnpaidBills 'E042', 2.5"},
+        {"PERSONAL", "-1", "", "BILLING..VELK_LoadUnpaidBills 'E042', -1"},
+    };
+    for (const Case& c : cases) {
+        scripted->clearMessages();
+        db.ClearLog();
+        bool shown = false;
+        run(c.account, c.rate, [&](frmInterest&) { shown = true; });
+        EXPECT_EQ(shown, !*c.refusal) << c.rate;
+        if (*c.refusal) {
+            EXPECT_EQ(messageTexts(), QStringList{c.refusal});
+            EXPECT_EQ(scripted->lastMessage().title, "IMPORTANT");
+        } else {
+            EXPECT_EQ(sentStarting("Billing..VELK_InsertUnpaidBills"),
+                      QStringList{"Billing..VELK_InsertUnpaidBills 'PERSONAL', 'E042', '05/01/2024', '05/17/2024 23:59:59.99'"});
+            EXPECT_EQ(sentStarting("BILLING..VELK_LoadUnpaidBills"), QStringList{c.load});
+        }
+    }
+}
+
+TEST_F(InterestTest, TheGridListsThePersonalAccountsWithTheirInterest) {
+    run("PERSONAL", "2.5", [&](frmInterest& w) {
+        ASSERT_EQ(w.grdCharges->Rows(), 4) << "one row more than the list";
+        EXPECT_EQ(w.grdCharges->GetText(0, 6), "INCLUDE?");
+        EXPECT_EQ(row(w.grdCharges, 1), QStringList({"100001", "26005", "DELA CRUZ, JUAN S", "1,500.00", "37.50", "Y"}));
+        EXPECT_EQ(row(w.grdCharges, 2), QStringList({"100003", "26006", "REYES, PEDRO C", "12,345.60", "308.64", "Y"}));
+        EXPECT_EQ(row(w.grdCharges, 3), QStringList(6, ""));
+        w.cmdPrint->click();
+    });
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].file.endsWith("SubjectforInterestCharging.rpt"));
+    EXPECT_EQ(reports[0].caption, "List of Patients Subject for Interest Charging");
+    EXPECT_EQ(reports[0].values, QVariantList({"E042", 2.5, "Test Hospital", "12 Main St.", "PERSONAL", "PERSONAL", "05/01/2024",
+                                               "05/17/2024", "2.5"}));
+    EXPECT_EQ(chargedInterest("26005"), 0) << "printing posts nothing";
+}
+
+TEST_F(InterestTest, ChargingPostsTheIncludedRowsFiguresAsShown) {
+    run("PERSONAL", "2.5", [&](frmInterest& w) {
+        w.dtpDate->setDate(QDate(2024, 5, 31));
+        w.grdCharges->SetText(2, 6, "YES");  // only "Y" includes
+        EXPECT_TRUE(w.fltAssess_Click());
+    });
+    EXPECT_EQ(sentStarting("BILLING..VELK_ChargeInterestUnpaid"),
+              QStringList{"BILLING..VELK_ChargeInterestUnpaid '100001', '26005' , 37.5, 'E042', '05/31/2024', 2.5, 1500"});
+    EXPECT_EQ(scripted->lastMessage().text, "Data was successfully saved.");
+    EXPECT_DOUBLE_EQ(chargedInterest("26005"), 37.5);
+    EXPECT_EQ(chargedInterest("26006"), 0);
+    Recordset rs = db.connection()->Execute("SELECT Billing.dbo.fn_VELK_HospitalBill('26005')");
+    EXPECT_DOUBLE_EQ(rs.Fields(0).toDouble(), 1537.5) << "the ledger counts the charge";
+}
+
+TEST_F(InterestTest, AFailingChargeLeavesNoneAndNothingToChargeIsSaidSo) {
+    db.Define("Billing", R"(
+CREATE PROCEDURE VELK_ChargeInterestUnpaid @HospNum varchar(8), @IDNum varchar(10), @Interest money, @EmployeeCode varchar(20),
+    @ChargeDate varchar(30), @Rate float, @Balance money
+AS
+BEGIN
+    IF @IDNum = '26006' RAISERROR('The charge of %s could not be posted.', 16, 1, @IDNum)
+    INSERT INTO tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES (@IDNum, 'IN', @Interest, @ChargeDate, 'D')
+END)");
+    run("PERSONAL", "2.5", [&](frmInterest& w) {
+        EXPECT_FALSE(w.fltAssess_Click());
+        EXPECT_TRUE(w.isVisible());
+        for (int r = 1; r < w.grdCharges->Rows(); ++r) w.grdCharges->SetText(r, 6, "N");
+        EXPECT_FALSE(w.fltAssess_Click());
+    });
+    EXPECT_EQ(chargedInterest("26005"), 0) << "the first charge was rolled back";
+    ASSERT_EQ(scripted->messages().size(), 2);
+    EXPECT_TRUE(scripted->messages()[0].text.startsWith("The charge of 26006 could not be posted.")) << scripted->messages()[0].text.toStdString();
+    EXPECT_EQ(scripted->messages()[0].icon(), vbCritical);
+    EXPECT_EQ(scripted->messages()[1].text, "There is no patient to charge interest.");
+    // The connection is usable afterwards: no transaction was left open.
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('26005', 'IN', 1, 'D')");
+    EXPECT_EQ(chargedInterest("26005"), 1);
+}
+
+TEST_F(InterestTest, TheAccountBoxTakesPersonalAndNumbersAsTyped) {
+    frmUnpaidBill& w = frmUnpaidBill::instance();
+    w.txtAccount[1]->setText("KEPT");
+    w.txtAccount[0]->setText("100001");
+    EXPECT_TRUE(w.txtAccount_Validate());
+    EXPECT_EQ(w.txtAccount[1]->text(), "KEPT");
+    w.txtAccount[0]->setText("PERSONAL");
+    EXPECT_TRUE(w.txtAccount_Validate());
+    EXPECT_EQ(w.txtAccount[1]->text(), "PERSONAL");
+    w.txtAccount[0]->setText("personal");
+    EXPECT_FALSE(w.txtAccount_Validate()) << "only the capitals name the patients' own accounts";
+    EXPECT_EQ(messageTexts(), QStringList{"Account Code does not exist..."});
+}
+
+TEST_F(InterestTest, TheMenuCommandOpensTheDialogue) {
+    RegisterBilling();
+    frmMain::instance().menuItem("mnuChargeInterest")->trigger();
+    EXPECT_EQ(scripted->modalsShown(), QStringList{"frmUnpaidBill"});
+}
+
+}  // namespace
+}  // namespace ar::test

@@ -95,10 +95,8 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
         case 14:  // Discount Entry
         case 16:  // Salary Deduction Cancellation
         case 17:  // Salary Deduction
-            // Waiting for their windows: transaction entry and correction (frmTransactionEntry,
-            // then bill totals, slots and receivable information reloaded) and salary
-            // deduction (frmSalaryDeductionEntry) open here for a receivable. Discount
-            // computation comes through its folder's registration.
+            // Their windows come through their folders' registrations; without one the
+            // option only checks the receivable.
             IsReceivable();
             break;
         case 6:

@@ -1,4 +1,5 @@
 #include "ChargeLineGrid.h"
+#include "ChargeItemListing.h"
 
 #include "lookups/clsDoctorBill.h"
 #include "platform/components/clsBilling.h"
@@ -18,61 +19,6 @@ namespace ar {
 namespace {
 
 QString PatientTypeOf(const QString& admissionNumber) { return vb::IsNumeric(admissionNumber) ? "I" : "O"; }
-
-clsRevenueCode& revenueCodes() {
-    if (!gBilling) throw DbError(QStringLiteral("The billing component is not connected."));
-    return *gBilling->clsRevenueCode;
-}
-
-clsCodeSearch& codeSearch() {
-    if (!gCodeSearch) throw DbError(QStringLiteral("The code look-up component is not connected."));
-    return *gCodeSearch;
-}
-
-QString money(double value) { return vb::Format(QVariant(value), QStringLiteral("0.00")); }
-
-// The sections with an examination listing of their own.
-struct ExamSection {
-    const char* code;
-    int listing;
-};
-constexpr ExamSection kExamSections[] = {
-    {"HS", clsCodeSearch::ListHSExam},      {"LB", clsCodeSearch::ListLABExam},
-    {"PT", clsCodeSearch::ListPTExam},      {"US", clsCodeSearch::ListUltraSound},
-    {"XR", clsCodeSearch::ListXRayExam},    {"CT", clsCodeSearch::ListCTExam},
-    {"NU", clsCodeSearch::ListNuclearExam}, {"PA", clsCodeSearch::ListRTSExam},
-    {"AU", clsCodeSearch::ListAudioExam},
-};
-
-// The result record of a listing with its description.
-struct ListingResult {
-    const ChargeItem* item = nullptr;
-    QString description;
-};
-
-ListingResult resultOf(const clsCodeSearch& cs, int listing) {
-    switch (listing) {
-    case clsCodeSearch::ListHSExam: return {&cs.HSExamRecord, cs.HSExamRecord.HSExam};
-    case clsCodeSearch::ListLABExam: return {&cs.LABExamRecord, cs.LABExamRecord.LABEXAM};
-    case clsCodeSearch::ListPTExam: return {&cs.PTExamRecord, cs.PTExamRecord.PTExam};
-    case clsCodeSearch::ListUltraSound: return {&cs.UltraSoundRecord, cs.UltraSoundRecord.ultraExam};
-    case clsCodeSearch::ListXRayExam: return {&cs.XRayExamRecord, cs.XRayExamRecord.XRayExam};
-    case clsCodeSearch::ListCTExam: return {&cs.CTExamRecord, cs.CTExamRecord.CTExam};
-    case clsCodeSearch::ListNuclearExam: return {&cs.NuclearExamRecord, cs.NuclearExamRecord.NuclearExam};
-    case clsCodeSearch::ListRTSExam: return {&cs.RTSExamRecord, cs.RTSExamRecord.RTSExam};
-    case clsCodeSearch::ListAudioExam: return {&cs.AudioExamRecord, cs.AudioExamRecord.AudioExam};
-    default: return {&cs.OtherRevenueRecord, cs.OtherRevenueRecord.OtherRevenue};
-    }
-}
-
-// The item's price for the rate class letter, rounded to two decimals; 0 for a letter
-// outside "A" to "H".
-double rateOf(const ChargeItem& item, const QString& letter) {
-    const double rates[] = {item.RateA, item.RateB, item.RateC, item.RateD, item.RateE, item.RateF, item.RateG, item.RateH};
-    if (letter.size() != 1 || letter[0] < u'A' || letter[0] > u'H') return 0;
-    const double rate = rates[letter[0].unicode() - u'A'];
-    return vb::Val(vb::Format(QVariant(rate), QStringLiteral("#####.00")));
-}
 
 }  // namespace
 
@@ -154,26 +100,8 @@ bool ChargeLineGrid::PlaceEditor() {
 }
 
 bool ChargeLineGrid::MoveToNextCell() {
-    for (int c = Col + 1; c < kCols; ++c) {
-        if (!ColumnLocked[size_t(c)]) {
-            Col = c;
-            SaveEnabled = true;
-            return true;
-        }
-    }
     SaveEnabled = true;
-    if (Row >= kLines) {
-        ui().MsgBox(QStringLiteral("Data entry is limited to 15 items only."), vbInformation);
-        return false;
-    }
-    for (int c = 1; c < kCols; ++c) {
-        if (!ColumnLocked[size_t(c)]) {
-            ++Row;
-            Col = c;
-            return true;
-        }
-    }
-    return false;
+    return MoveToNextUnlockedCell(ColumnLocked.data(), kCols, kLines, Row, Col);
 }
 
 ChargeLineGrid::Outcome ChargeLineGrid::Enter(const QString& editorText) {
@@ -189,7 +117,7 @@ ChargeLineGrid::Outcome ChargeLineGrid::Enter(const QString& editorText) {
 }
 
 ChargeLineGrid::Outcome ChargeLineGrid::enterDeptCode() {
-    clsRevenueCode& rc = revenueCodes();
+    clsRevenueCode& rc = ConnectedRevenueCodes();
     if (!rc.ValidateVELKRevenue(Text(Row, colDeptCode))) return Outcome::Stayed;
     const QString dept = vb::Trim(rc.RevenueID);
     m_validated[size_t(Row)] = dept;
@@ -227,8 +155,8 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterDeptCode() {
     }
     SetText(Row, colItemCode, rc.ItemID);
     SetText(Row, colQuantity, vb::Format(QVariant(rc.Quantity)));
-    SetText(Row, colPrice, money(rc.Amount / (rc.Quantity == 0 ? 1 : rc.Quantity)));
-    SetText(Row, colAmount, money(rc.Amount));
+    SetText(Row, colPrice, MoneyText(rc.Amount / (rc.Quantity == 0 ? 1 : rc.Quantity)));
+    SetText(Row, colAmount, MoneyText(rc.Amount));
     SetText(Row, colDocNum, rc.RefNum);
     SetText(Row, colAccountNum, rc.AccountNum);
     m_postedQuantity[size_t(Row)] = rc.Quantity;
@@ -248,7 +176,7 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterDeptCode() {
 
 ChargeLineGrid::Outcome ChargeLineGrid::enterDocNum() {
     // The revenue code validated last in the window decides, with the line's own code.
-    const clsRevenueCode& rc = revenueCodes();
+    const clsRevenueCode& rc = ConnectedRevenueCodes();
     const QString dept = Text(Row, colDeptCode);
     const bool doctorLine = dept == QLatin1String("MD");
     if (rc.WithItems.toString() == QLatin1String("Y")) {
@@ -273,7 +201,7 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterDocNum() {
 }
 
 ChargeLineGrid::Outcome ChargeLineGrid::enterPrice() {
-    SetText(Row, colPrice, money(CellValue(Text(Row, colPrice))));
+    SetText(Row, colPrice, MoneyText(CellValue(Text(Row, colPrice))));
     return movedOn();
 }
 
@@ -299,7 +227,7 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterAmount() {
         ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
         return Outcome::Stayed;
     }
-    SetText(Row, colAmount, money(amount));
+    SetText(Row, colAmount, MoneyText(amount));
     ComputeTotal();
     return movedOn();
 }
@@ -311,18 +239,18 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterOther() {
 }
 
 void ChargeLineGrid::ComputeLineAmount(int row) {
-    SetText(row, colAmount, money(CellValue(Text(row, colPrice)) * CellValue(Text(row, colQuantity))));
+    SetText(row, colAmount, MoneyText(CellValue(Text(row, colPrice)) * CellValue(Text(row, colQuantity))));
 }
 
 void ChargeLineGrid::ComputeTotal() {
     double total = 0;
     for (int r = 1; r <= kLines; ++r) {
         const QString drCr = Text(r, colDrCr);
-        const bool negative = drCr == QLatin1String("C") || (drCr == QLatin1String("P") && Text(r, colLGRP) != QLatin1String("F"));
+        const bool negative = CountsAsCredit(drCr, Text(r, colLGRP));
         const double amount = CellValue(Text(r, colAmount));
         total += negative ? -amount : amount;
     }
-    Gross = money(total);
+    Gross = MoneyText(total);
 }
 
 bool ChargeLineGrid::ItemOnAnotherLine(int row, const QString& itemCode) const {
@@ -359,7 +287,7 @@ bool ChargeLineGrid::LookUpCell(QString text, bool paymentType, const QString& d
                 DeleteDoctorEnabled = false;
                 return false;
             }
-            const DoctorItem& doctor = codeSearch().DoctorRecord;
+            const DoctorItem& doctor = ConnectedCodeSearch().DoctorRecord;
             SetText(Row, colItemCode, doctor.ResultCode);
             SetText(Row, colDescription, "DR. " + doctor.LastName + ", " + doctor.FirstName);
             SetText(Row, colPrice, QString());
@@ -394,19 +322,19 @@ bool ChargeLineGrid::LookUpCell(QString text, bool paymentType, const QString& d
 }
 
 bool ChargeLineGrid::SelectDoctorForLine(QString& text) {
-    clsCodeSearch& cs = codeSearch();
+    clsCodeSearch& cs = ConnectedCodeSearch();
     cs.SearchMode = true;
     return cs.SearchListing(text, clsCodeSearch::ListDoctor);
 }
 
 bool ChargeLineGrid::SelectCompanyForLine(QString& text) {
-    revenueCodes();  // the billing component is there
+    ConnectedRevenueCodes();  // the billing component is there
     return gBilling->clsSearch->SearchCompany(text);
 }
 
 bool ChargeLineGrid::SelectSectionItem(QString& text) {
     try {
-        clsCodeSearch& cs = codeSearch();
+        clsCodeSearch& cs = ConnectedCodeSearch();
         cs.SearchMode = true;
         const QString dept = vb::UCase(Text(Row, colDeptCode));
         bool found = false;
@@ -417,22 +345,17 @@ bool ChargeLineGrid::SelectSectionItem(QString& text) {
         const auto choose = [&](int listing) {
             try {
                 if (!cs.SearchListing(text, listing)) return;
-                const ListingResult result = resultOf(cs, listing);
+                const ListingResult result = ListingResultOf(cs, listing);
                 found = true;
                 code = result.item->ResultCode;
                 description = result.description;
-                price = rateOf(*result.item, RateClass);
+                price = RatePrice(*result.item, RateClass);
             } catch (const VbError& e) {
                 if (e.Number() != 3021) throw;
                 text.clear();
             }
         };
-        for (const ExamSection& section : kExamSections) {
-            if (dept == QLatin1String(section.code)) {
-                choose(section.listing);
-                break;
-            }
-        }
+        if (const int listing = ExamListingOf(dept)) choose(listing);
         cs.OtherSectionID = Text(Row, colDeptCode);
         choose(clsCodeSearch::ListOtherRevenue);
         if (!found) return false;
@@ -444,7 +367,7 @@ bool ChargeLineGrid::SelectSectionItem(QString& text) {
         }
         SetText(Row, colItemCode, code);
         SetText(Row, colDescription, description);
-        SetText(Row, colPrice, money(price));
+        SetText(Row, colPrice, MoneyText(price));
         SetText(Row, colPriceOpen, price == 0 ? QStringLiteral("Y") : QStringLiteral("N"));
         return true;
     } catch (const std::exception& e) {

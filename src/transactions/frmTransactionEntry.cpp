@@ -1,4 +1,5 @@
 #include "frmTransactionEntry.h"
+#include "ChargeEntryKit.h"
 
 #include "accounts/AccountCommands2.h"
 #include "accounts/AccountWindowKit.h"
@@ -6,7 +7,6 @@
 #include "lookups/clsMultipleCompany.h"
 #include "platform/components/Admission.h"
 #include "platform/components/PatientClass.h"
-#include "platform/components/RoomCheck.h"
 #include "platform/components/clsBilling.h"
 #include "platform/components/clsPatientSearch.h"
 #include "platform/db/Connection.h"
@@ -40,13 +40,6 @@ using accounts::InTransaction;
 
 namespace {
 
-constexpr const char* kHeadings[ChargeLineGrid::kCols] = {"",         "Dept. Code", "Item Code", "Doc. Num", "Description",
-                                                          "Price",    "Quantity",   "Amount",    "",         "",
-                                                          "",         "",           "",          "",         "",
-                                                          "",         ""};
-// Widths in twips; -1 keeps the grid's default width.
-constexpr int kWidths[ChargeLineGrid::kCols] = {0, 1000, 1000, -1, 4000, 1000, 1000, 1000, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
 QString quoted(const QString& value) { return "'" + EscapeQuotes(value) + "'"; }
 
 QString dateText(const QDateEdit* picker) { return picker->date().toString(QStringLiteral("MM/dd/yyyy")); }
@@ -57,10 +50,6 @@ QDateEdit* newDatePicker(QWidget* parent, const QString& name) {
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     return picker;
-}
-
-ConnectionPtr patientConnection() {
-    return gPatientSearch && gPatientSearch->Connection() ? gPatientSearch->Connection() : SQLConnection();
 }
 
 }  // namespace
@@ -247,19 +236,8 @@ void frmTransactionEntry::loadHeader() {
 }
 
 void frmTransactionEntry::showInPatient() {
-    const clsAdmission& admission = *gAdmission;
-    txtAccount[0]->setText(admission.Account.AccountNumber);
-    txtCompanyName->setText(admission.Account.Company);
-    txtRoom->setText(admission.Room.RoomId);
-    txtOriginalRoom->setText(admission.Room.RoomId);
-    m_lines.RateClass = admission.Room.RoomClassID;
-    txtIDNum->setText(admission.AdmissionNumber);
-    if (!m_hospNum.isEmpty()) {
-        txtHospNum->setText(admission.Patient.HospitalNumber);
-        txtPatientName[0]->setText(vb::Trim(admission.Patient.LastName));
-        txtPatientName[1]->setText(vb::Trim(admission.Patient.FirstName));
-        txtPatientName[2]->setText(vb::Trim(admission.Patient.MiddleName));
-    }
+    m_lines.RateClass = ShowAdmissionInHeader(HeaderBoxesOf(*this), *gAdmission, m_hospNum);
+    txtCompanyName->setText(gAdmission->Account.Company);
 }
 
 void frmTransactionEntry::showOutPatient() {
@@ -275,32 +253,15 @@ void frmTransactionEntry::showOutPatient() {
     else m_lines.RateClass = hmo.Text("IsHMO") == QLatin1String("Y") ? QStringLiteral("C") : QStringLiteral("A");
 }
 
-void frmTransactionEntry::showMasterRecord() {
-    if (m_hospNum.isEmpty()) return;
-    clsPatientMaster master(patientConnection());
-    if (!master.LoadPatient(m_hospNum)) return;
-    txtHospNum->setText(master.HospitalNumber);
-    txtPatientName[0]->setText(vb::Trim(master.LastName));
-    txtPatientName[1]->setText(vb::Trim(master.FirstName));
-    txtPatientName[2]->setText(vb::Trim(master.MiddleName));
-}
+void frmTransactionEntry::showMasterRecord() { ShowMasterRecordInHeader(HeaderBoxesOf(*this), m_hospNum); }
 
 void frmTransactionEntry::SetUpGrid() {
     m_lines.SetUp();
     m_lines.ARDisbursementVisible = m_isAllowManual;
     ctlGrid& grid = *grdRevenueEntry;
     QScopedValueRollback guard(m_syncing, true);
-    grid.SetCols(ChargeLineGrid::kCols);
-    grid.SetRows(ChargeLineGrid::kLines + 1);
-    grid.SetAppendRows(false);
-    for (int c = 0; c < ChargeLineGrid::kCols; ++c) {
-        grid.SetText(0, c, QString::fromLatin1(kHeadings[c]));
-        grid.SetColWidth(c, kWidths[c]);
-        // Enter runs a column's rule also on an empty cell (a blank doctor's bill, say).
-        grid.ValidateBlank(c, true);
-    }
-    grid.SetRow(1);
-    grid.SetCol(1);
+    // Enter runs a column's rule also on an empty cell (a blank doctor's bill, say).
+    SetUpChargeGrid(grid, ChargeLineGrid::kLines, ChargeLineGrid::kCols);
     syncGrid();
     syncControls();
 }
@@ -311,18 +272,9 @@ void frmTransactionEntry::ShowLines() {
 }
 
 void frmTransactionEntry::syncGrid() {
-    ctlGrid& grid = *grdRevenueEntry;
     QScopedValueRollback guard(m_syncing, true);
-    for (int r = 1; r <= ChargeLineGrid::kLines; ++r)
-        for (int c = 1; c < ChargeLineGrid::kCols; ++c)
-            if (grid.GetText(r, c) != m_lines.Text(r, c)) grid.SetText(r, c, m_lines.Text(r, c));
-    for (int c = 0; c < ChargeLineGrid::kCols; ++c) {
-        grid.SetColumnLock(c, m_lines.ColumnLocked[size_t(c)]);
-        const int filter = m_lines.ColumnFilter[size_t(c)];
-        grid.SetColumnFilter(c, filter == ChargeLineGrid::FilterUpperCase ? ctlGrid::FilterUpperCase
-                                : filter == ChargeLineGrid::FilterNumeric ? ctlGrid::FilterSigned
-                                                                          : ctlGrid::FilterNone);
-    }
+    ShowLinesOnGrid(*grdRevenueEntry, ChargeLineGrid::kLines, ChargeLineGrid::kCols,
+                    [this](int r, int c) { return m_lines.Text(r, c); }, m_lines.ColumnLocked.data(), m_lines.ColumnFilter.data());
 }
 
 void frmTransactionEntry::syncControls() {
@@ -419,12 +371,7 @@ void frmTransactionEntry::cmdSearchAccount_Click() {
     }
 }
 
-bool frmTransactionEntry::OriginalRoomLeft() {
-    clsRoomCheck rooms(patientConnection());
-    if (!rooms.validateroom(vb::Trim(txtOriginalRoom->text()))) return false;
-    txtOriginalRoom->setText(rooms.Room);
-    return true;
-}
+bool frmTransactionEntry::OriginalRoomLeft() { return CheckOriginalRoom(txtOriginalRoom); }
 
 // ---- the option buttons -------------------------------------------------------------
 
@@ -440,21 +387,10 @@ void frmTransactionEntry::cmdOptions_Click(int index) {
 
 void frmTransactionEntry::save() {
     if (!CheckLines()) return;
-    const int saved = SaveLines();
-    if (saved < 0) return;
-    if (saved == 0) {
-        ui().MsgBox(QStringLiteral("There are no entries to save."), vbInformation, QStringLiteral("Notification"));
-        return;
-    }
-    ui().MsgBox(QStringLiteral("Data has been successfully saved!"), vbInformation, QStringLiteral("Notification"));
-    close();
+    FinishChargeSave(this, SaveLines());
 }
 
-void frmTransactionEntry::cancel() {
-    if (ui().MsgBox(QStringLiteral("Are you sure you want to exit w/o saving?"), vbQuestion | vbYesNo,
-                    QStringLiteral("Verification")) == vbYes)
-        close();
-}
+void frmTransactionEntry::cancel() { CancelChargeEntry(this, QStringLiteral("Verification")); }
 
 bool frmTransactionEntry::CheckLines() {
     const auto showLine = [this](int row) {

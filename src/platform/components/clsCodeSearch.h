@@ -96,7 +96,7 @@ public:
     // listing's result record. False for a listing type the component does not have, and
     // when nothing was found or chosen (the record keeps what it held). A failing statement
     // reaches the caller.
-    bool SearchListing(const QString& searchText, int listingType);
+    virtual bool SearchListing(const QString& searchText, int listingType);
 
     AddressItem AddressRecord;
     DoctorItem DoctorRecord;

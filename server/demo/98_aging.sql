@@ -3,6 +3,8 @@
 -- the remarks of the summary of accounts of 12/12/2026.
 INSERT INTO Build_File..tbCoBusinessClass (Code, BusinessClass) VALUES ('E', 'EMPLOYEES')
 UPDATE Build_File..tbCoCompany SET BusinessClassID = 'E' WHERE AccountNum IN ('EMP001', 'EMP002')
+-- New hospital numbers come after these patients'.
+UPDATE Patient_Data..tbAdmLastNumber SET LastHospNum = 100606 WHERE LastHospNum < 100606
 INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, HouseStreet, Barangay, ZipCode, AccountNum, DateCreated) VALUES ('100601', 'AQUINO', 'RAMON', 'LUNA', 'F', '11 LAUREL ST.', 'POBLACION', '4200', 'HMO001', '11/29/2026')
 INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, BillingDate, AccountNum, RoomID, AdmittingClerk, BillingClerk, DischargeClerk, isMultiple, BadDebt) VALUES ('26201', '100601', '11/29/2026 09:00', '12/02/2026 11:00', '12/02/2026', 'HMO001', '201', 'DEMO', 'CLERK', 'CLERK', 0, 0)
 INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmDate, DcrDate, BillingDate, isMultiple, AccountStatus, UserID) VALUES ('26201', '100601', 'I', 'HMO001', '11/29/2026', '12/02/2026 11:00', '12/02/2026', 0, '0', 'DEMO')

@@ -11,9 +11,12 @@
 #include "shell/Globals.h"
 #include "shell/modStartup.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace ar {
 
@@ -91,6 +94,24 @@ QDateEdit* NewDatePicker(QWidget* parent, const QString& name) {
     picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     picker->setCalendarPopup(true);
     return picker;
+}
+
+QRadioButton* NewOptionButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QGroupBox* NewFrame(QWidget* parent, const QString& name, const QString& caption) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    return box;
 }
 
 QString OfferDirectExport(const QString& reportFile) { return OfferDocumentsFolderExport(reportFile, DirectExportOffer()); }

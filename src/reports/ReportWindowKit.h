@@ -13,9 +13,12 @@
 
 #include <functional>
 
+class QCheckBox;
 class QDateEdit;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace ar {
@@ -53,6 +56,11 @@ void WireCodeNamePair(FocusLeaveChecks& checks, const CodeNamePair& pair, QPushB
 
 // A date picker under its object name, showing "MM/dd/yyyy" with a calendar to drop down.
 QDateEdit* NewDatePicker(QWidget* parent, const QString& name);
+
+// An option button, a check box and a frame under their object names, with their captions.
+QRadioButton* NewOptionButton(QWidget* parent, const QString& name, const QString& caption);
+QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& caption);
+QGroupBox* NewFrame(QWidget* parent, const QString& name, const QString& caption);
 
 // A date as the "yyyy/mm/dd" text the windows compare periods by.
 QString PeriodText(const QDate& date);

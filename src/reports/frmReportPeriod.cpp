@@ -34,18 +34,6 @@ namespace {
 constexpr int kLeftPartTwips = 4050;
 constexpr int kRightPanelTwips = 4140;
 
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption) {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
-
 // Clears a group of option buttons so that none is selected.
 void selectNone(std::initializer_list<QRadioButton*> buttons) {
     for (QRadioButton* b : buttons) {
@@ -117,9 +105,9 @@ frmReportPeriod::frmReportPeriod() {
     chkCutOff->setObjectName(QStringLiteral("chkCutOff"));
     leftLayout->addWidget(chkCutOff);
 
-    fraRentals = frame(left, QStringLiteral("fraRentals"), QStringLiteral("Report Type"));
-    optSummary = option(fraRentals, QStringLiteral("optSummary"), QStringLiteral("Summary"));
-    optDetailed = option(fraRentals, QStringLiteral("optDetailed"), QStringLiteral("Detailed"));
+    fraRentals = NewFrame(left, QStringLiteral("fraRentals"), QStringLiteral("Report Type"));
+    optSummary = NewOptionButton(fraRentals, QStringLiteral("optSummary"), QStringLiteral("Summary"));
+    optDetailed = NewOptionButton(fraRentals, QStringLiteral("optDetailed"), QStringLiteral("Detailed"));
     auto* rentals = new QHBoxLayout(fraRentals);
     rentals->addWidget(optSummary);
     rentals->addWidget(optDetailed);
@@ -133,7 +121,7 @@ frmReportPeriod::frmReportPeriod() {
     amount->addWidget(txtAmount);
     leftLayout->addLayout(amount);
 
-    fraFooter = frame(left, QStringLiteral("fraFooter"), QStringLiteral("Footer"));
+    fraFooter = NewFrame(left, QStringLiteral("fraFooter"), QStringLiteral("Footer"));
     dtpFooter = NewDatePicker(fraFooter, QStringLiteral("dtpFooter"));
     (new QHBoxLayout(fraFooter))->addWidget(dtpFooter);
     leftLayout->addWidget(fraFooter);
@@ -164,11 +152,11 @@ frmReportPeriod::frmReportPeriod() {
     chkWithProf->setObjectName(QStringLiteral("chkWithProf"));
     right->addWidget(chkWithProf);
 
-    Frame1 = frame(fraRightPanel, QStringLiteral("Frame1"), QString());
-    optAll = option(Frame1, QStringLiteral("optAll"), QStringLiteral("ALL"));
-    optCompany = option(Frame1, QStringLiteral("optCompany"), QStringLiteral("COMPANY"));
-    optPersonal = option(Frame1, QStringLiteral("optPersonal"), QStringLiteral("PERSONAL"));
-    optBusinessClass = option(Frame1, QStringLiteral("optBusinessClass"), QStringLiteral("BUSINESS CLASS"));
+    Frame1 = NewFrame(fraRightPanel, QStringLiteral("Frame1"), QString());
+    optAll = NewOptionButton(Frame1, QStringLiteral("optAll"), QStringLiteral("ALL"));
+    optCompany = NewOptionButton(Frame1, QStringLiteral("optCompany"), QStringLiteral("COMPANY"));
+    optPersonal = NewOptionButton(Frame1, QStringLiteral("optPersonal"), QStringLiteral("PERSONAL"));
+    optBusinessClass = NewOptionButton(Frame1, QStringLiteral("optBusinessClass"), QStringLiteral("BUSINESS CLASS"));
     auto* types = new QGridLayout(Frame1);
     types->addWidget(optAll, 0, 0);
     types->addWidget(optCompany, 0, 1);
@@ -177,7 +165,7 @@ frmReportPeriod::frmReportPeriod() {
     right->addWidget(Frame1);
 
     for (int i = 0; i < 4; ++i) txtAccount << nullptr;
-    fraCompany = frame(fraRightPanel, QStringLiteral("fraCompany"), QStringLiteral("Select Company"));
+    fraCompany = NewFrame(fraRightPanel, QStringLiteral("fraCompany"), QStringLiteral("Select Company"));
     txtAccount[0] = NewLineEdit(fraCompany, QStringLiteral("txtAccount_0"));
     txtAccount[1] = NewDisabledLineEdit(fraCompany, QStringLiteral("txtAccount_1"));
     cmdFind = NewFindButton(QStringLiteral("cmdFind"));
@@ -187,7 +175,7 @@ frmReportPeriod::frmReportPeriod() {
     company->addWidget(txtAccount[1], 3);
     right->addWidget(fraCompany);
 
-    fraBC = frame(fraRightPanel, QStringLiteral("fraBC"), QStringLiteral("Select Business Class"));
+    fraBC = NewFrame(fraRightPanel, QStringLiteral("fraBC"), QStringLiteral("Select Business Class"));
     txtAccount[3] = NewLineEdit(fraBC, QStringLiteral("txtAccount_3"));
     txtAccount[2] = NewDisabledLineEdit(fraBC, QStringLiteral("txtAccount_2"));
     cmdBC = NewFindButton(QStringLiteral("cmdBC"));
@@ -197,21 +185,21 @@ frmReportPeriod::frmReportPeriod() {
     businessClass->addWidget(txtAccount[2], 3);
     right->addWidget(fraBC);
 
-    fraPatientType = frame(fraRightPanel, QStringLiteral("fraPatientType"), QStringLiteral("Patient Type"));
-    optPatientType << option(fraPatientType, QStringLiteral("optPatientType_0"), QStringLiteral("In-Patient"))
-                   << option(fraPatientType, QStringLiteral("optPatientType_1"), QStringLiteral("Out-Patient"));
+    fraPatientType = NewFrame(fraRightPanel, QStringLiteral("fraPatientType"), QStringLiteral("Patient Type"));
+    optPatientType << NewOptionButton(fraPatientType, QStringLiteral("optPatientType_0"), QStringLiteral("In-Patient"))
+                   << NewOptionButton(fraPatientType, QStringLiteral("optPatientType_1"), QStringLiteral("Out-Patient"));
     auto* patientTypes = new QHBoxLayout(fraPatientType);
     for (QRadioButton* b : optPatientType) patientTypes->addWidget(b);
     right->addWidget(fraPatientType);
 
-    FraDiscount = frame(fraRightPanel, QStringLiteral("FraDiscount"), QStringLiteral("Discount"));
-    optDiscount << option(FraDiscount, QStringLiteral("optDiscount_0"), QStringLiteral("All"))
-                << option(FraDiscount, QStringLiteral("optDiscount_1"), QStringLiteral("Per Discount"));
+    FraDiscount = NewFrame(fraRightPanel, QStringLiteral("FraDiscount"), QStringLiteral("Discount"));
+    optDiscount << NewOptionButton(FraDiscount, QStringLiteral("optDiscount_0"), QStringLiteral("All"))
+                << NewOptionButton(FraDiscount, QStringLiteral("optDiscount_1"), QStringLiteral("Per Discount"));
     auto* discounts = new QHBoxLayout(FraDiscount);
     for (QRadioButton* b : optDiscount) discounts->addWidget(b);
     right->addWidget(FraDiscount);
 
-    fraDiscountType = frame(fraRightPanel, QStringLiteral("fraDiscountType"), QStringLiteral("Discount Type"));
+    fraDiscountType = NewFrame(fraRightPanel, QStringLiteral("fraDiscountType"), QStringLiteral("Discount Type"));
     cmbDiscount = new QComboBox(fraDiscountType);
     cmbDiscount->setObjectName(QStringLiteral("cmbDiscount"));
     (new QHBoxLayout(fraDiscountType))->addWidget(cmbDiscount);

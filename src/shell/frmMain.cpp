@@ -579,6 +579,19 @@ void frmMain::RegisterCommand(const QString& menuName, int index, std::function<
     registeredCommands().push_back({menuName, std::move(handler), {}, index});
 }
 
+namespace {
+std::function<void()>& agingLayout() {
+    static std::function<void()> layout;
+    return layout;
+}
+}  // namespace
+
+void frmMain::SetAgingLayout(std::function<void()> layout) { agingLayout() = std::move(layout); }
+
+void frmMain::InitializefrmAging() {
+    if (agingLayout()) agingLayout()();
+}
+
 void frmMain::wireCommand(const QString& menuName, int index, std::function<void()> handler) {
     if (QAction* item = menuItem(menuName, index)) connect(item, &QAction::triggered, this, guardedCommand(std::move(handler)));
 }

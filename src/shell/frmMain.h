@@ -52,6 +52,11 @@ public:
     static void SetPatientSearchDock(std::function<void()> dock, std::function<void()> activate);
     // File > "Printer Setup": the printer dialog of the program's printer, every failure ignored.
     static void mnuPrinterSetup_Click();
+    // Lays the aging report window out for the summary of accounts (creating it first when
+    // needed). The window belongs to a folder built after the shell, which registers what
+    // the layout does; without a registration nothing happens.
+    void InitializefrmAging();
+    static void SetAgingLayout(std::function<void()> layout);
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QToolBar* Toolbar1 = nullptr;

@@ -1,0 +1,81 @@
+-- The aging of the patients' receivables that every aging report prints. Each admission or
+-- visit discharged from @StartDate to the end of @EndDate's day whose lines up to then leave
+-- a balance goes into the column of its age, the days from its discharge to @EndDate: 0-30
+-- (current), 31-60, 61-90, 91-120 and over 120. The lines are summed in one grouped pass.
+--   @AccountNum, @ClassCode: one paying account, one business class (empty: all).
+--   @CutOff '1': a line counts by its cut-off date (its posting date when it has none).
+--   @PFFlag: the report's fee flag; the doctors' fee lines (those fn_VELK_MedicalFee counts)
+--   are added when it is one of the characters of @PFWith.
+--   @WithAddress '1': the patient's address is given.
+--   @Level 0: one row per admission; 1: one row per account; 2: one row per account and
+--   year of discharge.
+-- Personal accounts (no company row) answer as the account "PERSONAL". The remarks of the
+-- summary of accounts for @EndDate's date come with every row.
+CREATE PROCEDURE sp_VELK_RepPatientAging
+    @StartDate datetime,
+    @EndDate datetime,
+    @AccountNum varchar(20),
+    @ClassCode varchar(10),
+    @PFFlag varchar(1),
+    @PFWith varchar(4),
+    @CutOff varchar(1),
+    @WithAddress varchar(1),
+    @Level smallint
+AS
+BEGIN
+    SET NOCOUNT ON
+    -- An end with or without its time ("23:59:59.99") means the whole day.
+    DECLARE @DayAfter datetime
+    SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
+    SELECT a.AccountNum, a.Company, a.BusinessClass,
+        CASE WHEN @Level = 0 THEN a.IDNum ELSE '' END AS IDNum,
+        CASE WHEN @Level = 0 THEN a.HospNum ELSE '' END AS HospNum,
+        CASE WHEN @Level = 0 THEN a.PatientName ELSE '' END AS PatientName,
+        CASE WHEN @Level = 0 THEN a.Address ELSE '' END AS Address,
+        CASE WHEN @Level = 0 THEN a.DcrDate ELSE NULL END AS DcrDate,
+        CASE WHEN @Level = 0 THEN a.Days ELSE NULL END AS Days,
+        CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END AS DcrYear,
+        Count(*) AS Patients,
+        Sum(CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END) AS AgeCurrent,
+        Sum(CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END) AS Age30Day,
+        Sum(CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END) AS Age60Day,
+        Sum(CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END) AS Age90Day,
+        Sum(CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END) AS Age120Day,
+        Sum(a.Balance) AS Balance,
+        IsNull((SELECT Max(r.Remarks) FROM tbVelkSummaryOfAccounts_Remarks r
+                WHERE convert(varchar(10), r.ReportDate, 101) = convert(varchar(10), @EndDate, 101)), '') AS Remarks
+    FROM (
+        SELECT v.IDNum, v.HospNum, v.DcrDate, Year(v.DcrDate) AS DcrYear,
+            DateDiff(day, v.DcrDate, @EndDate) AS Days, b.Balance,
+            IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
+            IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass,
+            IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
+            CASE WHEN @WithAddress = '1' THEN LTrim(RTrim(IsNull(m.HouseStreet, '') + ' ' + IsNull(m.Barangay, ''))) ELSE '' END AS Address
+        FROM tbVelkMaster v
+        JOIN (
+            SELECT l.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
+            FROM (SELECT IDNum, DrCr, Amount, TransDate, CutOffDate, RevenueID FROM tbBillDailyBill
+                  UNION ALL SELECT IDNum, DrCr, Amount, TransDate, CutOffDate, RevenueID FROM tbBillOPDailyOut) l
+            LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+            WHERE (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+              AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
+                   OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
+            GROUP BY l.IDNum
+        ) b ON b.IDNum = v.IDNum
+        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+        LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
+        LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+        WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter AND b.Balance <> 0
+          AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
+          AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
+    ) a
+    GROUP BY a.AccountNum, a.Company, a.BusinessClass,
+        CASE WHEN @Level = 0 THEN a.IDNum ELSE '' END,
+        CASE WHEN @Level = 0 THEN a.HospNum ELSE '' END,
+        CASE WHEN @Level = 0 THEN a.PatientName ELSE '' END,
+        CASE WHEN @Level = 0 THEN a.Address ELSE '' END,
+        CASE WHEN @Level = 0 THEN a.DcrDate ELSE NULL END,
+        CASE WHEN @Level = 0 THEN a.Days ELSE NULL END,
+        CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END
+    ORDER BY DcrYear, a.Company, a.AccountNum, DcrDate, IDNum
+END

@@ -1,0 +1,34 @@
+-- Prepares, for one user, the balances the summary of accounts prints with the payment
+-- cut-off: per paying account (one account when given), the balance before the first day
+-- of the report date's month, the charges of the month up to @ReportDateEnd, the payments
+-- and other credits of the month counted by their cut-off date (their posting date when they
+-- have none), and the balance they leave. The user's earlier rows are replaced.
+CREATE PROCEDURE sp_VELK_SummaryOfAccounts_Balance_DumpTable
+    @ReportDate datetime,
+    @ReportDateEnd datetime,
+    @AccountNum varchar(20),
+    @EmployeeCode varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @MonthStart datetime
+    SET @MonthStart = DateAdd(day, 1 - Day(@ReportDate), Convert(datetime, convert(varchar(10), @ReportDate, 101)))
+    BEGIN TRANSACTION
+    DELETE FROM tbVelkSummaryOfAccountsBalance WHERE EmployeeCode = @EmployeeCode
+    INSERT INTO tbVelkSummaryOfAccountsBalance (EmployeeCode, AccountNum, Company, BeginBalance, Charges, Payments, EndBalance)
+    SELECT @EmployeeCode, x.AccountNum, x.Company, x.BeginBalance, x.Charges, x.Payments, x.BeginBalance + x.Charges - x.Payments
+    FROM (
+        SELECT IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
+            Sum(CASE WHEN l.TransDate < @MonthStart THEN (CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) ELSE 0 END) AS BeginBalance,
+            Sum(CASE WHEN l.DrCr <> 'C' AND l.TransDate >= @MonthStart AND l.TransDate <= @ReportDateEnd THEN l.Amount ELSE 0 END) AS Charges,
+            Sum(CASE WHEN l.DrCr = 'C' AND l.TransDate >= @MonthStart AND IsNull(l.CutOffDate, l.TransDate) <= @ReportDateEnd THEN l.Amount ELSE 0 END) AS Payments
+        FROM (SELECT IDNum, DrCr, Amount, TransDate, CutOffDate FROM tbBillDailyBill
+              UNION ALL SELECT IDNum, DrCr, Amount, TransDate, CutOffDate FROM tbBillOPDailyOut) l
+        JOIN tbVelkMaster v ON v.IDNum = l.IDNum
+        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+        WHERE (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
+        GROUP BY IsNull(c.AccountNum, 'PERSONAL'), IsNull(c.Company, 'PERSONAL')
+    ) x
+    WHERE x.BeginBalance <> 0 OR x.Charges <> 0 OR x.Payments <> 0
+    COMMIT TRANSACTION
+END

@@ -1,0 +1,13 @@
+-- Marks a doctor's check fees on an admission as paid out on the posting date (those
+-- received by that day and not yet paid out).
+CREATE PROCEDURE sp_VELK_Update_DocPostingDate
+    @DoctorID varchar(10),
+    @IDNum varchar(10),
+    @PostingDate varchar(10)
+AS
+BEGIN
+    SET NOCOUNT ON
+    UPDATE tbVelkDoctorsFeeCollected SET PostedDate = Convert(datetime, @PostingDate)
+    WHERE DoctorID = @DoctorID AND IDNum = @IDNum AND TransType = 'CH' AND PostedDate IS NULL
+      AND TransDate < DateAdd(day, 1, Convert(datetime, @PostingDate))
+END

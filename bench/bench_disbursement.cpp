@@ -7,10 +7,6 @@
 //   SummaryLaidOut   the DETAILED page's summary report opened and its first page shown;
 //   PostCheck        the Check page's posting of the 6,000 rows in one transaction (the
 //                    posting is rolled back after each run, outside the measure).
-#include "platform/components/ConnectionPool.h"
-#include "platform/components/PasswordHash.h"
-#include "platform/components/clsCurrentUser.h"
-#include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "shell/Globals.h"
@@ -24,12 +20,14 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "BenchServer.h"
 #include "BenchUi.h"
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 using namespace ar;
+using namespace ar::bench;
 
 namespace {
 
@@ -37,22 +35,8 @@ constexpr int kFees = 30000;
 constexpr int kDoctors = 400;
 constexpr int kAdmissions = 10000;
 
-std::shared_ptr<EmbeddedServer>& server() {
-    static std::shared_ptr<EmbeddedServer> s;
-    return s;
-}
-
-void exec(sqlite3_stmt* st) {
-    sqlite3_step(st);
-    sqlite3_reset(st);
-}
-
 void buildServer() {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
-    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
-                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
-    static const char* last[] = {"SANTOS", "REYES", "DELA CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "VILLANUEVA", "AQUINO"};
-    static const char* first[] = {"JUAN", "MARIA TERESA", "JOSE", "ANA", "RICARDO", "LIZA", "PEDRO", "CARMELITA"};
+    auto srv = NewBenchServer();
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -62,20 +46,20 @@ void buildServer() {
         const QByteArray code = "D" + QByteArray::number(1000 + d);
         const QByteArray bank = d % 3 ? "0012-" + QByteArray::number(d) : QByteArray();
         sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, last[d % 10], -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 3, first[d % 8], -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, kLastNames[d % 10], -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, kFirstNames[d % 8], -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 4, bank.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(st, 5, d % 2 ? 10 : 15);
-        exec(st);
+        StepAndReset(st);
     }
     sqlite3_finalize(st);
     sqlite3_prepare_v2(h, "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES (?, ?, ?)", -1, &st, nullptr);
     for (int a = 0; a < kAdmissions; ++a) {
         const QByteArray hosp = QByteArray::number(300000 + a);
         sqlite3_bind_text(st, 1, hosp.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, last[(a / 8) % 10], -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 3, first[a % 8], -1, SQLITE_STATIC);
-        exec(st);
+        sqlite3_bind_text(st, 2, kLastNames[(a / 8) % 10], -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, kFirstNames[a % 8], -1, SQLITE_STATIC);
+        StepAndReset(st);
     }
     sqlite3_finalize(st);
     // Every fifth fee an in-patient's check; the rest cash, cards and the other classes.
@@ -101,20 +85,14 @@ void buildServer() {
         sqlite3_bind_text(st, 7, check ? "CH" : types[i % 4], -1, SQLITE_STATIC);
         sqlite3_bind_double(st, 8, 500 + (i * 37) % 4000);
         sqlite3_bind_text(st, 9, date.constData(), -1, SQLITE_TRANSIENT);
-        exec(st);
+        StepAndReset(st);
     }
     sqlite3_finalize(st);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
 
-    adoptConnection(srv);
-    gCurrentUser = std::make_shared<clsCurrentUser>();
-    gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());
-    gCompany = "TARVEN DEMO MEDICAL CENTER";
-    gAddress1 = "123 Demo Avenue";
-    gClientName = "ZKP";
-    gReportFolder = QCoreApplication::applicationDirPath() + "/REPORTS_QTN";
-    server() = srv;
+    SignInToBenchServer(srv, "QTN");
+    gClientName = "ZKP";  // no export question before the report
 }
 
 const char* const kQuery = "Billing..sp_Bill_DoctorsReport_Check '12/01/2026', '12/31/2026', 'I'";
@@ -142,13 +120,13 @@ frmPerDoctorPerOR& window() {
 
 void BM_CheckListQuery(benchmark::State& state) {
     long long rows = 0;
-    for (auto _ : state) rows += server()->Execute(QString::fromLatin1(kQuery)).RecordCount();
+    for (auto _ : state) rows += BenchServer()->Execute(QString::fromLatin1(kQuery)).RecordCount();
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
 void BM_CheckListBare(benchmark::State& state) {
     long long rows = 0;
-    for (auto _ : state) rows += ar::bench::runDirect(server()->Handle(), kBareQuery);
+    for (auto _ : state) rows += ar::bench::runDirect(BenchServer()->Handle(), kBareQuery);
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
@@ -182,9 +160,9 @@ void BM_PostCheck(benchmark::State& state) {
         state.ResumeTiming();
         w.cmdPostCheck->click();
         state.PauseTiming();
-        server()->Execute("UPDATE Billing..tbVelkDoctorsFeeCollected SET PostedDate = NULL, DocNumber = NULL");
-        server()->Execute("DELETE FROM Billing..tbVelkPostedDoctorsReport");
-        server()->Execute("DELETE FROM Billing..tbbillPostedDisbHeader");
+        BenchServer()->Execute("UPDATE Billing..tbVelkDoctorsFeeCollected SET PostedDate = NULL, DocNumber = NULL");
+        BenchServer()->Execute("DELETE FROM Billing..tbVelkPostedDoctorsReport");
+        BenchServer()->Execute("DELETE FROM Billing..tbbillPostedDisbHeader");
         state.ResumeTiming();
     }
 }
@@ -201,7 +179,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setUi(std::make_unique<ar::bench::BenchUi>());
+    setUi(std::make_unique<BenchUi>());
     buildServer();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

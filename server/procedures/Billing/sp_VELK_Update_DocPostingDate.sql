@@ -1,5 +1,4 @@
--- Marks a doctor's check fees on an admission as paid out on the posting date (those
--- received by that day and not yet paid out).
+-- Marks a doctor's check fees on an admission as paid out on the posting date.
 CREATE PROCEDURE sp_VELK_Update_DocPostingDate
     @DoctorID varchar(10),
     @IDNum varchar(10),
@@ -7,7 +6,5 @@ CREATE PROCEDURE sp_VELK_Update_DocPostingDate
 AS
 BEGIN
     SET NOCOUNT ON
-    UPDATE tbVelkDoctorsFeeCollected SET PostedDate = Convert(datetime, @PostingDate)
-    WHERE DoctorID = @DoctorID AND IDNum = @IDNum AND TransType = 'CH' AND PostedDate IS NULL
-      AND TransDate < DateAdd(day, 1, Convert(datetime, @PostingDate))
+    EXEC sp_Velk_StampFeePosting @DoctorID, @IDNum, @PostingDate, 'CH'
 END

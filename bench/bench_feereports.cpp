@@ -6,10 +6,6 @@
 //   BareSqlite      the same rows and columns written for SQLite and run on the handle;
 //   PreviewLaidOut  the report opened as the window opens it and its first page shown in
 //                   the viewer, as the clerk waits for it.
-#include "platform/components/ConnectionPool.h"
-#include "platform/components/PasswordHash.h"
-#include "platform/components/clsCurrentUser.h"
-#include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "shell/Globals.h"
@@ -18,11 +14,13 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include "BenchServer.h"
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 using namespace ar;
+using namespace ar::bench;
 
 namespace {
 
@@ -30,22 +28,8 @@ constexpr int kLines = 200000;
 constexpr int kDoctors = 400;
 constexpr int kAdmissions = 50000;
 
-std::shared_ptr<EmbeddedServer>& server() {
-    static std::shared_ptr<EmbeddedServer> s;
-    return s;
-}
-
-void exec(sqlite3_stmt* st) {
-    sqlite3_step(st);
-    sqlite3_reset(st);
-}
-
 void buildServer() {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
-    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
-                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
-    static const char* last[] = {"SANTOS", "REYES", "DELA CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "VILLANUEVA", "AQUINO"};
-    static const char* first[] = {"JUAN", "MARIA TERESA", "JOSE", "ANA", "RICARDO", "LIZA", "PEDRO", "CARMELITA"};
+    auto srv = NewBenchServer();
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -53,18 +37,18 @@ void buildServer() {
     for (int d = 0; d < kDoctors; ++d) {
         const QByteArray code = "D" + QByteArray::number(1000 + d);
         sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, last[d % 10], -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 3, first[d % 8], -1, SQLITE_STATIC);
-        exec(st);
+        sqlite3_bind_text(st, 2, kLastNames[d % 10], -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, kFirstNames[d % 8], -1, SQLITE_STATIC);
+        StepAndReset(st);
     }
     sqlite3_finalize(st);
     sqlite3_prepare_v2(h, "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES (?, ?, ?)", -1, &st, nullptr);
     for (int a = 0; a < kAdmissions; ++a) {
         const QByteArray hosp = QByteArray::number(300000 + a);
         sqlite3_bind_text(st, 1, hosp.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, last[(a / 8) % 10], -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 3, first[a % 8], -1, SQLITE_STATIC);
-        exec(st);
+        sqlite3_bind_text(st, 2, kLastNames[(a / 8) % 10], -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, kFirstNames[a % 8], -1, SQLITE_STATIC);
+        StepAndReset(st);
     }
     sqlite3_finalize(st);
     // Each admission has four fee lines of one doctor; dates through December, stored as the
@@ -83,7 +67,7 @@ void buildServer() {
         sqlite3_bind_double(st, 4, 500 + (i * 37) % 4000);
         sqlite3_bind_text(st, 5, date.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 6, i % 40 == 39 ? "C" : "P", -1, SQLITE_STATIC);
-        exec(st);
+        StepAndReset(st);
     }
     sqlite3_finalize(st);
     sqlite3_prepare_v2(h, "INSERT INTO Billing.tbVelkDoctorsFeeCollected (RefNum, TransDate, DoctorID, IDNum, HospNum, ReceivedBy, "
@@ -100,19 +84,13 @@ void buildServer() {
         sqlite3_bind_text(st, 4, idnum.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 5, hosp.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(st, 6, 1000 + a % 3000);
-        exec(st);
+        StepAndReset(st);
     }
     sqlite3_finalize(st);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
 
-    adoptConnection(srv);
-    gCurrentUser = std::make_shared<clsCurrentUser>();
-    gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());
-    gCompany = "TARVEN DEMO MEDICAL CENTER";
-    gAddress1 = "123 Demo Avenue";
-    gReportFolder = QCoreApplication::applicationDirPath() + "/REPORTS_QTN";
-    server() = srv;
+    SignInToBenchServer(srv, "QTN");
 }
 
 const char* const kQuery = "Billing..sp_VELK_RepDoctorsCharges '', '12/01/2026', '12/31/2026', 1";
@@ -137,13 +115,13 @@ const char* const kBareQuery =
 
 void BM_Query(benchmark::State& state) {
     long long rows = 0;
-    for (auto _ : state) rows += server()->Execute(QString::fromLatin1(kQuery)).RecordCount();
+    for (auto _ : state) rows += BenchServer()->Execute(QString::fromLatin1(kQuery)).RecordCount();
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
 void BM_BareSqlite(benchmark::State& state) {
     long long rows = 0;
-    for (auto _ : state) rows += ar::bench::runDirect(server()->Handle(), kBareQuery);
+    for (auto _ : state) rows += ar::bench::runDirect(BenchServer()->Handle(), kBareQuery);
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 

@@ -1,5 +1,6 @@
 #include "RegisterDoctors.h"
 
+#include "disbursement/frmPerDoctorPerOR.h"
 #include "feereports/frmMedicalFeeCollection.h"
 #include "shell/frmMain.h"
 
@@ -25,6 +26,8 @@ void RegisterDoctors() {
         OpenFeeReport(index == 0 ? QStringLiteral("PF Patient's Ledger") : QStringLiteral("PF AR Report"), QString(), FeeReportOption::None);
     };
     for (int index : {0, 1}) frmMain::RegisterCommand(QStringLiteral("mnuPFPatientLedger"), index, [pfPatientLedger, index] { pfPatientLedger(index); });
+    frmMain::RegisterCommand(QStringLiteral("mnuDetails"), [] { OpenDisbursement(1); });
+    frmMain::RegisterCommand(QStringLiteral("mnuSummary"), [] { OpenDisbursement(2); });
 }
 
 }  // namespace ar

@@ -114,9 +114,9 @@ QString DocumentsFolder() {
     return documents;
 }
 
-QString DocumentsFolderExportFile(const QString& reportFile) {
+QString DocumentsFolderExportFile(const QString& reportFile, const QString& extension) {
     const QString base = QFileInfo(QString(reportFile).replace('\\', '/')).completeBaseName();
-    const QString name = base + "." + vb::Now().toString("yyyy.MM.dd.HH.mm.ss") + ".xls";
+    const QString name = base + "." + vb::Now().toString("yyyy.MM.dd.HH.mm.ss") + (extension.isEmpty() ? QStringLiteral(".xls") : extension);
     return QDir(DocumentsFolder()).filePath(name);
 }
 
@@ -130,7 +130,7 @@ ExportOffer DirectExportOffer() {
 }
 
 QString OfferDocumentsFolderExport(const QString& reportFile, const ExportOffer& offer) {
-    const QString file = DocumentsFolderExportFile(reportFile);
+    const QString file = DocumentsFolderExportFile(reportFile, offer.extension);
     if (ui().MsgBox(offer.question, vbYesNo | offer.icon, offer.title) != vbYes) return {};
     if (!gReport) throw ReportError(QStringLiteral("There is no open report to export."));
     ExportOptions& options = gReport->GetExportOptions();

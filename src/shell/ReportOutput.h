@@ -51,8 +51,8 @@ QString BillingTableLocation(const QString& location);
 // documents folder of this workstation.
 QString DocumentsFolder();
 // The file: the report file's base name, ".", the workstation's date and time as
-// "yyyy.MM.dd.hh.mm.ss" and ".xls", in the documents folder.
-QString DocumentsFolderExportFile(const QString& reportFile);
+// "yyyy.MM.dd.hh.mm.ss" and the extension (".xls" when none is given), in the documents folder.
+QString DocumentsFolderExportFile(const QString& reportFile, const QString& extension = QString());
 // How the offer asks and what it writes: the question, its icon and title (no title: the
 // application's), and the engine's spreadsheet format code.
 struct ExportOffer {
@@ -60,6 +60,7 @@ struct ExportOffer {
     int icon = 0;
     QString title = QStringLiteral("Export Report to Disk");
     int formatType = 29;  // crEFTExcel80
+    QString extension;    // of the file written; empty gives ".xls"
 };
 // The offer of the report windows that export straight after opening their report: "Do you
 // want to export the file?" with the information icon and no title of its own, in the older

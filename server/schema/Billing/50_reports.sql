@@ -138,15 +138,16 @@ CREATE TABLE tbVelkRepConsolidatedAR (
 -- Posted professional-fee disbursements: one document per doctor and posting, with the
 -- gross fee, the rate and amount of tax withheld and what was paid out.
 CREATE TABLE tbbillPostedDisbHeader (
-    DocNumber varchar(20) NOT NULL PRIMARY KEY,
-    DoctorID varchar(10) NULL,
+    DocNumber varchar(20) NOT NULL,
+    DoctorID varchar(10) NOT NULL,
     DisbursementDate datetime NULL,
     RemittanceDate datetime NULL,
     GrossAmount money NULL,
     WithholdingTax float NULL,
     WTax money NULL,
     NetAmount money NULL,
-    UserID varchar(20) NULL
+    UserID varchar(20) NULL,
+    PRIMARY KEY (DocNumber, DoctorID)
 )
 
 CREATE INDEX ixbillPostedDisbHeader_Date ON tbbillPostedDisbHeader (DisbursementDate)

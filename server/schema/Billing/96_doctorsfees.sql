@@ -19,8 +19,12 @@ CREATE TABLE tbVelkDoctorsFeeCollected (
     CardNumber varchar(30) NULL,
     CheckNumber varchar(30) NULL,
     Bank varchar(40) NULL,
-    PostedDate datetime NULL,
-    DocNumber varchar(9) NULL
+    CardCheckDate datetime NULL,    -- the card slip's or the check's date
+    ChargePercent float NULL,       -- what the card company or the bank keeps, in percent
+    ClearingDays int NULL,          -- days the card or check takes to clear
+    Remarks varchar(60) NULL,
+    PostedDate datetime NULL,       -- set when the fee is paid out to the doctor
+    DocNumber varchar(9) NULL       -- the posted disbursement that filed it
 )
 
 CREATE INDEX ixVelkDoctorsFeeCollected_Doctor ON tbVelkDoctorsFeeCollected (DoctorID, IDNum)

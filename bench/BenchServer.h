@@ -1,0 +1,50 @@
+#pragma once
+// The benchmarks' server: a fresh embedded server with the BENCH user, filled through its
+// handle, and the sign-in that makes it the program's connection.
+#include "platform/components/ConnectionPool.h"
+#include "platform/components/PasswordHash.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "shell/Globals.h"
+
+#include <QCoreApplication>
+#include <sqlite3.h>
+
+namespace ar::bench {
+
+// The server the benchmark measures, once it is built.
+inline std::shared_ptr<EmbeddedServer>& BenchServer() {
+    static std::shared_ptr<EmbeddedServer> s;
+    return s;
+}
+
+// Runs a prepared insert with its bound values and readies it for the next.
+inline void StepAndReset(sqlite3_stmt* st) {
+    sqlite3_step(st);
+    sqlite3_reset(st);
+}
+
+// Names to make people of.
+inline const char* const kLastNames[] = {"SANTOS", "REYES", "DELA CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "VILLANUEVA", "AQUINO"};
+inline const char* const kFirstNames[] = {"JUAN", "MARIA TERESA", "JOSE", "ANA", "RICARDO", "LIZA", "PEDRO", "CARMELITA"};
+
+// An empty server (schema and procedures, no demo rows) with the user BENCH (password "pw").
+inline std::shared_ptr<EmbeddedServer> NewBenchServer() {
+    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
+                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+    return srv;
+}
+
+// BENCH signed in on the server, the demo hospital's name and the site's report folder.
+inline void SignInToBenchServer(const std::shared_ptr<EmbeddedServer>& srv, const QString& site) {
+    adoptConnection(srv);
+    gCurrentUser = std::make_shared<clsCurrentUser>();
+    gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());
+    gCompany = "TARVEN DEMO MEDICAL CENTER";
+    gAddress1 = "123 Demo Avenue";
+    gReportFolder = QCoreApplication::applicationDirPath() + "/REPORTS_" + site;
+    BenchServer() = srv;
+}
+
+}  // namespace ar::bench

@@ -1,0 +1,10 @@
+-- Marks a doctor's card fees on an admission as paid out on the posting date.
+CREATE PROCEDURE sp_VELK_Update_DocPostingDate_Card
+    @DoctorID varchar(10),
+    @IDNum varchar(10),
+    @PostingDate varchar(10)
+AS
+BEGIN
+    SET NOCOUNT ON
+    EXEC sp_Velk_StampFeePosting @DoctorID, @IDNum, @PostingDate, 'CD'
+END

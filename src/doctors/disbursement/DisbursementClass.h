@@ -1,0 +1,52 @@
+#pragma once
+// The codes of the doctors' disbursement and the statements that carry them. Every routine
+// of the disbursement window derives its class letter, transaction type, copy kind and tax
+// letter here from the options chosen, so the report, the posting and the check agree.
+#include <QDate>
+#include <QString>
+
+namespace ar::disbursement {
+
+// The class options of the DETAILED page (exclusive; none chosen reads as in-patients).
+enum class PatientClass { InPatient, OutPatient, Cash, AR };
+// The copy options: "ALL", "BANK COPY", "LOCAL COPY".
+enum class CopyChoice { All, Bank, Local };
+
+// "I", "O", "C" or "A".
+QString ClassLetter(PatientClass c);
+// "IN-PATIENT TRANSACTIONS (CASH)", "CASH TRANSACTIONS", "AR TRANSACTIONS" or
+// "OUT-PATIENT TRANSACTIONS".
+QString ClassTitle(PatientClass c);
+// The transaction type posted and recorded from the DETAILED page: "CA" cash patients, "AR"
+// AR patients, else "CH" with "Check Transaction" ticked, otherwise "CC".
+QString TransactionType(PatientClass c, bool checkTransaction);
+// 1 local copy, 2 bank copy, 3 both.
+int CopyKind(CopyChoice copy);
+// The copy caption of the DETAILED report (" - LOCAL COPY", " - BANK COPY",
+// " - BOTH BANK & LOCAL") and of the card and check reports (without the leading dash).
+QString DetailedCopyCaption(CopyChoice copy);
+QString PageCopyCaption(CopyChoice copy);
+// "W" with tax, "O" without.
+QString TaxLetter(bool withTax);
+
+// The report files of the pages, each with its leading "\" as the report folder takes it.
+enum class GroupChoice { None, ByDay, ByWTax };
+QString DetailedReportFile(int mode, bool payrollDetail, PatientClass c, GroupChoice group);
+QString CardReportFile(int mode, GroupChoice group);
+QString CheckReportFile(int mode, GroupChoice group);
+
+// A date as the statements and reports take it: "mm/dd/yyyy".
+QString DisbursementDate(const QDate& date);
+
+// The statements. Dates are "mm/dd/yyyy" texts; the doctor's code is escaped.
+QString CardListSql(const QString& from, const QString& to, const QString& classLetter);
+QString CheckListSql(const QString& from, const QString& to, const QString& classLetter);
+QString CheckDocPostedSql(const QString& from, const QString& to, const QString& user, const QString& type, const QString& classLetter);
+QString PostDoctorsReportSql(const QString& from, const QString& to, const QString& user, const QString& type, const QString& classLetter);
+QString UpdatePostingDateSql(bool card, const QString& doctor, const QString& admission, const QString& postingDate);
+QString PostDisbursementSql(PatientClass c, const QString& from, const QString& to, const QString& doctor, int copyKind);
+
+// "Transaction for <from> to <to> has already been posted by <user> last <when>."
+QString AlreadyPostedMessage(const QString& from, const QString& to, const QString& user, const QString& datePosted);
+
+}  // namespace ar::disbursement

@@ -1,0 +1,655 @@
+// The doctors' disbursement window: its codes, the arrangement of each mode (also after
+// another mode), the DETAILED, Card and Check reports with their values and exports, the
+// card and check lists, and the posting of each page with its check, record and
+// transaction; the report files over the demo month.
+#include "reports/ReportsTestSupport.h"
+
+#include "doctors/RegisterDoctors.h"
+#include "doctors/disbursement/DisbursementClass.h"
+#include "doctors/disbursement/DisbursementExport.h"
+#include "doctors/disbursement/frmPerDoctorPerOR.h"
+#include "platform/components/clsCodeSearch.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/vb/Vb.h"
+#include "shell/ReportOutput.h"
+#include "shell/ctlGrid.h"
+#include "shell/frmMain.h"
+#include "support/ReportLayoutCheck.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace ar::test {
+namespace {
+
+using namespace disbursement;
+
+// A report's values as text: dates "mm/dd/yyyy", numbers as VB writes them.
+QStringList texts(const QVariantList& values) {
+    QStringList out;
+    for (const QVariant& v : values)
+        out << (v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString("MM/dd/yyyy") : vb::CStr(v));
+    return out;
+}
+
+class DisbursementTest : public ReportsTest {
+protected:
+    void SetUp() override {
+        ReportsTest::SetUp();
+        gCodeSearch = std::make_shared<clsCodeSearch>();
+        gCodeSearch->Connection = db.connection();
+        gCodeSearch->Initialize_Classes();
+        db.Run(R"(
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, BankAccount, WithholdingTax) VALUES ('D001', 'SANTIAGO', 'RAMON', '0012-01', 10);
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, BankAccount, WithholdingTax) VALUES ('D002', 'AQUINO', 'TERESA', '', 15);
+)");
+        db.ClearLog();
+    }
+
+    void TearDown() override {
+        frmPerDoctorPerOR::SetRoutine(frmPerDoctorPerOR::Routine::UnpostDisbursement, nullptr);
+        delete frmPerDoctorPerOR::existing();
+        delete frmMain::existing();
+        ReportsTest::TearDown();
+    }
+
+    // One fee received; card and check fees carry their date, percentage, days and remarks.
+    void fee(const QString& ref, const QString& date, const QString& doctor, const QString& admission, const QString& hospNum,
+             const QString& classCode, const QString& type, double amount, double rate = 0.10, double percent = 2.5) {
+        db.Run(QString("INSERT INTO Billing..tbVelkDoctorsFeeCollected (RefNum, TransDate, DoctorID, IDNum, HospNum, ClassCode, TransType, "
+                       "Amount, TaxRate, CardCheckDate, ChargePercent, ClearingDays, Remarks) VALUES ('%1', '%2', '%3', '%4', '%5', '%6', "
+                       "'%7', %8, %9, '%2', %10, 3, 'OK')")
+                   .arg(ref, date, doctor, admission, hospNum, classCode, type)
+                   .arg(amount)
+                   .arg(rate)
+                   .arg(percent));
+    }
+
+    frmPerDoctorPerOR& open(int mode) {
+        OpenDisbursement(mode);
+        return frmPerDoctorPerOR::instance();
+    }
+
+    static void setPeriod(QDateEdit* from, QDateEdit* to, const QDate& a = QDate(2026, 12, 1), const QDate& b = QDate(2026, 12, 15)) {
+        from->setDate(a);
+        to->setDate(b);
+    }
+
+    int count(const QString& sql) { return db.Scalar(sql).toInt(); }
+    int postedStamps() { return count("SELECT Count(*) FROM Billing..tbVelkDoctorsFeeCollected WHERE PostedDate IS NOT NULL"); }
+    int records() { return count("SELECT Count(*) FROM Billing..tbVelkPostedDoctorsReport"); }
+};
+
+TEST(DisbursementCodes, ClassesTypesCopiesAndTaxLetters) {
+    struct Case {
+        PatientClass cls;
+        const char* letter;
+        const char* title;
+        const char* type;
+        const char* typeWithCheck;
+    };
+    const Case cases[] = {
+        {PatientClass::InPatient, "I", "IN-PATIENT TRANSACTIONS (CASH)", "CC", "CH"},
+        {PatientClass::OutPatient, "O", "OUT-PATIENT TRANSACTIONS", "CC", "CH"},
+        {PatientClass::Cash, "C", "CASH TRANSACTIONS", "CA", "CA"},
+        {PatientClass::AR, "A", "AR TRANSACTIONS", "AR", "AR"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClassLetter(c.cls), c.letter);
+        EXPECT_EQ(ClassTitle(c.cls), c.title);
+        EXPECT_EQ(TransactionType(c.cls, false), c.type);
+        EXPECT_EQ(TransactionType(c.cls, true), c.typeWithCheck);
+    }
+    EXPECT_EQ(CopyKind(CopyChoice::Local), 1);
+    EXPECT_EQ(CopyKind(CopyChoice::Bank), 2);
+    EXPECT_EQ(CopyKind(CopyChoice::All), 3);
+    EXPECT_EQ(DetailedCopyCaption(CopyChoice::All), " - BOTH BANK & LOCAL");
+    EXPECT_EQ(PageCopyCaption(CopyChoice::Local), "LOCAL COPY");
+    EXPECT_EQ(TaxLetter(true), "W");
+    EXPECT_EQ(TaxLetter(false), "O");
+}
+
+TEST(DisbursementCodes, ReportFiles) {
+    struct Case {
+        int mode;
+        bool payroll;
+        PatientClass cls;
+        GroupChoice group;
+        const char* detailed;
+    };
+    const Case cases[] = {
+        {1, true, PatientClass::AR, GroupChoice::ByDay, "\\rptDoctorsReportDetailsPayroll.rpt"},
+        {1, false, PatientClass::AR, GroupChoice::ByDay, "\\rptDoctorsReportDetailsAR.rpt"},
+        {1, false, PatientClass::Cash, GroupChoice::ByDay, "\\rptDoctorsReportDetails.rpt"},
+        {2, false, PatientClass::AR, GroupChoice::ByDay, "\\rptDoctorsReportGroupByDayAR.rpt"},
+        {2, false, PatientClass::InPatient, GroupChoice::ByDay, "\\rptDoctorsReportGroupByDay.rpt"},
+        {2, false, PatientClass::AR, GroupChoice::ByWTax, "\\rptDoctorsReportAR_GroupbyWTax.rpt"},
+        {2, false, PatientClass::AR, GroupChoice::None, "\\rptDoctorsReportAR.rpt"},
+        {2, false, PatientClass::OutPatient, GroupChoice::ByWTax, "\\rptDoctorsReport_GroupbyWTax.rpt"},
+        {2, false, PatientClass::Cash, GroupChoice::None, "\\rptDoctorsReport.rpt"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DetailedReportFile(c.mode, c.payroll, c.cls, c.group), c.detailed);
+    EXPECT_EQ(CardReportFile(2, GroupChoice::ByDay), "\\rptDoctorsReportDetails_CardbyDay.rpt");
+    EXPECT_EQ(CardReportFile(2, GroupChoice::ByWTax), "\\rptDoctorsReport_Card_GroupbyWTax.rpt");
+    EXPECT_EQ(CardReportFile(2, GroupChoice::None), "\\rptDoctorsReport_Card.rpt");
+    EXPECT_EQ(CardReportFile(1, GroupChoice::ByWTax), "\\rptDoctorsReportDetails_Card.rpt");
+    EXPECT_EQ(CheckReportFile(1, GroupChoice::ByDay), "\\rptDoctorsReport_CheckGroupbyDay.rpt");
+    EXPECT_EQ(CheckReportFile(2, GroupChoice::ByWTax), "\\rptDoctorsReport_Check_GroupbyWTax.rpt");
+    EXPECT_EQ(CheckReportFile(2, GroupChoice::None), "\\rptDoctorsReport_Check.rpt");
+    EXPECT_EQ(CheckReportFile(1, GroupChoice::None), "\\rptDoctorsReportDetails_Check.rpt");
+}
+
+TEST(DisbursementCodes, StatementTexts) {
+    EXPECT_EQ(PostDisbursementSql(PatientClass::Cash, "12/01/2026", "12/15/2026", "", 2),
+              "Billing..sp_VELK_PostDisbursement_Cash '12/01/2026','12/15/2026','', '2'");
+    EXPECT_EQ(PostDisbursementSql(PatientClass::InPatient, "12/01/2026", "12/15/2026", "O'K", 3),
+              "Billing..sp_VELK_PostDisbursement '12/01/2026','12/15/2026','O''K', '3'");
+    EXPECT_EQ(PostDisbursementSql(PatientClass::AR, "a", "b", "", 1), "Billing..sp_VELK_PostDisbursement_AR 'a','b','', '1'");
+    EXPECT_EQ(PostDisbursementSql(PatientClass::OutPatient, "a", "b", "", 1), "Billing..sp_VELK_PostDisbursement_OP 'a','b','', '1'");
+    EXPECT_EQ(CheckDocPostedSql("12/01/2026", "12/15/2026", "E1", "CA", "C"), "Billing..sp_Velk_CheckDocPosted '12/01/2026', '12/15/2026', 'E1', 'CA', 'C'");
+    EXPECT_EQ(PostDoctorsReportSql("12/01/2026", "12/15/2026", "E1", "CH", "O"),
+              "Billing..sp_Velk_PostDoctorsReport '12/01/2026', '12/15/2026', 'E1', 'CH', 'O'");
+    EXPECT_EQ(UpdatePostingDateSql(false, "D'1", "26001", "12/15/2026"), "Billing..sp_VELK_Update_DocPostingDate 'D''1','26001','12/15/2026'");
+    EXPECT_EQ(UpdatePostingDateSql(true, "D1", "26001", "12/15/2026"), "Billing..sp_VELK_Update_DocPostingDate_Card 'D1','26001','12/15/2026'");
+    EXPECT_EQ(CardListSql("12/01/2026", "12/15/2026", "I"), "Billing..sp_Bill_DoctorsReport_Card '12/01/2026', '12/15/2026', 'I'");
+    EXPECT_EQ(CheckListSql("12/01/2026", "12/15/2026", "O"), "Billing..sp_Bill_DoctorsReport_Check '12/01/2026', '12/15/2026', 'O'");
+}
+
+// What each mode shows: the named controls' visibility, enabled state and captions.
+struct ArrangementCase {
+    int mode;
+    bool pagesOn;
+    QStringList visible, hidden, enabled, disabled;
+    QString viewCaption, cardCaption, checkCaption;
+};
+
+void PrintTo(const ArrangementCase& c, std::ostream* os) { *os << "mode " << c.mode; }
+
+void expectArrangement(frmPerDoctorPerOR& w, const ArrangementCase& c, const std::string& when) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode) + " " + when);
+    EXPECT_EQ(w.ReportType(), c.mode);
+    EXPECT_EQ(w.SSTab1->isTabEnabled(1), c.pagesOn);
+    EXPECT_EQ(w.SSTab1->isTabEnabled(2), c.pagesOn);
+    for (const QString& n : c.visible) EXPECT_FALSE(w.findChild<QWidget*>(n)->isHidden()) << n.toStdString();
+    for (const QString& n : c.hidden) EXPECT_TRUE(w.findChild<QWidget*>(n)->isHidden()) << n.toStdString();
+    for (const QString& n : c.enabled) EXPECT_TRUE(w.findChild<QWidget*>(n)->isEnabled()) << n.toStdString();
+    for (const QString& n : c.disabled) EXPECT_FALSE(w.findChild<QWidget*>(n)->isEnabled()) << n.toStdString();
+    EXPECT_EQ(w.cmdView->text(), c.viewCaption);
+    EXPECT_EQ(w.cmdViewCard->text(), c.cardCaption);
+    EXPECT_EQ(w.cmdCheckView->text(), c.checkCaption);
+}
+
+class DisbursementModes : public DisbursementTest, public ::testing::WithParamInterface<ArrangementCase> {};
+
+TEST_P(DisbursementModes, EachModeIsArrangedAlsoAfterAnother) {
+    const ArrangementCase& c = GetParam();
+    // Mode 3 first: its captions, hidden frames and disabled buttons must not stay.
+    for (int before : {0, 3, 8}) {
+        if (before) open(before);
+        if (c.mode == 5) scripted->onModal("frmPerDoctorPerOR", [&](QWidget* w) { expectArrangement(*static_cast<frmPerDoctorPerOR*>(w), c, "modal"); });
+        frmPerDoctorPerOR& w = open(c.mode);
+        if (c.mode != 5) expectArrangement(w, c, "after mode " + std::to_string(before));
+    }
+}
+
+const QString kViewPosted = "&View Posted Transaction";
+INSTANTIATE_TEST_SUITE_P(
+    EachMode, DisbursementModes,
+    ::testing::Values(
+        ArrangementCase{1, true, {"fraGroupType", "cmdPost", "fraCheckCopy"}, {"fraCard", "fraCheck", "fraTransType", "fraReportType"},
+                        {"cmdGenerate", "cmdGenerateCheck", "fraDoctor", "optGroupDate"}, {"optGroupWTax"}, "&View Report", kViewPosted, kViewPosted},
+        ArrangementCase{2, true, {"fraGroupType", "fraCard", "fraCheck"}, {"fraRemittance"}, {"optGroupWTax", "cmdCardPost"}, {}, "&View Report",
+                        kViewPosted, kViewPosted},
+        ArrangementCase{3, true, {}, {"fraCheckCopy", "cmdPost", "fraGroupType"}, {"cmdViewCard"},
+                        {"fraDoctor", "cmdGenerate", "cmdCardPost", "cmdPostCheck", "cmdGenerateCheck"}, "&View Report", "Export File", "Export File"},
+        ArrangementCase{4, true, {}, {"fraCheckCopy", "cmdPost"}, {}, {"fraDoctor", "cmdGenerate", "cmdCardPost", "cmdPostCheck", "cmdGenerateCheck"},
+                        "&View Report", "Generate Supporting Copy", "Generate Supporting Copy"},
+        ArrangementCase{5, false, {"fraReportType"}, {"optGroupDate", "cmdPost", "lblTo", "dtpReportDate_1"}, {}, {}, "&View Report", kViewPosted,
+                        kViewPosted},
+        ArrangementCase{6, false, {"fraReportType", "fraTransType", "fraGroupType", "fraRemittance"}, {"cmdPost"}, {"chkCheck"}, {"optGroupDate"},
+                        "&View Report", kViewPosted, kViewPosted},
+        ArrangementCase{7, false, {"chkCheck"}, {"fraGroupType", "cmdPost"}, {}, {}, "Unpost Transaction", kViewPosted, kViewPosted},
+        ArrangementCase{8, false, {"cmdPost", "fraTransType"}, {}, {"optLocal"}, {"optAll", "optBank", "optReportOption_2", "optGroupDate"},
+                        "&View Report", kViewPosted, kViewPosted}));
+
+TEST_F(DisbursementTest, AModeKeepsDatesAndChoicesButCancelStartsAfresh) {
+    frmPerDoctorPerOR& w = open(8);
+    EXPECT_TRUE(w.optLocal->isChecked());
+    EXPECT_TRUE(w.optReportOption[3]->isChecked());
+    w.dtpReportDate[0]->setDate(QDate(2026, 11, 1));
+    open(1);
+    EXPECT_TRUE(w.optLocal->isChecked());
+    EXPECT_TRUE(w.optAll->isEnabled());
+    EXPECT_EQ(w.dtpReportDate[0]->date(), QDate(2026, 11, 1));
+    w.cmdCancel->click();
+    EXPECT_EQ(w.StartDate(), "");
+    open(1);
+    EXPECT_TRUE(w.optAll->isChecked());
+    EXPECT_TRUE(w.optReportOption[2]->isChecked());
+    EXPECT_EQ(w.dtpReportDate[0]->date(), kToday);
+    // The groups outside the layout keep their defaults.
+    EXPECT_TRUE(w.optOptions[0]->isChecked());
+    EXPECT_TRUE(w.optShift[0]->isChecked());
+    EXPECT_FALSE(w.cmbShift->isEnabled());
+}
+
+TEST_F(DisbursementTest, TheMenuCommandsOpenDetailsAndSummary) {
+    RegisterDoctors();
+    frmMain& main = frmMain::instance();
+    main.menuItem("mnuSummary")->trigger();
+    EXPECT_EQ(frmPerDoctorPerOR::instance().ReportType(), 2);
+    EXPECT_FALSE(frmPerDoctorPerOR::instance().fraCard->isHidden());
+    main.menuItem("mnuDetails")->trigger();
+    EXPECT_EQ(frmPerDoctorPerOR::instance().ReportType(), 1);
+    EXPECT_TRUE(frmPerDoctorPerOR::instance().fraCard->isHidden());
+}
+
+TEST_F(DisbursementTest, SelectionHandlersAndTheDoctorLookUp) {
+    frmPerDoctorPerOR& w = open(6);
+    EXPECT_FALSE(w.fraTransType->isHidden());
+    w.optAR->click();
+    EXPECT_FALSE(w.chkCheck->isEnabled());
+    EXPECT_TRUE(w.fraTransType->isHidden());
+    w.optOutPatient->click();
+    EXPECT_TRUE(w.chkCheck->isEnabled());
+    w.optInPatient->click();
+    EXPECT_FALSE(w.fraTransType->isHidden());
+
+    w.activateWindow();
+    w.optReportOption[3]->click();
+    w.txtDoctorID->setFocus();
+    QTest::keyClicks(w.txtDoctorID, "D001");
+    QTest::keyClick(w.txtDoctorID, Qt::Key_Return);
+    EXPECT_EQ(w.txtDoctorID->text(), "D001");
+    EXPECT_EQ(w.txtDoctorName->text(), "DR. SANTIAGO, RAMON");
+    w.optReportOption[2]->click();
+    EXPECT_EQ(w.txtDoctorID->text(), "");
+    EXPECT_EQ(w.txtDoctorName->text(), "");
+    w.txtDoctorName->setText("X");
+    QTest::keyClicks(w.txtDoctorID, "NOSUCH");
+    QTest::keyClick(w.txtDoctorID, Qt::Key_Return);
+    EXPECT_EQ(w.txtDoctorID->text(), "");
+    EXPECT_EQ(w.txtDoctorName->text(), "");
+    EXPECT_TRUE(scripted->messages().isEmpty());
+}
+
+// The DETAILED page's report: file and the eleven values, by mode and options.
+TEST_F(DisbursementTest, TheDetailedReportFileAndValues) {
+    struct Case {
+        int mode;
+        const char* option;
+        bool perDoctor;
+        const char* doctor;
+        const char* copy;
+        const char* group;
+        const char* file;
+        int kind;
+        const char* caption;
+        const char* letter;
+        const char* title;
+    };
+    const Case cases[] = {
+        {1, "optInPatient", false, "", "optAll", "optCashNone", "rptDoctorsReportDetails.rpt", 3, " - BOTH BANK & LOCAL", "I",
+         "IN-PATIENT TRANSACTIONS (CASH)"},
+        {1, "optCash", true, "D001", "optBank", "optCashNone", "rptDoctorsReportDetailsPayroll.rpt", 4, " - BANK COPY", "C", "CASH TRANSACTIONS"},
+        {1, "optAR", true, "", "optLocal", "optGroupDate", "rptDoctorsReportDetailsAR.rpt", 1, " - LOCAL COPY", "A", "AR TRANSACTIONS"},
+        {2, "optAR", false, "", "optAll", "optGroupDate", "rptDoctorsReportGroupByDayAR.rpt", 3, " - BOTH BANK & LOCAL", "A", "AR TRANSACTIONS"},
+        {2, "optOutPatient", false, "D002", "optBank", "optGroupWTax", "rptDoctorsReport_GroupbyWTax.rpt", 2, " - BANK COPY", "O",
+         "OUT-PATIENT TRANSACTIONS"},
+    };
+    gClientName = "ZKP";
+    for (const Case& c : cases) {
+        reports.clear();
+        frmPerDoctorPerOR& w = open(c.mode);
+        setPeriod(w.dtpReportDate[0], w.dtpReportDate[1]);
+        w.findChild<QRadioButton*>(c.option)->click();
+        w.optReportOption[c.perDoctor ? 3 : 2]->click();
+        w.txtDoctorID->setText(c.doctor);
+        w.findChild<QRadioButton*>(c.copy)->click();
+        w.findChild<QRadioButton*>(c.group)->click();
+        w.cmdView->click();
+        ASSERT_EQ(reports.size(), 1) << c.file;
+        EXPECT_EQ(QFileInfo(reports[0].file).fileName(), c.file);
+        EXPECT_EQ(reports[0].caption, "P. S. Disbursements");
+        EXPECT_FALSE(reports[0].groupTree);
+        EXPECT_EQ(texts(reports[0].values), (QStringList{"12/01/2026", "12/15/2026", c.doctor, "Test Hospital", QString::number(c.kind),
+                                                         "12 Main St.", "LIZA SANTOS", "W", c.caption, c.letter, c.title}))
+            << c.file;
+    }
+    EXPECT_TRUE(scripted->messages().isEmpty());
+}
+
+// The export: the DETAILED and Card reports at site QTN only (the Card page in modes 1 and
+// 2), the Check page at every site with its own question; Yes writes the stamped file.
+TEST_F(DisbursementTest, ExportsAreOfferedWhereTheyBelong) {
+    struct Case {
+        const char* site;
+        const char* page;  // the button
+        int answer;
+        const char* question;  // empty: none asked
+    };
+    const Case cases[] = {
+        {"QTN", "cmdView", vbNo, "Do you wish to export the report?"},
+        {"QTN", "cmdView", vbYes, "Do you wish to export the report?"},
+        {"ZKP", "cmdView", vbYes, ""},
+        {"QTN", "cmdViewCard", vbYes, "Do you wish to export the report?"},
+        {"ZKP", "cmdViewCard", vbYes, ""},
+        {"QTN", "cmdCheckView", vbNo, "Do you want to export the file?"},
+        {"ZKP", "cmdCheckView", vbYes, "Do you want to export the file?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.site) + " " + c.page + (c.answer == vbYes ? " yes" : " no"));
+        gClientName = c.site;
+        reports.clear();
+        scripted->clearMessages();
+        if (*c.question) scripted->pushAnswer(c.answer);
+        frmPerDoctorPerOR& w = open(2);
+        w.findChild<QPushButton*>(c.page)->click();
+        ASSERT_EQ(reports.size(), 1);
+        const auto& messages = scripted->messages();
+        if (!*c.question) {
+            EXPECT_TRUE(messages.isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages[0].text, c.question);
+        EXPECT_EQ(messages.size(), c.answer == vbYes ? 2 : 1);
+        if (QString(c.page) == "cmdCheckView") {
+            EXPECT_EQ(messages[0].icon(), vbInformation);
+            EXPECT_EQ(messages[0].title, ui().appTitle());
+        }
+        if (c.answer == vbYes) {
+            // The engine writes the Excel 8 workbook under the stamped name.
+            const QString base = QFileInfo(reports[0].file).completeBaseName();
+            const QString path = QDir(home.filePath("My Documents")).filePath(base + ".2026.12.12.10.00.00.xls");
+            const QString prefix = "Report was successfully exported to ";
+            EXPECT_TRUE(messages[1].text.startsWith(prefix + QDir::toNativeSeparators(path))) << messages[1].text.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(QDir::fromNativeSeparators(messages[1].text.mid(prefix.size()))));
+        }
+    }
+    // The Card page offers none in the bank modes; the folder's export takes other extensions.
+    EXPECT_TRUE(DocumentsFolderExportFile("x/rptA.rpt", ".txt").endsWith("rptA.2026.12.12.10.00.00.txt"));
+}
+
+TEST_F(DisbursementTest, TheCardAndCheckReportValues) {
+    gClientName = "ZKP";
+    frmPerDoctorPerOR& w = open(2);
+    w.txtDoctorID->setText("D001");
+    setPeriod(w.dtpReportDate[2], w.dtpReportDate[3]);
+    setPeriod(w.dtpReportDate[4], w.dtpReportDate[5], QDate(2026, 11, 2), QDate(2026, 11, 30));
+    w.optCardLocal->click();
+    w.optCardDate->click();
+    w.cmdViewCard->click();
+    w.optBankCheck->click();
+    w.optCheckWTax->click();
+    scripted->pushAnswer(vbNo);
+    w.cmdCheckView->click();
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(QFileInfo(reports[0].file).fileName(), "rptDoctorsReportDetails_CardbyDay.rpt");
+    EXPECT_EQ(texts(reports[0].values), (QStringList{"12/01/2026", "12/15/2026", "D001", "Test Hospital", "1", "12 Main St.", "LIZA SANTOS", "W",
+                                                     "I", "LOCAL COPY", "IN-PATIENT TRANSACTIONS (CARD)"}));
+    EXPECT_EQ(QFileInfo(reports[1].file).fileName(), "rptDoctorsReport_Check_GroupbyWTax.rpt");
+    EXPECT_EQ(texts(reports[1].values),
+              (QStringList{"11/02/2026", "11/30/2026", "D001", "Test Hospital", "2", "12 Main St.", "LIZA SANTOS", "W", "BANK COPY", "I"}));
+    // Mode 1 hides the group frames: the detail reports.
+    reports.clear();
+    open(1);
+    w.cmdViewCard->click();
+    scripted->pushAnswer(vbNo);
+    w.cmdCheckView->click();
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(QFileInfo(reports[1].file).fileName(), "rptDoctorsReportDetails_Check.rpt");
+}
+
+TEST_F(DisbursementTest, TheListsFillTheirGridsAndEmptyTheOtherPage) {
+    frmPerDoctorPerOR& w = open(2);
+    setPeriod(w.dtpReportDate[2], w.dtpReportDate[3]);
+    setPeriod(w.dtpReportDate[4], w.dtpReportDate[5]);
+    // No rows: one empty row.
+    w.cmdGenerateCheck->click();
+    EXPECT_EQ(w.ctlCheck->Rows(), 2);
+    EXPECT_EQ(w.ctlCheck->GetText(1, 3), "");
+    EXPECT_EQ(w.ctlCheck->GetText(0, 10), "Check %");
+    EXPECT_EQ(w.ctlCard->GetText(0, 12), "Card Date");
+    EXPECT_EQ(sentStarting("Billing..sp_Bill").value(0), "Billing..sp_Bill_DoctorsReport_Check '12/01/2026', '12/15/2026', 'I'");
+
+    fee("OR1", "12/02/2026 09:00", "D001", "26002", "100002", "I", "CH", 1000, 0.10, 0.5);
+    w.cmdGenerateCheck->click();
+    ASSERT_EQ(w.ctlCheck->Rows(), 2);
+    const QStringList row = {"12/02/2026", "0012-01", "D001", "DR. SANTIAGO, RAMON", "26002", "SANTOS, MARIA", "1,000.00", "10", "100.00",
+                             ".50", "895.00", "12/02/2026", "3", "OK"};
+    for (int c = 0; c < row.size(); ++c) EXPECT_EQ(w.ctlCheck->GetText(1, c + 1), row[c]) << c + 1;
+
+    for (int i = 0; i < 40; ++i) fee(QString("C%1").arg(i), "12/03/2026", "D002", "26003", "100003", "I", "CD", 0, 0.15, 0);
+    w.cmdGenerate->click();
+    EXPECT_EQ(w.ctlCard->Rows(), 41);
+    EXPECT_EQ(w.ctlCard->Row(), 1);
+    EXPECT_EQ(w.ctlCard->GetText(40, 7), "0.00");
+    EXPECT_EQ(w.ctlCard->GetText(40, 10), ".00");
+    // Generating the card list emptied the check list, and the other way round.
+    EXPECT_EQ(w.ctlCheck->Rows(), 2);
+    EXPECT_EQ(w.ctlCheck->GetText(1, 3), "");
+    w.cmdGenerateCheck->click();
+    EXPECT_EQ(w.ctlCard->Rows(), 2);
+    EXPECT_EQ(w.ctlCheck->Rows(), 2);
+    EXPECT_EQ(w.ctlCheck->GetText(1, 3), "D001");
+}
+
+TEST_F(DisbursementTest, TheDetailedPagePostsItsClass) {
+    struct Case {
+        const char* option;
+        bool check;
+        const char* copy;
+        const char* doctor;
+        QString post;
+        QString type, letter;
+    };
+    const Case cases[] = {
+        {"optCash", false, "optBank", "", "Billing..sp_VELK_PostDisbursement_Cash '12/01/2026','12/15/2026','', '2'", "CA", "C"},
+        {"optOutPatient", true, "optAll", " D002 ", "Billing..sp_VELK_PostDisbursement_OP '12/01/2026','12/15/2026','D002', '3'", "CH", "O"},
+        {"optInPatient", false, "optLocal", "", "Billing..sp_VELK_PostDisbursement '12/01/2026','12/15/2026','', '1'", "CC", "I"},
+        {"optAR", false, "optAll", "D'1", "Billing..sp_VELK_PostDisbursement_AR '12/01/2026','12/15/2026','D''1', '3'", "AR", "A"},
+    };
+    fee("OR1", "12/02/2026 09:00", "D001", "26002", "100002", "C", "CH", 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        frmPerDoctorPerOR& w = open(1);
+        setPeriod(w.dtpReportDate[0], w.dtpReportDate[1]);
+        w.findChild<QRadioButton*>(c.option)->click();
+        w.chkCheck->setChecked(c.check);
+        w.findChild<QRadioButton*>(c.copy)->click();
+        w.txtDoctorID->setText(c.doctor);
+        db.ClearLog();
+        w.cmdPost->click();
+        const QString args = "'12/01/2026', '12/15/2026', 'E042', '" + c.type + "', '" + c.letter + "'";
+        EXPECT_EQ(sent().filter("Billing..").filter(QRegularExpression("^Billing")),
+                  (QStringList{"Billing..sp_Velk_CheckDocPosted " + args, c.post, "Billing..sp_Velk_PostDoctorsReport " + args}));
+        EXPECT_EQ(scripted->lastMessage().text, "Disbursement successfully posted!");
+        EXPECT_EQ(scripted->lastMessage().icon(), vbInformation);
+    }
+    // The cash class's fee was paid out and filed under its document number.
+    EXPECT_EQ(db.Scalar("SELECT DocNumber FROM Billing..tbVelkDoctorsFeeCollected WHERE RefNum = 'OR1'").toString(), "C261215CA");
+    EXPECT_EQ(db.Scalar("SELECT NetAmount FROM Billing..tbbillPostedDisbHeader WHERE DocNumber = 'C261215CA' AND DoctorID = 'D001'").toDouble(), 875.0);
+}
+
+TEST_F(DisbursementTest, APostedReportIsNotPostedAgain) {
+    db.Run("INSERT INTO Billing..tbVelkPostedDoctorsReport (StartDate, EndDate, TransType, ClassCode, UserId, DatePosted) "
+           "VALUES ('12/01/2026', '12/15/2026', 'CC', 'I', 'C001', '12/10/2026 08:30')");
+    fee("OR1", "12/02/2026 09:00", "D001", "26002", "100002", "I", "CA", 1000);
+    frmPerDoctorPerOR& w = open(1);
+    setPeriod(w.dtpReportDate[0], w.dtpReportDate[1]);
+    w.cmdPost->click();
+    EXPECT_EQ(scripted->lastMessage().text, "Transaction for 12/01/2026 to 12/15/2026 has already been posted by C001 last 12/10/2026 8:30:00 AM.");
+    EXPECT_EQ(postedStamps(), 0);
+    EXPECT_EQ(records(), 1);
+    EXPECT_FALSE(ui().hourglassOn());
+}
+
+TEST_F(DisbursementTest, TheCardPagePostsTheRowsLeftAfterExclusion) {
+    for (const char* ref : {"A", "B", "C"}) fee(ref, "12/03/2026", QString("D00%1").arg(ref[0] == 'B' ? 2 : 1), QString("2600%1").arg(ref[0] - 'A' + 1),
+                                                "100001", "I", "CD", 500);
+    frmPerDoctorPerOR& w = open(2);
+    setPeriod(w.dtpReportDate[2], w.dtpReportDate[3]);
+    w.cmdGenerate->click();
+    ASSERT_EQ(w.ctlCard->Rows(), 4);
+    // The heading row current: nothing asked.
+    w.ctlCard->SetRow(0);
+    w.cmdOption3->click();
+    EXPECT_TRUE(scripted->messages().isEmpty());
+    w.ctlCard->SetRow(1);
+    scripted->pushAnswer(vbNo);
+    w.cmdOption3->click();
+    EXPECT_EQ(scripted->lastMessage().text, "Do you really wish to delete row?");
+    EXPECT_EQ(scripted->lastMessage().title, "Warning!");
+    EXPECT_EQ(w.ctlCard->Rows(), 4);
+    for (int i = 0; i < 2; ++i) {
+        w.ctlCard->SetRow(1);
+        scripted->pushAnswer(vbYes);
+        w.cmdOption3->click();
+    }
+    ASSERT_EQ(w.ctlCard->Rows(), 2);
+    EXPECT_EQ(w.ctlCard->GetText(1, 5), "26003");
+    db.ClearLog();
+    w.cmdCardPost->click();
+    EXPECT_EQ(sent().filter(QRegularExpression("^Billing")),
+              (QStringList{"Billing..sp_Velk_CheckDocPosted '12/01/2026', '12/15/2026', 'E042', 'CD', 'I'",
+                           "Billing..sp_VELK_Update_DocPostingDate_Card 'D001','26003','12/15/2026'",
+                           "Billing..sp_Velk_PostDoctorsReport '12/01/2026', '12/15/2026', 'E042', 'CD', 'I'",
+                           "Billing..sp_Bill_DoctorsReport_Card '12/01/2026', '12/15/2026', 'I'"}));
+    EXPECT_EQ(scripted->lastMessage().text, "Charges successfully updated!");
+    EXPECT_EQ(postedStamps(), 1);
+    EXPECT_EQ(records(), 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM Billing..tbbillPostedDisbHeader WHERE DocNumber = 'I261215CD'"), 1);
+    // The list now holds the two rows excluded; the period is posted.
+    EXPECT_EQ(w.ctlCard->Rows(), 3);
+    w.cmdCardPost->click();
+    EXPECT_TRUE(scripted->lastMessage().text.startsWith("Transaction for 12/01/2026 to 12/15/2026 has already been posted by E042 last "));
+    EXPECT_EQ(postedStamps(), 1);
+}
+
+TEST_F(DisbursementTest, ABlankListRecordsNothing) {
+    frmPerDoctorPerOR& w = open(2);
+    setPeriod(w.dtpReportDate[4], w.dtpReportDate[5]);
+    w.cmdGenerateCheck->click();
+    // Also a list whose rows were all excluded but the last, which is emptied in place.
+    fee("OR1", "12/02/2026", "D001", "26002", "100002", "I", "CH", 100);
+    for (bool emptiedRow : {false, true}) {
+        if (emptiedRow) {
+            w.cmdGenerateCheck->click();
+            w.ctlCheck->SetRow(1);
+            scripted->pushAnswer(vbYes);
+            w.cmdExcude->click();
+        }
+        w.cmdPostCheck->click();
+        EXPECT_EQ(scripted->lastMessage().text, "An error occurred while updating the charges!");
+        EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
+        EXPECT_FALSE(w.Success());
+        EXPECT_EQ(records(), 0);
+        EXPECT_EQ(postedStamps(), 0);
+    }
+}
+
+TEST_F(DisbursementTest, AFailingStampKeepsNothing) {
+    for (const char* adm : {"26001", "26002", "26003"}) fee(QString("OR") + adm, "12/02/2026", "D001", adm, "100002", "O", "CH", 100);
+    db.Define("Billing", R"(CREATE PROCEDURE sp_VELK_Update_DocPostingDate @DoctorID varchar(10), @IDNum varchar(10), @PostingDate varchar(10)
+AS
+BEGIN
+    UPDATE tbVelkDoctorsFeeCollected SET PostedDate = Convert(datetime, @PostingDate) WHERE DoctorID = @DoctorID AND IDNum = @IDNum
+    IF @IDNum = '26002' RAISERROR('The posting date cannot be stamped.', 16, 1)
+END)");
+    frmPerDoctorPerOR& w = open(2);
+    w.optOutPatient->click();  // the Check page's class follows the DETAILED page
+    setPeriod(w.dtpReportDate[4], w.dtpReportDate[5]);
+    w.cmdGenerateCheck->click();
+    EXPECT_EQ(w.ctlCheck->Rows(), 2);  // the Check page lists in-patients
+    for (int r = 1; r <= 3; ++r) {
+        w.ctlCheck->SetRows(r + 1);
+        w.ctlCheck->SetText(r, 3, "D001");
+        w.ctlCheck->SetText(r, 5, QString("2600%1").arg(r));
+    }
+    db.ClearLog();
+    w.cmdPostCheck->click();
+    EXPECT_TRUE(scripted->lastMessage().text.contains("The posting date cannot be stamped."));
+    EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
+    EXPECT_EQ(sentStarting("Billing..sp_VELK_Update_DocPostingDate").size(), 2);
+    EXPECT_EQ(postedStamps(), 0);
+    EXPECT_EQ(records(), 0);
+    EXPECT_FALSE(w.Success());
+}
+
+TEST_F(DisbursementTest, TwoWorkstationsPostingOnePeriodRecordItOnce) {
+    fee("OR1", "12/02/2026", "D001", "26002", "100002", "I", "CA", 100);
+    db.Execute("Billing..sp_Velk_PostDoctorsReport '12/01/2026', '12/15/2026', 'C001', 'CC', 'I'");
+    EXPECT_THROW(db.Execute("Billing..sp_Velk_PostDoctorsReport '12/01/2026', '12/15/2026', 'E042', 'CC', 'I'"), DbError);
+    EXPECT_EQ(records(), 1);
+}
+
+TEST_F(DisbursementTest, TheUnpostingModeReportsItsRoutine) {
+    int runs = 0;
+    frmPerDoctorPerOR::SetRoutine(frmPerDoctorPerOR::Routine::UnpostDisbursement, [&](frmPerDoctorPerOR& w) {
+        w.SetSuccess(true);
+        ++runs;
+    });
+    frmPerDoctorPerOR& w = open(7);
+    w.cmdView->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(scripted->lastMessage().text, "Transaction successfully unposted!");
+    EXPECT_EQ(scripted->lastMessage().icon(), vbInformation);
+}
+
+// The report files over the demo month: each opens with its values, lists rows and prints
+// cleanly on letter paper.
+TEST(DisbursementReportFiles, EveryFileListsTheDemoMonth) {
+    auto demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
+    const QVariantList detailed = {"11/01/2026", "11/30/2026", "", "TARVEN", 3, "ADDRESS", "CLERK", "W", " - BOTH BANK & LOCAL", "I", "IN-PATIENT"};
+    const QVariantList card = {"11/01/2026", "11/30/2026", "", "TARVEN", 3, "ADDRESS", "CLERK", "W", "I", "BOTH BANK & LOCAL", "IN-PATIENT (CARD)"};
+    const QVariantList check = {"11/01/2026", "11/30/2026", "", "TARVEN", 3, "ADDRESS", "CLERK", "W", "BOTH BANK & LOCAL", "I"};
+    QVariantList ar = detailed;
+    ar[9] = "A";
+    const std::pair<const char*, QVariantList> files[] = {
+        {"rptDoctorsReportDetails", detailed}, {"rptDoctorsReportDetailsAR", ar}, {"rptDoctorsReportGroupByDay", detailed},
+        {"rptDoctorsReportGroupByDayAR", ar}, {"rptDoctorsReportAR_GroupbyWTax", ar}, {"rptDoctorsReportAR", ar},
+        {"rptDoctorsReport_GroupbyWTax", detailed}, {"rptDoctorsReport", detailed}, {"rptDoctorsReportDetails_CardbyDay", card},
+        {"rptDoctorsReport_Card_GroupbyWTax", card}, {"rptDoctorsReport_Card", card}, {"rptDoctorsReportDetails_Card", card},
+        {"rptDoctorsReport_CheckGroupbyDay", check}, {"rptDoctorsReport_Check_GroupbyWTax", check}, {"rptDoctorsReport_Check", check},
+        {"rptDoctorsReportDetails_Check", check},
+    };
+    QVariantList payroll = detailed;
+    payroll[2] = "D001";
+    payroll[4] = 4;
+    std::vector<std::pair<const char*, QVariantList>> all(std::begin(files), std::end(files));
+    all.emplace_back("rptDoctorsReportDetailsPayroll", payroll);
+    for (const auto& [name, values] : all) {
+        SCOPED_TRACE(name);
+        try {
+            auto report = ReportApplication().OpenReport(QString("/opt/ar/REPORTS_QTN/%1.rpt").arg(name), 1);
+            report->SetConnection(demo);
+            report->ReportTitle = "TARVEN DEMO MEDICAL CENTER";
+            ASSERT_EQ(report->ParameterFields().size(), size_t(values.size()));
+            for (int i = 0; i < values.size(); ++i) report->ParameterFields().at(size_t(i)).SetCurrentValue(values[i]);
+            const report::Content& content = report->Content();
+            EXPECT_GT(content.recordCount, 0);
+            EXPECT_TRUE(report::Layout(content, QSizeF(1000, 700)).plainText().contains("Grand Total"));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            ExpectCleanPages(*report->LayoutFor(&printer), name);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ar::test

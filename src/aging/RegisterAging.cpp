@@ -7,6 +7,8 @@
 #include "shell/Globals.h"
 #include "shell/frmMain.h"
 
+#include "billing/frmStatementOfAccounts.h"
+
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -15,9 +17,12 @@ namespace ar {
 namespace {
 
 // Reports > Aging > Detailed (1) and Summary (2). At TOBEX these open the company
-// statement-of-accounts window instead, which is not part of this program yet.
-void mnuAgingDetailed_Click(int index) {
-    if (gClientName == QLatin1String("TOBEX")) return;
+// statement-of-accounts window instead.
+void agingDetailedClick(int index) {
+    if (gClientName == QLatin1String("TOBEX")) {
+        mnuAgingDetailed_Click(index);
+        return;
+    }
     const bool rvw = gClientName == QLatin1String("RVW");
     if (index == 1) {
         OpenAging(QStringLiteral("Aging - Detail Report"),
@@ -47,7 +52,7 @@ void mnuSummaryofAccts_Click() {
 
 void RegisterAging() {
     frmMain::SetAgingLayout([] { frmAging::instance().LayOutForSummaryOfAccounts(); });
-    for (int index : {1, 2}) frmMain::RegisterCommand(QStringLiteral("mnuAgingDetailed"), index, [index] { mnuAgingDetailed_Click(index); });
+    for (int index : {1, 2}) frmMain::RegisterCommand(QStringLiteral("mnuAgingDetailed"), index, [index] { agingDetailedClick(index); });
     frmMain::RegisterCommand(QStringLiteral("mnuAgingEmployees"), [] { OpenAging(QStringLiteral("Aging - Employees"), nullptr, true); });
     frmMain::RegisterCommand(QStringLiteral("mnuAgingScheduleByAging"),
                              [] { OpenAging(QStringLiteral("Receivable Schedule By Age"), nullptr, false); });

@@ -24,8 +24,7 @@ void RegisterBilling() {
     frmMain::RegisterCommand(QStringLiteral("mnuAgingbyCompany"), mnuAgingbyCompany_Click);
     frmMain::RegisterCommand(QStringLiteral("mnuAgingbyCompanyWithInvoice"), mnuAgingbyCompanyWithInvoice_Click);
     frmMain::RegisterCommand(QStringLiteral("mnuAgingbyCompanyOPDInvoice"), mnuAgingbyCompanyOPDInvoice_Click);
-    frmMain::RegisterCommand(QStringLiteral("mnuAgingDetailed"), 1, [] { mnuAgingDetailed_Click(1); });
-    frmMain::RegisterCommand(QStringLiteral("mnuAgingDetailed"), 2, [] { mnuAgingDetailed_Click(2); });
+    // Reports > Aging > Detailed and Summary: the aging folder's commands, which hand TOBEX over here.
     frmMain::RegisterCommand(QStringLiteral("mnuEndorsementSummary"), mnuEndorsementSummary_Click);
     frmMain::RegisterCommand(QStringLiteral("mnuTransDetailed"), mnuTransDetailed_Click);
     frmMain::RegisterCommand(QStringLiteral("mnuSOAVumoFormat"), mnuSOAVumoFormat_Click);

@@ -423,7 +423,7 @@ void mnuAgingbyCompanyWithInvoice_Click() { showStatement(QStringLiteral("D")); 
 void mnuAgingbyCompanyOPDInvoice_Click() { showStatement(QStringLiteral("E")); }
 
 void mnuAgingDetailed_Click(int index) {
-    // The other sites' aging window comes with the aging reports.
+    // The other sites have the aging window, which the aging folder's command opens.
     if (gClientName != QLatin1String("TOBEX")) return;
     if (index == 1) showStatement(QStringLiteral("F"));
     else if (index == 2) showStatement(QStringLiteral("G"));

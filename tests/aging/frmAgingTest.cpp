@@ -329,7 +329,8 @@ TEST_P(AgingCommandTest, TheCommandOpensTheWindowInItsMode) {
     ASSERT_NE(item, nullptr);
     item->trigger();
     if (QString(c.reportType).isEmpty()) {
-        EXPECT_TRUE(scripted->modalsShown().isEmpty());
+        // TOBEX has the company statement window there instead.
+        EXPECT_EQ(scripted->modalsShown(), QStringList{"frmStatementOfAccounts"});
         EXPECT_EQ(frmAging::existing(), nullptr);
         return;
     }

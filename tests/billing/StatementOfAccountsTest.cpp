@@ -2,6 +2,7 @@
 // the file, values and caption it prints, the account, certifier and user boxes, and the
 // client company's format.
 #include "BillingTestSupport.h"
+#include "aging/RegisterAging.h"
 
 #include "platform/report/ReportContent.h"
 
@@ -271,6 +272,7 @@ TEST_F(StatementTest, TheVumoFormatPrintsItsEightValuesAndStaysOpen) {
 
 TEST_F(StatementTest, TheMenuCommandsOpenTheWindows) {
     RegisterBilling();
+    RegisterAging();  // its Aging > Detailed and Summary hand TOBEX over to the statement window
     gClientName = "TOBEX";
     frmMain& main = frmMain::instance();
     for (const char* name : {"mnuInPatientSOA", "mnuOutPatientSOA", "mnuAllSOA", "mnuAgingbyCompany", "mnuAgingbyCompanyWithInvoice",

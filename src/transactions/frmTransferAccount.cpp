@@ -89,11 +89,11 @@ frmTransferAccount::frmTransferAccount() {
     AddLabelledField(header, 3, 2, QStringLiteral("Prof Fee"), txtProfFee);
     layout->addLayout(header);
 
-    auto* slots = new QHBoxLayout;
+    auto* accountSlots = new QHBoxLayout;
     auto* primary = new QGroupBox(QStringLiteral("Primary Account (Unpartitioned Account)"), this);
     primary->setObjectName(QStringLiteral("fraPrimary"));
     (new QVBoxLayout(primary))->addWidget(newSlotPanel(kPrimary, primary));
-    slots->addWidget(primary, 1);
+    accountSlots->addWidget(primary, 1);
 
     auto* moves = new QVBoxLayout;
     moves->addStretch();
@@ -104,7 +104,7 @@ frmTransferAccount::frmTransferAccount() {
     moves->addWidget(cmdAdd);
     moves->addWidget(cmdRemove);
     moves->addStretch();
-    slots->addLayout(moves);
+    accountSlots->addLayout(moves);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -112,8 +112,8 @@ frmTransferAccount::frmTransferAccount() {
         const int index = PartitionSlots::SlotOfTab(tab);
         SSTab1->addTab(newSlotPanel(index, SSTab1), PartitionSlots::Ordinal(index) + " Partition");
     }
-    slots->addWidget(SSTab1, 1);
-    layout->addLayout(slots, 1);
+    accountSlots->addWidget(SSTab1, 1);
+    layout->addLayout(accountSlots, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

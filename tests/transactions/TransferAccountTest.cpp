@@ -45,7 +45,7 @@ TEST_F(TransferAccount, LoadsTheHeaderTheStoredPartitionsAndTheFeeLines) {
 TEST_F(TransferAccount, StoredRowsFillTheFivePartitionsSkippingThePrimary) {
     db.Define("Billing", R"(CREATE PROCEDURE sp_VELK_LoadMultipleCompanies_Ver2 @IDNum varchar(10) AS
 BEGIN
-    SELECT 0 AS IsPrimary, 'A1' AS AccountNum, 'ONE' AS Company, 100 AS Amount, 0 AS ProfFee, 100 AS HospBill
+    SELECT 0 AS IsPrimary, 'A1' AS AccountNum, 'ONE' AS Company, Cast(100 AS money) AS Amount, Cast(0 AS money) AS ProfFee, Cast(100 AS money) AS HospBill
     UNION ALL SELECT 1, 'CO0101', 'PRIMARY', 4000, 4000, 0
     UNION ALL SELECT NULL, 'A2', NULL, 1100.5, NULL, 1100.5
     UNION ALL SELECT 0, 'A3', 'THREE', NULL, NULL, NULL

@@ -1,6 +1,7 @@
 #include "AccountWindowKit.h"
 
 #include "AccountCommands2.h"
+#include "platform/components/PatientRecord.h"
 #include "platform/components/clsBilling.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -204,6 +205,27 @@ bool SaveAwareLeaveChecks::run(QWidget* box) {
         ui().MsgBox(ErrorDescription(e), vbCritical);
     }
     return ok;
+}
+
+void ShowPatientBoxes(const clsPatientMaster& patient, bool withName, const PatientBoxes& boxes) {
+    if (withName) {
+        boxes.hospNum->setText(patient.HospitalNumber);
+        boxes.names[0]->setText(patient.LastName.trimmed());
+        boxes.names[1]->setText(patient.FirstName.trimmed());
+        boxes.names[2]->setText(patient.MiddleName.trimmed());
+    }
+    boxes.address[0]->setText(patient.Address.Housestreet.trimmed());
+    boxes.address[1]->setText(patient.Address.Barangay.trimmed());
+    boxes.address[3]->setText(patient.Address.Town.trimmed() + ", " + patient.Address.Province);
+    boxes.zipCode->setText(patient.Address.ZipCode);
+}
+
+bool EscClosesWindow(QWidget* window, QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || (target != window && !window->isAncestorOf(target)) || !window->isVisible()) return false;
+    window->close();
+    return true;
 }
 
 }  // namespace ar

@@ -5,6 +5,7 @@
 // loading at a dialog's first showing, and one statement saved in a transaction of its own.
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,7 @@ namespace ar {
 
 class FocusLeaveChecks;
 class MaskedDateEdit;
+class clsPatientMaster;
 
 // Where the one window of its class in the run is kept; null before its first use and
 // after it was deleted.
@@ -88,6 +90,24 @@ QDate ServerToday();
 // empties both boxes, says so and fails; an empty code empties the name. The find request
 // ends here.
 bool CompanyCodeLeft(QLineEdit* codeBox, QLineEdit* nameBox);
+
+// The patient boxes of an account window: the hospital number, the names (last, first,
+// middle) and the address (0 house and street, 1 barangay, 3 town and province) with the
+// zip code.
+struct PatientBoxes {
+    QLineEdit* hospNum = nullptr;
+    QList<QLineEdit*> names;
+    QMap<int, QLineEdit*> address;
+    QLineEdit* zipCode = nullptr;
+};
+// Shows the patient in the boxes: the hospital number and the trimmed names only when
+// `withName` (the window was handed a hospital number), the address always (town and
+// province joined by ", ", the zip code untrimmed).
+void ShowPatientBoxes(const clsPatientMaster& patient, bool withName, const PatientBoxes& boxes);
+
+// For a window's event filter over the whole program: Esc typed in the window or any of
+// its controls closes it at once. True when the key was taken.
+bool EscClosesWindow(QWidget* window, QObject* watched, QEvent* event);
 
 // Whether a dialog's show event is its first showing since it was opened, not the system
 // showing it again (after a minimize); `loaded` is the dialog's flag of that, set here and

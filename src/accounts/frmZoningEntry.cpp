@@ -158,16 +158,7 @@ void frmZoningEntry::Form_Load() {
         else txtDcrDate->SetText(MaskedDateEdit::BlankText());
     };
     const auto fillPatient = [this](const clsPatientMaster& patient) {
-        if (!HospNum.isEmpty()) {
-            txtHospNum->setText(patient.HospitalNumber);
-            txtPatientName[0]->setText(patient.LastName.trimmed());
-            txtPatientName[1]->setText(patient.FirstName.trimmed());
-            txtPatientName[2]->setText(patient.MiddleName.trimmed());
-        }
-        txtAddress[0]->setText(patient.Address.Housestreet.trimmed());
-        txtAddress[1]->setText(patient.Address.Barangay.trimmed());
-        txtAddress[3]->setText(patient.Address.Town.trimmed() + ", " + patient.Address.Province);
-        txtZipCode->setText(patient.Address.ZipCode);
+        ShowPatientBoxes(patient, !HospNum.isEmpty(), {txtHospNum, txtPatientName, txtAddress, txtZipCode});
     };
 
     if (vb::IsNumeric(AdmissionNumber)) {
@@ -238,13 +229,7 @@ void frmZoningEntry::cancel() {
 
 bool frmZoningEntry::eventFilter(QObject* watched, QEvent* event) {
     // The window sees Esc first, whichever of its controls has the focus.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        auto* target = qobject_cast<QWidget*>(watched);
-        if (target && (target == this || isAncestorOf(target)) && isVisible()) {
-            close();
-            return true;
-        }
-    }
+    if (EscClosesWindow(this, watched, event)) return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,7 @@
 #include "breakdown/PartitionWindow.h"
 
+#include "breakdown/PartitionStatements.h"
+
 #include "accounts/AccountCommands2.h"
 #include "accounts/AccountWindowKit.h"
 #include "accounts/LedgerSupport.h"
@@ -675,10 +677,9 @@ QString PartitionWindow::partitionRowStatement() const {
 }
 
 QString PartitionWindow::feeMoveStatement(int row) const {
-    return "Billing..sp_VELK_UpdateAccountProfessionalFees " + Literal(m_admissionNumber) + ", " +
-           Literal(grdProfFee->GetText(row, m_fee.itemID)) + ", " + Literal(vb::Trim(txtAccount->text())) + ", " +
-           Literal(vb::Trim(txtPrimaryAccountNum->text())) + ", " + cellAmount(grdProfFee->GetText(row, m_fee.excess)) +
-           ", " + Literal(employeeCode());
+    return FeeMoveStatement(m_admissionNumber, grdProfFee->GetText(row, m_fee.itemID), vb::Trim(txtAccount->text()),
+                            vb::Trim(txtPrimaryAccountNum->text()), cellAmount(grdProfFee->GetText(row, m_fee.excess)),
+                            employeeCode());
 }
 
 QStringList PartitionWindow::SaveStatements() {

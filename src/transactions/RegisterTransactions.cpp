@@ -1,9 +1,14 @@
 #include "RegisterTransactions.h"
 
+#include "RestructuringCommands.h"
+#include "frmConsolidation.h"
 #include "frmTransactionEntry.h"
+#include "frmTransferAccount.h"
+#include "frmUpDateAccountNum.h"
 
 #include "accounts/frmPatientsLedger.h"
 #include "lookups/frmLookUp.h"
+#include "shell/frmMain.h"
 
 namespace ar {
 
@@ -31,6 +36,31 @@ void RegisterTransactions() {
     };
     frmLookUp::RegisterOpener(QStringLiteral("TRANSACTION ENTRY"), fromLookUp);
     frmLookUp::RegisterOpener(QStringLiteral("TRANSACTION CORRECTION ENTRY"), fromLookUp);
+
+    // Account restructuring: the partition (the ledger reloads when it closes), the
+    // consolidation of a visit, and the account-number update.
+    frmPatientsLedger::RegisterOptionWindow(11, [](frmPatientsLedger& ledger) {
+        frmTransferAccount& window = frmTransferAccount::instance();
+        window.HospNum(ledger.HospNum());
+        window.AdmissionNumber(ledger.AdmissionNumber());
+        window.ShowModal();
+    });
+    frmPatientsLedger::RegisterConsolidationWindow([](frmPatientsLedger& ledger) {
+        frmConsolidation& window = frmConsolidation::instance();
+        window.AdmissionNumber(ledger.AdmissionNumber());
+        window.HospNum(ledger.HospNum());
+        window.ShowModal();
+    });
+    frmMain::RegisterCommand(QStringLiteral("mnuPartitionAccount"), mnuPartitionAccount_Click, {QStringLiteral("Transfer")});
+    frmMain::RegisterCommand(QStringLiteral("mnuUpdateOfAccountNumber"), mnuUpdateOfAccountNumber_Click,
+                             {QStringLiteral("UpdateAccount")});
+    frmLookUp::RegisterOpener(QStringLiteral("UPDATE ACCOUNT NUMBER"),
+                              [](const QString& hospNum, const QString& admissionNumber, const QString&, const QString&) {
+                                  frmUpDateAccountNum& window = frmUpDateAccountNum::instance();
+                                  window.HospNum(hospNum);
+                                  window.AdmissionNumber(admissionNumber);
+                                  window.Show(true);
+                              });
 }
 
 }  // namespace ar

@@ -1,14 +1,9 @@
 // The demo database as the program ships it: a clerk posts a laboratory examination and a
 // doctor's fee from the doctor's bill through the ledger's "Transaction Entry", sees the
 // balance follow, and reverses the examination through "Trans. Correction".
-#include "accounts/LedgerTestSupport.h"
+#include "DemoDatabaseTestSupport.h"
 
 #include "lookups/frmLookupDocBill.h"
-#include "platform/components/clsBilling.h"
-#include "platform/components/clsCodeSearch.h"
-#include "platform/db/embedded/EmbeddedServer.h"
-#include "transactions/RegisterTransactions.h"
-#include "transactions/frmTransactionEntry.h"
 
 #include <QTableView>
 #include <QTableWidget>
@@ -17,49 +12,7 @@
 namespace ar::test {
 namespace {
 
-class TransactionDemo : public ::testing::Test {
-protected:
-    void SetUp() override {
-        demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
-        demo->RunScript("Billing",
-                        "INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Password, DepartmentID, "
-                        "CanEditUserSettings) VALUES ('TESTER', 'TESTER', 'DEMO', '', '" +
-                            HashPassword("pw", PasswordHashCost::Minimal) +
-                            "', '7', 0);"
-                            "INSERT INTO Billing..tbFinancialUserSettings (UserID, FormType, PatientLedger, Reports) VALUES ('TESTER', '3', 1, 1)");
-        scripted = &ScriptedUi::install();
-        adoptConnection(demo);
-        vb::setClockOverride(QDateTime(kToday, QTime(10, 0)));
-        gCurrentUser = std::make_shared<clsCurrentUser>();
-        ASSERT_EQ(gCurrentUser->SignIn("TESTER", "pw", demo->ConnectionString()), QString());
-        gEmployeeCode = "TESTER";
-        gPatientSearch = std::make_shared<clsPatientSearch>();
-        ASSERT_TRUE(gPatientSearch->InitConnection(demo->ConnectionString(), "MTS"));
-        gPatientClass = gPatientSearch->PatientClass();
-        gAdmission = gPatientSearch->Admission();
-        gBilling = std::make_shared<clsBilling>();
-        gBilling->InitConnection(demo->ConnectionString());
-        gCodeSearch = std::make_shared<clsCodeSearch>();
-        gCodeSearch->Connection = demo;
-        gCodeSearch->Initialize_Classes();
-        gClientName = "QTN";
-        RegisterPatientsLedger();
-        RegisterTransactions();
-    }
-
-    void TearDown() override {
-        scripted->clearModalHooks();
-        if (frmTransactionEntry* w = frmTransactionEntry::existing()) delete w;
-        SetLedgerOpener(nullptr);
-        ResetGlobals();
-        vb::clearClockOverride();
-        setUi(nullptr);
-        demo.reset();
-    }
-
-    std::shared_ptr<EmbeddedServer> demo;
-    ScriptedUi* scripted = nullptr;
-};
+using TransactionDemo = DemoDatabaseTest;
 
 TEST_F(TransactionDemo, PostAnExamAndADoctorsFeeThenReverseTheExam) {
     QStringList balances;

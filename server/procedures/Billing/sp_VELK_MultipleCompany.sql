@@ -1,6 +1,7 @@
 -- Stores the partition row of an admission: the primary account and up to five further
 -- accounts with their totals and their hospital-bill and professional-fee shares, and the
--- user who stored it. A stored row is replaced.
+-- user who stored it. A stored row is replaced, and the fee moves stored with it are
+-- dropped: the caller sends the moves of the new partition after it.
 CREATE PROCEDURE sp_VELK_MultipleCompany
     @IDNum varchar(10),
     @PrimaryAccount varchar(20),
@@ -32,6 +33,7 @@ AS
 BEGIN
     SET NOCOUNT ON
     DELETE FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+    DELETE FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum
     INSERT INTO tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, Account5,
         PrimaryAccountAmount, Account1Amount, Account2Amount, Account3Amount, Account4Amount, Account5Amount, UserID,
         HospBillPrimary, HospBill1, HospBill2, HospBill3, HospBill4, HospBill5,

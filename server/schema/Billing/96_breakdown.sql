@@ -38,8 +38,9 @@ CREATE TABLE tbBillMedicareShare (
     PRIMARY KEY (IDNum, MedicareType)
 )
 
--- The doctors' fees whose excess was moved from an admission's primary account to its
--- secondary account.
+-- The doctors' fees moved from an admission's primary account to another of its paying
+-- accounts (the secondary account of the breakdown, a partition), with the fee line's
+-- revenue code where the site sends it.
 CREATE TABLE tbVelkProfFeeTransfer (
     TransferID int IDENTITY(1,1) PRIMARY KEY,
     IDNum varchar(10) NULL,
@@ -48,7 +49,8 @@ CREATE TABLE tbVelkProfFeeTransfer (
     FromAccount varchar(20) NULL,
     Amount money NULL,
     UserID varchar(20) NULL,
-    TransDate datetime NULL
+    TransDate datetime NULL,
+    RevenueID varchar(5) NULL
 )
 
 -- The HMO marks of an admission's charge lines: isHMO "" not for the HMO, "1" for the HMO,

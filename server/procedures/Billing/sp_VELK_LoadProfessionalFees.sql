@@ -1,0 +1,37 @@
+-- The doctors' professional fees of an admission or visit that one paying account carries,
+-- one row per doctor: the doctor code (the item code of the fee lines), the doctor's name,
+-- the amount, and the fee lines' revenue code. A fee line carries the account written on
+-- it, or the admission's own account when none is; fees moved between accounts by a
+-- partition are added to the account they went to and taken from the one they left.
+CREATE PROCEDURE sp_VELK_LoadProfessionalFees
+    @IDNum varchar(10),
+    @AccountNum varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Primary varchar(20)
+    SELECT @Primary = AccountNum FROM Patient_Data..tbPatient WHERE IDNum = @IDNum
+    IF @Primary IS NULL
+        SELECT @Primary = AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = @IDNum
+    SELECT f.ItemID AS Code,
+        IsNull(d.LastName + ', ' + d.FirstName, f.ItemID) AS Description,
+        Sum(f.Amount) AS Amount,
+        Max(f.RevenueID) AS RevenueID
+    FROM (SELECT l.ItemID, l.RevenueID,
+                 CASE WHEN IsNull(l.AccountNum, '') = '' THEN IsNull(@Primary, '') ELSE l.AccountNum END AS AccountNum,
+                 CASE WHEN l.DrCr = 'C' THEN -IsNull(l.Amount, 0) ELSE IsNull(l.Amount, 0) END AS Amount
+          FROM (SELECT ItemID, RevenueID, AccountNum, DrCr, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum
+                UNION ALL
+                SELECT ItemID, RevenueID, AccountNum, DrCr, Amount FROM tbBillOPDailyOut WHERE IDNum = @IDNum) l
+          LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+          WHERE IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'
+          UNION ALL
+          SELECT ItemID, NULL, ToAccount, Amount FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum
+          UNION ALL
+          SELECT ItemID, NULL, FromAccount, -Amount FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum) f
+    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.ItemID
+    WHERE f.AccountNum = @AccountNum
+    GROUP BY f.ItemID, d.LastName, d.FirstName
+    HAVING Sum(f.Amount) <> 0
+    ORDER BY f.ItemID
+END

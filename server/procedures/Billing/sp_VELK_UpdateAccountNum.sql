@@ -1,0 +1,23 @@
+-- Changes the paying account of an admission or visit: on the admission or visit, on its
+-- receivable row, and in the history of account changes that the ledger prints.
+CREATE PROCEDURE sp_VELK_UpdateAccountNum
+    @IDNum varchar(10),
+    @AccountNum varchar(20),
+    @UserID varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Old varchar(20)
+    SELECT @Old = AccountNum FROM Patient_Data..tbPatient WHERE IDNum = @IDNum
+    IF @Old IS NULL
+        SELECT @Old = AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = @IDNum
+    IF @Old IS NULL
+        SELECT @Old = AccountNum FROM tbVelkMaster WHERE IDNum = @IDNum
+    BEGIN TRAN
+    UPDATE Patient_Data..tbPatient SET AccountNum = @AccountNum WHERE IDNum = @IDNum
+    UPDATE Patient_Data..tbOutPatient SET AccountNum = @AccountNum WHERE IDNum = @IDNum
+    UPDATE tbVelkMaster SET AccountNum = @AccountNum, UserID = @UserID, LastUpdateAR = GetDate() WHERE IDNum = @IDNum
+    INSERT INTO tbVelkAccountNumHistory (IDNum, OldAccountNum, NewAccountNum, UserID, ChangeDate)
+    VALUES (@IDNum, @Old, @AccountNum, @UserID, GetDate())
+    COMMIT TRAN
+END

@@ -1,0 +1,225 @@
+#include "PartitionSlots.h"
+
+#include "accounts/LedgerSupport.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
+#include "shell/ModAmounts.h"
+
+namespace ar {
+
+namespace {
+
+Currency amountOf(const QString& text) { return ToCurrency(text); }
+
+QString plain(const Currency& amount) { return amount.toString(); }
+
+// A sum rounded to two decimals as "####0.00" shows it, taken as money.
+Currency roundedToCents(double value) { return Currency::parse(vb::Format(QVariant(value), QStringLiteral("####0.00"))); }
+
+}  // namespace
+
+QString PartitionSlots::Ordinal(int index) {
+    switch (index) {
+    case 0: return QStringLiteral("1st");
+    case 1: return QStringLiteral("2nd");
+    case 2: return QStringLiteral("3rd");
+    case 4: return QStringLiteral("4th");
+    case 5: return QStringLiteral("5th");
+    default: return QString();
+    }
+}
+
+Currency PartitionSlots::SlotAmount(const QString& text) { return Currency(accounts::AmountOf(text)); }
+
+QString PartitionSlots::TwoDecimals(const Currency& amount) { return vb::Format(amount, QStringLiteral("####0.00")); }
+
+void PartitionSlots::Clear() {
+    slot = {};
+    hospitalBill.clear();
+    profFee.clear();
+}
+
+void PartitionSlots::ComputePrimary() {
+    Currency totals, hospital, fees;
+    for (int i : kPartitions) {
+        totals += SlotAmount(slot[size_t(i)].total);
+        hospital += SlotAmount(slot[size_t(i)].hospital);
+        fees += SlotAmount(slot[size_t(i)].totalPF);
+    }
+    PartitionSlot& primary = slot[kPrimary];
+    primary.total = TwoDecimals(amountOf(profFee) + amountOf(hospitalBill) - totals);
+    primary.hospital = TwoDecimals(amountOf(hospitalBill) - hospital);
+    primary.totalPF = TwoDecimals(amountOf(profFee) - fees);
+}
+
+void PartitionSlots::HospitalShareLeft(int index) {
+    PartitionSlot& s = slot[size_t(index)];
+    s.total = TwoDecimals(SlotAmount(s.totalPF) + SlotAmount(s.hospital));
+    Currency hospital, fees;
+    for (int i : kPartitions) {
+        hospital += SlotAmount(slot[size_t(i)].hospital);
+        fees += SlotAmount(slot[size_t(i)].totalPF);
+    }
+    PartitionSlot& primary = slot[kPrimary];
+    const Currency primaryHospital = amountOf(hospitalBill) - hospital;
+    const Currency primaryFees = amountOf(profFee) - fees;
+    primary.hospital = TwoDecimals(primaryHospital);
+    primary.totalPF = TwoDecimals(primaryFees);
+    primary.total = TwoDecimals(primaryFees + primaryHospital);
+}
+
+int PartitionSlots::DuplicateSlot() const {
+    for (size_t a = 0; a < kOrder.size(); ++a) {
+        const QString& first = slot[size_t(kOrder[a])].account;
+        if (first.isEmpty()) continue;
+        for (size_t b = a + 1; b < kOrder.size(); ++b)
+            if (slot[size_t(kOrder[b])].account == first) return kOrder[b];
+    }
+    return -1;
+}
+
+std::optional<PartitionRefusal> PartitionSlots::CheckTotal(const QString& text) const {
+    if (vb::Trim(text).isEmpty()) return std::nullopt;
+    if (!vb::IsNumeric(QVariant(text))) return PartitionRefusal{QStringLiteral("Please check the amount entered!"), vbCritical, {}};
+    if (ToDouble(text) > ToDouble(hospitalBill) + ToDouble(profFee))
+        return PartitionRefusal{QStringLiteral("You are not allowed to allocate amount greater than the total bill"), vbInformation, {}};
+    return std::nullopt;
+}
+
+const FeeLine* PartitionSlots::selectedLine(int index) const {
+    const PartitionSlot& s = slot[size_t(index)];
+    if (s.selectedRow < 1 || s.selectedRow > s.lines.size()) return nullptr;
+    const FeeLine& line = s.lines[s.selectedRow - 1];
+    return vb::Trim(line.description).isEmpty() ? nullptr : &line;
+}
+
+int PartitionSlots::matchingRow(const QList<FeeLine>& lines, const QString& code) {
+    for (int i = 0; i < lines.size(); ++i)
+        if (vb::Trim(lines[i].code) == vb::Trim(code)) return i;
+    return -1;
+}
+
+bool PartitionSlots::CanMoveTo(int target) const {
+    return !vb::Trim(slot[size_t(target)].account).isEmpty() && selectedLine(kPrimary) != nullptr;
+}
+
+QString PartitionSlots::ProposedAmount() const {
+    const FeeLine* line = selectedLine(kPrimary);
+    return line ? line->amount : QString();
+}
+
+PartitionSlots::Move PartitionSlots::MoveTo(int target, const QString& answer) {
+    if (!CanMoveTo(target)) return Move::Nothing;
+    PartitionSlot& primary = slot[kPrimary];
+    const int sourceIndex = primary.selectedRow - 1;
+    const FeeLine line = primary.lines[sourceIndex];
+    // An answer that is no number cannot be read as an amount: refused like a zero one.
+    const QString formatted = FormatAmountText(answer, 1);
+    if (!vb::IsNumeric(QVariant(formatted))) return Move::Refused;
+    const Currency moved = amountOf(formatted);
+    const Currency lineAmount = amountOf(line.amount);
+    if (moved <= Currency() || moved > lineAmount) return Move::Refused;
+
+    PartitionSlot& to = slot[size_t(target)];
+    int row = matchingRow(to.lines, line.code);
+    if (row < 0) {
+        to.lines.append(FeeLine{});
+        row = int(to.lines.size()) - 1;
+    }
+    FeeLine& into = to.lines[row];
+    into = FeeLine{line.code, line.description, plain(amountOf(into.amount) + moved), line.fourth};
+    to.totalPF = plain(amountOf(to.totalPF) + moved);
+    to.total = plain(amountOf(to.total) + moved);
+    primary.totalPF = plain(amountOf(primary.totalPF) - moved);
+    primary.total = plain(amountOf(primary.total) - moved);
+    if (moved == lineAmount) {
+        primary.lines.removeAt(sourceIndex);
+        primary.selectedRow = qBound(1, primary.selectedRow, qMax(1, int(primary.lines.size())));
+    } else {
+        primary.lines[sourceIndex].amount = plain(lineAmount - moved);
+    }
+    return Move::Moved;
+}
+
+PartitionSlots::Move PartitionSlots::ReturnFrom(int source) {
+    if (vb::Trim(slot[size_t(source)].account).isEmpty() || selectedLine(source) == nullptr) return Move::Nothing;
+    PartitionSlot& from = slot[size_t(source)];
+    PartitionSlot& primary = slot[kPrimary];
+    const int sourceIndex = from.selectedRow - 1;
+    const FeeLine line = from.lines[sourceIndex];
+    const Currency amount = amountOf(line.amount);
+    int row = matchingRow(primary.lines, line.code);
+    if (row < 0) {
+        primary.lines.append(FeeLine{});
+        row = int(primary.lines.size()) - 1;
+    }
+    FeeLine& into = primary.lines[row];
+    into = FeeLine{line.code, line.description, plain(amountOf(into.amount) + amount), line.fourth};
+    primary.totalPF = plain(amountOf(primary.totalPF) + amount);
+    primary.total = plain(amountOf(primary.total) + amount);
+    from.totalPF = TwoDecimals(amountOf(from.totalPF) - amount);
+    from.total = TwoDecimals(amountOf(from.total) - amount);
+    from.lines.removeAt(sourceIndex);
+    from.selectedRow = qBound(1, from.selectedRow, qMax(1, int(from.lines.size())));
+    return Move::Moved;
+}
+
+std::optional<PartitionRefusal> PartitionSlots::CheckPrimaryAgainstFirst() const {
+    const QString primary = vb::Trim(slot[kPrimary].account);
+    const QString first = vb::Trim(slot[0].account);
+    if (!first.isEmpty() && primary == first)
+        return PartitionRefusal{QStringLiteral("Primary and Secondary Account should not be the same! Please check your entries."),
+                                vbCritical, QStringLiteral("WARNING!")};
+    return std::nullopt;
+}
+
+std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
+    const Currency bill = roundedToCents(ToDouble(hospitalBill) + ToDouble(profFee));
+    double sum = 0;
+    for (int i : kOrder) sum += accounts::AmountOf(slot[size_t(i)].total);
+    const Currency partitioned = roundedToCents(sum);
+
+    if (vb::Trim(slot[kPrimary].account).isEmpty())
+        return PartitionRefusal{QStringLiteral("Please enter the primary account of the patient!"), vbCritical, {}};
+    for (int i : kPartitions) {
+        const PartitionSlot& s = slot[size_t(i)];
+        if (!vb::Trim(s.account).isEmpty()) continue;
+        if (accounts::AmountOf(s.totalPF) > 0) {
+            const QString word = i == 0 ? QStringLiteral("Partition.") : QStringLiteral("partition.");
+            return PartitionRefusal{"Please remove doctor(s) on " + Ordinal(i) + " " + word, vbCritical, QStringLiteral("Important")};
+        }
+        // A hospital share without an account would be money assigned to no one.
+        if (accounts::AmountOf(s.hospital) != 0)
+            return PartitionRefusal{"Please enter the account of the " + Ordinal(i) + " partition.", vbCritical,
+                                    QStringLiteral("Important")};
+    }
+    if (partitioned != bill)
+        return PartitionRefusal{QStringLiteral("Partitioned amounts is not equal to total bill!"), vbCritical, {}};
+    return std::nullopt;
+}
+
+QString PartitionSlots::MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode) const {
+    QStringList values{accounts::Literal(admissionNumber)};
+    for (int i : kOrder) values << accounts::Literal(slot[size_t(i)].account);
+    for (int i : kOrder) values << TwoDecimals(SlotAmount(slot[size_t(i)].total));
+    values << accounts::Literal(employeeCode);
+    for (int i : kOrder) values << TwoDecimals(SlotAmount(slot[size_t(i)].hospital));
+    for (int i : kOrder) values << TwoDecimals(SlotAmount(slot[size_t(i)].totalPF));
+    return "Billing..sp_VELK_MultipleCompany " + values.join(QStringLiteral(", "));
+}
+
+bool PartitionSlots::AnyPartitionAccount() const {
+    for (int i : kPartitions)
+        if (!vb::Trim(slot[size_t(i)].account).isEmpty()) return true;
+    return false;
+}
+
+QList<PartitionSlots::LineMove> PartitionSlots::LineMoves() const {
+    QList<LineMove> moves;
+    for (int i : kPartitions)
+        for (const FeeLine& line : slot[size_t(i)].lines)
+            if (!vb::Trim(line.code).isEmpty()) moves.append({i, vb::Trim(line.code), plain(amountOf(line.amount))});
+    return moves;
+}
+
+}  // namespace ar

@@ -1,0 +1,125 @@
+#pragma once
+// The figures of the account partition window without its widgets: the six account slots
+// (slot 3 the primary, unpartitioned account; slots 0, 1, 2, 4 and 5 the partitions in tab
+// order), each with its account, its hospital and professional-fee shares, its total and
+// its doctors' fee lines, and the rules that keep them consistent: the primary takes
+// whatever the partitions do not, fee lines move between the primary and a partition, and
+// the check that the division may be stored.
+//
+// Amounts live as text, as the boxes and cells show them; they are read as money (a blank
+// as 0) when used. Computed shares are written with two decimals; the moves write theirs
+// as plain numbers, as the window always did.
+#include "platform/vb/Currency.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace ar {
+
+// One doctor's fee line of a slot: the doctor code (the item code of the fee line among the
+// admission's charge lines), the description, the amount and a fourth value that travels
+// with the line.
+struct FeeLine {
+    QString code;
+    QString description;
+    QString amount;
+    QString fourth;
+};
+
+struct PartitionSlot {
+    QString account;
+    QString company;
+    QString hospital;
+    QString totalPF;
+    QString total;
+    // The data rows of the slot's grid; none is the grid's empty state (heading and one
+    // blank row).
+    QList<FeeLine> lines;
+    // The grid row the user last clicked: 1 is the first data row, 0 the heading.
+    int selectedRow = 1;
+};
+
+// A message that refuses what the user asked for.
+struct PartitionRefusal {
+    QString text;
+    int buttons = 0;  // icon
+    QString title;    // empty: the program's title
+};
+
+class PartitionSlots {
+public:
+    static constexpr int kCount = 6;
+    static constexpr int kPrimary = 3;
+    // The slots in their fixed order (primary first, then the partitions in tab order) and
+    // the partitions alone.
+    static constexpr std::array<int, 6> kOrder{3, 0, 1, 2, 4, 5};
+    static constexpr std::array<int, 5> kPartitions{0, 1, 2, 4, 5};
+    // The slot of tab t: t below 3, else t + 1.
+    static int SlotOfTab(int tab) { return tab < 3 ? tab : tab + 1; }
+    // "1st" to "5th" for the partition slots.
+    static QString Ordinal(int slot);
+
+    std::array<PartitionSlot, kCount> slot;
+    // The hospital bill (HB) and the professional fees (PF) as the header shows them.
+    QString hospitalBill;
+    QString profFee;
+
+    void Clear();
+
+    // The primary's shares and total from HB, PF and the partitions, after a load.
+    void ComputePrimary();
+    // A hospital share left: the slot's total, then the primary's shares and total.
+    void HospitalShareLeft(int index);
+
+    // The second slot of the first pair of slots holding the same account code (codes
+    // compared as typed, empty ones passed over): every pair, the primary's first, then
+    // the first partition's, then the others'. -1 when all differ.
+    int DuplicateSlot() const;
+
+    // Leaving a total box: empty when its text may stay.
+    std::optional<PartitionRefusal> CheckTotal(const QString& text) const;
+
+    // "Add >>": whether the selected primary line may move to the target partition at all
+    // (its account set and a described data row selected), and the amount proposed.
+    bool CanMoveTo(int target) const;
+    QString ProposedAmount() const;
+    enum class Move { Nothing, Refused, Moved };
+    // Moves the amount answered at the prompt of the selected primary line to the target.
+    // Refused (nothing changed) when the answer is no number, zero or above the line's
+    // amount.
+    Move MoveTo(int target, const QString& answer);
+    // "<<Remove": returns the selected line of the source partition whole to the primary.
+    Move ReturnFrom(int source);
+
+    // OK's first check (the primary against the first partition), then the partition
+    // check: empty when the division may be stored.
+    std::optional<PartitionRefusal> CheckPrimaryAgainstFirst() const;
+    std::optional<PartitionRefusal> CheckPartition() const;
+
+    // The partition record: "Billing..sp_VELK_MultipleCompany" with its 26 values.
+    QString MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode) const;
+    // Whether any partition has an account.
+    bool AnyPartitionAccount() const;
+    // The fee lines the save moves: per partition in tab order, each coded line.
+    struct LineMove {
+        int slot = 0;
+        QString code;    // trimmed
+        QString amount;  // plain number
+    };
+    QList<LineMove> LineMoves() const;
+
+    // A slot amount as the save and the check read it: the text normalised "0.00".
+    static Currency SlotAmount(const QString& text);
+    // Two decimals, no grouping.
+    static QString TwoDecimals(const Currency& amount);
+
+private:
+    const FeeLine* selectedLine(int index) const;
+    static int matchingRow(const QList<FeeLine>& lines, const QString& code);
+};
+
+}  // namespace ar

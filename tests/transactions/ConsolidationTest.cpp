@@ -1,0 +1,144 @@
+// The consolidation of an out-patient visit into the patient's admission.
+#include "RestructuringTestSupport.h"
+
+#include <QRadioButton>
+
+namespace ar::test {
+namespace {
+
+class Consolidation : public RestructuringTest {
+protected:
+    frmConsolidation& load(const QString& admission = "26001", const QString& hospNum = "100001") {
+        frmConsolidation& w = frmConsolidation::instance();
+        w.AdmissionNumber(admission);
+        w.HospNum(hospNum);
+        w.Form_Load();
+        return w;
+    }
+
+    // The visit pick list chooses `code`, or closes without a choice when it is empty.
+    void pickVisit(const QString& code) {
+        scripted->onModal("frmSearchOPDVisit", [code](QWidget* w) {
+            if (code.isEmpty()) return;
+            auto* list = w->findChild<QTableWidget*>("grdList");
+            for (int r = 0; r < list->rowCount(); ++r)
+                if (list->item(r, 0)->text() == code) list->selectRow(r);
+            QTest::mouseClick(w->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        });
+    }
+};
+
+TEST_F(Consolidation, LoadsTheAdmissionAndAChosenVisit) {
+    db.Run("UPDATE Patient_Data..tbMaster SET Sex = 'F' WHERE HospNum = '100001'");
+    frmConsolidation& w = load();
+    EXPECT_EQ(w.txtIDNum->text(), "26001");
+    EXPECT_EQ(w.txtCompany->text(), "CO0101 - BATANGAS POWER CORP.");
+    EXPECT_EQ(w.txtHospitalBill->text(), "1000.00");
+    EXPECT_EQ(w.txtMedicalFee->text(), "4000.00");
+    EXPECT_EQ(w.txtTotalBill->text(), "5000.00");
+    EXPECT_EQ(w.txtPxName[0]->text(), "DELA CRUZ");
+    EXPECT_TRUE(w.optSex[1]->isChecked());
+    EXPECT_FALSE(w.cmdOptions[0]->isEnabled());
+
+    pickVisit("P0000102");
+    w.cmdSearch_Click();
+    EXPECT_EQ(w.txtOPDID->text(), "P0000102");
+    EXPECT_EQ(w.txtOPDCompany->text(), "CO0101 - BATANGAS POWER CORP.");
+    EXPECT_EQ(w.txtOPDHospBill->text(), "500.00");
+    EXPECT_EQ(w.txtOPDTotalBill->text(), "500.00");
+    EXPECT_EQ(w.txtTotalPayment->text(), "500");
+    EXPECT_EQ(w.grdList->rowCount(), 2);
+    EXPECT_EQ(w.grdList->columnCount(), 8);
+    EXPECT_TRUE(sentLike("BILLING..sp_BILLING_LoadOPDCharges 'P0000102'").size() == 1);
+    EXPECT_TRUE(w.cmdOptions[0]->isEnabled());
+
+    // A look-up without a choice disables Consolidate again.
+    pickVisit("");
+    w.cmdSearch_Click();
+    EXPECT_FALSE(w.cmdOptions[0]->isEnabled());
+}
+
+TEST_F(Consolidation, TheVisitNumberChoosesTheBillStatement) {
+    frmConsolidation& w = load();
+    struct Case {
+        const char* visit;
+        const char* sent;
+    };
+    for (const Case c : {Case{"P0000102", "Billing..sp_VELK_LoadConfinementBill_HUNE'P0000102'"},
+                         Case{"P12B", "Billing..sp_VELK_LoadConfinementBill_HUNE'P12B'"},
+                         Case{"1200B", "Billing..sp_VELK_LoadConfinementBill_OutPatient'1200B'"},
+                         Case{"T0001", "Billing..sp_VELK_LoadConfinementBill 'T0001'"}}) {
+        SCOPED_TRACE(c.visit);
+        db.ClearLog();
+        w.txtOPDID->setText(c.visit);
+        w.LoadVisitBill();
+        EXPECT_EQ(db.Log().value(0), c.sent);
+    }
+    // A visit without a bill leaves nothing of the one before: its amounts are 0.
+    w.txtOPDID->setText("P0000102");
+    w.LoadVisitBill();
+    EXPECT_EQ(w.UnpaidHospitalBill(), 500.0);
+    w.txtOPDID->setText("P0000999");
+    w.LoadVisitBill();
+    EXPECT_EQ(w.UnpaidHospitalBill(), 0.0);
+    EXPECT_EQ(w.ProfessionalFee(), 0.0);
+    EXPECT_EQ(w.txtTotalPayment->text(), "0");
+}
+
+TEST_F(Consolidation, ConsolidateChecksTheVisitAndSendsItsUnpaidAmount) {
+    db.Run("INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate) "
+           "VALUES ('P0000102', '100001', 'MD', 'D001', 1, 250.5, 'P', '02/03/2026')");
+    frmConsolidation& w = load();
+    pickVisit("P0000102");
+    w.cmdSearch_Click();
+
+    // Pending requests stop it.
+    db.Run("INSERT INTO Billing..tbBillPendingRequest (IDNum, RequestDate, DeptCode, Status) VALUES ('P0000102', '02/03/2026', 'LAB', 'P')");
+    w.cmdOptions_Click(0);
+    EXPECT_EQ(scripted->lastMessage().title, "Important!");
+    EXPECT_TRUE(scripted->lastMessage().text.startsWith("Out Patient Bill has pending requests.\r\n"));
+    db.Run("DELETE FROM Billing..tbBillPendingRequest");
+
+    // No at the question sends nothing.
+    scripted->pushAnswer(vbNo);
+    db.ClearLog();
+    w.cmdOptions_Click(0);
+    EXPECT_EQ(scripted->lastMessage().text, "Are you sure you want to consolidate these records?");
+    EXPECT_TRUE(sentLike("Billing..sp_BILLING_Consolidate").isEmpty());
+
+    scripted->pushAnswer(vbYes);
+    w.cmdOptions_Click(0);
+    EXPECT_EQ(sentLike("Billing..sp_BILLING_Consolidate"),
+              QStringList{"Billing..sp_BILLING_Consolidate '26001', 'P0000102','100001', '750.5', 'E042'"});
+    EXPECT_EQ(scripted->lastMessage().text, "The patients In patient and out patient charges were successfully consolidated");
+    EXPECT_FALSE(db.Execute("Billing..sp_Billing_CheckIfConsolidated '26001'").Eof());
+
+    // Consolidated once, the server refuses it again and the window says so.
+    scripted->pushAnswer(vbYes);
+    w.cmdOptions_Click(0);
+    EXPECT_EQ(scripted->lastMessage().text, "An error occurred while consolidating the patients");
+}
+
+TEST_F(Consolidation, ZeroAmountsAndAnUnopenedAdmissionAreRefused) {
+    frmConsolidation& w = load();
+    w.txtOPDID->setText("P0000101");
+    w.txtOPDTotalBill->setText("0.00");
+    w.txtTotalPayment->setText("0");
+    db.ClearLog();
+    w.cmdOptions_Click(0);
+    EXPECT_EQ(scripted->lastMessage().text, "Sorry! You can't consolidate zero amount");
+    EXPECT_TRUE(db.Log().isEmpty());
+
+    // An admission that does not open leaves Consolidate disabled even after a visit.
+    frmConsolidation& none = load("99999");
+    EXPECT_EQ(none.txtIDNum->text(), "");
+    pickVisit("P0000102");
+    none.cmdSearch_Click();
+    EXPECT_FALSE(none.cmdOptions[0]->isEnabled());
+    db.ClearLog();
+    none.cmdOptions_Click(0);
+    EXPECT_TRUE(sentLike("Billing..sp_BILLING_Consolidate").isEmpty());
+}
+
+}  // namespace
+}  // namespace ar::test

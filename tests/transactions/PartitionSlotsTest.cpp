@@ -1,0 +1,227 @@
+// The partition window's figures without widgets: the primary's shares, the duplicate
+// check over every pair, the moves of fee lines, the check before saving and the
+// partition record's text.
+#include "platform/ui/Ui.h"
+#include "transactions/PartitionSlots.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace ar {
+namespace {
+
+// HB 1000, PF 250 with one 250.00 line of doctor D001 on the primary (CO0101) and the first
+// partition on HMO001.
+PartitionSlots sample() {
+    PartitionSlots s;
+    s.hospitalBill = "1000.00";
+    s.profFee = "250.00";
+    s.slot[3].account = "CO0101";
+    s.slot[3].lines = {{"D001", "SANTIAGO, RAMON", "250", "MD"}};
+    s.slot[0].account = "HMO001";
+    s.ComputePrimary();
+    return s;
+}
+
+TEST(PartitionSlots, PrimaryTakesWhatThePartitionsLeave) {
+    PartitionSlots s = sample();
+    EXPECT_EQ(s.slot[3].total, "1250.00");
+    EXPECT_EQ(s.slot[3].hospital, "1000.00");
+    EXPECT_EQ(s.slot[3].totalPF, "250.00");
+
+    // Stored shares in the regional format count as numbers.
+    s.slot[4].total = "1,000.00";
+    s.slot[4].hospital = "1,000.00";
+    s.ComputePrimary();
+    EXPECT_EQ(s.slot[3].total, "250.00");
+    EXPECT_EQ(s.slot[3].hospital, "0.00");
+
+    // A hospital share of 400 on a partition whose fee share is 250.
+    PartitionSlots t = sample();
+    t.slot[1].totalPF = "250.00";
+    t.slot[1].hospital = "400.00";
+    t.HospitalShareLeft(1);
+    EXPECT_EQ(t.slot[1].total, "650.00");
+    EXPECT_EQ(t.slot[3].hospital, "600.00");
+    EXPECT_EQ(t.slot[3].totalPF, "0.00");
+    EXPECT_EQ(t.slot[3].total, "600.00");
+}
+
+TEST(PartitionSlots, EveryPairOfSlotsIsCompared) {
+    const std::array<int, 6> order = PartitionSlots::kOrder;
+    for (size_t a = 0; a < order.size(); ++a)
+        for (size_t b = a + 1; b < order.size(); ++b) {
+            SCOPED_TRACE(QString("%1-%2").arg(order[a]).arg(order[b]).toStdString());
+            PartitionSlots s;
+            for (int i = 0; i < 6; ++i) s.slot[size_t(i)].account = QString("AC%1").arg(i);
+            s.slot[size_t(order[b])].account = s.slot[size_t(order[a])].account;
+            EXPECT_EQ(s.DuplicateSlot(), order[b]);
+        }
+    PartitionSlots none;
+    none.slot[3].account = "CO0101";
+    none.slot[4].account = "HMO001";
+    EXPECT_EQ(none.DuplicateSlot(), -1);
+    // Codes compare as typed.
+    none.slot[5].account = "HMO001 ";
+    EXPECT_EQ(none.DuplicateSlot(), -1);
+}
+
+TEST(PartitionSlots, TotalBoxTakesNumbersUpToTheBill) {
+    const PartitionSlots s = sample();
+    EXPECT_FALSE(s.CheckTotal("  ").has_value());
+    EXPECT_FALSE(s.CheckTotal("1250").has_value());
+    EXPECT_EQ(s.CheckTotal("12A")->text, "Please check the amount entered!");
+    EXPECT_EQ(s.CheckTotal("1250.01")->text, "You are not allowed to allocate amount greater than the total bill");
+}
+
+TEST(PartitionSlots, PartOfALineMovesAndComesBack) {
+    PartitionSlots s = sample();
+    ASSERT_EQ(s.ProposedAmount(), "250");
+    ASSERT_EQ(s.MoveTo(0, "100.00"), PartitionSlots::Move::Moved);
+    EXPECT_EQ(s.slot[0].lines.size(), 1);
+    EXPECT_EQ(s.slot[0].lines[0].amount, "100");
+    EXPECT_EQ(s.slot[0].lines[0].fourth, "MD");
+    EXPECT_EQ(s.slot[0].totalPF, "100");
+    EXPECT_EQ(s.slot[0].total, "100");
+    EXPECT_EQ(s.slot[3].lines[0].amount, "150");
+    EXPECT_EQ(s.slot[3].totalPF, "150");
+    EXPECT_EQ(s.slot[3].total, "1150");
+
+    // A second part of the same line joins the first.
+    ASSERT_EQ(s.MoveTo(0, "50.50"), PartitionSlots::Move::Moved);
+    ASSERT_EQ(s.slot[0].lines.size(), 1);
+    EXPECT_EQ(s.slot[0].lines[0].amount, "150.5");
+    EXPECT_EQ(s.slot[3].lines[0].amount, "99.5");
+
+    // Returned whole: the primary line is whole again, the partition's shares 0.00.
+    s.slot[0].selectedRow = 1;
+    ASSERT_EQ(s.ReturnFrom(0), PartitionSlots::Move::Moved);
+    EXPECT_TRUE(s.slot[0].lines.isEmpty());
+    EXPECT_EQ(s.slot[0].totalPF, "0.00");
+    EXPECT_EQ(s.slot[0].total, "0.00");
+    EXPECT_EQ(s.slot[3].lines[0].amount, "250");
+    EXPECT_EQ(s.slot[3].totalPF, "250");
+}
+
+TEST(PartitionSlots, PromptAnswersOutsideTheLineAreRefused) {
+    struct Case {
+        const char* answer;
+        PartitionSlots::Move result;
+    };
+    for (const Case c : {Case{"250", PartitionSlots::Move::Moved}, Case{"250.01", PartitionSlots::Move::Refused},
+                         Case{"0", PartitionSlots::Move::Refused}, Case{"", PartitionSlots::Move::Refused},
+                         Case{"-5", PartitionSlots::Move::Refused}, Case{"ABC", PartitionSlots::Move::Refused}}) {
+        SCOPED_TRACE(c.answer);
+        PartitionSlots s = sample();
+        EXPECT_EQ(s.MoveTo(0, c.answer), c.result);
+        if (c.result == PartitionSlots::Move::Moved) {
+            // The primary's only line moved whole: its grid is empty.
+            EXPECT_TRUE(s.slot[3].lines.isEmpty());
+        } else {
+            EXPECT_EQ(s.slot[3].lines[0].amount, "250");
+            EXPECT_TRUE(s.slot[0].lines.isEmpty());
+        }
+    }
+}
+
+TEST(PartitionSlots, NothingMovesWithoutAnAccountOrADescribedLine) {
+    PartitionSlots s = sample();
+    EXPECT_EQ(s.MoveTo(1, "10"), PartitionSlots::Move::Nothing);  // second partition has no account
+    s.slot[3].selectedRow = 0;                                      // the heading row
+    EXPECT_EQ(s.MoveTo(0, "10"), PartitionSlots::Move::Nothing);
+    s.slot[3].selectedRow = 1;
+    s.slot[3].lines[0].description = " ";
+    EXPECT_EQ(s.MoveTo(0, "10"), PartitionSlots::Move::Nothing);
+    EXPECT_EQ(s.ReturnFrom(0), PartitionSlots::Move::Nothing);  // nothing on the partition
+}
+
+TEST(PartitionSlots, ReturnedLineJoinsTheSameDoctorWhereverItStands) {
+    PartitionSlots s = sample();
+    s.slot[3].lines = {{"D002", "AQUINO, TERESA", "700", ""}, {"D001", "SANTIAGO, RAMON", "50", ""}};
+    s.slot[0].lines = {{"D001 ", "SANTIAGO, RAMON", "200", "MD"}};
+    s.slot[0].totalPF = "200.00";
+    s.slot[0].total = "200.00";
+    ASSERT_EQ(s.ReturnFrom(0), PartitionSlots::Move::Moved);
+    ASSERT_EQ(s.slot[3].lines.size(), 2);
+    EXPECT_EQ(s.slot[3].lines[1].amount, "250");
+}
+
+TEST(PartitionSlots, CheckRefusesWhatCannotBeStored) {
+    struct Case {
+        const char* what;
+        std::function<void(PartitionSlots&)> change;
+        QString text;
+        QString title;
+    };
+    const QList<Case> cases{
+        {"balanced", [](PartitionSlots&) {}, QString(), QString()},
+        {"primary empty", [](PartitionSlots& s) { s.slot[3].account = " "; }, "Please enter the primary account of the patient!", ""},
+        {"fee share without account, 1st", [](PartitionSlots& s) { s.slot[0].account.clear(); s.slot[0].totalPF = "1"; },
+         "Please remove doctor(s) on 1st Partition.", "Important"},
+        {"fee share without account, 2nd", [](PartitionSlots& s) { s.slot[1].totalPF = "1"; }, "Please remove doctor(s) on 2nd partition.", "Important"},
+        {"fee share without account, 3rd", [](PartitionSlots& s) { s.slot[2].totalPF = "1"; }, "Please remove doctor(s) on 3rd partition.", "Important"},
+        {"fee share without account, 4th", [](PartitionSlots& s) { s.slot[4].totalPF = "1"; }, "Please remove doctor(s) on 4th partition.", "Important"},
+        {"fee share without account, 5th", [](PartitionSlots& s) { s.slot[5].totalPF = "1"; }, "Please remove doctor(s) on 5th partition.", "Important"},
+        {"hospital share without account, 1st", [](PartitionSlots& s) { s.slot[0].account.clear(); s.slot[0].hospital = "10"; },
+         "Please enter the account of the 1st partition.", "Important"},
+        {"hospital share without account, 2nd", [](PartitionSlots& s) { s.slot[1].hospital = "10"; }, "Please enter the account of the 2nd partition.", "Important"},
+        {"hospital share without account, 3rd", [](PartitionSlots& s) { s.slot[2].hospital = "10"; }, "Please enter the account of the 3rd partition.", "Important"},
+        {"hospital share without account, 4th", [](PartitionSlots& s) { s.slot[4].hospital = "10"; }, "Please enter the account of the 4th partition.", "Important"},
+        {"hospital share without account, 5th", [](PartitionSlots& s) { s.slot[5].hospital = "10"; }, "Please enter the account of the 5th partition.", "Important"},
+        {"bill of 100.004 against 100.00", [](PartitionSlots& s) { s.hospitalBill = "100.004"; s.profFee = "0"; s.slot[3].total = "100.00"; }, QString(), QString()},
+        {"99.99 against 100.00", [](PartitionSlots& s) { s.hospitalBill = "100"; s.profFee = "0"; s.slot[3].total = "99.99"; },
+         "Partitioned amounts is not equal to total bill!", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PartitionSlots s = sample();
+        c.change(s);
+        const auto refusal = s.CheckPartition();
+        EXPECT_EQ(refusal ? refusal->text : QString(), c.text);
+        if (refusal) {
+            EXPECT_EQ(refusal->title, c.title);
+            EXPECT_EQ(refusal->buttons, vbCritical);
+        }
+    }
+    PartitionSlots same = sample();
+    same.slot[0].account = " CO0101";
+    ASSERT_TRUE(same.CheckPrimaryAgainstFirst().has_value());
+    EXPECT_EQ(same.CheckPrimaryAgainstFirst()->title, "WARNING!");
+    same.slot[0].account.clear();
+    EXPECT_FALSE(same.CheckPrimaryAgainstFirst().has_value());
+}
+
+TEST(PartitionSlots, RecordCarriesTwentySixValuesWithTheirSeparators) {
+    PartitionSlots s = sample();
+    s.slot[0].account = "HMO'1";
+    s.slot[0].hospital = "1,000.00";
+    s.slot[0].total = "1000";
+    s.slot[3].hospital = "0";
+    s.slot[3].total = "250.5";
+    EXPECT_EQ(s.MultipleCompanyStatement("26001", "E042"),
+              "Billing..sp_VELK_MultipleCompany '26001', 'CO0101', 'HMO''1', '', '', '', '', 250.50, 1000.00, 0.00, 0.00, "
+              "0.00, 0.00, 'E042', 0.00, 1000.00, 0.00, 0.00, 0.00, 0.00, 250.00, 0.00, 0.00, 0.00, 0.00, 0.00");
+    EXPECT_TRUE(s.AnyPartitionAccount());
+    s.slot[0].account.clear();
+    EXPECT_FALSE(s.AnyPartitionAccount());
+}
+
+TEST(PartitionSlots, CodedPartitionLinesAreMovedAsPlainNumbers) {
+    PartitionSlots s;
+    s.slot[3].lines = {{"D009", "PRIMARY ONLY", "10", ""}};
+    s.slot[0].lines = {{"D001", "A", "150.00", ""}, {" ", "BLANK CODE", "5", ""}};
+    s.slot[5].lines = {{" D002 ", "B", "149.50", ""}};
+    const QList<PartitionSlots::LineMove> moves = s.LineMoves();
+    ASSERT_EQ(moves.size(), 2);
+    EXPECT_EQ(moves[0].slot, 0);
+    EXPECT_EQ(moves[0].amount, "150");
+    EXPECT_EQ(moves[1].slot, 5);
+    EXPECT_EQ(moves[1].code, "D002");
+    EXPECT_EQ(moves[1].amount, "149.5");
+}
+
+}  // namespace
+}  // namespace ar

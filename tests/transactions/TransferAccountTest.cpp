@@ -1,0 +1,290 @@
+// The account partition window on the embedded server: the load, the partition accounts
+// typed or looked up, the moves through the buttons, and the save in one transaction.
+#include "RestructuringTestSupport.h"
+
+#include "shell/ModAmounts.h"
+
+#include <QTabWidget>
+
+namespace ar::test {
+namespace {
+
+class TransferAccount : public RestructuringTest {
+protected:
+    static QString grid(const frmTransferAccount& w, int slot) {
+        QStringList rows;
+        for (const FeeLine& l : const_cast<frmTransferAccount&>(w).Slots().slot[size_t(slot)].lines)
+            rows << l.code + "=" + l.amount;
+        return rows.join(", ");
+    }
+};
+
+TEST_F(TransferAccount, LoadsTheHeaderTheStoredPartitionsAndTheFeeLines) {
+    frmTransferAccount& w = partition();
+    EXPECT_EQ(w.txtPatientName[0]->text(), "DELA CRUZ");
+    EXPECT_EQ(w.txtIDNum->text(), "26001");
+    EXPECT_EQ(w.txtAccountNum->text(), "CO0101 - BATANGAS POWER CORP.");
+    EXPECT_EQ(w.txtAdmDate->text(), "01/05/2026");
+    EXPECT_EQ(w.txtDcrDate->text(), "");
+    EXPECT_EQ(w.txtHospBill->text(), "1000.00");
+    EXPECT_EQ(w.txtProfFee->text(), "4000.00");
+    // No stored partition: the primary carries the whole bill and both fee lines.
+    EXPECT_EQ(w.txtAccount[3]->text(), "CO0101");
+    EXPECT_EQ(w.txtTotal[3]->text(), "5000.00");
+    EXPECT_EQ(w.txtHospital[3]->text(), "1000.00");
+    EXPECT_EQ(w.txtTotalPF[3]->text(), "4000.00");
+    EXPECT_EQ(grid(w, 3), "D001=2500, D002=1500");
+    for (int i : PartitionSlots::kPartitions) EXPECT_TRUE(w.txtAccount[size_t(i)]->text().isEmpty());
+    EXPECT_FALSE(w.txtAccount[3]->isEnabled());
+    EXPECT_FALSE(w.cmdBuild[3]->isEnabled());
+    EXPECT_EQ(w.grdDoctor[0]->rowCount(), 1);  // the empty grid's blank row
+    EXPECT_EQ(sentLike("Billing..sp_VELK_LoadProfessionalFees"),
+              QStringList{"Billing..sp_VELK_LoadProfessionalFees '26001', 'CO0101'"});
+}
+
+TEST_F(TransferAccount, StoredRowsFillTheFivePartitionsSkippingThePrimary) {
+    db.Define("Billing", R"(CREATE PROCEDURE sp_VELK_LoadMultipleCompanies_Ver2 @IDNum varchar(10) AS
+BEGIN
+    SELECT 0 AS IsPrimary, 'A1' AS AccountNum, 'ONE' AS Company, Cast(100 AS money) AS Amount, Cast(0 AS money) AS ProfFee, Cast(100 AS money) AS HospBill
+    UNION ALL SELECT 1, 'CO0101', 'PRIMARY', 4000, 4000, 0
+    UNION ALL SELECT NULL, 'A2', NULL, 1100.5, NULL, 1100.5
+    UNION ALL SELECT 0, 'A3', 'THREE', NULL, NULL, NULL
+    UNION ALL SELECT 0, 'A4', 'FOUR', 0, 0, 0
+    UNION ALL SELECT 0, 'A5', 'FIVE', 0, 0, 0
+    UNION ALL SELECT 0, 'A6', 'SIX', 0, 0, 0
+END)");
+    frmTransferAccount& w = partition();
+    const QStringList expected{"A1", "A2", "A3", "CO0101", "A4", "A5"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w.txtAccount[size_t(i)]->text(), expected[i]) << i;
+    EXPECT_EQ(w.txtCompany[1]->text(), "");
+    EXPECT_EQ(w.txtTotal[1]->text(), "1,100.50");
+    EXPECT_EQ(w.txtTotalPF[1]->text(), "");
+    EXPECT_EQ(w.txtTotal[3]->text(), "3799.50");
+    EXPECT_EQ(w.txtHospital[3]->text(), "-200.50");
+}
+
+TEST_F(TransferAccount, BillComesFromTheSitesStatements) {
+    for (const char* site : {"TOBEX", "QTN"}) {
+        SCOPED_TRACE(site);
+        gClientName = site;
+        db.ClearLog();
+        frmTransferAccount& w = partition();
+        const bool tobex = QString(site) == "TOBEX";
+        EXPECT_EQ(sentLike("Billing..[sp_VELK_ComputeCompleteHospitalBill_NoDeductions] '26001'").size(), tobex ? 1 : 0);
+        EXPECT_EQ(sentLike("Billing..[sp_VELK_ComputeConfinementMedicalFee_NoDeductions] '26001'").size(), tobex ? 1 : 0);
+        EXPECT_EQ(ToDouble(w.txtHospBill->text()), 1000.0);
+        EXPECT_EQ(ToDouble(w.txtProfFee->text()), 4000.0);
+    }
+    // A visit takes its bill from the billing component at every site.
+    frmTransferAccount& visit = partition("P0000102");
+    EXPECT_EQ(visit.txtAccount[3]->text(), "CO0101");
+    EXPECT_EQ(visit.txtHospBill->text(), "500.00");
+}
+
+TEST_F(TransferAccount, PartitionAccountsAreCheckedAsTheyAreLeft) {
+    struct Case {
+        const char* typed;
+        bool searchRequested;
+        bool leaves;
+        const char* account;
+        const char* company;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", false, false, "", "", ""},
+        {"CO0303", false, true, "CO0303", "QUEZON MILLS", ""},
+        {"CO0202", false, false, "", "", "Transfer to an INACTIVE ACCOUNT is not allowed."},
+        {"NOSUCH", false, false, "", "", "Account Code does not exist..."},
+        {"", true, false, "", "", "Account Code does not exist..."},  // the look-up closed without a choice
+        {"100001", false, true, "100001", "KEPT", ""},
+        {"123456", false, false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmTransferAccount& w = partition();
+        scripted->clearMessages();
+        w.txtCompany[1]->setText("KEPT");
+        w.txtTotal[1]->setText("5.00");
+        w.txtHospital[1]->setText("5.00");
+        w.txtAccount[1]->setText(c.typed);
+        gSearchRequested = c.searchRequested;
+        EXPECT_EQ(w.txtAccount_Validate(1), c.leaves);
+        EXPECT_EQ(w.txtAccount[1]->text(), c.account);
+        if (QString(c.account).isEmpty()) EXPECT_EQ(w.txtCompany[1]->text(), "");
+        else EXPECT_EQ(w.txtCompany[1]->text(), c.company);
+        EXPECT_EQ(scripted->lastMessage().text, c.message);
+        EXPECT_FALSE(gSearchRequested);
+        // The hospital share always stays.
+        EXPECT_EQ(w.txtHospital[1]->text(), "5.00");
+    }
+}
+
+TEST_F(TransferAccount, AnAccountAlreadyInTheListIsRefused) {
+    // The primary against a partition, the first partition against another, and (newly)
+    // two later partitions against each other.
+    struct Case {
+        int first;
+        int second;
+    };
+    for (const Case c : {Case{3, 2}, Case{0, 5}, Case{2, 4}, Case{4, 5}}) {
+        SCOPED_TRACE(QString("%1-%2").arg(c.first).arg(c.second).toStdString());
+        frmTransferAccount& w = partition();
+        scripted->clearMessages();
+        if (c.first != 3) w.txtAccount[size_t(c.first)]->setText("CO0303");
+        const QString code = w.txtAccount[size_t(c.first)]->text();
+        w.txtAccount[size_t(c.second)]->setText(code);
+        w.txtAccount_Validate(c.second);
+        EXPECT_EQ(scripted->lastMessage().text, "Account Code is allready in the list..");
+        EXPECT_EQ(w.txtAccount[size_t(c.first)]->text(), code);
+        EXPECT_EQ(w.txtAccount[size_t(c.second)]->text(), "");
+    }
+}
+
+TEST_F(TransferAccount, SharesAndTotalsFollowTheBoxes) {
+    frmTransferAccount& w = partition();
+    w.txtAccount[0]->setText("CO0303");
+    w.txtHospital[0]->setText("400.00");
+    EXPECT_TRUE(w.txtHospital_Validate(0));
+    EXPECT_EQ(w.txtTotal[0]->text(), "400.00");
+    EXPECT_EQ(w.txtHospital[3]->text(), "600.00");
+    EXPECT_EQ(w.txtTotal[3]->text(), "4600.00");
+
+    w.txtTotal[0]->setText("4A");
+    EXPECT_FALSE(w.txtTotal_Validate(0));
+    EXPECT_EQ(scripted->lastMessage().text, "Please check the amount entered!");
+    w.txtTotal[0]->setText("5000.01");
+    EXPECT_FALSE(w.txtTotal_Validate(0));
+    EXPECT_EQ(scripted->lastMessage().text, "You are not allowed to allocate amount greater than the total bill");
+    w.txtTotal[0]->setText("5000");
+    EXPECT_TRUE(w.txtTotal_Validate(0));
+}
+
+TEST_F(TransferAccount, ButtonsMoveTheSelectedLineOfTheCurrentTab) {
+    db.Run("INSERT INTO tbBilling_UserLogin (LogSequence, EmployeeID, Module, LogInDate, Remarks) "
+           "VALUES (1, 'E042', 'AR', '12/12/2026', 'Start;')");
+    frmTransferAccount& w = partition();
+    w.SSTab1->setCurrentIndex(3);  // the fourth partition: slot 4
+    ASSERT_EQ(w.CurrentSlot(), 4);
+    w.cmdAdd_Click();  // no account on the tab: only the remark
+    EXPECT_TRUE(scripted->dialogs().isEmpty());
+    EXPECT_EQ(db.Scalar("Select Remarks From tbBilling_UserLogin Where LogSequence = 1").toString(),
+              "Start;Open Partition Account;Click Add;");
+
+    w.txtAccount[4]->setText("HMO002");
+    w.grdDoctor[3]->setCurrentCell(1, 1);  // D002, 1500
+    scripted->pushInput("1500.01");
+    w.cmdAdd_Click();
+    EXPECT_EQ(scripted->lastMessage().text, "Amount entered is either Zero (0) or greater than Total Amount");
+    EXPECT_EQ(scripted->lastMessage().title, "Warning!");
+    EXPECT_EQ(scripted->dialogs().last().prompt, "Amount To Transfer");
+    EXPECT_EQ(scripted->dialogs().last().title, "Professional Fee");
+    EXPECT_EQ(scripted->dialogs().last().defaultText, "1500");
+
+    w.cmdAdd_Click();  // the proposed amount: the whole line
+    EXPECT_EQ(grid(w, 4), "D002=1500");
+    EXPECT_EQ(grid(w, 3), "D001=2500");
+    EXPECT_EQ(w.txtTotalPF[4]->text(), "1500");
+    EXPECT_EQ(w.txtTotal[3]->text(), "3500");
+
+    w.cmdRemove_Click();
+    EXPECT_EQ(grid(w, 3), "D001=2500, D002=1500");
+    EXPECT_EQ(w.txtTotalPF[4]->text(), "0.00");
+}
+
+TEST_F(TransferAccount, SaveStoresEverythingInOneTransaction) {
+    gAccountStatus = "2";  // another admission's status, left by the ledger
+    frmTransferAccount& w = partition();
+    w.txtAccount[0]->setText("HMO002");
+    w.txtHospital[0]->setText("1000.00");
+    w.txtHospital_Validate(0);
+    w.grdDoctor[3]->setCurrentCell(0, 1);
+    scripted->pushInput("150.00");
+    w.cmdAdd_Click();
+    w.grdDoctor[3]->setCurrentCell(0, 1);
+    scripted->pushInput("149.50");
+    w.cmdAdd_Click();
+    db.ClearLog();
+    w.cmdAccountOK_Click();
+    EXPECT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
+    const QStringList log = db.Log();
+    EXPECT_TRUE(log.contains("Billing..sp_VELK_MultipleCompany '26001', 'CO0101', 'HMO002', '', '', '', '', 3700.50, 1299.50, "
+                             "0.00, 0.00, 0.00, 0.00, 'E042', 0.00, 1000.00, 0.00, 0.00, 0.00, 0.00, 3700.50, 299.50, 0.00, "
+                             "0.00, 0.00, 0.00"));
+    EXPECT_TRUE(log.contains("Billing..sp_VELK_UpdateAccountProfessionalFees '26001', 'D001', 'HMO002', 'CO0101', 299.5, 'E042'"));
+    EXPECT_TRUE(log.contains("Billing..sp_Velk_RecomputeInpatient '26001'"));
+    // The stored status of this admission, not the ledger's last one.
+    EXPECT_TRUE(log.contains("Billing..spVelk_UpdateReceivableInfo '26001','1','E042'"));
+    EXPECT_TRUE(log.contains("Update Billing..tbvelkmaster set ismultiple = 1 where idnum =  '26001'"));
+    EXPECT_EQ(db.Scalar("SELECT Account1 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26001'").toString(), "HMO002");
+    EXPECT_EQ(db.Scalar("SELECT AccountStatus FROM Billing..tbVelkMaster WHERE IDNum = '26001'").toString(), "1");
+
+    // Opened again, the window shows what was stored.
+    frmTransferAccount& again = partition();
+    EXPECT_EQ(again.txtAccount[0]->text(), "HMO002");
+    EXPECT_EQ(grid(again, 0), "D001=299.5");
+    EXPECT_EQ(grid(again, 3), "D001=2200.5, D002=1500");
+    EXPECT_EQ(again.txtTotal[0]->text(), "1,299.50");
+    EXPECT_EQ(again.txtTotal[3]->text(), "3700.50");
+}
+
+TEST_F(TransferAccount, FlagFollowsWhetherAnyPartitionHasAnAccountAndVisitsRecomputeAsVisits) {
+    db.Run("INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AccountStatus, isMultiple) "
+           "VALUES ('P0000102', '100001', 'O', 'CO0101', '0', 1)");
+    frmTransferAccount& w = partition("P0000102");
+    db.ClearLog();
+    ASSERT_TRUE(w.SavePartition());
+    const QStringList log = db.Log();
+    EXPECT_TRUE(log.contains("Billing..sp_Velk_RecomputeOutpatient 'P0000102'"));
+    EXPECT_TRUE(log.contains("Update Billing..tbvelkmaster set ismultiple = 0 where idnum =  'P0000102'"));
+    EXPECT_FALSE(db.Scalar("SELECT isMultiple FROM Billing..tbVelkMaster WHERE IDNum = 'P0000102'").toBool());
+    EXPECT_EQ(sentLike("Billing..sp_VELK_UpdateAccountProfessionalFees").size(), 0);
+}
+
+TEST_F(TransferAccount, SiteTobexSendsEachFeeLineWithItsRevenueCode) {
+    gClientName = "TOBEX";
+    frmTransferAccount& w = partition();
+    w.Slots().slot[0].account = "HMO002";
+    w.Slots().slot[0].lines = {{"D001", "SANTIAGO", "100", ""}, {"D777", "NO LINE", "50", ""}};
+    // The partition's lines were set in the figures; the boxes follow them.
+    w.ShowSlots();
+    db.ClearLog();
+    ASSERT_TRUE(w.SavePartition());
+    EXPECT_EQ(sentLike("Billing..sp_VELK_UpdateAccountProfessionalFeesVer2"),
+              (QStringList{"Billing..sp_VELK_UpdateAccountProfessionalFeesVer2 '26001', 'D001', 'HMO002', 'CO0101', 100, 'E042', 'MD '",
+                           "Billing..sp_VELK_UpdateAccountProfessionalFeesVer2 '26001', 'D777', 'HMO002', 'CO0101', 50, 'E042', ' '"}));
+    EXPECT_EQ(w.GetFeeRevenueID("LB001", "P0000102"), "LB");  // a visit's own lines
+}
+
+TEST_F(TransferAccount, AFailingStatementLeavesNothingStoredAndOkStartsAgain) {
+    db.Define("Billing", "CREATE PROCEDURE sp_VELK_RecomputeInPatient @IDNum varchar(10) AS "
+                         "BEGIN RAISERROR('recompute is down', 16, 1) END");
+    frmTransferAccount& w = partition();
+    w.txtAccount[0]->setText("HMO002");
+    w.grdDoctor[3]->setCurrentCell(0, 1);
+    scripted->pushInput("100");
+    w.cmdAdd_Click();
+    w.cmdAccountOK_Click();
+    const ScriptedUi::Message failed = scripted->lastMessage();
+    EXPECT_TRUE(failed.text.startsWith("There was a problem while saving the data... "));
+    EXPECT_TRUE(failed.text.contains("recompute is down"));
+    EXPECT_EQ(db.Count("Billing..tbVelkMultipleCompanyMaster"), 0);
+    EXPECT_EQ(db.Count("Billing..tbVelkProfFeeTransfer"), 0);
+    EXPECT_EQ(grid(w, 0), "D001=100");  // the window as it was
+
+    db.Define("Billing", "CREATE PROCEDURE sp_VELK_RecomputeInPatient @IDNum varchar(10) AS BEGIN SET NOCOUNT ON END");
+    w.cmdAccountOK_Click();
+    EXPECT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
+    EXPECT_EQ(db.Count("Billing..tbVelkProfFeeTransfer"), 1);
+}
+
+TEST_F(TransferAccount, OkRefusesAPrimaryEqualToTheFirstPartition) {
+    frmTransferAccount& w = partition();
+    w.txtAccount[0]->setText("CO0101");
+    db.ClearLog();
+    w.cmdAccountOK_Click();
+    EXPECT_EQ(scripted->lastMessage().text, "Primary and Secondary Account should not be the same! Please check your entries.");
+    EXPECT_TRUE(sentLike("Billing..sp_VELK_MultipleCompany").isEmpty());
+}
+
+}  // namespace
+}  // namespace ar::test

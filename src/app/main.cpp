@@ -1,4 +1,5 @@
 #include "accounts/RegisterAccounts.h"
+#include "aging/RegisterAging.h"
 #include "accounts/frmPatientsLedger.h"
 #include "deductions/RegisterDeductions.h"
 #include "collection/RegisterCollection.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     ar::RegisterDiscounts();
     ar::RegisterBreakdown();
     ar::RegisterBilling();
+    ar::RegisterAging();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

@@ -32,6 +32,9 @@
 
 namespace ar {
 
+// Kept with the other openers of later folders.
+frmPatientsLedger::WindowOpener& ConfinementBalancesWindowOpener();
+
 using accounts::AmountOf;
 using accounts::AmountText;
 using accounts::IsSet;
@@ -389,9 +392,13 @@ void frmPatientsLedger::connectControls() {
     connect(mnuPromisoryReprint, &QAction::triggered, this, [this] { guarded([this] { PromissoryNote(true); }); });
     connect(mnuStandBy, &QAction::triggered, this, [this] { guarded([this] { StandByMode(); }); });
     connect(mnuClearance, &QAction::triggered, this, [this] { guarded([this] { mnuClearance_Click(); }); });
-    // Waiting for their windows: "Reminder Letter" (the reminder-letter window of credit and
-    // collection) and "Confinement Balances" (the open-items report window) are wired when
-    // those windows are built.
+    connect(mnuConfinementBalances, &QAction::triggered, this, [this] {
+        guarded([this] {
+            if (const WindowOpener& opener = ConfinementBalancesWindowOpener()) opener(*this);
+        });
+    });
+    // Waiting for its window: "Reminder Letter" (the reminder-letter window of credit and
+    // collection) is wired when that window is built.
 }
 
 bool frmPatientsLedger::eventFilter(QObject* watched, QEvent* event) {

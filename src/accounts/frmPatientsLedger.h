@@ -56,6 +56,9 @@ public:
     // employee's account; the opener hands the account over and shows the note modally.
     using PromissoryNoteOpener = std::function<void(frmPatientsLedger&, bool reprint, bool withEmployeeAccount)>;
     static void RegisterPromissoryNoteWindow(PromissoryNoteOpener opener);
+    // The report window of the "Confinement Balances" print command: the opener hands the
+    // patient in view over and shows it modally; the ledger reloads nothing after it.
+    static void RegisterConfinementBalancesWindow(WindowOpener opener);
 
     // Loads the account (a failure reaches the caller and nothing is shown), then shows
     // the window modally and returns when it has closed.

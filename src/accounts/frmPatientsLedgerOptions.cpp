@@ -59,6 +59,14 @@ void frmPatientsLedger::RegisterPromissoryNoteWindow(PromissoryNoteOpener opener
     PromissoryNoteWindowOpener() = std::move(opener);
 }
 
+// The confinement balances are printed from the print part of the ledger.
+frmPatientsLedger::WindowOpener& ConfinementBalancesWindowOpener() {
+    static frmPatientsLedger::WindowOpener opener;
+    return opener;
+}
+
+void frmPatientsLedger::RegisterConfinementBalancesWindow(WindowOpener opener) { ConfinementBalancesWindowOpener() = std::move(opener); }
+
 void frmPatientsLedger::cmdOptions_Click(int index) {
     ui().setHourglass(true);
     // A failed step ends the option and is shown; nothing after it runs and no success is told.

@@ -1,8 +1,13 @@
 #include "RegisterAging.h"
 
+#include "frmAccountsReceivable_byPeriod.h"
 #include "frmAging.h"
+#include "frmListOfPostedTransactions.h"
+#include "frmOpenItemsReport.h"
 #include "frmQO.h"
 #include "frmSummaryOfPatientsDiagnosis.h"
+#include "frmSummaryOfUnpaidBills.h"
+#include "frmUnpaidBills_byPeriod.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "shell/frmMain.h"
@@ -60,6 +65,11 @@ void RegisterAging() {
                              [] { OpenAging(QStringLiteral("Summary of Patients with Diagnosis"), nullptr, true); });
     frmMain::RegisterCommand(QStringLiteral("mnuSummaryofAccts"), mnuSummaryofAccts_Click);
     frmMain::RegisterCommand(QStringLiteral("mnuPosting"), [] { ui().showModal(&frmQO::instance()); });
+    RegisterReceivablesByPeriod();
+    RegisterSummaryOfUnpaidBills();
+    RegisterUnpaidBillsByPeriod();
+    RegisterOpenItemsReport();
+    RegisterListOfPostedTransactions();
 }
 
 }  // namespace ar

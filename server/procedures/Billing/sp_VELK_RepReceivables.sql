@@ -4,7 +4,8 @@
 -- class keeps the accounts of that class; an account code keeps that account ("PERSONAL":
 -- the patients' own accounts). The cut-off variant counts a line by its cut-off date
 -- (its posting date when it has none) instead of its posting date. A minimum balance above
--- zero keeps the receivables whose balance reaches it.
+-- zero keeps the receivables whose balance reaches it. The account group keeps the patients'
+-- own accounts (1) or the company accounts (2); any other number both.
 CREATE PROCEDURE sp_VELK_RepReceivables
     @StartDate datetime,
     @EndDate datetime,
@@ -13,7 +14,8 @@ CREATE PROCEDURE sp_VELK_RepReceivables
     @AccountFlag smallint,
     @WithPF smallint,
     @CutOff smallint,
-    @MinBalance money
+    @MinBalance money,
+    @AccountGroup smallint = 3
 AS
 BEGIN
     SET NOCOUNT ON
@@ -53,6 +55,9 @@ BEGIN
         AND (IsNull(@AccountCode, '') = ''
              OR (@AccountCode = 'PERSONAL' AND c.AccountNum IS NULL)
              OR v.AccountNum = @AccountCode)
+        AND (@AccountGroup NOT IN (1, 2)
+             OR (@AccountGroup = 1 AND c.AccountNum IS NULL)
+             OR (@AccountGroup = 2 AND c.AccountNum IS NOT NULL))
     ) r
     WHERE IsNull(@MinBalance, 0) <= 0 OR r.Balance >= @MinBalance
     ORDER BY r.Company, r.LastName, r.FirstName, r.IDNum

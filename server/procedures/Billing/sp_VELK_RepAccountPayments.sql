@@ -1,0 +1,43 @@
+-- The allocated payments of a period (by the receipt's date), one row per allocation line:
+-- @Kind 0 the company accounts' payments of hospital bills and doctors' fees, 1 the same
+-- without the fees, 2 every payment allocated to a receivable (AR collection), 3 the
+-- doctors' fees allocated. An account code keeps the payments of that account.
+CREATE PROCEDURE sp_VELK_RepAccountPayments
+    @StartDate datetime,
+    @EndDate datetime,
+    @AccountCode varchar(20),
+    @Kind smallint
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Account varchar(20)
+    SET @Account = LTrim(RTrim(IsNull(@AccountCode, '')))
+    SELECT r.* FROM (
+    SELECT IsNull(o.TransDate, a.TransDate) AS PaymentDate, IsNull(a.RefNum, '') AS RefNum, a.IDNum,
+        IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
+        IsNull(IsNull(a.AccountNum, o.AccountNum), '') AS AccountNum,
+        IsNull(c.Company, 'PERSONAL') AS Company,
+        CASE WHEN c.AccountNum IS NULL OR c.Class = 'P' THEN 0 ELSE 1 END AS IsCompany,
+        CASE WHEN a.BillType = 'P' THEN 'PROFESSIONAL FEE' ELSE 'HOSPITAL BILL' END AS PaymentFor,
+        CASE WHEN a.BillType = 'P' THEN IsNull(a.PayeeCode, '') ELSE '' END AS DoctorID,
+        CASE WHEN a.BillType = 'P' AND d.DoctorID IS NOT NULL
+             THEN 'DR. ' + IsNull(d.LastName, '') + ', ' + IsNull(d.FirstName, '') ELSE '' END AS Doctor,
+        IsNull(a.BillType, 'H') AS BillType,
+        IsNull(a.Amount, 0) AS Amount
+    FROM tbVELKAllocatedCharges a
+    LEFT JOIN tbCashORMaster o ON o.RefNum = a.RefNum
+    LEFT JOIN tbVelkMaster v ON v.IDNum = a.IDNum
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = IsNull(a.HospNum, v.HospNum)
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = IsNull(a.AccountNum, o.AccountNum)
+    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.PayeeCode
+    WHERE a.DrCr = 'C' AND IsNull(a.TransCode, '') <> 'AI'
+        AND IsNull(o.TransDate, a.TransDate) >= @StartDate
+        AND IsNull(o.TransDate, a.TransDate) < DateAdd(day, 1, @EndDate)
+        AND (@Kind <> 2 OR v.IDNum IS NOT NULL)
+    ) r
+    WHERE (@Kind NOT IN (0, 1) OR r.IsCompany = 1)
+        AND (@Kind <> 1 OR r.BillType <> 'P')
+        AND (@Kind <> 3 OR r.BillType = 'P')
+        AND (@Account = '' OR r.AccountNum = @Account)
+    ORDER BY r.Company, r.PaymentDate, r.RefNum, r.IDNum
+END

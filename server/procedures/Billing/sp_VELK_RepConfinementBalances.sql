@@ -1,0 +1,27 @@
+-- The balances of every admission and visit of a patient that is a receivable: charges,
+-- credits and what is left. An account code keeps the stays paid by that account;
+-- @ExcludeZero "TRUE" leaves out those with nothing left.
+CREATE PROCEDURE sp_VELK_RepConfinementBalances
+    @HospNum varchar(8),
+    @AccountCode varchar(20),
+    @ExcludeZero varchar(5)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Account varchar(20)
+    SET @Account = LTrim(RTrim(IsNull(@AccountCode, '')))
+    SELECT v.IDNum,
+        CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,
+        IsNull(v.AccountNum, '') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
+        v.AdmDate, v.DcrDate,
+        IsNull(b.HospitalBill, 0) + IsNull(b.ProfFee, 0) AS Charges,
+        IsNull(b.Payments, 0) + IsNull(b.Adjustments, 0) AS Credits,
+        IsNull(b.Balance, 0) AS Balance
+    FROM tbVelkMaster v
+    LEFT JOIN vwVelkAccountBalances b ON b.IDNum = v.IDNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    WHERE v.HospNum = @HospNum
+        AND (@Account = '' OR v.AccountNum = @Account)
+        AND (@ExcludeZero <> 'TRUE' OR IsNull(b.Balance, 0) <> 0)
+    ORDER BY v.DcrDate, v.IDNum
+END

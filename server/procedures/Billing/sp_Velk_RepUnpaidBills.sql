@@ -1,0 +1,29 @@
+-- Prepares the summary of unpaid bills: fills the work table afresh with every receivable
+-- that still has something to pay (a balance other than zero), of the patient type ("I",
+-- "O"; "A" both), for one account or the accounts of one business class (an empty code:
+-- every account).
+CREATE PROCEDURE sp_Velk_RepUnpaidBills
+    @Code varchar(20),
+    @PatientType varchar(1)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Account varchar(20)
+    SET @Account = LTrim(RTrim(IsNull(@Code, '')))
+    BEGIN TRANSACTION
+    DELETE FROM tbVelkUnpaidBills
+    INSERT INTO tbVelkUnpaidBills (IDNum, HospNum, PatientType, PatientName, AccountNum, Company, DcrDate,
+        HospitalBill, ProfFee, Payments, Adjustments, Balance)
+    SELECT v.IDNum, v.HospNum, v.PatientType,
+        IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, ''),
+        IsNull(v.AccountNum, ''), IsNull(c.Company, 'PERSONAL'), v.DcrDate,
+        b.HospitalBill, b.ProfFee, b.Payments, b.Adjustments, b.Balance
+    FROM tbVelkMaster v
+    INNER JOIN vwVelkAccountBalances b ON b.IDNum = v.IDNum
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    WHERE b.Balance <> 0
+        AND (@PatientType = 'A' OR v.PatientType = @PatientType)
+        AND (@Account = '' OR v.AccountNum = @Account OR c.BusinessClassID = @Account)
+    COMMIT TRANSACTION
+END

@@ -2,17 +2,24 @@
 
 #include "accounts/AccountCommands2.h"
 #include "accounts/AccountWindowKit.h"
+#include "accounts/LedgerSupport.h"
+#include "discounts/frmSpecialDiscount.h"
 #include "lookups/FlexGrid.h"
 #include "platform/db/Connection.h"
+#include "platform/components/clsCurrentUser.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
+#include "shell/ReportOutput.h"
 #include "shell/modStartup.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -307,6 +314,23 @@ void frmDiscountComputation::buildWindow() {
     connect(chkSeniorCitizen, &QCheckBox::toggled, this, [this] { guarded([this] { chkSeniorCitizen_Click(); }); });
     connect(chkPerItem, &QCheckBox::toggled, this, [this] { chkPerItem_Click(); });
     connect(chkDiscount, &QCheckBox::toggled, this, [this] { chkDiscount_Click(); });
+    connect(chkSubPerItem, &QCheckBox::toggled, this, [this] { guarded([this] { chkSubPerItem_Click(); }); });
+    connect(optSupplies, &QRadioButton::clicked, this, [this] { optSupplies_Click(); });
+    connect(optMeds, &QRadioButton::clicked, this, [this] { optMeds_Click(); });
+    connect(optProcedures, &QRadioButton::clicked, this, [this] { optProcedures_Click(); });
+    connect(cmdSaveDiscount, &QPushButton::clicked, this, [this] { guarded([this] { cmdSaveDiscount_Click(); }); });
+    connect(cmdPrintDiscount, &QPushButton::clicked, this, [this] { guarded([this] { cmdPrintDiscount_Click(); }); });
+    connect(cmdReprintDiscount, &QPushButton::clicked, this, [this] { guarded([this] { cmdReprintDiscount_Click(); }); });
+    connect(cmdViewDiscount, &QPushButton::clicked, this, [this] { guarded([this] { cmdViewDiscount_Click(); }); });
+    // The editor follows the main grid's current cell; the section grids have none.
+    connect(grdSeniorDiscount, &QTableWidget::cellClicked, this, [this] { grdSeniorDiscount_Click(); });
+    connect(grdSeniorDiscount, &QTableWidget::currentCellChanged, this, [this] {
+        grdSeniorDiscount_LeaveCell();
+        grdSeniorDiscount_EnterCell();
+    });
+    for (QScrollBar* bar : {grdSeniorDiscount->verticalScrollBar(), grdSeniorDiscount->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { grdSeniorDiscount_Scroll(); });
+    txtEntry->installEventFilter(this);
     // Compute computes the type Go accepted: choosing another entry waits for Go again.
     connect(cmbDiscount, &QComboBox::currentIndexChanged, this, [this] {
         if (cmbDiscount->currentText() != m_acceptedType) cmdCompute->setEnabled(false);
@@ -415,7 +439,9 @@ void frmDiscountComputation::cmdCompute_Click() {
         option->setChecked(false);
         option->setAutoExclusive(true);
     }
-    const QString entry = cmbDiscount->currentText();
+    // The type Go accepted: the list may show another entry when the section mode calls
+    // this handler directly.
+    const QString entry = m_acceptedType;
     mDiscountCode.clear();
     mDiscountName.clear();
     mDiscountCode = DiscountTypeCodeOf(entry);
@@ -431,9 +457,11 @@ void frmDiscountComputation::cmdCompute_Click() {
     lock(cmbDiscount, true);
     cmdCompute->setEnabled(false);
     lblDiscount->setText(QStringLiteral("TOTAL COMPUTED ") + mDiscountName);
+    m_computed = false;
     SetupDiscountGrid();
     mDiscountRate = mDiscountCode == QLatin1String("CF") ? 0.2 : ToDouble(txtRate->text()) / 100;
     ComputeDiscount(mDiscountCode, mDiscountRate);
+    m_computed = true;
 }
 
 bool frmDiscountComputation::txtRate_Validate() {
@@ -510,6 +538,7 @@ void frmDiscountComputation::cmdClear_Click() {
 void frmDiscountComputation::cmdCancelDiscount_Click() { close(); }
 
 void frmDiscountComputation::ResetDiscountComputation() {
+    m_computed = false;
     lblDiscount->setText(QStringLiteral("Total Computed Discount"));
     mDiscountCode.clear();
     mDiscountName.clear();
@@ -526,6 +555,7 @@ void frmDiscountComputation::ResetDiscountComputation() {
 }
 
 void frmDiscountComputation::ResetDiscountType() {
+    m_acceptedType.clear();
     cmbDiscount->setCurrentIndex(cmbDiscount->count() > 0 ? 0 : -1);
     lock(cmbDiscount, false);
 }
@@ -674,6 +704,394 @@ void frmDiscountComputation::AddRoomAccommodationRow(int row, double& charges, d
     for (int col = 0; col < cells.size(); ++col) SetFlexText(grid, row, col, cells[col]);
     charges += amount;
     discount += roomDiscount;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The in-cell editor of the main grid
+
+bool frmDiscountComputation::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtEntry && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            guarded([this, key] { txtEntry_KeyDown(key); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmDiscountComputation::grdSeniorDiscount_Click() {
+    QTableWidget* grid = grdSeniorDiscount;
+    const int row = grid->currentRow() + 1;
+    const int col = grid->currentColumn();
+    if (row >= 1 && FlexText(grid, row, ItemRow) == QLatin1String("Y") && (col == PHIC || col == Discount)) {
+        const QString text = FlexText(grid, row, col);
+        txtEntry->setText(text);
+        SetTag(txtEntry, text);
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, col));
+        txtEntry->setGeometry(cell.translated(grid->viewport()->geometry().topLeft()));
+        txtEntry->show();
+        txtEntry->raise();
+        txtEntry->selectAll();
+        txtEntry->setFocus();
+        return;
+    }
+    txtEntry->setText(QStringLiteral("0.00"));
+    SetTag(txtEntry, QStringLiteral("0.00"));
+    txtEntry->hide();
+}
+
+void frmDiscountComputation::grdSeniorDiscount_EnterCell() {
+    grdSeniorDiscount_Click();
+    if (!txtEntry->isHidden()) txtEntry->setFocus();
+}
+
+void frmDiscountComputation::grdSeniorDiscount_LeaveCell() {
+    // What was typed without Enter is dropped.
+    if (txtEntry->isHidden()) return;
+    txtEntry->hide();
+    if (grdSeniorDiscount->isEnabled()) grdSeniorDiscount->setFocus();
+}
+
+void frmDiscountComputation::grdSeniorDiscount_Scroll() { grdSeniorDiscount_LeaveCell(); }
+
+void frmDiscountComputation::txtEntry_KeyDown(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+    const int row = grdSeniorDiscount->currentRow() + 1;
+    const int col = grdSeniorDiscount->currentColumn();
+    if (row < 1) return;
+    if (col == Discount) {
+        if (AcceptDiscountEntry(row)) AdvanceEditor();
+    } else if (col == PHIC) {
+        if (AcceptPHICEntry(row)) AdvanceEditor();
+    }
+}
+
+void frmDiscountComputation::RefuseEntry(const QString& message, const QString& title) {
+    ui().MsgBox(message, vbCritical, title);
+    txtEntry->setText(Tag(txtEntry));
+    if (!txtEntry->isHidden()) txtEntry->setFocus();
+}
+
+bool frmDiscountComputation::AcceptDiscountEntry(int row) {
+    QTableWidget* grid = grdSeniorDiscount;
+    const double gross = ToDouble(FlexText(grid, row, Gross));
+    // A text that is no number is a discount of 0, stored as one.
+    const double value = ToDouble(txtEntry->text());
+    if (value > gross) {
+        RefuseEntry(QStringLiteral("Discount cannot be greater than total charges."), QStringLiteral("Message"));
+        return false;
+    }
+    // A negative discount would raise the bill: refused as the PHIC column refuses one.
+    if (value < 0) {
+        RefuseEntry(QStringLiteral("Negative Amount is not allowed."), QStringLiteral("Information"));
+        return false;
+    }
+    const double old = ToDouble(Tag(txtEntry));
+    SetFlexText(grid, row, Discount, money(value));
+    txtDiscount->setText(money(ToDouble(txtDiscount->text()) - old + value));
+    if (FlexText(grid, row, Revenue) == QLatin1String("MD"))
+        txtProfDiscount->setText(money(ToDouble(txtProfDiscount->text()) - old + value));
+    return true;
+}
+
+bool frmDiscountComputation::AcceptPHICEntry(int row) {
+    QTableWidget* grid = grdSeniorDiscount;
+    const double gross = ToDouble(FlexText(grid, row, Gross));
+    const double value = ToDouble(txtEntry->text());
+    if (value > gross) {
+        RefuseEntry(QStringLiteral("PhilHealth Amount should not be greater than total charges."), QStringLiteral("Information"));
+        return false;
+    }
+    if (value < 0) {
+        RefuseEntry(QStringLiteral("Negative Amount is not allowed."), QStringLiteral("Information"));
+        return false;
+    }
+    const double breakdown = ToDouble(Tag(txtPHIC)) - ToDouble(Tag(txtEntry)) + value;
+    // Compared in cents, so that shares adding up to the deduction are not refused for the
+    // binary fractions of their sum.
+    if (vb::Round(breakdown, 2) > vb::Round(ToDouble(txtPHIC->text()), 2)) {
+        RefuseEntry(QStringLiteral("PHIC Breakdown cannot be greater than actual PHIC Deduction."), QStringLiteral("Information"));
+        return false;
+    }
+    SetTag(txtPHIC, vb::CStr(breakdown));
+    SetFlexText(grid, row, PHIC, money(value));
+    const double others = ToDouble(txtDiscount->text()) - ToDouble(FlexText(grid, row, Discount));
+    txtDiscount->setText(vb::CStr(others));
+    const QString rateText = FlexText(grid, row, Rate);
+    const double rate = vb::IsNumeric(rateText) ? ToDouble(rateText) * 0.01 : 0;
+    const double base = FlexText(grid, row, NetOfPHIC) == QLatin1String("Y")
+                            ? ToDouble(FlexText(grid, row, Gross)) - ToDouble(FlexText(grid, row, PHIC))
+                            : ToDouble(FlexText(grid, row, Gross));
+    SetFlexText(grid, row, Discount, money(rate * base));
+    txtDiscount->setText(money(ToDouble(FlexText(grid, row, Discount)) + ToDouble(txtDiscount->text())));
+    return true;
+}
+
+void frmDiscountComputation::AdvanceEditor() {
+    QTableWidget* grid = grdSeniorDiscount;
+    const int row = grid->currentRow() + 1;
+    txtEntry->setText(QStringLiteral("0.00"));
+    SetTag(txtEntry, QStringLiteral("0.00"));
+    if (FlexText(grid, row, ItemRow) == QLatin1String("Y") && row < FlexRows(grid) - 1) {
+        grid->setCurrentCell(row, grid->currentColumn());
+        txtEntry->setText(QStringLiteral("0.00"));
+        SetTag(txtEntry, QStringLiteral("0.00"));
+        grdSeniorDiscount_Click();
+        if (!txtEntry->isHidden()) txtEntry->setFocus();
+        return;
+    }
+    txtEntry->hide();
+}
+
+void frmDiscountComputation::ComputeTotalDiscount() {
+    QTableWidget* grid = grdSeniorDiscount;
+    double sum = 0, prof = 0;
+    for (int row = 1; row < FlexRows(grid); ++row) {
+        const double discount = ToDouble(FlexText(grid, row, Discount));
+        sum += discount;
+        if (FlexText(grid, row, Revenue) == QLatin1String("MD")) prof += discount;
+    }
+    const auto bringInLine = [](QLineEdit* box, double amount) {
+        if (vb::Round(amount, 2) != vb::Round(ToDouble(box->text()), 2))
+            box->setText(vb::Format(amount, QStringLiteral("###,##0.00")));
+    };
+    bringInLine(txtDiscount, sum);
+    // The doctors' share drifts from the grid (PHIC edits on doctors' rows, section runs):
+    // it is taken from the grid's doctors' rows as the total is.
+    bringInLine(txtProfDiscount, prof);
+    mProfDiscount = vb::Round(prof, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The section grids
+
+void frmDiscountComputation::chkSubPerItem_Click() {
+    if (!chkSubPerItem->isChecked()) {
+        Frame2->hide();
+        return;
+    }
+    Frame2->show();
+    cmdCompute_Click();
+    RunSuppliesComputation();
+    RunMedicinesComputation();
+    RunProceduresComputation();
+    txtDiscount->setText(QStringLiteral("0.00"));
+    double sum = 0;
+    for (QLineEdit* box : {txtDiscountCS, txtDiscountPH, txtDiscountProc}) sum += LeadingAmount(box->text());
+    txtDiscount->setText(total(sum));
+}
+
+void frmDiscountComputation::ShowSection(QTableWidget* shown) {
+    for (QTableWidget* grid : {grdSeniorDiscount, grdSeniorDiscountCS, grdSeniorDiscountPH, grdSeniorDiscountProc})
+        grid->setVisible(grid == shown);
+    txtEntry->hide();
+}
+
+void frmDiscountComputation::optSupplies_Click() { ShowSection(grdSeniorDiscountCS); }
+
+void frmDiscountComputation::optMeds_Click() { ShowSection(grdSeniorDiscountPH); }
+
+void frmDiscountComputation::optProcedures_Click() { ShowSection(grdSeniorDiscountProc); }
+
+void frmDiscountComputation::SetupSuppliesGrid() { LayoutDiscountGrid(grdSeniorDiscountCS, 12); }
+
+void frmDiscountComputation::SetupMedicinesGrid() { LayoutDiscountGrid(grdSeniorDiscountPH, 12); }
+
+void frmDiscountComputation::SetupProceduresGrid() { LayoutDiscountGrid(grdSeniorDiscountProc, 12); }
+
+void frmDiscountComputation::RunSection(QTableWidget* grid, const std::function<void(const QString&, double)>& compute) {
+    // The type Go accepted, as Compute computes it, not whatever entry the list shows.
+    const QString entry = m_acceptedType;
+    mDiscountCode.clear();
+    mDiscountName.clear();
+    mDiscountCode = DiscountTypeCodeOf(entry);
+    if (!entry.isEmpty()) mDiscountName = DiscountTypeNameOf(entry);
+    if (mDiscountCode.isEmpty()) {
+        ui().MsgBox(QStringLiteral("Please select discount type."), vbInformation, QStringLiteral("Important"));
+        ResetDiscountType();
+        txtTotalSenior->setText(QStringLiteral("0.00"));
+        mDiscountCode.clear();
+        mDiscountName.clear();
+        return;
+    }
+    lock(cmbDiscount, true);
+    cmdCompute->setEnabled(false);
+    lblDiscount->setText(QStringLiteral("TOTAL COMPUTED ") + mDiscountName);
+    LayoutDiscountGrid(grid, 12);
+    mDiscountRate = mDiscountCode == QLatin1String("CF") ? 0.2 : ToDouble(txtRate->text()) / 100;
+    compute(mDiscountCode, mDiscountRate);
+}
+
+void frmDiscountComputation::RunSuppliesComputation() {
+    RunSection(grdSeniorDiscountCS, [this](const QString& code, double rate) { ComputeDiscountCS(code, rate); });
+}
+
+void frmDiscountComputation::RunMedicinesComputation() {
+    RunSection(grdSeniorDiscountPH, [this](const QString& code, double rate) { ComputeDiscountPH(code, rate); });
+}
+
+void frmDiscountComputation::RunProceduresComputation() {
+    RunSection(grdSeniorDiscountProc, [this](const QString& code, double rate) { ComputeDiscountProc(code, rate); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving, printing and the special-discount list
+
+qint64 frmDiscountComputation::GetNewControlNumber() {
+    qint64 number = 0;
+    const auto take = [&number](Connection& db) {
+        db.Execute(QStringLiteral("Billing..sp_BILLING_GetNewControlNum"));
+        Recordset rs = db.Execute(QStringLiteral("Select ControlNum from Billing..tbVelkLastNumber"));
+        if (!rs.Eof()) number = rs.Fields(QStringLiteral("ControlNum")).toLongLong();
+        rs.Close();
+    };
+    // The counter is advanced and read in one transaction, so that no other workstation
+    // reads the same number between the two.
+    ConnectionPtr connection = SQLConnection();
+    if (connection->TransactionLevel() > 0)
+        take(*connection);
+    else
+        accounts::InTransaction(take);
+    return number;
+}
+
+namespace {
+
+// A discount charge line: the thirteen text arguments of the charge procedure.
+QString chargeLine(const QStringList& arguments) {
+    QStringList quotedArguments;
+    for (const QString& argument : arguments) quotedArguments << quoted(argument);
+    return "BILLING..sp_VELK_SaveCharges_Discount " + quotedArguments.join(u',');
+}
+
+QString signedInEmployee() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
+
+}  // namespace
+
+void frmDiscountComputation::SaveDiscountDetails() {
+    Connection& db = *SQLConnection();
+    db.Execute("Billing..sp_BILLING_DeleteExistingDiscountDetails " + quoted(IDNum) + ',' + quoted(mDiscountCode));
+    const QString kind = vb::IsNumeric(IDNum) ? QStringLiteral("I") : QStringLiteral("O");
+    const bool perItem = chkPerItem->isChecked();
+    QTableWidget* grid = grdSeniorDiscount;
+    for (int row = 1; row < FlexRows(grid); ++row) {
+        const QString revenue = FlexText(grid, row, Revenue).trimmed();
+        const QString description = FlexText(grid, row, Department).trimmed();
+        const QString gross = FlexText(grid, row, Gross);
+        const QString phic = FlexText(grid, row, PHIC);
+        const QString discount = FlexText(grid, row, Discount);
+        const QString item = FlexText(grid, row, ItemID);
+        if (!description.isEmpty() && discount.trimmed() != QLatin1String("0.00") && !discount.trimmed().isEmpty()) {
+            if (!perItem)
+                db.Execute("BILLING..sp_BILLING_SaveDiscountDetails_New " + quoted(IDNum) + ',' + quoted(mDiscountCode) + ',' +
+                           quoted(description) + ',' + discount + ',' + gross + ',' + quoted(mControlNumber) + ',' + phic + ',' +
+                           quoted(revenue) + ',' + quoted(Account) + ",''");
+            else
+                db.Execute("Billing..sp_Billing_SaveDiscountedItems " + quoted(IDNum) + ',' + quoted(mDiscountCode) + ',' + quoted(item) +
+                           ',' + quoted(gross) + ',' + quoted(discount) + ',' + quoted(FlexText(grid, row, LocationID)) + ',' +
+                           quoted(revenue) + ',' + quoted(mControlNumber) + ',' +
+                           (FlexText(grid, row, SpecialRate) == QLatin1String("1") ? "'True'" : "'False'"));
+        }
+        if (revenue == QLatin1String("MD") && ToCurrency(discount) != Currency())
+            db.Execute(chargeLine({kind, IDNum, HospNum, mControlNumber, QStringLiteral("FD"), item, QStringLiteral("1"),
+                                   vb::Str(ToCurrency(discount)), signedInEmployee(), RoomNo, QStringLiteral("P"), QString(),
+                                   QString()}));
+    }
+    if (perItem)
+        db.Execute("Billing..sp_Billing_SaveDiscountPerRevenue " + quoted(IDNum) + ',' + quoted(mControlNumber) + ',' +
+                   quoted(mDiscountCode) + ',' + quoted(Account));
+}
+
+void frmDiscountComputation::SaveDiscountCharges() {
+    Connection& db = *SQLConnection();
+    const QString kind = vb::IsNumeric(IDNum) ? QStringLiteral("I") : QStringLiteral("O");
+    const double earlier = ToDouble(txtTotalSenior->text());
+    if (earlier != 0)
+        db.Execute(chargeLine({kind, IDNum, HospNum, Tag(txtTotalSenior), mDiscountCode, QString(), QStringLiteral("-1"),
+                               vb::Str(-earlier), signedInEmployee(), RoomNo, QStringLiteral("C"), QString(), QString()}));
+    // The hospital-bill share: the grid's total less its doctors' share (both brought in
+    // line with the grid by ComputeTotalDiscount).
+    mTotalDiscount = vb::Round(ToDouble(txtDiscount->text()) - ToDouble(txtProfDiscount->text()), 2);
+    if (mTotalDiscount != 0)
+        db.Execute(chargeLine({kind, IDNum, HospNum, mControlNumber, mDiscountCode, QString(), QStringLiteral("1"),
+                               vb::Str(mTotalDiscount), signedInEmployee(), RoomNo, QStringLiteral("C"), QString(), QString()}));
+}
+
+QVariantList frmDiscountComputation::DiscountFormValues(const QString& code, const QString& name) const {
+    return {IDNum, code, gCurrentUser ? gCurrentUser->employeename() : QString(), name};
+}
+
+void frmDiscountComputation::SaveDiscount(bool print) {
+    // Without a computed grid there is nothing to save: no number is taken and the type's
+    // earlier discount stays as it stands.
+    if (!m_computed || mDiscountCode.isEmpty()) {
+        ui().MsgBox(QStringLiteral("No computed discount was saved."), vbCritical, QStringLiteral("Information"));
+        return;
+    }
+    const QString discountText = txtDiscount->text(), profText = txtProfDiscount->text(), controlNumber = mControlNumber;
+    const double totalDiscount = mTotalDiscount, profDiscount = mProfDiscount;
+    ui().setHourglass(true);
+    try {
+        // The number and the whole save are one unit: a failure leaves neither.
+        accounts::InTransaction([this](Connection&) {
+            mControlNumber = QString::number(GetNewControlNumber()) + u'D';
+            ComputeTotalDiscount();
+            SaveDiscountDetails();
+            SaveDiscountCharges();
+        });
+    } catch (...) {
+        txtDiscount->setText(discountText);
+        txtProfDiscount->setText(profText);
+        mControlNumber = controlNumber;
+        mTotalDiscount = totalDiscount;
+        mProfDiscount = profDiscount;
+        throw;
+    }
+    ui().setHourglass(false);
+    if (mTotalDiscount != 0 || mProfDiscount != 0) {
+        ui().MsgBox(QStringLiteral("Discount Successfully Saved!"), vbInformation);
+        if (print)
+            guarded([this] {
+                OpenReportFile(gReportFolder + QStringLiteral("\\DiscountForm.rpt"), DiscountFormValues(mDiscountCode, mDiscountName));
+                ShowReport(false, QStringLiteral("Discount Form"), false, true);
+            });
+    } else {
+        ui().MsgBox(QStringLiteral("No computed discount was saved."), vbCritical, QStringLiteral("Information"));
+    }
+    ResetDiscountType();
+    fmeRate->hide();
+    SetupDiscountGrid();
+    ResetDiscountComputation();
+}
+
+void frmDiscountComputation::cmdSaveDiscount_Click() { SaveDiscount(false); }
+
+void frmDiscountComputation::cmdPrintDiscount_Click() { SaveDiscount(true); }
+
+void frmDiscountComputation::cmdReprintDiscount_Click() {
+    // The type Go accepted (whose saved discount enabled the button), never a blank entry.
+    const QString code = DiscountTypeCodeOf(m_acceptedType);
+    if (code.trimmed().isEmpty()) return;
+    OpenMainReportDB(QCoreApplication::applicationDirPath() + QStringLiteral("\\DiscountForm.rpt"), QStringLiteral("BILLING"),
+                     DiscountFormValues(code, DiscountTypeNameOf(m_acceptedType)));
+    ShowReport(false, QStringLiteral("Discount Form"), false, true);
+}
+
+void frmDiscountComputation::OpenMainReportDB(const QString& fileName, const QString& database, const QVariantList& values) {
+    OpenReportFileOnDatabase(fileName, database, values);
+}
+
+void frmDiscountComputation::cmdViewDiscount_Click() {
+    const QString code = DiscountTypeCodeOf(cmbDiscount->currentText());
+    if (code.trimmed().isEmpty()) {
+        ui().MsgBox(QStringLiteral("Please select a Discount to be view."), vbInformation, QStringLiteral("Information!"));
+        return;
+    }
+    frmSpecialDiscount& list = frmSpecialDiscount::instance();
+    list.AdmissionNumber = IDNum;
+    list.DiscountType = code;
+    list.ShowModal();
 }
 
 }  // namespace ar

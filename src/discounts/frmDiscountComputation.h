@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QVariantList>
 
 #include <array>
 #include <functional>
@@ -57,6 +58,46 @@ public:
     // Leaving the senior-citizen ID box (never refused).
     bool txtSeniorCitizenID_Validate();
 
+    // The in-cell editor txtEntry of the main grid: it opens over the PHIC and discount
+    // cells of item rows, and only Enter writes what it holds.
+    void grdSeniorDiscount_Click();
+    void grdSeniorDiscount_EnterCell();
+    void grdSeniorDiscount_LeaveCell();
+    void grdSeniorDiscount_Scroll();
+    void txtEntry_KeyDown(int key);
+    // The total discount from the grid's discount column (and the doctors' share from its
+    // "MD" rows), each box rewritten only when it differs.
+    void ComputeTotalDiscount();
+
+    // The section mode: the three section grids computed beside the main grid.
+    void chkSubPerItem_Click();
+    void optSupplies_Click();
+    void optMeds_Click();
+    void optProcedures_Click();
+    void SetupSuppliesGrid();
+    void SetupMedicinesGrid();
+    void SetupProceduresGrid();
+    void RunSuppliesComputation();
+    void RunMedicinesComputation();
+    void RunProceduresComputation();
+
+    // Saving, printing and the special-discount list.
+    void cmdSaveDiscount_Click();
+    void cmdPrintDiscount_Click();
+    void cmdReprintDiscount_Click();
+    void cmdViewDiscount_Click();
+    // Advances the control-number counter and reads it back (0 without a counter row), in
+    // the caller's transaction or one of its own.
+    qint64 GetNewControlNumber();
+    void SaveDiscountDetails();
+    void SaveDiscountCharges();
+    // Opens a report into gReport with its tables on the named database and the hospital's
+    // name as stored.
+    void OpenMainReportDB(const QString& fileName, const QString& database, const QVariantList& values);
+    // The discount form's four values: admission, type code, the signed-in user's name and
+    // the type's name.
+    QVariantList DiscountFormValues(const QString& code, const QString& name) const;
+
     void ResetDiscountComputation();
     void ResetDiscountType();
     void SetupDiscountGrid();
@@ -88,6 +129,7 @@ public:
     QString mDiscountCode, mDiscountName;
     double mDiscountRate = 0;
     double mTotalCharges = 0, mTotalPHIC = 0, mTotalDiscount = 0, mProfDiscount = 0;
+    QString mControlNumber;
     DiscountRules& Rules() { return m_rules; }
     // The type entry Go last accepted, which Compute computes.
     QString AcceptedType() const { return m_acceptedType; }
@@ -146,6 +188,9 @@ public:
     QPushButton* cmdCancelDiscount = nullptr;
     QLabel* Image3 = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     frmDiscountComputation();
     void buildWindow();
@@ -155,11 +200,23 @@ private:
     void guarded(const std::function<void()>& command);
     // The discount a stepped or typed rate gives an item row, by that row's own rule.
     void StepRate(double change);
+    // The section runs: the section grid set up and computed with the type Go accepted.
+    void RunSection(QTableWidget* grid, const std::function<void(const QString&, double)>& compute);
+    void ShowSection(QTableWidget* grid);
+    // Save and Save/Print: the whole save in one transaction, then its message and the form.
+    void SaveDiscount(bool print);
+    // Enter in the editor on the discount or PHIC column: false when the value is refused.
+    bool AcceptDiscountEntry(int row);
+    bool AcceptPHICEntry(int row);
+    void RefuseEntry(const QString& message, const QString& title);
+    void AdvanceEditor();
 
     DiscountRules m_rules;
     FocusLeaveChecks* m_checks = nullptr;
     QString m_acceptedType;
     bool m_changingType = false;
+    // Compute filled the main grid for the type it names; a save needs it.
+    bool m_computed = false;
 };
 
 }  // namespace ar

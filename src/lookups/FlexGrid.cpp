@@ -88,6 +88,10 @@ void SetFlexFormatString(QTableWidget* grid, const QString& format) {
     }
 }
 
+void SetFlexColAlignment(QTableWidget* grid, int col, Qt::Alignment alignment) {
+    for (int row = 1; row < FlexRows(grid); ++row) cell(grid, row, col)->setTextAlignment(alignment);
+}
+
 void SetFlexCellBold(QTableWidget* grid, int row, int col, bool bold) {
     QTableWidgetItem* item = cell(grid, row, col);
     QFont font = item->font();

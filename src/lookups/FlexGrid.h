@@ -7,6 +7,7 @@
 // what those grids add: headings from a format string, per-cell bold and background, a
 // picture in a cell, redraw off and on, and rows added as tab-joined text.
 #include <QString>
+#include <Qt>
 
 class QColor;
 class QPixmap;
@@ -38,6 +39,10 @@ int FlexColWidth(const QTableWidget* grid, int col);
 // optionally led by "<" (left), "^" (centred) or ">" (right): "<REVENUE|>AMOUNT". Sets the
 // column count to the number of entries when that is larger.
 void SetFlexFormatString(QTableWidget* grid, const QString& format);
+
+// The alignment of a column's cells (not its heading), as they stand now: a grid bound to
+// new rows sets it again.
+void SetFlexColAlignment(QTableWidget* grid, int col, Qt::Alignment alignment);
 
 // Per-cell font weight and background; a picture shown in a cell (a null pixmap removes it).
 void SetFlexCellBold(QTableWidget* grid, int row, int col, bool bold);

@@ -26,19 +26,22 @@ ReportLogOn CurrentUserLogOn() {
     return logOn;
 }
 
-QString BillingTableLocation(const QString& location) {
+QString BillingTableLocation(const QString& location) { return TableLocationIn(QStringLiteral("Billing"), location); }
+
+QString TableLocationIn(const QString& database, const QString& location) {
     const int point = vb::InStr(location, ".");
     if (point == 0) throw VbError::InvalidProcedureCall();
-    return "Billing" + vb::Mid(location, point);
+    return database + vb::Mid(location, point);
 }
 
 namespace {
 
-// Every table of the report moved to Billing and logged on with the user's log-on.
-void logOnTables(Report& report, const ReportLogOn& logOn) {
+// Every table of the report moved to the database (Billing unless told) and logged on with
+// the user's log-on.
+void logOnTables(Report& report, const ReportLogOn& logOn, const QString& database = QStringLiteral("Billing")) {
     for (DatabaseTable& table : report.Database()) {
-        table.SetLocation(BillingTableLocation(table.Location()));
-        table.LogOnServer(logOn.ServerName, "Billing", logOn.UserId, logOn.Password);
+        table.SetLocation(TableLocationIn(database, table.Location()));
+        table.LogOnServer(logOn.ServerName, database, logOn.UserId, logOn.Password);
     }
     report.SetConnection(logOn.Connection);
 }
@@ -65,6 +68,18 @@ void OpenReportFile(const QString& fileName, const QVariantList& values, const R
     gReport->ReportTitle = vb::UCase(gCompany);
     gReport->ReportComments = ProperCase(gAddress1);
     logOnTables(*gReport, logOn);
+    fillParameters(*gReport, values);
+}
+
+void OpenReportFileOnDatabase(const QString& fileName, const QString& database, const QVariantList& values) {
+    const ReportLogOn logOn = CurrentUserLogOn();
+    gReport.reset();
+    {
+        ReportApplication application;
+        gReport = application.OpenReport(fileName, 1);
+    }
+    gReport->ReportTitle = gCompany;
+    logOnTables(*gReport, logOn, database);
     fillParameters(*gReport, values);
 }
 

@@ -30,6 +30,12 @@ ReportLogOn CurrentUserLogOn();
 void OpenReportFile(const QString& fileName, const QVariantList& values);
 void OpenReportFile(const QString& fileName, const QVariantList& values, const ReportLogOn& logOn);
 
+// The same opening for a report whose tables live in another database: every table moved to
+// `database` (as BillingTableLocation moves them to "Billing") and logged on to it; the
+// first report text is the hospital's name as stored and the second is left as the report
+// file has it.
+void OpenReportFileOnDatabase(const QString& fileName, const QString& database, const QVariantList& values);
+
 // The same for the named subreport of the open report (no report texts).
 void SetSubreportParameters(const QString& subreportName, const QVariantList& values);
 void SetSubreportParameters(const QString& subreportName, const QVariantList& values, const ReportLogOn& logOn);
@@ -43,6 +49,8 @@ void ShowReport(bool showGroupTree, const QString& caption, bool printDirectly, 
 // replaced ("Patient_Data.dbo.tbMaster" gives "Billing.dbo.tbMaster"). A location without a
 // "." cannot be cut and throws "Invalid procedure call or argument".
 QString BillingTableLocation(const QString& location);
+// The same move to any database.
+QString TableLocationIn(const QString& database, const QString& location);
 
 // The documents-folder export that report windows offer (at site QTN) after opening a report
 // and before showing it.

@@ -4,6 +4,9 @@
 #include "DiscountTestSupport.h"
 
 #include "accounts/LedgerDemoSupport.h"
+#include "accounts/LedgerSupport.h"
+#include "discounts/frmSpecialDiscount.h"
+#include "platform/report/ReportContent.h"
 
 namespace ar::test {
 namespace {
@@ -17,6 +20,7 @@ protected:
 
     void TearDown() override {
         frmDiscountComputation::Unload();
+        frmSpecialDiscount::Unload();
         frmPatientsLedger::RegisterOptionWindow(14, nullptr);
         LedgerDemoTestBase::TearDown();
     }
@@ -71,6 +75,20 @@ TEST_F(DiscountDemoTest, ATypeWithoutPresetRatesIsRatedFromTheRateFrame) {
         EXPECT_EQ(ToDouble(w.txtDiscount->text()), 1668.8);
         EXPECT_EQ(FlexText(w.grdSeniorDiscount, 5, 6), "700.00") << "the room at 7%";
     });
+}
+
+TEST_F(DiscountDemoTest, AtCalozViewDiscountListsTheSpecialItems) {
+    gClientName = "CALOZ";
+    QStringList items;
+    scripted->onModal("frmSpecialDiscount", [&](QWidget* shown) {
+        auto* list = static_cast<frmSpecialDiscount*>(shown);
+        for (int r = 1; r < FlexRows(list->mshList); ++r) items << FlexText(list->mshList, r, 2);
+    });
+    openDiscount([](frmDiscountComputation& w) {
+        choose(w, "CF");
+        w.cmdViewDiscount->click();
+    });
+    EXPECT_EQ(items.size(), 2);
 }
 
 }  // namespace

@@ -95,3 +95,26 @@ INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID,
 };
 
 }  // namespace ar::test
+
+namespace ar::test {
+
+// A computed window (type EM) whose main grid is then replaced by `rows`, each the 13 cells
+// of a grid row, followed by the empty row the computation leaves at the end (unless
+// `trailingRow` is false); the totals boxes are set as given.
+inline void fillGrid(frmDiscountComputation& w, const std::vector<QStringList>& rows, bool trailingRow = true) {
+    w.SetupDiscountGrid();
+    QTableWidget* g = w.grdSeniorDiscount;
+    SetFlexRows(g, int(rows.size()) + (trailingRow ? 2 : 1));
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) SetFlexText(g, int(r) + 1, c, rows[r][c]);
+}
+
+// A grid row: revenue, description, gross, PHIC, item flag, discount, net-of-PHIC flag,
+// rate, item, location and special flag; the report order and picture columns stay empty.
+inline QStringList gridRow(const QString& revenue, const QString& description, const QString& gross, const QString& phic,
+                           const QString& itemRow, const QString& discount, const QString& net = "N", const QString& rate = "0.0000",
+                           const QString& item = "", const QString& location = "", const QString& special = "") {
+    return {revenue, description, gross, phic, itemRow, "1", discount, net, rate, item, location, "", special};
+}
+
+}  // namespace ar::test

@@ -58,6 +58,20 @@ TEST(FlexGrid, FormatStringGivesHeadingsAndAlignments) {
     EXPECT_EQ(grid.horizontalHeaderItem(2)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
 }
 
+TEST(FlexGrid, ColumnAlignmentSetsTheCellsButNotTheHeading) {
+    QTableWidget grid;
+    PrepareFlexGrid(&grid);
+    SetFlexCols(&grid, 2);
+    SetFlexRows(&grid, 3);
+    SetFlexText(&grid, 0, 1, "Amount");
+    SetFlexText(&grid, 2, 1, "12.50");
+    SetFlexColAlignment(&grid, 1, Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(grid.item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(grid.item(1, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_NE(grid.horizontalHeaderItem(1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(grid.item(0, 0), nullptr) << "another column is left alone";
+}
+
 TEST(FlexGrid, CellsCarryBoldBackgroundAndPicture) {
     QTableWidget grid;
     SetFlexCols(&grid, 2);

@@ -1,0 +1,22 @@
+-- One discount details row of a discount saved per revenue: the department's gross amount,
+-- PHIC share and discount under the save's control number. An in-patient admission has a
+-- numeric number. The tenth argument is the item, empty for a revenue row.
+CREATE PROCEDURE sp_BILLING_SaveDiscountDetails_New
+    @IDNum varchar(10),
+    @DiscountCode varchar(2),
+    @Description varchar(100),
+    @Discount money,
+    @Amount money,
+    @ControlNum varchar(20),
+    @PHIC money,
+    @RevenueID varchar(5),
+    @AccountNum varchar(20),
+    @ItemID varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    INSERT INTO tbBillDiscountDetails (IDNum, PatientType, DiscountCode, Description, RevenueID, ItemID, Amount, PHIC, Discount,
+        ControlNum, AccountNum, TransDate)
+    VALUES (@IDNum, CASE WHEN IsNumeric(@IDNum) = 1 THEN 'I' ELSE 'O' END, @DiscountCode, @Description, @RevenueID,
+        NullIf(@ItemID, ''), @Amount, @PHIC, @Discount, @ControlNum, @AccountNum, GetDate())
+END

@@ -16,7 +16,12 @@ CREATE TABLE tbCoCompany (
     isEmployee bit NULL,
     EmployeeID varchar(20) NULL,
     CreditLimit money NULL,
-    DepartmentID varchar(10) NULL
+    DepartmentID varchar(10) NULL,
+    Phone varchar(30) NULL,
+    TIN varchar(30) NULL,
+    VAT varchar(30) NULL,
+    Fax varchar(30) NULL,
+    CompanyID varchar(20) NULL
 )
 
 CREATE INDEX ixCoCompany_Company ON tbCoCompany (Company)

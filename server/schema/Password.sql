@@ -10,5 +10,7 @@ CREATE TABLE tbPasswordMain (
     MiddleName varchar(50) NULL,
     Password varchar(255) NULL,
     DepartmentID varchar(10) NULL,
-    CanEditUserSettings bit NULL
+    CanEditUserSettings bit NULL,
+    Position varchar(50) NULL,
+    Department varchar(50) NULL
 )

@@ -28,4 +28,19 @@ void OpenWrite(const QString& sql) {
     gRsWrite->Open(sql, connection);
 }
 
+QString ReadFirstValue(ProgramWide<SharedRecordset>& side, const QString& sql, const QString& column) {
+    const ConnectionPtr connection = SQLConnection();
+    const SharedRecordsetPtr rs = side.Object();
+    rs->Open(sql, connection);
+    QString value;
+    try {
+        if (rs->RecordCount() > 0) value = rs->Text(column);
+    } catch (...) {
+        rs->Close();
+        throw;
+    }
+    rs->Close();
+    return value;
+}
+
 }  // namespace ar

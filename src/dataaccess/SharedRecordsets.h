@@ -52,4 +52,10 @@ extern ProgramWide<SharedRecordset> gRsWrite;
 SharedRecordsetPtr OpenRead(const QString& sql);
 void OpenWrite(const QString& sql);
 
+// A value member's read: opens `side` on `sql`, takes the named column of the first row as
+// text (a null, or no row at all, gives an empty text) and closes the recordset again on
+// every path, a failed read included, so the next statement on that side can open. The
+// error of a failed read still reaches the caller.
+QString ReadFirstValue(ProgramWide<SharedRecordset>& side, const QString& sql, const QString& column);
+
 }  // namespace ar

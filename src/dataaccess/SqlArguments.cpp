@@ -16,7 +16,19 @@ QString TrimmedUpper(const QString& value) { return EscapeQuotes(TrimUpper(value
 
 QString Date(const QString& value) { return EscapeQuotes(vb::Format(QVariant(value), "mm/dd/yyyy")); }
 
-QString Amount(double value) { return vb::Format(QVariant(value), "##########0.00"); }
+QString DateValue(const QVariant& value) { return EscapeQuotes(vb::Format(value, "mm/dd/yyyy")); }
+
+QString Time(const QString& value) { return EscapeQuotes(vb::Format(QVariant(value), "hh:mm:ss")); }
+
+static const QString kAmountPattern = QStringLiteral("##########0.00");
+
+QString Amount(double value) { return vb::Format(QVariant(value), kAmountPattern); }
+
+QString AmountText(const QString& value) { return EscapeQuotes(vb::Format(QVariant(value), kAmountPattern)); }
+
+QString BareAmountText(const QString& value) { return BareText(vb::Format(QVariant(value), kAmountPattern)); }
+
+QString Counter(double value) { return vb::Format(QVariant(value), "##########"); }
 
 QString Number(double value) { return vb::CStr(value); }
 
@@ -27,5 +39,9 @@ QString BareText(const QString& value) {
     if (plainNumber.match(value).hasMatch()) return value;
     return '\'' + EscapeQuotes(value) + '\'';
 }
+
+QString BareTrimmed(const QString& value) { return BareText(vb::Trim(value)); }
+
+QString Quoted(const QStringList& written) { return '\'' + written.join(QStringLiteral("', '")) + '\''; }
 
 }  // namespace ar::sqlarg

@@ -7,6 +7,8 @@
 // every apostrophe doubled: a value holding an apostrophe can neither end the literal early
 // nor add to the statement, and any other value reaches the server unchanged.
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace ar::sqlarg {
 
@@ -18,8 +20,20 @@ QString Trimmed(const QString& value);
 QString TrimmedUpper(const QString& value);
 // A date, from its text, written "mm/dd/yyyy"; a text that is not a date stays as it is.
 QString Date(const QString& value);
+// A date value (or anything that reads as one) written "mm/dd/yyyy"; a value that is no
+// date stays as its text.
+QString DateValue(const QVariant& value);
+// The time a text holds, written "hh:mm:ss" (24-hour); a text that is no time stays as it is.
+QString Time(const QString& value);
 // An amount with two decimals, no grouping, a leading minus when negative.
 QString Amount(double value);
+// The amount a text holds, written as Amount; a text that is no number stays as it is.
+// AmountText goes between apostrophes; BareAmountText stands bare, so a text that is no
+// number goes through BareText.
+QString AmountText(const QString& value);
+QString BareAmountText(const QString& value);
+// A counter number rounded to a whole number, no separators ("##########": 0 gives nothing).
+QString Counter(double value);
 // A plain double (a quantity, a rate) in its general text form.
 QString Number(double value);
 // A 16-bit flag or type, bare.
@@ -28,5 +42,11 @@ QString Integer(short value);
 // it reads as a plain number, which is all the callers pass; any other text goes as a
 // quoted literal, so it can only be refused by the server, never run as part of the statement.
 QString BareText(const QString& value);
+// A text trimmed and sent bare, as BareText.
+QString BareTrimmed(const QString& value);
+
+// Values already written, each between apostrophes and joined by "', '": the common run of
+// quoted arguments of a statement.
+QString Quoted(const QStringList& written);
 
 }  // namespace ar::sqlarg

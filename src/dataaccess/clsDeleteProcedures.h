@@ -13,6 +13,8 @@ public:
 
     // Empties the commission run's work table of fully paid admissions.
     void TbVelkReceivableVimbel();
+    // Removes an endorsement.
+    void Endorsement(const QString& ReferenceNumber, const QString& AdmissionNumber, const QString& AccountNumber);
     // Kept for its callers' sake: it connects nothing and answers false.
     bool EstablishedConnection(const QString& ServerName, const QString& Databasename);
 };

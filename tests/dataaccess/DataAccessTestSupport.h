@@ -8,6 +8,8 @@
 #include "shell/Globals.h"
 #include "support/TestServer.h"
 
+#include <functional>
+
 namespace ar::test {
 
 class DataAccessTest : public DbTest {
@@ -34,5 +36,20 @@ protected:
 
     QString lastStatement() const { return db.Log().isEmpty() ? QString() : db.Log().last(); }
 };
+
+// One member call and the exact text it sends, run on the embedded server. Each file of
+// members instantiates StatementTexts with its own table of cases.
+struct StatementCase {
+    const char* name;
+    std::function<void()> call;
+    const char* sent;
+    bool refusedByServer = false;  // the statement reaches the server whole, which refuses its value
+};
+
+class StatementTexts : public DataAccessTest, public ::testing::WithParamInterface<StatementCase> {};
+
+inline std::string statementCaseName(const ::testing::TestParamInfo<StatementCase>& info) {
+    return caseName(info.param.name);
+}
 
 }  // namespace ar::test

@@ -6,19 +6,10 @@
 #include "dataaccess/clsSearchProcedures.h"
 #include "dataaccess/clsUpdateProcedures.h"
 
-#include <functional>
-
 using namespace ar;
 using namespace ar::test;
 
 namespace {
-
-struct StatementCase {
-    const char* name;
-    std::function<void()> call;
-    const char* sent;
-    bool refusedByServer = false;  // the statement reaches the server whole, which refuses its value
-};
 
 const StatementCase kStatements[] = {
     {"commission listing, dates and search type",
@@ -69,8 +60,6 @@ const StatementCase kStatements[] = {
      "Billing..sp_Velk_Tag_Transactions_To_Be_Given_Commission '01/05/2024', 'x''', '0000000042', 1", true},
 };
 
-class StatementTexts : public DataAccessTest, public ::testing::WithParamInterface<StatementCase> {};
-
 TEST_P(StatementTexts, AreSentExactlyAndRunOnTheServer) {
     const StatementCase& c = GetParam();
     if (c.refusedByServer)
@@ -81,8 +70,7 @@ TEST_P(StatementTexts, AreSentExactlyAndRunOnTheServer) {
     if (gRsRead->IsOpen()) gRsRead->Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, StatementTexts, ::testing::ValuesIn(kStatements),
-                         [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Members, StatementTexts, ::testing::ValuesIn(kStatements), statementCaseName);
 
 TEST_F(DataAccessTest, AnApostropheNeitherAltersNorBreaksAStatement) {
     db.Run("INSERT INTO tbVelkCommissionRun (CommissionNum, RevenueID) VALUES ('0000000001', 'XR')");

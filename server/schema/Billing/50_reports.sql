@@ -114,7 +114,26 @@ CREATE TABLE tbVelkPromisory (
     RCM bit NULL,
     CHM bit NULL,
     PostDated bit NULL,
-    Others bit NULL
+    Others bit NULL,
+    CoMakerAddress2 varchar(200) NULL,
+    MakerAddress2 varchar(200) NULL,
+    Doctor1 varchar(100) NULL,
+    Doctor2 varchar(100) NULL,
+    Doctor3 varchar(100) NULL,
+    Doctor4 varchar(100) NULL,
+    Doctor5 varchar(100) NULL,
+    Doctor6 varchar(100) NULL,
+    Doctor7 varchar(100) NULL,
+    Doctor8 varchar(100) NULL,
+    DoctorFee1 varchar(30) NULL,
+    DoctorFee2 varchar(30) NULL,
+    DoctorFee3 varchar(30) NULL,
+    DoctorFee4 varchar(30) NULL,
+    DoctorFee5 varchar(30) NULL,
+    DoctorFee6 varchar(30) NULL,
+    DoctorFee7 varchar(30) NULL,
+    DoctorFee8 varchar(30) NULL,
+    TotalBill money NULL
 )
 
 CREATE INDEX ixVelkPromisory_PnNumber ON tbVelkPromisory (PnNumber)

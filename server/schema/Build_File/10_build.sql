@@ -20,13 +20,14 @@ CREATE TABLE tbCoCompany (
     Housestreet varchar(100) NULL,
     Barangay varchar(100) NULL,
     ZipCode varchar(10) NULL,
-    TIN varchar(20) NULL,
-    VAT varchar(20) NULL,
+    TIN varchar(30) NULL,
+    VAT varchar(30) NULL,
     Phone varchar(30) NULL,
     Fax varchar(30) NULL,
     CardCode varchar(40) NULL,
     ContactPerson varchar(100) NULL,
-    CompanyDiscount float NULL
+    CompanyDiscount float NULL,
+    CompanyID varchar(20) NULL
 )
 
 CREATE INDEX ixCoCompany_Company ON tbCoCompany (Company)

@@ -3,7 +3,8 @@
 -- Revenue codes (the departments and charge groups of the hospital).
 CREATE TABLE tbCoRevenueCode (
     RevenueID varchar(5) NOT NULL PRIMARY KEY,
-    ItemName varchar(100) NULL
+    ItemName varchar(100) NULL,
+    Status varchar(1) NULL
 )
 
 CREATE INDEX ixCoRevenueCode_ItemName ON tbCoRevenueCode (ItemName)

@@ -29,7 +29,8 @@ CREATE TABLE tbMaster (
     SeqNum varchar(20) NULL,
     SeniorCitizenID varchar(30) NULL,
     UserID varchar(20) NULL,
-    DateCreated datetime NULL
+    DateCreated datetime NULL,
+    SeniorCitizen bit NULL
 )
 
 CREATE INDEX ixMaster_LastName ON tbMaster (LastName, FirstName)
@@ -63,7 +64,9 @@ CREATE TABLE tbPatient (
     ControlNum varchar(20) NULL,
     SOAUserName varchar(50) NULL,
     ARDate datetime NULL,
-    LastUpdatedAR datetime NULL
+    LastUpdatedAR datetime NULL,
+    WatcherRate money NULL,
+    RoomRate money NULL
 )
 
 CREATE INDEX ixPatient_HospNum ON tbPatient (HospNum)

@@ -1,0 +1,51 @@
+-- Stores the real-estate mortgage of an admission.
+CREATE PROCEDURE sp_Velk_Insert_Mortgage
+    @IDNum varchar(10),
+    @Mortgagor varchar(200),
+    @Address1 varchar(200),
+    @Address2 varchar(200),
+    @LandSite varchar(200),
+    @TaxNum varchar(200),
+    @Amount money,
+    @Period int,
+    @North varchar(200),
+    @South varchar(200),
+    @East varchar(200),
+    @West varchar(200),
+    @Kind varchar(200),
+    @Area varchar(200),
+    @MortgageDate datetime,
+    @CommTaxNum1 varchar(200),
+    @IssuedIn1 varchar(200),
+    @IssuedOn1 datetime,
+    @CommTaxNum2 varchar(200),
+    @IssuedIn2 varchar(200),
+    @IssuedOn2 datetime,
+    @Witness varchar(200),
+    @AckDate datetime,
+    @TitleNum varchar(200),
+    @CaseNum varchar(200),
+    @CADNum varchar(200),
+    @Line1 varchar(200),
+    @Line2 varchar(200),
+    @Line3 varchar(200),
+    @Line4 varchar(200),
+    @Line5 varchar(200),
+    @Line6 varchar(200),
+    @Line7 varchar(200),
+    @Line8 varchar(200),
+    @Line9 varchar(200),
+    @Line10 varchar(200),
+    @Line11 varchar(200),
+    @Line12 varchar(200),
+    @Line13 varchar(200),
+    @Line14 varchar(200),
+    @Line15 varchar(200),
+    @LotNum varchar(200),
+    @Line16 varchar(200)
+AS
+BEGIN
+    SET NOCOUNT ON
+    INSERT INTO tbVelkMortgage (IDNum, Mortgagor, Address1, Address2, LandSite, TaxNum, Amount, Period, North, South, East, West, Kind, Area, MortgageDate, CommTaxNum1, IssuedIn1, IssuedOn1, CommTaxNum2, IssuedIn2, IssuedOn2, Witness, AckDate, TitleNum, CaseNum, CADNum, Line1, Line2, Line3, Line4, Line5, Line6, Line7, Line8, Line9, Line10, Line11, Line12, Line13, Line14, Line15, LotNum, Line16)
+    VALUES (@IDNum, @Mortgagor, @Address1, @Address2, @LandSite, @TaxNum, @Amount, @Period, @North, @South, @East, @West, @Kind, @Area, @MortgageDate, @CommTaxNum1, @IssuedIn1, @IssuedOn1, @CommTaxNum2, @IssuedIn2, @IssuedOn2, @Witness, @AckDate, @TitleNum, @CaseNum, @CADNum, @Line1, @Line2, @Line3, @Line4, @Line5, @Line6, @Line7, @Line8, @Line9, @Line10, @Line11, @Line12, @Line13, @Line14, @Line15, @LotNum, @Line16)
+END

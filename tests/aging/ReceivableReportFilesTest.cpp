@@ -1,6 +1,7 @@
 // The receivable, unpaid-bill, open-item, posted-transaction and refund-voucher report files
 // over the test rows: what each lists for the values its window sends, and its totals.
 #include "ReceivableReportsTest.h"
+#include "reports/ReportFileCheck.h"
 
 namespace ar::test {
 namespace {

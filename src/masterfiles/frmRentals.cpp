@@ -111,7 +111,7 @@ frmRentals::frmRentals() {
     connect(fltAssess, &QPushButton::clicked, this, [this] { fltAssess_Click(); });
     connect(fltReAssess, &QPushButton::clicked, this, [this] { fltReAssess_Click(); });
     connect(grdCharges, &ctlGrid::AfterValidate, this, [this] { grdCharges_AfterValidate(); });
-    resize(1180, 640);
+    resize(1420, 640);
 }
 
 void frmRentals::showEvent(QShowEvent* event) {

@@ -6,6 +6,8 @@
 #include "lookups/ListSearch.h"
 #include "masterfiles/frmCompanyBF.h"
 #include "platform/components/ConnectionPool.h"
+#include "platform/components/PasswordHash.h"
+#include "platform/components/clsCurrentUser.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "shell/Globals.h"
 
@@ -34,8 +36,12 @@ void buildServer() {
                          .arg(i, 5, 10, QChar('0'))
                          .arg(i % 500));
     srv->CommitTrans();
+    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
+                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
     adoptConnection(srv);
-    setUi(new bench::BenchUi);
+    gCurrentUser = std::make_shared<clsCurrentUser>();
+    gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());
+    setUi(std::make_unique<bench::BenchUi>());
 }
 
 void BM_Activation(benchmark::State& state) {

@@ -51,7 +51,7 @@ void SetUpRentalList(ctlGrid* grid, const QList<RentalColumn>& columns) {
         grid->SetColumnFilter(c, column.filter);
     }
     // Each opening starts from an empty list.
-    for (int c = 1; c <= columns.size(); ++c) grid->SetText(1, c, QString());
+    EmptyRentalList(grid);
 }
 
 void EmptyRentalList(ctlGrid* grid) {
@@ -61,6 +61,10 @@ void EmptyRentalList(ctlGrid* grid) {
 
 void FillRentalList(ctlGrid* grid, const QList<RentalColumn>& columns, const QString& sql) {
     Recordset rs = SQLConnection()->Execute(sql);
+    FillRentalList(grid, columns, rs);
+}
+
+void FillRentalList(ctlGrid* grid, const QList<RentalColumn>& columns, Recordset& rs) {
     int n = 1;
     while (!rs.Eof()) {
         if (n >= grid->Rows()) grid->SetRows(n + 1);

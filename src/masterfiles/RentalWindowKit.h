@@ -13,6 +13,7 @@ class QWidget;
 
 namespace ar {
 
+class Recordset;
 class ctlGrid;
 
 // One column of a rental list: its heading, width in twips, the result column it is filled
@@ -41,6 +42,8 @@ void EmptyRentalList(ctlGrid* grid);
 // Fills the list from the result of `sql`, one row per result row from row 1, adding rows
 // as needed.
 void FillRentalList(ctlGrid* grid, const QList<RentalColumn>& columns, const QString& sql);
+// The same from a result already open, read from its current row to the end and closed.
+void FillRentalList(ctlGrid* grid, const QList<RentalColumn>& columns, Recordset& rs);
 // An amount cell's value as the list shows it (two decimals); text that is no number is 0.
 double ShownAmount(const QString& cellText);
 // Whether the list has a row with a reference (column 1).

@@ -3,6 +3,7 @@
 #include "accounts/AccountWindowKit.h"
 #include "lookups/clsRevenue.h"
 #include "masterfiles/RentalStatements.h"
+#include "masterfiles/RentalWindowKit.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Format.h"
@@ -33,9 +34,17 @@ bool isEnter(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-QString cellText(const QVariant& value, bool number) {
-    if (!value.isValid() || value.isNull()) return QString();
-    return number ? vb::FormatNumber(value) : value.toString();
+// The lines of an assessment as the list shows them; every column locked.
+const QList<RentalColumn>& lineColumns() {
+    static const QList<RentalColumn> columns{
+        {"RevenueID", 1300, "RevenueID", false, false, ctlGrid::FilterNone},
+        {"Description", 2800, "ItemName", false, false, ctlGrid::FilterNone},
+        {"Quantity", 1100, "Quantity", true, false, ctlGrid::FilterNone},
+        {"Amount", 1100, "Amount", true, false, ctlGrid::FilterNone},
+        {"OR Number", 1100, "ORNumber", false, false, ctlGrid::FilterNone},
+        {"Status", 1100, "RecordStatus", false, false, ctlGrid::FilterNone},
+    };
+    return columns;
 }
 
 }  // namespace
@@ -171,23 +180,12 @@ void frmPayment::ClearAll() {
 
 void frmPayment::ClearGridCharges() {
     grdCharges->SetCols(7);
-    grdCharges->SetRows(2);
-    for (int c = 1; c <= 6; ++c) grdCharges->SetText(1, c, QString());
+    EmptyRentalList(grdCharges);
 }
 
 void frmPayment::InitializeGrid() {
-    grdCharges->SetRows(2);
-    grdCharges->SetCols(7);
-    const struct {
-        const char* heading;
-        int width;
-    } columns[] = {{"", 0},           {"RevenueID", 1300}, {"Description", 2800}, {"Quantity", 1100},
-                   {"Amount", 1100}, {"OR Number", 1100}, {"Status", 1100}};
-    for (int c = 0; c < 7; ++c) {
-        grdCharges->SetText(0, c, QString::fromLatin1(columns[c].heading));
-        grdCharges->SetColWidth(c, columns[c].width);
-        grdCharges->SetColumnLock(c, true);
-    }
+    SetUpRentalList(grdCharges, lineColumns());
+    grdCharges->SetColumnLock(0, true);
 }
 
 void frmPayment::LoadGridData() {
@@ -195,19 +193,7 @@ void frmPayment::LoadGridData() {
     Recordset rs = SQLConnection()->Execute("BILLING..sp_Velk_LoadAssessmentDetails '" +
                                             EscapeQuotes(txtAssessmentNum->text().trimmed()) + "'");
     if (!rs.Eof()) txtOccupant->setText(rs.Text(QStringLiteral("Name")));
-    int n = 1;
-    while (!rs.Eof()) {
-        if (n >= grdCharges->Rows()) grdCharges->SetRows(n + 1);
-        grdCharges->SetText(n, 1, cellText(rs.Fields(QStringLiteral("RevenueID")), false));
-        grdCharges->SetText(n, 2, cellText(rs.Fields(QStringLiteral("ItemName")), false));
-        grdCharges->SetText(n, 3, cellText(rs.Fields(QStringLiteral("Quantity")), true));
-        grdCharges->SetText(n, 4, cellText(rs.Fields(QStringLiteral("Amount")), true));
-        grdCharges->SetText(n, 5, cellText(rs.Fields(QStringLiteral("ORNumber")), false));
-        grdCharges->SetText(n, 6, cellText(rs.Fields(QStringLiteral("RecordStatus")), false));
-        ++n;
-        rs.MoveNext();
-    }
-    rs.Close();
+    FillRentalList(grdCharges, lineColumns(), rs);
 }
 
 void frmPayment::LoadORAmount() {

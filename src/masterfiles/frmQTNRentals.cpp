@@ -75,7 +75,7 @@ frmQTNRentals::frmQTNRentals() {
     fltAssess->setAutoDefault(false);
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { cmdGenerate_Click(); });
     connect(fltAssess, &QPushButton::clicked, this, [this] { fltAssess_Click(); });
-    resize(1180, 520);
+    resize(1420, 520);
 }
 
 void frmQTNRentals::showEvent(QShowEvent* event) {

@@ -136,6 +136,9 @@ void frmInvoiceReprinting::cellEntered(int row, int column) {
 }
 
 void frmInvoiceReprinting::hideEntry() {
+    // Hiding the focused editor would pass the focus on as Tab does, and the list would
+    // answer that Tab by moving to the next cell, opening the editor there again.
+    if (txtEntry && txtEntry->hasFocus()) grdInvoices->setFocus(Qt::OtherFocusReason);
     if (txtEntry) txtEntry->hide();
     m_entryRow = m_entryColumn = -1;
 }
@@ -172,7 +175,6 @@ void frmInvoiceReprinting::entryCommitted() {
         return;
     }
     hideEntry();
-    grdInvoices->setFocus(Qt::OtherFocusReason);
 }
 
 void frmInvoiceReprinting::SaveReceipt(int editedPosition, const QString& edited) {

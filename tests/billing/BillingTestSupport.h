@@ -44,6 +44,7 @@ protected:
     QTemporaryDir dir;
     QTemporaryDir home;
     QList<ShownReport> reports;
+    bool countRecords = false;  // set by a test that reads what its reports hold
 
     void SetUp() override {
         SignedInTest::SetUp();
@@ -59,7 +60,7 @@ protected:
         gReportFolder = dir.filePath(QStringLiteral("REPORTS_QTN"));
         QDir(home.path()).mkpath(QStringLiteral("My Documents"));
         qputenv("USERPROFILE", home.path().toUtf8());
-        RecordShownReports(*scripted, reports);
+        RecordShownReports(*scripted, reports, &countRecords);
         db.Run(R"(
 INSERT INTO Build_File..tbCoBusinessClass (Code, BusinessClass) VALUES ('HMO', 'HEALTH MAINTENANCE ORGANIZATIONS');
 INSERT INTO Build_File..tbCoBusinessClass (Code, BusinessClass) VALUES ('CORP', 'CORPORATE ACCOUNTS');

@@ -168,7 +168,7 @@ void typeInto(QWidget* box, const QString& text, bool enter = true) {
     if (enter) QTest::keyClick(edit, Qt::Key_Return);
 }
 
-TEST_F(InvoiceListTest, DISABLED_EnteringAReceiptCellSavesTheRowsFourReceiptTexts) {
+TEST_F(InvoiceListTest, EnteringAReceiptCellSavesTheRowsFourReceiptTexts) {
     inReprint([&](frmInvoiceReprinting& w) {
         find(w, "00000120");
         w.grdInvoices->setCurrentCell(0, 7);

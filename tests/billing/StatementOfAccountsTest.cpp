@@ -219,22 +219,21 @@ TEST_F(StatementTest, AUserCodeOfNoUserIsRefused) {
     EXPECT_EQ(reports[0].values, QVariantList({"05/17/2024", "05/17/2024", "E042"}));
 }
 
-TEST_F(StatementTest, DISABLED_TheReportsReadTheTransmittalsAndReceivables) {
+TEST_F(StatementTest, TheReportsReadTheTransmittalsAndReceivables) {
     db.Run(R"(
 INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, InvoiceDate, Sender, SenderCode, AccountNum, PatientType, Amount, Status) VALUES ('00000120', '05/02/2024', 'LIZA SANTOS', 'E042', 'HMO001', 'I', 2250.75, 'A');
 INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('00000120', '26001', 'HMO001', 1000);
 INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('00000120', '26002', 'HMO001', 1250.75);
 )");
     gClientName = "TOBEX";
+    countRecords = true;
     const auto records = [&](void (*opener)()) {
         reports.clear();
-        int count = -1;
         inWindowOf<frmStatementOfAccounts>(opener, [&](frmStatementOfAccounts& w) {
             choosePeriodAndPeople(w);
             w.optOptions[0]->click();
-            if (gReport) count = gReport->Content().recordCount;
         });
-        return count;
+        return reports.size() == 1 ? reports[0].recordCount : -1;
     };
     EXPECT_EQ(records(mnuInPatientSOA_Click), 4) << "Medicard's May discharges";
     EXPECT_EQ(records(mnuAgingbyCompany_Click), 4);

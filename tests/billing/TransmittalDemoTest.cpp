@@ -25,6 +25,7 @@ protected:
     ScriptedUi* scripted = nullptr;
     QTemporaryDir dir;
     QList<ShownReport> reports;
+    bool countRecords = true;
 
     void SetUp() override {
         scripted = &ScriptedUi::install();
@@ -41,7 +42,7 @@ protected:
         gReportViewerSize = QStringLiteral("100");
         QDir(dir.path()).mkpath(QStringLiteral("REPORTS_QTN"));
         gReportFolder = dir.filePath(QStringLiteral("REPORTS_QTN"));
-        RecordShownReports(*scripted, reports);
+        RecordShownReports(*scripted, reports, &countRecords);
     }
 
     void TearDown() override {
@@ -103,7 +104,7 @@ TEST_F(TransmittalDemo, APersonBillsPhilcaresNovemberDischarges) {
     EXPECT_FALSE(IsAccountInvoiced("26103", "HMO004"));
 }
 
-TEST_F(TransmittalDemo, DISABLED_APersonReprintsReceivesPicksAndCancelsTheTransmittal) {
+TEST_F(TransmittalDemo, APersonReprintsReceivesPicksAndCancelsTheTransmittal) {
     billPhilcare();
     ASSERT_EQ(reports.size(), 1);
     const auto listed = [](const InvoiceListWindow& w) {
@@ -146,8 +147,7 @@ TEST_F(TransmittalDemo, DISABLED_APersonReprintsReceivesPicksAndCancelsTheTransm
     unpaid.cmdAccountOK->click();
     ASSERT_EQ(reports.size(), 3);
     EXPECT_EQ(reports[2].values, QVariantList({"HMO004", "00004721", gCompany, gAddress1, "PHILCARE HEALTH PLANS"}));
-    ASSERT_TRUE(gReport);
-    EXPECT_EQ(gReport->Content().recordCount, 3) << "three admissions wait for payment";
+    EXPECT_EQ(reports[2].recordCount, 3) << "three admissions wait for payment";
 
     // The cancellation: gone from the list and from the patients' ledgers.
     scripted->onModal("frmInvoiceCancellation", [&](QWidget* window) {
@@ -166,10 +166,9 @@ TEST_F(TransmittalDemo, DISABLED_APersonReprintsReceivesPicksAndCancelsTheTransm
     EXPECT_EQ(rs.Fields(0).toString(), "");
 }
 
-TEST_F(TransmittalDemo, DISABLED_APersonPrintsStatementsAndChargesInterest) {
+TEST_F(TransmittalDemo, APersonPrintsStatementsAndChargesInterest) {
     // MEDICARD's overall statement of accounts for the year, and the transmittal report.
     const auto printed = [&](void (*opener)(), const QString& account) {
-        int records = -1;
         scripted->onModal("frmStatementOfAccounts", [&](QWidget* window) {
             auto& w = *static_cast<frmStatementOfAccounts*>(window);
             w.dtpBeginningDate->setDate(QDate(2026, 1, 1));
@@ -180,10 +179,10 @@ TEST_F(TransmittalDemo, DISABLED_APersonPrintsStatementsAndChargesInterest) {
             }
             scripted->pushAnswer(vbNo);  // "Do you wish to export the report?"
             w.optOptions[0]->click();
-            if (gReport) records = gReport->Content().recordCount;
         });
+        const qsizetype before = reports.size();
         opener();
-        return records;
+        return reports.size() > before ? reports.last().recordCount : -1;
     };
     EXPECT_GT(printed(mnuAllSOA_Click, "HMO001"), 0);
     EXPECT_EQ(reports.last().values.value(6), "MEDICARD HEALTH PLANS INC.");

@@ -1,6 +1,7 @@
 #include "support/ShownReports.h"
 
 #include "platform/report/Report.h"
+#include "platform/report/ReportContent.h"
 #include "platform/report/ReportDefinition.h"
 #include "shell/Globals.h"
 #include "shell/frmReportViewervbModal.h"
@@ -39,9 +40,10 @@ ShownReport OpenReportNow() {
     return shown;
 }
 
-void RecordShownReports(ScriptedUi& ui, QList<ShownReport>& reports) {
-    ui.onModal("frmReportViewervbModal", [&reports](QWidget* w) {
+void RecordShownReports(ScriptedUi& ui, QList<ShownReport>& reports, const bool* countRecords) {
+    ui.onModal("frmReportViewervbModal", [&reports, countRecords](QWidget* w) {
         ShownReport shown = OpenReportNow();
+        if (countRecords && *countRecords && gReport) shown.recordCount = gReport->Content().recordCount;
         shown.caption = w->windowTitle();
         shown.groupTree = static_cast<frmReportViewervbModal*>(w)->ShowGroupTree;
         reports << shown;

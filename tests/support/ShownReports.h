@@ -20,11 +20,14 @@ struct ShownReport {
     QHash<QString, QVariantList> subreports;
     bool groupTree = false;
     bool printed = false;
+    int recordCount = -1;  // the records the report read, when counting was asked for
 };
 
 // Hooks the modal viewer and the printer of the scripted Ui and appends to `reports` what
-// each showed or printed. The hooks stay until the Ui's hooks are cleared.
-void RecordShownReports(ScriptedUi& ui, QList<ShownReport>& reports);
+// each showed or printed. The hooks stay until the Ui's hooks are cleared. While the flag
+// `countRecords` points at is set, each report is also run to count its records: the
+// report is gone once its viewer closes, so that is the last moment to read it.
+void RecordShownReports(ScriptedUi& ui, QList<ShownReport>& reports, const bool* countRecords = nullptr);
 
 // The open report as it stands: file, values and subreports.
 ShownReport OpenReportNow();

@@ -5,6 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/GridColumns.h"
 #include "shell/ModAccounts.h"
 #include "shell/ReportOutput.h"
 #include "shell/modStartup.h"
@@ -136,10 +137,7 @@ void frmInvoiceReprinting::cellEntered(int row, int column) {
 }
 
 void frmInvoiceReprinting::hideEntry() {
-    // Hiding the focused editor would pass the focus on as Tab does, and the list would
-    // answer that Tab by moving to the next cell, opening the editor there again.
-    if (txtEntry && txtEntry->hasFocus()) grdInvoices->setFocus(Qt::OtherFocusReason);
-    if (txtEntry) txtEntry->hide();
+    HideCellEditor(txtEntry, grdInvoices);
     m_entryRow = m_entryColumn = -1;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/GridColumns.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
@@ -547,7 +548,7 @@ void frmDiscountComputation::ResetDiscountComputation() {
     for (QLineEdit* box : {txtCharges, txtPHIC, txtDiscount, txtEntry}) box->setText(QStringLiteral("0.00"));
     SetTag(txtEntry, QStringLiteral("0.00"));
     txtProfDiscount->setText(QStringLiteral("0.00"));
-    txtEntry->hide();
+    HideCellEditor(txtEntry, grdSeniorDiscount);
     cmdReprintDiscount->setEnabled(false);
     chkSeniorCitizen->hide();
     txtSeniorCitizenID->clear();
@@ -738,7 +739,7 @@ void frmDiscountComputation::grdSeniorDiscount_Click() {
     }
     txtEntry->setText(QStringLiteral("0.00"));
     SetTag(txtEntry, QStringLiteral("0.00"));
-    txtEntry->hide();
+    HideCellEditor(txtEntry, grdSeniorDiscount);
 }
 
 void frmDiscountComputation::grdSeniorDiscount_EnterCell() {
@@ -749,7 +750,7 @@ void frmDiscountComputation::grdSeniorDiscount_EnterCell() {
 void frmDiscountComputation::grdSeniorDiscount_LeaveCell() {
     // What was typed without Enter is dropped.
     if (txtEntry->isHidden()) return;
-    txtEntry->hide();
+    HideCellEditor(txtEntry, grdSeniorDiscount);
     if (grdSeniorDiscount->isEnabled()) grdSeniorDiscount->setFocus();
 }
 
@@ -841,7 +842,7 @@ void frmDiscountComputation::AdvanceEditor() {
         if (!txtEntry->isHidden()) txtEntry->setFocus();
         return;
     }
-    txtEntry->hide();
+    HideCellEditor(txtEntry, grdSeniorDiscount);
 }
 
 void frmDiscountComputation::ComputeTotalDiscount() {
@@ -885,7 +886,7 @@ void frmDiscountComputation::chkSubPerItem_Click() {
 void frmDiscountComputation::ShowSection(QTableWidget* shown) {
     for (QTableWidget* grid : {grdSeniorDiscount, grdSeniorDiscountCS, grdSeniorDiscountPH, grdSeniorDiscountProc})
         grid->setVisible(grid == shown);
-    txtEntry->hide();
+    HideCellEditor(txtEntry, grdSeniorDiscount);
 }
 
 void frmDiscountComputation::optSupplies_Click() { ShowSection(grdSeniorDiscountCS); }

@@ -111,4 +111,10 @@ QString GridCellText(const QVariant& value) {
     return vb::CStr(value);
 }
 
+void HideCellEditor(QWidget* editor, QAbstractItemView* view) {
+    if (!editor) return;
+    if (editor->hasFocus() && view->isEnabled()) view->setFocus(Qt::OtherFocusReason);
+    editor->hide();
+}
+
 }  // namespace ar

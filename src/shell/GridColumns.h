@@ -32,4 +32,9 @@ void FitColumnsToContent(QAbstractItemView* view);
 // day) as month/day/year without the time, a number in VB's general form, text as it is.
 QString GridCellText(const QVariant& value);
 
+// Hides a box edited over a cell of `view`. When the box has the focus the view takes it
+// first: hiding a focused widget passes the focus on as Tab does, and the view would answer
+// that Tab by moving its current cell, reopening the box in the next column.
+void HideCellEditor(QWidget* editor, QAbstractItemView* view);
+
 }  // namespace ar

@@ -7,6 +7,9 @@
 #include "accounts/LedgerSupport.h"
 #include "discounts/frmSpecialDiscount.h"
 #include "platform/report/ReportContent.h"
+#include "support/ShownReports.h"
+
+#include <QTest>
 
 namespace ar::test {
 namespace {
@@ -89,6 +92,56 @@ TEST_F(DiscountDemoTest, AtCalozViewDiscountListsTheSpecialItems) {
         w.cmdViewDiscount->click();
     });
     EXPECT_EQ(items.size(), 2);
+}
+
+// Its own suite, so that the save lands on a demo database of its own.
+class DiscountDemoSave : public DiscountDemoTest {};
+
+TEST_F(DiscountDemoSave, AClerkCorrectsAShareAndADoctorsDiscountSavesPrintsAndReprints) {
+    QList<ShownReport> reports;
+    bool countRecords = true;
+    RecordShownReports(*scripted, reports, &countRecords);
+    gReportViewerSize = "100";
+    const auto scalar = [&](const QString& sql) { return demo->Execute(sql).Fields(0).toString(); };
+    openDiscount([&](frmDiscountComputation& w) {
+        choose(w, "CF");
+        w.cmdGo->click();
+        w.cmdCompute->click();
+        QTableWidget* g = w.grdSeniorDiscount;
+        ASSERT_EQ(FlexText(g, 4, 1).trimmed(), "PHARMACY");
+        ASSERT_EQ(FlexText(g, 8, 1).trimmed(), "DR. RAMON SANTIAGO");
+        const auto enter = [&](int row, int col, const QString& value) {
+            g->setCurrentCell(row - 1, col);
+            ASSERT_FALSE(w.txtEntry->isHidden());
+            w.txtEntry->setText(value);
+            QTest::keyClick(w.txtEntry, Qt::Key_Return);
+        };
+        enter(4, 3, "400");
+        enter(8, 6, "1000");
+        EXPECT_EQ(FlexText(g, 4, 3), "400.00");
+        EXPECT_EQ(FlexText(g, 4, 6), "498.00") << "a senior's line is rated on its gross once its share is typed";
+        EXPECT_EQ(FlexText(g, 8, 6), "1000.00");
+        EXPECT_EQ(w.txtDiscount->text(), "3968.00");
+        EXPECT_EQ(w.txtProfDiscount->text(), "1500.00");
+        w.cmdPrintDiscount->click();
+        EXPECT_EQ(scripted->messages().first().text, "Discount Successfully Saved!");
+        ASSERT_EQ(reports.size(), 1) << scripted->lastMessage().text.toStdString();
+        EXPECT_EQ(reports[0].caption, "Discount Form");
+        choose(w, "CF");
+        w.cmdGo->click();
+        ASSERT_TRUE(w.cmdReprintDiscount->isEnabled());
+        w.cmdReprintDiscount->click();
+    });
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports[1].values, reports[0].values);
+    EXPECT_EQ(reports[0].values.mid(0, 2), QVariantList({"26901", "CF"}));
+    EXPECT_EQ(reports[1].recordCount, reports[0].recordCount);
+    EXPECT_EQ(reports[0].recordCount, scalar("SELECT Count(*) FROM Billing..tbBillDiscountDetails WHERE IDNum = '26901' AND DiscountCode = 'CF'").toInt());
+    EXPECT_EQ(scalar("SELECT PHIC FROM Billing..tbBillDiscountDetails WHERE IDNum = '26901' AND RevenueID = 'PH'").toDouble(), 400);
+    EXPECT_EQ(scalar("SELECT Discount FROM Billing..tbBillDiscountDetails WHERE IDNum = '26901' AND Description = 'DR. RAMON SANTIAGO'").toDouble(), 1000);
+    // The bill takes the hospital's share, the doctors' fees their own.
+    EXPECT_EQ(scalar("SELECT Sum(Amount) FROM Billing..tbBillDailyBill WHERE IDNum = '26901' AND RevenueID = 'CF'").toDouble(), 2468);
+    EXPECT_EQ(scalar("SELECT Sum(Amount) FROM Billing..tbBillDailyBill WHERE IDNum = '26901' AND RevenueID = 'FD'").toDouble(), 1500);
 }
 
 }  // namespace

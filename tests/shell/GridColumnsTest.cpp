@@ -5,7 +5,9 @@
 #include "shell/ctlGrid.h"
 
 #include <QDateTime>
+#include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -95,3 +97,21 @@ TEST(GridColumns, TheEditableGridShowsWhatItHolds) {
 }
 
 }  // namespace
+
+// A box edited over a cell keeps the list on its cell when it closes with the focus.
+TEST(GridColumns, HidingAFocusedCellEditorLeavesTheCurrentCell) {
+    QWidget window;
+    auto* list = new QTableWidget(3, 4, &window);
+    auto* editor = new QLineEdit(list->viewport());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    list->setCurrentCell(1, 2);
+    editor->show();
+    editor->setFocus();
+    ASSERT_TRUE(editor->hasFocus());
+    HideCellEditor(editor, list);
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(list->currentColumn(), 2);
+    EXPECT_TRUE(list->hasFocus());
+}

@@ -1,7 +1,8 @@
 -- The aging of the patients' receivables that every aging report prints. Each admission or
 -- visit discharged from @StartDate to the end of @EndDate's day whose lines up to then leave
 -- a balance goes into the column of its age, the days from its discharge to @EndDate: 0-30
--- (current), 31-60, 61-90, 91-120 and over 120. The lines are summed in one grouped pass.
+-- (current), 31-60, 61-90, 91-120 and over 120. The lines of the admissions in the period are
+-- summed in one grouped pass.
 --   @AccountNum, @ClassCode: one paying account, one business class (empty: all).
 --   @CutOff '1': a line counts by its cut-off date (its posting date when it has none).
 --   @PFFlag: the report's fee flag; the doctors' fee lines (those fn_VELK_MedicalFee counts)
@@ -58,6 +59,9 @@ BEGIN
                   UNION ALL SELECT IDNum, DrCr, Amount, TransDate, CutOffDate, RevenueID FROM tbBillOPDailyOut) l
             LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
             WHERE (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+              -- Only the lines of the admissions the report can show are summed.
+              AND l.IDNum IN (SELECT d.IDNum FROM tbVelkMaster d WHERE d.DcrDate >= @StartDate AND d.DcrDate < @DayAfter
+                              AND (IsNull(@AccountNum, '') = '' OR d.AccountNum = @AccountNum))
               AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
                    OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
             GROUP BY l.IDNum

@@ -16,6 +16,7 @@
 #include "shell/ModAR.h"
 #include "shell/frmMain.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace ar {
@@ -86,7 +87,7 @@ void mnuCollectors_Click() { ui().showModal(&frmCollectors::instance()); }
 
 void mnuSectionHeads_Click() { ui().showModal(&frmSectionHeads::instance()); }
 
-void mnuCollectorsArea_Click() { ui().showModal(&frmReportCollectorArea::instance()); } { ui().showModal(&frmCoMakerEntry::instance()); }
+void mnuCollectorsArea_Click() { ui().showModal(&frmReportCollectorArea::instance()); }
 
 void mnuPromisoryNote_Click() { frmPromisoryNoteReport::instance().Show(); }
 

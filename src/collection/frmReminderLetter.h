@@ -59,6 +59,9 @@ public:
     void cmdOptions_Click(int index);
     // Chooses the letter of this option as a click on it does.
     void optReminderOption_Click(int index);
+    // The checks on leaving the amount due and the interest: false keeps the focus there.
+    bool txtAmount_Validate();
+    bool txtInterest_Validate();
 
     // Row r of the doctors' fee rows (1 to 20): the indexes of its name and amount boxes.
     static int DoctorNameBox(int row) { return 10 * ((row - 1) / 5) + (row - 1) % 5; }
@@ -120,8 +123,6 @@ private:
     void ShowNewNoticeDefaults();
     void SaveAndPrint();
     int ChosenOption() const;
-    bool txtAmount_Validate();
-    bool txtInterest_Validate();
     void RecomputeTotal();
     // The first amount box whose text is neither empty nor a number, or null.
     QLineEdit* UnreadableAmountBox() const;

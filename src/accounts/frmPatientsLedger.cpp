@@ -388,6 +388,7 @@ void frmPatientsLedger::connectControls() {
                         QStringLiteral("Update Account History"), false);
         });
     });
+    connect(mnuReminder, &QAction::triggered, this, [this] { guarded([this] { ReminderLetter(); }); });
     connect(mnuPromisory, &QAction::triggered, this, [this] { guarded([this] { PromissoryNote(false); }); });
     connect(mnuPromisoryReprint, &QAction::triggered, this, [this] { guarded([this] { PromissoryNote(true); }); });
     connect(mnuStandBy, &QAction::triggered, this, [this] { guarded([this] { StandByMode(); }); });

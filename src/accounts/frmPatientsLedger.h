@@ -59,6 +59,9 @@ public:
     // The report window of the "Confinement Balances" print command: the opener hands the
     // patient in view over and shows it modally; the ledger reloads nothing after it.
     static void RegisterConfinementBalancesWindow(WindowOpener opener);
+    // The collection letters of the "Reminder Letter" command: the opener works out the
+    // bill, hands the account in view over and shows the letters modally.
+    static void RegisterReminderLetterWindow(WindowOpener opener);
 
     // Loads the account (a failure reaches the caller and nothing is shown), then shows
     // the window modally and returns when it has closed.
@@ -208,6 +211,7 @@ private:
     void PrintReport(const QString& file, const QVariantList& values, const QString& caption, bool hourglass);
     void PrintPatientInformation();
     void PromissoryNote(bool reprint);
+    void ReminderLetter();
     void StandByMode();
 
     // Runs a command of the window: a failure is shown and the pointer put back, and the

@@ -67,6 +67,21 @@ frmPatientsLedger::WindowOpener& ConfinementBalancesWindowOpener() {
 
 void frmPatientsLedger::RegisterConfinementBalancesWindow(WindowOpener opener) { ConfinementBalancesWindowOpener() = std::move(opener); }
 
+namespace {
+
+frmPatientsLedger::WindowOpener& ReminderLetterWindowOpener() {
+    static frmPatientsLedger::WindowOpener opener;
+    return opener;
+}
+
+}  // namespace
+
+void frmPatientsLedger::RegisterReminderLetterWindow(WindowOpener opener) { ReminderLetterWindowOpener() = std::move(opener); }
+
+void frmPatientsLedger::ReminderLetter() {
+    if (const WindowOpener& opener = ReminderLetterWindowOpener()) opener(*this);
+}
+
 void frmPatientsLedger::cmdOptions_Click(int index) {
     ui().setHourglass(true);
     // A failed step ends the option and is shown; nothing after it runs and no success is told.

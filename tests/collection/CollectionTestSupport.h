@@ -6,6 +6,9 @@
 
 #include "collection/RegisterCollection.h"
 #include "collection/frmCoMakerEntry.h"
+#include "collection/frmCollectors.h"
+#include "collection/frmReminderLetter.h"
+#include "collection/frmReportCollectorArea.h"
 #include "collection/frmPromisory.h"
 #include "collection/frmPromisoryNoteReport.h"
 #include "platform/components/clsBilling.h"
@@ -45,12 +48,15 @@ INSERT INTO Billing..tbVelkCoMaker (Code, LastName, FirstName, MiddleName, Stree
 
     void TearDown() override {
         for (QWidget* w : std::initializer_list<QWidget*>{frmPromisory::existing(), frmCoMakerEntry::existing(),
-                                                          frmPromisoryNoteReport::existing()}) {
+                                                          frmPromisoryNoteReport::existing(), frmReminderLetter::existing(),
+                                                          frmCollectors::existing(), frmSectionHeads::existing(),
+                                                          frmReportCollectorArea::existing()}) {
             if (!w) continue;
             w->close();
             delete w;
         }
         frmPatientsLedger::RegisterPromissoryNoteWindow(nullptr);
+        frmPatientsLedger::RegisterReminderLetterWindow(nullptr);
         LedgerTest::TearDown();
     }
 

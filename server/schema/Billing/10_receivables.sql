@@ -26,7 +26,10 @@ CREATE TABLE tbVelkMaster (
     AccountStatus varchar(1) NULL,
     UserID varchar(20) NULL,
     ARDate datetime NULL,
-    LastUpdateAR datetime NULL
+    LastUpdateAR datetime NULL,
+    -- When the first collection notice (or the reminder letter) and the second went out.
+    FirstReminderDate datetime NULL,
+    SecondReminderdate datetime NULL
 )
 
 CREATE INDEX ixVelkMaster_HospNum ON tbVelkMaster (HospNum)

@@ -1,5 +1,6 @@
 #include "RegisterDoctors.h"
 
+#include "commission/frmCommission.h"
 #include "disbursement/frmPerDoctorPerOR.h"
 #include "feereports/frmMedicalFeeCollection.h"
 #include "shell/frmMain.h"
@@ -28,6 +29,7 @@ void RegisterDoctors() {
     for (int index : {0, 1}) frmMain::RegisterCommand(QStringLiteral("mnuPFPatientLedger"), index, [pfPatientLedger, index] { pfPatientLedger(index); });
     frmMain::RegisterCommand(QStringLiteral("mnuDetails"), [] { OpenDisbursement(1); });
     frmMain::RegisterCommand(QStringLiteral("mnuSummary"), [] { OpenDisbursement(2); });
+    frmMain::RegisterCommand(QStringLiteral("mnuCommission"), [] { OpenCommission(); });
 }
 
 }  // namespace ar

@@ -5,6 +5,7 @@
 
 #include "reports/RegisterReports.h"
 #include "shell/frmMain.h"
+#include "shell/frmReportViewervbModal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -193,6 +194,7 @@ TEST_P(OverallRun, TheReportTakesThePeriodTheFlagAndTheCodeAndTheWindowCloses) {
         openAtPreview = w.isVisible();
         ShownReport shown = OpenReportNow();
         shown.caption = v->windowTitle();
+        shown.groupTree = static_cast<frmReportViewervbModal*>(v)->ShowGroupTree;
         reports << shown;
         records = gReport->Content().recordCount;
         for (const report::Line& line : gReport->Content().lines)

@@ -84,7 +84,8 @@ const DateReportCase kDateReports[] = {
      {"12/05/2026", "12 Main St.", "RODEL ANDAYA", "MARISSA DE LEON", "NOEL FAJARDO", "", ""}, "Breakdown of Daily Collection", false},
     {"Payment Summary Report", "QTN", "PaymentSummaryReport.rpt", {"12/05/2026", "12 Main St."}, "Payment Summary Report", false},
     {"Breakdown Analysis", "TEST", "BreakdownAnalysis.rpt", {"12/05/2026", "12 Main St."}, "Breakdown Analysis", false},
-    {"List of Zero Accounts (For Purging)", "TEST", "ListOfZeroAccounts.rpt", {"12/05/2026", "12 Main St."},
+    // The file takes its date as a date: the engine turns the text into one.
+    {"List of Zero Accounts (For Purging)", "TEST", "ListOfZeroAccounts.rpt", {QDateTime(QDate(2026, 12, 5), QTime(0, 0)), "12 Main St."},
      "List of Zero Accounts(For Purging)", false},
     {"QA PART 1", "QTN", "VelkQAPart1.rpt", {"12/05/2026"}, "QA PART 1", false},
     {"qa part 2", "QTN", "VelkQAPart2.rpt", {"12/05/2026"}, "QA PART 2", false},

@@ -79,7 +79,7 @@ TEST_P(MonthRun, ThePickedMonthGivesTheStatementAndTheRequest) {
 
 const MonthCase kMonths[] = {
     {"Total Discharges per Company", QDate(2024, 1, 15), false, false, "", "TotalDischargesPerCompany.rpt",
-     {QDate(2024, 1, 31), "Test Hospital"}, {}, "Total Discharges Per Company", false},
+     {QDateTime(QDate(2024, 1, 31), QTime(0, 0)), "Test Hospital"}, {}, "Total Discharges Per Company", false},
     {"YEAR-END COMPARATIVE REPORT", QDate(2024, 2, 10), true, true, "", "YearEndComparativeReport.rpt",
      {"E042", "02/29/2024", 1, 1, "Test Hospital", "12 Main St."}, {}, "Year-End Comparative Report", false},
     {"FISCAL AGING REPORT - BREAKDOWN", QDate(2024, 12, 5), false, false,

@@ -1,7 +1,13 @@
 #include "RegisterReports.h"
 
+#include "frmMonthlySummaryOfAR.h"
+#include "frmPaymentSummary.h"
+#include "frmReportDate.h"
 #include "frmReportDateEntry.h"
+#include "frmReportMonth.h"
 #include "frmReportPeriod.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/frmMain.h"
 
@@ -109,12 +115,113 @@ const QList<PeriodCommand>& periodCommands() {
     return commands;
 }
 
+// The commands of the date window: the report type, the caption of its date label (empty:
+// as designed) and whether the command waits for the window.
+struct DateCommand {
+    QString menu;
+    QString reportType;
+    QString dateCaption;
+    bool modal;
+};
+
+const QList<DateCommand>& dateCommands() {
+    static const QList<DateCommand> commands = {
+        {"mnuAssess", "Assess Rentals", "Report Date", false},
+        {"mnuAssess2", "Assess Rentals", "Report Date", false},
+        {"mnuQAPart1", "QA PART 1", "Report Period", true},
+        {"mnuQAPart2", "QA PART 2", "Report Period", true},
+        {"mnuCompanyAging", "QA AGING", "Report Period", true},
+        {"mnuPaymentSummaryReport", "Payment Summary Report", "", true},
+        {"mnuDailyColectionReport", "Daily Collection Report", "", true},
+        {"mnuBreakdownOfDailyCollection", "Breakdown of Daily Collection", "", true},
+        {"mnuBreakdownAnalysis", "Breakdown Analysis", "", true},
+    };
+    return commands;
+}
+
+struct MonthCommand {
+    QString menu;
+    QString reportType;
+    bool modal;
+};
+
+const QList<MonthCommand>& monthCommands() {
+    static const QList<MonthCommand> commands = {
+        {"mnuDischarges", "Total Discharges per Company", false},
+        {"mnuExtensionInPatient", "Summary of Monthly Extension - In Patient", false},
+        {"mnuExtensionOut", "Summary of Monthly Extension - Out Patient", false},
+        {"mnuPerformanceCollectionReport", "Monthly Performance Collection Report", true},
+    };
+    return commands;
+}
+
+const QList<MonthCommand>& collectionCommands() {
+    static const QList<MonthCommand> commands = {
+        {"mnuOverCollectionDetail", "Over All Collection Report", false},
+        {"mnuOverCollectionSummary", "Over All Collection Summary Report", false},
+        {"mnuOverCollectionByYear", "Over All Collection By Year", false},
+        {"mnuOverCollectionByMonth", "Over All Collection By Month", false},
+        {"mnuPaymentReport", "Payment Summary Report", true},
+    };
+    return commands;
+}
+
+// The fiscal-year reports: the month window showing a full date, the workstation's.
+void openFiscal(const QString& reportType, bool withPF) {
+    OpenMonthReport(reportType,
+                    [withPF](frmReportMonth& w) {
+                        w.Label1->setText(QStringLiteral("Ending Date"));
+                        w.dtpReportDate->setDate(vb::Date());
+                        w.dtpReportDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+                        w.chkCutOff->setVisible(true);
+                        if (withPF) w.chkPF->setVisible(true);
+                    },
+                    true);
+}
+
 }  // namespace
+
+void OpenDateReport(const QString& reportType, const QString& dateCaption, bool modal) {
+    frmReportDate& window = frmReportDate::instance();
+    if (!dateCaption.isEmpty()) window.Label1[0]->setText(dateCaption);
+    window.ReportType = reportType;
+    if (modal) ui().showModal(&window);
+    else ui().showChild(&window);
+}
+
+void OpenComparativeReport() {
+    OpenMonthReport(QStringLiteral("Comparative Credit and Collection Report"), nullptr, true);
+    const QString start = frmReportMonth::instance().StartDate();
+    if (!vb::IsDate(start)) ui().MsgBox(start, vbOKOnly);
+}
+
+void OpenMonthlySummaryOfAR() {
+    frmMonthlySummaryOfAR& window = frmMonthlySummaryOfAR::instance();
+    window.Load();
+    window.Label1[2]->setVisible(true);
+    window.Label1[3]->setVisible(true);
+    window.dtpPeriod[0]->setVisible(true);
+    window.dtpPeriod[1]->setVisible(true);
+    window.SetReportType(QStringLiteral("Monthly Summary of AR"));
+    ui().showModal(&window);
+}
+
+void OpenListOfZeroAccounts() { OpenDateReport(QStringLiteral("List of Zero Accounts (For Purging)"), QString(), true); }
 
 void RegisterReports() {
     for (const PeriodCommand& command : periodCommands()) {
         frmMain::RegisterCommand(command.menu, [command] { OpenPeriodReport(command.reportType(), command.layout, command.modal); });
     }
+    for (const DateCommand& command : dateCommands())
+        frmMain::RegisterCommand(command.menu, [command] { OpenDateReport(command.reportType, command.dateCaption, command.modal); });
+    for (const MonthCommand& command : monthCommands())
+        frmMain::RegisterCommand(command.menu, [command] { OpenMonthReport(command.reportType, nullptr, command.modal); });
+    for (const MonthCommand& command : collectionCommands())
+        frmMain::RegisterCommand(command.menu, [command] { OpenPaymentSummary(command.reportType, command.modal); });
+    frmMain::RegisterCommand(QStringLiteral("mnuFiscal"), 1, [] { openFiscal(QStringLiteral("YEAR-END COMPARATIVE REPORT"), true); });
+    frmMain::RegisterCommand(QStringLiteral("mnuFiscal"), 2, [] { openFiscal(QStringLiteral("FISCAL AGING REPORT - BREAKDOWN"), false); });
+    frmMain::RegisterCommand(QStringLiteral("mnuReportComparative"), [] { OpenComparativeReport(); });
+    frmMain::RegisterCommand(QStringLiteral("mnuMonthlySummaryOfUnpaidBills"), [] { OpenMonthlySummaryOfAR(); });
     RegisterReportDateEntry();
 }
 

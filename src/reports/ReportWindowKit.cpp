@@ -11,9 +11,12 @@
 #include "shell/Globals.h"
 #include "shell/modStartup.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,6 +115,27 @@ QGroupBox* NewFrame(QWidget* parent, const QString& name, const QString& caption
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(name);
     return box;
+}
+
+QList<QLabel*> AddOverlaidTitles(QWidget* parent, QBoxLayout* layout, const QString& firstName, const QString& secondName) {
+    QList<QLabel*> titles;
+    auto* grid = new QGridLayout;
+    for (const QString& name : {firstName, secondName}) {
+        auto* title = new QLabel(parent);
+        title->setObjectName(name);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        title->setWordWrap(true);
+        grid->addWidget(title, 0, 0);
+        titles << title;
+    }
+    layout->addLayout(grid);
+    return titles;
+}
+
+void OfferQtnExport(const QString& reportFile) {
+    if (gClientName == QLatin1String("QTN")) OfferDocumentsFolderExport(reportFile);
 }
 
 QString OfferDirectExport(const QString& reportFile) { return OfferDocumentsFolderExport(reportFile, DirectExportOffer()); }

@@ -9,11 +9,14 @@
 #include "shell/ReportOutput.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
 
+class QBoxLayout;
 class QCheckBox;
+class QLabel;
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
@@ -73,6 +76,14 @@ bool CheckReportPeriod(const QDate& start, const QDate& end, bool endNotAfterTod
 // The first and the last day of the month of `date`.
 QDate MonthFirstDay(const QDate& date);
 QDate MonthLastDay(const QDate& date);
+
+// The two title labels of a report window, one over the other, bold, added to `layout`
+// under the names given.
+QList<QLabel*> AddOverlaidTitles(QWidget* parent, QBoxLayout* layout, const QString& firstName, const QString& secondName);
+
+// The site QTN offer of the date and month windows to export the report just opened to the
+// documents folder, before its preview; elsewhere nothing is offered.
+void OfferQtnExport(const QString& reportFile);
 
 // The export offer of windows that export the report they just opened (information icon, no
 // title, Excel 5.0); answers the file written, or empty text on No.

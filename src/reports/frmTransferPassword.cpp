@@ -1,6 +1,7 @@
 #include "frmTransferPassword.h"
 
 #include "accounts/AccountWindowKit.h"
+#include "RegisterReports.h"
 #include "frmReportPeriod.h"
 #include "platform/components/Settings.h"
 #include "platform/ui/Ui.h"
@@ -24,6 +25,9 @@ struct MaintenanceRun {
 const QList<MaintenanceRun>& maintenanceRuns() {
     static const QList<MaintenanceRun> runs = {
         {QStringLiteral("Transfer Old Transactions"), [] { OpenPeriodReport(QStringLiteral("Transfer Old Transactions"), nullptr, true); }},
+        {QStringLiteral("Purging"), [] { OpenDateReport(QStringLiteral("Purging"), QString(), true); }},
+        {QStringLiteral("Recompute AR - In Patient"), [] { OpenDateReport(QStringLiteral("Recompute AR - In Patient"), QString(), true); }},
+        {QStringLiteral("Recompute AR - Out Patient"), [] { OpenDateReport(QStringLiteral("Recompute AR - Out Patient"), QString(), true); }},
     };
     return runs;
 }
@@ -81,10 +85,19 @@ void frmTransferPassword::ok() {
     OpenMaintenanceRun(FormType);
 }
 
-void OpenTransferOldTransactionsGate() {
+namespace {
+
+void openGate(const QString& formType) {
     frmTransferPassword& gate = frmTransferPassword::instance();
-    gate.FormType = QStringLiteral("Transfer Old Transactions");
+    gate.FormType = formType;
     ui().showChild(&gate);
 }
+
+}  // namespace
+
+void OpenTransferOldTransactionsGate() { openGate(QStringLiteral("Transfer Old Transactions")); }
+void OpenPurgingGate() { openGate(QStringLiteral("Purging")); }
+void OpenRecomputeInPatientGate() { openGate(QStringLiteral("Recompute AR - In Patient")); }
+void OpenRecomputeOutPatientGate() { openGate(QStringLiteral("Recompute AR - Out Patient")); }
 
 }  // namespace ar

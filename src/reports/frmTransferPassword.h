@@ -43,7 +43,10 @@ bool IsMaintenancePassword(const QString& typed);
 // matches none, which opens nothing.
 bool OpenMaintenanceRun(const QString& formType);
 
-// The gate of the transfer of old transactions; no command of the main window calls it.
+// The gates of the maintenance runs; no command of the main window calls them.
 void OpenTransferOldTransactionsGate();
+void OpenPurgingGate();
+void OpenRecomputeInPatientGate();
+void OpenRecomputeOutPatientGate();
 
 }  // namespace ar

@@ -55,6 +55,7 @@ int ScriptedUi::messageBox(const QString& prompt, int buttons, const QString& ti
                           << prompt.toStdString() << "\"";
     }
     m_messages.append({prompt, buttons, title, answer});
+    if (m_messageHook) m_messageHook(m_messages.last());
     return answer;
 }
 

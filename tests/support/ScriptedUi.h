@@ -82,6 +82,9 @@ public:
     QString printerOutputPath() const;
     // Called each time a print job takes the program's printer, before it prints.
     void onPrint(std::function<void()> hook) { m_printHook = std::move(hook); }
+    // Called with each message box as it is shown (before it is answered), so that a test
+    // sees the windows as they stand at that moment.
+    void onMessage(std::function<void(const Message&)> hook) { m_messageHook = std::move(hook); }
 
     int showModal(QWidget* w) override;
     void showChild(QWidget* w, bool maximized = false) override;
@@ -115,6 +118,7 @@ private:
     QTemporaryDir m_printDir;
     std::unique_ptr<QPrinter> m_printer;
     std::function<void()> m_printHook;
+    std::function<void(const Message&)> m_messageHook;
     bool m_hourglass = false;
 };
 

@@ -1,0 +1,35 @@
+-- Fills the fiscal aging of one user: each paying account's balance as of the report date
+-- (lines up to the end of that day), aged by the discharge date of its admissions and
+-- visits. With the cut-off only those discharged by the report date count.
+CREATE PROCEDURE VELK_GenerateARSummaryReport
+    @ReportDate datetime,
+    @EmployeeCode varchar(20),
+    @CutOff smallint
+AS
+BEGIN
+    SET NOCOUNT ON
+    DELETE FROM tbVelkARSummaryReport WHERE EmployeeCode = @EmployeeCode
+    INSERT INTO tbVelkARSummaryReport (EmployeeCode, ReportDate, AccountNum, Company, BusinessClass,
+        AgeCurrent, Age30Day, Age60Day, Age90Day, Age120Day, Balance)
+    SELECT @EmployeeCode, @ReportDate, x.AccountNum, IsNull(c.Company, 'PERSONAL'), IsNull(bc.BusinessClass, 'PERSONAL ACCOUNTS'),
+        Sum(CASE WHEN x.Days <= 30 THEN x.Balance ELSE 0 END),
+        Sum(CASE WHEN x.Days > 30 AND x.Days <= 60 THEN x.Balance ELSE 0 END),
+        Sum(CASE WHEN x.Days > 60 AND x.Days <= 90 THEN x.Balance ELSE 0 END),
+        Sum(CASE WHEN x.Days > 90 AND x.Days <= 120 THEN x.Balance ELSE 0 END),
+        Sum(CASE WHEN x.Days > 120 THEN x.Balance ELSE 0 END),
+        Sum(x.Balance)
+    FROM (
+        SELECT IsNull(v.AccountNum, '') AS AccountNum, DateDiff(day, IsNull(v.DcrDate, @ReportDate), @ReportDate) AS Days,
+            Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
+        FROM (SELECT IDNum, DrCr, Amount, TransDate FROM tbBillDailyBill
+              UNION ALL SELECT IDNum, DrCr, Amount, TransDate FROM tbBillOPDailyOut) l
+        JOIN tbVelkMaster v ON v.IDNum = l.IDNum
+        WHERE l.TransDate < DateAdd(day, 1, @ReportDate)
+            AND (@CutOff = 0 OR v.DcrDate < DateAdd(day, 1, @ReportDate))
+        GROUP BY v.IDNum, v.AccountNum, v.DcrDate
+    ) x
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = x.AccountNum
+    LEFT JOIN Build_File..tbCoBusinessClass bc ON bc.Code = c.BusinessClassID
+    GROUP BY x.AccountNum, c.Company, bc.BusinessClass
+    HAVING Sum(x.Balance) <> 0
+END

@@ -1,0 +1,53 @@
+-- The official receipts of a period (from the start day to the end of the end day) with what
+-- the receivable office allocated from each to hospital bills ("H") and professional fees
+-- ("P"), for the collection reports. @AccountNum empty: every account; @Personal "Y": the
+-- receipts of personal accounts only (no company row). @WithPF 0 leaves the professional
+-- fees out of the amount collected.
+-- @Kind 0: one row per receipt, by account; 1: one row per allocated line; 2: as 0;
+-- 3: one row per receipt, by collector.
+CREATE PROCEDURE sp_VELK_RepReceipts
+    @StartDate datetime,
+    @EndDate datetime,
+    @AccountNum varchar(20),
+    @Kind smallint,
+    @Personal varchar(1) = 'N',
+    @WithPF smallint = 1
+AS
+BEGIN
+    SET NOCOUNT ON
+    SELECT * FROM (
+    SELECT o.TransDate, o.RefNum, IsNull(o.AccountNum, '') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
+        IsNull(o.CheckNum, '') AS CheckNum, IsNull(k.Name, 'NO COLLECTOR') AS Collector,
+        Cast(Year(o.TransDate) AS varchar(4)) AS TransYear,
+        Right('0' + Cast(Month(o.TransDate) AS varchar(2)), 2) + '/' + Cast(Year(o.TransDate) AS varchar(4)) AS TransMonth,
+        '' AS IDNum, '' AS PatientName, '' AS BillPart,
+        IsNull(o.Amount, 0) - CASE WHEN @WithPF = 0 THEN IsNull(a.ProfFee, 0) ELSE 0 END AS Amount,
+        IsNull(a.HospitalBill, 0) AS HospitalBill, IsNull(a.ProfFee, 0) AS ProfFee,
+        IsNull(o.Amount, 0) - IsNull(a.HospitalBill, 0) - IsNull(a.ProfFee, 0) AS Unallocated
+    FROM tbCashORMaster o
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = o.AccountNum
+    LEFT JOIN tbCashCollector k ON k.CollectorID = o.CollectorID
+    LEFT JOIN (SELECT RefNum, Sum(CASE WHEN IsNull(BillType, 'H') = 'P' THEN 0 ELSE Amount END) AS HospitalBill,
+                   Sum(CASE WHEN BillType = 'P' THEN Amount ELSE 0 END) AS ProfFee
+               FROM tbVELKAllocatedCharges WHERE DrCr = 'C' AND IsNull(TransCode, '') <> 'AI' GROUP BY RefNum) a ON a.RefNum = o.RefNum
+    WHERE @Kind IN (0, 2, 3) AND o.TransDate >= @StartDate AND o.TransDate < DateAdd(day, 1, @EndDate)
+        AND (@AccountNum = '' OR o.AccountNum = @AccountNum)
+        AND (@Personal <> 'Y' OR c.AccountNum IS NULL)
+    UNION ALL
+    SELECT o.TransDate, o.RefNum, IsNull(o.AccountNum, ''), IsNull(c.Company, 'PERSONAL'), IsNull(o.CheckNum, ''),
+        IsNull(k.Name, 'NO COLLECTOR'), Cast(Year(o.TransDate) AS varchar(4)),
+        Right('0' + Cast(Month(o.TransDate) AS varchar(2)), 2) + '/' + Cast(Year(o.TransDate) AS varchar(4)),
+        IsNull(l.IDNum, ''), IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, ''),
+        CASE WHEN l.BillType = 'P' THEN 'PROFESSIONAL FEE' ELSE 'HOSPITAL BILL' END,
+        l.Amount, CASE WHEN l.BillType = 'P' THEN 0 ELSE l.Amount END, CASE WHEN l.BillType = 'P' THEN l.Amount ELSE 0 END, 0
+    FROM tbVELKAllocatedCharges l
+    JOIN tbCashORMaster o ON o.RefNum = l.RefNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = o.AccountNum
+    LEFT JOIN tbCashCollector k ON k.CollectorID = o.CollectorID
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = l.HospNum
+    WHERE @Kind = 1 AND l.DrCr = 'C' AND IsNull(l.TransCode, '') <> 'AI'
+        AND o.TransDate >= @StartDate AND o.TransDate < DateAdd(day, 1, @EndDate)
+        AND (@AccountNum = '' OR o.AccountNum = @AccountNum)
+    ) x
+    ORDER BY CASE WHEN @Kind = 3 THEN x.Collector ELSE x.Company END, x.TransDate, x.RefNum, x.IDNum
+END

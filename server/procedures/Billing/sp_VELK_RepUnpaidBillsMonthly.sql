@@ -1,0 +1,22 @@
+-- The bills of the receivables discharged in a period that are still unpaid (charges less
+-- credits up to the end of the period), one row per admission or visit.
+CREATE PROCEDURE sp_VELK_RepUnpaidBillsMonthly
+    @StartDate datetime,
+    @EndDate datetime
+AS
+BEGIN
+    SET NOCOUNT ON
+    SELECT CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType, v.IDNum,
+        IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
+        IsNull(c.Company, 'PERSONAL') AS Company, v.DcrDate, b.Charges, b.Credits, b.Charges - b.Credits AS Balance
+    FROM tbVelkMaster v
+    JOIN (SELECT l.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN 0 ELSE l.Amount END) AS Charges,
+              Sum(CASE WHEN l.DrCr = 'C' THEN l.Amount ELSE 0 END) AS Credits
+          FROM (SELECT IDNum, DrCr, Amount, TransDate FROM tbBillDailyBill
+                UNION ALL SELECT IDNum, DrCr, Amount, TransDate FROM tbBillOPDailyOut) l
+          WHERE l.TransDate <= @EndDate GROUP BY l.IDNum) b ON b.IDNum = v.IDNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    WHERE v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate AND b.Charges - b.Credits <> 0
+    ORDER BY CASE WHEN v.PatientType = 'O' THEN 2 ELSE 1 END, IsNull(c.Company, 'PERSONAL'), v.IDNum
+END

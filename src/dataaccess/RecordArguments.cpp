@@ -117,6 +117,10 @@ QString Mortgage(const QString& AdmissionNumber, const QString& Mortgagor, const
                   QStringList{TrimmedUpper(LotNumber), Text(Lines.value(15))});
 }
 
+QString BillFooter(const QString& AdmissionNumber, const QStringList& Footers, const QStringList& UserIDs) {
+    return Quoted(QStringList{TrimmedUpper(AdmissionNumber)} + Each(Line, Footers) + Each(TrimmedUpper, UserIDs));
+}
+
 QString AllUpper(const QStringList& values) { return Quoted(Each(TrimmedUpper, values)); }
 
 QString Contacts(const QStringList& values) { return AllUpper(values.mid(0, 9)) + " , " + AllUpper(values.mid(9)); }

@@ -64,6 +64,10 @@ QString Mortgage(const QString& AdmissionNumber, const QString& Mortgagor, const
                  const QString& TitleNumber, const QString& CaseNumber, const QString& CADNumber,
                  const QStringList& Lines, const QString& LotNumber);
 
+// A bill footer: the admission number, the seven lines cut to 80 characters and the seven
+// user IDs, joined by "', '".
+QString BillFooter(const QString& AdmissionNumber, const QStringList& Footers, const QStringList& UserIDs);
+
 // Every value trimmed and upper-cased, between apostrophes, joined by "', '": the hospital
 // officials, the second master table.
 QString AllUpper(const QStringList& values);

@@ -28,19 +28,33 @@ void OpenWrite(const QString& sql) {
     gRsWrite->Open(sql, connection);
 }
 
-QString ReadFirstValue(ProgramWide<SharedRecordset>& side, const QString& sql, const QString& column) {
+std::optional<QVariant> ReadFirstField(ProgramWide<SharedRecordset>& side, const QString& sql, const QString& column) {
     const ConnectionPtr connection = SQLConnection();
     const SharedRecordsetPtr rs = side.Object();
     rs->Open(sql, connection);
-    QString value;
+    std::optional<QVariant> value;
     try {
-        if (rs->RecordCount() > 0) value = rs->Text(column);
+        if (rs->RecordCount() > 0) value = rs->Fields(column);
     } catch (...) {
         rs->Close();
         throw;
     }
     rs->Close();
     return value;
+}
+
+QString ReadFirstValue(ProgramWide<SharedRecordset>& side, const QString& sql, const QString& column) {
+    const std::optional<QVariant> value = ReadFirstField(side, sql, column);
+    return value && value->isValid() && !value->isNull() ? value->toString() : QString();
+}
+
+int ReadRowCount(ProgramWide<SharedRecordset>& side, const QString& sql) {
+    const ConnectionPtr connection = SQLConnection();
+    const SharedRecordsetPtr rs = side.Object();
+    rs->Open(sql, connection);
+    const int count = rs->IsOpen() ? rs->RecordCount() : 0;
+    if (rs->IsOpen()) rs->Close();
+    return count;
 }
 
 }  // namespace ar

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 
 #include <memory>
+#include <optional>
 
 namespace ar {
 
@@ -57,5 +58,10 @@ void OpenWrite(const QString& sql);
 // every path, a failed read included, so the next statement on that side can open. The
 // error of a failed read still reaches the caller.
 QString ReadFirstValue(ProgramWide<SharedRecordset>& side, const QString& sql, const QString& column);
+// The same read answering the field itself, or nothing when no row came, so that a member can
+// tell no row from a null field or format a date it reads.
+std::optional<QVariant> ReadFirstField(ProgramWide<SharedRecordset>& side, const QString& sql, const QString& column);
+// A count member's read: opens `side` on `sql`, takes the number of rows and closes it again.
+int ReadRowCount(ProgramWide<SharedRecordset>& side, const QString& sql);
 
 }  // namespace ar

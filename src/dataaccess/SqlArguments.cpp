@@ -20,6 +20,15 @@ QString DateValue(const QVariant& value) { return EscapeQuotes(vb::Format(value,
 
 QString Time(const QString& value) { return EscapeQuotes(vb::Format(QVariant(value), "hh:mm:ss")); }
 
+QString Backticked(const QString& value) { return EscapeQuotes(QuoteToBacktick(value)); }
+
+QString Line(const QString& value) { return EscapeQuotes(LeftMax(value, 80)); }
+
+QString DateTimeText(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return QString();
+    return vb::Format(value, "mm/dd/yyyy hh:mm:ss");
+}
+
 static const QString kAmountPattern = QStringLiteral("##########0.00");
 
 QString Amount(double value) { return vb::Format(QVariant(value), kAmountPattern); }
@@ -41,6 +50,12 @@ QString BareText(const QString& value) {
 }
 
 QString BareTrimmed(const QString& value) { return BareText(vb::Trim(value)); }
+
+bool OutPatient(const QString& AdmissionNumber) { return IsAdmissionCodeForm(TrimUpper(AdmissionNumber)); }
+
+QString ByPatientKind(const QString& AdmissionNumber, const QString& inPatient, const QString& outPatient) {
+    return OutPatient(AdmissionNumber) ? outPatient : inPatient;
+}
 
 QString Quoted(const QStringList& written) { return '\'' + written.join(QStringLiteral("', '")) + '\''; }
 

@@ -25,6 +25,12 @@ QString Date(const QString& value);
 QString DateValue(const QVariant& value);
 // The time a text holds, written "hh:mm:ss" (24-hour); a text that is no time stays as it is.
 QString Time(const QString& value);
+// Every apostrophe turned into a grave accent (`), as the statement lines keep them.
+QString Backticked(const QString& value);
+// A footer line: its first 80 characters, neither trimmed nor upper-cased.
+QString Line(const QString& value);
+// The read-back of a date and time a member answers: "mm/dd/yyyy hh:mm:ss", empty for null.
+QString DateTimeText(const QVariant& value);
 // An amount with two decimals, no grouping, a leading minus when negative.
 QString Amount(double value);
 // The amount a text holds, written as Amount; a text that is no number stays as it is.
@@ -44,6 +50,13 @@ QString Integer(short value);
 QString BareText(const QString& value);
 // A text trimmed and sent bare, as BareText.
 QString BareTrimmed(const QString& value);
+
+// The patient kind of the admission number a statement carries (trimmed and upper-cased, as
+// it is sent): a code-form number is an out-patient visit. Testing the text as the caller
+// passed it would send "T123" with the in-patient form for a caller's "t123".
+bool OutPatient(const QString& AdmissionNumber);
+// The in-patient or the out-patient one of a pair, by OutPatient.
+QString ByPatientKind(const QString& AdmissionNumber, const QString& inPatient, const QString& outPatient);
 
 // Values already written, each between apostrophes and joined by "', '": the common run of
 // quoted arguments of a statement.

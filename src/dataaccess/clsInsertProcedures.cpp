@@ -8,7 +8,80 @@ namespace ar {
 
 ProgramWide<clsInsertProcedures> gInsertProcedures;
 
+namespace {
+
+// An in-patient charge line (also the stockcard's for every patient kind): the amount between
+// apostrophes, the room sent; a dated line adds the day.
+QString InPatientChargeLine(const QString& AdmissionNumber, const QString& ReferenceNumber, const QString& RevenueCode,
+                            const QString& ItemCode, double Quantity, double Amount, const QString& AccountingSide,
+                            const QString& RoomId, const QString& UserId, const QString& TransactionDate = QString()) {
+    using namespace sqlarg;
+    QString line = Quoted({TrimmedUpper(AdmissionNumber), TrimmedUpper(ReferenceNumber)}) + " , '" +
+                   TrimmedUpper(RevenueCode) + "','" + TrimmedUpper(ItemCode) + "', " + Number(Quantity) + ", '" +
+                   Number(Amount) + "','" + TrimmedUpper(AccountingSide) + "', '" + TrimmedUpper(RoomId) + "','" +
+                   TrimmedUpper(UserId);
+    if (!TransactionDate.isNull()) line += "', '" + sqlarg::Date(TransactionDate);
+    return line + "'";
+}
+
+// An out-patient charge line: no room, the amount bare. The undated line sends the accounting
+// side and the user as given, the dated one trimmed and upper-cased.
+QString OutPatientChargeLine(const QString& AdmissionNumber, const QString& ReferenceNumber, const QString& RevenueCode,
+                             const QString& ItemCode, double Quantity, double Amount, const QString& AccountingSide,
+                             const QString& UserId, const QString& TransactionDate = QString()) {
+    using namespace sqlarg;
+    const bool dated = !TransactionDate.isNull();
+    const auto side = dated ? TrimmedUpper : Text;
+    QString line = "'" + TrimmedUpper(AdmissionNumber) + "', '" + TrimmedUpper(ReferenceNumber) + "','" +
+                   TrimmedUpper(RevenueCode) + "', '" + TrimmedUpper(ItemCode) + "', " + Number(Quantity) + ", " +
+                   Number(Amount) + ", " + Quoted({side(AccountingSide), side(UserId)});
+    if (dated) line = line.chopped(1) + "', '" + sqlarg::Date(TransactionDate) + "'";
+    return line;
+}
+
+// The two savings of receivable details differ in their procedure and how they send the table type.
+QString ReceivableDetailsOf(const QString& AdmissionNumber, const QString& AccountNumber, const QString& HospitalNumber,
+                            const QString& DischargeDate, const QString& tableType) {
+    using namespace sqlarg;
+    return Quoted({TrimmedUpper(AdmissionNumber), TrimmedUpper(AccountNumber), TrimmedUpper(HospitalNumber),
+                   sqlarg::Date(DischargeDate), tableType});
+}
+
+}  // namespace
+
 clsInsertProcedures::clsInsertProcedures() { gRsWrite.Object(); }
+
+QString clsInsertProcedures::Procedure(Record record) const {
+    switch (record) {
+        case Record::ThirdNotice:
+            return "Billing..sp_Velk_Insert_ProNote_Third_Notice";
+        case Record::SecondNotice:
+            return "Billing..sp_velk_insert_pronote_second_notice";
+        case Record::BarangayCaptain:
+            return "Billing..sp_Velk_Insert_Barangay_Captain";
+        case Record::PromissoryNote:
+            return "Billing..sp_Velk_Insert_Promissory_Note";
+        case Record::HospitalOfficials:
+            return "Billing..sp_Billing_Insert_Hospital_Officials";
+        case Record::Chattel:
+            return "Billing..sp_velk_Insert_Chattel";
+        case Record::Mortgage:
+            return "Billing..sp_Velk_Insert_Mortgage";
+        case Record::FirstNotice:
+            return "Billing..sp_velk_insert_pronote_first_notice";
+        case Record::DemandLetter:
+            return "Billing..sp_velk_insert_demand_letter";
+        case Record::MasterFile2:
+            return "Billing..sp_velk_insert_TbMaster2";
+        case Record::Contacts:
+            return "Billing..sp_Velk_Insert_Contacts_At_TbMaster2";
+        case Record::InpatientBillFooter:
+            return "Billing..sp_billing_insert_inpatient_bill_footer_new";
+        case Record::OutpatientBillFooter:
+            return "Billing..sp_billing_insert_outpatient_bill_footer_new";
+    }
+    return QString();
+}
 
 void clsInsertProcedures::Auction_Letter(const QString& AdmissionNumber, const QString& PayeeName,
                                          const QString& Address1, const QString& Address2, const QString& AuctionDate,
@@ -19,61 +92,6 @@ void clsInsertProcedures::Auction_Letter(const QString& AdmissionNumber, const Q
                        << sqlarg::Date(IssueDate)));
 }
 
-void clsInsertProcedures::Third_Notice(const QString& AdmissionNumber, const QString& Address1, const QString& Address2,
-                                       const QString& Confinement, const QString& Doctor1, const QString& Doctor2,
-                                       const QString& Doctor3, const QString& Doctor4, const QString& Doctor5,
-                                       const QString& DoctorFee1, const QString& DoctorFee2, const QString& DoctorFee3,
-                                       const QString& DoctorFee4, const QString& DoctorFee5,
-                                       const QString& HospitalBill, const QString& HospitalBillAsOf,
-                                       const QString& Interest, const QString& InterestEndDate,
-                                       const QString& InterestStartDate, const QVariant& TotalAccountDueAsOf,
-                                       const QString& NoticeDate, const QString& FullName) {
-    OpenWrite("Billing..sp_Velk_Insert_ProNote_Third_Notice " +
-              records::ThirdNotice(AdmissionNumber, Address1, Address2, Confinement, Doctor1, Doctor2, Doctor3, Doctor4,
-                                   Doctor5, DoctorFee1, DoctorFee2, DoctorFee3, DoctorFee4, DoctorFee5, HospitalBill,
-                                   HospitalBillAsOf, Interest, InterestEndDate, InterestStartDate, TotalAccountDueAsOf,
-                                   NoticeDate, FullName));
-}
-
-void clsInsertProcedures::Second_Notice(const QString& AdmissionNumber, const QString& Address1,
-                                        const QString& Address2, const QString& TotalOutstanding,
-                                        const QString& AsOfDate, const QString& Confinement, const QString& DateRange,
-                                        const QString& DueDate, const QString& Interest, const QString& NoticeDate,
-                                        const QString& OutstandingAccount, const QString& OutstandingAccountAsOf,
-                                        const QString& PatientName, const QString& PayeeName,
-                                        const QString& TotalOutstandingAccount,
-                                        const QString& TotalOutstandingAccountAsOf) {
-    OpenWrite("Billing..sp_velk_insert_pronote_second_notice " +
-              records::SecondNotice(AdmissionNumber, Address1, Address2, TotalOutstanding, AsOfDate, Confinement,
-                                    DateRange, DueDate, Interest, NoticeDate, OutstandingAccount,
-                                    OutstandingAccountAsOf, PatientName, PayeeName, TotalOutstandingAccount,
-                                    TotalOutstandingAccountAsOf));
-}
-
-void clsInsertProcedures::Barangay_Captain(const QString& HospitalNumber, const QString& BarangayCaptain) {
-    OpenWrite("Billing..sp_Velk_Insert_Barangay_Captain " + records::AllUpper({HospitalNumber, BarangayCaptain}));
-}
-
-void clsInsertProcedures::Promissory_Note(
-    const QString& AR, const QString& Admitting, const QString& Amount, const QString& ApprovedBy,
-    const QString& Billing, const QString& Collateral, const QString& CoMaker, const QString& CoMakerAddress1,
-    const QString& CoMakerAddress2, const QString& CoMakerTelNum, const QString& Doctor1, const QString& Doctor2,
-    const QString& Doctor3, const QString& Doctor4, const QString& Doctor5, const QString& Doctor6,
-    const QString& Doctor7, const QString& Doctor8, const QString& DoctorFee1, const QString& DoctorFee2,
-    const QString& DoctorFee3, const QString& DoctorFee4, const QString& DoctorFee5, const QString& DoctorFee6,
-    const QString& DoctorFee7, const QString& DoctorFee8, const QString& DueDate, const QString& HospitalBill,
-    const QString& AdmissionNumber, const QString& IssueDate, const QString& Remarks, const QString& ResponsibleParty,
-    const QString& RespAddress1, const QString& RespAddress2, const QString& RespTelNum, const QString& TermOfPayment,
-    const QString& TotalBill) {
-    OpenWrite("Billing..sp_Velk_Insert_Promissory_Note " +
-              records::PromissoryNote(
-                  AR, Admitting, Amount, ApprovedBy, Billing, Collateral, CoMaker, CoMakerAddress1, CoMakerAddress2,
-                  CoMakerTelNum, {Doctor1, Doctor2, Doctor3, Doctor4, Doctor5, Doctor6, Doctor7, Doctor8},
-                  {DoctorFee1, DoctorFee2, DoctorFee3, DoctorFee4, DoctorFee5, DoctorFee6, DoctorFee7, DoctorFee8},
-                  DueDate, HospitalBill, AdmissionNumber, IssueDate, Remarks, ResponsibleParty, RespAddress1,
-                  RespAddress2, RespTelNum, TermOfPayment, TotalBill));
-}
-
 void clsInsertProcedures::Company(const QString& AccountNumber, const QString& Company, const QString& Street,
                                   const QString& Barangay, const QString& ZipCode, const QString& Status,
                                   const QString& BusinessClass, const QString& Phone, const QString& TIN,
@@ -82,60 +100,6 @@ void clsInsertProcedures::Company(const QString& AccountNumber, const QString& C
               records::AllUpper({Company, Street, Barangay}) + ", '" + sqlarg::Trimmed(ZipCode) + "', " +
               records::AllUpper({Status, BusinessClass}) + "," + records::AllUpper({Phone, TIN, VAT, Fax}) + ", '" +
               sqlarg::Text(CompanyID) + "'");
-}
-
-void clsInsertProcedures::Hospital_Officials(const QString& Owner, const QString& OIC, const QString& Accountant,
-                                             const QString& ARHead, const QString& Attorney) {
-    OpenWrite("Billing..sp_Billing_Insert_Hospital_Officials " +
-              records::AllUpper({Owner, OIC, Accountant, ARHead, Attorney}));
-}
-
-void clsInsertProcedures::Chattel(const QString& AdmissionNumber, const QString& Mortgagor, const QString& Residence,
-                                  const QString& POAddress, const QString& Make, const QString& MotorNumber,
-                                  const QString& ChassisNumber, const QString& PlateNumber, const QString& Color,
-                                  const QString& DocumentNumber, const QString& PageNumber, const QString& BookNumber,
-                                  const QString& ResCertNumber, const QString& ResCertIssuedIn,
-                                  const QString& ResCertIssuedOn, double Amount, const QString& ChattelDate,
-                                  const QString& Witness) {
-    OpenWrite("Billing..sp_velk_Insert_Chattel " +
-              records::Chattel(AdmissionNumber, Mortgagor, Residence, POAddress, Make, MotorNumber, ChassisNumber,
-                               PlateNumber, Color, DocumentNumber, PageNumber, BookNumber, ResCertNumber,
-                               ResCertIssuedIn, ResCertIssuedOn, Amount, ChattelDate, Witness));
-}
-
-void clsInsertProcedures::Mortgage(
-    const QString& AdmissionNumber, const QString& Mortgagor, const QString& Address1, const QString& Address2,
-    const QString& LandSite, const QString& TaxNumber, double Amount, short Period, const QString& North,
-    const QString& South, const QString& East, const QString& West, const QString& Kind, const QString& Area,
-    const QString& MortgageDate, const QString& CommTaxNum1, const QString& IssuedIn1, const QString& IssuedOn1,
-    const QString& CommTaxNum2, const QString& IssuedIn2, const QString& IssuedOn2, const QString& Witness,
-    const QString& AckDate, const QString& TitleNumber, const QString& CaseNumber, const QString& CADNumber,
-    const QString& Line1, const QString& Line2, const QString& Line3, const QString& Line4, const QString& Line5,
-    const QString& Line6, const QString& Line7, const QString& Line8, const QString& Line9, const QString& Line10,
-    const QString& Line11, const QString& Line12, const QString& Line13, const QString& Line14, const QString& Line15,
-    const QString& LotNumber, const QString& Line16) {
-    OpenWrite("Billing..sp_Velk_Insert_Mortgage " +
-              records::Mortgage(AdmissionNumber, Mortgagor, Address1, Address2, LandSite, TaxNumber, Amount, Period,
-                                North, South, East, West, Kind, Area, MortgageDate, CommTaxNum1, IssuedIn1, IssuedOn1,
-                                CommTaxNum2, IssuedIn2, IssuedOn2, Witness, AckDate, TitleNumber, CaseNumber, CADNumber,
-                                {Line1, Line2, Line3, Line4, Line5, Line6, Line7, Line8, Line9, Line10, Line11, Line12,
-                                 Line13, Line14, Line15, Line16},
-                                LotNumber));
-}
-
-void clsInsertProcedures::First_Notice(const QString& Address1, const QString& Address2, const QString& AdmissionNumber,
-                                       const QString& Amount, const QString& Confinement, const QString& DueDate,
-                                       const QString& NoticeDate, const QString& PatientName, const QString& PayeeName,
-                                       const QString& Settlement) {
-    OpenWrite("Billing..sp_velk_insert_pronote_first_notice " +
-              records::FirstNotice(Address1, Address2, AdmissionNumber, Amount, Confinement, DueDate, NoticeDate,
-                                   PatientName, PayeeName, Settlement));
-}
-
-void clsInsertProcedures::Demand_Letter(const QString& AdmissionNumber, const QString& PayeeName,
-                                        const QString& Address1, const QString& Address2) {
-    OpenWrite("Billing..sp_velk_insert_demand_letter " +
-              sqlarg::Quoted(records::Letter(AdmissionNumber, PayeeName, Address1, Address2)));
 }
 
 void clsInsertProcedures::Demand_Letter_Dorvel(const QString& AdmissionNumber, const QString& PayeeName,
@@ -189,28 +153,6 @@ void clsInsertProcedures::Endorsement(const QString& InvoiceNumber, const QStrin
               "'");
 }
 
-void clsInsertProcedures::Master_File2(const QString& HospitalNumber, const QString& Nationality,
-                                       const QString& Religion, const QString& BarangayCaptain) {
-    OpenWrite("Billing..sp_velk_insert_TbMaster2 " +
-              records::AllUpper({HospitalNumber, Nationality, Religion, BarangayCaptain}));
-}
-
-void clsInsertProcedures::Contacts(const QString& EmployerName, const QString& EmployerAddress,
-                                   const QString& EmployerTelephoneNumber, const QString& ContactName,
-                                   const QString& ContactAddress, const QString& ContactTelephoneNumber,
-                                   const QString& ContactRelation, const QString& BarangayCaptain,
-                                   const QString& SpouseName, const QString& SpouseAddress,
-                                   const QString& SpouseTelephoneNumber, const QString& FatherName,
-                                   const QString& FatherAddress, const QString& FatherTelephoneNumber,
-                                   const QString& MotherName, const QString& MotherAddress,
-                                   const QString& MotherTelephoneNumber, const QString& HospitalNumber) {
-    OpenWrite("Billing..sp_Velk_Insert_Contacts_At_TbMaster2 " +
-              records::Contacts({EmployerName, EmployerAddress, EmployerTelephoneNumber, ContactName, ContactAddress,
-                                 ContactTelephoneNumber, ContactRelation, BarangayCaptain, SpouseName, SpouseAddress,
-                                 SpouseTelephoneNumber, FatherName, FatherAddress, FatherTelephoneNumber, MotherName,
-                                 MotherAddress, MotherTelephoneNumber, HospitalNumber}));
-}
-
 void clsInsertProcedures::TbVelkReceivableVimbel(const QString& AdmissionNumber) {
     OpenWrite("Billing..sp_velk_insert_to_tbvelkReceivableVimbel '" + sqlarg::TrimmedUpper(AdmissionNumber) + "'");
 }
@@ -224,5 +166,162 @@ void clsInsertProcedures::Commission(const QString& CommissionNumber, const QStr
 }
 
 bool clsInsertProcedures::EstablishedConnection(const QString&, const QString&) { return false; }
+
+// Transactions and charges.
+
+void clsInsertProcedures::Medicare_Payment(const QString& AdmissionNumber, double Amount,
+                                           const QString& ReferenceNumber) {
+    OpenWrite("Billing..sp_Billing_Insert_Medicare_Payment " +
+              sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), sqlarg::Amount(Amount),
+                              sqlarg::TrimmedUpper(ReferenceNumber)}));
+}
+
+void clsInsertProcedures::Patient_Transaction(const QString& AdmissionNumber, const QString& ReferenceNumber,
+                                              const QString& RevenueCode, const QString& ItemCode, double Quantity,
+                                              double Amount, const QString& AccountingSide, const QString& RoomId,
+                                              const QString& UserId) {
+    if (sqlarg::OutPatient(AdmissionNumber))
+        OpenWrite("Billing..sp_Billing_Post_Outpatient_Charges " +
+                  OutPatientChargeLine(AdmissionNumber, ReferenceNumber, RevenueCode, ItemCode, Quantity, Amount,
+                                       AccountingSide, UserId));
+    else
+        OpenWrite("Billing..sp_Billing_Post_Charges " + InPatientChargeLine(AdmissionNumber, ReferenceNumber,
+                                                                            RevenueCode, ItemCode, Quantity, Amount,
+                                                                            AccountingSide, RoomId, UserId));
+}
+
+void clsInsertProcedures::Patient_Transaction_Specific_Date(const QString& AdmissionNumber,
+                                                            const QString& ReferenceNumber, const QString& RevenueCode,
+                                                            const QString& ItemCode, double Quantity, double Amount,
+                                                            const QString& AccountingSide, const QString& RoomId,
+                                                            const QString& UserId, const QString& TransactionDate) {
+    const QString day = TransactionDate.isNull() ? QString("") : TransactionDate;
+    if (sqlarg::OutPatient(AdmissionNumber))
+        OpenWrite("Billing..sp_Billing_Post_Outpatient_Charges_Specific_Date " +
+                  OutPatientChargeLine(AdmissionNumber, ReferenceNumber, RevenueCode, ItemCode, Quantity, Amount,
+                                       AccountingSide, UserId, day));
+    else
+        OpenWrite("Billing..sp_Billing_Post_Charges_Specific_Date " +
+                  InPatientChargeLine(AdmissionNumber, ReferenceNumber, RevenueCode, ItemCode, Quantity, Amount,
+                                      AccountingSide, RoomId, UserId, day));
+}
+
+void clsInsertProcedures::Patient_Transaction_To_Stockcard(const QString& AdmissionNumber,
+                                                           const QString& ReferenceNumber, const QString& RevenueCode,
+                                                           const QString& ItemCode, double Quantity, double Amount,
+                                                           const QString& AccountingSide, const QString& RoomId,
+                                                           const QString& UserId) {
+    OpenWrite("Billing..sp_Billing_Post_Charges_To_Stockcard " +
+              InPatientChargeLine(AdmissionNumber, ReferenceNumber, RevenueCode, ItemCode, Quantity, Amount,
+                                  AccountingSide, RoomId, UserId));
+}
+
+void clsInsertProcedures::Room_And_Board(const QString& AdmissionNumber, const QString& UserId, double Amount,
+                                         const QString& RoomId, const QString& Rundate) {
+    OpenWrite("Billing..sp_Billing_Post_Room_And_Board_Auto " +
+              sqlarg::Quoted({sqlarg::Text(AdmissionNumber), sqlarg::Text(UserId)}) + ", " + sqlarg::Number(Amount) +
+              ", " + sqlarg::Quoted({sqlarg::TrimmedUpper(RoomId), sqlarg::Date(Rundate)}));
+}
+
+void clsInsertProcedures::Room_Charging_Log(const QString& LogDate) {
+    OpenWrite("insert into billing..tbbillautoroomlog(lastlog) values ('" + sqlarg::Trimmed(LogDate) + "')");
+}
+
+void clsInsertProcedures::Within_Confinement_Transactions_At_Receivable_Details(const QString& AdmissionNumber,
+                                                                                const QString& AccountNumber,
+                                                                                const QString& HospitalNumber,
+                                                                                const QString& DischargeDate,
+                                                                                const QString& TableType) {
+    OpenWrite(
+        "Billing..sp_Velk_Save_Within_Confinement_Transactions_At_Receivable_Details " +
+        ReceivableDetailsOf(AdmissionNumber, AccountNumber, HospitalNumber, DischargeDate, sqlarg::Trimmed(TableType)));
+}
+
+void clsInsertProcedures::Late_Transactions_At_Receivable_Details(const QString& AdmissionNumber,
+                                                                  const QString& AccountNumber,
+                                                                  const QString& HospitalNumber,
+                                                                  const QString& DischargeDate,
+                                                                  const QString& TableType) {
+    OpenWrite(
+        "Billing..sp_Velk_Save_Late_Transactions_At_Receivable_Details " +
+        ReceivableDetailsOf(AdmissionNumber, AccountNumber, HospitalNumber, DischargeDate, sqlarg::Text(TableType)));
+}
+
+// Receivables and discharges.
+
+void clsInsertProcedures::Summary_of_OPD_Services(const QString& PatientName, const QString& HospitalNumber,
+                                                  const QString& AccountNumber, double Room, double Nursery,
+                                                  double Operating, double Delivery, double Recovery, double Xray,
+                                                  double Central, double Laboratory, double Pharmacy, double Rehab,
+                                                  double Ultra, double Others, double Medicare, double Discount,
+                                                  double Payment, double ProfFee, const QString& UserId) {
+    QStringList amounts;
+    for (double a : {Room, Nursery, Operating, Delivery, Recovery, Xray, Central, Laboratory, Pharmacy, Rehab, Ultra,
+                     Others, Medicare, Discount, Payment, ProfFee})
+        amounts << sqlarg::Number(a);
+    OpenWrite("Billing..sp_Velk_Insert_Summary_of_OPD_Services '" + sqlarg::TrimmedUpper(PatientName) + "', '" +
+              sqlarg::TrimmedUpper(HospitalNumber) + "' , '" + sqlarg::TrimmedUpper(AccountNumber) + "' , " +
+              amounts.join(", ") + ", '" + sqlarg::TrimmedUpper(UserId) + "'");
+}
+
+void clsInsertProcedures::Discharges_Summary(const QString& AdmissionNumber, const QString& HospitalNumber,
+                                             const QString& PatientName, const QString& AccountNumber,
+                                             const QString& Company, const QString& ReferenceNumber,
+                                             const QString& Description, double HospitalBill, double MedicalFee,
+                                             const QString& Remarks, const QString& AdmissionDate,
+                                             const QString& AdmissionTime, const QString& DischargeDate,
+                                             const QString& DischargeTime, bool HospitalBillPart,
+                                             const QString& UserId) {
+    using namespace sqlarg;
+    OpenWrite("Billing..sp_Velk_Insert_Discharges_Summary " +
+              records::AllUpper({AdmissionNumber, HospitalNumber, PatientName, AccountNumber, Company, ReferenceNumber,
+                                 Description}) +
+              ", " + sqlarg::Amount(HospitalBill) + ", " + sqlarg::Amount(MedicalFee) + ", " +
+              Quoted({TrimmedUpper(Remarks), Text(AdmissionDate)}) + " ," +
+              Quoted({Text(AdmissionTime), Text(DischargeDate), Text(DischargeTime), HospitalBillPart ? "A" : "B",
+                      TrimmedUpper(UserId)}));
+}
+
+void clsInsertProcedures::Automatic_Outpatient_Receivable_Posting_Log(const QVariant& LogDate) {
+    OpenWrite("insert into billing..tbvelkautoreceivablelog(lastlog) values ('" + sqlarg::DateValue(LogDate) + "')");
+}
+
+void clsInsertProcedures::Receivable_Detail(const QString& AdmissionNumber, const QString& Description,
+                                            const QString& AccountNumber, double Quantity, double Amount,
+                                            const QString& TransactionDate, const QString& HospitalNumber,
+                                            const QString& ReferenceNumber) {
+    using namespace sqlarg;
+    OpenWrite("Billing..sp_Velk_Insert_Receivable_Detail " +
+              records::AllUpper({AdmissionNumber, Description, AccountNumber}) + ", " + Number(Quantity) + ", " +
+              sqlarg::Amount(Amount) + ", " +
+              Quoted({sqlarg::Date(TransactionDate), TrimmedUpper(HospitalNumber), TrimmedUpper(ReferenceNumber)}));
+}
+
+void clsInsertProcedures::Receivable_Summary(const QString&, const QString&, const QString&, const QString&,
+                                             const QString&, const QString&, const QString&, const QString&) {}
+
+// Statement lines, bill footers and bill totals.
+
+void clsInsertProcedures::SOA_Line(const QString& SOALine, short SOALineNumber, const QString& UserId) {
+    OpenWrite("Billing..sp_billing_soa_add_line '" + sqlarg::Backticked(SOALine) + "', " +
+              sqlarg::Integer(SOALineNumber) + ", '" + sqlarg::Text(UserId) + "'");
+}
+
+void clsInsertProcedures::Inpatient_Total_Bill_To_Table(const QString& AdmissionNumber, const QString& PatientName,
+                                                        const QString& Room, const QString& AttendingDoctor,
+                                                        double Creditline, double balance, const QString& AccountNumber,
+                                                        double TotalDeposit, double TotalPayment,
+                                                        const QString& Station, double CreditMemoAndDeposit,
+                                                        const QString& Remarks, const QString& AdmDate,
+                                                        const QString& HospitalNumber, const QString& UserId) {
+    using namespace sqlarg;
+    OpenWrite("Billing..sp_Billing_Update_Inpatient_Total_Bill " +
+              Quoted({TrimmedUpper(AdmissionNumber), TrimmedUpper(PatientName), TrimmedUpper(Room),
+                      Text(AttendingDoctor), sqlarg::Amount(Creditline)}) +
+              ",  " + Number(balance) + ", " + Quoted({TrimmedUpper(AccountNumber)}) + ",  " + Number(TotalDeposit) +
+              ", " + Number(TotalPayment) + ", " +
+              Quoted({TrimmedUpper(Station), sqlarg::Amount(CreditMemoAndDeposit), TrimmedUpper(Remarks),
+                      sqlarg::Date(AdmDate), TrimmedUpper(HospitalNumber), TrimmedUpper(UserId)}));
+}
 
 }  // namespace ar

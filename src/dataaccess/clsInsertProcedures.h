@@ -1,13 +1,15 @@
 #pragma once
 // The insert side of the receivable procedures: one member per statement, run on the
 // shared write recordset; nothing is read back.
+#include "RecordWriters.h"
 #include "SharedRecordsets.h"
 
 #include <QString>
+#include <QVariant>
 
 namespace ar {
 
-class clsInsertProcedures {
+class clsInsertProcedures : public RecordWriters {
 public:
     clsInsertProcedures();
 
@@ -16,35 +18,6 @@ public:
     void Auction_Letter(const QString& AdmissionNumber, const QString& PayeeName, const QString& Address1,
                         const QString& Address2, const QString& AuctionDate, const QString& AuctionTime,
                         const QString& IssueDate);
-    void Third_Notice(const QString& AdmissionNumber, const QString& Address1, const QString& Address2,
-                      const QString& Confinement, const QString& Doctor1, const QString& Doctor2,
-                      const QString& Doctor3, const QString& Doctor4, const QString& Doctor5, const QString& DoctorFee1,
-                      const QString& DoctorFee2, const QString& DoctorFee3, const QString& DoctorFee4,
-                      const QString& DoctorFee5, const QString& HospitalBill, const QString& HospitalBillAsOf,
-                      const QString& Interest, const QString& InterestEndDate, const QString& InterestStartDate,
-                      const QVariant& TotalAccountDueAsOf, const QString& NoticeDate, const QString& FullName);
-    void Second_Notice(const QString& AdmissionNumber, const QString& Address1, const QString& Address2,
-                       const QString& TotalOutstanding, const QString& AsOfDate, const QString& Confinement,
-                       const QString& DateRange, const QString& DueDate, const QString& Interest,
-                       const QString& NoticeDate, const QString& OutstandingAccount,
-                       const QString& OutstandingAccountAsOf, const QString& PatientName, const QString& PayeeName,
-                       const QString& TotalOutstandingAccount, const QString& TotalOutstandingAccountAsOf);
-    // The barangay captain recorded for a person.
-    void Barangay_Captain(const QString& HospitalNumber, const QString& BarangayCaptain);
-    // A promissory note of an admission (37 fields; the doctors' fees are texts, the amounts
-    // written with two decimals).
-    void Promissory_Note(const QString& AR, const QString& Admitting, const QString& Amount, const QString& ApprovedBy,
-                         const QString& Billing, const QString& Collateral, const QString& CoMaker,
-                         const QString& CoMakerAddress1, const QString& CoMakerAddress2, const QString& CoMakerTelNum,
-                         const QString& Doctor1, const QString& Doctor2, const QString& Doctor3, const QString& Doctor4,
-                         const QString& Doctor5, const QString& Doctor6, const QString& Doctor7, const QString& Doctor8,
-                         const QString& DoctorFee1, const QString& DoctorFee2, const QString& DoctorFee3,
-                         const QString& DoctorFee4, const QString& DoctorFee5, const QString& DoctorFee6,
-                         const QString& DoctorFee7, const QString& DoctorFee8, const QString& DueDate,
-                         const QString& HospitalBill, const QString& AdmissionNumber, const QString& IssueDate,
-                         const QString& Remarks, const QString& ResponsibleParty, const QString& RespAddress1,
-                         const QString& RespAddress2, const QString& RespTelNum, const QString& TermOfPayment,
-                         const QString& TotalBill);
     // A new company under the number the caller took from Company_Last_Number.
     void Company(const QString& AccountNumber, const QString& Company, const QString& Street, const QString& Barangay,
                  const QString& ZipCode, const QString& Status, const QString& BusinessClass, const QString& Phone,
@@ -54,38 +27,14 @@ public:
     // Records one commission run: its number, period, run date and time, revenue centre.
     void Commission(const QString& CommissionNumber, const QString& StartDate, const QString& EndingDate,
                     const QString& CurrentDate, const QString& CurrentTime, const QString& RevenueID);
-    // The hospital's officials who sign the documents.
-    void Hospital_Officials(const QString& Owner, const QString& OIC, const QString& Accountant, const QString& ARHead,
-                            const QString& Attorney);
-    // A chattel mortgage (a motor vehicle pledged) on an admission's account.
-    void Chattel(const QString& AdmissionNumber, const QString& Mortgagor, const QString& Residence,
-                 const QString& POAddress, const QString& Make, const QString& MotorNumber,
-                 const QString& ChassisNumber, const QString& PlateNumber, const QString& Color,
-                 const QString& DocumentNumber, const QString& PageNumber, const QString& BookNumber,
-                 const QString& ResCertNumber, const QString& ResCertIssuedIn, const QString& ResCertIssuedOn,
-                 double Amount, const QString& ChattelDate, const QString& Witness);
-    // A real-estate mortgage on an admission's account, with its sixteen free-text lines.
-    void Mortgage(const QString& AdmissionNumber, const QString& Mortgagor, const QString& Address1,
-                  const QString& Address2, const QString& LandSite, const QString& TaxNumber, double Amount,
-                  short Period, const QString& North, const QString& South, const QString& East, const QString& West,
-                  const QString& Kind, const QString& Area, const QString& MortgageDate, const QString& CommTaxNum1,
-                  const QString& IssuedIn1, const QString& IssuedOn1, const QString& CommTaxNum2,
-                  const QString& IssuedIn2, const QString& IssuedOn2, const QString& Witness, const QString& AckDate,
-                  const QString& TitleNumber, const QString& CaseNumber, const QString& CADNumber, const QString& Line1,
-                  const QString& Line2, const QString& Line3, const QString& Line4, const QString& Line5,
-                  const QString& Line6, const QString& Line7, const QString& Line8, const QString& Line9,
-                  const QString& Line10, const QString& Line11, const QString& Line12, const QString& Line13,
-                  const QString& Line14, const QString& Line15, const QString& LotNumber, const QString& Line16);
-    void First_Notice(const QString& Address1, const QString& Address2, const QString& AdmissionNumber,
-                      const QString& Amount, const QString& Confinement, const QString& DueDate,
-                      const QString& NoticeDate, const QString& PatientName, const QString& PayeeName,
-                      const QString& Settlement);
-    void Demand_Letter(const QString& AdmissionNumber, const QString& PayeeName, const QString& Address1,
-                       const QString& Address2);
+    // A Medicare payment on an admission, the amount with two decimals.
+    void Medicare_Payment(const QString& AdmissionNumber, double Amount, const QString& ReferenceNumber);
     void Demand_Letter_Dorvel(const QString& AdmissionNumber, const QString& PayeeName, const QString& Address1,
                               const QString& Address2, const QString& IssueDate);
     void Absconded_Letter(const QString& AdmissionNumber, const QString& PayeeName, const QString& Address1,
                           const QString& Address2, const QString& IssueDate, short PayWithin);
+    // One numbered line of a user's statement of account; an apostrophe goes as a grave accent.
+    void SOA_Line(const QString& SOALine, short SOALineNumber, const QString& UserId);
     // A patient registered by hand in the patient master; birth date, telephone and age go as
     // given.
     void Manual_Registration_To_TbMaster(const QString& HospitalNumber, const QString& LastName,
@@ -97,22 +46,70 @@ public:
     void Manual_Registration_To_TbOutpatient(const QString& HospitalNumber, const QString& AdmissionNumber,
                                              const QString& AccountNumber, const QString& AdmissionDate,
                                              const QString& DischargeDate);
+    // One patient's line of a user's summary of out-patient services, its sixteen amounts plain.
+    void Summary_of_OPD_Services(const QString& PatientName, const QString& HospitalNumber,
+                                 const QString& AccountNumber, double Room, double Nursery, double Operating,
+                                 double Delivery, double Recovery, double Xray, double Central, double Laboratory,
+                                 double Pharmacy, double Rehab, double Ultra, double Others, double Medicare,
+                                 double Discount, double Payment, double ProfFee, const QString& UserId);
+    // One admission's line of a user's discharge summary; the hospital-bill part "A" or "B".
+    void Discharges_Summary(const QString& AdmissionNumber, const QString& HospitalNumber, const QString& PatientName,
+                            const QString& AccountNumber, const QString& Company, const QString& ReferenceNumber,
+                            const QString& Description, double HospitalBill, double MedicalFee, const QString& Remarks,
+                            const QString& AdmissionDate, const QString& AdmissionTime, const QString& DischargeDate,
+                            const QString& DischargeTime, bool HospitalBillPart, const QString& UserId);
     // An endorsement, dated by the workstation's clock when it runs.
     void Endorsement(const QString& InvoiceNumber, const QString& PatientName, const QString& AdmissionNumber,
                      const QString& AccountNumber, double Amount, const QString& UserId, const QString& DateRange);
+    // Logs the day of an automatic out-patient receivable posting.
+    void Automatic_Outpatient_Receivable_Posting_Log(const QVariant& LogDate);
     // Kept for its callers' sake: it connects nothing and answers false.
     bool EstablishedConnection(const QString& ServerName, const QString& Databasename);
-    // The second master table's nationality, religion and barangay captain of a patient.
-    void Master_File2(const QString& HospitalNumber, const QString& Nationality, const QString& Religion,
-                      const QString& BarangayCaptain);
-    // A patient's employer, contact person, spouse, father and mother; the hospital number
-    // comes last.
-    void Contacts(const QString& EmployerName, const QString& EmployerAddress, const QString& EmployerTelephoneNumber,
-                  const QString& ContactName, const QString& ContactAddress, const QString& ContactTelephoneNumber,
-                  const QString& ContactRelation, const QString& BarangayCaptain, const QString& SpouseName,
-                  const QString& SpouseAddress, const QString& SpouseTelephoneNumber, const QString& FatherName,
-                  const QString& FatherAddress, const QString& FatherTelephoneNumber, const QString& MotherName,
-                  const QString& MotherAddress, const QString& MotherTelephoneNumber, const QString& HospitalNumber);
+    // One receivable detail line of an admission.
+    void Receivable_Detail(const QString& AdmissionNumber, const QString& Description, const QString& AccountNumber,
+                           double Quantity, double Amount, const QString& TransactionDate,
+                           const QString& HospitalNumber, const QString& ReferenceNumber);
+    // Posts a charge line: the out-patient procedure for a code-form number (no room, the
+    // amount bare), the in-patient one otherwise; the stockcard form always posts the
+    // in-patient line.
+    void Patient_Transaction(const QString& AdmissionNumber, const QString& ReferenceNumber, const QString& RevenueCode,
+                             const QString& ItemCode, double Quantity, double Amount, const QString& AccountingSide,
+                             const QString& RoomId, const QString& UserId);
+    void Patient_Transaction_Specific_Date(const QString& AdmissionNumber, const QString& ReferenceNumber,
+                                           const QString& RevenueCode, const QString& ItemCode, double Quantity,
+                                           double Amount, const QString& AccountingSide, const QString& RoomId,
+                                           const QString& UserId, const QString& TransactionDate);
+    void Patient_Transaction_To_Stockcard(const QString& AdmissionNumber, const QString& ReferenceNumber,
+                                          const QString& RevenueCode, const QString& ItemCode, double Quantity,
+                                          double Amount, const QString& AccountingSide, const QString& RoomId,
+                                          const QString& UserId);
+    // Kept for its callers' sake: the receivable summary is written by the server; this sends nothing.
+    void Receivable_Summary(const QString& HospitalNumber, const QString& AdmissionNumber, const QString& AdmissionDate,
+                            const QString& DischargeDate, const QString& BillingDate, const QString& RoomId,
+                            const QString& AccountNumber, const QString& UserId);
+    // Posts a day's room and board of an admission.
+    void Room_And_Board(const QString& AdmissionNumber, const QString& UserId, double Amount, const QString& RoomId,
+                        const QString& Rundate);
+    // Logs a room-charging run under its date text, trimmed.
+    void Room_Charging_Log(const QString& LogDate);
+    // One patient's row of the in-patient bill totals.
+    void Inpatient_Total_Bill_To_Table(const QString& AdmissionNumber, const QString& PatientName, const QString& Room,
+                                       const QString& AttendingDoctor, double Creditline, double balance,
+                                       const QString& AccountNumber, double TotalDeposit, double TotalPayment,
+                                       const QString& Station, double CreditMemoAndDeposit, const QString& Remarks,
+                                       const QString& AdmDate, const QString& HospitalNumber, const QString& UserId);
+    // Saves an admission's within-confinement and late transactions into its receivable
+    // details; the table type trimmed, respectively as given.
+    void Within_Confinement_Transactions_At_Receivable_Details(const QString& AdmissionNumber,
+                                                               const QString& AccountNumber,
+                                                               const QString& HospitalNumber,
+                                                               const QString& DischargeDate, const QString& TableType);
+    void Late_Transactions_At_Receivable_Details(const QString& AdmissionNumber, const QString& AccountNumber,
+                                                 const QString& HospitalNumber, const QString& DischargeDate,
+                                                 const QString& TableType);
+
+protected:
+    QString Procedure(Record record) const override;
 };
 
 extern ProgramWide<clsInsertProcedures> gInsertProcedures;

@@ -45,6 +45,45 @@ QString CheckedBillingUserWhere(const QString& UserId, const QString& Password) 
     return where + "and 1 = 0 ";
 }
 
+// A member whose branch matches none of its cases runs nothing: an earlier search's rows,
+// left open by a careless reader, must not pass for its own.
+SharedRecordsetPtr NoStatement() {
+    if (gRsRead->IsOpen()) gRsRead->Close();
+    return gRsRead.Object();
+}
+
+// A value read as an amount and rounded to two decimals; a null or no row gives 0.
+double RoundedAmount(const QString& value) { return vb::CDbl(FormatAmountText(value, 1)); }
+
+// The three lists of charges by one more key: -1 the procedure as named, 0 its "_All" form.
+SharedRecordsetPtr ChargesUnder(const QString& procedure, const QString& AdmissionNumber, const QString& second,
+                                short SearchType) {
+    if (SearchType != -1 && SearchType != 0) return NoStatement();
+    return OpenRead(procedure + (SearchType == 0 ? "_All " : " ") +
+                    sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), second}));
+}
+
+// The admissions at billing and at the receivable office, by two criteria and a table type.
+SharedRecordsetPtr AdmissionsBy(const QString& procedure, const QString& SearchCriterion1,
+                                const QString& SearchCriterion2, const QString& TableType) {
+    return OpenRead(procedure + " " +
+                    sqlarg::Quoted({sqlarg::TrimmedUpper(SearchCriterion1), sqlarg::TrimmedUpper(SearchCriterion2),
+                                    sqlarg::Text(TableType)}));
+}
+
+// The two selects of the receivable dates: the in-patient row first, then the out-patient's.
+QString BothPatientTables(const QString& column, const QString& AdmissionNumber) {
+    const QString n = sqlarg::TrimmedUpper(AdmissionNumber);
+    return "select " + column + " from patient_data..tbpatient where idnum = '" + n + "' union all Select " + column +
+           " from patient_data..tboutpatient where idnum = '" + n + "'";
+}
+
+// The day a date value names, from midnight to 23:59:59 (the server joins the upper bound).
+QString WholeDay(const QVariant& day) {
+    const QString d = sqlarg::DateValue(day);
+    return "convert(datetime, dcrdate, 105) between '" + d + "' and '" + d + "' + ' 23:59:59'";
+}
+
 const QString kDoctorList = QStringLiteral(
     "select '' as dumm, isnull(lastname,'') + ', ' + isnull(firstname,'')  + ' ' + isnull(middlename,'') as "
     "doctorname, doctorid from build_file..tbcodoctor tbcodoctor ");
@@ -263,9 +302,7 @@ SharedRecordsetPtr clsSearchProcedures::Doctor(const QString& SearchCriterion1, 
                             " and firstname like '" + sqlarg::TrimmedUpper(SearchCriterion2) + "' + '%' " +
                             kDoctorOrder);
         default:
-            // No statement: an earlier search's rows must not pass for this one's.
-            if (gRsRead->IsOpen()) gRsRead->Close();
-            return gRsRead.Object();
+            return NoStatement();
     }
 }
 
@@ -280,6 +317,276 @@ QString clsSearchProcedures::Matching_OPDNumber_In_Inpatient_Table(const QString
     return TrimUpper(ReadFirstValue(
         gRsRead, "Billing..sp_Billing_Search_Matching_OPDNumber_At_TbPatient '" + sqlarg::TrimmedUpper(IDNumber) + "'",
         "OPDIdnum"));
+}
+
+// Transactions and charges.
+
+double clsSearchProcedures::Medicare_UnderPayment_Total(const QString& AdmissionNumber, const QString& SearchType) {
+    return RoundedAmount(
+        ReadFirstValue(gRsRead,
+                       "Billing..sp_velk_compute_medicare_underpayment " +
+                           sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), sqlarg::Text(SearchType)}),
+                       "medicareunderpayment"));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Transactions_For_SOA(const QString& AdmissionNumber, const QString& RevenueID,
+                                                             short SortType) {
+    const bool outPatient = sqlarg::OutPatient(AdmissionNumber);
+    const QString number = sqlarg::TrimmedUpper(AdmissionNumber);
+    if (SortType == 4)
+        return OpenRead("Billing..sp_Search_For_Patient_Transactions_Specific_Department '" + number + "','" +
+                        sqlarg::TrimmedUpper(RevenueID) + "'," + (outPatient ? "2" : "1"));
+    if (SortType != 1 && SortType != 5) return NoStatement();
+    if (!outPatient) {
+        const QString visit = gSearchProcedures->Matching_OPDNumber_In_Inpatient_Table(AdmissionNumber);
+        if (!IsBlank(visit))
+            return OpenRead("Billing..sp_Search_For_Patient_Transactions_In_Billing_Tables_Detailed_Consolidated '" +
+                            sqlarg::Text(AdmissionNumber) + "','" + sqlarg::Text(visit) + "'");
+    }
+    const int mode = (SortType == 1 ? 1 : 3) + (outPatient ? 1 : 0);
+    return OpenRead(
+        "Billing..sp_Search_For_Patient_Transactions_In_Billing_Tables_With_Room_And_Doctor_As_Least_Priority '" +
+        number + "'," + QString::number(mode));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Doctor_Transactions(const QString& AdmissionNumber) {
+    return ByKey("Billing..sp_Velk_Search_Doctor_Transactions", AdmissionNumber);
+}
+
+SharedRecordsetPtr clsSearchProcedures::Charges_Under_Encoder(const QString& AdmissionNumber, const QString& Encoder,
+                                                              short SearchType) {
+    return ChargesUnder("Billing..sp_Velk_List_All_Charges_Under_Encoder", AdmissionNumber, sqlarg::Text(Encoder),
+                        SearchType);
+}
+
+SharedRecordsetPtr clsSearchProcedures::Charges_Under_Reference_Number(const QString& AdmissionNumber,
+                                                                       const QString& ReferenceNumber,
+                                                                       short SearchType) {
+    return ChargesUnder("Billing..sp_Velk_List_All_Charges_Under_Reference_Number", AdmissionNumber,
+                        sqlarg::Text(ReferenceNumber), SearchType);
+}
+
+SharedRecordsetPtr clsSearchProcedures::Charges_Under_Transaction_Date(const QString& AdmissionNumber,
+                                                                       const QString& TransactionDate,
+                                                                       short SearchType) {
+    return ChargesUnder("Billing..sp_Velk_List_All_Charges_Under_Transaction_Date", AdmissionNumber,
+                        sqlarg::Date(TransactionDate), SearchType);
+}
+
+SharedRecordsetPtr clsSearchProcedures::Charges_Under_Revenue_Center(const QString& AdmissionNumber,
+                                                                     const QString& RevenueID, short SearchType) {
+    static const char* const kKinds[] = {"_All", "_Charges", "_Credit", "_Medicare", "_ProfFee"};
+    QString kind;
+    if (SearchType == -1) return ByKey("Billing..sp_Velk_List_All_Charges_Revenue_Center", AdmissionNumber);
+    if (SearchType >= 0 && SearchType <= 4)
+        kind = kKinds[SearchType];
+    else if (SearchType != 100)
+        return NoStatement();
+    return OpenRead("Billing..sp_Velk_List_All_Charges_Under_Revenue_Center" + kind + " " +
+                    sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), sqlarg::TrimmedUpper(RevenueID)}));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Transactions_Minimum_Data(const QString& AdmissionNumber) {
+    // This one sends the number as passed, so its kind is read from that same text.
+    static const QString lines = QStringLiteral("Billing..sp_transactions_with_doctor_related_entries '");
+    if (IsAdmissionCodeForm(AdmissionNumber)) return OpenRead(lines + sqlarg::Text(AdmissionNumber) + "',2");
+    const QString visit = gSearchProcedures->Matching_OPDNumber_In_Inpatient_Table(AdmissionNumber);
+    if (IsBlank(visit)) return OpenRead(lines + sqlarg::Text(AdmissionNumber) + "',1");
+    return OpenRead("Billing..sp_Transactions_With_Doctor_Related_Entries_Consolidated " +
+                    sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), sqlarg::TrimmedUpper(visit)}));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Transactions_Specific_Department(const QString& AdmissionNumber,
+                                                                         const QString& RevenueID) {
+    QString mode = "2";
+    if (!sqlarg::OutPatient(AdmissionNumber))
+        mode = IsBlank(gSearchProcedures->Matching_OPDNumber_In_Inpatient_Table(AdmissionNumber)) ? "1" : "3";
+    return OpenRead("Billing..sp_Search_For_Patient_Transactions_Specific_Department '" +
+                    sqlarg::TrimmedUpper(AdmissionNumber) + "','" + sqlarg::TrimmedUpper(RevenueID) + "'," + mode);
+}
+
+SharedRecordsetPtr clsSearchProcedures::Transaction_Given_Reference_Number(const QString& ReferenceNumber) {
+    return ByKey("Billing..sp_Search_For_Patient_Transactions_In_Billing_Tables_Specific_RefNum", ReferenceNumber);
+}
+
+SharedRecordsetPtr clsSearchProcedures::Duplicate_Department_Posting(const QString& AdmissionNumber,
+                                                                     const QString& ReferenceNumber,
+                                                                     const QString& RevenueID) {
+    return OpenRead("Billing..sp_Search_For_Duplicate_Deparment_Posting_In_Billing_Tables '" +
+                    sqlarg::TrimmedUpper(AdmissionNumber) + "','" + sqlarg::TrimmedUpper(ReferenceNumber) + "','" +
+                    sqlarg::TrimmedUpper(RevenueID) + "'," + (sqlarg::OutPatient(AdmissionNumber) ? "2" : "1"));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Revenue_Center_Items(const QString& RevenueID, const QString& ItemID,
+                                                             short TableType) {
+    return OpenRead("Billing..sp_display_revenue_center_item '" + sqlarg::TrimmedUpper(RevenueID) + "','" +
+                    sqlarg::TrimmedUpper(ItemID) + "', " + sqlarg::Integer(TableType));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Transactions_Order_By_Department(const QString& AdmissionNumber) {
+    return OpenRead("Billing..sp_Search_For_Patient_Transactions_In_Billing_Tables_Order_By_Department '" +
+                    sqlarg::TrimmedUpper(AdmissionNumber) + "'," + (sqlarg::OutPatient(AdmissionNumber) ? "2" : "1"));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Item_Status(const QString& RevenueID, const QString& ItemID, short TableType) {
+    return OpenRead("Billing..sp_billing_see_exam_status '" + sqlarg::TrimmedUpper(RevenueID) + "','" +
+                    sqlarg::TrimmedUpper(ItemID) + "'," + sqlarg::Integer(TableType));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Pending_Request(const QString& AdmissionNumber) {
+    return ByKey("Billing..sp_billing_searchpendingrequests_screen_only", AdmissionNumber);
+}
+
+SharedRecordsetPtr clsSearchProcedures::Room_And_Board_Logs(const QString& SearchDate) {
+    return OpenRead("select * from billing..tbbillautoroomlog where lastlog = '" + sqlarg::Date(SearchDate) + "'");
+}
+
+SharedRecordsetPtr clsSearchProcedures::Patients_With_No_Room_Accomodation_Charges(const QString& SearchDate) {
+    return OpenRead("Billing..sp_Billing_Find_No_Room_and_Board '" + sqlarg::Date(SearchDate) + "'");
+}
+
+SharedRecordsetPtr clsSearchProcedures::Transactions_Varying_Sort(const QString& AdmissionNumber, short SortingType) {
+    const QString visit = gSearchProcedures->Matching_OPDNumber_In_Inpatient_Table(AdmissionNumber);
+    if (IsBlank(visit))
+        return OpenRead("Billing..sp_Search_For_Patient_Transactions_In_Billing_Tables '" +
+                        sqlarg::TrimmedUpper(AdmissionNumber) + "'," + sqlarg::Integer(SortingType));
+    return OpenRead("Billing..sp_Search_For_Patient_Transactions_In_Billing_Tables_Varying_Sort_Consolidated " +
+                    sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), sqlarg::TrimmedUpper(visit)}) + "," +
+                    sqlarg::Integer(SortingType));
+}
+
+// Receivables, admissions and discharges.
+
+SharedRecordsetPtr clsSearchProcedures::Other_Receivable_Accounts(const QString& AdmissionNumber,
+                                                                  const QString& CurrentAccount) {
+    return OpenRead("Billing..sp_Velk_Search_Other_Receivable_Accounts " +
+                    sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), sqlarg::TrimmedUpper(CurrentAccount)}));
+}
+
+double clsSearchProcedures::Receivable_Total(const QString& AdmissionNumber) {
+    return RoundedAmount(ReadFirstValue(
+        gRsRead, "Billing..sp_Velk_Search_Admission_Receivable_Total '" + sqlarg::TrimmedUpper(AdmissionNumber) + "'",
+        "receivabletotal"));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Outpatient_Admitted_On(const QString& DischargeDate) {
+    return OpenRead("Billing..sp_Velk_Load_Outpatients_Specific_Date '" + sqlarg::Text(DischargeDate) + "'");
+}
+
+SharedRecordsetPtr clsSearchProcedures::Receivables_Specific_Account_Number(const QString& AccountNumber,
+                                                                            const QVariant& StartDate,
+                                                                            const QVariant& EndingDate,
+                                                                            const QString& TableType) {
+    return OpenRead("Billing..sp_Velk_Search_Receivables_Specific_Company " +
+                    sqlarg::Quoted({sqlarg::TrimmedUpper(AccountNumber), sqlarg::DateValue(StartDate),
+                                    sqlarg::DateValue(EndingDate), sqlarg::Text(TableType)}));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Admission_Receivable(const QString& SearchCriterion1,
+                                                             const QString& SearchCriterion2,
+                                                             const QString& SearchCriterion3,
+                                                             const QString& SearchType) {
+    return OpenRead("Billing..sp_Velk_Search_Admission_Receivables " +
+                    sqlarg::Quoted({sqlarg::TrimmedUpper(SearchCriterion1), sqlarg::TrimmedUpper(SearchCriterion2)}) +
+                    "," + sqlarg::Quoted({sqlarg::TrimmedUpper(SearchCriterion3), sqlarg::Text(SearchType)}));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Outpatients_Discharged_At_Date(const QVariant& DischargeDate) {
+    return OpenRead(
+        "Select hospnum, idnum, admdate, dcrdate, billingdate, '' as roomid, accountnum from "
+        "Patient_Data..tboutpatient tbOutpatient where " +
+        WholeDay(DischargeDate));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Inpatients_Discharged_At_Date(const QVariant& DischargeDate) {
+    return OpenRead("Select idnum from Patient_Data..tbpatient tbpatient where " + WholeDay(DischargeDate));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Automatic_Outpatient_Receivable_Log(const QVariant& LastLog) {
+    return OpenRead("select * from billing..tbvelkautoreceivablelog where lastlog = '" + sqlarg::DateValue(LastLog) +
+                    "'");
+}
+
+SharedRecordsetPtr clsSearchProcedures::Receivable_Summary(const QString& AdmissionNumber,
+                                                           const QString& HospitalNumber, const QString& AccountNumber,
+                                                           const QString& TableType) {
+    return OpenRead("Billing..sp_Velk_Search_tbVelkReceivable " +
+                    sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), sqlarg::TrimmedUpper(HospitalNumber),
+                                    sqlarg::TrimmedUpper(AccountNumber), sqlarg::Trimmed(TableType)}));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Receivable_Details(const QString& AdmissionNumber, const QString& AccountCode,
+                                                           const QString& TableType) {
+    return OpenRead("Billing..sp_Velk_Search_Receivable_Details " +
+                    sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), sqlarg::TrimmedUpper(AccountCode),
+                                    sqlarg::TrimmedUpper(TableType)}));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Inpatients_Account_Status() {
+    return OpenRead("Billing..sp_Billing_Show_Inpatient_Account_Status");
+}
+
+SharedRecordsetPtr clsSearchProcedures::Room_Transfer(const QString& AdmissionNumber) {
+    return ByKey("Billing..sp_billing_searchroomtransfer", AdmissionNumber);
+}
+
+SharedRecordsetPtr clsSearchProcedures::Billing_Admissions(const QString& SearchCriterion1,
+                                                           const QString& SearchCriterion2, const QString& TableType) {
+    return AdmissionsBy("Billing..sp_Billing_SearchAllAdmissions", SearchCriterion1, SearchCriterion2, TableType);
+}
+
+SharedRecordsetPtr clsSearchProcedures::Receivable_Admissions(const QString& SearchCriterion1,
+                                                              const QString& SearchCriterion2,
+                                                              const QString& TableType) {
+    return AdmissionsBy("Billing..sp_Velk_SearchAllAdmissions", SearchCriterion1, SearchCriterion2, TableType);
+}
+
+SharedRecordsetPtr clsSearchProcedures::List_of_AR_Confinements(const QString& HospitalNumber) {
+    return ByKey("Billing..sp_velk_show_list_of_confinements", HospitalNumber);
+}
+
+SharedRecordsetPtr clsSearchProcedures::List_of_Billing_Confinements(const QString& HospitalNumber) {
+    return ByKey("Billing..sp_billing_show_list_of_confinements", HospitalNumber);
+}
+
+QString clsSearchProcedures::Billing_Clerk(const QString& AdmissionNumber) {
+    return TrimUpper(ReadFirstValue(gRsRead,
+                                    "Select billingclerk from Patient_Data..tbpatient where idnum = '" +
+                                        sqlarg::TrimmedUpper(AdmissionNumber) + "'",
+                                    "BillingClerk"));
+}
+
+QString clsSearchProcedures::Receivable_Date(const QString& AdmissionNumber) {
+    return sqlarg::DateTimeText(
+        ReadFirstField(gRsRead, BothPatientTables("ardate", AdmissionNumber), "ardate").value_or(QVariant()));
+}
+
+QString clsSearchProcedures::Last_Updated_AR(const QString& AdmissionNumber) {
+    return sqlarg::DateTimeText(
+        ReadFirstField(gRsRead, BothPatientTables("lastupdatedar", AdmissionNumber), "LastUpdatedAR")
+            .value_or(QVariant()));
+}
+
+SharedRecordsetPtr clsSearchProcedures::Discharge_Notice_Details(const QString& AdmissionNumber) {
+    return ByKey("Billing..sp_billing_searchinpatientdischargenotice", AdmissionNumber);
+}
+
+SharedRecordsetPtr clsSearchProcedures::Discharge_Notices() {
+    return OpenRead("Billing..sp_billing_load_discharge_notices");
+}
+
+QString clsSearchProcedures::Matching_IDNumber_In_Inpatient_Table(const QString& OPDNumber) {
+    return TrimUpper(ReadFirstValue(
+        gRsRead, "Billing..sp_Billing_Search_Matching_IDNumber_At_TbPatient '" + sqlarg::TrimmedUpper(OPDNumber) + "'",
+        "IDNum"));
+}
+
+// Statement lines and bill footers.
+
+SharedRecordsetPtr clsSearchProcedures::Bill_Footer(const QString& AdmissionNumber) {
+    return ByKey(sqlarg::ByPatientKind(AdmissionNumber, "Billing..sp_billing_search_inpatient_bill_footer",
+                                       "Billing..sp_billing_search_outpatient_bill_footer"),
+                 AdmissionNumber);
 }
 
 }  // namespace ar

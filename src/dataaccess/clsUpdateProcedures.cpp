@@ -10,9 +10,46 @@ ProgramWide<clsUpdateProcedures> gUpdateProcedures;
 
 clsUpdateProcedures::clsUpdateProcedures() { gRsWrite.Object(); }
 
+QString clsUpdateProcedures::Procedure(Record record) const {
+    switch (record) {
+        case Record::ThirdNotice:
+            return "Billing..sp_Velk_Update_ProNote_Third_Notice";
+        case Record::SecondNotice:
+            return "BILLING..sp_velk_update_pronote_second_notice";
+        case Record::BarangayCaptain:
+            return "Billing..sp_Velk_Update_Barangay_Captain";
+        case Record::PromissoryNote:
+            return "Billing..sp_Velk_Update_Promissory_Note";
+        case Record::HospitalOfficials:
+            return "Billing..sp_Billing_Update_Hospital_Officials";
+        case Record::Chattel:
+            return "Billing..sp_velk_Update_Chattel";
+        case Record::Mortgage:
+            return "Billing..sp_Velk_Update_Mortgage";
+        case Record::FirstNotice:
+            return "Billing..sp_velk_update_pronote_first_notice";
+        case Record::DemandLetter:
+            return "Billing..sp_velk_update_demand_letter";
+        case Record::MasterFile2:
+            return "Billing..sp_velk_update_TbMaster2";
+        case Record::Contacts:
+            return "Billing..sp_Velk_Update_Contacts_At_TbMaster2";
+        case Record::InpatientBillFooter:
+            return "Billing..sp_billing_update_inpatient_bill_footer_new";
+        case Record::OutpatientBillFooter:
+            return "Billing..sp_billing_update_outpatient_bill_footer_new";
+    }
+    return QString();
+}
+
 namespace {
 
 const QString kIncrementChargeSlip = QStringLiteral("Billing..sp_billing_increment_lastchargeslipnumber ");
+
+// The two discharges and the three recalls: the admission number and the branch's literal flag.
+QString WithFlag(const QString& procedure, const QString& AdmissionNumber, const char* flag) {
+    return procedure + " '" + sqlarg::TrimmedUpper(AdmissionNumber) + "','" + flag + "'";
+}
 
 }  // namespace
 
@@ -22,61 +59,6 @@ void clsUpdateProcedures::Auction_Letter(const QString& AdmissionNumber, const Q
     OpenWrite("Billing..sp_velk_update_Auction_Letter " +
               sqlarg::Quoted(
                   records::AuctionLetter(AdmissionNumber, PayeeName, Address1, Address2, AuctionDate, AuctionTime)));
-}
-
-void clsUpdateProcedures::Third_Notice(const QString& AdmissionNumber, const QString& Address1, const QString& Address2,
-                                       const QString& Confinement, const QString& Doctor1, const QString& Doctor2,
-                                       const QString& Doctor3, const QString& Doctor4, const QString& Doctor5,
-                                       const QString& DoctorFee1, const QString& DoctorFee2, const QString& DoctorFee3,
-                                       const QString& DoctorFee4, const QString& DoctorFee5,
-                                       const QString& HospitalBill, const QString& HospitalBillAsOf,
-                                       const QString& Interest, const QString& InterestEndDate,
-                                       const QString& InterestStartDate, const QVariant& TotalAccountDueAsOf,
-                                       const QString& NoticeDate, const QString& FullName) {
-    OpenWrite("Billing..sp_Velk_Update_ProNote_Third_Notice " +
-              records::ThirdNotice(AdmissionNumber, Address1, Address2, Confinement, Doctor1, Doctor2, Doctor3, Doctor4,
-                                   Doctor5, DoctorFee1, DoctorFee2, DoctorFee3, DoctorFee4, DoctorFee5, HospitalBill,
-                                   HospitalBillAsOf, Interest, InterestEndDate, InterestStartDate, TotalAccountDueAsOf,
-                                   NoticeDate, FullName));
-}
-
-void clsUpdateProcedures::Second_Notice(const QString& AdmissionNumber, const QString& Address1,
-                                        const QString& Address2, const QString& TotalOutstanding,
-                                        const QString& AsOfDate, const QString& Confinement, const QString& DateRange,
-                                        const QString& DueDate, const QString& Interest, const QString& NoticeDate,
-                                        const QString& OutstandingAccount, const QString& OutstandingAccountAsOf,
-                                        const QString& PatientName, const QString& PayeeName,
-                                        const QString& TotalOutstandingAccount,
-                                        const QString& TotalOutstandingAccountAsOf) {
-    OpenWrite("BILLING..sp_velk_update_pronote_second_notice " +
-              records::SecondNotice(AdmissionNumber, Address1, Address2, TotalOutstanding, AsOfDate, Confinement,
-                                    DateRange, DueDate, Interest, NoticeDate, OutstandingAccount,
-                                    OutstandingAccountAsOf, PatientName, PayeeName, TotalOutstandingAccount,
-                                    TotalOutstandingAccountAsOf));
-}
-
-void clsUpdateProcedures::Barangay_Captain(const QString& HospitalNumber, const QString& BarangayCaptain) {
-    OpenWrite("Billing..sp_Velk_Update_Barangay_Captain " + records::AllUpper({HospitalNumber, BarangayCaptain}));
-}
-
-void clsUpdateProcedures::Promissory_Note(
-    const QString& AR, const QString& Admitting, const QString& Amount, const QString& ApprovedBy,
-    const QString& Billing, const QString& Collateral, const QString& CoMaker, const QString& CoMakerAddress1,
-    const QString& CoMakerAddress2, const QString& CoMakerTelNum, const QString& Doctor1, const QString& Doctor2,
-    const QString& Doctor3, const QString& Doctor4, const QString& Doctor5, const QString& Doctor6,
-    const QString& Doctor7, const QString& Doctor8, const QString& DoctorFee1, const QString& DoctorFee2,
-    const QString& DoctorFee3, const QString& DoctorFee4, const QString& DoctorFee5, const QString& DoctorFee6,
-    const QString& DoctorFee7, const QString& DoctorFee8, const QString& DueDate, const QString& HospitalBill,
-    const QString& AdmissionNumber, const QString& IssueDate, const QString& Remarks, const QString& ResponsibleParty,
-    const QString& RespAddress1, const QString& RespAddress2, const QString& RespTelNum, const QString& TermOfPayment,
-    const QString& TotalBill) {
-    OpenWrite("Billing..sp_Velk_Update_Promissory_Note " +
-              records::PromissoryNote(
-                  AR, Admitting, Amount, ApprovedBy, Billing, Collateral, CoMaker, CoMakerAddress1, CoMakerAddress2,
-                  CoMakerTelNum, {Doctor1, Doctor2, Doctor3, Doctor4, Doctor5, Doctor6, Doctor7, Doctor8},
-                  {DoctorFee1, DoctorFee2, DoctorFee3, DoctorFee4, DoctorFee5, DoctorFee6, DoctorFee7, DoctorFee8},
-                  DueDate, HospitalBill, AdmissionNumber, IssueDate, Remarks, ResponsibleParty, RespAddress1,
-                  RespAddress2, RespTelNum, TermOfPayment, TotalBill));
 }
 
 void clsUpdateProcedures::Admission_Last_Number(double HospitalNumber, double OPDID, const QString& UpdateType) {
@@ -93,60 +75,6 @@ void clsUpdateProcedures::Company_Details(const QString& AccountNumber, const QS
     OpenWrite("Billing..sp_Bui_Update_Company_Details " +
               records::AllUpper(
                   {AccountNumber, Company, Street, Barangay, ZipCode, Status, BusinessClass, Phone, TIN, VAT, Fax}));
-}
-
-void clsUpdateProcedures::Hospital_Officials(const QString& Owner, const QString& OIC, const QString& Accountant,
-                                             const QString& ARHead, const QString& Attorney) {
-    OpenWrite("Billing..sp_Billing_Update_Hospital_Officials " +
-              records::AllUpper({Owner, OIC, Accountant, ARHead, Attorney}));
-}
-
-void clsUpdateProcedures::Chattel(const QString& AdmissionNumber, const QString& Mortgagor, const QString& Residence,
-                                  const QString& POAddress, const QString& Make, const QString& MotorNumber,
-                                  const QString& ChassisNumber, const QString& PlateNumber, const QString& Color,
-                                  const QString& DocumentNumber, const QString& PageNumber, const QString& BookNumber,
-                                  const QString& ResCertNumber, const QString& ResCertIssuedIn,
-                                  const QString& ResCertIssuedOn, double Amount, const QString& ChattelDate,
-                                  const QString& Witness) {
-    OpenWrite("Billing..sp_velk_Update_Chattel " +
-              records::Chattel(AdmissionNumber, Mortgagor, Residence, POAddress, Make, MotorNumber, ChassisNumber,
-                               PlateNumber, Color, DocumentNumber, PageNumber, BookNumber, ResCertNumber,
-                               ResCertIssuedIn, ResCertIssuedOn, Amount, ChattelDate, Witness));
-}
-
-void clsUpdateProcedures::Mortgage(
-    const QString& AdmissionNumber, const QString& Mortgagor, const QString& Address1, const QString& Address2,
-    const QString& LandSite, const QString& TaxNumber, double Amount, short Period, const QString& North,
-    const QString& South, const QString& East, const QString& West, const QString& Kind, const QString& Area,
-    const QString& MortgageDate, const QString& CommTaxNum1, const QString& IssuedIn1, const QString& IssuedOn1,
-    const QString& CommTaxNum2, const QString& IssuedIn2, const QString& IssuedOn2, const QString& Witness,
-    const QString& AckDate, const QString& TitleNumber, const QString& CaseNumber, const QString& CADNumber,
-    const QString& Line1, const QString& Line2, const QString& Line3, const QString& Line4, const QString& Line5,
-    const QString& Line6, const QString& Line7, const QString& Line8, const QString& Line9, const QString& Line10,
-    const QString& Line11, const QString& Line12, const QString& Line13, const QString& Line14, const QString& Line15,
-    const QString& LotNumber, const QString& Line16) {
-    OpenWrite("Billing..sp_Velk_Update_Mortgage " +
-              records::Mortgage(AdmissionNumber, Mortgagor, Address1, Address2, LandSite, TaxNumber, Amount, Period,
-                                North, South, East, West, Kind, Area, MortgageDate, CommTaxNum1, IssuedIn1, IssuedOn1,
-                                CommTaxNum2, IssuedIn2, IssuedOn2, Witness, AckDate, TitleNumber, CaseNumber, CADNumber,
-                                {Line1, Line2, Line3, Line4, Line5, Line6, Line7, Line8, Line9, Line10, Line11, Line12,
-                                 Line13, Line14, Line15, Line16},
-                                LotNumber));
-}
-
-void clsUpdateProcedures::First_Notice(const QString& Address1, const QString& Address2, const QString& AdmissionNumber,
-                                       const QString& Amount, const QString& Confinement, const QString& DueDate,
-                                       const QString& NoticeDate, const QString& PatientName, const QString& PayeeName,
-                                       const QString& Settlement) {
-    OpenWrite("Billing..sp_velk_update_pronote_first_notice " +
-              records::FirstNotice(Address1, Address2, AdmissionNumber, Amount, Confinement, DueDate, NoticeDate,
-                                   PatientName, PayeeName, Settlement));
-}
-
-void clsUpdateProcedures::Demand_Letter(const QString& AdmissionNumber, const QString& PayeeName,
-                                        const QString& Address1, const QString& Address2) {
-    OpenWrite("Billing..sp_velk_update_demand_letter " +
-              sqlarg::Quoted(records::Letter(AdmissionNumber, PayeeName, Address1, Address2)));
 }
 
 void clsUpdateProcedures::Demand_Letter_Dorvel(const QString& AdmissionNumber, const QString& PayeeName,
@@ -181,22 +109,6 @@ void clsUpdateProcedures::BlockList_Status(const QString& HospitalNumber, const 
     OpenWrite("Billing..sp_Velk_BlockList_Status " + records::AllUpper({HospitalNumber, Status}));
 }
 
-void clsUpdateProcedures::Contacts(const QString& EmployerName, const QString& EmployerAddress,
-                                   const QString& EmployerTelephoneNumber, const QString& ContactName,
-                                   const QString& ContactAddress, const QString& ContactTelephoneNumber,
-                                   const QString& ContactRelation, const QString& BarangayCaptain,
-                                   const QString& SpouseName, const QString& SpouseAddress,
-                                   const QString& SpouseTelephoneNumber, const QString& FatherName,
-                                   const QString& FatherAddress, const QString& FatherTelephoneNumber,
-                                   const QString& MotherName, const QString& MotherAddress,
-                                   const QString& MotherTelephoneNumber, const QString& HospitalNumber) {
-    OpenWrite("Billing..sp_Velk_Update_Contacts_At_TbMaster2 " +
-              records::Contacts({EmployerName, EmployerAddress, EmployerTelephoneNumber, ContactName, ContactAddress,
-                                 ContactTelephoneNumber, ContactRelation, BarangayCaptain, SpouseName, SpouseAddress,
-                                 SpouseTelephoneNumber, FatherName, FatherAddress, FatherTelephoneNumber, MotherName,
-                                 MotherAddress, MotherTelephoneNumber, HospitalNumber}));
-}
-
 void clsUpdateProcedures::Credit_Limit(const QString& AdmissionNumber, double CreditLimit) {
     OpenWrite("Billing..sp_billing_update_creditlimit '" + sqlarg::TrimmedUpper(AdmissionNumber) + "', " +
               sqlarg::Number(CreditLimit));
@@ -211,12 +123,6 @@ void clsUpdateProcedures::Master_File(const QString& HospitalNumber, const QStri
               records::AllUpper({HospitalNumber, Street, Barangay, ZipCode, Sex, BirthDate, CivilStatus, Occupation,
                                  TelephoneNumber, SSSGSISNumber}) +
               ", " + sqlarg::Integer(SeniorCitizen));
-}
-
-void clsUpdateProcedures::Master_File2(const QString& HospitalNumber, const QString& Nationality,
-                                       const QString& Religion, const QString& BarangayCaptain) {
-    OpenWrite("Billing..sp_velk_update_TbMaster2 " +
-              records::AllUpper({HospitalNumber, Nationality, Religion, BarangayCaptain}));
 }
 
 void clsUpdateProcedures::Password(const QString& UserName, const QString& Password) {
@@ -240,5 +146,95 @@ void clsUpdateProcedures::Transactions_To_Be_Given_Commission(const QString& Sta
 }
 
 bool clsUpdateProcedures::EstablishedConnection(const QString&, const QString&) { return false; }
+
+// Receivables, admissions and discharges.
+
+void clsUpdateProcedures::Billing_Date(const QString& AdmissionNumber, const QString& BillingDate) {
+    OpenWrite("Billing..sp_Velk_Update_Billing_Date " +
+              sqlarg::Quoted({sqlarg::Text(AdmissionNumber), sqlarg::Date(BillingDate)}));
+}
+
+void clsUpdateProcedures::All_Account_Number_Of_Admission_Receivable(const QString& AdmissionNumber,
+                                                                     const QString& AccountNumber) {
+    OpenWrite("Billing..sp_Velk_Update_All_Receivable_Accounts " + records::AllUpper({AdmissionNumber, AccountNumber}));
+}
+
+void clsUpdateProcedures::Invoice_Status(const QString& AdmissionNumber, const QString& AccountNumber, short Invoiced) {
+    OpenWrite("Billing..sp_Velk_Update_Invoice_Status " + records::AllUpper({AdmissionNumber, AccountNumber}) + ", " +
+              sqlarg::Integer(Invoiced));
+}
+
+void clsUpdateProcedures::Outpatients_Discharge_Date(const QString& AdmissionDate) {
+    OpenWrite("Billing..sp_Velk_Discharge_OutPatients '" + sqlarg::Date(AdmissionDate) + "'");
+}
+
+void clsUpdateProcedures::Outpatient_Discharge_Date(const QString& AdmissionNumber) {
+    OpenWrite("Billing..sp_Velk_Discharge_OutPatient " + records::AllUpper({AdmissionNumber}));
+}
+
+QVariant clsUpdateProcedures::Recompute_Receivable_Summary(const QString&) { return QVariant(); }
+
+void clsUpdateProcedures::Discharge_And_Close_Account_Outpatients(const QVariant& AdmissionDate) {
+    OpenWrite("Billing..sp_Velk_Discharge_and_Close_Account_Outpatients '" + sqlarg::DateValue(AdmissionDate) + "'");
+}
+
+void clsUpdateProcedures::Total_Professional(const QString&) {}
+
+void clsUpdateProcedures::Total_Medicare(const QString&) {}
+
+void clsUpdateProcedures::Discharge_OutPatient(const QString& AdmissionNumber, bool MarkARDate) {
+    OpenWrite(WithFlag("Billing..sp_billing_discharge_outpatient", AdmissionNumber, MarkARDate ? "1" : "2"));
+}
+
+void clsUpdateProcedures::Discharge_InPatient(const QString& AdmissionNumber, bool MarkARDate) {
+    OpenWrite(WithFlag("Billing..sp_billing_discharge_Inpatient", AdmissionNumber, MarkARDate ? "1" : "2"));
+}
+
+void clsUpdateProcedures::Account(const QString& AdmissionNumber, const QString& AccountNumber) {
+    OpenWrite("Billing..sp_billing_update_account " +
+              records::AllUpper({AdmissionNumber, AccountNumber, sqlarg::OutPatient(AdmissionNumber) ? "2" : "1"}));
+}
+
+void clsUpdateProcedures::LastUpdatedAR(const QString& AdmissionNumber, bool Clear) {
+    const char* flag = Clear ? "3" : sqlarg::OutPatient(AdmissionNumber) ? "2" : "1";
+    OpenWrite("Billing..sp_Velk_Update_LastUpdatedAR " + records::AllUpper({AdmissionNumber, flag}));
+}
+
+void clsUpdateProcedures::Make_Cash_Basis(const QString& AdmissionNumber, short OkeyLab, short OkeyXray,
+                                          short OkeyUltra, short OkeyPT, short OkeyCT, short OkeyHS, short okeyNU,
+                                          short okeyAU, short okeyRTS, const QString& Remark, const QString& OkeyPH,
+                                          const QString& OkeyCS) {
+    using sqlarg::Integer;
+    OpenWrite("Billing..sp_Billing_Make_Cash_Basis '" + sqlarg::TrimmedUpper(AdmissionNumber) + "', " +
+              Integer(OkeyLab) + ",  " + Integer(OkeyXray) + ", " + Integer(OkeyUltra) + ", " + Integer(OkeyPT) + ", " +
+              Integer(OkeyCT) + ", " + Integer(OkeyHS) + ", " + Integer(okeyNU) + ", " + Integer(okeyAU) + "," +
+              Integer(okeyRTS) + ", '" + sqlarg::Text(Remark) + "',  " + sqlarg::BareText(OkeyPH) + ", " +
+              sqlarg::BareText(OkeyCS));
+}
+
+void clsUpdateProcedures::Nurse_Discharge_Notice(const QString& AdmissionNumber, const QString& BillingClerk,
+                                                 bool CloseBill) {
+    OpenWrite("Billing..sp_Billing_Update_Nurse_Discharge_Notice '" + sqlarg::Trimmed(AdmissionNumber) + "','" +
+              (CloseBill ? sqlarg::TrimmedUpper(BillingClerk) : QString()) + "','1'");
+}
+
+void clsUpdateProcedures::Outpatient_Number(const QString& AdmissionNumber, const QString& OPDNumber) {
+    OpenWrite("Billing..sp_Billing_Update_Outpatient_Number " + records::AllUpper({AdmissionNumber, OPDNumber}));
+}
+
+void clsUpdateProcedures::Recall_InPatient_At_AR(const QString& AdmissionNumber) {
+    OpenWrite(WithFlag("Billing..sp_billing_recall_patient", AdmissionNumber, "1"));
+}
+
+void clsUpdateProcedures::Recall_InPatient_At_Billing(const QString& AdmissionNumber) {
+    OpenWrite(WithFlag("Billing..sp_billing_recall_patient", AdmissionNumber, "3"));
+}
+
+void clsUpdateProcedures::Recall_OutPatient(const QString& AdmissionNumber) {
+    OpenWrite(WithFlag("Billing..sp_billing_recall_patient", AdmissionNumber, "2"));
+}
+
+void clsUpdateProcedures::Receivable_Summary(const QString&, double, const QString&, double, double, double,
+                                             const QString&, const QString&, short) {}
 
 }  // namespace ar

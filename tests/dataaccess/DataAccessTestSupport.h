@@ -35,6 +35,13 @@ protected:
     }
 
     QString lastStatement() const { return db.Log().isEmpty() ? QString() : db.Log().last(); }
+
+    // The first row's column, then the result closed as every reader does; "(none)" for no row.
+    static QString first(const SharedRecordsetPtr& rs, const QString& column) {
+        const QString value = rs->RecordCount() > 0 ? rs->Text(column) : QString("(none)");
+        rs->Close();
+        return value;
+    }
 };
 
 // One member call and the exact text it sends, run on the embedded server. Each file of

@@ -182,13 +182,6 @@ protected:
         vb::clearClockOverride();
         DataAccessTest::TearDown();
     }
-
-    // The first row's column, then the result closed as every reader does.
-    static QString first(const SharedRecordsetPtr& rs, const QString& column) {
-        const QString value = rs->RecordCount() > 0 ? rs->Text(column) : QString("(none)");
-        rs->Close();
-        return value;
-    }
 };
 
 TEST_F(DocumentsTest, ALetterIsStoredRewrittenAndFound) {

@@ -6,8 +6,8 @@ CREATE PROCEDURE sp_Transactions_With_Doctor_Related_Entries_Consolidated
 AS
 BEGIN
     SET NOCOUNT ON
-    SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum
+    SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Quantity, Amount, UserID, RoomID FROM tbBillDailyBill WHERE IDNum = @IDNum
     UNION ALL
-    SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Amount FROM tbBillOPDailyOut WHERE IDNum = @OPDIDNum
+    SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Quantity, Amount, UserID, RoomID FROM tbBillOPDailyOut WHERE IDNum = @OPDIDNum
     ORDER BY TransDate
 END

@@ -10,14 +10,14 @@ AS
 BEGIN
     SET NOCOUNT ON
     IF @Mode = 2
-        SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum
+        SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Quantity, Amount, UserID, RoomID FROM tbBillDailyBill WHERE IDNum = @IDNum
         UNION ALL
-        SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Amount FROM tbBillOPDailyOut WHERE IDNum = @IDNum
+        SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Quantity, Amount, UserID, RoomID FROM tbBillOPDailyOut WHERE IDNum = @IDNum
         ORDER BY TransDate
     ELSE IF IsNumeric(@IDNum) = 1
-        SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum
+        SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Quantity, Amount, UserID, RoomID FROM tbBillDailyBill WHERE IDNum = @IDNum
         ORDER BY TransDate
     ELSE
-        SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Amount FROM tbBillOPDailyOut WHERE IDNum = @IDNum
+        SELECT IDNum, TransDate, RefNum, DrCr, RevenueID, ItemID, Quantity, Amount, UserID, RoomID FROM tbBillOPDailyOut WHERE IDNum = @IDNum
         ORDER BY TransDate
 END

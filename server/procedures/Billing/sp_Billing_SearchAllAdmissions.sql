@@ -1,0 +1,13 @@
+-- Admissions and visits by admission or hospital number.
+CREATE PROCEDURE sp_Billing_SearchAllAdmissions
+    @Criterion1 varchar(20),
+    @Criterion2 varchar(20),
+    @TableType varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    SELECT IDNum, HospNum, AccountNum, AdmDate, DcrDate FROM Patient_Data..tbPatient WHERE IDNum = @Criterion1 OR HospNum = @Criterion1
+    UNION ALL
+    SELECT IDNum, HospNum, AccountNum, AdmDate, DcrDate FROM Patient_Data..tbOutPatient WHERE IDNum = @Criterion1 OR HospNum = @Criterion1
+    ORDER BY IDNum
+END

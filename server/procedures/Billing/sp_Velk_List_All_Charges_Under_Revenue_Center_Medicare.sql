@@ -1,0 +1,12 @@
+-- An admission's Medicare lines under one revenue centre.
+CREATE PROCEDURE sp_Velk_List_All_Charges_Under_Revenue_Center_Medicare
+    @IDNum varchar(10),
+    @RevenueID varchar(5)
+AS
+BEGIN
+    SET NOCOUNT ON
+    SELECT IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, DrCr, RoomID FROM tbBillDailyBill WHERE IDNum = @IDNum AND RevenueID = @RevenueID AND DrCr = 'M'
+    UNION ALL
+    SELECT IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, DrCr, RoomID FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND RevenueID = @RevenueID AND DrCr = 'M'
+    ORDER BY TransDate
+END

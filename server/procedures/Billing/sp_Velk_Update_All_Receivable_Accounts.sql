@@ -1,0 +1,10 @@
+-- Moves an admission's receivable to one paying account.
+CREATE PROCEDURE sp_Velk_Update_All_Receivable_Accounts
+    @IDNum varchar(10),
+    @AccountNum varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    UPDATE tbVelkReceivable SET AccountNum = @AccountNum WHERE IDNum = @IDNum
+    UPDATE tbVelkMaster SET AccountNum = @AccountNum WHERE IDNum = @IDNum
+END

@@ -106,12 +106,12 @@ void frmSpecialProcedures::ShowModal() {
 void frmSpecialProcedures::Form_Load() {
     clearFrame();
     cmdSave->setEnabled(false);
+    SetFlexRows(mshList, 1);
     layOutList();
     loadList();
 }
 
 void frmSpecialProcedures::layOutList() {
-    SetFlexRows(mshList, 1);
     SetFlexCols(mshList, 9);
     SetFlexFormatString(mshList, QStringLiteral(" Revenue ID | Ref. No. | Amount | User ID | Quantity | Revenue Name | Trans. Date | "
                                                 "Specification | Request No. "));
@@ -188,6 +188,7 @@ void frmSpecialProcedures::cmdSave_Click() {
     clearFrame();
     m_checks->setSuspended(false);
     try {
+        SetFlexRows(mshList, 1);
         layOutList();
         loadList();
     } catch (const std::exception& e) {

@@ -78,13 +78,14 @@ TEST_F(ChargeSlipDemo, WriteASpecificationVerifyAReceiptAndMoveASlip) {
     QList<ShownReport> reports;
     RecordShownReports(*scripted, reports);
     gReportFolder = "/opt/ar/REPORTS_QTN";
+    gReportViewerSize = "100";
     frmVerification& verification = frmVerification::instance();
     verification.ReportType("Allocation Verification");
     verification.Form_Load();
     verification.txtRefNum->setText("OR200202");
     verification.cmdOK_Click();
     verification.optDoctorPHIC->setChecked(true);
-    verification.txtRefNum->setText("OR300101");
+    verification.txtRefNum->setText("OR310901");
     verification.cmdOK_Click();
     ASSERT_EQ(reports.size(), 2);
     EXPECT_EQ(reports[0].file, gReportFolder + "/AllocationVerification.rpt");
@@ -115,8 +116,8 @@ TEST_F(ChargeSlipDemo, TheReportsListTheDocumentsOfTheNumber) {
     const FileCase cases[] = {
         {"Verification", {"C1003AR", "123 Demo Avenue"}, 1, {"Reference # C1003AR", "CEFUROXIME 750MG", "1,380.00"}},
         {"AllocationVerification", {"OR200202", "123 Demo Avenue"}, 1, {"O.R. # OR200202", "26018", "9,000.00"}},
-        {"MedicarePaymentReportDetails", {"OR300101"}, 1, {"26002", "4,500.00"}},
-        {"MedicareDoctorPayment", {"OR300101"}, 1, {"D002", "AQUINO, TERESA", "2,000.00"}},
+        {"MedicarePaymentReportDetails", {"OR310901"}, 1, {"26002", "4,500.00"}},
+        {"MedicareDoctorPayment", {"OR310901"}, 1, {"D002", "AQUINO, TERESA", "2,000.00"}},
         {"ChargeSlip", {"C1003AR ", "123 Demo Avenue"}, 1, {"Charge Slip # C1003AR", "CEFUROXIME 750MG", "1,380.00"}},
     };
     for (const FileCase& c : cases) {

@@ -26,6 +26,7 @@ INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID, LogInDate, Re
 )");
         gReportFolder = "/nowhere/REPORTS_QTN";
         gAddress1 = "123 Demo Avenue";
+        gReportViewerSize = "100";
         RecordShownReports(*scripted, reports);
         db.ClearLog();
     }

@@ -57,7 +57,7 @@ TEST_F(SpecialProcedures, ListsTheChargesThatNeedASpecification) {
     const int widths[] = {1200, 1200, 1200, 0, 800, 0, 1300, 4000, 0};
     for (int c = 0; c < 9; ++c) {
         EXPECT_EQ(FlexText(w.mshList, 0, c).trimmed(), headings[c]);
-        EXPECT_EQ(FlexColWidth(w.mshList, c), widths[c]) << c;
+        EXPECT_NEAR(FlexColWidth(w.mshList, c), widths[c], 15) << c;  // twips round through pixels
     }
     EXPECT_EQ(FlexText(w.mshList, 1, 1), "CS1");
     EXPECT_EQ(FlexText(w.mshList, 2, 1), "CS2");

@@ -24,6 +24,7 @@ INSERT INTO Billing..tbVELKAllocatedCharges (IDNum, HospNum, TransCode, Amount, 
 )");
         gReportFolder = "/nowhere/REPORTS_QTN";
         gAddress1 = "123 Demo Avenue";
+        gReportViewerSize = "100";
         RecordShownReports(*scripted, reports);
         db.ClearLog();
     }
@@ -80,7 +81,7 @@ TEST_F(Verification, EachModeAndOptionPrintsItsReport) {
             EXPECT_TRUE(reports.isEmpty());
             continue;
         }
-        ASSERT_EQ(reports.size(), 1);
+        ASSERT_EQ(reports.size(), 1) << scripted->lastMessage().text.toStdString();
         EXPECT_EQ(reports[0].file, gReportFolder + "/" + c.file);
         EXPECT_EQ(reports[0].values, c.values);
         EXPECT_EQ(reports[0].caption, c.caption);

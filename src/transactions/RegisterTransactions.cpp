@@ -2,9 +2,12 @@
 
 #include "RestructuringCommands.h"
 #include "frmConsolidation.h"
+#include "frmReprintSlip.h"
 #include "frmTransactionEntry.h"
 #include "frmTransferAccount.h"
 #include "frmUpDateAccountNum.h"
+#include "frmUpdateStockcardAccountNum.h"
+#include "frmVerification.h"
 
 #include "accounts/frmPatientsLedger.h"
 #include "lookups/frmLookUp.h"
@@ -13,6 +16,12 @@
 namespace ar {
 
 namespace {
+
+void OpenVerification(const QString& reportType) {
+    frmVerification& window = frmVerification::instance();
+    window.ReportType(reportType);
+    window.ShowModal();
+}
 
 void OpenTransactionEntry(const QString& hospNum, const QString& admissionNumber, const QString& formType) {
     frmTransactionEntry& entry = frmTransactionEntry::instance();
@@ -61,6 +70,15 @@ void RegisterTransactions() {
                                   window.AdmissionNumber(admissionNumber);
                                   window.Show(true);
                               });
+
+    // Verification by reference number, and the charge slips' reprint and account update.
+    frmMain::RegisterCommand(QStringLiteral("mnuVerification"), [] { OpenVerification(QStringLiteral("OR Verification")); },
+                             {QStringLiteral("Verification")});
+    frmMain::RegisterCommand(QStringLiteral("mnuPaymentAllocationVerification"),
+                             [] { OpenVerification(QStringLiteral("Allocation Verification")); });
+    frmMain::RegisterCommand(QStringLiteral("mnuReprintSlip"), [] { frmReprintSlip::instance().ShowModal(); },
+                             {QStringLiteral("ChargeSlip")});
+    frmMain::RegisterCommand(QStringLiteral("mnuUpdateAccount"), [] { frmUpdateStockcardAccountNum::instance().Show(); });
 }
 
 }  // namespace ar

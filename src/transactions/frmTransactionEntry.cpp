@@ -1,4 +1,7 @@
 #include "frmTransactionEntry.h"
+
+#include "frmLoyaltyCardRedeem.h"
+#include "frmSpecialProcedures.h"
 #include "ChargeEntryKit.h"
 
 #include "accounts/AccountCommands2.h"
@@ -379,8 +382,10 @@ void frmTransactionEntry::cmdOptions_Click(int index) {
     switch (index) {
     case 0: save(); break;
     case 1: cancel(); break;
+    case 2: specialProcedures(); break;
     case 3: deleteDoctor(); break;
     case 4: postedCharges(); break;
+    case 5: RedeemLoyaltyPoints(QStringLiteral("DL"), {txtIDNum->text(), txtHospNum->text(), txtRoom->text()}); break;
     default: break;
     }
 }
@@ -552,6 +557,12 @@ bool frmTransactionEntry::DeleteDoctorLines() {
     m_lines.ComputeTotal();
     ShowLines();
     return true;
+}
+
+void frmTransactionEntry::specialProcedures() {
+    frmSpecialProcedures& window = frmSpecialProcedures::instance();
+    window.AdmissionNumber(m_admissionNumber);
+    window.ShowModal();
 }
 
 void frmTransactionEntry::postedCharges() {

@@ -54,8 +54,8 @@ public:
     ChargeLineGrid& Lines() { return m_lines; }
     void ShowLines();
 
-    // The option buttons: 0 Save, 1 Cancel, 3 Delete Doctor, 4 Posted Charges (2 and 5
-    // belong to windows opened from here).
+    // The option buttons: 0 Save, 1 Cancel, 2 Special Procedures, 3 Delete Doctor, 4 Posted
+    // Charges, 5 Doctor's Points (the doctors' loyalty points redeemed on the admission).
     void cmdOptions_Click(int index);
     // The checks before saving: false, with the line shown, when a line may not be posted.
     bool CheckLines();
@@ -118,6 +118,7 @@ private:
     void save();
     void cancel();
     void deleteDoctor();
+    void specialProcedures();
     void postedCharges();
 
     QString m_hospNum;

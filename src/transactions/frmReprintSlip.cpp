@@ -1,0 +1,69 @@
+#include "frmReprintSlip.h"
+
+#include "accounts/AccountWindowKit.h"
+#include "platform/ui/Ui.h"
+#include "shell/Globals.h"
+#include "shell/ModKeys.h"
+#include "shell/ReportOutput.h"
+#include "shell/modStartup.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ar {
+
+frmReprintSlip& frmReprintSlip::instance() {
+    return OneWindow<frmReprintSlip>([] { return new frmReprintSlip; });
+}
+
+frmReprintSlip* frmReprintSlip::existing() { return WindowSlot<frmReprintSlip>().data(); }
+
+frmReprintSlip::frmReprintSlip() {
+    setObjectName(QStringLiteral("frmReprintSlip"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(NewHeadingLabel(QStringLiteral("Charge Slip Reprinting")));
+    layout->addWidget(new QLabel(QStringLiteral("Enter Reference Number  or <ESC>/Cancel to exit"), this));
+    auto* grid = new QGridLayout;
+    txtRefNum = NewLineEdit(this, QStringLiteral("txtRefNum"));
+    AddLabelledField(grid, 0, 0, QStringLiteral("Reference #: "), txtRefNum);
+    layout->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    optOptions = AddButtonRow(buttons, this, QStringLiteral("optOptions"), {QStringLiteral("&OK"), QStringLiteral("&Cancel")});
+    layout->addLayout(buttons);
+    for (int i = 0; i < optOptions.size(); ++i) {
+        optOptions[i]->setAutoDefault(false);
+        connect(optOptions[i], &QPushButton::clicked, this, [this, i] { optOptions_Click(i); });
+    }
+    // The label names Esc, so Esc closes the window as Cancel does.
+    qApp->installEventFilter(this);
+}
+
+void frmReprintSlip::ShowModal() { ui().showModal(this); }
+
+void frmReprintSlip::optOptions_Click(int index) {
+    if (index != 0) {
+        close();
+        return;
+    }
+    try {
+        HourglassGuard hourglass;
+        // The number goes to the report exactly as typed; the report finds what it finds.
+        OpenReportFile(gReportFolder + "/ChargeSlip.rpt", {txtRefNum->text(), gAddress1});
+        ui().setHourglass(false);
+        ShowReport(false, QStringLiteral("Charge Slip"), false, true);
+    } catch (const std::exception& e) {
+        ui().setHourglass(false);
+        ui().MsgBox(ErrorDescription(e), vbCritical, QStringLiteral("Error"));
+    }
+}
+
+bool frmReprintSlip::eventFilter(QObject* watched, QEvent* event) {
+    if (EscClosesWindow(this, watched, event)) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace ar

@@ -1,0 +1,140 @@
+// The demo database as the program ships it: a clerk redeems a doctor's points on an
+// admission and sees the credit in its ledger, writes a special procedure's specification,
+// verifies an official receipt, and moves a pharmacy slip to another account; the
+// verification and charge-slip reports list what the demo holds.
+#include "DemoDatabaseTestSupport.h"
+
+#include "lookups/FlexGrid.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportContent.h"
+#include "platform/report/ReportLayout.h"
+#include "support/ReportLayoutCheck.h"
+#include "shell/ModAmounts.h"
+#include "support/ShownReports.h"
+#include "transactions/frmLoyaltyCardRedeem.h"
+#include "transactions/frmSpecialProcedures.h"
+#include "transactions/frmUpdateStockcardAccountNum.h"
+#include "transactions/frmVerification.h"
+
+#include <QPrinter>
+#include <QRadioButton>
+
+namespace ar::test {
+namespace {
+
+class ChargeSlipDemo : public DemoDatabaseTest {
+protected:
+    void TearDown() override {
+        delete frmLoyaltyCardRedeem::existing();
+        delete frmSpecialProcedures::existing();
+        delete frmUpdateStockcardAccountNum::existing();
+        delete frmVerification::existing();
+        DemoDatabaseTest::TearDown();
+    }
+
+    QVariant scalar(const QString& sql) {
+        Recordset rs = demo->Execute(sql);
+        return rs.Eof() ? QVariant() : rs.Fields(0);
+    }
+};
+
+TEST_F(ChargeSlipDemo, RedeemADoctorsPointsAndSeeTheCreditInTheLedger) {
+    QStringList bills;
+    scripted->onModal("frmLoyaltyCardRedeem", [](QWidget* w) {
+        auto& d = *static_cast<frmLoyaltyCardRedeem*>(w);
+        d.chkWithCard->click();
+        d.txtCardNo->setText("D001");
+        ASSERT_TRUE(d.txtCardNo_Validate());
+        EXPECT_EQ(d.txtPoints->text(), "1200");
+        d.txtAmount->setText("1000");
+        ASSERT_TRUE(d.txtAmount_Validate());
+        d.cmdAccept_Click();
+    });
+    scripted->onModal("frmTransactionEntry", [](QWidget* w) { static_cast<frmTransactionEntry*>(w)->cmdOptions_Click(5); });
+    scripted->onModal("frmPatientsLedger", [&](QWidget* shown) {
+        auto& ledger = *static_cast<frmPatientsLedger*>(shown);
+        bills << ledger.txtTotalBill->text();
+        ledger.cmdOptions_Click(3);
+        bills << ledger.txtTotalBill->text();
+    });
+    OpenLedger("100022", "26019", "");
+    ASSERT_EQ(bills.size(), 2);
+    EXPECT_EQ(ToDouble(bills[0]) - ToDouble(bills[1]), 1000);
+    EXPECT_EQ(scalar("SELECT Sum(HospitalPoints) FROM Billing..DoctorsLoyaltyTrans WHERE DoctorID = 'D001'").toDouble(), 200);
+    EXPECT_EQ(scalar("SELECT Count(*) FROM Billing..tbBillDailyBill WHERE IDNum = '26019' AND RevenueID = 'DL' AND DrCr = 'C'").toInt(), 1);
+}
+
+TEST_F(ChargeSlipDemo, WriteASpecificationVerifyAReceiptAndMoveASlip) {
+    frmSpecialProcedures& specification = frmSpecialProcedures::instance();
+    specification.AdmissionNumber("26014");
+    specification.Form_Load();
+    ASSERT_EQ(FlexRows(specification.mshList), 2);
+    specification.mshList_Click(1);
+    EXPECT_EQ(specification.lblAmount->text(), "3,500.00");
+    specification.txtSpecification->setText("UPPER GI ENDOSCOPY WITH BIOPSY");
+    specification.cmdSave_Click();
+    EXPECT_EQ(FlexText(specification.mshList, 1, 7), "UPPER GI ENDOSCOPY WITH BIOPSY");
+
+    QList<ShownReport> reports;
+    RecordShownReports(*scripted, reports);
+    gReportFolder = "/opt/ar/REPORTS_QTN";
+    gReportViewerSize = "100";
+    frmVerification& verification = frmVerification::instance();
+    verification.ReportType("Allocation Verification");
+    verification.Form_Load();
+    verification.txtRefNum->setText("OR200202");
+    verification.cmdOK_Click();
+    verification.optDoctorPHIC->setChecked(true);
+    verification.txtRefNum->setText("OR310901");
+    verification.cmdOK_Click();
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports[0].file, gReportFolder + "/AllocationVerification.rpt");
+    EXPECT_EQ(reports[1].file, gReportFolder + "/MedicareDoctorPayment.rpt");
+
+    frmUpdateStockcardAccountNum& slip = frmUpdateStockcardAccountNum::instance();
+    slip.txtRefNum->setText("C1003AR");
+    slip.LoadChargeslipAccount();
+    EXPECT_EQ(slip.txtCurrentAccount->text(), "100022");
+    slip.txtAccount[0]->setText("HMO001");
+    ASSERT_TRUE(slip.txtAccount_Validate());
+    EXPECT_EQ(slip.txtAccount[1]->text(), "MEDICARD HEALTH PLANS INC.");
+    scripted->pushAnswer(vbYes);
+    slip.cmdOK_Click();
+    EXPECT_EQ(scripted->lastMessage().text, "Account has been successfully changed.");
+    EXPECT_EQ(scalar("SELECT Min(AccountNum) FROM Inventory..tbInvStockCard WHERE RefNum = 'C1003AR'").toString(), "HMO001");
+    EXPECT_EQ(scalar("SELECT Min(AccountNum) + Max(AccountNum) FROM Billing..tbBillDailyBill WHERE RefNum = 'C1003AR'").toString(),
+              "HMO001HMO001");
+}
+
+TEST_F(ChargeSlipDemo, TheReportsListTheDocumentsOfTheNumber) {
+    struct FileCase {
+        const char* name;
+        QVariantList values;
+        int records;
+        QStringList shows;
+    };
+    const FileCase cases[] = {
+        {"Verification", {"C1003AR", "123 Demo Avenue"}, 1, {"Reference # C1003AR", "CEFUROXIME 750MG", "1,380.00"}},
+        {"AllocationVerification", {"OR200202", "123 Demo Avenue"}, 1, {"O.R. # OR200202", "26018", "9,000.00"}},
+        {"MedicarePaymentReportDetails", {"OR310901"}, 1, {"26002", "4,500.00"}},
+        {"MedicareDoctorPayment", {"OR310901"}, 1, {"D002", "AQUINO, TERESA", "2,000.00"}},
+        {"ChargeSlip", {"C1003AR ", "123 Demo Avenue"}, 1, {"Charge Slip # C1003AR", "CEFUROXIME 750MG", "1,380.00"}},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto report = ReportApplication().OpenReport(QString("/opt/ar/REPORTS_QTN/%1.rpt").arg(c.name), 1);
+        report->SetConnection(demo);
+        report->ReportTitle = "TARVEN DEMO MEDICAL CENTER";
+        for (int i = 0; i < c.values.size(); ++i) report->ParameterFields().at(size_t(i)).SetCurrentValue(c.values[i]);
+        const report::Content& content = report->Content();
+        EXPECT_EQ(content.recordCount, c.records);
+        const QString text = report::Layout(content, QSizeF(1000, 700)).plainText();
+        for (const QString& s : c.shows) EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        ExpectCleanPages(*report->LayoutFor(&printer), c.name);
+    }
+}
+
+}  // namespace
+}  // namespace ar::test

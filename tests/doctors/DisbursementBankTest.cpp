@@ -410,7 +410,6 @@ TEST_F(DisbursementBankTest, PostedAccountingAndLocalCopies) {
             w.txtDoctorID->setText(c.doctor);
             w.cmdView->click();
         }
-        scripted->clearModalHooks();
         ASSERT_EQ(reports.size(), 1);
         EXPECT_EQ(QFileInfo(reports[0].file).fileName(), c.file);
         EXPECT_EQ(reports[0].caption, "P. S. Disbursements");

@@ -5,6 +5,11 @@
 //   CheckListBare    the same rows written for SQLite and run on the handle;
 //   GenerateCheck    the Check page's Generate: the list read and written into the grid;
 //   SummaryLaidOut   the DETAILED page's summary report opened and its first page shown;
+//   CashDiskette     the cash-class bank diskette of the DETAILED page: the procedure that
+//                    fills the bank's work table, the report's plain-text export to drive A,
+//                    the rewrite of the file and the report handed to the viewer;
+//   AccountingLaidOut  the accounting report of the month's posted in-patient cash
+//                    disbursement opened and its first page shown;
 //   PostCheck        the Check page's posting of the 6,000 rows in one transaction (the
 //                    posting is rolled back after each run, outside the measure).
 #include "platform/report/Report.h"
@@ -14,11 +19,18 @@
 #include "shell/ctlGrid.h"
 
 #include "doctors/disbursement/frmPerDoctorPerOR.h"
+#include "platform/components/FileSystemObject.h"
+#include "platform/components/Settings.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "BenchServer.h"
 #include "BenchUi.h"
@@ -92,6 +104,7 @@ void buildServer() {
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
 
     SignInToBenchServer(srv, "QTN");
+    gFileSystem = std::make_shared<FileSystemObject>();
     gClientName = "ZKP";  // no export question before the report
 }
 
@@ -118,6 +131,17 @@ frmPerDoctorPerOR& window() {
     return w;
 }
 
+// The open report in a viewer, its first page drawn.
+void showFirstPage() {
+    ReportViewer viewer;
+    viewer.resize(1000, 800);
+    viewer.SetReportSource(gReport);
+    viewer.Zoom(1);
+    viewer.ViewReport();
+    const QPixmap shown = viewer.grab();
+    benchmark::DoNotOptimize(shown.cacheKey());
+}
+
 void BM_CheckListQuery(benchmark::State& state) {
     long long rows = 0;
     for (auto _ : state) rows += BenchServer()->Execute(QString::fromLatin1(kQuery)).RecordCount();
@@ -142,14 +166,45 @@ void BM_SummaryLaidOut(benchmark::State& state) {
                                                                  gAddress1, QStringLiteral("BENCH"), QStringLiteral("W"),
                                                                  QStringLiteral(" - BOTH BANK & LOCAL"), QStringLiteral("I"),
                                                                  QStringLiteral("IN-PATIENT TRANSACTIONS (CASH)")});
-        ReportViewer viewer;
-        viewer.resize(1000, 800);
-        viewer.SetReportSource(gReport);
-        viewer.Zoom(1);
-        viewer.ViewReport();
-        const QPixmap shown = viewer.grab();
-        benchmark::DoNotOptimize(shown.cacheKey());
+        showFirstPage();
     }
+}
+
+// Answers Yes to the export question, quietly.
+class YesUi : public BenchUi {
+protected:
+    int messageBox(const QString&, int, const QString&) override { return vbYes; }
+};
+
+void BM_CashDiskette(benchmark::State& state) {
+    QTemporaryDir diskette;
+    SaveSetting("TarvenAR", "FILESYSTEM", "DISKETTEFOLDER", diskette.path());
+    frmPerDoctorPerOR& w = window();
+    w.Arrange(3);
+    w.optCash->click();
+    for (auto _ : state) {
+        w.ExportDiskette();
+        state.PauseTiming();
+        gReport.reset();
+        state.ResumeTiming();
+    }
+    QFile file(QDir(diskette.path()).filePath("PAYROLL.dat"));
+    state.counters["bytes"] = double(file.size());
+    SaveSetting("TarvenAR", "FILESYSTEM", "DISKETTEFOLDER", "");
+}
+
+void BM_AccountingLaidOut(benchmark::State& state) {
+    BenchServer()->Execute("Billing..sp_Velk_StampDisbursement '12/01/2026', '12/31/2026', '', '3', 'I'");
+    BenchServer()->Execute("Billing..sp_Velk_PostDoctorsReport '12/01/2026', '12/31/2026', 'BENCH', 'CC', 'I'");
+    for (auto _ : state) {
+        OpenReportFile(gReportFolder + "/rptDoctorsReport_AR_POSTED_Details.rpt",
+                       {QStringLiteral("12/01/2026"), QStringLiteral("12/31/2026"), QString(), gCompany, 3, gAddress1, QStringLiteral("BENCH"),
+                        QStringLiteral("W"), QString(), QStringLiteral("I"), QStringLiteral("CC"), QStringLiteral("IN-PATIENT TRANSACTION - CASH")});
+        showFirstPage();
+    }
+    BenchServer()->Execute("UPDATE Billing..tbVelkDoctorsFeeCollected SET PostedDate = NULL, DocNumber = NULL");
+    BenchServer()->Execute("DELETE FROM Billing..tbVelkPostedDoctorsReport");
+    BenchServer()->Execute("DELETE FROM Billing..tbbillPostedDisbHeader");
 }
 
 void BM_PostCheck(benchmark::State& state) {
@@ -171,6 +226,8 @@ BENCHMARK(BM_CheckListQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckListBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenerateCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SummaryLaidOut)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CashDiskette)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AccountingLaidOut)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PostCheck)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
@@ -179,7 +236,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setUi(std::make_unique<BenchUi>());
+    QStandardPaths::setTestModeEnabled(true);
+    setUi(std::make_unique<YesUi>());
     buildServer();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #include "RegisterDoctors.h"
 
 #include "commission/frmCommission.h"
+#include "disbursement/frmAcctConso.h"
 #include "disbursement/frmPerDoctorPerOR.h"
 #include "feereports/frmMedicalFeeCollection.h"
 #include "shell/frmMain.h"
@@ -30,6 +31,28 @@ void RegisterDoctors() {
     frmMain::RegisterCommand(QStringLiteral("mnuDetails"), [] { OpenDisbursement(1); });
     frmMain::RegisterCommand(QStringLiteral("mnuSummary"), [] { OpenDisbursement(2); });
     frmMain::RegisterCommand(QStringLiteral("mnuCommission"), [] { OpenCommission(); });
+    frmMain::RegisterCommand(QStringLiteral("mnuATM"), [] { OpenDisbursement(3); });
+    frmMain::RegisterCommand(QStringLiteral("mnuSupport"), [] { OpenDisbursement(4); });
+    frmMain::RegisterCommand(QStringLiteral("mnuPosted"), [] { OpenDisbursement(5); });
+    frmMain::RegisterCommand(QStringLiteral("mnuAcct"), [] { OpenDisbursement(6); });
+    frmMain::RegisterCommand(QStringLiteral("mnuUnpost"), [] { OpenDisbursement(7); });
+    frmMain::RegisterCommand(QStringLiteral("mnuLocalPosting"), [] { OpenDisbursement(8); });
+    frmMain::RegisterCommand(QStringLiteral("mnuConso"), [] { OpenAcctConso(); });
+
+    using Routine = frmPerDoctorPerOR::Routine;
+    const std::pair<Routine, void (frmPerDoctorPerOR::*)()> routines[] = {
+        {Routine::ExportDiskette, &frmPerDoctorPerOR::ExportDiskette},
+        {Routine::ExportSupportingCopy, &frmPerDoctorPerOR::ExportSupportingCopy},
+        {Routine::ExportDiskette_Card, &frmPerDoctorPerOR::ExportDiskette_Card},
+        {Routine::ExportSupportingCopy_Card, &frmPerDoctorPerOR::ExportSupportingCopy_Card},
+        {Routine::ExportDiskette_Check, &frmPerDoctorPerOR::ExportDiskette_Check},
+        {Routine::ExportSupportingCopy_Check, &frmPerDoctorPerOR::ExportSupportingCopy_Check},
+        {Routine::ViewPostedTransaction, &frmPerDoctorPerOR::ViewPostedTransaction},
+        {Routine::ViewPostedTransactionAcctng, &frmPerDoctorPerOR::ViewPostedTransactionAcctng},
+        {Routine::UnpostDisbursement, &frmPerDoctorPerOR::UnpostDisbursement},
+        {Routine::ViewLocalCopy, &frmPerDoctorPerOR::ViewLocalCopy},
+    };
+    for (const auto& [routine, member] : routines) frmPerDoctorPerOR::SetRoutine(routine, [member](frmPerDoctorPerOR& w) { (w.*member)(); });
 }
 
 }  // namespace ar

@@ -8,7 +8,9 @@
 #include "support/ScriptedUi.h"
 #include "support/TestServer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -190,6 +192,41 @@ TEST(FileSystem, ChecksAndDeletesFiles) {
     } catch (const VbError& e) {
         EXPECT_EQ(e.Number(), 53);
     }
+}
+
+TEST(FileSystem, DriveAIsTheDisketteFolderWhateverTheCase) {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    const QString diskette = dir.filePath("A");
+    FileSystemObject fs;
+    // By default the folder "A" of the application-data folder, which nothing creates.
+    SaveSetting("TarvenAR", "FILESYSTEM", "DISKETTEFOLDER", "");
+    EXPECT_EQ(FileSystemObject::DisketteFolder(), QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/A"));
+    SaveSetting("TarvenAR", "FILESYSTEM", "DISKETTEFOLDER", diskette);
+    struct Case {
+        const char* drive;
+        bool exists;
+    };
+    const Case drives[] = {{"A", false}, {"A:", false}, {"a:\\", false}};
+    for (const Case& c : drives) EXPECT_EQ(fs.DriveExists(c.drive), c.exists) << c.drive;
+    ASSERT_TRUE(QDir().mkpath(diskette));
+    for (const char* drive : {"A", "A:", "a:\\"}) EXPECT_TRUE(fs.DriveExists(drive)) << drive;
+    EXPECT_EQ(fs.BuildPath("A:\\", "PAYROLL.dat"), "A:\\PAYROLL.dat");
+    EXPECT_EQ(fs.LocalPath("A:\\PAYROLL.dat"), QDir(diskette).filePath("PAYROLL.dat"));
+    QFile f(QDir(diskette).filePath("PAYROLL.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    for (const char* name : {"A:\\PAYROLL.dat", "A:\\Payroll.dat", "a:/payroll.DAT"}) {
+        EXPECT_TRUE(fs.FileExists(name)) << name;
+        EXPECT_EQ(fs.LocalPath(name), f.fileName()) << name;
+    }
+    EXPECT_FALSE(fs.FileExists("A:\\OTHER.dat"));
+    fs.DeleteFile("A:\\Payroll.dat");
+    EXPECT_FALSE(QFileInfo::exists(f.fileName()));
+    // Other paths are this workstation's own.
+    EXPECT_EQ(fs.LocalPath("C:\\My Documents\\a.xls"), "C:/My Documents/a.xls");
+    EXPECT_EQ(fs.LocalPath("/tmp/Ab.txt"), "/tmp/Ab.txt");
+    SaveSetting("TarvenAR", "FILESYSTEM", "DISKETTEFOLDER", "");
 }
 
 TEST(SettingsStore, KeepsAValueByApplicationSectionAndKey) {

@@ -4,6 +4,8 @@
 // transaction; the report files over the demo month.
 #include "reports/ReportsTestSupport.h"
 
+#include "DisbursementTestSupport.h"
+
 #include "doctors/RegisterDoctors.h"
 #include "doctors/disbursement/DisbursementClass.h"
 #include "doctors/disbursement/DisbursementExport.h"
@@ -36,13 +38,6 @@ namespace {
 
 using namespace disbursement;
 
-// A report's values as text: dates "mm/dd/yyyy", numbers as VB writes them.
-QStringList texts(const QVariantList& values) {
-    QStringList out;
-    for (const QVariant& v : values)
-        out << (v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString("MM/dd/yyyy") : vb::CStr(v));
-    return out;
-}
 
 class DisbursementTest : public ReportsTest {
 protected:

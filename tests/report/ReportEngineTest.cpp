@@ -259,7 +259,7 @@ TEST_F(EngineTest, PlainTextExportsFixedWidthColumns) {
     options.FormatType = crEFTText;
     options.DiskFileName = dir.filePath("accounts.txt");
     EXPECT_EQ(report->Export(), dir.filePath("accounts.txt"));
-    const QStringList lines = QString::fromUtf8(readFile(dir.filePath("accounts.txt"))).split("\r\n");
+    const QStringList lines = QString::fromLatin1(readFile(dir.filePath("accounts.txt"))).split("\r\n");
     EXPECT_TRUE(lines.contains("1001     O'BRIEN, PAT         01/15/2026     1,500.50"));
     EXPECT_TRUE(lines.contains("1002     PEÑA, ANA            02/01/2026       200.00"));
     EXPECT_TRUE(lines.contains("Total ZENITH                                 1,000.00"));

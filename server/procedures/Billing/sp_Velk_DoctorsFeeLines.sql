@@ -2,7 +2,7 @@
 -- withheld, what the card company or bank keeps and what is left for the doctor.
 --   @CopyKind     1 doctors without a bank account, 2 with one, 3 and 4 both
 --   @TaxLetter    W: the tax is withheld at the fee's rate (else the doctor's); O: none
---   @ClassLetter  I in-patients, C cash patients, A AR patients, O out-patients
+--   @ClassLetter  I in-patients, C cash patients, A AR patients, O out-patients, '' every class
 --   @Kind         CA: what the DETAILED page lists (in- and out-patients' cash fees, every
 --                 fee of cash and AR patients); CH checks; CD cards
 --   @Unposted     1: only fees not yet paid out
@@ -49,7 +49,7 @@ BEGIN
           LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.DoctorID
           LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = f.HospNum
           WHERE f.TransDate >= @Start AND f.TransDate < @After
-            AND f.ClassCode = @ClassLetter
+            AND (@ClassLetter = '' OR f.ClassCode = @ClassLetter)
             AND (@Doctor = '' OR f.DoctorID = @Doctor)
             AND (f.TransType = @Kind OR (@Kind = 'CA' AND @ClassLetter IN ('C', 'A')))
             AND (@Unposted <> '1' OR f.PostedDate IS NULL)

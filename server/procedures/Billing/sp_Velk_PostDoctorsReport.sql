@@ -16,9 +16,7 @@ BEGIN
     DECLARE @DocNumber varchar(9)
     SET @Start = Convert(datetime, @StartDate)
     SET @End = Convert(datetime, @EndDate)
-    SET @DocNumber = @ClassLetter + Right(Convert(varchar(4), Year(@End)), 2)
-                     + Right('0' + Convert(varchar(2), Month(@End)), 2) + Right('0' + Convert(varchar(2), Day(@End)), 2)
-                     + CASE WHEN @ClassLetter = 'O' THEN 'CC' ELSE @TransType END
+    SET @DocNumber = dbo.fn_Velk_DisbursementDocNumber(@End, @TransType, @ClassLetter)
 
     INSERT INTO tbVelkPostedDoctorsReport (StartDate, EndDate, TransType, ClassCode, UserId, DatePosted)
     VALUES (@Start, @End, @TransType, @ClassLetter, @UserID, GetDate())

@@ -132,4 +132,97 @@ QString AlreadyPostedMessage(const QString& from, const QString& to, const QStri
     return "Transaction for " + from + " to " + to + " has already been posted by " + user + " last " + datePosted + ".";
 }
 
+PostedTransaction PostedTransactionOf(PatientClass c, bool check, bool card) {
+    if (c == PatientClass::Cash) return {QStringLiteral("CA"), QStringLiteral("CASH TRANSACTION")};
+    if (c == PatientClass::AR) return {QStringLiteral("AR"), QStringLiteral("AR TRANSACTION")};
+    if (c == PatientClass::OutPatient) return {QStringLiteral("CC"), QStringLiteral("OUT-PATIENT TRANSACTION")};
+    if (check) return {QStringLiteral("CH"), QStringLiteral("CHECK TRANSACTION")};
+    if (card) return {QStringLiteral("CD"), QStringLiteral("CARD TRANSACTION")};
+    return {QStringLiteral("CC"), QStringLiteral("IN-PATIENT TRANSACTION - CASH")};
+}
+
+QString DocumentNumber(PatientClass c, bool check, bool card, const QDate& periodEnd) {
+    // The period end's own year, month and day, whatever the workstation's date order.
+    return ClassLetter(c) + periodEnd.toString(QStringLiteral("yyMMdd")) + PostedTransactionOf(c, check, card).type;
+}
+
+QString PostedCopyCaption(CopyChoice copy) { return copy == CopyChoice::All ? QString() : PageCopyCaption(copy); }
+
+QString PostedCopySuffix(CopyChoice copy) { return copy == CopyChoice::All ? QString() : DetailedCopyCaption(copy); }
+
+QString PostedReportFile(bool detailed) {
+    return detailed ? QStringLiteral("\\rptDoctorsReportDetailsPosted.rpt") : QStringLiteral("\\rptDoctorsReportPosted.rpt");
+}
+
+QString AccountingReportFile(bool detailed, bool byWTax) {
+    return QStringLiteral("\\rptDoctorsReport_AR_POSTED") + (detailed ? QStringLiteral("_Details") : QString()) +
+           (byWTax ? QStringLiteral("_GroupbyWTax") : QString()) + QStringLiteral(".rpt");
+}
+
+QString ConsolidatedReportFile(bool detailed, bool byWTax) {
+    return QStringLiteral("\\rptDoctorsReport_Acctng_Consolidated") + (detailed ? QStringLiteral("_Details") : QString()) +
+           (byWTax ? QStringLiteral("_WTax") : QString()) + QStringLiteral(".rpt");
+}
+
+BankSource DetailedBankSource(PatientClass c) {
+    const QString procedure = QStringLiteral("Billing..sp_Report_BankRemittance_Disk");
+    switch (c) {
+    case PatientClass::OutPatient: return {procedure + "_OP", QStringLiteral("\\DiskStringReportOP.rpt")};
+    case PatientClass::Cash: return {procedure + "_Cash", QStringLiteral("\\DiskStringReportCash.rpt")};
+    case PatientClass::AR: return {procedure + "_AR", QStringLiteral("\\DiskStringReportAR.rpt")};
+    case PatientClass::InPatient: break;
+    }
+    return {procedure, QStringLiteral("\\DiskStringReport.rpt")};
+}
+
+BankSource CardBankSource() { return {QStringLiteral("Billing..sp_Report_BankRemittance_Disk_Card"), QStringLiteral("\\DiskStringReportCard.rpt")}; }
+
+// The check page prints its records with the in-patients' report.
+BankSource CheckBankSource() { return {QStringLiteral("Billing..sp_Report_BankRemittance_Disk_Check"), QStringLiteral("\\DiskStringReport.rpt")}; }
+
+QString BankRemittanceSql(const QString& procedure, const QString& from, const QString& to) {
+    return procedure + " " + quotedArguments({from, to}, QStringLiteral(", "));
+}
+
+QByteArray RewriteExportFile(const QByteArray& exported) {
+    QByteArray result;
+    bool lineRead = false;
+    qsizetype at = 0;
+    const qsizetype size = exported.size();
+    while (at < size) {
+        qsizetype end = at;
+        while (end < size && exported[end] != '\r' && exported[end] != '\n') ++end;
+        QByteArray line = exported.mid(at, end - at);
+        // A line ends in CR LF, CR or LF.
+        at = end < size && exported[end] == '\r' && end + 1 < size && exported[end + 1] == '\n' ? end + 2 : end + 1;
+        if (line.isEmpty()) {
+            lineRead = true;
+            continue;
+        }
+        if (line.startsWith(' ')) line.remove(0, 1);
+        if (lineRead) result += "\r\n";
+        result += line;
+        lineRead = true;
+    }
+    return result;
+}
+
+QString UnpostDisbursementSql(PatientClass c, const QString& from, const QString& to, const QString& user, const QString& type) {
+    const QString procedure = c == PatientClass::AR ? QStringLiteral("Billing..sp_Velk_UnpostDisbursement_AR") : QStringLiteral("Billing..sp_Velk_UnpostDisbursement");
+    return withReportArguments(procedure, from, to, user, type, ClassLetter(c));
+}
+
+QString PostedHeaderSql(const QString& documentNumber) {
+    return "SELECT DocNumber FROM Billing..tbbillPostedDisbHeader WHERE DocNumber = '" + EscapeQuotes(documentNumber) + "'";
+}
+
+QString UpdateRemittanceDateSql(const QString& documentNumber, const QString& remittanceDate) {
+    return "Update Billing..tbbillPostedDisbHeader set RemittanceDate = '" + remittanceDate + "' where DocNumber = '" + EscapeQuotes(documentNumber) + "'";
+}
+
+QString RemittanceLogSql(const QString& documentNumber, const QString& remittanceDate, const QString& user) {
+    return "Insert into Billing..tbVelkRemittanceLog(Transdate, DocNum, RemittanceDate, UserID) values(GetDate(), '" + EscapeQuotes(documentNumber) +
+           "', '" + remittanceDate + "', '" + EscapeQuotes(user) + "' )";
+}
+
 }  // namespace ar::disbursement

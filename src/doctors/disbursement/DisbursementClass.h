@@ -2,6 +2,7 @@
 // The codes of the doctors' disbursement and the statements that carry them. Every routine
 // of the disbursement window derives its class letter, transaction type, copy kind and tax
 // letter here from the options chosen, so the report, the posting and the check agree.
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -48,5 +49,52 @@ QString PostDisbursementSql(PatientClass c, const QString& from, const QString& 
 
 // "Transaction for <from> to <to> has already been posted by <user> last <when>."
 QString AlreadyPostedMessage(const QString& from, const QString& to, const QString& user, const QString& datePosted);
+
+// A posted disbursement's transaction type and title, as the accounting report and the
+// document number take them from the DETAILED page: "CA" cash patients, "AR" AR patients,
+// "CC" out-patients, else "CH" with "Check", "CD" with "Card", otherwise "CC" (in-patients'
+// cash). Unlike the posting's type it does not look at "Check Transaction".
+struct PostedTransaction {
+    QString type;
+    QString title;
+};
+PostedTransaction PostedTransactionOf(PatientClass c, bool check, bool card);
+// The nine-character document number of a posted disbursement: class letter, the period
+// end's year (two digits), month and day, and the transaction type ("I261215CH").
+QString DocumentNumber(PatientClass c, bool check, bool card, const QDate& periodEnd);
+
+// The copy caption of the posted report ("LOCAL COPY", "BANK COPY", empty for both) and the
+// suffix of the accounting report (" - LOCAL COPY", " - BANK COPY", empty).
+QString PostedCopyCaption(CopyChoice copy);
+QString PostedCopySuffix(CopyChoice copy);
+
+// The report files of the posted, accounting and consolidated reports.
+QString PostedReportFile(bool detailed);
+QString AccountingReportFile(bool detailed, bool byWTax);
+QString ConsolidatedReportFile(bool detailed, bool byWTax);
+
+// Where a bank payroll file comes from: the procedure that fills the bank's work table and
+// the report that prints its records.
+struct BankSource {
+    QString procedure;
+    QString report;
+};
+BankSource DetailedBankSource(PatientClass c);
+BankSource CardBankSource();
+BankSource CheckBankSource();
+QString BankRemittanceSql(const QString& procedure, const QString& from, const QString& to);
+
+// The bank file as the bank reads it, from the engine's text export: empty lines dropped,
+// one leading blank cut from each line, lines joined by CR LF, no line end after the last
+// (one that starts the file with empty lines begins with CR LF). Bytes in, bytes out: the
+// file's 8-bit text is never decoded.
+QByteArray RewriteExportFile(const QByteArray& exported);
+
+// Unposting: the AR patients' procedure for the AR class, else the common one.
+QString UnpostDisbursementSql(PatientClass c, const QString& from, const QString& to, const QString& user, const QString& type);
+// The remittance date: the header read, set and logged. Dates are "mm/dd/yyyy" texts.
+QString PostedHeaderSql(const QString& documentNumber);
+QString UpdateRemittanceDateSql(const QString& documentNumber, const QString& remittanceDate);
+QString RemittanceLogSql(const QString& documentNumber, const QString& remittanceDate, const QString& user);
 
 }  // namespace ar::disbursement

@@ -1,6 +1,7 @@
 #include "frmPerDoctorPerOR.h"
 
 #include "DisbursementExport.h"
+#include "DisbursementSupport.h"
 #include "accounts/AccountWindowKit.h"
 #include "accounts/LedgerSupport.h"
 #include "platform/components/clsCodeSearch.h"
@@ -38,7 +39,6 @@ using namespace disbursement;
 
 namespace {
 
-const QString kViewerCaption = QStringLiteral("P. S. Disbursements");
 const QString kViewPosted = QStringLiteral("&View Posted Transaction");
 
 // How a menu command arranges the window before showing it. Every control it names is put
@@ -123,11 +123,6 @@ CopyChoice copyOf(const QRadioButton* bank, const QRadioButton* local) {
     return CopyChoice::All;
 }
 
-// A report file as the report folder holds it ("\rptX.rpt" from the table).
-QString reportPath(const QString& file) { return gReportFolder + "/" + file.mid(1); }
-
-QString employeeName() { return gCurrentUser ? gCurrentUser->employeename() : QString(); }
-QString employeeCode() { return gCurrentUser ? gCurrentUser->employeecode() : QString(); }
 
 // A value of the list as the grid shows it: empty for a null, else formatted.
 QString cellText(const QVariant& value, const QString& pattern = QString()) {
@@ -178,6 +173,7 @@ frmPerDoctorPerOR::frmPerDoctorPerOR() {
     connect(txtCollectorID, &QLineEdit::textChanged, this, [this] { txtCollectorName->clear(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { RunGuarded([this] { cmdUpdate_Click(); }); });
     connect(cmdPost, &QPushButton::clicked, this, [this] { cmdPost_Click(); });
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { cmdGenerate_Click(); });
     connect(cmdGenerateCheck, &QPushButton::clicked, this, [this] { cmdGenerateCheck_Click(); });
@@ -544,7 +540,8 @@ void frmPerDoctorPerOR::cmdView_Click() {
         case 5: runRoutine(Routine::ViewPostedTransaction); return;
         case 6: runRoutine(Routine::ViewPostedTransactionAcctng); return;
         case 7:
-            if (runRoutine(Routine::UnpostDisbursement)) ui().MsgBox(QStringLiteral("Transaction successfully unposted!"), vbInformation);
+            m_success = false;
+            if (runRoutine(Routine::UnpostDisbursement) && m_success) ui().MsgBox(QStringLiteral("Transaction successfully unposted!"), vbInformation);
             return;
         case 8: runRoutine(Routine::ViewLocalCopy); return;
         default: viewDetailedReport();
@@ -561,12 +558,12 @@ void frmPerDoctorPerOR::viewDetailedReport() {
     int kind = CopyKind(copy);
     const bool payroll = m_reportType == 1 && optReportOption[3]->isChecked() && !txtDoctorID->text().isEmpty();
     if (payroll) kind = 4;
-    const QString file = reportPath(DetailedReportFile(m_reportType, payroll, cls, groupOf(optGroupDate, optGroupWTax)));
-    OpenReportFile(file, {from, to, txtDoctorID->text(), gCompany, kind, gAddress1, employeeName(), TaxLetter(WithTax()),
+    const QString file = ReportPath(DetailedReportFile(m_reportType, payroll, cls, groupOf(optGroupDate, optGroupWTax)));
+    OpenReportFile(file, {from, to, txtDoctorID->text(), gCompany, kind, gAddress1, UserName(), TaxLetter(WithTax()),
                           DetailedCopyCaption(copy), ClassLetter(cls), ClassTitle(cls)});
     ui().setHourglass(false);
     if (qtn) OfferDocumentsFolderExport(file);
-    ShowReport(false, kViewerCaption, false, true);
+    ShowReport(false, ViewerCaption(), false, true);
 }
 
 void frmPerDoctorPerOR::InitCashGrid() { layOutGrid(ctlCard, true); }
@@ -677,16 +674,16 @@ void frmPerDoctorPerOR::cmdViewCard_Click() {
             // The bank routines leave their own report open to be shown.
             if (!runRoutine(m_reportType == 3 ? Routine::ExportDiskette_Card : Routine::ExportSupportingCopy_Card)) return;
             ui().setHourglass(false);
-            ShowReport(false, kViewerCaption, false, true);
+            ShowReport(false, ViewerCaption(), false, true);
             return;
         }
         const CopyChoice copy = copyOf(optCardBank, optCardLocal);
-        const QString file = reportPath(CardReportFile(m_reportType, groupOf(optCardDate, optCardWTax)));
-        OpenReportFile(file, {from, to, txtDoctorID->text(), gCompany, CopyKind(copy), gAddress1, employeeName(), tax, classLetter,
+        const QString file = ReportPath(CardReportFile(m_reportType, groupOf(optCardDate, optCardWTax)));
+        OpenReportFile(file, {from, to, txtDoctorID->text(), gCompany, CopyKind(copy), gAddress1, UserName(), tax, classLetter,
                               PageCopyCaption(copy), classTitle});
         ui().setHourglass(false);
         if (qtn) OfferDocumentsFolderExport(file);
-        ShowReport(false, kViewerCaption, false, true);
+        ShowReport(false, ViewerCaption(), false, true);
     });
 }
 
@@ -700,19 +697,19 @@ void frmPerDoctorPerOR::cmdCheckView_Click() {
         if (m_reportType == 3 || m_reportType == 4) {
             if (!runRoutine(m_reportType == 3 ? Routine::ExportDiskette_Check : Routine::ExportSupportingCopy_Check)) return;
         } else {
-            const QString file = reportPath(CheckReportFile(m_reportType, groupOf(optCheckDate, optCheckWTax)));
-            OpenReportFile(file, {from, to, txtDoctorID->text(), gCompany, CopyKind(copy), gAddress1, employeeName(), tax,
+            const QString file = ReportPath(CheckReportFile(m_reportType, groupOf(optCheckDate, optCheckWTax)));
+            OpenReportFile(file, {from, to, txtDoctorID->text(), gCompany, CopyKind(copy), gAddress1, UserName(), tax,
                                   PageCopyCaption(copy), classLetter});
             OfferDisbursementExport(file, crEFTExcel80);
         }
         ui().setHourglass(false);
-        ShowReport(false, kViewerCaption, false, true);
+        ShowReport(false, ViewerCaption(), false, true);
     });
 }
 
 // The message of a report already posted, or none.
 static std::optional<QString> alreadyPostedMessage(const QString& from, const QString& to, const QString& type, const QString& classLetter) {
-    Recordset rs = SQLConnection()->Execute(CheckDocPostedSql(from, to, employeeCode(), type, classLetter));
+    Recordset rs = SQLConnection()->Execute(CheckDocPostedSql(from, to, UserCode(), type, classLetter));
     if (rs.Eof()) {
         rs.Close();
         return std::nullopt;
@@ -739,7 +736,7 @@ void frmPerDoctorPerOR::PostFinalTransaction(const QString& startDate, const QSt
     m_success = true;
     const PatientClass cls = DetailedClass();
     SQLConnection()->Execute(PostDisbursementSql(cls, startDate, endDate, doctor, copyKind));
-    SQLConnection()->Execute(PostDoctorsReportSql(startDate, endDate, employeeCode(), TransactionType(cls, chkCheck->isChecked()), ClassLetter(cls)));
+    SQLConnection()->Execute(PostDoctorsReportSql(startDate, endDate, UserCode(), TransactionType(cls, chkCheck->isChecked()), ClassLetter(cls)));
 }
 
 void frmPerDoctorPerOR::cmdPost_Click() {
@@ -783,7 +780,7 @@ void frmPerDoctorPerOR::postList(bool card) {
                     if (card) PostTransactionCard(doctor, admission, to);
                     else PostTransaction(doctor, admission, to);
                 }
-                if (m_success) connection.Execute(PostDoctorsReportSql(from, to, employeeCode(), type, classLetter));
+                if (m_success) connection.Execute(PostDoctorsReportSql(from, to, UserCode(), type, classLetter));
             });
         } catch (...) {
             m_success = false;

@@ -59,6 +59,28 @@ public:
     bool Success() const { return m_success; }
     void SetSuccess(bool value) { m_success = value; }
 
+    // The bank modes: mode 3 writes the bank payroll file on drive A, mode 4 the bank's
+    // supporting copy. The Card and Check routines leave their report open for their page
+    // to show; the DETAILED page's show it themselves.
+    void ExportDiskette();
+    void ExportSupportingCopy();
+    void ExportDiskette_Card();
+    void ExportSupportingCopy_Card();
+    void ExportDiskette_Check();
+    void ExportSupportingCopy_Check();
+    // The posted-disbursement (mode 5), accounting (6) and local-copy (8) reports.
+    void ViewPostedTransaction();
+    void ViewPostedTransactionAcctng();
+    void ViewLocalCopy();
+    // Takes back the posted disbursement of the class and period (mode 7); refuses one not
+    // posted, leaving the success flag false.
+    void UnpostDisbursement();
+    // Sets the remittance date of a posted disbursement and logs it; refuses a document
+    // number without a header, leaving the success flag false.
+    void UpdateRemittanceDate(const QString& documentNumber);
+    // The "Update" button: the document number of the selection and its remittance date.
+    void cmdUpdate_Click();
+
     // The routines of the other modes, run by the pages' report buttons.
     enum class Routine {
         ExportDiskette, ExportSupportingCopy, ViewPostedTransaction, ViewPostedTransactionAcctng, UnpostDisbursement, ViewLocalCopy,
@@ -185,6 +207,8 @@ private:
     void fillList(bool card);
     void layOutGrid(ctlGrid* grid, bool card);
     bool runRoutine(Routine routine);
+    void exportCardOrCheckDiskette(const disbursement::BankSource& source, int fromPicker);
+    void exportCardOrCheckCopy(const QString& reportFile, int fromPicker);
 
     int m_reportType = 0;
     QString m_startDate;

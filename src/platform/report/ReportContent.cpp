@@ -282,7 +282,9 @@ void writePlainText(const Content& content, const QString& path) {
         lines << QString();
         textPart(lines, sub);
     }
-    writeFile(path, (lines.join("\r\n") + "\r\n").toUtf8());
+    // Every plain-text file of the system is a bank file or its copy, whose widths count bytes:
+    // the workstation's 8-bit code page, one byte a character.
+    writeFile(path, (lines.join("\r\n") + "\r\n").toLatin1());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include "disbursement/frmPerDoctorPerOR.h"
 #include "feereports/frmMedicalFeeCollection.h"
+#include "referral/frmMedicalStaffBenefits.h"
+#include "referral/frmReportPeriodDocReferral.h"
 #include "shell/frmMain.h"
 
 namespace ar {
@@ -28,6 +30,10 @@ void RegisterDoctors() {
     for (int index : {0, 1}) frmMain::RegisterCommand(QStringLiteral("mnuPFPatientLedger"), index, [pfPatientLedger, index] { pfPatientLedger(index); });
     frmMain::RegisterCommand(QStringLiteral("mnuDetails"), [] { OpenDisbursement(1); });
     frmMain::RegisterCommand(QStringLiteral("mnuSummary"), [] { OpenDisbursement(2); });
+    frmMain::RegisterCommand(QString(), [] { OpenDoctorsReferralDiscount(); }, {QStringLiteral("DocDiscRef")});
+    frmMain::RegisterCommand(QStringLiteral("mnuDoctorCommissionOthers"), [] { OpenDoctorsCommission(QStringLiteral("NEW")); });
+    frmMain::RegisterCommand(QStringLiteral("mnuDoctorCommissionReprint"), [] { OpenDoctorsCommission(QStringLiteral("REPRINT")); });
+    frmMain::RegisterCommand(QStringLiteral("mnuMedicalStaffBenefits"), [] { OpenMedicalStaffBenefits(); });
 }
 
 }  // namespace ar

@@ -106,7 +106,7 @@ TEST_F(CommissionsPaidTest, TheNewModeProposesTheCountersNextNumber) {
         QString number;
         bool readOnly;
     };
-    const Case cases[] = {{nullptr, "00000001", false}, {"NULL", "00000001", true}, {"41", "00000042", true}, {"123456789", "12345678", true}};
+    const Case cases[] = {{nullptr, "00000001", false}, {"NULL", "00000001", true}, {"41", "00000042", true}, {"123456789", "12345679", true}};
     for (const Case& c : cases) {
         db.Run("DELETE FROM Billing..tbVelkCommissionNumber");
         if (c.counter) setCounter(c.counter);

@@ -13,9 +13,9 @@ BEGIN
     DECLARE @Doc varchar(10)
     SET @Doc = LTrim(RTrim(IsNull(@DocNum, '')))
     IF @Doc = ''
-        SELECT TOP 1 @Doc = DocNum FROM tbDoctorsReferralHeader
-        WHERE Status = 'P' AND StartDate < DateAdd(day, 1, @EndDate) AND EndDate >= @StartDate
-        ORDER BY StartDate, PostDate
+        SET @Doc = (SELECT TOP 1 DocNum FROM tbDoctorsReferralHeader
+            WHERE Status = 'P' AND StartDate < DateAdd(day, 1, @EndDate) AND EndDate >= @StartDate
+            ORDER BY StartDate, PostDate)
     SELECT IsNull(@Doc, '') AS DocNum,
         CASE IsNull(@Mode, '') WHEN '0' THEN 'REPRINT' WHEN '1' THEN 'VIEW ONLY' ELSE '' END AS Copy,
         IsNull(d.DoctorID, '') AS DoctorID,

@@ -8,13 +8,17 @@
 #include "doctors/RegisterDoctors.h"
 #include "doctors/referral/frmReportDocNumRevoke.h"
 #include "doctors/referral/frmReportPeriodDocReferral.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/report/ReportLayout.h"
 #include "shell/frmMain.h"
+#include "support/ReportLayoutCheck.h"
 
 #include <QAction>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -430,6 +434,47 @@ TEST_F(ReferralDiscountTest, TheReportFilesListTheRangesDiscountsPerDoctor) {
         }
         EXPECT_EQ(headings, c.headings) << c.file;
         EXPECT_DOUBLE_EQ(total, c.discount) << c.file;
+    }
+}
+
+// The demo's referral document, counters and examinations: the posted range answers its own
+// document, and every report file of the referral and commission windows lists the demo's
+// rows and prints cleanly on letter paper.
+TEST(ReferralDemo, TheDemoRowsServeThePostingAndTheReports) {
+    auto demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
+    Recordset last = demo->Execute("Billing.dbo.[VELK_GetLastDocNum]");
+    ASSERT_FALSE(last.Eof());
+    EXPECT_EQ(last.Fields("DocNum").toInt(), 41);
+    Recordset posted = demo->Execute("Billing.dbo.[VELK_CheckIfPosted] '11/10/2026','11/20/2026'");
+    ASSERT_FALSE(posted.Eof());
+    EXPECT_EQ(posted.Fields("DocNum").toString(), "1");
+    EXPECT_TRUE(demo->Execute("Billing.dbo.[VELK_CheckIfPosted] '12/01/2026','12/10/2026'").Eof());
+    EXPECT_GT(demo->Execute("SELECT Count(*) FROM Billing..TbDoctorsReferral WHERE DocNum = '1'").Fields(0).toInt(), 0);
+    demo->Execute("Billing..spVelk_GenerateDoctorsCommisionPaid '12/01/2026','12/10/2026','00000042','XR',''");
+    const std::pair<const char*, QVariantList> files[] = {
+        {"DoctorsReferralDiscountReportSummary", {"11/01/2026", "12/12/2026", "", "1"}},
+        {"DoctorsReferralDiscountReportDetailed", {"12/01/2026", "12/10/2026", "42", ""}},
+        {"DoctorsReferralDiscountReportDetailed", {"11/01/2026", "11/15/2026", "", "0"}},
+        {"MedicalStaffBenefits", {"12/01/2026", "12/10/2026", "XR", "ADDRESS"}},
+        {"DoctorsCommisionPaid", {"XR", "00000042", "TARVEN", "ADDRESS", "CLERK", "12/01/2026", "12/10/2026", "12/12/2026", "10:00:00", ""}},
+    };
+    for (const auto& [name, values] : files) {
+        SCOPED_TRACE(name);
+        try {
+            auto report = ReportApplication().OpenReport(QString("/opt/ar/REPORTS_ZKP/%1.rpt").arg(name), 1);
+            report->SetConnection(demo);
+            report->ReportTitle = "TARVEN DEMO MEDICAL CENTER";
+            ASSERT_EQ(report->ParameterFields().size(), size_t(values.size()));
+            for (int i = 0; i < values.size(); ++i) report->ParameterFields().at(size_t(i)).SetCurrentValue(values[i]);
+            const report::Content& content = report->Content();
+            EXPECT_GT(content.recordCount, 0);
+            EXPECT_TRUE(report::Layout(content, QSizeF(1000, 700)).plainText().contains("Total"));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            ExpectCleanPages(*report->LayoutFor(&printer), name);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
     }
 }
 

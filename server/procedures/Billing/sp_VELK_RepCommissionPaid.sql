@@ -13,8 +13,9 @@ BEGIN
     FROM tbVelkCommission k
     JOIN tbVelkCommissionPaid p ON p.CommissionNum = k.CommissionNum
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = p.DoctorID
-    LEFT JOIN tbVelkMaster v ON v.IDNum = p.IDNum
-    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    LEFT JOIN Patient_Data..tbPatient ip ON ip.IDNum = p.IDNum
+    LEFT JOIN Patient_Data..tbOutPatient op ON op.IDNum = p.IDNum
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = IsNull(ip.HospNum, op.HospNum)
     LEFT JOIN Build_File..tbCoExam e ON e.RevenueID = k.RevenueID AND e.ExamID = p.ItemID
     WHERE k.CommissionNum = LTrim(RTrim(@CommissionNum))
     ORDER BY 2, 1, 3, 5

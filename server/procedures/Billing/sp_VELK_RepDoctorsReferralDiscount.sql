@@ -26,8 +26,9 @@ BEGIN
         IsNull(d.Amount, 0) AS Amount, IsNull(d.Discount, 0) AS Discount
     FROM tbBillDiscountDetails d
     LEFT JOIN Build_File..tbCoDoctor dr ON dr.DoctorID = d.DoctorID
-    LEFT JOIN tbVelkMaster v ON v.IDNum = d.IDNum
-    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    LEFT JOIN Patient_Data..tbPatient ip ON ip.IDNum = d.IDNum
+    LEFT JOIN Patient_Data..tbOutPatient op ON op.IDNum = d.IDNum
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = IsNull(ip.HospNum, op.HospNum)
     WHERE d.DiscountCode = 'DR' AND d.TransDate >= @StartDate AND d.TransDate < DateAdd(day, 1, @EndDate)
     ORDER BY 4, 3, 5, 6
 END

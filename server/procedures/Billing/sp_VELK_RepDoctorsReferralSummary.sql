@@ -13,8 +13,9 @@ BEGIN
         Count(*) AS Lines, Sum(IsNull(d.Amount, 0)) AS Amount, Sum(IsNull(d.Discount, 0)) AS Discount
     FROM tbBillDiscountDetails d
     LEFT JOIN Build_File..tbCoDoctor dr ON dr.DoctorID = d.DoctorID
-    LEFT JOIN tbVelkMaster v ON v.IDNum = d.IDNum
-    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    LEFT JOIN Patient_Data..tbPatient ip ON ip.IDNum = d.IDNum
+    LEFT JOIN Patient_Data..tbOutPatient op ON op.IDNum = d.IDNum
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = IsNull(ip.HospNum, op.HospNum)
     WHERE d.DiscountCode = 'DR' AND d.TransDate >= @StartDate AND d.TransDate < DateAdd(day, 1, @EndDate)
     GROUP BY IsNull(d.DoctorID, ''), dr.LastName, dr.FirstName, dr.MiddleName, IsNull(d.IDNum, ''), m.LastName, m.FirstName, m.MiddleName
     ORDER BY 2, 1, 3

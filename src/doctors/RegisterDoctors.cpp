@@ -4,6 +4,8 @@
 #include "disbursement/frmAcctConso.h"
 #include "disbursement/frmPerDoctorPerOR.h"
 #include "feereports/frmMedicalFeeCollection.h"
+#include "referral/frmMedicalStaffBenefits.h"
+#include "referral/frmReportPeriodDocReferral.h"
 #include "shell/frmMain.h"
 
 namespace ar {
@@ -53,6 +55,10 @@ void RegisterDoctors() {
         {Routine::ViewLocalCopy, &frmPerDoctorPerOR::ViewLocalCopy},
     };
     for (const auto& [routine, member] : routines) frmPerDoctorPerOR::SetRoutine(routine, [member](frmPerDoctorPerOR& w) { (w.*member)(); });
+    frmMain::RegisterCommand(QString(), [] { OpenDoctorsReferralDiscount(); }, {QStringLiteral("DocDiscRef")});
+    frmMain::RegisterCommand(QStringLiteral("mnuDoctorCommissionOthers"), [] { OpenDoctorsCommission(QStringLiteral("NEW")); });
+    frmMain::RegisterCommand(QStringLiteral("mnuDoctorCommissionReprint"), [] { OpenDoctorsCommission(QStringLiteral("REPRINT")); });
+    frmMain::RegisterCommand(QStringLiteral("mnuMedicalStaffBenefits"), [] { OpenMedicalStaffBenefits(); });
 }
 
 }  // namespace ar

@@ -1,7 +1,8 @@
 -- Tables the period reports read and the maintenance runs write.
 
 -- Discount details saved by the discount computation: one row per admission, discount type
--- and revenue (or item), under the control number of the save.
+-- and revenue (or item), under the control number of the save. A doctor's referral discount
+-- (DiscountCode "DR") names the referring doctor.
 CREATE TABLE tbBillDiscountDetails (
     DetailID int IDENTITY(1,1) PRIMARY KEY,
     IDNum varchar(10) NULL,
@@ -16,7 +17,8 @@ CREATE TABLE tbBillDiscountDetails (
     ControlNum varchar(20) NULL,
     AccountNum varchar(20) NULL,
     TransDate datetime NULL,
-    UserID varchar(20) NULL
+    UserID varchar(20) NULL,
+    DoctorID varchar(10) NULL
 )
 
 CREATE INDEX ixBillDiscountDetails_IDNum ON tbBillDiscountDetails (IDNum, DiscountCode)

@@ -82,8 +82,9 @@ CREATE TABLE tbVELKLastRefNum (
 
 -- One posted doctors' referral document over the discounts of a date range. Written by
 -- position: the column order is part of the table's contract. Status "P" posted, "C" cancelled.
+-- The number is the key, so that two workstations can never file one number twice.
 CREATE TABLE tbDoctorsReferralHeader (
-    DocNum varchar(10) NULL,
+    DocNum varchar(10) NOT NULL PRIMARY KEY,
     EmployeeCode varchar(10) NULL,
     StartDate datetime NULL,
     EndDate datetime NULL,

@@ -4,6 +4,7 @@
 -- December for the attending doctors' commissions paid and the medical staff benefits.
 INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('100951', 'VILLANUEVA', 'ROSARIO', 'DIZON')
 INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('100952', 'PANGANIBAN', 'ELMER', 'SORIANO')
+UPDATE Patient_Data..tbAdmLastNumber SET LastHospNum = 100952 WHERE LastHospNum < 100952
 INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, AttendingDr1) VALUES ('26951', '100951', '11/03/2026 08:00', '11/06/2026 12:00', '100951', 'D001')
 INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, AttendingDr1) VALUES ('26952', '100952', '12/01/2026 08:00', '12/04/2026 12:00', '100952', 'D002')
 INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, AttendingDr1) VALUES ('26953', '100951', '12/05/2026 08:00', '12/09/2026 12:00', '100951', 'D004')

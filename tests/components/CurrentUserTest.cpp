@@ -5,6 +5,7 @@
 #include "platform/components/clsCurrentUser.h"
 #include "platform/components/frmLogin.h"
 #include "platform/vb/VbError.h"
+#include "support/PrivateSettings.h"
 #include "support/ScriptedUi.h"
 #include "support/TestServer.h"
 
@@ -195,6 +196,7 @@ TEST(FileSystem, ChecksAndDeletesFiles) {
 }
 
 TEST(FileSystem, DriveAIsTheDisketteFolderWhateverTheCase) {
+    ar::test::PrivateSettings settings;
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
     const QString diskette = dir.filePath("A");

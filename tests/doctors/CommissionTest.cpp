@@ -11,6 +11,7 @@
 #include "doctors/commission/frmCommission.h"
 #include "platform/components/Settings.h"
 #include "shell/frmMain.h"
+#include "support/PrivateSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -434,7 +435,7 @@ TEST_F(CommissionTest, APasswordTextWithATrailingBlankIsAccepted) {
 }
 
 TEST_F(CommissionTest, ThePasswordComesFromTheSettings) {
-    QStandardPaths::setTestModeEnabled(true);
+    PrivateSettings settings;
     SaveSetting("TarvenAR", kCommissionPasswordSection, kCommissionPasswordKey, "Gamma.7");
     open([&](frmCommission& w) {
         w.txtPassword->setText("quixel.brv");
@@ -442,8 +443,6 @@ TEST_F(CommissionTest, ThePasswordComesFromTheSettings) {
         w.txtPassword->setText("gamma.7");
         EXPECT_TRUE(w.cmdNext->isEnabled());
     });
-    SaveSetting("TarvenAR", kCommissionPasswordSection, kCommissionPasswordKey, "QUIXEL.BRV");
-    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST_F(CommissionTest, TabsSwitchPanelsWithTheirLooks) {

@@ -16,6 +16,7 @@
 #include "platform/report/ReportLayout.h"
 #include "platform/vb/Vb.h"
 #include "shell/frmMain.h"
+#include "support/PrivateSettings.h"
 #include "support/ReportLayoutCheck.h"
 
 #include <QAction>
@@ -115,6 +116,7 @@ TEST(DisbursementBankCodes, StatementsAndFiles) {
 
 class DisbursementBankTest : public ReportsTest {
 protected:
+    PrivateSettings settings;
     QTemporaryDir appData;
     QString diskette;
 

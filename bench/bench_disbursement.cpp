@@ -106,6 +106,7 @@ void buildServer() {
     SignInToBenchServer(srv, "QTN");
     gFileSystem = std::make_shared<FileSystemObject>();
     gClientName = "ZKP";  // no export question before the report
+    gReportViewerSize = "100";
 }
 
 const char* const kQuery = "Billing..sp_Bill_DoctorsReport_Check '12/01/2026', '12/31/2026', 'I'";

@@ -325,6 +325,19 @@ TEST_F(TransactionsTest, APostedLineIsFoundCountedAsADuplicateAndRemoved) {
     EXPECT_EQ(db.Count("tbBillOPDailyOut"), 0);
 }
 
+// Without a reference every line of the day without one goes, null or blank alike.
+TEST_F(TransactionsTest, AnEmptyReferenceRemovesEveryLineOfTheDayWithoutOne) {
+    db.Run(R"(
+INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, DrCr) VALUES ('123', NULL, 'MD', 'DR1', 1, 100, '03/15/2024 08:00', 'ABX', 'D');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, DrCr) VALUES ('123', NULL, 'MD', 'DR1', 1, 100, '03/15/2024 14:30', 'ABX', 'D');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, DrCr) VALUES ('123', '  ', 'MD', 'DR1', 1, 100, '03/15/2024 23:59:59', 'ABX', 'D');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, DrCr) VALUES ('123', 'CS-9', 'MD', 'DR1', 1, 100, '03/15/2024 09:00', 'ABX', 'D');
+)");
+    gDeleteProcedures->Doctor_Transaction("123", "md", "dr1", "3/15/2024", "", 100, "abx");
+    EXPECT_EQ(db.Count("tbBillDailyBill"), 1);
+    EXPECT_EQ(db.Scalar("SELECT RefNum FROM tbBillDailyBill").toString(), "CS-9");
+}
+
 TEST_F(TransactionsTest, StatementLinesFootersAndTotalsReachTheirTables) {
     gInsertProcedures->SOA_Line("PATIENT'S SHARE", 1, "abx");
     gInsertProcedures->SOA_Line("TOTAL", 2, "xyz");

@@ -529,23 +529,8 @@ TEST(DisbursementBankReportFiles, EveryFileListsTheDemoDocuments) {
         {"DiskStringReport", {}, "0012-3456-01"},
     };
     for (const File& f : files) {
-        SCOPED_TRACE(f.name);
-        try {
-            auto report = ReportApplication().OpenReport(QString("/opt/ar/REPORTS_QTN/%1.rpt").arg(f.name), 1);
-            report->SetConnection(demo);
-            report->ReportTitle = "TARVEN DEMO MEDICAL CENTER";
-            ASSERT_EQ(report->ParameterFields().size(), size_t(f.values.size()));
-            for (int i = 0; i < f.values.size(); ++i) report->ParameterFields().at(size_t(i)).SetCurrentValue(f.values[i]);
-            const report::Content& content = report->Content();
-            EXPECT_GT(content.recordCount, 0);
-            const QString text = report::Layout(content, QSizeF(1000, 700)).plainText();
-            EXPECT_TRUE(text.contains(f.shows)) << text.toStdString();
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setPageSize(QPageSize(QPageSize::Letter));
-            ExpectCleanPages(*report->LayoutFor(&printer), f.name);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
+        const QString text = ExpectFilePrints(demo, "QTN", f.name, f.values);
+        EXPECT_TRUE(text.contains(f.shows)) << f.name << "\n" << text.toStdString();
     }
     // The other classes' and the card's bank files take the same record.
     for (const char* name : {"DiskStringReportOP", "DiskStringReportCash", "DiskStringReportAR", "DiskStringReportCard"}) {

@@ -626,24 +626,7 @@ TEST(DisbursementReportFiles, EveryFileListsTheDemoMonth) {
     payroll[4] = 4;
     std::vector<std::pair<const char*, QVariantList>> all(std::begin(files), std::end(files));
     all.emplace_back("rptDoctorsReportDetailsPayroll", payroll);
-    for (const auto& [name, values] : all) {
-        SCOPED_TRACE(name);
-        try {
-            auto report = ReportApplication().OpenReport(QString("/opt/ar/REPORTS_QTN/%1.rpt").arg(name), 1);
-            report->SetConnection(demo);
-            report->ReportTitle = "TARVEN DEMO MEDICAL CENTER";
-            ASSERT_EQ(report->ParameterFields().size(), size_t(values.size()));
-            for (int i = 0; i < values.size(); ++i) report->ParameterFields().at(size_t(i)).SetCurrentValue(values[i]);
-            const report::Content& content = report->Content();
-            EXPECT_GT(content.recordCount, 0);
-            EXPECT_TRUE(report::Layout(content, QSizeF(1000, 700)).plainText().contains("Grand Total"));
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setPageSize(QPageSize(QPageSize::Letter));
-            ExpectCleanPages(*report->LayoutFor(&printer), name);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-    }
+    for (const auto& [name, values] : all) EXPECT_TRUE(ExpectFilePrints(demo, "QTN", name, values).contains("Grand Total")) << name;
 }
 
 }  // namespace

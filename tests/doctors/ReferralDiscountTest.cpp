@@ -458,24 +458,7 @@ TEST(ReferralDemo, TheDemoRowsServeThePostingAndTheReports) {
         {"MedicalStaffBenefits", {"12/01/2026", "12/10/2026", "XR", "ADDRESS"}},
         {"DoctorsCommisionPaid", {"XR", "00000042", "TARVEN", "ADDRESS", "CLERK", "12/01/2026", "12/10/2026", "12/12/2026", "10:00:00", ""}},
     };
-    for (const auto& [name, values] : files) {
-        SCOPED_TRACE(name);
-        try {
-            auto report = ReportApplication().OpenReport(QString("/opt/ar/REPORTS_ZKP/%1.rpt").arg(name), 1);
-            report->SetConnection(demo);
-            report->ReportTitle = "TARVEN DEMO MEDICAL CENTER";
-            ASSERT_EQ(report->ParameterFields().size(), size_t(values.size()));
-            for (int i = 0; i < values.size(); ++i) report->ParameterFields().at(size_t(i)).SetCurrentValue(values[i]);
-            const report::Content& content = report->Content();
-            EXPECT_GT(content.recordCount, 0);
-            EXPECT_TRUE(report::Layout(content, QSizeF(1000, 700)).plainText().contains("Total"));
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setPageSize(QPageSize(QPageSize::Letter));
-            ExpectCleanPages(*report->LayoutFor(&printer), name);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-    }
+    for (const auto& [name, values] : files) EXPECT_TRUE(ExpectFilePrints(demo, "ZKP", name, values).contains("Total")) << name;
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // Checks on a report's rendered pages, as a reader would look at them: no two texts overlap,
 // a date, amount, number or code stands whole on one line inside its column, a text column
 // and a heading break only between words.
+#include "platform/report/Report.h"
 #include "platform/report/ReportContent.h"
 #include "platform/report/ReportLayout.h"
 
+#include <QPageSize>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -53,6 +56,30 @@ inline void ExpectCleanPages(report::Layout& layout, const std::string& what) {
             else
                 EXPECT_EQ(t.text, cell) << what << ": a fixed value does not stand whole";
         }
+    }
+}
+
+// Opens a report file of the site's folder over `connection` with its values, checks that
+// it lists rows and prints cleanly on letter paper, and answers its text laid out on a wide
+// page (empty when the file could not run).
+inline QString ExpectFilePrints(const ConnectionPtr& connection, const QString& site, const QString& name, const QVariantList& values) {
+    try {
+        auto report = ReportApplication().OpenReport(QString("/opt/ar/REPORTS_%1/%2.rpt").arg(site, name), 1);
+        report->SetConnection(connection);
+        report->ReportTitle = "TARVEN DEMO MEDICAL CENTER";
+        EXPECT_EQ(report->ParameterFields().size(), size_t(values.size())) << name.toStdString();
+        for (int i = 0; i < values.size() && size_t(i) < report->ParameterFields().size(); ++i)
+            report->ParameterFields().at(size_t(i)).SetCurrentValue(values[i]);
+        const report::Content& content = report->Content();
+        EXPECT_GT(content.recordCount, 0) << name.toStdString();
+        const QString text = report::Layout(content, QSizeF(1000, 700)).plainText();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        ExpectCleanPages(*report->LayoutFor(&printer), name.toStdString());
+        return text;
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << name.toStdString() << ": " << e.what();
+        return {};
     }
 }
 

@@ -302,7 +302,10 @@ TEST_F(CommissionTest, StepsTakeTheirLooksTickByTick) {
                 EXPECT_EQ(w.lbl[i]->palette().color(QPalette::WindowText), done ? QColor(0, 0, 128) : QColor(Qt::black));
             }
             EXPECT_TRUE(w.tmr1->isActive());
-            w.tmr1_Timer();
+            // The balances step works in slices of about 50 ms: on a busy machine it takes
+            // more than one tick.
+            do w.tmr1_Timer();
+            while (w.StepsDone() == step && w.tmr1->isActive());
         }
         EXPECT_EQ(w.StepsDone(), 0);
         EXPECT_FALSE(w.tmr1->isActive());

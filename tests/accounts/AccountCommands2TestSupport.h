@@ -27,6 +27,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include "support/PrivateSettings.h"
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,15 +42,12 @@ class AccountFilesTest : public DbTest {
 protected:
     ScriptedUi* scripted = nullptr;
     QTemporaryDir dir;
+    PrivateSettings settings;  // the per-user settings are written into a store of the test's own
 
     void SetUp() override {
         scripted = &ScriptedUi::install();
         adoptConnection(db.connection());
         vb::setClockOverride(QDateTime(kAccountFilesToday, QTime(14, 35)));
-        // The per-user settings are written into a store of the test's own.
-        static QTemporaryDir store;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
-        QSettings(QSettings::UserScope, QStringLiteral("TarvenAR")).clear();
 
         db.Run("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Password, DepartmentID) "
                "VALUES ('CLERK1', 'REYES', 'ANA', 'M', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include "support/PrivateSettings.h"
 #include <QTest>
 
 namespace ar::test {
@@ -24,13 +25,7 @@ namespace {
 
 class frmReportPeriodTest : public ReportsTest {
 protected:
-    QTemporaryDir store;
-
-    void SetUp() override {
-        ReportsTest::SetUp();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
-        QSettings(QSettings::UserScope, QStringLiteral("TarvenAR")).clear();
-    }
+    PrivateSettings settings;
 
     void TearDown() override {
         delete frmMain::existing();

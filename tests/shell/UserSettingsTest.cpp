@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QSettings>
+#include "support/PrivateSettings.h"
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -43,12 +44,10 @@ const char* const kBoxColumns[47] = {
 
 class UserSettingsTest : public ShellTest {
 protected:
+    PrivateSettings settings;  // the workstation switch is written into a store of the test's own
+
     void SetUp() override {
         ShellTest::SetUp();
-        // The workstation switch is written into a store of the test's own.
-        static QTemporaryDir store;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
-        QSettings(QSettings::UserScope, frmUserSettings::kSettingsApp).clear();
 
         db.Run("UPDATE Password..tbPasswordMain SET CanEditUserSettings = 1 WHERE EmployeeID = 'DEMO'");
         addUser("CASH01", "x", "CRUZ", "CARLA", "47");

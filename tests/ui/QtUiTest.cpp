@@ -92,6 +92,7 @@ TEST_F(QtUiTest, AChildOpenedMaximizedComesBackMaximized) {
     ASSERT_TRUE(listFrame && listFrame->isMaximized());
     ui().showChild(registration);
     EXPECT_NE(area->activeSubWindow(), listFrame);
+    EXPECT_FALSE(area->activeSubWindow()->isMaximized());
     registration->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(area->activeSubWindow(), listFrame);

@@ -211,6 +211,9 @@ void Ui::showChild(QWidget* w, bool maximized) {
     if (maximized) frame->setProperty(kOpenedMaximized, true);
     if (!area->property(kOpenedMaximized).toBool()) {
         area->setProperty(kOpenedMaximized, true);
+        // A small window shown over the maximized working list keeps its own size rather
+        // than being stretched over the whole area with its boxes in a corner.
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
         QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* active) {
             if (active && active->property(kOpenedMaximized).toBool() && !active->isMaximized()) active->showMaximized();
         });

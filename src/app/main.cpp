@@ -1,19 +1,5 @@
-#include "accounts/RegisterAccounts.h"
-#include "aging/RegisterAging.h"
-#include "accounts/frmPatientsLedger.h"
-#include "deductions/RegisterDeductions.h"
-#include "collection/RegisterCollection.h"
-#include "discounts/RegisterDiscounts.h"
-#include "breakdown/RegisterBreakdown.h"
-#include "billing/RegisterBilling.h"
-#include "lookups/frmSearcher.h"
-#include "payments/RegisterPayments.h"
-#include "masterfiles/RegisterMasterFiles.h"
-#include "doctors/RegisterDoctors.h"
-#include "reports/RegisterReports.h"
+#include "program/RegisterWindows.h"
 #include "shell/modStartup.h"
-#include "statements/RegisterStatements.h"
-#include "transactions/RegisterTransactions.h"
 
 #include <QApplication>
 
@@ -24,21 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("TarvenAR");
     // Windows of later folders that the shell reaches through hooks.
-    ar::RegisterPatientSearch();
-    ar::RegisterPatientsLedger();
-    ar::RegisterAccountCommands();
-    ar::RegisterPayments();
-    ar::RegisterMasterFiles();
-    ar::RegisterReports();
-    ar::RegisterStatementCommands();
-    ar::RegisterDoctors();
-    ar::RegisterDeductions();
-    ar::RegisterCollection();
-    ar::RegisterTransactions();
-    ar::RegisterDiscounts();
-    ar::RegisterBreakdown();
-    ar::RegisterBilling();
-    ar::RegisterAging();
+    ar::RegisterProgramWindows();
     // The program has no window of its own before the sign-in; it runs only when start-up
     // has shown the main window, and ends with it.
     if (!ar::Main()) return 0;

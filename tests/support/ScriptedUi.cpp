@@ -44,7 +44,7 @@ ScriptedUi::Message ScriptedUi::lastMessage() const {
 }
 
 int ScriptedUi::messageBox(const QString& prompt, int buttons, const QString& title) {
-    int answer = msgBoxDefaultAnswer(buttons);
+    int answer = m_escapeUnscripted ? msgBoxEscapeAnswer(buttons) : msgBoxDefaultAnswer(buttons);
     if (!m_answers.isEmpty()) {
         const int scripted = m_answers.dequeue();
         if (msgBoxAnswers(buttons).contains(scripted))
@@ -66,7 +66,8 @@ QString ScriptedUi::inputBox(const QString& prompt, const QString& title, const 
     shown.prompt = prompt;
     shown.defaultText = defaultText;
     m_dialogs.append(shown);
-    return m_inputs.isEmpty() ? defaultText : m_inputs.dequeue();
+    if (m_inputs.isEmpty()) return m_escapeUnscripted ? QString() : defaultText;
+    return m_inputs.dequeue();
 }
 
 QString ScriptedUi::fileDialog(Dialog::Kind kind, const QString& title, const QString& dir, const QString& filter) {
@@ -94,7 +95,7 @@ bool ScriptedUi::printerSetup(QPrinter*, const QString& title) {
     shown.kind = Dialog::PrinterSetup;
     shown.title = title;
     m_dialogs.append(shown);
-    return m_printerSetups.isEmpty() ? true : m_printerSetups.dequeue();
+    return m_printerSetups.isEmpty() ? !m_escapeUnscripted : m_printerSetups.dequeue();
 }
 
 QPrinter* ScriptedUi::printer() {

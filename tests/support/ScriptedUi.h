@@ -58,6 +58,10 @@ public:
     void pushInput(const QString& text);      // InputBox; empty text is Cancel
     void pushFileName(const QString& path);   // save and open dialogs; empty text is Cancel
     void pushPrinterSetup(bool accepted);
+    // Boxes, input boxes and printer dialogs without a scripted answer are answered as with
+    // Esc (Cancel, No) rather than with their default: a walk over every command must not
+    // agree to what it runs into.
+    void answerUnscriptedAsEscape(bool on) { m_escapeUnscripted = on; }
 
     // Records.
     const QList<Message>& messages() const { return m_messages; }
@@ -120,6 +124,7 @@ private:
     std::function<void()> m_printHook;
     std::function<void(const Message&)> m_messageHook;
     bool m_hourglass = false;
+    bool m_escapeUnscripted = false;
 };
 
 } // namespace ar

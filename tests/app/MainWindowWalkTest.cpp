@@ -1,0 +1,467 @@
+// The main window as a whole, on the demo database with every folder's windows registered:
+// every menu item and toolbar button a person can reach is either hidden, disabled, or does
+// what its caption says.
+#include "platform/components/ConnectionPool.h"
+#include "platform/components/CreateObject.h"
+#include "platform/components/clsBilling.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/components/clsPatientSearch.h"
+#include "platform/components/frmLogin.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/vb/Clock.h"
+#include "program/RegisterWindows.h"
+#include "shell/Globals.h"
+#include "shell/ModAccounts.h"
+#include "shell/frmMain.h"
+#include "shell/modStartup.h"
+#include "support/ScriptedUi.h"
+#include "support/ShownReports.h"
+#include "support/TestServer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace ar::test {
+namespace {
+
+// What one command did when chosen: the windows it showed, its messages and reports.
+struct Outcome {
+    QStringList windows;
+    QStringList messages;
+    QStringList reports;
+    int dialogs = 0;
+    bool mainClosed = false;
+
+    bool nothing() const { return windows.isEmpty() && messages.isEmpty() && reports.isEmpty() && dialogs == 0 && !mainClosed; }
+    QString text() const {
+        QStringList parts;
+        if (!windows.isEmpty()) parts << "windows " + windows.join(',');
+        if (!messages.isEmpty()) parts << "messages \"" + messages.join("\" \"") + '"';
+        if (!reports.isEmpty()) parts << "reports " + reports.join(',');
+        if (dialogs) parts << QString::number(dialogs) + " dialogs";
+        if (mainClosed) parts << "main window closed";
+        return parts.isEmpty() ? QStringLiteral("nothing") : parts.join("; ");
+    }
+};
+
+// What each command does, by its menu item or toolbar key: the window it opens (by name), or
+// "message:", "report:" with a piece of the text or file, "dialog" (a common dialog), "nothing"
+// (the item has no action of its own), "closes" (the main window). A row with sites applies
+// only there; a row with "!" before its sites applies everywhere else.
+struct Expectation {
+    const char* command;
+    const char* does;
+    const char* sites = "";
+};
+
+const Expectation kExpected[] = {
+    {"mnuARCollectionDetailed", "frmAccountsReceivable_byPeriod"},
+    {"mnuARCollectionSummary", "frmAccountsReceivable_byPeriod"},
+    {"mnuARInfo", "frmARInfo"},
+    {"mnuARVer1Detailed", "frmOPDCharges"},
+    {"mnuARVer1Summary", "frmReportPeriod"},
+    {"mnuARVer2Detailed", "frmReportPeriod"},
+    {"mnuARVer2Summary", "frmReportPeriod"},
+    {"mnuAccountLedger", "frmAccountsReceivable_byPeriod"},
+    {"mnuAccountsReceivableByClassification", "frmReportPeriod"},
+    {"mnuAccountsReceivableDetail", "frmAccountsReceivable_byPeriod"},
+    {"mnuAccountsReceivableSummary", "frmReportPeriod"},
+    {"mnuAcct", "frmPerDoctorPerOR"},
+    {"mnuAdditionalReport", "frmAdditionalReports"},
+    {"mnuAdjustmentCorrection", "frmShowAllocation"},
+    {"mnuAgingEmployees", "frmAging"},
+    {"mnuAgingScheduleByAging", "frmAging"},
+    {"mnuAgingScheduleByMonthDetailed", "frmReportPeriod"},
+    {"mnuAgingScheduleByMonthSummarized", "frmReportPeriod"},
+    {"mnuAgingSchedulebyYear", "frmReportPeriod"},
+    {"mnuAgingTransmittal", "frmReportDateEntry"},
+    {"mnuAgingbyCompany", "frmStatementOfAccounts"},
+    {"mnuAgingbyCompanyOPDInvoice", "frmStatementOfAccounts"},
+    {"mnuAgingbyCompanyWithInvoice", "frmStatementOfAccounts"},
+    {"mnuAllOpenItems", "frmOpenItemsReport"},
+    {"mnuAllSOA", "frmStatementOfAccounts"},
+    {"mnuAssess", "frmReportDate"},
+    {"mnuAssess2", "frmReportDate"},
+    {"mnuBadDebtAccountpayments", "frmReportPeriod"},
+    {"mnuBatchPayment", "frmBatchAllocation"},
+    {"mnuBreakdownAnalysis", "frmReportDate"},
+    {"mnuBreakdownOfDailyCollection", "frmReportDate"},
+    {"mnuBuildCoMaker", "frmCoMakerEntry"},
+    {"mnuChargeInterest", "frmUnpaidBill"},
+    {"mnuCollectors", "frmCollectors"},
+    {"mnuCollectorsArea", "frmReportCollectorArea"},
+    {"mnuCommission", "frmCommission"},
+    {"mnuCompanyAging", "frmReportDate"},
+    {"mnuCompanyInfo", "frmCompanyBF"},
+    {"mnuCompanyPaymentDetail", "frmAccountsReceivable_byPeriod"},
+    {"mnuCompanyPaymentSummary", "frmAccountsReceivable_byPeriod"},
+    {"mnuCompanyProfileNew", "frmPatientProfile"},
+    {"mnuCompanyProfileSelect", "frmPatientProfile"},
+    {"mnuConso", "frmAcctConso"},
+    {"mnuDailyColectionReport", "frmReportDate"},
+    {"mnuDepositToPF", "frmShowAllocationPF"},
+    {"mnuDetails", "frmPerDoctorPerOR"},
+    {"mnuDischarges", "frmReportMonth"},
+    {"mnuDoctor", "frmDoctorBF"},
+    {"mnuDoctorCommissionLaboratory", "frmReportPeriod"},
+    {"mnuDoctorCommissionOthers", "frmMedicalStaffBenefits"},
+    {"mnuDoctorCommissionPT", "frmReportPeriod"},
+    {"mnuDoctorCommissionReprint", "frmMedicalStaffBenefits"},
+    {"mnuDoctorsCharges", "frmMedicalFeeCollection"},
+    {"mnuDoubtfulAccountPayments", "frmReportPeriod"},
+    {"mnuElectric", "frmQTNRentals"},
+    {"mnuElectric2", "frmRentals"},
+    {"mnuEmpDept", "frmUpdateDepartment"},
+    {"mnuEmployees", "frmAccountsReceivable"},
+    {"mnuEmployeesMeds", "frmEmployeesMeds"},
+    {"mnuEmployeesPayments", "frmEmployeesPayments"},
+    {"mnuEndorsementSummary", "frmStatementOfAccounts"},
+    {"mnuExtensionInPatient", "frmReportMonth"},
+    {"mnuExtensionOut", "frmReportMonth"},
+    {"mnuFringeBenefit", "frmReportPeriod"},
+    {"mnuFullyPaid", "frmSubsidiary"},
+    {"mnuHBPayments", "frmReportDateEntry"},
+    {"mnuHBPaymentsDetailed", "frmReportDateEntry"},
+    {"mnuHMOARReport", "frmAccountsReceivable_byPeriod"},
+    {"mnuHMOLedger", "frmReportDateEntry"},
+    {"mnuInPatientSOA", "frmStatementOfAccounts"},
+    {"mnuIncomeInDetailed", "frmRepPeriod"},
+    {"mnuIncomeInSummary", "frmRepPeriod"},
+    {"mnuIncomeOutSummary", "frmRepPeriod"},
+    {"mnuIndividualAssess", "frmIndividualAssess"},
+    {"mnuInpatientOpenIems", "frmOpenItemsReport"},
+    {"mnuInvoiceCancellation", "frmInvoiceCancellation"},
+    {"mnuInvoicingAll", "frmInvoicing"},
+    {"mnuInvoicingIn", "frmInvoicing"},
+    {"mnuInvoicingNew", "frmInvoicing"},
+    {"mnuInvoicingOut", "frmInvoicing"},
+    {"mnuInvoicingReprint", "frmInvoiceReprinting"},
+    {"mnuListOfPostedTransactions", "frmListOfPostedTransactions"},
+    {"mnuLumpsum", "frmReportPeriod"},
+    {"mnuManualPostingNew", "frmARRegistration"},
+    {"mnuManualPostingSelect", "frmManualPosting"},
+    {"mnuMedicalFeeCollectionReport", "frmMedicalFeeCollection"},
+    {"mnuMedicalFeeCollectionReportReprint", "frmMedicalFeeCollection"},
+    {"mnuMedicalStaffBenefits", "frmMedicalStaffBenefits"},
+    {"mnuMedicareBalances", "frmReportPeriod"},
+    {"mnuMonthlyCensus", "frmReportPeriod"},
+    {"mnuMonthlyRental", "frmReportPeriod"},
+    {"mnuMonthlySummaryOfUnpaidBills", "frmMonthlySummaryOfAR"},
+    {"mnuMultipleCompany", "frmReportPeriod"},
+    {"mnuOCDetailed", "frmMedicalFeeCollection"},
+    {"mnuOPDCharges", "frmOPDCharges"},
+    {"mnuOPDSOABatchDetailed", "frmReportPeriod"},
+    {"mnuOPDSOABatchSummary", "frmReportPeriod"},
+    {"mnuORCollectionEntry", "frmORDataCorrection"},
+    {"mnuOutPatientOpenItems", "frmOpenItemsReport"},
+    {"mnuOutPatientSOA", "frmStatementOfAccounts"},
+    {"mnuOutstandingDoctorCharges", "frmMedicalFeeCollection"},
+    {"mnuOverCollectionByMonth", "frmPaymentSummary"},
+    {"mnuOverCollectionByYear", "frmPaymentSummary"},
+    {"mnuOverCollectionDetail", "frmPaymentSummary"},
+    {"mnuOverCollectionSummary", "frmPaymentSummary"},
+    {"mnuOverallSOAPersonal", "frmReportPeriod"},
+    {"mnuPFPatientLedger(0)", "frmMedicalFeeCollection"},
+    {"mnuPFPatientLedger(1)", "frmMedicalFeeCollection"},
+    {"mnuPLR", "frmReportDateEntry"},
+    {"mnuPartitionAccount", "frmTransferAccount"},
+    {"mnuPatientsLedger", "frmPatientsLedger"},
+    {"mnuPayment", "frmPayment"},
+    {"mnuPaymentAllocationVerification", "frmVerification"},
+    {"mnuPaymentReport", "frmPaymentSummary"},
+    {"mnuPaymentSummaryReport", "frmReportDate"},
+    {"mnuPaymentstoDoctor", "frmMedicalFeeCollection"},
+    {"mnuPerformanceCollectionReport", "frmReportMonth"},
+    {"mnuPersonalAccounts5tUp", "frmReportPeriod"},
+    {"mnuPersonalAccountsWithBalances", "frmReportPeriod"},
+    {"mnuPosted", "frmPerDoctorPerOR"},
+    {"mnuPosting", "frmQO"},
+    {"mnuPromisoryNote", "frmPromisoryNoteReport"},
+    {"mnuProoflist", "frmReportPeriod"},
+    {"mnuQAPart1", "frmReportDate"},
+    {"mnuQAPart2", "frmReportDate"},
+    {"mnuQTNAging", "frmReportPeriod"},
+    {"mnuReceivableDischargesFortheDay", "frmReportPeriod"},
+    {"mnuReceivableDischargesSummary", "frmReportPeriod"},
+    {"mnuReceivableMovement", "frmMovementOptions"},
+    {"mnuRefund", "frmRefund"},
+    {"mnuRefundVoucher", "frmListOfPostedTransactions"},
+    {"mnuRentalReport", "frmReportPeriod"},
+    {"mnuRentals", "frmReportPeriod"},
+    {"mnuReportComparative", "frmReportMonth"},
+    {"mnuReprintSlip", "frmReprintSlip"},
+    {"mnuRevoke", "frmPayment"},
+    {"mnuSOA", "frmStatementOfAccountOptions"},
+    {"mnuSOAAll", "frmSummaryOfUnpaidBills"},
+    {"mnuSOAInPatient", "frmSummaryOfUnpaidBills"},
+    {"mnuSOAOutPatient", "frmSummaryOfUnpaidBills"},
+    {"mnuSOAVumoFormat", "frmStatementOfAccountsVumoFormat"},
+    {"mnuSalaryDeductCancel", "frmPayrollDeductionCancel"},
+    {"mnuScheduleOfCollections", "frmReportPeriod"},
+    {"mnuScheduleofDiscountReport", "frmReportPeriod"},
+    {"mnuSectionHeads", "frmSectionHeads"},
+    {"mnuSpecialProcedues", "frmReportPeriod"},
+    {"mnuSubAllocationOfPayment", "frmShowAllocation"},
+    {"mnuSummary", "frmPerDoctorPerOR"},
+    {"mnuSummaryOfPatientWDiagnosis", "frmAging"},
+    {"mnuSummaryofAccts", "frmAging"},
+    {"mnuSummaryofDiscount", "frmReportPeriod"},
+    {"mnuTransAgingDetailed", "frmReportDateEntry"},
+    {"mnuTransDetailed", "frmStatementOfAccounts"},
+    {"mnuTransSOADetailed", "frmReportDateEntry"},
+    {"mnuTransSOASummary", "frmReportDateEntry"},
+    {"mnuTransaction", "frmTransactionReport"},
+    {"mnuUnTransmittedDetailed", "frmAccountsReceivable_byPeriod"},
+    {"mnuUnTransmittedSummary", "frmAccountsReceivable_byPeriod"},
+    {"mnuUnallocatedCollection", "frmAccountsReceivable_byPeriod"},
+    {"mnuUnpaid", "frmSubsidiary"},
+    {"mnuUnpaidBillsbyPeriod", "frmUnpaidBills_byPeriod"},
+    {"mnuUnpaidNoNegative", "frmSummaryOfUnpaidBills"},
+    {"mnuUnpaidbyInvoice", "frmUnpaidbyInvoice"},
+    {"mnuUpdateAccount", "frmUpdateStockcardAccountNum"},
+    {"mnuUpdateLumpsumPayment", "frmUpdateLumpsum"},
+    {"mnuVerification", "frmVerification"},
+    {"mnuWQZHCReport", "frmAccountsReceivable_byPeriod"},
+    {"mnuZKPReceivableAging", "frmAgingOptions"},
+    {"mnuSalaryDeduction", "frmSalaryDeduction", "RVW"},
+    {"mnuSalaryDeduction", "frmPayrollDeduction", "!RVW"},
+    {"mnuAgingDetailed(1)", "frmStatementOfAccounts", "TOBEX"},
+    {"mnuAgingDetailed(1)", "frmAging", "!TOBEX"},
+    {"mnuAgingDetailed(2)", "frmStatementOfAccounts", "TOBEX"},
+    {"mnuAgingDetailed(2)", "frmAging", "!TOBEX"},
+    {"mnuAllocatedPF", "frmReportDateEntry", "JLU"},
+    {"mnuAllocatedPF", "frmAccountsReceivable_byPeriod", "!JLU"},
+    {"mnuFiscal(1)", "frmReportMonth"},
+    {"mnuFiscal(2)", "frmReportMonth"},
+    {"mnuOutPatientAccountStatus", "frmOPDCharges"},
+    {"mnuUpdateOfAccountNumber", "frmUpDateAccountNum"},
+    {"mnuSupport", "frmPerDoctorPerOR"},
+    {"mnuATM", "frmPerDoctorPerOR"},
+    {"mnuLocalPosting", "frmPerDoctorPerOR"},
+    {"mnuUnpost", "frmPerDoctorPerOR"},
+    {"mnuUserSettings", "frmUserSettings"},
+    {"mnuPrinterSetup", "dialog"},
+    {"mnuExit", "closes"},
+    {"mnuBlocklist", "message:blocklist the patient"},
+    {"mnuConsolidatedPatientsAR", "report:ConsolidatedAR"},
+    {"mnuCoMakerReport", "frmSearchCoMaker"},
+    {"mnuBlocklistedPatients", "report:BlockListedPatients"},
+    {"mnuInquiryOfGuarantor", "frmSearchGuarantor"},
+    {"mnuReceivablesWNoAccountNumber", "report:"},
+    {"mnuForm2307", "frmSelectQuarter"},
+    {"mnuSummaryReportCompany", "nothing"},
+    {"mnuSummaryReportPersonal", "nothing"},
+    {"mnuOC", "nothing"},
+    {"mnuReturnedMedicines", "nothing"},
+    // The toolbar: buttons and the entries of its drop-down buttons.
+    {"ORDataCorrection", "frmORDataCorrection"},
+    {"Verification", "frmVerification"},
+    {"ChargeSlip", "frmReprintSlip"},
+    {"ConsolidatedAR", "report:ConsolidatedAR"},
+    {"PatientProfileSelect", "frmPatientProfile"},
+    {"PatientProfileNew", "frmPatientProfile"},
+    {"Blocklist", "message:blocklist the patient"},
+    {"ManualPostingSelect", "frmManualPosting"},
+    {"ManualPostingNew", "frmARRegistration"},
+    {"UpdateAccount", "frmUpDateAccountNum"},
+    {"Zoning", "frmZoningEntry"},
+    {"PxLedger", "frmPatientsLedger"},
+    {"CIFile", "frmCIFile"},
+    {"ER", "message:only allowed for Out-Patients"},  // the selected admission is an in-patient's
+    {"Registration", "frmARRegistration"},
+    {"Transfer", "frmTransferAccount"},
+    {"RevTrans", "frmIncomeReportDate"},
+    {"DocDiscRef", "frmReportPeriodDocReferral"},
+};
+
+class MainWindowWalkTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
+        RegisterProgramWindows();
+    }
+    static void TearDownTestSuite() { demo.reset(); }
+
+    void SetUp() override {
+        scripted = &ScriptedUi::install();
+        scripted->answerUnscriptedAsEscape(true);
+        RecordShownReports(*scripted, reports);
+        adoptConnection(demo);
+    }
+
+    void TearDown() override {
+        restart();
+        scripted->clearModalHooks();
+        vb::clearClockOverride();
+        setUi(nullptr);
+    }
+
+    // Everything a run leaves behind goes, as between two runs of the program.
+    void restart() {
+        closeOtherWindows();
+        delete frmMain::existing();
+        ResetGlobals();
+        objectFactory<clsPatientSearch>() = nullptr;
+        objectFactory<clsBilling>() = nullptr;
+        SetPatientSearchReader({});
+    }
+
+    // Starts the program at `site` as the demo user, with an admission selected in the
+    // patient search list.
+    frmMain& startAt(const QString& site) {
+        demo->RunScript("Patient_Data", "UPDATE Patient_Data..tbHospitalInfo SET ClientName = '" + site + "'");
+        const QString server = demo->ConnectionString();
+        scripted->onModal("frmLogin", [server](QWidget* w) {
+            auto* dialog = static_cast<frmLogin*>(w);
+            dialog->txtUserId->setText("DEMO");
+            dialog->txtPassword->setText("demo");
+            dialog->txtServer->setText(server);
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        });
+        EXPECT_TRUE(Main()) << scripted->lastMessage().text.toStdString();
+        scripted->clearModalHooks();
+        RecordShownReports(*scripted, reports);
+        SetPatientSearchReader([] {
+            PatientSearchSelection s;
+            s.listEnabled = true;
+            s.hasCurrentRow = true;
+            s.row = {"100029", "26005", "PLASENCIA", "CLARA", "O'HARA", "01/02/2026", "01/09/2026", "01/09/2026", "HMO001"};
+            return s;
+        });
+        return frmMain::instance();
+    }
+
+    // Whether a person can reach the item: it and every menu above it are shown.
+    static bool reachable(frmMain& window, QAction* a) {
+        if (!a->isVisible() || !a->isEnabled()) return false;
+        const QList<QObject*> places = a->associatedObjects();
+        if (places.isEmpty()) return false;
+        for (QObject* place : places) {
+            if (qobject_cast<QMenuBar*>(place) || qobject_cast<QToolBar*>(place)) return true;
+            if (auto* menu = qobject_cast<QMenu*>(place)) {
+                // A submenu of a menu, or the drop-down menu of a toolbar button.
+                if (reachable(window, menu->menuAction())) return true;
+                for (QAction* button : window.findChildren<QAction*>())
+                    if (button->menu() == menu && button != menu->menuAction() && reachable(window, button)) return true;
+            }
+        }
+        return false;
+    }
+
+    // The items a person can choose: shown, enabled, not a submenu or separator.
+    static QList<QAction*> commands(frmMain& window) {
+        QList<QAction*> found;
+        for (QAction* a : window.findChildren<QAction*>()) {
+            if (a->objectName().isEmpty() || a->isSeparator() || (a->menu() && a->menu()->menuAction() == a)) continue;
+            if (reachable(window, a)) found << a;
+        }
+        return found;
+    }
+
+    static QString commandName(QAction* a) {
+        const QVariant index = a->property("Index");
+        return index.isValid() ? a->objectName() + '(' + index.toString() + ')' : a->objectName();
+    }
+
+    Outcome choose(QAction* a) {
+        const qsizetype messages = scripted->messages().size();
+        const qsizetype modals = scripted->modalsShown().size();
+        const qsizetype children = scripted->childrenShown().size();
+        const qsizetype dialogs = scripted->dialogs().size();
+        const qsizetype shown = reports.size();
+        QPointer<frmMain> main(frmMain::existing());
+        a->trigger();
+        QCoreApplication::processEvents();
+        Outcome o;
+        o.windows = scripted->modalsShown().mid(modals) + scripted->childrenShown().mid(children);
+        for (qsizetype i = messages; i < scripted->messages().size(); ++i) o.messages << scripted->messages().at(i).text;
+        for (qsizetype i = shown; i < reports.size(); ++i) o.reports << reports.at(i).file;
+        o.dialogs = int(scripted->dialogs().size() - dialogs);
+        o.mainClosed = !main || !main->isVisible();
+        closeOtherWindows();
+        return o;
+    }
+
+    // Every window but the main window and the docked search list goes, as between walks.
+    static void closeOtherWindows() {
+        if (frmMain* main = frmMain::existing()) {
+            const QList<QMdiSubWindow*> frames = main->mdiArea()->subWindowList();
+            for (QMdiSubWindow* f : frames)
+                if (f->widget() && f->widget()->objectName() != QLatin1String("frmSearcher") && f->isVisible()) f->widget()->close();
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !qobject_cast<frmMain*>(w)) w->close();
+        QCoreApplication::processEvents();
+    }
+
+    inline static std::shared_ptr<EmbeddedServer> demo;
+    ScriptedUi* scripted = nullptr;
+    QList<ShownReport> reports;
+};
+
+bool appliesAt(const Expectation& e, const QString& site) {
+    const QString sites = QString::fromLatin1(e.sites);
+    if (sites.isEmpty()) return true;
+    if (sites.startsWith('!')) return !sites.mid(1).split(',').contains(site);
+    return sites.split(',').contains(site);
+}
+
+// Whether what the command did is what its row says; empty when it is, else what is wrong.
+QString mismatch(const QString& does, const Outcome& o) {
+    if (does == QLatin1String("nothing")) return o.nothing() ? QString() : "did " + o.text();
+    if (o.nothing()) return QStringLiteral("did nothing");
+    if (does == QLatin1String("closes")) return o.mainClosed ? QString() : "did " + o.text();
+    if (does == QLatin1String("dialog")) return o.dialogs ? QString() : "did " + o.text();
+    if (does.startsWith(QLatin1String("message:"))) {
+        for (const QString& m : o.messages)
+            if (m.contains(does.mid(8))) return {};
+        return "did " + o.text();
+    }
+    if (does.startsWith(QLatin1String("report:"))) {
+        for (const QString& r : o.reports)
+            if (r.contains(does.mid(7))) return {};
+        return "did " + o.text();
+    }
+    return o.windows.contains(does) ? QString() : "did " + o.text();
+}
+
+// The sites whose menus differ, and one that matches no site code.
+const char* const kSites[] = {"QTN", "JLU", "RVW", "ZKP", "TOBEX", "CALOZ", "NWF", "KXRB", "GOZMC", "WERIQA"};
+
+TEST_F(MainWindowWalkTest, EveryReachableCommandDoesWhatItSays) {
+    for (const char* code : kSites) {
+        const QString site = QString::fromLatin1(code);
+        SCOPED_TRACE(code);
+        frmMain& window = startAt(site);
+        for (QAction* a : commands(window)) {
+            const QString name = commandName(a);
+            if (name == QLatin1String("mnuExit")) continue;  // chosen last: the walk needs the window
+            const Outcome o = choose(a);
+            bool described = false;
+            for (const Expectation& e : kExpected) {
+                if (name != QLatin1String(e.command) || !appliesAt(e, site)) continue;
+                described = true;
+                const QString wrong = mismatch(QString::fromLatin1(e.does), o);
+                EXPECT_TRUE(wrong.isEmpty()) << name.toStdString() << " should give " << e.does << ": " << wrong.toStdString();
+            }
+            if (!described) EXPECT_FALSE(o.nothing()) << name.toStdString() << " does nothing";
+        }
+        QAction* exit = window.menuItem("mnuExit");
+        ASSERT_TRUE(exit && reachable(window, exit));
+        EXPECT_TRUE(choose(exit).mainClosed);
+        restart();
+    }
+}
+
+}  // namespace
+}  // namespace ar::test

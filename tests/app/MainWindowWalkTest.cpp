@@ -10,6 +10,8 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/vb/Clock.h"
 #include "program/RegisterWindows.h"
+#include "accounts/frmPatientsLedger.h"
+#include "lookups/frmLookUp.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
 #include "shell/frmMain.h"
@@ -26,6 +28,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPointer>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -284,6 +288,39 @@ const Expectation kExpected[] = {
     {"DocDiscRef", "frmReportPeriodDocReferral"},
 };
 
+// The ledger's options by number, and the entries of the menus its menu buttons carry.
+const Expectation kLedgerExpected[] = {
+    {"0", "frmStatementOfAccountOptions"},
+    {"1", "frmCertification"},
+    {"3", "frmTransactionEntry"},
+    {"5", "frmRefundVoucher"},
+    {"6", "report:ListOfAREntries"},
+    {"7", "frmLookUp"},
+    {"8", "frmTransactionEntry"},
+    {"9", "closes"},
+    {"10", "message:bill has been recomputed"},
+    {"11", "frmTransferAccount"},
+    {"12", "frmPatientMasterFileInfo"},
+    {"13", "message:were updated"},
+    {"14", "frmDiscountComputation"},
+    {"15", "frmPackageEntry"},
+    {"16", "frmSalaryDeductionEntry", "RVW"},
+    {"17", "frmSalaryDeductionEntry", "RVW"},
+    {"mnuReminder", "frmReminderLetter"},
+    {"mnuPromisory", "frmPromisory"},
+    {"mnuPromisoryReprint", "frmPromisory"},
+    {"mnuHistoryOfRoomAccomodation", "report:HistoryOfRoomAccomodation"},
+    {"mnuPatientInformation", "report:PatientInformation"},
+    {"mnuUpdateAccountHistory", "report:AccountNumHistory"},
+    {"mnuHBPS", "report:HBPSCommunication"},
+    {"mnuClearance", "frmClearance"},
+    {"mnuExcludingMedicines", "report:ReceivableLedger"},
+    {"mnuComplete", "report:ReceivableLedger"},
+    {"mnuEmployeesMedicines", "report:ReceivableLedger"},
+    {"mnuCompleteWithProfFee", "report:ReceivableLedger"},
+    {"mnuConfinementBalances", "frmOpenItemsReport"},
+};
+
 class MainWindowWalkTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -392,6 +429,33 @@ protected:
         return o;
     }
 
+
+    // Opens the selected admission's ledger from the File menu and, while it is open, runs
+    // `act` on it: what the ledger opened, showed or printed meanwhile.
+    Outcome inLedger(frmMain& window, const std::function<void(frmPatientsLedger&)>& act) {
+        Outcome o;
+        bool opened = false;
+        scripted->onModal("frmPatientsLedger", [&](QWidget* w) {
+            opened = true;
+            auto& ledger = *static_cast<frmPatientsLedger*>(w);
+            const qsizetype messages = scripted->messages().size();
+            const qsizetype modals = scripted->modalsShown().size();
+            const qsizetype children = scripted->childrenShown().size();
+            const qsizetype shown = reports.size();
+            act(ledger);
+            QCoreApplication::processEvents();
+            o.windows = scripted->modalsShown().mid(modals) + scripted->childrenShown().mid(children);
+            for (qsizetype i = messages; i < scripted->messages().size(); ++i) o.messages << scripted->messages().at(i).text;
+            for (qsizetype i = shown; i < reports.size(); ++i) o.reports << reports.at(i).file;
+            o.mainClosed = !ledger.isVisible();
+        });
+        window.menuItem("mnuPatientsLedger")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(opened) << scripted->lastMessage().text.toStdString();
+        closeOtherWindows();
+        return o;
+    }
+
     // Every window but the main window and the docked search list goes, as between walks.
     static void closeOtherWindows() {
         if (frmMain* main = frmMain::existing()) {
@@ -460,6 +524,105 @@ TEST_F(MainWindowWalkTest, EveryReachableCommandDoesWhatItSays) {
         ASSERT_TRUE(exit && reachable(window, exit));
         EXPECT_TRUE(choose(exit).mainClosed);
         restart();
+    }
+}
+
+
+// The ledger of a discharged admission: each option it enables and each entry of the menus
+// its menu buttons carry.
+TEST_F(MainWindowWalkTest, EveryLedgerOptionAndMenuEntryDoesWhatItSays) {
+    for (const char* code : {"QTN", "RVW"}) {
+        const QString site = QString::fromLatin1(code);
+        SCOPED_TRACE(code);
+        frmMain& window = startAt(site);
+        // What the ledger offers at this site: its options, and its menus' entries.
+        QList<int> options;
+        QStringList entries;
+        inLedger(window, [&](frmPatientsLedger& ledger) {
+            for (int i = 0; i < int(ledger.cmdOptions.size()); ++i) {
+                QPushButton* button = ledger.cmdOptions[size_t(i)];
+                if (!button || !button->isVisible() || !button->isEnabled()) continue;
+                if (QMenu* menu = button->menu()) {
+                    for (QAction* a : menu->actions())
+                        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) entries << a->objectName();
+                } else {
+                    options << i;
+                }
+            }
+        });
+        // A discharged admission's ledger, opened by a user with every right, offers them all.
+        EXPECT_EQ(options.size(), site == QLatin1String("RVW") ? 16 : 14);
+        EXPECT_EQ(entries.size(), 15);
+        for (int option : options) {
+            const QString name = QString::number(option);
+            const Outcome o = inLedger(window, [option](frmPatientsLedger& ledger) {
+                QTest::mouseClick(ledger.cmdOptions[size_t(option)], Qt::LeftButton);
+            });
+            bool described = false;
+            for (const Expectation& e : kLedgerExpected) {
+                if (name != QLatin1String(e.command) || !appliesAt(e, site)) continue;
+                described = true;
+                const QString wrong = mismatch(QString::fromLatin1(e.does), o);
+                EXPECT_TRUE(wrong.isEmpty()) << "option " << option << " should give " << e.does << ": " << wrong.toStdString();
+            }
+            EXPECT_TRUE(described) << "option " << option << " is enabled here; it did " << o.text().toStdString();
+        }
+        for (const QString& entry : entries) {
+            const Outcome o = inLedger(window, [entry](frmPatientsLedger& ledger) {
+                QAction* a = ledger.findChild<QAction*>(entry);
+                ASSERT_TRUE(a) << entry.toStdString();
+                a->trigger();
+            });
+            bool described = false;
+            for (const Expectation& e : kLedgerExpected) {
+                if (entry != QLatin1String(e.command) || !appliesAt(e, site)) continue;
+                described = true;
+                const QString wrong = mismatch(QString::fromLatin1(e.does), o);
+                EXPECT_TRUE(wrong.isEmpty()) << entry.toStdString() << " should give " << e.does << ": " << wrong.toStdString();
+            }
+            if (!described) EXPECT_FALSE(o.nothing()) << entry.toStdString() << " does nothing";
+        }
+        restart();
+    }
+}
+
+
+// The consultation look-up: what choosing a visit opens, for each kind of caller.
+TEST_F(MainWindowWalkTest, EveryLookUpChoiceOpensItsWindow) {
+    startAt("QTN");
+    const Expectation choices[] = {
+        {"MANUAL POSTING", "frmManualPosting"},
+        {"TRANSACTION ENTRY", "frmTransactionEntry"},
+        {"TRANSACTION CORRECTION ENTRY", "frmTransactionEntry"},
+        {"LIST OF AR ENTRIES", "report:ListOfAREntries"},
+        {"ZONING ENTRY", "frmZoningEntry"},
+        {"UPDATE ACCOUNT NUMBER", "frmUpDateAccountNum"},
+        {"PATIENT'S LEDGER", "frmPatientsLedger"},
+    };
+    for (const Expectation& c : choices) {
+        SCOPED_TRACE(c.command);
+        Outcome o;
+        scripted->onModal("frmLookUp", [&](QWidget* w) {
+            auto& lookUp = *static_cast<frmLookUp*>(w);
+            const qsizetype modals = scripted->modalsShown().size();
+            const qsizetype children = scripted->childrenShown().size();
+            const qsizetype shown = reports.size();
+            int row = -1;
+            for (int r = 0; r < lookUp.grdLookup->rowCount(); ++r)
+                if (lookUp.grdLookup->item(r, 9) && lookUp.grdLookup->item(r, 9)->text() == QLatin1String("26005")) row = r;
+            ASSERT_GE(row, 0);
+            lookUp.grdLookup->setCurrentCell(row, 1);
+            QTest::mouseClick(lookUp.cmdSelect, Qt::LeftButton);
+            o.windows = scripted->modalsShown().mid(modals) + scripted->childrenShown().mid(children);
+            for (qsizetype i = shown; i < reports.size(); ++i) o.reports << reports.at(i).file;
+        });
+        frmLookUp& lookUp = frmLookUp::instance();
+        lookUp.FormType(QString::fromLatin1(c.command));
+        lookUp.SearchCriteria(QStringLiteral("100029"));
+        ui().showModal(&lookUp);
+        const QString wrong = mismatch(QString::fromLatin1(c.does), o);
+        EXPECT_TRUE(wrong.isEmpty()) << c.command << " should give " << c.does << ": " << wrong.toStdString();
+        closeOtherWindows();
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QLabel>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -148,6 +150,36 @@ TEST_F(QtUiTest, ChildWindowWithoutMdiAreaIsAWindowOfItsOwn) {
     ui().showChild(w);
     EXPECT_TRUE(w->isWindow());
     EXPECT_TRUE(w->isVisible());
+}
+
+// A small window with a long caption shows the caption whole, in the MDI frame or alone;
+// a wide window keeps its width.
+TEST_F(QtUiTest, AWindowNarrowerThanItsTitleIsWidened) {
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(1200, 800);
+    main.show();
+    ui().setMdiArea(area);
+    const QString title = "Update Account Charged in Pharmacy/CSR";
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+
+    auto* narrow = new QLabel("x");
+    narrow->setWindowTitle(title);
+    ui().showChild(narrow);
+    EXPECT_GT(area->activeSubWindow()->width(), titleWidth);
+
+    ui().setMdiArea(nullptr);
+    QLabel alone("x");
+    alone.setWindowTitle(title);
+    ui().showChild(&alone);
+    EXPECT_GT(alone.width(), titleWidth);
+
+    QLabel wide("x");
+    wide.setWindowTitle(title);
+    wide.resize(titleWidth * 3, 100);
+    ui().showChild(&wide);
+    EXPECT_EQ(wide.width(), titleWidth * 3);
 }
 
 // -------------------------------------------------------------------------------------------

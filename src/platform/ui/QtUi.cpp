@@ -131,6 +131,7 @@ QString QtUi::inputBox(const QString& prompt, const QString& title, const QStrin
 int QtUi::showModal(QWidget* w) {
     if (!w) return 0;
     FocusReturn focus;
+    widenForTitle(w, w->windowTitle());
     if (auto* dialog = qobject_cast<QDialog*>(w)) return dialog->exec();
 
     // Any other widget runs as a modal window with a loop of its own until it closes.

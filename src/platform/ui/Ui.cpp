@@ -137,6 +137,17 @@ void Ui::makeWindow(QWidget* w) {
     if (!w->isWindow()) w->setWindowFlag(Qt::Window, true);
 }
 
+void Ui::widenForTitle(QWidget* window, const QString& title) {
+    if (!window || title.isEmpty() || window->isMaximized()) return;
+    // A window never shown yet takes the size of its contents when it is shown: take it now
+    // so that the width compared is the one it would show with.
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    // The title bar's icon and its three buttons take about six lines' height beside the text.
+    const int needed = metrics.horizontalAdvance(title) + 6 * metrics.height();
+    if (window->width() < needed) window->resize(needed, window->height());
+}
+
 QWidget* Ui::dialogParent() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* active = QApplication::activeWindow()) return active;
@@ -191,8 +202,12 @@ void Ui::showChild(QWidget* w, bool maximized) {
     QMdiArea* area = mdiArea();
     if (!area) {
         makeWindow(w);
-        if (maximized) w->showMaximized();
-        else w->show();
+        if (maximized) {
+            w->showMaximized();
+        } else {
+            widenForTitle(w, w->windowTitle());
+            w->show();
+        }
         w->raise();
         w->activateWindow();
         return;
@@ -219,8 +234,12 @@ void Ui::showChild(QWidget* w, bool maximized) {
         });
     }
     w->show();
-    if (maximized) frame->showMaximized();
-    else frame->show();
+    if (maximized) {
+        frame->showMaximized();
+    } else {
+        frame->show();
+        widenForTitle(frame, w->windowTitle());
+    }
     area->setActiveSubWindow(frame);
 }
 

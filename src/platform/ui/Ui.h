@@ -121,6 +121,9 @@ protected:
 
     // Makes a child widget a window of its own, so it can be shown on its own.
     static void makeWindow(QWidget* w);
+    // Widens a window (or the MDI frame around it) that is too narrow for its title, so
+    // that the title bar shows the whole caption rather than its beginning and "...".
+    static void widenForTitle(QWidget* window, const QString& title);
     // The window a dialog belongs to: the active modal window, else the active window, else
     // the main window.
     QWidget* dialogParent() const;

@@ -143,8 +143,9 @@ void Ui::widenForTitle(QWidget* window, const QString& title) {
     // so that the width compared is the one it would show with.
     if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    // The title bar's icon and its three buttons take about six lines' height beside the text.
-    const int needed = metrics.horizontalAdvance(title) + 6 * metrics.height();
+    // The title bar's icon, its three buttons and their margins take about ten lines' height
+    // beside the text.
+    const int needed = metrics.horizontalAdvance(title) + 10 * metrics.height();
     if (window->width() < needed) window->resize(needed, window->height());
 }
 

@@ -38,4 +38,10 @@ protected:
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
 };
 
+// Answers every question Yes, quietly.
+class YesUi : public BenchUi {
+protected:
+    int messageBox(const QString&, int, const QString&) override { return vbYes; }
+};
+
 }  // namespace ar::bench

@@ -171,12 +171,6 @@ void BM_SummaryLaidOut(benchmark::State& state) {
     }
 }
 
-// Answers Yes to the export question, quietly.
-class YesUi : public BenchUi {
-protected:
-    int messageBox(const QString&, int, const QString&) override { return vbYes; }
-};
-
 void BM_CashDiskette(benchmark::State& state) {
     QTemporaryDir diskette;
     SaveSetting("TarvenAR", "FILESYSTEM", "DISKETTEFOLDER", diskette.path());

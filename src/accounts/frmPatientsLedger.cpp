@@ -98,6 +98,15 @@ frmPatientsLedger& frmPatientsLedger::instance() {
 
 frmPatientsLedger* frmPatientsLedger::existing() { return WindowSlot<frmPatientsLedger>().data(); }
 
+std::array<frmPatientsLedger::PayerSlot, frmPatientsLedger::kSlotCount> frmPatientsLedger::ShownPayerSlots() {
+    std::array<PayerSlot, kSlotCount> payers;
+    const frmPatientsLedger* ledger = existing();
+    if (!ledger || !ledger->isVisible()) return payers;
+    for (size_t i = 0; i < payers.size(); ++i)
+        payers[i] = {ledger->txtCompany[i]->text(), ledger->txtAccountTransfer[i]->text(), ledger->txtTransferAmount[i]->text()};
+    return payers;
+}
+
 void RegisterPatientsLedger() {
     SetLedgerOpener([](const QString& hospNum, const QString& admissionNumber, const QString& accountNum) {
         frmPatientsLedger& ledger = frmPatientsLedger::instance();

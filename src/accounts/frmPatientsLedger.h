@@ -76,6 +76,16 @@ public:
     // Runs the option of the button with this index, as its click does.
     void cmdOptions_Click(int index);
 
+    // One paying-account slot as the ledger shows it: the texts of its boxes, unchanged.
+    struct PayerSlot {
+        QString company;        // txtCompany
+        QString accountNumber;  // txtAccountTransfer
+        QString amount;         // txtTransferAmount (a formatted number, or empty)
+    };
+    // The six slots of the ledger window that is showing, by slot index; six empty slots
+    // when none is showing, as a ledger without a patient shows them. Read only.
+    static std::array<PayerSlot, kSlotCount> ShownPayerSlots();
+
     // What the load found, read by the options and menus (all empty at each opening).
     QString mPatientName;  // "Mr. " or "Ms. ", first name, a blank, last name
     QString mAddress;      // the whole address line

@@ -1,10 +1,25 @@
 #include "PartitionStatements.h"
 
+#include "accounts/LedgerSupport.h"
+#include "platform/components/clsBilling.h"
+#include "platform/components/clsBillingSearch.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
+#include "shell/Globals.h"
+#include "shell/ModAccounts.h"
+#include "shell/ModAmounts.h"
 #include "shell/ModText.h"
+
+#include <QLineEdit>
 
 namespace ar {
 
 namespace {
+
+// Plain number text of a box's value: no grouping, no trailing zeros.
+QString plain(const QString& text) { return vb::CStr(ToCurrency(text)); }
 
 QString feeMoveArguments(const QString& admissionNumber, const QString& doctorCode, const QString& toAccount,
                          const QString& fromAccount, const QString& amount, const QString& employeeCode) {
@@ -27,5 +42,51 @@ QString FeeMoveStatementVer2(const QString& admissionNumber, const QString& doct
            feeMoveArguments(admissionNumber, doctorCode, toAccount, fromAccount, amount, employeeCode) + ", '" +
            EscapeQuotes(revenueID) + " '";
 }
+
+QString MultipleCompanyStatement(const QString& admissionNumber, const QString& primaryAccount, const QString& secondaryAccount,
+                                 const PartitionAmounts& amounts, const QString& employeeCode) {
+    using accounts::Literal;
+    return "Billing..sp_VELK_MultipleCompany " + Literal(admissionNumber) + ", " + Literal(primaryAccount) + ", " +
+           Literal(secondaryAccount) + ",'','','','', " + plain(amounts.primaryTotal) + ", " + plain(amounts.secondaryTotal) +
+           ", 0, 0, 0, 0, " + Literal(employeeCode) + ", " + plain(amounts.primaryHB) + ", " + plain(amounts.secondaryHB) +
+           ", 0, 0, 0, 0, " + plain(amounts.primaryPF) + ", " + plain(amounts.secondaryPF) + ", 0, 0, 0, 0";
+}
+
+bool PartitionChanged(const QString& excessText, const QString& secondaryAccount, const QString& storedAccount,
+                      const Currency& storedAmount) {
+    return vb::Trim(secondaryAccount) != storedAccount || ToCurrency(excessText) != storedAmount;
+}
+
+SecondaryAccountCheck CheckSecondaryAccountBox(QLineEdit* accountBox, QLineEdit* companyBox) {
+    if (vb::IsNumeric(QVariant(accountBox->text()))) return SecondaryAccountCheck::Kept;
+    const QString search = gSearchRequested ? QString() : accountBox->text();
+    SecondaryAccountCheck outcome = SecondaryAccountCheck::NotFound;
+    if (gBilling && gBilling->clsSearch->SearchCompany(search)) {
+        accountBox->setText(gBilling->clsSearch->CompanyCode);
+        companyBox->setText(gBilling->clsSearch->CompanyName);
+        outcome = SecondaryAccountCheck::Taken;
+        if (!IsAccountActive(accountBox->text())) {
+            outcome = SecondaryAccountCheck::Inactive;
+            ui().MsgBox(QStringLiteral("Transfer to an INACTIVE ACCOUNT is not allowed."), vbInformation, QStringLiteral("Message"));
+            accountBox->clear();
+            companyBox->clear();
+        }
+    } else {
+        accountBox->clear();
+        companyBox->clear();
+        ui().MsgBox(QStringLiteral("Account Code does not exist..."), vbCritical);
+    }
+    gSearchRequested = false;
+    return outcome;
+}
+
+double LoadIncrementalGrossOf(const QString& admissionNumber) {
+    Recordset rs = SQLConnection()->Execute("Billing..sp_BILLING_LoadIncrementalGross " + accounts::Literal(admissionNumber));
+    if (rs.Eof()) return 0;
+    const QString amount = vb::CStr(rs.Fields("Amount"));
+    return vb::Trim(amount).isEmpty() ? 0 : vb::Val(amount);
+}
+
+QString BreakdownEmployeeCode() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
 
 }  // namespace ar

@@ -108,10 +108,6 @@ QString twoDecimals(const Currency& value) { return vb::Format(value, QStringLit
 QString cellAmount(const QString& text) { return twoDecimals(ToCurrency(text)); }
 // The regional number format of the totals.
 QString regional(const Currency& value) { return vb::FormatNumber(QVariant::fromValue(value)); }
-// Plain number text of a box's value: no grouping, no trailing zeros.
-QString plain(const QString& text) { return vb::CStr(ToCurrency(text)); }
-
-QString employeeCode() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
 
 QLineEdit* amountBox(QWidget* parent, const char* name) {
     QLineEdit* box = NewLineEdit(parent, QString::fromLatin1(name));
@@ -547,12 +543,7 @@ void PartitionWindow::incrementalChanged() {
     ComputeTotal();
 }
 
-double PartitionWindow::LoadIncrementalGross() {
-    Recordset rs = SQLConnection()->Execute("Billing..sp_BILLING_LoadIncrementalGross " + Literal(m_admissionNumber));
-    if (rs.Eof()) return 0;
-    const QVariant amount = rs.Fields("Amount");
-    return blank(vb::CStr(amount)) ? 0 : vb::Val(vb::CStr(amount));
-}
+double PartitionWindow::LoadIncrementalGross() { return LoadIncrementalGrossOf(m_admissionNumber); }
 
 // ---- the secondary account ------------------------------------------------------------------
 
@@ -579,28 +570,10 @@ void PartitionWindow::setSecondaryShareLocked(bool locked) {
 }
 
 bool PartitionWindow::CheckSecondaryAccount() {
-    if (vb::IsNumeric(QVariant(txtAccount->text()))) return true;
-    const QString search = gSearchRequested ? QString() : txtAccount->text();
-    bool accepted = false;
-    if (gBilling && gBilling->clsSearch->SearchCompany(search)) {
-        txtAccount->setText(gBilling->clsSearch->CompanyCode);
-        txtCompany->setText(gBilling->clsSearch->CompanyName);
-        if (IsAccountActive(txtAccount->text())) {
-            accepted = true;
-        } else {
-            ui().MsgBox(QStringLiteral("Transfer to an INACTIVE ACCOUNT is not allowed."), vbInformation, QStringLiteral("Message"));
-            txtAccount->clear();
-            txtCompany->clear();
-        }
-    } else {
-        txtAccount->clear();
-        txtCompany->clear();
-        ui().MsgBox(QStringLiteral("Account Code does not exist..."), vbCritical);
-    }
-    gSearchRequested = false;
+    const SecondaryAccountCheck outcome = CheckSecondaryAccountBox(txtAccount, txtCompany);
     // Only an account taken opens the secondary share.
-    if (accepted) setSecondaryShareLocked(false);
-    return accepted;
+    if (outcome == SecondaryAccountCheck::Taken) setSecondaryShareLocked(false);
+    return outcome == SecondaryAccountCheck::Kept || outcome == SecondaryAccountCheck::Taken;
 }
 
 // ---- buttons and saving ---------------------------------------------------------------------
@@ -613,7 +586,7 @@ void PartitionWindow::cmdHMODetailed_Click() {
 }
 
 bool PartitionWindow::secondaryChanged() const {
-    return vb::Trim(txtAccount->text()) != m_account1 || ToCurrency(txtExcess->text()) != m_account1Amount;
+    return PartitionChanged(txtExcess->text(), txtAccount->text(), m_account1, m_account1Amount);
 }
 
 QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridMap& m, int row, bool hospitalCharge) const {
@@ -669,17 +642,16 @@ QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridM
 }
 
 QString PartitionWindow::partitionRowStatement() const {
-    return "Billing..sp_VELK_MultipleCompany " + Literal(m_admissionNumber) + ", " + Literal(txtPrimaryAccountNum->text()) + ", " +
-           Literal(txtAccount->text()) + ",'','','','', " + plain(txtHMOAmount->text()) + ", " + plain(txtExcess->text()) +
-           ", 0, 0, 0, 0, " + Literal(employeeCode()) + ", " + plain(txtPrimaryHB->text()) + ", " +
-           plain(txtSecondaryHB->text()) + ", 0, 0, 0, 0, " + plain(txtPrimaryPF->text()) + ", " +
-           plain(txtSecondaryPF->text()) + ", 0, 0, 0, 0";
+    return MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
+                                    {txtHMOAmount->text(), txtExcess->text(), txtPrimaryHB->text(), txtSecondaryHB->text(),
+                                     txtPrimaryPF->text(), txtSecondaryPF->text()},
+                                    BreakdownEmployeeCode());
 }
 
 QString PartitionWindow::feeMoveStatement(int row) const {
     return FeeMoveStatement(m_admissionNumber, grdProfFee->GetText(row, m_fee.itemID), vb::Trim(txtAccount->text()),
                             vb::Trim(txtPrimaryAccountNum->text()), cellAmount(grdProfFee->GetText(row, m_fee.excess)),
-                            employeeCode());
+                            BreakdownEmployeeCode());
 }
 
 QStringList PartitionWindow::SaveStatements() {

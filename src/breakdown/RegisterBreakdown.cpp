@@ -2,6 +2,7 @@
 
 #include "breakdown/frmSOABreakDownPartition.h"
 #include "breakdown/frmSOABreakDownPartitionVer2.h"
+#include "breakdown/frmSOABreakdownPerItem.h"
 #include "platform/ui/Ui.h"
 #include "statements/frmStatementOfAccountOptions.h"
 
@@ -26,6 +27,7 @@ void RegisterBreakdown() {
     BreakdownWindows windows = RegisteredBreakdownWindows();
     windows.partition = [](const BreakdownRequest& request) { return handOver<frmSOABreakDownPartition>(request).PrintSOA(); };
     windows.partitionVer2 = [](const BreakdownRequest& request) { handOver<frmSOABreakDownPartitionVer2>(request); };
+    windows.perItem = [](const BreakdownRequest& request) { return handOver<frmSOABreakdownPerItem>(request).PrintSOA(); };
     RegisterBreakdownWindows(std::move(windows));
 }
 

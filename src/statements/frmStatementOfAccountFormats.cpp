@@ -133,9 +133,7 @@ void frmStatementOfAccountOptions::ProducePHICSummary() {
 void frmStatementOfAccountOptions::ProduceHMODetailed(bool printDirectly) {
     const BreakdownWindows& windows = RegisteredBreakdownWindows();
     // The per-item breakdown decides: without it nothing can be printed from here.
-    const bool printRequest =
-        windows.perItem &&
-        windows.perItem({m_admissionNumber, m_hospNum, m_values.payingAccountNum, m_values.payingAccountName});
+    const bool printRequest = windows.perItem && windows.perItem(breakdownRequest());
     const StatementShares shares =
         CompanyShares(companies(), cboAccount->currentText(), HMOChargesTotal(), true, gBreakdownAccountName);
     if (!printRequest) return;

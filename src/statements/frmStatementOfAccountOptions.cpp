@@ -616,6 +616,11 @@ void frmStatementOfAccountOptions::SplitAccountChoice() {
 // ---------------------------------------------------------------------------------------
 // "HMO Allocation"
 
+void frmStatementOfAccountOptions::TakeBreakdownAccount(const QString& accountName) {
+    frmStatementOfAccountOptions* soa = existing();
+    if (soa && soa->Frame2->isVisible()) soa->cboAccount->setEditText(accountName);
+}
+
 BreakdownRequest frmStatementOfAccountOptions::breakdownRequest() const {
     return {m_admissionNumber, m_hospNum, vb::Trim(m_values.payingAccountNum), vb::LTrim(m_values.payingAccountName)};
 }

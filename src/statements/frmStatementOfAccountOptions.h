@@ -149,6 +149,9 @@ public:
     QString GetPackageName(const QString& admissionNumber);
     // Takes "number - name" of the account box as the account of the statement.
     void SplitAccountChoice();
+    // The account a breakdown window's user chose: it becomes the account list's text while
+    // the account frame is shown; otherwise nothing changes.
+    static void TakeBreakdownAccount(const QString& accountName);
 
     // The summarized formats. The first four open their report for the print command to
     // show; the partition summary and the second HMO's statement preview their own.

@@ -9,6 +9,7 @@
 #include "breakdown/RegisterBreakdown.h"
 #include "breakdown/frmSOABreakDownPartition.h"
 #include "breakdown/frmSOABreakDownPartitionVer2.h"
+#include "breakdown/frmSOABreakdownPerItem.h"
 #include "platform/components/clsBilling.h"
 #include "shell/ctlGrid.h"
 
@@ -52,7 +53,8 @@ INSERT INTO Billing..tbBillDiscountDetails (IDNum, RevenueID, ItemID, Amount, PH
     }
 
     void TearDown() override {
-        for (QDialog* w : std::initializer_list<QDialog*>{frmSOABreakDownPartition::existing(), frmSOABreakDownPartitionVer2::existing()})
+        for (QDialog* w : std::initializer_list<QDialog*>{frmSOABreakDownPartition::existing(), frmSOABreakDownPartitionVer2::existing(),
+                                                     frmSOABreakdownPerItem::existing()})
             delete w;
         gBilling.reset();
         StatementTest::TearDown();

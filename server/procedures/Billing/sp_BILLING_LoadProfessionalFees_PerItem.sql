@@ -1,0 +1,29 @@
+-- The doctors' professional fees of an admission or visit for the per-item breakdown: one
+-- line per doctor with the fee, what was paid or credited on it, the discount and PHIC
+-- given on it, and the share that the given paying account already holds of it (hmo).
+CREATE PROCEDURE sp_BILLING_LoadProfessionalFees_PerItem
+    @IDNum varchar(10),
+    @AccountNum varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    SELECT 'MD' AS RevenueID,
+           'DR. ' + LTrim(RTrim(IsNull(d.LastName, l.ItemID))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS Description,
+           l.Payment, l.Amount,
+           IsNull((SELECT Sum(x.Discount) FROM tbBillDiscountDetails x
+                   WHERE x.IDNum = @IDNum AND x.RevenueID = 'MD' AND x.ItemID = l.ItemID), 0) AS Discount,
+           IsNull((SELECT Sum(x.PHIC) FROM tbBillDiscountDetails x
+                   WHERE x.IDNum = @IDNum AND x.RevenueID = 'MD' AND x.ItemID = l.ItemID), 0) AS PHIC,
+           IsNull((SELECT Sum(h.HMO) FROM tbBillHMOChargesDetailed_TEMP h
+                   WHERE h.IDNum = @IDNum AND h.Accountnum = @AccountNum AND h.RevenueID = 'MD' AND h.ItemID = l.ItemID), 0) AS hmo,
+           l.ItemID, 'P' AS DrCr, 'F' AS LGRP
+    FROM (SELECT a.ItemID, Min(a.LineID) AS FirstLine,
+                 Sum(CASE WHEN a.DrCr = 'C' THEN 0 ELSE a.Amount END) AS Amount,
+                 Sum(CASE WHEN a.DrCr = 'C' THEN a.Amount ELSE 0 END) AS Payment
+          FROM (SELECT LineID, ItemID, DrCr, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum AND RevenueID = 'MD'
+                UNION ALL
+                SELECT LineID, ItemID, DrCr, Amount FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND RevenueID = 'MD') a
+          GROUP BY a.ItemID) l
+    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.ItemID
+    ORDER BY l.FirstLine
+END

@@ -1,0 +1,29 @@
+-- Stores one paying account's allocation of one charge item or doctor's fee of an
+-- admission, replacing that account's earlier allocation of the same item.
+CREATE PROCEDURE sp_BILLING_SaveHMO_Detailed_TEMP
+    @IDNum varchar(10),
+    @RevenueID varchar(5),
+    @ItemID varchar(50),
+    @Description varchar(100),
+    @Amount money,
+    @PHIC money,
+    @HMO money,
+    @Excess money,
+    @Discount money,
+    @DrCr varchar(1),
+    @LGRP varchar(1),
+    @Payment money,
+    @GroupKey varchar(20),
+    @AccountNum varchar(20),
+    @ExcessHMO float,
+    @TransDate datetime
+AS
+BEGIN
+    SET NOCOUNT ON
+    DELETE FROM tbBillHMOChargesDetailed_TEMP
+    WHERE IDNum = @IDNum AND RevenueID = @RevenueID AND IsNull(ItemID, '') = IsNull(@ItemID, '') AND Accountnum = @AccountNum
+    INSERT INTO tbBillHMOChargesDetailed_TEMP (IDNum, RevenueID, ItemID, Description, Amount, PHIC, HMO, Excess, Discount,
+                                              DrCr, LGRP, Payment, GroupKey, Accountnum, ExcessHMO, TransDate)
+    VALUES (@IDNum, @RevenueID, @ItemID, @Description, @Amount, @PHIC, @HMO, @Excess, @Discount,
+            @DrCr, @LGRP, @Payment, @GroupKey, @AccountNum, @ExcessHMO, @TransDate)
+END

@@ -1,0 +1,16 @@
+-- Builds the allocation summary of an admission from its per-item allocations: one HMO
+-- charge line per paying account and item that the account takes a share of (Amount), the
+-- lines that the detailed HMO statement of account prints for the account. The summary is
+-- built anew at every call.
+CREATE PROCEDURE sp_BILLING_SaveHMO_Summary
+    @IDNum varchar(10)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DELETE FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> ''
+    INSERT INTO tbBillHMOCharges (IDNum, AccountNum, RevenueID, ItemID, Description, Amount, TransDate)
+    SELECT IDNum, Accountnum, RevenueID, ItemID, Description, HMO, TransDate
+    FROM tbBillHMOChargesDetailed_TEMP
+    WHERE IDNum = @IDNum AND IsNull(Accountnum, '') <> '' AND IsNull(HMO, 0) <> 0
+    ORDER BY LineID
+END

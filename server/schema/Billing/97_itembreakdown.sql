@@ -1,0 +1,29 @@
+-- Billing: the item-by-item breakdown of an admission's bill among its paying accounts.
+
+-- One allocation of one charge item or doctor's fee of an admission to one paying account
+-- (Accountnum): the line as it stood (amount, PHIC, discount, payment, excess), the
+-- account's share (HMO), and what of the item remains unallocated after it (ExcessHMO). The
+-- latest row of an item (by TransDate) among the other accounts tells how much an account
+-- may still take of it. A save for the same account replaces that account's row.
+CREATE TABLE tbBillHMOChargesDetailed_TEMP (
+    LineID int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(10) NOT NULL,
+    RevenueID varchar(5) NULL,
+    ItemID varchar(50) NULL,
+    Description varchar(100) NULL,
+    Amount money NULL,
+    PHIC money NULL,
+    HMO money NULL,
+    Excess money NULL,
+    Discount money NULL,
+    DrCr varchar(1) NULL,
+    LGRP varchar(1) NULL,
+    Payment money NULL,
+    GroupKey varchar(20) NULL,
+    Accountnum varchar(20) NULL,
+    ExcessHMO float NULL,
+    TransDate datetime NULL
+)
+
+CREATE INDEX ixBillHMOChargesDetailed_Item ON tbBillHMOChargesDetailed_TEMP (IDNum, RevenueID, ItemID, TransDate)
+CREATE INDEX ixBillHMOChargesDetailed_Account ON tbBillHMOChargesDetailed_TEMP (IDNum, Accountnum)

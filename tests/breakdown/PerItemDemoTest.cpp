@@ -1,0 +1,106 @@
+// The per-item breakdown on the demo database, as a person works it from the patient's
+// ledger: the HMO of the partitioned admission takes every hospital charge with "Apply All"
+// and saves; the company then finds the fee it holds already taken.
+#include "accounts/frmPatientsLedger.h"
+#include "breakdown/RegisterBreakdown.h"
+#include "breakdown/frmSOABreakdownPerItem.h"
+#include "platform/components/PasswordHash.h"
+#include "platform/components/clsBilling.h"
+#include "platform/components/clsCurrentUser.h"
+#include "platform/components/clsPatientSearch.h"
+#include "platform/components/ConnectionPool.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "shell/Globals.h"
+#include "shell/ctlGrid.h"
+#include "statements/frmStatementOfAccountOptions.h"
+#include "support/ScriptedUi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace ar::test {
+namespace {
+
+using PerItem = frmSOABreakdownPerItem;
+
+class PerItemDemo : public ::testing::Test {
+protected:
+    std::shared_ptr<EmbeddedServer> demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
+    ScriptedUi* scripted = nullptr;
+
+    void SetUp() override {
+        scripted = &ScriptedUi::install();
+        adoptConnection(demo);
+        demo->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) "
+                      "VALUES ('DEMOCLERK', 'CLERK', 'DEMO', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+        gCurrentUser = std::make_shared<clsCurrentUser>();
+        ASSERT_EQ(gCurrentUser->SignIn("DEMOCLERK", "pw", demo->ConnectionString()), QString());
+        gEmployeeCode = "DEMOCLERK";
+        gPatientSearch = std::make_shared<clsPatientSearch>();
+        ASSERT_TRUE(gPatientSearch->InitConnection(demo->ConnectionString(), "MTS"));
+        gPatientClass = gPatientSearch->PatientClass();
+        gAdmission = gPatientSearch->Admission();
+        gBilling = std::make_shared<clsBilling>();
+        gBilling->InitConnection(demo->ConnectionString());
+        RegisterBreakdown();
+    }
+
+    void TearDown() override {
+        scripted->clearModalHooks();
+        delete frmSOABreakdownPerItem::existing();
+        delete frmPatientsLedger::existing();
+        RegisterBreakdownWindows({});
+        ResetGlobals();
+        setUi(nullptr);
+    }
+
+    // Opens the ledger of the partitioned admission and, over it, the per-item window for
+    // each account in turn, as the statement window hands them over.
+    void overTheLedger(const std::function<void(PerItem&)>& whileOpen) {
+        scripted->onModal("frmSOABreakdownPerItem", [whileOpen](QWidget* w) { whileOpen(*static_cast<PerItem*>(w)); });
+        scripted->onModal("frmPatientsLedger", [](QWidget*) {
+            RegisteredBreakdownWindows().perItem({"26042", "100008", "HMO002", "INTELLICARE HMO"});
+        });
+        frmPatientsLedger& ledger = frmPatientsLedger::instance();
+        ledger.HospNum("100008");
+        ledger.AdmissionNumber("26042");
+        ledger.AccountNum("HMO002");
+        ledger.Open();
+    }
+};
+
+TEST_F(PerItemDemo, TheHMOTakesTheChargesAndTheCompanysFeeStaysItsOwn) {
+    overTheLedger([&](PerItem& w) {
+        EXPECT_EQ(w.cboAccount->currentText(), "INTELLICARE HMO");
+        EXPECT_EQ(w.txtPartitionAmount->text(), "6,830.00");
+        w.chkHMO->click();
+        EXPECT_EQ(w.HMOAmount->text(), "6,830.00") << "the items add up to the HMO's partition amount";
+        EXPECT_EQ(w.HMOBalance->text(), "0.00");
+        w.optOptions->click();
+    });
+    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    EXPECT_TRUE(frmSOABreakdownPerItem::instance().PrintSOA());
+    EXPECT_EQ(gBreakdownAccountNum, "HMO002");
+    EXPECT_EQ(demo->Execute("SELECT Sum(HMO) AS Total FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE IDNum = '26042' AND Accountnum = 'HMO002'")
+                  .Fields("Total")
+                  .toDouble(),
+              6830.0);
+
+    overTheLedger([&](PerItem& w) {
+        w.cboAccount->setCurrentIndex(w.cboAccount->findText("BATANGAS POWER CORP."));
+        w.cboAccount_Click();
+        EXPECT_EQ(w.txtPartitionAmount->text(), "5,000.00");
+        EXPECT_EQ(w.HMOAmount->text(), "5,000.00") << "the fee it holds";
+        w.optOptions->click();
+        EXPECT_TRUE(w.isVisible());
+    });
+    EXPECT_EQ(scripted->lastMessage().text,
+              "There is already an existing allocation for DR. AQUINO, TERESA. Please check your entry before proceeding");
+}
+
+}  // namespace
+}  // namespace ar::test

@@ -1,7 +1,7 @@
 -- A company lump sum to allocate in batch: invoice 00004730 of BATANGAS POWER CORP.
 -- (CO0101) over three of its admissions, the company's receipt OR200130 for it, a
--- cancelled receipt and a cancelled invoice; a second doctor on 26004. And a discharged
--- admission whose patient left a deposit, for the deposit applied to doctors' fees.
+-- cancelled receipt and a cancelled invoice. And a discharged admission whose patient left
+-- a deposit, for the deposit applied to doctors' fees.
 
 INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, InvoiceDate, Sender, Officer, AccountNum, PatientType, Amount, SenderCode, BeginningBalance, Status)
 VALUES ('00004730', '11/25/2026 10:00', 'DEMO CLERK', 'ROSA M. DIAZ', 'CO0101', 'I', 38085.00, 'DEMO', 0, 'A')
@@ -10,8 +10,6 @@ INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amou
 INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('00004730', '26022', 'CO0101', 22582.00)
 INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, InvoiceDate, Sender, Officer, AccountNum, PatientType, Amount, SenderCode, BeginningBalance, Status)
 VALUES ('00004731', '11/26/2026 10:00', 'DEMO CLERK', 'ROSA M. DIAZ', 'CO0101', 'O', 850.00, 'DEMO', 0, 'C')
--- Transmittals numbered from now on come after these two.
-UPDATE Billing..tbVelkBSNum SET BSNum = 4731 WHERE BSNum < 4731
 
 INSERT INTO Build_File..tbCoCompany (AccountNum, Company) SELECT 'CO0101', 'BATANGAS POWER CORP.' WHERE NOT EXISTS (SELECT 1 FROM Build_File..tbCoCompany WHERE AccountNum = 'CO0101')
 UPDATE Build_File..tbCoCompany SET CompanyID = 'BPC-01' WHERE AccountNum = 'CO0101' AND CompanyID IS NULL
@@ -21,13 +19,14 @@ VALUES ('OR200130', '12/01/2026', 'CO0101', 'BPC-01', 'AR01', 'BPI-120044', 3000
 INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, AccountNum, CompanyID, CollectorID, CheckNum, Amount, UserID, Status)
 VALUES ('OR200131', '12/02/2026', 'CO0101', 'BPC-01', 'AR01', 'BPI-120045', 5000.00, 'DEMO', 'C')
 
--- A second doctor's fee on 26004.
+-- The deposit of SANTOS, OFELIA for her discharged admission 24510, whose two doctors'
+-- fees part of it may pay.
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr)
-VALUES ('26004', '100022', NULL, 'MD', 'D002', 1, 1500.00, 'DEMO', '02/18/2026', 'OPD', 'P')
-
--- The deposit of 26013's patient, discharged, of which part may go to the doctor's fee.
+VALUES ('24510', '100514', NULL, 'MD', 'D004', 1, 2500.00, 'DEMO', '03/18/2025', 'WARD1', 'P')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr)
-VALUES ('26013', '100015', 'DP-000412', 'DP', NULL, 1, 5000.00, 'DEMO', '06/10/2026', NULL, 'C')
+VALUES ('24510', '100514', NULL, 'MD', 'D002', 1, 1200.00, 'DEMO', '03/18/2025', 'WARD1', 'P')
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr)
+VALUES ('24510', '100514', 'DP-000412', 'DP', NULL, 1, 5000.00, 'DEMO', '03/15/2025', NULL, 'C')
 
 INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) SELECT 'DP', 'DEPOSIT' WHERE NOT EXISTS (SELECT 1 FROM Build_File..tbCoRevenueCode WHERE RevenueID = 'DP')
 INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) SELECT 'AF', 'DEPOSIT APPLIED TO PROFESSIONAL FEE' WHERE NOT EXISTS (SELECT 1 FROM Build_File..tbCoRevenueCode WHERE RevenueID = 'AF')

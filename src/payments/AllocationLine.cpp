@@ -161,4 +161,8 @@ QString AllocatedChargesStatement(const AllocationLine& l) {
     return QStringLiteral("Billing..sp_VELK_SaveAllocatedCharges ") + values.join(QStringLiteral(", "));
 }
 
+QString ReceivableUpdateStatement(const QString& admission, const QString& user) {
+    return "Billing..spVelk_UpdateReceivableInfo '" + EscapeQuotes(admission) + "', NULL ,'" + EscapeQuotes(user) + "'";
+}
+
 }  // namespace ar

@@ -103,4 +103,8 @@ AllocationLine MirrorLine(const AllocationContext& c, const AllocationLine& mirr
 // apostrophes (apostrophes doubled), V17 to V19 bare.
 QString AllocatedChargesStatement(const AllocationLine& line);
 
+// The stamp of an allocation on the admission's receivable (a NULL status keeps the
+// stored one): "Billing..spVelk_UpdateReceivableInfo '<admission>', NULL ,'<user>'".
+QString ReceivableUpdateStatement(const QString& admission, const QString& user);
+
 }  // namespace ar

@@ -1,10 +1,12 @@
 #include "payments/RegisterPayments.h"
 
 #include "accounts/frmPatientsLedger.h"
+#include "payments/frmBatchAllocation.h"
 #include "payments/frmORDataCorrection.h"
 #include "payments/frmRefund.h"
 #include "payments/frmRefundVoucher.h"
 #include "payments/frmShowAllocation.h"
+#include "payments/frmShowAllocationPF.h"
 #include "payments/frmUpdateLumpsum.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
@@ -35,6 +37,14 @@ void mnuUpdateLumpsumPayment_Click() { ui().showModal(&frmUpdateLumpsum::instanc
 
 void mnuRefund_Click() { ui().showModal(&frmRefund::instance()); }
 
+void mnuBatchPayment_Click() { ui().showModal(&frmBatchAllocation::instance()); }
+
+void mnuDepositToPF_Click() {
+    frmShowAllocationPF& list = frmShowAllocationPF::instance();
+    list.FormType(QStringLiteral("P"));
+    ui().showModal(&list);
+}
+
 void OpenRefundVoucherFromLedger(frmPatientsLedger& ledger) {
     frmRefundVoucher& voucher = frmRefundVoucher::instance();
     voucher.InitializeParms(ledger.AdmissionNumber(), ledger.HospNum(), vb::Trim(ledger.txtAccount[0]->text()),
@@ -48,6 +58,8 @@ void RegisterPayments() {
     frmMain::RegisterCommand(QStringLiteral("mnuORCollectionEntry"), mnuORCollectionEntry_Click, {QStringLiteral("ORDataCorrection")});
     frmMain::RegisterCommand(QStringLiteral("mnuUpdateLumpsumPayment"), mnuUpdateLumpsumPayment_Click);
     frmMain::RegisterCommand(QStringLiteral("mnuRefund"), mnuRefund_Click);
+    frmMain::RegisterCommand(QStringLiteral("mnuBatchPayment"), mnuBatchPayment_Click);
+    frmMain::RegisterCommand(QStringLiteral("mnuDepositToPF"), mnuDepositToPF_Click);
     frmPatientsLedger::RegisterOptionWindow(5, OpenRefundVoucherFromLedger);
 }
 

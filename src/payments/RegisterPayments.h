@@ -16,6 +16,10 @@ void mnuAdjustmentCorrection_Click();
 void mnuORCollectionEntry_Click();
 void mnuUpdateLumpsumPayment_Click();
 void mnuRefund_Click();
+// The batch allocation of a company's lump sum, shown modally, and the hidden command of
+// the deposits applied to fees: the deposit list in mode "P", shown modally.
+void mnuBatchPayment_Click();
+void mnuDepositToPF_Click();
 // The ledger's refund voucher: the account in view, its trimmed paying account and its
 // total bill handed over, the voucher shown modally.
 void OpenRefundVoucherFromLedger(frmPatientsLedger& ledger);

@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/SignedInUser.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
 #include "shell/ctlGrid.h"
@@ -49,7 +50,7 @@ bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
 // Amounts compared to the cent, so that sums of two-decimal texts compare as they read.
 qint64 cents(double value) { return std::llround(value * 100); }
 
-QString signedInEmployee() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
+QString signedInEmployee() { return SignedInEmployeeCode(); }
 
 QDateEdit* newDatePicker(const QString& name) {
     auto* picker = new QDateEdit;
@@ -488,9 +489,7 @@ bool frmAllocationPayment::execute(const QString& sql, QString* failure) {
 
 bool frmAllocationPayment::updateReceivable(QString* failure) {
     const QString employee = signedInEmployee();
-    return execute("Billing..spVelk_UpdateReceivableInfo '" + EscapeQuotes(m_admissionNumber) + "', NULL ,'" +
-                       EscapeQuotes(employee) + "'",
-                   failure);
+    return execute(ReceivableUpdateStatement(m_admissionNumber, employee), failure);
 }
 
 bool frmAllocationPayment::saveHospitalBillLines(QString* failure) {

@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/SignedInUser.h"
 #include "shell/ModAmounts.h"
 #include "shell/ReportOutput.h"
 #include "shell/modStartup.h"
@@ -60,7 +61,7 @@ QString amountText(double value) { return vb::Format(QVariant(value), kAmountFor
 
 qint64 cents(double value) { return std::llround(value * 100); }
 
-QString signedInEmployee() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
+QString signedInEmployee() { return SignedInEmployeeCode(); }
 
 QString fieldText(const Recordset& rs, const char* field) {
     const QVariant value = rs.Fields(QString::fromLatin1(field));
@@ -503,6 +504,10 @@ bool frmRefundVoucher::SaveRefundVoucher(const QString& fstrVoucherNum, const QS
     v.Recipient = fstrRecepient;
     v.Relationship = fstrRelationship;
     v.UserID = signedInEmployee();
+    return SendRefundVoucher(v);
+}
+
+bool SendRefundVoucher(const RefundVoucherValues& v) {
     try {
         SQLConnection()->Execute(RefundVoucherStatement(v));
     } catch (const std::exception& e) {

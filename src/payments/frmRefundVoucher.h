@@ -25,6 +25,10 @@ class QRadioButton;
 
 namespace ar {
 
+// Sends a voucher's statement; true when it ran. A failure shows its text followed by
+// ". Data is not successfully saved. Please try again." and answers false.
+bool SendRefundVoucher(const RefundVoucherValues& v);
+
 class frmRefundVoucher : public QDialog {
     Q_OBJECT
 

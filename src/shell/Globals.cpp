@@ -1,4 +1,5 @@
 #include "Globals.h"
+#include "SignedInUser.h"
 
 #include "platform/components/clsCurrentUser.h"
 #include "platform/components/clsPatientSearch.h"
@@ -21,6 +22,8 @@ ConnectionPtr SQLConnection() {
 }
 
 QString gEmployeeCode;
+
+QString SignedInEmployeeCode() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
 QString gCompany;
 QString gAddress1;
 QString gTinNo;

@@ -263,6 +263,13 @@ ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent) {
     grdGrid->installEventFilter(this);
     grdGrid->viewport()->installEventFilter(this);
     setFocusProxy(grdGrid);
+    // The focus events come first, so an entry is stored (or refused, taking the focus
+    // back) before the host hears that the grid was left.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!old || !now || !holdsFocus(old) || holdsFocus(now)) return;
+        if (holdsFocus(QApplication::focusWidget())) return;
+        emit LostFocus();
+    });
 
     connect(grdGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -277,6 +284,10 @@ ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent) {
     m_blank.assign(cols, false);
     m_filter.assign(cols, FilterNone);
     syncView();
+}
+
+bool ctlGrid::holdsFocus(const QWidget* widget) const {
+    return widget && (widget == this || isAncestorOf(widget));
 }
 
 ctlGrid::~ctlGrid() {

@@ -114,6 +114,9 @@ signals:
     void EnterCell(bool& Cancel);
     // Moving on found no row after the last one of a grid that keeps its rows.
     void RowLimit();
+    // The focus went from the grid (its table or its entry box) to another control of the
+    // program, after a typed entry was stored; not raised when only the window was left.
+    void LostFocus();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,6 +145,7 @@ private:
     bool gridKey(QKeyEvent* key);
     bool viewportMouse(QMouseEvent* mouse);
     void paintCorner();
+    bool holdsFocus(const QWidget* widget) const;
     // Widens a shown column that is too narrow for a text put into it.
     void widenToText(int col, const QString& text);
 

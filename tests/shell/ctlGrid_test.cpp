@@ -428,6 +428,33 @@ TEST(ctlGridMove, TheGridsFirstFocusOpensTheBoxAndLeavingClosesIt) {
     EXPECT_EQ(h.grid->GetText(1, 1), QStringLiteral("t"));
 }
 
+TEST(ctlGridMove, LeavingTheGridRaisesLostFocusAfterTheEntryIsStored) {
+    Harness h;
+    int lost = 0;
+    QString storedWhenLost;
+    QObject::connect(h.grid, &ctlGrid::LostFocus, [&] {
+        ++lost;
+        storedWhenLost = h.grid->GetText(1, 1);
+    });
+    h.press(Qt::Key_Tab);
+    ASSERT_TRUE(h.editing(1, 1));
+    h.type(QStringLiteral("7"));
+    h.press(Qt::Key_Right);  // a move inside the grid is no loss of focus
+    EXPECT_EQ(lost, 0);
+    h.click(1, 1);
+    h.type(QStringLiteral("9"));
+    h.press(Qt::Key_Tab);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(storedWhenLost, QStringLiteral("9"));
+    // A refused entry keeps the focus: the grid was not left.
+    h.refuseEntry = [] { return true; };
+    h.other->setFocus(Qt::OtherFocusReason);
+    h.click(1, 2);
+    h.type(QStringLiteral("x"));
+    h.other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lost, 1);
+}
+
 TEST(ctlGridMove, TheBoxFollowsItsCellOutOfTheFirstScreen) {
     Harness h(3, 60);
     h.click(1, 1);

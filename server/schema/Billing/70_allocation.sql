@@ -11,7 +11,9 @@ CREATE TABLE tbCashORMaster (
     CollectorID varchar(10) NULL,
     CheckNum varchar(20) NULL,
     Amount money NULL,
-    UserID varchar(20) NULL
+    UserID varchar(20) NULL,
+    -- "C" when the cashier cancelled the receipt.
+    Status varchar(1) NULL
 )
 
 CREATE INDEX ixCashORMaster_AccountNum ON tbCashORMaster (AccountNum)

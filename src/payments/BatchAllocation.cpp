@@ -1,0 +1,325 @@
+#include "payments/BatchAllocation.h"
+
+#include "payments/AllocationLine.h"
+#include "platform/db/Connection.h"
+#include "platform/vb/Vb.h"
+#include "shell/ModAmounts.h"
+
+namespace ar {
+
+namespace {
+
+QString quoted(const QString& text) { return u'\'' + EscapeQuotes(text) + u'\''; }
+
+Currency cell(const BatchCells& grid, int row, int col) { return ToCurrency(grid.GetText(row, col)); }
+
+// The percentage of an amount, rounded once to cents (an exact half to the even cent).
+Currency percentOf(const Currency& amount, const Currency& percent) {
+    // amount units x percent units is the value in 1e-10 of a peso: cents are that / 1e8.
+    const __int128 product = __int128(amount.units()) * percent.units();
+    const __int128 unit = 100000000;
+    __int128 cents = product / unit;
+    const __int128 rest = product % unit;
+    const __int128 twice = 2 * (rest < 0 ? -rest : rest);
+    if (twice > unit || (twice == unit && cents % 2 != 0)) cents += rest < 0 ? -1 : 1;
+    return Currency::fromUnits(qint64(cents) * (Currency::Scale / 100));
+}
+
+// What a row's amounts were last worked out from, kept in its hidden column: the discount
+// and tax percentages its discount and tax came from, and the discount and tax its payment
+// came from. A row without one was worked out from nothing: all zero.
+struct RowMemo {
+    Currency discountPct, taxPct, discount, tax;
+
+    static RowMemo read(const BatchCells& grid, int row) {
+        const QStringList parts = grid.GetText(row, BatchCol::Memo).split(u'|');
+        RowMemo m;
+        if (parts.size() == 4) {
+            m.discountPct = ToCurrency(parts[0]);
+            m.taxPct = ToCurrency(parts[1]);
+            m.discount = ToCurrency(parts[2]);
+            m.tax = ToCurrency(parts[3]);
+        }
+        return m;
+    }
+    void write(BatchCells& grid, int row) const {
+        const QString text = QStringList{discountPct.toString(), taxPct.toString(), discount.toString(), tax.toString()}.join(u'|');
+        if (grid.GetText(row, BatchCol::Memo) != text) grid.SetText(row, BatchCol::Memo, text);
+    }
+};
+
+bool listed(const BatchCells& grid, int row) { return !grid.GetText(row, BatchCol::IDNum).isEmpty(); }
+
+Currency taxOf(const Currency& bill, const Currency& discount, const Currency& percent, bool netOfDiscount) {
+    return percentOf(netOfDiscount ? bill - discount : bill, percent);
+}
+
+}  // namespace
+
+QString BatchAmountText(const Currency& amount) { return vb::FormatNumber(QVariant(amount.toDouble())); }
+
+Currency RoundCents(const Currency& amount) {
+    const qint64 units = amount.units();
+    const qint64 cent = Currency::Scale / 100;
+    qint64 whole = units / cent;
+    const qint64 rest = units % cent;
+    const qint64 twice = 2 * (rest < 0 ? -rest : rest);
+    if (twice > cent || (twice == cent && (whole % 2 != 0))) whole += rest < 0 ? -1 : 1;
+    return Currency::fromUnits(whole * cent);
+}
+
+QString LeadingNumberText(const QString& text) { return vb::CStr(vb::Val(text) + 0.0); }
+
+void WriteBatchPatient(BatchCells& grid, int row, const BatchPatient& p) {
+    const QString zero = QStringLiteral("0.00");
+    grid.SetText(row, BatchCol::IDNum, p.IDNum);
+    grid.SetText(row, BatchCol::PxName, p.PxName);
+    grid.SetText(row, BatchCol::HospitalBill, BatchAmountText(p.HospFee));
+    grid.SetText(row, BatchCol::ProfFee, BatchAmountText(p.MedFee));
+    grid.SetText(row, BatchCol::DiscountPct, zero);
+    grid.SetText(row, BatchCol::TaxPct, zero);
+    grid.SetText(row, BatchCol::Payment, BatchAmountText(p.HospFee));
+    for (int col : {BatchCol::Discount, BatchCol::Tax, BatchCol::Balance, BatchCol::FeeDiscount, BatchCol::FeeTax})
+        grid.SetText(row, col, zero);
+    grid.SetText(row, BatchCol::FeePayment, BatchAmountText(p.FP));
+    RowMemo{}.write(grid, row);
+}
+
+void ApplyBatchPercentages(BatchCells& grid, const QString& discountBox, const QString& taxBox, bool netOfDiscount) {
+    const Currency discountPct = ToCurrency(discountBox);
+    const Currency taxPct = ToCurrency(taxBox);
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (!listed(grid, r)) continue;
+        const Currency bill = cell(grid, r, BatchCol::HospitalBill);
+        grid.SetText(r, BatchCol::DiscountPct, LeadingNumberText(discountBox));
+        grid.SetText(r, BatchCol::TaxPct, LeadingNumberText(taxBox));
+        const Currency discount = percentOf(bill, discountPct);
+        grid.SetText(r, BatchCol::Discount, discount.toString());
+        const Currency tax = taxOf(bill, discount, taxPct, netOfDiscount);
+        grid.SetText(r, BatchCol::Tax, BatchAmountText(tax));
+        grid.SetText(r, BatchCol::Payment, BatchAmountText(bill - (discount + tax)));
+        RowMemo{discountPct, taxPct, discount, tax}.write(grid, r);
+    }
+}
+
+BatchTotals GetBatchTotals(BatchCells& grid, bool netOfDiscount) {
+    BatchTotals t;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (!listed(grid, r)) continue;
+        const Currency bill = cell(grid, r, BatchCol::HospitalBill);
+        RowMemo memo = RowMemo::read(grid, r);
+        const Currency discountPct = cell(grid, r, BatchCol::DiscountPct);
+        const Currency taxPct = cell(grid, r, BatchCol::TaxPct);
+        if (discountPct != memo.discountPct) {
+            grid.SetText(r, BatchCol::Discount, percentOf(bill, discountPct).toString());
+            memo.discountPct = discountPct;
+        }
+        const Currency discount = cell(grid, r, BatchCol::Discount);
+        if (taxPct != memo.taxPct) {
+            grid.SetText(r, BatchCol::Tax, BatchAmountText(taxOf(bill, discount, taxPct, netOfDiscount)));
+            memo.taxPct = taxPct;
+        }
+        memo.write(grid, r);
+        const Currency payment = cell(grid, r, BatchCol::Payment);
+        const Currency tax = cell(grid, r, BatchCol::Tax);
+        t.HospitalBill += bill;
+        t.Payment += payment;
+        t.Discount += discount;
+        t.Tax += tax;
+        t.ProfFee += cell(grid, r, BatchCol::ProfFee);
+        t.FeePayment += cell(grid, r, BatchCol::FeePayment);
+        t.FeeDiscount += cell(grid, r, BatchCol::FeeDiscount);
+        t.FeeTax += cell(grid, r, BatchCol::FeeTax);
+        grid.SetText(r, BatchCol::Balance, BatchAmountText(bill - (payment + discount + tax)));
+    }
+    t.Balance = t.HospitalBill - (t.Payment + t.Discount + t.Tax);
+    t.FeeBalance = t.ProfFee - (t.FeePayment + t.FeeDiscount + t.FeeTax);
+    return t;
+}
+
+void EnterBatchRow(BatchCells& grid, int row) {
+    if (row < 1 || row >= grid.Rows() || !listed(grid, row)) return;
+    const Currency bill = cell(grid, row, BatchCol::HospitalBill);
+    const Currency discount = cell(grid, row, BatchCol::Discount);
+    const Currency tax = cell(grid, row, BatchCol::Tax);
+    RowMemo memo = RowMemo::read(grid, row);
+    if (discount != memo.discount || tax != memo.tax) {
+        grid.SetText(row, BatchCol::Payment, BatchAmountText(bill - (discount + tax)));
+        memo.discount = discount;
+        memo.tax = tax;
+        memo.write(grid, row);
+    }
+    const Currency payment = cell(grid, row, BatchCol::Payment);
+    grid.SetText(row, BatchCol::Balance, BatchAmountText(bill - (payment + discount + tax)));
+}
+
+QString BatchRowRefusal(const BatchCells& grid) {
+    for (int r = 1; r < grid.Rows(); ++r) {
+        const QString id = grid.GetText(r, BatchCol::IDNum);
+        const QString name = grid.GetText(r, BatchCol::PxName);
+        const Currency hospital = cell(grid, r, BatchCol::Payment) + cell(grid, r, BatchCol::Discount) + cell(grid, r, BatchCol::Tax);
+        if (cell(grid, r, BatchCol::HospitalBill) < hospital)
+            return "Total Deduction is greater than the Hospital Bill Charges for patient " + id + " - " + name +
+                   ". Can't Proceed with the saving process.";
+        const Currency fee = cell(grid, r, BatchCol::FeePayment) + cell(grid, r, BatchCol::FeeDiscount) +
+                             cell(grid, r, BatchCol::FeeTax);
+        if (cell(grid, r, BatchCol::ProfFee) < fee)
+            return "Total Prof. Deduction is greater than the Professional Fee for patient " + id + "-" + name +
+                   ". Can't Proceed with the saving process.";
+    }
+    return {};
+}
+
+QString BatchReceiptRefusal(const Currency& hospitalPayments, const Currency& feePayments, const Currency& unallocated) {
+    if (feePayments + hospitalPayments > unallocated)
+        return QStringLiteral("Total Payment is greater than the UnAllocated Amount. Please check your entries.");
+    return {};
+}
+
+void WriteBatchDoctor(BatchCells& grid, int row, const BatchDoctor& d) {
+    grid.SetText(row, DoctorCol::DoctorID, d.ItemID);
+    grid.SetText(row, DoctorCol::DoctorName, d.DoctorName);
+    grid.SetText(row, DoctorCol::Balance, BatchAmountText(d.MedFee));
+    grid.SetText(row, DoctorCol::Payment, BatchAmountText(d.FP));
+    grid.SetText(row, DoctorCol::Discount, BatchAmountText(d.FD));
+    grid.SetText(row, DoctorCol::DiscountPct, BatchAmountText(d.DiscPer));
+    grid.SetText(row, DoctorCol::TaxPct, BatchAmountText(d.WTPer));
+    grid.SetText(row, DoctorCol::Tax, BatchAmountText(d.ProfTax));
+}
+
+void ApplyDoctorPercentages(BatchCells& grid, const QString& discountBox, const QString& taxBox, bool netOfDiscount) {
+    const Currency discountPct = ToCurrency(discountBox);
+    const Currency taxPct = ToCurrency(taxBox);
+    for (int r = 1; r < grid.Rows(); ++r) {
+        const Currency balance = cell(grid, r, DoctorCol::Balance);
+        grid.SetText(r, DoctorCol::DiscountPct, LeadingNumberText(discountBox));
+        grid.SetText(r, DoctorCol::TaxPct, LeadingNumberText(taxBox));
+        const Currency discount = percentOf(balance, discountPct);
+        const Currency tax = taxOf(balance, discount, taxPct, netOfDiscount);
+        grid.SetText(r, DoctorCol::Discount, BatchAmountText(discount));
+        grid.SetText(r, DoctorCol::Tax, BatchAmountText(tax));
+        grid.SetText(r, DoctorCol::Payment, BatchAmountText(balance - (discount + tax)));
+    }
+}
+
+DoctorTotals GetDoctorTotals(BatchCells& grid, bool netOfDiscount) {
+    DoctorTotals t;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        const Currency balance = cell(grid, r, DoctorCol::Balance);
+        const Currency discount = percentOf(balance, cell(grid, r, DoctorCol::DiscountPct));
+        grid.SetText(r, DoctorCol::Discount, BatchAmountText(discount));
+        const Currency taxPct = cell(grid, r, DoctorCol::TaxPct);
+        if (taxPct != Currency()) grid.SetText(r, DoctorCol::Tax, BatchAmountText(taxOf(balance, discount, taxPct, netOfDiscount)));
+        const Currency payment = cell(grid, r, DoctorCol::Payment);
+        const Currency tax = cell(grid, r, DoctorCol::Tax);
+        t.Payment += payment;
+        t.Discount += discount;
+        t.Tax += tax;
+        grid.SetText(r, DoctorCol::Left, BatchAmountText(balance - (payment + discount + tax)));
+    }
+    return t;
+}
+
+QStringList DoctorsOverBalance(const BatchCells& grid) {
+    QStringList names;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        const Currency used = cell(grid, r, DoctorCol::Payment) + cell(grid, r, DoctorCol::Discount) + cell(grid, r, DoctorCol::Tax);
+        if (used > cell(grid, r, DoctorCol::Balance)) names << grid.GetText(r, DoctorCol::DoctorName);
+    }
+    return names;
+}
+
+namespace BatchSql {
+
+QString CheckInvoice(const QString& invoice) { return "Billing..VELK_CheckInvoiceNumber " + quoted(vb::Trim(invoice)); }
+
+QString DumpInvoice(const QString& invoice, const QString& account, const QString& user) {
+    return "Billing..VELK_DumpBatchInvoicePayment " + quoted(vb::Trim(invoice)) + ", " + quoted(vb::Trim(account)) + ", " +
+           quoted(user);
+}
+
+QString LoadList(const QString& user, const QString& patientType) {
+    return "BILLING..VELK_LoadBatchPatientListDetails " + quoted(user) + ", " + quoted(patientType);
+}
+
+QString PickerQuery(const QString& user) {
+    return "Billing..VELK_LoadBatchPatientListDetails" + quoted(user) + ", " + quoted(QStringLiteral("A"));
+}
+
+QString LoadReceipt(const QString& receipt) { return "Billing..VELK_LoadCPReceiptInfo " + quoted(vb::Trim(receipt)); }
+
+QString DumpByAccount(const QString& account, const QString& user, const QString& admission) {
+    return "Billing..VELK_DumpBatchInvoicePayment_ByAccountNum " + quoted(vb::Trim(account)) + ", " + quoted(user) + "," +
+           quoted(vb::Trim(admission));
+}
+
+QString LoadByPatient(const QString& database, const QString& user, const QString& admission) {
+    return database + "..VELK_LoadBatchPatientListDetails_ByPatient " + quoted(user) + ", " + quoted(admission);
+}
+
+QString CheckNonInvoice(const QString& account, const QString& admission) {
+    return "Billing..VELK_CheckNonInvoiceNumber " + quoted(vb::Trim(account)) + "," + quoted(vb::Trim(admission));
+}
+
+QString SaveProfessionalFees(const QString& user, const QString& receipt, const QString& patientType) {
+    return "Billing..BatchAllocationSaveProf " + quoted(user) + ", " + quoted(vb::Trim(receipt)) + ", " + quoted(patientType);
+}
+
+QString LoadDoctors(const QString& user, const QString& admission) {
+    return "Billing..VELK_LoadBatchDoctor " + quoted(user) + ", " + quoted(admission);
+}
+
+QString UpdateDoctor(const QString& user, const QString& admission, const BatchDoctor& d, bool netOfDiscount) {
+    const QStringList values{quoted(user),           quoted(vb::Trim(admission)), quoted(d.ItemID),
+                             d.FP.toString(),        d.FD.toString(),             d.ProfTax.toString(),
+                             d.DiscPer.toString(),   d.WTPer.toString(),          QString::number(netOfDiscount ? 1 : 0)};
+    return "Billing..VELK_BatchUpdateProfDeduction " + values.join(QStringLiteral(", "));
+}
+
+QString LoadApplyToPF(const QString& lastName) { return "Billing..sp_Velk_LoadApplyToPF " + quoted(lastName); }
+
+QString LoadApplyToPFAdmission(const QString& admission) {
+    return "BILLING..sp_Velk_LoadApplyToPF_Admission " + quoted(admission);
+}
+
+}  // namespace BatchSql
+
+QStringList BatchRowStatements(const BatchCells& grid, int row, const BatchLineContext& c) {
+    const QString admission = vb::Trim(grid.GetText(row, BatchCol::IDNum));
+    const double billAndFee = (cell(grid, row, BatchCol::HospitalBill) + cell(grid, row, BatchCol::ProfFee)).toDouble();
+    AllocationLine base;
+    base.PatientType = AllocationPatientType(grid.GetText(row, BatchCol::IDNum));
+    base.AdmissionNumber = admission;
+    base.UserID = c.UserID;
+    base.DrCr = QStringLiteral("C");
+    base.BillType = QStringLiteral("H");
+    base.RemarkCode = QStringLiteral("P");
+    base.SecondCode = QStringLiteral("AR");
+    base.RefNum = c.Receipt;
+    base.Balance = billAndFee;
+    base.AccountNum = c.AccountNum;
+
+    QStringList out;
+    const auto block = [&](int col, const QString& code, bool payment) {
+        const Currency amount = cell(grid, row, col);
+        if (amount == Currency()) return;
+        AllocationLine line = base;
+        line.TransactionCode = code;
+        line.Amount = amount.toString();
+        if (payment) {
+            line.RevenueCode = QStringLiteral("HM801");
+            line.PayeeCode = c.CompanyID;
+        }
+        out << AllocatedChargesStatement(line);
+        line.TransactionCode = QString::fromLatin1(LedgerTransactionCode::Mirror);
+        line.AdmissionNumber.clear();
+        out << AllocatedChargesStatement(line);
+        if (payment) out << ReceivableUpdateStatement(admission, c.UserID);
+    };
+    block(BatchCol::Payment, QString::fromLatin1(LedgerTransactionCode::HospitalPayment), true);
+    block(BatchCol::Discount, HospitalDiscountCode(c.ClientName), false);
+    block(BatchCol::Tax, QString::fromLatin1(LedgerTransactionCode::HospitalTax), false);
+    return out;
+}
+
+}  // namespace ar

@@ -1,0 +1,439 @@
+#include "PaymentsTestSupport.h"
+
+#include "lookups/frmSearchPatientBatch.h"
+#include "payments/BatchAllocation.h"
+#include "payments/RegisterPayments.h"
+#include "payments/frmBatchAllocation.h"
+#include "payments/frmBatchInvoiceProf.h"
+#include "payments/frmShowAllocationPF.h"
+#include "shell/frmMain.h"
+#include "platform/vb/Vb.h"
+#include "shell/ModAmounts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace ar;
+using namespace ar::test;
+
+namespace {
+
+// The company CO0101 (ID BPC-01) with invoice 00004730 over two in-patients, 26004 (bill
+// 6,000.00; doctors D001 4,000.00 and D002 1,000.00) and 26013 (bill 5,000.00; D001
+// 2,000.00), a cancelled invoice 00004731, an out-patient visit P0000103 not invoiced
+// (bill 850.00), and receipts of the company: OR400001 (20,000.00), OR400002 cancelled,
+// OR400004 used up, OR400005 with 0.01 left.
+class BatchAllocation : public PaymentsTest {
+protected:
+    frmBatchAllocation* f = nullptr;
+
+    void SetUp() override {
+        PaymentsTest::SetUp();
+        db.Run(R"(
+            INSERT INTO Build_File..tbCoCompany (AccountNum, Company, CompanyID) VALUES ('CO0101', 'BATANGAS POWER CORP.', 'BPC-01');
+            INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum) VALUES ('26004', '100200', 'I', 'CO0101');
+            INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum) VALUES ('26013', '100201', 'I', 'CO0101');
+            INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum) VALUES ('P0000103', '100202', 'O', 'CO0101');
+            INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr) VALUES
+                ('26004', '100200', 'B5', NULL, 1, 6000, 'D'), ('26004', '100200', 'MD', 'D001', 1, 4000, 'P'),
+                ('26004', '100200', 'MD', 'D002', 1, 1000, 'P'),
+                ('26013', '100201', 'B5', NULL, 1, 5000, 'D'), ('26013', '100201', 'MD', 'D001', 1, 2000, 'P');
+            INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr) VALUES
+                ('P0000103', '100202', 'B5', NULL, 1, 850, 'D');
+            INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, AccountNum, Status) VALUES ('00004730', 'CO0101', 'A');
+            INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, AccountNum, Status) VALUES ('00004731', 'CO0101', 'C');
+            INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES
+                ('00004730', '26004', 'CO0101', 11000), ('00004730', '26013', 'CO0101', 7000);
+            INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, AccountNum, CompanyID, Amount, Status) VALUES
+                ('OR400001', '12/01/2026', 'CO0101', 'BPC-01', 20000, NULL), ('OR400002', '12/01/2026', 'CO0101', 'BPC-01', 500, 'C'),
+                ('OR400004', '12/01/2026', 'CO0101', 'BPC-01', 100, NULL), ('OR400005', '12/01/2026', 'CO0101', 'BPC-01', 100.01, NULL);
+            INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, TransCode, Amount, DrCr, RefNum) VALUES
+                ('I', '26100', 'CP', 100, 'C', 'OR400004'), ('I', '26100', 'CP', 100, 'C', 'OR400005');
+        )");
+        addPatient("100200", "MABINI", "APOLINARIO", "LUNA");
+        addPatient("100201", "VILLANUEVA", "LIZA", "CRUZ");
+        addPatient("100202", "TAN", "CARLOS", "LIM");
+        f = &frmBatchAllocation::instance();
+        db.ClearLog();
+    }
+
+    void TearDown() override {
+        delete frmBatchInvoiceProf::existing();
+        delete frmBatchAllocation::existing();
+        PaymentsTest::TearDown();
+    }
+
+    QStringList column(int c) const {
+        QStringList out;
+        for (int r = 1; r < f->grdPatient->Rows(); ++r) out << f->grdPatient->GetText(r, c);
+        return out;
+    }
+
+    void loadInvoice(const QString& invoice = "00004730") {
+        f->txtInvoiceNumber->setText(invoice);
+        f->cmdLoad_Click();
+    }
+
+    void acceptReceipt(const QString& receipt = "OR400001") {
+        f->txtORNumber->setText(receipt);
+        f->cmdReceipt_Click();
+    }
+
+    // The batch picker answers with the work row of `id`, or is cancelled for an empty id.
+    void pickInPicker(const QString& id) {
+        scripted->onModal("frmSearchPatientBatch", [id](QWidget* w) {
+            auto& picker = *static_cast<frmSearchPatientBatch*>(w);
+            if (id.isEmpty()) {
+                picker.cmdCancel->click();
+                return;
+            }
+            for (int r = 1; r <= picker.DataRows(); ++r)
+                if (picker.GridText(r, 1) == id) {
+                    picker.grdDispWindow->setCurrentCell(r - 1, 1);
+                    picker.cmdSelect->click();
+                    return;
+                }
+            ADD_FAILURE() << "no row " << id.toStdString();
+        });
+    }
+
+    void addOne(const QString& id, int answer = vbYes) {
+        pickInPicker(id);
+        if (answer) scripted->pushAnswer(answer);
+        f->txtIDNum->setText(id);
+        f->cmdSearchPatient_Click();
+    }
+
+    // What the ledger of the admission holds of the receipt: code and amount per line.
+    QStringList ledger(const QString& id) {
+        QStringList out;
+        Recordset rs = db.Execute("SELECT RevenueID, ItemID, Amount FROM Billing..tbBillDailyBill WHERE IDNum = '" + id +
+                                  "' AND RefNum = 'OR400001' ORDER BY LineID");
+        for (; !rs.Eof(); rs.MoveNext())
+            out << rs.Text("RevenueID") + (rs.Text("ItemID").isEmpty() ? "" : " " + rs.Text("ItemID")) + " " + vb::CStr(rs.Fields("Amount"));
+        return out;
+    }
+};
+
+TEST_F(BatchAllocation, AnInvoiceListsItsPatientsOnlyWhenItIsLive) {
+    struct Case {
+        const char* invoice;
+        QStringList messages;
+        QStringList ids;
+        bool locked;
+    } cases[] = {
+        {"", {"No Invoice Number was entered!"}, {""}, false},
+        {"99999999", {}, {""}, false},
+        {"00004731", {"The entered invoice was canceled! Please make sure that you entered the right Invoice Number."}, {""}, false},
+        {"00004730", {}, {"26004", "26013"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.invoice);
+        f->cmdCancel_Click();
+        f->txtAccountNum->setText("OLD");
+        loadInvoice(c.invoice);
+        EXPECT_EQ(shown(), c.messages);
+        EXPECT_EQ(column(BatchCol::IDNum), c.ids);
+        EXPECT_EQ(f->txtInvoiceNumber->isReadOnly(), c.locked);
+        EXPECT_FALSE(f->fraList->isEnabled());
+    }
+    EXPECT_EQ(f->txtAccountNum->text(), "CO0101");
+    EXPECT_EQ(f->txtCompany->text(), "BATANGAS POWER CORP.");
+    EXPECT_EQ(f->lblCompanyID->text(), "BPC-01");
+    EXPECT_EQ(column(BatchCol::PxName), (QStringList{"MABINI, APOLINARIO LUNA", "VILLANUEVA, LIZA CRUZ"}));
+    EXPECT_EQ(column(BatchCol::HospitalBill), (QStringList{"6,000.00", "5,000.00"}));
+    EXPECT_EQ(column(BatchCol::ProfFee), (QStringList{"5,000.00", "2,000.00"}));
+    EXPECT_EQ(column(BatchCol::Payment), (QStringList{"6,000.00", "5,000.00"}));
+    EXPECT_EQ(f->txtCP->text(), f->txtHB->text());
+    EXPECT_EQ(db.Count("Billing..tbVelkBatchDoctorWork WHERE UserID = 'E042'"), 3);
+
+    // A list replaces every row shown: the type options, then ALL again.
+    f->optIn->setChecked(true);
+    f->optType_Click("O");
+    EXPECT_EQ(column(BatchCol::IDNum), QStringList{""});
+    f->optType_Click("A");
+    EXPECT_EQ(f->grdPatient->Rows(), 3);
+}
+
+TEST_F(BatchAllocation, AReceiptIsAcceptedOnlyWhenItIsTheCompanysAndHasSomethingLeft) {
+    loadInvoice();
+    const QString other = "The entered receipt belongs to MEDICARD HEALTH PLANS INC.. Please check if you entered the right receipt number.";
+    struct Case {
+        const char* receipt;
+        QString message;
+        const char* left;
+    } cases[] = {
+        {"", "No Receipt Number was entered!", "kept"},
+        {"OR999999", "", "kept"},
+        {"OR400002", "Sorry but the Receipt Number that you have entered was cancelled! Please make sure that you entered the correct "
+                     "Receipt Number.", ""},
+        {"OR300001", other, ""},
+        {"OR400004", "The entered Receipt has 0 UnAllocated Amount. Please enter a different receipt number.", ""},
+        {"OR400005", "", "0.01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.receipt);
+        f->txtUnAllocatedAmount->setText("kept");
+        acceptReceipt(c.receipt);
+        EXPECT_EQ(shown(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        EXPECT_EQ(f->txtUnAllocatedAmount->text(), c.left);
+    }
+    EXPECT_TRUE(f->txtORNumber->isReadOnly());
+    EXPECT_TRUE(f->fraList->isEnabled());
+    EXPECT_TRUE(f->cmdAllocate->isEnabled());
+    EXPECT_EQ(f->txtAmount->text(), "100.01");
+    EXPECT_EQ(f->txtReceiptDate->text(), "12/1/2026");
+
+    // Without a receipt there is nothing to allocate to.
+    f->cmdReset_Click();
+    EXPECT_FALSE(f->cmdAllocate->isEnabled());
+    EXPECT_FALSE(f->txtORNumber->isReadOnly());
+    EXPECT_EQ(f->txtUnAllocatedAmount->text(), "");
+    EXPECT_EQ(column(BatchCol::IDNum), (QStringList{"26004", "26013"}));
+}
+
+TEST_F(BatchAllocation, PatientsAddedOneByOneGoAfterTheListed) {
+    // A pick cancelled: the dump ran, nothing is added.
+    f->txtAccount->setText("CO0101");
+    addOne("", 0);
+    EXPECT_EQ(shown(), QStringList{"Patient does not exist..."});
+    EXPECT_TRUE(db.Log().first().startsWith("Billing..VELK_DumpBatchInvoicePayment_ByAccountNum 'CO0101', 'E042',''"));
+
+    loadInvoice();
+    // Not invoiced: No adds nothing, Yes adds it after the invoice's patients.
+    addOne("P0000103", vbNo);
+    EXPECT_EQ(shown(), QStringList{"This Patient was not yet invoiced. Do you still want to proceed?"});
+    EXPECT_EQ(column(BatchCol::IDNum), (QStringList{"26004", "26013"}));
+    addOne("P0000103", vbYes);
+    shown();
+    EXPECT_EQ(column(BatchCol::IDNum), (QStringList{"26004", "26013", "P0000103", ""}));
+    EXPECT_EQ(f->grdPatient->GetText(3, BatchCol::HospitalBill), "850.00");
+    EXPECT_EQ(f->txtIDNum->text(), "");
+    // Invoiced and listed already.
+    addOne("26013", 0);
+    EXPECT_EQ(shown(), QStringList{"Patient is already in the list!"});
+    EXPECT_EQ(f->grdPatient->Rows(), 5);
+}
+
+TEST_F(BatchAllocation, TheSaveWritesEachRowsLinesThenTheDoctorsInOneTransaction) {
+    loadInvoice();
+    acceptReceipt();
+    f->txtDiscount->setText("10");
+    f->txtWtax->setText("2");
+    f->cmdApply_Click();
+    EXPECT_EQ(f->txtCD->text(), "1,100.00");
+    EXPECT_EQ(f->txtWT->text(), "220.00");
+    EXPECT_EQ(f->txtCP->text(), "9,680.00");
+    // 26004's doctors: D001 paid in full, D002 with 10 % discount (net 900).
+    db.Execute("Billing..VELK_BatchUpdateProfDeduction 'E042', '26004', 'D001', 4000, 0, 0, 0, 0, 0");
+    db.Execute("Billing..VELK_BatchUpdateProfDeduction 'E042', '26004', 'D002', 900, 100, 0, 10, 0, 0");
+    f->grdPatient->SetText(1, BatchCol::FeePayment, "4,900.00");
+    f->grdPatient->SetText(1, BatchCol::FeeDiscount, "100.00");
+    db.ClearLog();
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown(), (QStringList{"Are you sure you want to save the allocated entries?",
+                                    "Lumpsum Payment has been successfully allocated!"}));
+    EXPECT_EQ(saveSteps(), (QStringList{"BEGIN TRANSACTION", "CP", "AI", "update", "CD", "AI", "WT", "AI", "CP", "AI", "update", "CD",
+                                        "AI", "WT", "AI", "COMMIT TRANSACTION"}));
+    EXPECT_EQ(ledger("26004"), (QStringList{"CP BPC-01 5280", "CD 600", "WT 120", "FP D001 4000", "FP D002 900", "FD D002 100"}));
+    EXPECT_EQ(ledger("26013"), (QStringList{"CP BPC-01 4400", "CD 500", "WT 100"}));
+    EXPECT_EQ(storedLines(), 2 + 12 + 5);
+    QStringList fees;
+    Recordset stored = db.Execute("SELECT TransCode, IsNull(IDNum, '-') AS IDNum, PayeeCode, Amount FROM Billing..tbVELKAllocatedCharges "
+                                  "WHERE BillType = 'P' ORDER BY AllocationID");
+    for (; !stored.Eof(); stored.MoveNext())
+        fees << stored.Text("TransCode") + " " + stored.Text("IDNum") + " " + stored.Text("PayeeCode") + " " + vb::CStr(stored.Fields("Amount"));
+    EXPECT_EQ(fees, (QStringList{"FP 26004 D001 4000", "FP 26004 D002 900", "FD 26004 D002 100", "AI - D001 4000", "AI - D002 900"}));
+    // The window is empty again and the doctors carry what is left.
+    EXPECT_EQ(column(BatchCol::IDNum), QStringList{""});
+    EXPECT_FALSE(f->cmdAllocate->isEnabled());
+    EXPECT_EQ(db.Scalar("SELECT Sum(MedFee) FROM Billing..tbVelkBatchDoctorWork WHERE IDNum = '26004'").toDouble(), 0.0);
+    // The receipt has 20,000 - 9,680 - 4,900 left.
+    Recordset rs = db.Execute("Billing..VELK_LoadCPReceiptInfo 'OR400001'");
+    EXPECT_EQ(vb::CStr(rs.Fields("UnAllocatedamount")), "5420");
+}
+
+TEST_F(BatchAllocation, PaymentsUpToWhatIsLeftPassAndACentMoreWritesNothing) {
+    loadInvoice();
+    acceptReceipt("OR400005");  // 0.01 left
+    for (int r : {1, 2}) f->grdPatient->SetText(r, BatchCol::Payment, "0.00");
+    f->grdPatient->SetText(2, BatchCol::Payment, "0.02");
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown().last(), "Total Payment is greater than the UnAllocated Amount. Please check your entries.");
+    EXPECT_EQ(storedLines(), 2);
+
+    // Shown 0.01 left, but another allocation took it meanwhile: refused inside the save.
+    f->grdPatient->SetText(2, BatchCol::Payment, "0.01");
+    db.Run("INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, TransCode, Amount, DrCr, RefNum) "
+           "VALUES ('I', '26100', 'CP', 0.01, 'C', 'OR400005')");
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown().last(), "Total Payment is greater than the UnAllocated Amount. Please check your entries.");
+    EXPECT_EQ(storedLines(), 3);
+    EXPECT_EQ(column(BatchCol::IDNum), (QStringList{"26004", "26013"}));
+
+    db.Run("DELETE FROM Billing..tbVELKAllocatedCharges WHERE Amount = 0.01");
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown().last(), "Lumpsum Payment has been successfully allocated!");
+    EXPECT_EQ(storedLines(), 2 + 2);
+}
+
+TEST_F(BatchAllocation, AFailingLineKeepsNothingAndTheWindowAsItWas) {
+    loadInvoice();
+    acceptReceipt();
+    db.Define("Billing", "CREATE PROCEDURE spVelk_UpdateReceivableInfo @a varchar(10), @b varchar(1), @c varchar(20) AS "
+                         "SELECT * FROM tbNoSuchTable");
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    const QStringList messages = shown();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains("tbNoSuchTable")) << messages[1].toStdString();
+    EXPECT_EQ(storedLines(), 2);
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR400001'"), 0);
+    EXPECT_EQ(column(BatchCol::IDNum), (QStringList{"26004", "26013"}));
+    EXPECT_TRUE(f->cmdAllocate->isEnabled());
+    EXPECT_EQ(f->txtORNumber->text(), "OR400001");
+}
+
+TEST_F(BatchAllocation, DoctorsOfPatientsNoLongerListedAreNotAllocated) {
+    loadInvoice();
+    acceptReceipt();
+    db.Execute("Billing..VELK_BatchUpdateProfDeduction 'E042', '26013', 'D001', 2000, 0, 0, 0, 0, 0");
+    f->grdPatient->SetRow(2);
+    f->cdmDelete_Click();
+    EXPECT_EQ(column(BatchCol::IDNum), (QStringList{"26004", ""}));
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown().last(), "Lumpsum Payment has been successfully allocated!");
+    EXPECT_TRUE(ledger("26013").isEmpty());
+    EXPECT_EQ(db.Count("Billing..tbVELKAllocatedCharges WHERE TransCode = 'FP'"), 0);
+    // The professional-fee save was sent with the type the options select.
+    EXPECT_TRUE(db.Log().contains("Billing..BatchAllocationSaveProf 'E042', 'OR400001', 'A'"));
+}
+
+// ---- the doctors of one patient ------------------------------------------------------------
+
+class BatchDoctors : public BatchAllocation {
+protected:
+    void SetUp() override {
+        BatchAllocation::SetUp();
+        loadInvoice();
+        acceptReceipt();
+    }
+    // Opens the doctor window from row 1's fee payment; `drive` acts on it.
+    void openDoctors(const std::function<void(frmBatchInvoiceProf&)>& drive) {
+        scripted->onModal("frmBatchInvoiceProf", [drive](QWidget* w) { drive(*static_cast<frmBatchInvoiceProf*>(w)); });
+        f->grdPatient->SetRow(1);
+        f->grdPatient->SetCol(BatchCol::FeePayment);
+        f->grdPatient_Browse();
+    }
+    QStringList rowFees() const {
+        return {f->grdPatient->GetText(1, BatchCol::FeePayment), f->grdPatient->GetText(1, BatchCol::FeeDiscount),
+                f->grdPatient->GetText(1, BatchCol::FeeTax)};
+    }
+};
+
+TEST_F(BatchDoctors, SaveWritesEveryDoctorAndHandsTheTotalsBack) {
+    for (bool net : {false, true}) {
+        SCOPED_TRACE(net);
+        openDoctors([&](frmBatchInvoiceProf& p) {
+            EXPECT_EQ(p.lblIDNum->text(), "26004");
+            EXPECT_EQ(p.lblPxName->text(), "MABINI, APOLINARIO LUNA");
+            EXPECT_EQ(p.grdProf->GetText(1, DoctorCol::DoctorName), "DR. SANTIAGO, RAMON");
+            EXPECT_EQ(p.grdProf->GetText(1, DoctorCol::Balance), "4,000.00");
+            p.txtDiscount->setText("10");
+            p.txtWtax->setText("2");
+            p.chkNetAmount->setChecked(net);
+            p.cmdApply_Click();
+            p.cmdSave_Click();
+        });
+        EXPECT_EQ(rowFees(), net ? (QStringList{"4,410.00", "500.00", "90.00"}) : (QStringList{"4,400.00", "500.00", "100.00"}));
+        Recordset rs = db.Execute("Billing..VELK_LoadBatchDoctor 'E042', '26004'");
+        EXPECT_EQ(vb::CStr(rs.Fields("FP")), net ? "3528" : "3520");
+        EXPECT_EQ(vb::CStr(rs.Fields("NetAmount")), net ? "1" : "0");
+    }
+    EXPECT_EQ(f->txtFP->text(), "4,410.00");
+}
+
+TEST_F(BatchDoctors, RefusalsCancelAndTheFrameHandBackAsTheyShould) {
+    // Two doctors over their balance: a message each, nothing written, the window stays.
+    openDoctors([&](frmBatchInvoiceProf& p) {
+        p.grdProf->SetText(1, DoctorCol::Payment, "4,000.01");
+        p.grdProf->SetText(2, DoctorCol::Payment, "1,000.01");
+        db.ClearLog();
+        p.cmdSave_Click();
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_TRUE(db.Log().isEmpty());
+        // Closed by its frame: nothing handed back.
+    });
+    EXPECT_EQ(shown(), (QStringList{
+                           "Please check your entries for doctor DR. SANTIAGO, RAMON. Total deduction is greater than the professional fee.",
+                           "Please check your entries for doctor DR. AQUINO, TERESA. Total deduction is greater than the professional fee."}));
+    EXPECT_EQ(rowFees(), (QStringList{"0.00", "0.00", "0.00"}));
+
+    // Cancel discards the edits and hands back what the work rows hold.
+    db.Execute("Billing..VELK_BatchUpdateProfDeduction 'E042', '26004', 'D002', 900, 100, 0, 10, 0, 0");
+    openDoctors([&](frmBatchInvoiceProf& p) {
+        EXPECT_EQ(p.txtDiscount->text(), "10");
+        p.grdProf->SetText(1, DoctorCol::Payment, "10.00");
+        p.cmdCancel_Click();
+    });
+    EXPECT_EQ(rowFees(), (QStringList{"900.00", "100.00", "0.00"}));
+
+    // A save that fails keeps nothing and hands nothing back.
+    db.Define("Billing", "CREATE PROCEDURE VELK_BatchUpdateProfDeduction @a varchar(20), @b varchar(10), @c varchar(20), "
+                         "@d money, @e money, @f money, @g money, @h money, @i int AS SELECT * FROM tbNoSuchTable");
+    openDoctors([&](frmBatchInvoiceProf& p) {
+        p.grdProf->SetText(1, DoctorCol::Payment, "5.00");
+        p.cmdSave_Click();
+        EXPECT_TRUE(p.isVisible());
+    });
+    EXPECT_TRUE(shown().last().contains("tbNoSuchTable"));
+    EXPECT_EQ(rowFees(), (QStringList{"900.00", "100.00", "0.00"}));
+}
+
+TEST_F(BatchDoctors, TheTaxAndBalanceColumnsOpenOnlyAtTobex) {
+    for (const char* site : {"QTN", "TOBEX"}) {
+        gClientName = site;
+        openDoctors([&](frmBatchInvoiceProf& p) {
+            p.grdProf->SetRow(1);
+            p.grdProf->SetCol(DoctorCol::Tax);
+            p.grdProf->setFocus(Qt::OtherFocusReason);
+            p.grdProf->ShowEntry();
+            EXPECT_EQ(p.grdProf->txtEntry->isVisible(), QString(site) == "TOBEX") << site;
+            p.cmdCancel_Click();
+        });
+    }
+}
+
+TEST_F(BatchAllocation, TheMainWindowOpensTheBatchAndTheHiddenDepositList) {
+    static const bool registered = [] {
+        RegisterPayments();
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    frmMain& main = frmMain::instance();
+    QAction* batch = main.menuItem("mnuBatchPayment");
+    QAction* deposits = main.menuItem("mnuDepositToPF");
+    ASSERT_NE(batch, nullptr);
+    ASSERT_NE(deposits, nullptr);
+    EXPECT_FALSE(deposits->isVisible());
+    for (QAction* a : {batch, deposits}) {
+        a->setEnabled(true);
+        a->trigger();
+    }
+    delete frmMain::existing();
+    EXPECT_EQ(scripted->modalsShown(), (QStringList{"frmBatchAllocation", "frmShowAllocationPF"}));
+    EXPECT_EQ(frmShowAllocationPF::instance().FormType(), "P");
+    delete frmShowAllocationPF::existing();
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "payments/BatchAllocation.h"
+
+#include "platform/vb/Vb.h"
+#include "shell/ModAmounts.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace ar;
+
+namespace {
+
+// A grid of cells in memory, heading row included.
+struct Cells : BatchCells {
+    std::vector<std::vector<QString>> cells;
+    int cols;
+    explicit Cells(int rows, int columns = BatchCol::Count) : cells(size_t(rows), std::vector<QString>(size_t(columns))), cols(columns) {}
+    int Rows() const override { return int(cells.size()); }
+    QString GetText(int row, int col) const override { return cells.at(size_t(row)).at(size_t(col)); }
+    void SetText(int row, int col, const QString& text) override { cells.at(size_t(row)).at(size_t(col)) = text; }
+    QString& operator()(int row, int col) { return cells.at(size_t(row)).at(size_t(col)); }
+};
+
+// One patient of 500.00 hospital bill and 300.00 fees, freshly listed, then an empty row.
+Cells onePatient(const char* bill = "500") {
+    Cells g(3);
+    WriteBatchPatient(g, 1, {"26100", "REYES, ANA", ToCurrency(bill), ToCurrency("300"), Currency()});
+    return g;
+}
+
+QStringList hospitalCells(Cells& g, int row = 1) {
+    QStringList out;
+    for (int c = BatchCol::DiscountPct; c <= BatchCol::Balance; ++c) out << g(row, c);
+    return out;
+}
+
+TEST(BatchArithmetic, ApplyProposesDiscountTaxAndTheRestAsPayment) {
+    struct Case {
+        const char* bill;
+        const char* discount;
+        const char* tax;
+        bool net;
+        QStringList cells;  // D%, W%, payment, discount, tax, balance after GetTotal
+    } cases[] = {
+        {"500", "10", "2", false, {"10", "2", "440.00", "50", "10.00", "0.00"}},
+        {"500", "10", "2", true, {"10", "2", "441.00", "50", "9.00", "0.00"}},
+        {"500", "12.5", "abc", false, {"12.5", "0", "437.50", "62.5", "0.00", "0.00"}},
+        // Discounts are whole cents, a half going to the even cent, as the tax.
+        {"100.05", "10", "0", false, {"10", "0", "90.05", "10", "0.00", "0.00"}},
+        {"100.15", "10", "0", false, {"10", "0", "90.13", "10.02", "0.00", "0.00"}},
+        {"1.25", "10", "10", false, {"10", "10", "1.01", "0.12", "0.12", "0.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bill) + " " + c.discount + " " + c.tax);
+        Cells g = onePatient(c.bill);
+        ApplyBatchPercentages(g, c.discount, c.tax, c.net);
+        const BatchTotals t = GetBatchTotals(g, c.net);
+        EXPECT_EQ(hospitalCells(g), c.cells);
+        EXPECT_EQ(t.Payment + t.Discount + t.Tax, ToCurrency(c.bill));
+        // The empty last row is left alone and counts nothing.
+        EXPECT_TRUE(hospitalCells(g, 2).join("").isEmpty());
+    }
+}
+
+TEST(BatchArithmetic, TypedAmountsStandUntilTheirOwnPercentageChanges) {
+    Cells g = onePatient();
+    BatchTotals t = GetBatchTotals(g, false);
+    EXPECT_EQ(t.Payment, t.HospitalBill);
+    EXPECT_EQ(g(1, BatchCol::Balance), "0.00");
+
+    // A discount and a payment typed by hand; the parameter box changed without Apply.
+    g(1, BatchCol::Discount) = "20";
+    EnterBatchRow(g, 1);  // the discount changed: the payment becomes the rest
+    EXPECT_EQ(g(1, BatchCol::Payment), "480.00");
+    g(1, BatchCol::Payment) = "400.00";
+    EnterBatchRow(g, 1);  // nothing changed: the typed payment stands
+    EXPECT_EQ(g(1, BatchCol::Payment), "400.00");
+    t = GetBatchTotals(g, false);
+    EXPECT_EQ(g(1, BatchCol::Discount), "20");
+    EXPECT_EQ(g(1, BatchCol::Balance), "80.00");
+    EXPECT_EQ(t.Balance, ToCurrency("80"));
+
+    // The row's own percentage typed: its discount follows it, its payment at the next entry.
+    g(1, BatchCol::DiscountPct) = "5";
+    GetBatchTotals(g, false);
+    EXPECT_EQ(g(1, BatchCol::Discount), "25");
+    EXPECT_EQ(g(1, BatchCol::Payment), "400.00");
+    EnterBatchRow(g, 1);
+    EXPECT_EQ(g(1, BatchCol::Payment), "475.00");
+    // A tax typed by hand stays through later totals while W% is unchanged.
+    g(1, BatchCol::Tax) = "7.00";
+    GetBatchTotals(g, true);
+    EXPECT_EQ(g(1, BatchCol::Tax), "7.00");
+    g(1, BatchCol::TaxPct) = "2";
+    GetBatchTotals(g, true);
+    EXPECT_EQ(g(1, BatchCol::Tax), "9.50");
+}
+
+TEST(BatchArithmetic, RowAndReceiptChecksPassEqualityAndRefuseACentMore) {
+    Cells g = onePatient();
+    EXPECT_EQ(BatchRowRefusal(g), "");
+    g(1, BatchCol::Payment) = "500.01";
+    EXPECT_EQ(BatchRowRefusal(g), "Total Deduction is greater than the Hospital Bill Charges for patient 26100 - REYES, ANA. "
+                                  "Can't Proceed with the saving process.");
+    g(1, BatchCol::Payment) = "500.00";
+    g(1, BatchCol::FeePayment) = "290";
+    g(1, BatchCol::FeeTax) = "10.01";
+    EXPECT_EQ(BatchRowRefusal(g), "Total Prof. Deduction is greater than the Professional Fee for patient 26100-REYES, ANA. "
+                                  "Can't Proceed with the saving process.");
+    EXPECT_EQ(BatchReceiptRefusal(ToCurrency("500"), ToCurrency("290"), ToCurrency("790")), "");
+    EXPECT_EQ(BatchReceiptRefusal(ToCurrency("500"), ToCurrency("290.01"), ToCurrency("790")),
+              "Total Payment is greater than the UnAllocated Amount. Please check your entries.");
+}
+
+TEST(BatchArithmetic, ARowWritesItsLinesInOrderUnderTheReceipt) {
+    Cells g(4);
+    WriteBatchPatient(g, 1, {"26100", "REYES, ANA", ToCurrency("1000"), ToCurrency("300"), Currency()});
+    g(1, BatchCol::Payment) = "880.00";
+    g(1, BatchCol::Discount) = "100";
+    g(1, BatchCol::Tax) = "20.00";
+    WriteBatchPatient(g, 2, {"P0000103", "TAN, CARLOS", ToCurrency("850"), ToCurrency("0"), Currency()});
+    g(2, BatchCol::Payment) = "0.00";
+    g(2, BatchCol::Discount) = "12.5";
+    const BatchLineContext context{"QTN", "E042", "BPC-01", "OR200130", " CO0101"};
+    const auto codes = [&](int row, const BatchLineContext& c) {
+        QStringList out;
+        for (const QString& sql : BatchRowStatements(g, row, c))
+            out << (sql.startsWith("Billing..spVelk_UpdateReceivableInfo") ? "stamp" : sql.section(u'\'', 7, 7));
+        return out;
+    };
+    EXPECT_EQ(codes(1, context), (QStringList{"CP", "AI", "stamp", "CD", "AI", "WT", "AI"}));
+    BatchLineContext gozmc = context;
+    gozmc.ClientName = "GOZMC";
+    EXPECT_EQ(codes(1, gozmc), (QStringList{"CP", "AI", "stamp", "XD", "AI", "WT", "AI"}));
+    EXPECT_EQ(codes(2, context), (QStringList{"CD", "AI"}));
+    EXPECT_TRUE(codes(3, context).isEmpty());
+
+    const QStringList lines = BatchRowStatements(g, 1, context);
+    EXPECT_EQ(lines[0], "Billing..sp_VELK_SaveAllocatedCharges 'I', '26100', '', 'CP', '880', 'E042', 'C', 'HM801', 'H', 'P', "
+                        "'AR', 'BPC-01', 'OR200130', ' 1300', ' CO0101', '', 0, 0, 0, ''");
+    EXPECT_EQ(lines[1], "Billing..sp_VELK_SaveAllocatedCharges 'I', '', '', 'AI', '880', 'E042', 'C', 'HM801', 'H', 'P', "
+                        "'AR', 'BPC-01', 'OR200130', ' 1300', ' CO0101', '', 0, 0, 0, ''");
+    EXPECT_EQ(lines[2], "Billing..spVelk_UpdateReceivableInfo '26100', NULL ,'E042'");
+    EXPECT_EQ(lines[3], "Billing..sp_VELK_SaveAllocatedCharges 'I', '26100', '', 'CD', '100', 'E042', 'C', '', 'H', 'P', "
+                        "'AR', '', 'OR200130', ' 1300', ' CO0101', '', 0, 0, 0, ''");
+    EXPECT_EQ(BatchRowStatements(g, 2, context)[0].section(u'\'', 1, 1), "O");
+    EXPECT_EQ(BatchRowStatements(g, 2, context)[0].section(u'\'', 9, 9), "12.5");
+}
+
+TEST(BatchArithmetic, DoctorDeductionsByPercentageAndTheirTotals) {
+    Cells g(3, DoctorCol::Count);
+    WriteBatchDoctor(g, 1, {"D001", "DR. SANTIAGO, RAMON", ToCurrency("500"), {}, {}, {}, {}, {}});
+    WriteBatchDoctor(g, 2, {"D002", "DR. AQUINO, TERESA", ToCurrency("1000"), ToCurrency("100"), {}, {}, {}, {}});
+    for (bool net : {false, true}) {
+        SCOPED_TRACE(net);
+        ApplyDoctorPercentages(g, "10", "2", net);
+        const DoctorTotals t = GetDoctorTotals(g, net);
+        EXPECT_EQ(g(1, DoctorCol::Discount), "50.00");
+        EXPECT_EQ(g(1, DoctorCol::Tax), net ? "9.00" : "10.00");
+        EXPECT_EQ(g(1, DoctorCol::Payment), net ? "441.00" : "440.00");
+        EXPECT_EQ(g(1, DoctorCol::Left), "0.00");
+        EXPECT_EQ(t.Payment + t.Discount + t.Tax, ToCurrency("1500"));
+    }
+    // A tax typed by hand stays while its W% is 0; a D% change moves only the discount.
+    g(1, DoctorCol::TaxPct) = "0";
+    g(1, DoctorCol::Tax) = "3.00";
+    g(1, DoctorCol::DiscountPct) = "5";
+    GetDoctorTotals(g, true);
+    EXPECT_EQ(g(1, DoctorCol::Tax), "3.00");
+    EXPECT_EQ(g(1, DoctorCol::Discount), "25.00");
+    EXPECT_EQ(g(1, DoctorCol::Payment), "441.00");
+    EXPECT_EQ(g(1, DoctorCol::Left), "31.00");
+    EXPECT_TRUE(DoctorsOverBalance(g).isEmpty());
+    g(1, DoctorCol::Payment) = "472.01";
+    g(2, DoctorCol::Payment) = "1,000.00";
+    EXPECT_EQ(DoctorsOverBalance(g), (QStringList{"DR. SANTIAGO, RAMON", "DR. AQUINO, TERESA"}));
+}
+
+TEST(BatchStatementText, EveryCallAsSentWithTypedTextEscaped) {
+    BatchDoctor d;
+    d.ItemID = "D001";
+    d.FP = ToCurrency("440");
+    d.FD = ToCurrency("50");
+    d.ProfTax = ToCurrency("12.5");
+    d.DiscPer = ToCurrency("10");
+    d.WTPer = ToCurrency("2.5");
+    const std::pair<QString, const char*> cases[] = {
+        {BatchSql::CheckInvoice(" 0000'4730 "), "Billing..VELK_CheckInvoiceNumber '0000''4730'"},
+        {BatchSql::DumpInvoice(" 00004730 ", "CO0101 ", "E042"), "Billing..VELK_DumpBatchInvoicePayment '00004730', 'CO0101', 'E042'"},
+        {BatchSql::LoadList("E042", "I"), "BILLING..VELK_LoadBatchPatientListDetails 'E042', 'I'"},
+        {BatchSql::PickerQuery("E042"), "Billing..VELK_LoadBatchPatientListDetails'E042', 'A'"},
+        {BatchSql::LoadReceipt(" OR200130 "), "Billing..VELK_LoadCPReceiptInfo 'OR200130'"},
+        {BatchSql::DumpByAccount(" CO0101 ", "E042", " 26004 "),
+         "Billing..VELK_DumpBatchInvoicePayment_ByAccountNum 'CO0101', 'E042','26004'"},
+        {BatchSql::LoadByPatient("Billing", "E042", "26004"), "Billing..VELK_LoadBatchPatientListDetails_ByPatient 'E042', '26004'"},
+        {BatchSql::LoadByPatient("BILLING", "E042", " 26004"), "BILLING..VELK_LoadBatchPatientListDetails_ByPatient 'E042', ' 26004'"},
+        {BatchSql::CheckNonInvoice("CO0101 ", " P0000103"), "Billing..VELK_CheckNonInvoiceNumber 'CO0101','P0000103'"},
+        {BatchSql::SaveProfessionalFees("E042", " OR200130", "A"), "Billing..BatchAllocationSaveProf 'E042', 'OR200130', 'A'"},
+        {BatchSql::LoadDoctors("E042", "26004"), "Billing..VELK_LoadBatchDoctor 'E042', '26004'"},
+        {BatchSql::UpdateDoctor("E042", " 26004 ", d, true),
+         "Billing..VELK_BatchUpdateProfDeduction 'E042', '26004', 'D001', 440, 50, 12.5, 10, 2.5, 1"},
+        {BatchSql::LoadApplyToPF("O'BRIEN"), "Billing..sp_Velk_LoadApplyToPF 'O''BRIEN'"},
+        {BatchSql::LoadApplyToPFAdmission("26013"), "BILLING..sp_Velk_LoadApplyToPF_Admission '26013'"},
+    };
+    for (const auto& [sent, expected] : cases) EXPECT_EQ(sent, QString::fromLatin1(expected));
+}
+
+}  // namespace

@@ -104,7 +104,7 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
                 LoadAccountSlots();
                 LoadReceivableInfo();
                 break;
-            case 11: case 14:
+            case 11: case 14: case 15:
                 LoadLedger();
                 break;
             default:
@@ -162,7 +162,8 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
         default:
             // 2, 4 and 18 carry menus. Waiting for their windows: 0 statement of account
             // (frmStatementOfAccountOptions), 11 account partition (frmTransferAccount, then
-            // the whole ledger reloaded), 15 package entry (frmPackageEntry).
+            // the whole ledger reloaded), 15 package entry (frmPackageEntry, then the whole
+            // ledger reloaded).
             break;
         }
     });

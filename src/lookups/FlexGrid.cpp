@@ -113,6 +113,14 @@ QColor FlexCellBackColor(const QTableWidget* grid, int row, int col) {
     return item ? item->background().color() : QColor();
 }
 
+void ResetFlexCellStyle(QTableWidget* grid, int row, int col) {
+    QTableWidgetItem* item = cell(grid, row, col);
+    QFont font = item->font();
+    font.setBold(false);
+    item->setFont(font);
+    item->setBackground(QBrush());
+}
+
 void SetFlexCellPicture(QTableWidget* grid, int row, int col, const QPixmap& picture) {
     cell(grid, row, col)->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
 }

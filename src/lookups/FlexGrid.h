@@ -49,6 +49,8 @@ void SetFlexCellBold(QTableWidget* grid, int row, int col, bool bold);
 bool FlexCellBold(const QTableWidget* grid, int row, int col);
 void SetFlexCellBackColor(QTableWidget* grid, int row, int col, const QColor& color);
 QColor FlexCellBackColor(const QTableWidget* grid, int row, int col);
+// Back to the default font weight and background.
+void ResetFlexCellStyle(QTableWidget* grid, int row, int col);
 void SetFlexCellPicture(QTableWidget* grid, int row, int col, const QPixmap& picture);
 bool FlexCellHasPicture(const QTableWidget* grid, int row, int col);
 

@@ -88,6 +88,11 @@ TEST(FlexGrid, CellsCarryBoldBackgroundAndPicture) {
     EXPECT_FALSE(FlexCellHasPicture(&grid, 2, 1));
     SetFlexCellPicture(&grid, 1, 1, QPixmap());
     EXPECT_FALSE(FlexCellHasPicture(&grid, 1, 1));
+    // A reset cell is as one never styled.
+    SetFlexCellBold(&grid, 2, 0, true);
+    ResetFlexCellStyle(&grid, 2, 0);
+    EXPECT_FALSE(FlexCellBold(&grid, 2, 0));
+    EXPECT_EQ(grid.item(1, 0)->background().style(), Qt::NoBrush);
 }
 
 TEST(FlexGrid, TabJoinedRowsAddAtTheEndOrBeforeARow) {

@@ -1,7 +1,8 @@
 -- Writes one charge, credit or payment line of an admission (patient type "I") or an
 -- out-patient visit ("O"; without a type, a numeric admission number is an in-patient's).
 -- The callers send twelve to nineteen arguments; those not sent are null. An empty
--- quantity counts one, an empty amount zero. The line keeps its revenue code's ledger group.
+-- quantity counts one, an empty amount zero. The line keeps its revenue code's ledger group
+-- and, from a package deal, the package mark and code (fifteenth and sixteenth arguments).
 CREATE PROCEDURE sp_VELK_SaveCharges
     @PatientType varchar(1),
     @IDNum varchar(10),
@@ -17,8 +18,8 @@ CREATE PROCEDURE sp_VELK_SaveCharges
     @PostingCode varchar(10) = NULL,
     @Reserved13 varchar(20) = NULL,
     @AccountNum varchar(20) = NULL,
-    @Reserved15 varchar(20) = NULL,
-    @Reserved16 varchar(20) = NULL,
+    @PackageMark varchar(20) = NULL,
+    @PackageCode varchar(20) = NULL,
     @ARDisbursement varchar(2) = NULL,
     @ARDisbursementDate varchar(30) = NULL,
     @ManualReceiptDate varchar(30) = NULL
@@ -43,14 +44,14 @@ BEGIN
     END
     IF @PatientType = 'I'
         INSERT INTO tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
-            RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, Lgrp)
+            RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, Lgrp, PackageMark, PackageCode)
         VALUES (@IDNum, NullIf(@HospNum, ''), NullIf(@RefNum, ''), @RevenueID, NullIf(@ItemID, ''), @nQuantity, @nAmount,
             @UserID, GetDate(), NullIf(@RoomID, ''), @DrCr, NullIf(@PostingCode, ''), NullIf(@AccountNum, ''),
-            NullIf(@ARDisbursement, ''), @dDisbursement, @dReceipt, @Lgrp)
+            NullIf(@ARDisbursement, ''), @dDisbursement, @dReceipt, @Lgrp, NullIf(@PackageMark, ''), NullIf(@PackageCode, ''))
     ELSE
         INSERT INTO tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
-            RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, Lgrp)
+            RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, Lgrp, PackageMark, PackageCode)
         VALUES (@IDNum, NullIf(@HospNum, ''), NullIf(@RefNum, ''), @RevenueID, NullIf(@ItemID, ''), @nQuantity, @nAmount,
             @UserID, GetDate(), NullIf(@RoomID, ''), @DrCr, NullIf(@PostingCode, ''), NullIf(@AccountNum, ''),
-            NullIf(@ARDisbursement, ''), @dDisbursement, @dReceipt, @Lgrp)
+            NullIf(@ARDisbursement, ''), @dDisbursement, @dReceipt, @Lgrp, NullIf(@PackageMark, ''), NullIf(@PackageCode, ''))
 END

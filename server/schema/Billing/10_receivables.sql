@@ -36,7 +36,9 @@ CREATE INDEX ixVelkMaster_HospNum ON tbVelkMaster (HospNum)
 CREATE INDEX ixVelkMaster_AccountNum ON tbVelkMaster (AccountNum)
 
 -- Charge lines of in-patient admissions and of out-patient visits. A line issued from a stock
--- location (drugs and medicines) carries that location; LGRP is the line's ledger group.
+-- location (drugs and medicines) carries that location; LGRP is the line's ledger group. A
+-- line posted by a package deal carries the package mark "PK" and the package's code; a
+-- reversed package line, and the line that reverses it, carry "PR".
 CREATE TABLE tbBillDailyBill (
     LineID int IDENTITY(1,1) PRIMARY KEY,
     IDNum varchar(10) NULL,
@@ -57,7 +59,9 @@ CREATE TABLE tbBillDailyBill (
     ManualReceiptDate datetime NULL,
     CutOffDate datetime NULL,
     LocationID varchar(10) NULL,
-    LGRP varchar(1) NULL
+    LGRP varchar(1) NULL,
+    PackageMark varchar(2) NULL,
+    PackageCode varchar(10) NULL
 )
 
 CREATE INDEX ixBillDailyBill_IDNum ON tbBillDailyBill (IDNum)
@@ -82,7 +86,9 @@ CREATE TABLE tbBillOPDailyOut (
     ManualReceiptDate datetime NULL,
     CutOffDate datetime NULL,
     LocationID varchar(10) NULL,
-    LGRP varchar(1) NULL
+    LGRP varchar(1) NULL,
+    PackageMark varchar(2) NULL,
+    PackageCode varchar(10) NULL
 )
 
 CREATE INDEX ixBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum)

@@ -1,0 +1,17 @@
+-- Reverses an admission's earlier package posting: each line posted by a package deal (mark "PK")
+-- is met by a line of the opposite amount and quantity, and both are marked "PR", so that
+-- the next reversal finds only the lines of the next posting.
+CREATE PROCEDURE spPre_SavePDeal_Reverse
+    @IDNum varchar(10),
+    @UserID varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    INSERT INTO tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr,
+        PostingCode, AccountNum, LGRP, PackageMark, PackageCode)
+    SELECT IDNum, HospNum, RefNum, RevenueID, ItemID, -Quantity, -Amount, @UserID, GetDate(), RoomID, DrCr,
+        PostingCode, AccountNum, LGRP, 'PR', PackageCode
+    FROM tbBillDailyBill
+    WHERE IDNum = @IDNum AND PackageMark = 'PK'
+    UPDATE tbBillDailyBill SET PackageMark = 'PR' WHERE IDNum = @IDNum AND PackageMark = 'PK'
+END

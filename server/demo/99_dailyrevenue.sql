@@ -2,12 +2,12 @@
 -- admission and an HMO visit, with a senior-citizen discount on one line; the November
 -- transmittals of both HMOs, one partly paid; and the credit and collection figures of
 -- November per account.
-INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26020', '100029', 'CS12001', 'LB', 1850.00, 'DEMO', '12/10/2026 08:15', 'D', 'HMO001')
-INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26020', '100029', 'CS12002', 'XR', 950.00, 'DEMO', '12/10/2026 09:40', 'D', 'HMO001')
-INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26020', '100029', 'CS12003', 'RM', 2500.00, 'DEMO', '12/10/2026 23:00', 'D', 'HMO001')
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26011', '100001', 'CS12001', 'LB', 1850.00, 'DEMO', '12/10/2026 08:15', 'D', 'HMO001')
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26011', '100001', 'CS12002', 'XR', 950.00, 'DEMO', '12/10/2026 09:40', 'D', 'HMO001')
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26011', '100001', 'CS12003', 'RM', 2500.00, 'DEMO', '12/10/2026 23:00', 'D', 'HMO001')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26021', '100001', 'CS12004', 'PH', 1240.50, 'DEMO', '12/10/2026 10:05', 'D', 'HMO002')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26021', '100001', 'CS12005', 'MD', 3000.00, 'DEMO', '12/10/2026 11:30', 'P', 'HMO002')
-INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26005', '100029', 'CS12006', 'LB', 620.00, 'DEMO', '12/10/2026 14:20', 'D', 'CO0102')
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('26006', '100001', 'CS12006', 'LB', 620.00, 'DEMO', '12/10/2026 14:20', 'D', 'CO0103')
 INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('P0000111', '100018', 'CS12007', 'US', 1400.00, 'DEMO', '12/10/2026 13:10', 'D', 'HMO002')
 INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) VALUES ('P0000111', '100018', 'CS12008', 'LB', 480.00, 'DEMO', '12/10/2026 13:25', 'D', 'HMO002')
 INSERT INTO Billing..tbBillDiscountDetails (IDNum, PatientType, DiscountCode, Description, RevenueID, Amount, Discount, ControlNum, AccountNum, TransDate)

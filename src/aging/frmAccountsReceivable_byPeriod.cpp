@@ -5,6 +5,8 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
+#include "reports/frmAdditionalReports.h"
+#include "reports/frmReportDateEntry.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
@@ -385,13 +387,19 @@ void OpenDailyChargesDetailed() {
 }
 
 void RegisterReceivablesByPeriod() {
+    frmAdditionalReports::RegisterCommand(QStringLiteral("mnuDetailedDailyCharges"), OpenDailyChargesDetailed);
+    frmAdditionalReports::RegisterCommand(QStringLiteral("mnuUntransmittedDetailedInPatient"), OpenUnTransmittedInPatientDetailed);
+    frmAdditionalReports::RegisterCommand(QStringLiteral("mnuUntransmittedDetailedOutpatient"), OpenUnTransmittedOutPatientDetailed);
     for (const Command& c : commands()) {
         const QString type = QString::fromLatin1(c.reportType);
         frmMain::RegisterCommand(QString::fromLatin1(c.menu), [type, settings = c.settings] { OpenReceivablesByPeriod(type, settings); });
     }
     frmMain::RegisterCommand(QStringLiteral("mnuAllocatedPF"), [] {
         // Site JLU lists the allocated fees by a date range in the date-range entry window.
-        if (gClientName == QLatin1String("JLU")) return;
+        if (gClientName == QLatin1String("JLU")) {
+            OpenDateEntryReport(QStringLiteral("PF ALLOCATED PAYMENTS"), 1);
+            return;
+        }
         OpenReceivablesByPeriod(QStringLiteral("PF Allocated Payments"),
                                 [](frmAccountsReceivable_byPeriod& w) { w.cutOff.Frame1->setTitle(QStringLiteral("Date of Allocation")); });
     });

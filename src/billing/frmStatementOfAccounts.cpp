@@ -431,6 +431,7 @@ void mnuAgingDetailed_Click(int index) {
 
 void mnuEndorsementSummary_Click() { showStatement(QStringLiteral("Endorsement"), true); }
 void mnuTransDetailed_Click() { showStatement(QStringLiteral("Endorsement Detailed"), true); }
+void OpenEndorsementStatement(const QString& kind) { showStatement(kind, true); }
 
 void mnuSOAVumoFormat_Click() {
     frmStatementOfAccountsVumoFormat& window = frmStatementOfAccountsVumoFormat::instance();

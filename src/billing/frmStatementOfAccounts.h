@@ -136,6 +136,9 @@ void mnuAgingbyCompanyOPDInvoice_Click();
 void mnuAgingDetailed_Click(int index);
 void mnuEndorsementSummary_Click();
 void mnuTransDetailed_Click();
+// The statement window for an endorsement kind, its frame "User" shown and "Report Options"
+// hidden, modally.
+void OpenEndorsementStatement(const QString& kind);
 void mnuSOAVumoFormat_Click();
 
 }  // namespace ar

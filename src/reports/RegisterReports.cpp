@@ -1,6 +1,10 @@
 #include "RegisterReports.h"
 
+#include "frmAdditionalReports.h"
+#include "frmIncomeReportDate.h"
 #include "frmMonthlySummaryOfAR.h"
+#include "frmOPDCharges.h"
+#include "frmRepPeriod.h"
 #include "frmPaymentSummary.h"
 #include "frmReportDate.h"
 #include "frmReportDateEntry.h"
@@ -179,7 +183,69 @@ void openFiscal(const QString& reportType, bool withPF) {
                     true);
 }
 
+// The commands of the date-range entry window: its report type and form type; the two
+// transmittal aging commands show the cut-off box.
+struct DateEntryCommand {
+    QString menu;
+    QString reportType;
+    qint16 formType;
+    bool withCutOff;
+};
+
+const QList<DateEntryCommand>& dateEntryCommands() {
+    static const QList<DateEntryCommand> commands = {
+        {"mnuAgingTransmittal", "TRANSMITTAL AGING", 1, true},
+        {"mnuTransAgingDetailed", "TRANSMITTAL AGING - DETAILED", 1, true},
+        {"mnuTransSOASummary", "TRANSMITTED SOA - SUMMARY", 1, false},
+        {"mnuTransSOADetailed", "TRANSMITTED SOA - DETAILED", 1, false},
+        {"mnuHMOLedger", "HMO LEDGER", 1, false},
+        {"mnuHBPayments", "ALLOCATED HOSPITAL BILL PAYMENTS", 1, false},
+        {"mnuHBPaymentsDetailed", "ALLOCATED HOSPITAL BILL PAYMENTS - DETAILED", 1, false},
+        {"mnuPLR", "PLR REPORT", 6, false},
+    };
+    return commands;
+}
+
+const QList<std::pair<QString, QString>>& incomeCommands() {
+    static const QList<std::pair<QString, QString>> commands = {
+        {"mnuIncomeInDetailed", "1"},
+        {"mnuIncomeInSummary", "2"},
+        {"mnuIncomeOutSummary", "3"},
+    };
+    return commands;
+}
+
+void titled(frmOPDCharges& w, const QString& title) {
+    w.lblTitle->setText(title);
+    w.lblSTitle->setText(title);
+}
+
 }  // namespace
+
+void OpenDailyCharges() {
+    OpenOPDCharges(QStringLiteral("CHARGES"), [](frmOPDCharges& w) {
+        w.fraPatientType->setVisible(true);
+        titled(w, QStringLiteral("Daily Charges"));
+    });
+}
+
+void OpenOutPatientAccountStatus() {
+    OpenOPDCharges(QStringLiteral("Out-Patient Account Status"), [](frmOPDCharges& w) {
+        w.LayOutForAccountStatus();
+        titled(w, QStringLiteral("Out-Patient Account Status"));
+    });
+}
+
+void OpenReceivableReportDetailed() {
+    OpenOPDCharges(QStringLiteral("ACCOUNT RECEIVABLE REPORT - DETAILED"), [](frmOPDCharges& w) {
+        w.fraPatientType->setVisible(false);
+        titled(w, QStringLiteral("Account Receivable Report - Detailed"));
+        // Ticked as a click, so that the window turns to the business-class mode.
+        w.chkBC->click();
+        w.chkBC->setEnabled(false);
+        w.chkNewFormat->setVisible(false);
+    });
+}
 
 void OpenDateReport(const QString& reportType, const QString& dateCaption, bool modal) {
     frmReportDate& window = frmReportDate::instance();
@@ -222,6 +288,15 @@ void RegisterReports() {
     frmMain::RegisterCommand(QStringLiteral("mnuFiscal"), 2, [] { openFiscal(QStringLiteral("FISCAL AGING REPORT - BREAKDOWN"), false); });
     frmMain::RegisterCommand(QStringLiteral("mnuReportComparative"), [] { OpenComparativeReport(); });
     frmMain::RegisterCommand(QStringLiteral("mnuMonthlySummaryOfUnpaidBills"), [] { OpenMonthlySummaryOfAR(); });
+    for (const DateEntryCommand& command : dateEntryCommands())
+        frmMain::RegisterCommand(command.menu, [command] { OpenDateEntryReport(command.reportType, command.formType, command.withCutOff); });
+    for (const auto& [menu, type] : incomeCommands())
+        frmMain::RegisterCommand(menu, [type] { OpenIncomeReport(type, false); });
+    frmMain::RegisterCommand(QString(), [] { OpenRevenueTransactions(); }, {QStringLiteral("RevTrans")});
+    frmMain::RegisterCommand(QStringLiteral("mnuOPDCharges"), [] { OpenDailyCharges(); });
+    frmMain::RegisterCommand(QStringLiteral("mnuOutPatientAccountStatus"), [] { OpenOutPatientAccountStatus(); });
+    frmMain::RegisterCommand(QStringLiteral("mnuARVer1Detailed"), [] { OpenReceivableReportDetailed(); });
+    frmMain::RegisterCommand(QStringLiteral("mnuAdditionalReport"), [] { OpenAdditionalReports(); });
     RegisterReportDateEntry();
 }
 

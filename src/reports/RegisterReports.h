@@ -15,6 +15,10 @@ void OpenDateReport(const QString& reportType, const QString& dateCaption, bool 
 void OpenComparativeReport();
 // The monthly summary of charges, its period row shown.
 void OpenMonthlySummaryOfAR();
+// The daily-charges window laid out by each of its three commands.
+void OpenDailyCharges();
+void OpenOutPatientAccountStatus();
+void OpenReceivableReportDetailed();
 // The list of zero accounts; no command of the main window calls it.
 void OpenListOfZeroAccounts();
 

@@ -5,6 +5,7 @@
 #include "accounts/AccountCommands2.h"
 #include "platform/components/clsBilling.h"
 #include "platform/components/clsBillingSearch.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
@@ -132,6 +133,15 @@ QList<QLabel*> AddOverlaidTitles(QWidget* parent, QBoxLayout* layout, const QStr
     }
     layout->addLayout(grid);
     return titles;
+}
+
+void ReadAccountNameAndAddress(const QString& code, QString& name, QString& address) {
+    Recordset account = SQLConnection()->Execute("Billing..sp_Velk_GetAccountName '" + EscapeQuotes(code.trimmed()) + "'");
+    name.clear();
+    address.clear();
+    if (account.Eof()) return;
+    name = account.Fields(QStringLiteral("Company")).toString();
+    address = account.Fields(QStringLiteral("Address")).toString();
 }
 
 void OfferQtnExport(const QString& reportFile) {

@@ -81,6 +81,10 @@ QDate MonthLastDay(const QDate& date);
 // under the names given.
 QList<QLabel*> AddOverlaidTitles(QWidget* parent, QBoxLayout* layout, const QString& firstName, const QString& secondName);
 
+// The name and address of a paying account as "Billing..sp_Velk_GetAccountName" answers them
+// for the trimmed code (quotes escaped); each empty when Null or when no row comes back.
+void ReadAccountNameAndAddress(const QString& code, QString& name, QString& address);
+
 // The site QTN offer of the date and month windows to export the report just opened to the
 // documents folder, before its preview; elsewhere nothing is offered.
 void OfferQtnExport(const QString& reportFile);

@@ -272,12 +272,8 @@ void frmPaymentSummary::ok() {
 void frmPaymentSummary::runPaymentSummary() {
     RunGuarded([this] {
         const QString code = txtAccount[0]->text().trimmed();
-        Recordset account = SQLConnection()->Execute("Billing..sp_Velk_GetAccountName '" + EscapeQuotes(code) + "'");
         QString name, address;
-        if (!account.Eof()) {
-            name = vb::CStr(account.Fields(QStringLiteral("Company")));
-            address = vb::CStr(account.Fields(QStringLiteral("Address")));
-        }
+        ReadAccountNameAndAddress(code, name, address);
         const QString user = gCurrentUser ? gCurrentUser->employeename() : QString();
         OpenReportFile(gReportFolder + "/PaymentReport.rpt",
                        {code, gAddress1, ReportDateText(dtpBeginningDate->date()), ReportDateText(dtpEndingDate->date()), name.toUpper(),

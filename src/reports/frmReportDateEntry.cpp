@@ -3,12 +3,14 @@
 #include "ReportWindowKit.h"
 
 #include "accounts/AccountWindowKit.h"
+#include "platform/components/clsCurrentUser.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/Globals.h"
+#include "shell/ReportOutput.h"
 #include "statements/frmStatementOfAccountOptions.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,24 +23,51 @@ namespace ar {
 
 namespace {
 
-// The reports this window prints for itself; any other report type makes it the date-range
-// dialog of the statement of account.
-bool isOwnReport(const QString& reportType) {
-    static const QStringList types = {
-        QStringLiteral("TRANSMITTAL AGING"),
-        QStringLiteral("TRANSMITTAL AGING - DETAILED"),
-        QStringLiteral("TRANSMITTED SOA - SUMMARY"),
-        QStringLiteral("TRANSMITTED SOA - DETAILED"),
-        QStringLiteral("HMO LEDGER"),
-        QStringLiteral("ALLOCATED HOSPITAL BILL PAYMENTS"),
-        QStringLiteral("ALLOCATED HOSPITAL BILL PAYMENTS - DETAILED"),
-        QStringLiteral("PF ALLOCATED PAYMENTS"),
-        QStringLiteral("PLR REPORT"),
-    };
-    return types.contains(reportType);
+QString employeeName() { return gCurrentUser ? gCurrentUser->employeename() : QString(); }
+
+QVariantList periodAndHospital(const DateEntryChoices& c) { return {c.start, c.end, gCompany, gAddress1}; }
+
+QVariantList transmittalAging(const DateEntryChoices& c) {
+    return {c.start, c.end, gCompany, gAddress1, employeeName(), QVariant::fromValue<qint16>(c.cutOff)};
 }
 
+const QStringList kQtn = {QStringLiteral("QTN")};
+
 }  // namespace
+
+const QList<DateEntryReport>& DateEntryReports() {
+    static const QList<DateEntryReport> reports = {
+        {QStringLiteral("TRANSMITTAL AGING"), QStringLiteral("TransmittalAging.rpt"), transmittalAging,
+         QStringLiteral("Aging - Transmitted Accounts (Summary)"), false, DateEntryOffer::Standard, {QStringLiteral("QTN"), QStringLiteral("JLU")}},
+        {QStringLiteral("TRANSMITTAL AGING - DETAILED"), QStringLiteral("TransmittalAgingDetailed.rpt"), transmittalAging,
+         QStringLiteral("Aging - Transmitted Accounts (Detailed)"), false, DateEntryOffer::Standard, {QStringLiteral("QTN"), QStringLiteral("JLU")}},
+        {QStringLiteral("TRANSMITTED SOA - SUMMARY"), QStringLiteral("ListOfTransmittedSOA.rpt"), periodAndHospital,
+         QStringLiteral("List of Transmitted SOA"), false, DateEntryOffer::Standard, kQtn},
+        {QStringLiteral("TRANSMITTED SOA - DETAILED"), QStringLiteral("ListOfTransmittedSOADetailed.rpt"), periodAndHospital,
+         QStringLiteral("List of Transmitted SOA"), false, DateEntryOffer::Standard, kQtn},
+        {QStringLiteral("HMO LEDGER"), QStringLiteral("TransmittedOutstandingBalances.rpt"),
+         [](const DateEntryChoices& c) { return QVariantList{c.start, c.end, QString(), gCompany, gAddress1, employeeName()}; },
+         QStringLiteral("HMO LEDGER"), true, DateEntryOffer::Direct, {}},
+        {QStringLiteral("ALLOCATED HOSPITAL BILL PAYMENTS"), QStringLiteral("SummaryOfHospitalBillPayments.rpt"), periodAndHospital, QString(),
+         false, DateEntryOffer::Standard, kQtn},
+        {QStringLiteral("ALLOCATED HOSPITAL BILL PAYMENTS - DETAILED"), QStringLiteral("SummaryOfHospitalBillPaymentsDetailed.rpt"),
+         periodAndHospital, QStringLiteral("Summary of Allocated Hospital Bill Payments"), false, DateEntryOffer::Standard, kQtn},
+        {QStringLiteral("PF ALLOCATED PAYMENTS"), QStringLiteral("DoctorsAllocatedPayment.rpt"), periodAndHospital,
+         QStringLiteral("Summary of Allocated Prof. Fee"), false, DateEntryOffer::Direct, {}},
+        {QStringLiteral("PLR REPORT"), QStringLiteral("DailyOPDChargesBC_PLR.rpt"),
+         [](const DateEntryChoices& c) {
+             return QVariantList{QString(), gAddress1, QString(), QString(), QString(), QString(), c.start, QStringLiteral("M"), c.end};
+         },
+         QStringLiteral("Daily Charges"), false, DateEntryOffer::Standard, kQtn},
+    };
+    return reports;
+}
+
+const DateEntryReport* FindDateEntryReport(const QString& reportType) {
+    for (const DateEntryReport& report : DateEntryReports())
+        if (report.type == reportType) return &report;
+    return nullptr;
+}
 
 frmReportDateEntry& frmReportDateEntry::instance() {
     return OneWindow<frmReportDateEntry>([] { return new frmReportDateEntry; });
@@ -139,21 +168,53 @@ void frmReportDateEntry::cmdOptions_Click(int index) {
         close();
         return;
     }
-    // The report runs of the report types belong to the report catalogue's commands.
-    if (isOwnReport(m_reportType)) return;
+    if (const DateEntryReport* report = FindDateEntryReport(m_reportType)) {
+        runReport(*report);
+        return;
+    }
+    const DateEntryChoices choices = Choices();
     frmStatementOfAccountOptions& statement = frmStatementOfAccountOptions::instance();
-    statement.StartDate(dtStartDate->date().toString(QStringLiteral("MM/dd/yyyy")));
-    statement.EndDate(dtEndDate->date().toString(QStringLiteral("MM/dd/yyyy")));
+    statement.StartDate(choices.start);
+    statement.EndDate(choices.end);
     m_confirmed = true;
     close();
 }
 
-void frmReportDateEntry::closeEvent(QCloseEvent* event) {
+DateEntryChoices frmReportDateEntry::Choices() const {
+    const QString format = QStringLiteral("MM/dd/yyyy");
+    return {dtStartDate->date().toString(format), dtEndDate->date().toString(format), qint16(chkCutOff->isChecked() ? 1 : 0)};
+}
+
+void frmReportDateEntry::runReport(const DateEntryReport& report) {
+    // The dates go as picked, a start after the end included; the window stays open for
+    // another run.
+    RunGuarded([this, &report] {
+        const QString file = gReportFolder + "/" + report.file;
+        OpenReportFile(file, report.values(Choices()));
+        if (report.offer == DateEntryOffer::Direct) OfferDirectExport(file);
+        else if (report.offerSites.contains(gClientName)) OfferDocumentsFolderExport(file);
+        ui().setHourglass(false);
+        ShowReport(report.groupTree, report.caption, false, true);
+    });
+}
+
+void frmReportDateEntry::done(int result) {
     // Leaving by the window's own close is a cancel too.
     if (!m_confirmed) m_closeForm = true;
-    // A report type serves one opening: the statement's opening is always the dialog.
+    // A report type and the cut-off box serve one opening: the statement's opening is
+    // always the dialog, without the box.
     m_reportType.clear();
-    QDialog::closeEvent(event);
+    chkCutOff->setChecked(false);
+    chkCutOff->setVisible(false);
+    QDialog::done(result);
+}
+
+void OpenDateEntryReport(const QString& reportType, qint16 formType, bool withCutOff) {
+    frmReportDateEntry& window = frmReportDateEntry::instance();
+    window.ReportType(reportType);
+    window.FormType(formType);
+    if (withCutOff) window.chkCutOff->setVisible(true);
+    ui().showModal(&window);
 }
 
 void RegisterReportDateEntry() {

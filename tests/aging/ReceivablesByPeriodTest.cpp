@@ -3,6 +3,7 @@
 // export question) by site and scope.
 #include "ReceivableReportsTest.h"
 
+#include "reports/frmReportDateEntry.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -220,10 +221,15 @@ TEST_P(ReceivablesLayoutTest, TheCallerLaysTheWindowOutOverItsLoad) {
 INSTANTIATE_TEST_SUITE_P(Callers, ReceivablesLayoutTest, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return caseName(info.param.menu) + "_" + info.param.site; });
 
+// At JLU the allocated fees are listed by a date range in the date-range entry window.
 TEST_F(ReceivableReportsTest, AtSiteJLUTheAllocatedFeesItemLeavesThisWindowAlone) {
     gClientName = "JLU";
+    QString type;
+    scripted->onModal("frmReportDateEntry", [&](QWidget*) { type = frmReportDateEntry::instance().ReportType(); });
     mainWindow().menuItem("mnuAllocatedPF")->trigger();
-    EXPECT_TRUE(scripted->modalsShown().isEmpty());
+    EXPECT_EQ(scripted->modalsShown(), QStringList{"frmReportDateEntry"});
+    EXPECT_EQ(type, "PF ALLOCATED PAYMENTS");
+    delete frmReportDateEntry::existing();
 }
 
 TEST_F(ReceivableReportsTest, TheAdditionalReportsTypesOpenTheirFiles) {

@@ -90,15 +90,22 @@ TEST_F(DateEntry, OkWritesThePeriodIntoTheStatementCancelWritesNothing) {
     EXPECT_EQ(statement.StartDate(), "12/31/2026");
     EXPECT_EQ(statement.EndDate(), "01/05/2026");
 
-    // A report type serves one opening: closing clears it, so the next opening writes back.
+    // A report type serves one opening: closing clears it, and the cut-off box a caller
+    // showed goes with it.
     dialog.ReportType("HMO LEDGER");
-    scripted->onModal("frmReportDateEntry", [&](QWidget*) {
-        dialog.cmdOptions[0]->click();
-        EXPECT_TRUE(dialog.isVisible()) << "its own report runs leave it open";
-    });
+    dialog.chkCutOff->setVisible(true);
+    dialog.chkCutOff->setChecked(true);
+    scripted->onModal("frmReportDateEntry", [&](QWidget*) { dialog.cmdOptions[1]->click(); });
     ui().showModal(&dialog);
     EXPECT_EQ(dialog.ReportType(), QString());
-    EXPECT_EQ(statement.StartDate(), "12/31/2026");
+    EXPECT_FALSE(dialog.chkCutOff->isChecked());
+    scripted->onModal("frmReportDateEntry", [&](QWidget*) {
+        EXPECT_FALSE(dialog.chkCutOff->isVisible());
+        dialog.dtStartDate->setDate(QDate(2026, 2, 1));
+        dialog.cmdOptions[0]->click();
+    });
+    ui().showModal(&dialog);
+    EXPECT_EQ(statement.StartDate(), "02/01/2026");
 }
 
 }  // namespace

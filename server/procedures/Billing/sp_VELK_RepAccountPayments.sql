@@ -1,7 +1,8 @@
 -- The allocated payments of a period (by the receipt's date), one row per allocation line:
 -- @Kind 0 the company accounts' payments of hospital bills and doctors' fees, 1 the same
 -- without the fees, 2 every payment allocated to a receivable (AR collection), 3 the
--- doctors' fees allocated. An account code keeps the payments of that account.
+-- doctors' fees allocated, 4 the hospital bills allocated (every account). An account code
+-- keeps the payments of that account.
 CREATE PROCEDURE sp_VELK_RepAccountPayments
     @StartDate datetime,
     @EndDate datetime,
@@ -38,6 +39,7 @@ BEGIN
     WHERE (@Kind NOT IN (0, 1) OR r.IsCompany = 1)
         AND (@Kind <> 1 OR r.BillType <> 'P')
         AND (@Kind <> 3 OR r.BillType = 'P')
+        AND (@Kind <> 4 OR r.BillType <> 'P')
         AND (@Account = '' OR r.AccountNum = @Account)
     ORDER BY r.Company, r.PaymentDate, r.RefNum, r.IDNum
 END

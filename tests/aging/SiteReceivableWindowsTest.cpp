@@ -40,15 +40,15 @@ INSERT INTO Build_File..tbCoBusinessClass (Code, BusinessClass) VALUES ('I', 'IN
         ReceivableReportsTest::TearDown();
     }
 
-    // Opens a modal window by its command and drives it in `drive`.
+    // Opens a modal window by its command and takes the steps on it while it is open.
     template <class Window>
     void drive(const char* menu, const std::function<void(Window&)>& steps) {
         frmMain& main = mainWindow();
         scripted->onModal(Window::instance().objectName(), [&](QWidget* widget) {
-                              auto& w = *static_cast<Window*>(widget);
-                              ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-                              steps(w);
-                          });
+            auto& w = *static_cast<Window*>(widget);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            steps(w);
+        });
         main.menuItem(menu)->trigger();
     }
 
@@ -572,7 +572,9 @@ TEST_F(SiteReportsTest, SubsidiaryChecksThePeriodOnOkAndCancelClosesWhatever) {
         w.optOptions[0]->click();
         EXPECT_EQ(reports.size(), p.accepted ? 1 : 0);
         EXPECT_EQ(messageTexts(), p.accepted ? QStringList() : QStringList{"Invalid Report Period..."});
-        if (!p.accepted) EXPECT_FALSE(scripted->hourglassOn());
+        if (!p.accepted) {
+            EXPECT_FALSE(scripted->hourglassOn());
+        }
         EXPECT_TRUE(w.isVisible());
     }
     // A code the procedure does not know prints without a name or address.

@@ -99,6 +99,31 @@ void ReportOptionsFrame::focusEntered(QObject* watched) const {
     }
 }
 
+void ApplyScopeOption(int index, FocusLeaveChecks& checks, const QList<QLineEdit*>& account, QPushButton* cmdFind,
+                      const QList<QLineEdit*>& businessClass, QPushButton* cmdClass, bool quietFocus) {
+    const bool company = index == 1;
+    const bool classChosen = index == 2;
+    checks.setSuspended(true);
+    account[0]->setEnabled(company);
+    account[1]->setEnabled(false);
+    cmdFind->setEnabled(company);
+    businessClass[0]->setEnabled(classChosen);
+    businessClass[1]->setEnabled(false);
+    cmdClass->setEnabled(classChosen);
+    if (!company) {
+        account[0]->clear();
+        account[1]->clear();
+    }
+    if (!classChosen) {
+        businessClass[0]->clear();
+        businessClass[1]->clear();
+    }
+    checks.setSuspended(quietFocus);
+    if (company) account[0]->setFocus();
+    if (classChosen) businessClass[0]->setFocus();
+    checks.setSuspended(false);
+}
+
 ReportOptionsFrame AddReportOptionsFrame(QWidget* window, QBoxLayout* layout, const QStringList& scopeCaptions) {
     ReportOptionsFrame f;
     f.Frame2 = new QGroupBox(QStringLiteral("Report Options"), window);

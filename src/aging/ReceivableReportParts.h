@@ -71,6 +71,14 @@ struct ReportOptionsFrame {
 };
 ReportOptionsFrame AddReportOptionsFrame(QWidget* window, QBoxLayout* layout, const QStringList& scopeCaptions);
 
+// The scope options "All" or "Self-Pay" (0), "Company" (1) and "Class" (2) over an account
+// pair and a class pair: the chosen row's code box and find button open, the other rows'
+// close and are emptied, the name boxes only show, and the focus goes into the opened code
+// box. The boxes' look-ups stay quiet while the boxes change, and also while the focus
+// moves when `quietFocus`.
+void ApplyScopeOption(int index, FocusLeaveChecks& checks, const QList<QLineEdit*>& account, QPushButton* cmdFind,
+                      const QList<QLineEdit*>& businessClass, QPushButton* cmdClass, bool quietFocus);
+
 inline const QString kAccountHint = QStringLiteral("Enter Account Number for specific company  or <ESC>/Cancel to exit");
 
 // The run and close buttons `optOptions` with these captions, in a row after a stretch.

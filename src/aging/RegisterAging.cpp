@@ -2,6 +2,10 @@
 
 #include "frmAccountsReceivable_byPeriod.h"
 #include "frmAging.h"
+#include "frmAgingOptions.h"
+#include "frmMovementOptions.h"
+#include "frmSubsidiary.h"
+#include "frmTransactionReport.h"
 #include "frmListOfPostedTransactions.h"
 #include "frmOpenItemsReport.h"
 #include "frmQO.h"
@@ -70,6 +74,10 @@ void RegisterAging() {
     RegisterUnpaidBillsByPeriod();
     RegisterOpenItemsReport();
     RegisterListOfPostedTransactions();
+    frmMain::RegisterCommand(QStringLiteral("mnuZKPReceivableAging"), [] { ui().showModal(&frmAgingOptions::instance()); });
+    frmMain::RegisterCommand(QStringLiteral("mnuReceivableMovement"), [] { ui().showModal(&frmMovementOptions::instance()); });
+    RegisterSubsidiary();
+    RegisterTransactionReport();
 }
 
 }  // namespace ar

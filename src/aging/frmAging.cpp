@@ -1,6 +1,7 @@
 #include "frmAging.h"
 
 #include "AgingCatalogue.h"
+#include "ReceivableReportParts.h"
 #include "accounts/AccountCommands2.h"
 #include "accounts/AccountWindowKit.h"
 #include "platform/components/clsCurrentUser.h"
@@ -281,26 +282,9 @@ void frmAging::selectScope(int index) {
 }
 
 void frmAging::scopeClicked(int index) {
-    const bool company = index == 1;
-    const bool businessClass = index == 2;
-    m_checks->setSuspended(true);
-    txtAccount[0]->setEnabled(company);
-    txtAccount[1]->setEnabled(false);
-    cmdFind->setEnabled(company);
-    txtClass[0]->setEnabled(businessClass);
-    txtClass[1]->setEnabled(false);
-    cmdClass->setEnabled(businessClass);
-    if (!company) {
-        txtAccount[0]->clear();
-        txtAccount[1]->clear();
-    }
-    if (!businessClass) {
-        txtClass[0]->clear();
-        txtClass[1]->clear();
-    }
+    ApplyScopeOption(index, *m_checks, txtAccount, cmdFind, txtClass, cmdClass, m_activating);
+    // While the window applies its mode, its checks stay off until it is done.
     m_checks->setSuspended(m_activating);
-    if (company) txtAccount[0]->setFocus();
-    if (businessClass) txtClass[0]->setFocus();
 }
 
 bool frmAging::balanceLeft() {

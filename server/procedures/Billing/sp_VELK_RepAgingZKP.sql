@@ -1,0 +1,72 @@
+-- The receivable aging of site ZKP, by the aging code its option window sends: "1", "4",
+-- "7" and "10" age one account (@Code, its number), "3", "6", "9" and "12" the companies of
+-- one business class (@Code, the class code), "2", "5", "8" and "11" the personal accounts
+-- (accounts without a company row, or whose company row is of class "P"). The codes "7",
+-- "8", "10", "11" and "12" count the doctors' fee lines as well.
+-- Each admission or visit discharged from @StartDate to the end of @EndDate's day whose
+-- lines up to then leave a balance goes into the column of its age, the days from its
+-- discharge to @EndDate: 0-30 (current), 31-60, 61-90, 91-120 and over 120.
+--   @Sides 'D': the accounts that owe (a balance above zero); 'C': those paid beyond their
+--   bill (below zero); 'B': both.
+--   @Level 0: one row per admission; 1: one row per account.
+CREATE PROCEDURE sp_VELK_RepAgingZKP
+    @Code varchar(20),
+    @StartDate datetime,
+    @EndDate datetime,
+    @AgingCode varchar(2),
+    @Sides varchar(1),
+    @Level smallint
+AS
+BEGIN
+    SET NOCOUNT ON
+    -- An end with or without its time means the whole day.
+    DECLARE @DayAfter datetime
+    SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
+    SELECT a.AccountNum, a.Company, a.BusinessClass,
+        CASE WHEN @Level = 0 THEN a.IDNum ELSE '' END AS IDNum,
+        CASE WHEN @Level = 0 THEN a.PatientName ELSE '' END AS PatientName,
+        CASE WHEN @Level = 0 THEN a.DcrDate ELSE NULL END AS DcrDate,
+        CASE WHEN @Level = 0 THEN a.Days ELSE NULL END AS Days,
+        Count(*) AS Patients,
+        Sum(CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END) AS AgeCurrent,
+        Sum(CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END) AS Age30Day,
+        Sum(CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END) AS Age60Day,
+        Sum(CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END) AS Age90Day,
+        Sum(CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END) AS Age120Day,
+        Sum(a.Balance) AS Balance
+    FROM (
+        SELECT v.IDNum, v.DcrDate, DateDiff(day, v.DcrDate, @EndDate) AS Days, b.Balance, v.AccountNum,
+            CASE WHEN c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P'
+                 THEN IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '')
+                 ELSE c.Company END AS Company,
+            CASE WHEN c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P' THEN 'PERSONAL ACCOUNTS'
+                 ELSE IsNull(k.BusinessClass, IsNull(c.BusinessClassID, '')) END AS BusinessClass,
+            IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName
+        FROM tbVelkMaster v
+        JOIN (
+            SELECT l.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
+            FROM (SELECT IDNum, DrCr, Amount, TransDate, RevenueID FROM tbBillDailyBill
+                  UNION ALL SELECT IDNum, DrCr, Amount, TransDate, RevenueID FROM tbBillOPDailyOut) l
+            LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+            WHERE l.TransDate < @DayAfter
+              AND (@AgingCode IN ('7', '8', '10', '11', '12')
+                   OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
+            GROUP BY l.IDNum
+        ) b ON b.IDNum = v.IDNum
+        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+        LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
+        LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+        WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
+          AND ((@Sides = 'D' AND b.Balance > 0) OR (@Sides = 'C' AND b.Balance < 0) OR (@Sides = 'B' AND b.Balance <> 0))
+          AND ((@AgingCode IN ('1', '4', '7', '10') AND v.AccountNum = @Code)
+               OR (@AgingCode IN ('3', '6', '9', '12') AND c.AccountNum IS NOT NULL AND IsNull(c.Class, '') <> 'P'
+                   AND c.BusinessClassID = @Code)
+               OR (@AgingCode IN ('2', '5', '8', '11') AND (c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P')))
+    ) a
+    GROUP BY a.AccountNum, a.Company, a.BusinessClass,
+        CASE WHEN @Level = 0 THEN a.IDNum ELSE '' END,
+        CASE WHEN @Level = 0 THEN a.PatientName ELSE '' END,
+        CASE WHEN @Level = 0 THEN a.DcrDate ELSE NULL END,
+        CASE WHEN @Level = 0 THEN a.Days ELSE NULL END
+    ORDER BY a.BusinessClass, a.Company, a.AccountNum, DcrDate, IDNum
+END

@@ -1,0 +1,58 @@
+-- The receivable movement of one paying account: its admissions and visits discharged from
+-- @StartDate to the end of @EndDate's day, with the lines posted up to then. The movement
+-- code chooses the admissions and whether the doctors' fee lines count:
+--   "1" unpaid bills (a balance above zero), "2" all with a balance, "3" overpayments (a
+--   balance below zero), each with the fee lines; "4", "5" and "6" the same without them;
+--   "7" the underpayments: the admissions with a PHIC line (revenue "MC") that still owe.
+--   @Level 1: one row per admission; 0: one row per line of those admissions.
+CREATE PROCEDURE sp_VELK_RepReceivableMovement
+    @AccountNum varchar(20),
+    @StartDate datetime,
+    @EndDate datetime,
+    @MovementCode varchar(1),
+    @Level smallint
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @DayAfter datetime
+    SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
+    SELECT a.IDNum, a.PatientName, a.DcrDate,
+        CASE WHEN @Level = 0 THEN l.TransDate ELSE NULL END AS TransDate,
+        CASE WHEN @Level = 0 THEN IsNull(l.RefNum, '') ELSE '' END AS RefNum,
+        CASE WHEN @Level = 0 THEN IsNull(r.ItemName, IsNull(l.RevenueID, '')) ELSE '' END AS Description,
+        Sum(CASE WHEN l.DrCr <> 'C' AND NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F') THEN l.Amount ELSE 0 END) AS HospitalBill,
+        Sum(CASE WHEN l.DrCr <> 'C' AND (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F') THEN l.Amount ELSE 0 END) AS ProfFee,
+        Sum(CASE WHEN l.DrCr = 'C' THEN l.Amount ELSE 0 END) AS Credits,
+        Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
+    FROM (
+        SELECT v.IDNum, v.DcrDate, b.Balance,
+            IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName
+        FROM tbVelkMaster v
+        JOIN (
+            SELECT x.IDNum, Sum(CASE WHEN x.DrCr = 'C' THEN -x.Amount ELSE x.Amount END) AS Balance,
+                Sum(CASE WHEN x.RevenueID = 'MC' THEN 1 ELSE 0 END) AS PhicLines
+            FROM (SELECT IDNum, DrCr, Amount, TransDate, RevenueID FROM tbBillDailyBill
+                  UNION ALL SELECT IDNum, DrCr, Amount, TransDate, RevenueID FROM tbBillOPDailyOut) x
+            LEFT JOIN Build_File..tbCoRevenueCode y ON y.RevenueID = x.RevenueID
+            WHERE x.TransDate < @DayAfter
+              AND (@MovementCode IN ('1', '2', '3', '7') OR NOT (IsNull(x.RevenueID, '') = 'MD' OR IsNull(y.LGRP, '') = 'F'))
+            GROUP BY x.IDNum
+        ) b ON b.IDNum = v.IDNum
+        LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+        WHERE v.AccountNum = @AccountNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
+          AND ((@MovementCode IN ('1', '4') AND b.Balance > 0)
+               OR (@MovementCode IN ('2', '5') AND b.Balance <> 0)
+               OR (@MovementCode IN ('3', '6') AND b.Balance < 0)
+               OR (@MovementCode = '7' AND b.Balance > 0 AND b.PhicLines > 0))
+    ) a
+    JOIN (SELECT IDNum, DrCr, Amount, TransDate, RevenueID, RefNum FROM tbBillDailyBill
+          UNION ALL SELECT IDNum, DrCr, Amount, TransDate, RevenueID, RefNum FROM tbBillOPDailyOut) l ON l.IDNum = a.IDNum
+    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+    WHERE l.TransDate < @DayAfter
+      AND (@MovementCode IN ('1', '2', '3', '7') OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
+    GROUP BY a.IDNum, a.PatientName, a.DcrDate,
+        CASE WHEN @Level = 0 THEN l.TransDate ELSE NULL END,
+        CASE WHEN @Level = 0 THEN IsNull(l.RefNum, '') ELSE '' END,
+        CASE WHEN @Level = 0 THEN IsNull(r.ItemName, IsNull(l.RevenueID, '')) ELSE '' END
+    ORDER BY a.DcrDate, a.IDNum, TransDate, RefNum
+END

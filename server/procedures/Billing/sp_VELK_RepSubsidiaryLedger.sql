@@ -1,0 +1,36 @@
+-- The subsidiary ledger of one company account: the lines, up to the end of @EndDate's day,
+-- of its admissions and visits that @Kind chooses:
+--   'U' unpaid: discharged from @StartDate to @EndDate and still leaving a balance;
+--   'F' fully paid: settled, their lines summing to zero, by a credit posted in the period.
+CREATE PROCEDURE sp_VELK_RepSubsidiaryLedger
+    @StartDate datetime,
+    @EndDate datetime,
+    @AccountNum varchar(20),
+    @Kind varchar(1)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @DayAfter datetime
+    SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
+    SELECT v.IDNum, IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
+        v.DcrDate, l.TransDate, IsNull(l.RefNum, '') AS RefNum, IsNull(r.ItemName, IsNull(l.RevenueID, '')) AS Description,
+        CASE WHEN l.DrCr = 'C' THEN 0 ELSE l.Amount END AS Debit,
+        CASE WHEN l.DrCr = 'C' THEN l.Amount ELSE 0 END AS Credit
+    FROM tbVelkMaster v
+    JOIN (
+        SELECT x.IDNum, Sum(CASE WHEN x.DrCr = 'C' THEN -x.Amount ELSE x.Amount END) AS Balance,
+            Max(CASE WHEN x.DrCr = 'C' THEN x.TransDate ELSE NULL END) AS LastCredit
+        FROM (SELECT IDNum, DrCr, Amount, TransDate FROM tbBillDailyBill
+              UNION ALL SELECT IDNum, DrCr, Amount, TransDate FROM tbBillOPDailyOut) x
+        WHERE x.TransDate < @DayAfter
+        GROUP BY x.IDNum
+    ) b ON b.IDNum = v.IDNum
+    JOIN (SELECT IDNum, DrCr, Amount, TransDate, RevenueID, RefNum FROM tbBillDailyBill
+          UNION ALL SELECT IDNum, DrCr, Amount, TransDate, RevenueID, RefNum FROM tbBillOPDailyOut) l ON l.IDNum = v.IDNum
+    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    WHERE v.AccountNum = @AccountNum AND l.TransDate < @DayAfter
+      AND ((@Kind = 'U' AND b.Balance <> 0 AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter)
+           OR (@Kind = 'F' AND b.Balance = 0 AND b.LastCredit >= @StartDate AND b.LastCredit < @DayAfter))
+    ORDER BY v.DcrDate, v.IDNum, l.TransDate, RefNum
+END

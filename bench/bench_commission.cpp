@@ -4,8 +4,8 @@
 //   CommissionRun    the whole run as a person drives it: period and centre chosen, Process
 //                    clicked, then the window's timer takes the six steps on the event loop
 //                    until the report of the run has been shown; counters: the longest gap
-//                    between two turns of the event loop and between two paintings of the
-//                    progress bar while the balances step works;
+//                    between two turns of the event loop while the balances step works, and
+//                    the slices it took;
 //   BareBalanceCalls the statements the balances step needs, one set per distinct admission
 //                    (the consolidated visit's look-up and the lines' procedure), sent
 //                    through Connection::Execute as the account-status object sends them.
@@ -217,42 +217,16 @@ frmCommission& window() {
     return w;
 }
 
-// Paintings of the progress bar while the balances step works.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(frmCommission& w) : m_w(w) { w.pb1->installEventFilter(this); }
-    ~PaintWatch() override { m_w.pb1->removeEventFilter(this); }
-    qint64 longestGapMs = 0;
-    int paints = 0;
-    QElapsedTimer clock;
-    qint64 last = -1;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && m_w.StepsDone() == 2 && m_w.pb1->value() > 0) {
-            const qint64 now = clock.elapsed();
-            if (last >= 0) longestGapMs = qMax(longestGapMs, now - last);
-            last = now;
-            ++paints;
-        }
-        return false;
-    }
-
-private:
-    frmCommission& m_w;
-};
-
 void BM_CommissionRun(benchmark::State& state) {
     frmCommission& w = window();
-    qint64 longestTurnGap = 0, longestPaintGap = 0;
-    int paints = 0;
+    qint64 longestTurnGap = 0;
+    int slices = 0;
     for (auto _ : state) {
         state.PauseTiming();
         undoRun();
         w.Combo1->setCurrentIndex(0);
         w.DTPicker1->setDate(QDate(2026, 12, 1));
         w.DTPicker2->setDate(QDate(2026, 12, 31));
-        PaintWatch watch(w);
         // A short heartbeat on the same loop: the time between two of its beats is the time
         // the loop took to turn.
         QEventLoop loop;
@@ -261,29 +235,34 @@ void BM_CommissionRun(benchmark::State& state) {
         beat.setInterval(5);
         QElapsedTimer clock;
         qint64 lastBeat = -1;
+        int lastRow = -1;
         QObject::connect(&beat, &QTimer::timeout, [&] {
             const qint64 now = clock.elapsed();
-            if (w.StepsDone() == 2 && lastBeat >= 0) longestTurnGap = qMax(longestTurnGap, now - lastBeat);
+            // Only a turn that began and ended inside the balances step counts: the tick of
+            // the listing step before it is that step's own.
+            const bool inBalances = w.StepsDone() == 2;
+            const int row = inBalances && w.pb1->isVisible() ? w.pb1->value() : -1;
+            if (row > 0 && lastRow >= 0) {
+                longestTurnGap = qMax(longestTurnGap, now - lastBeat);
+                if (row != lastRow) ++slices;
+            }
             lastBeat = now;
+            lastRow = row;
             if (!w.tmr1->isActive() && w.StepsDone() == 0) loop.quit();
         });
         state.ResumeTiming();
         clock.start();
-        watch.clock.start();
         beat.start();
         w.cmdNext->click();
         loop.exec();
         state.PauseTiming();
         beat.stop();
-        longestPaintGap = qMax(longestPaintGap, watch.longestGapMs);
-        paints += watch.paints;
         state.ResumeTiming();
     }
     state.counters["listed"] = w.ListedRows();
     state.counters["tagged"] = double(scalar("SELECT Count(*) FROM Billing.tbBillDailyBill WHERE CommissionNum = '0000000042'"));
     state.counters["turnGapMs"] = double(longestTurnGap);
-    state.counters["paintGapMs"] = double(longestPaintGap);
-    state.counters["paints"] = double(paints) / double(state.iterations());
+    state.counters["slices"] = double(slices) / double(state.iterations());
     if (scalar("SELECT Count(*) FROM Billing.tbVelkCommissionRun WHERE CommissionNum = '0000000042'") != 1)
         state.SkipWithError("the run did not record its number");
 }

@@ -98,8 +98,8 @@ TEST_F(EmployeeReports, EachWindowModeAndOptionPrintsItsReport) {
     for (const auto& c : cases) {
         reports.clear();
         frmAccountsReceivable::instance().ReportType(c.window == Window::FiscalAging ? "FISCAL AGING REPORT - BREAKDOWN" : "");
-        const bool openAfter = open(c.window, [&](QDialog& shown) {
-            if (auto* meds = qobject_cast<frmEmployeesMeds*>(&shown)) {
+        const bool openAfter = open(c.window, [&](QDialog& dialog) {
+            if (auto* meds = qobject_cast<frmEmployeesMeds*>(&dialog)) {
                 meds->optOption[c.option]->click();
                 meds->txtAccount[0]->setText(" MED001 ");
                 meds->txtCollector[0]->setText("SH01");
@@ -107,15 +107,15 @@ TEST_F(EmployeeReports, EachWindowModeAndOptionPrintsItsReport) {
                 meds->cmdOptions_Click(0);
                 return;
             }
-            auto& w = static_cast<ClassReportWindow&>(shown);
+            auto& w = static_cast<ClassReportWindow&>(dialog);
             w.txtClass[0]->setText(" e");
             w.txtClass[1]->setText("EMPLOYEES");
             w.optOptions[c.option]->click();
             if (w.dtpPeriod.size() > 1) w.dtpPeriod[0]->setDate(QDate(2028, 1, 2));
-            if (auto* ar = qobject_cast<frmAccountsReceivable*>(&shown)) ar->chkCutOff->setChecked(true);
+            if (auto* ar = qobject_cast<frmAccountsReceivable*>(&dialog)) ar->chkCutOff->setChecked(true);
             w.cmdOptions_Click(0);
         });
-        ASSERT_EQ(reports.size(), 1) << c.name;
+        ASSERT_EQ(reports.size(), 1) << c.name << shown().join("; ").toStdString();
         EXPECT_EQ(reports[0].file, gReportFolder + "/" + c.file) << c.name;
         EXPECT_EQ(reports[0].values, c.values) << c.name;
         EXPECT_EQ(reports[0].subreports.value("Breakdown"), c.breakdown) << c.name;
@@ -128,8 +128,8 @@ TEST_F(EmployeeReports, EachWindowModeAndOptionPrintsItsReport) {
 }
 
 TEST_F(EmployeeReports, TheOptionsEnableTheBoxesTheirReportReads) {
-    open(Window::Medicines, [&](QDialog& shown) {
-        auto& w = static_cast<frmEmployeesMeds&>(shown);
+    open(Window::Medicines, [&](QDialog& dialog) {
+        auto& w = static_cast<frmEmployeesMeds&>(dialog);
         const bool enabledFor[] = {false, true, false};
         EXPECT_FALSE(w.txtAccount[0]->isEnabled());
         for (int option : {1, 2, 1, 0}) {
@@ -141,8 +141,8 @@ TEST_F(EmployeeReports, TheOptionsEnableTheBoxesTheirReportReads) {
         EXPECT_EQ(w.dtpReportYear->maximumDate(), QDate(2028, 1, 10));
     });
     for (Window which : {Window::Payments, Window::Employees}) {
-        open(which, [&](QDialog& shown) {
-            auto& w = static_cast<ClassReportWindow&>(shown);
+        open(which, [&](QDialog& dialog) {
+            auto& w = static_cast<ClassReportWindow&>(dialog);
             EXPECT_TRUE(w.optOptions[1]->isChecked());
             w.optOptions[0]->click();
             EXPECT_FALSE(w.txtClass[0]->isEnabled());
@@ -158,8 +158,8 @@ TEST_F(EmployeeReports, ThePairChecksTakeRefuseOrLookUp) {
     scripted->onModal("frmSearchCompanyAccount", [](QWidget*) {});
     scripted->onModal("frmSearchSectionHead", [](QWidget*) {});
     scripted->onModal("frmSearchBusinessClass", [](QWidget*) {});
-    open(Window::Medicines, [&](QDialog& shown) {
-        auto& w = static_cast<frmEmployeesMeds&>(shown);
+    open(Window::Medicines, [&](QDialog& dialog) {
+        auto& w = static_cast<frmEmployeesMeds&>(dialog);
         const struct {
             const char* typed;
             bool passes;
@@ -188,8 +188,8 @@ TEST_F(EmployeeReports, ThePairChecksTakeRefuseOrLookUp) {
         EXPECT_EQ(w.CertifierTitle(), "");
         EXPECT_EQ(shown(), QStringList{});
     });
-    open(Window::Payments, [&](QDialog& shown) {
-        auto& w = static_cast<ClassReportWindow&>(shown);
+    open(Window::Payments, [&](QDialog& dialog) {
+        auto& w = static_cast<ClassReportWindow&>(dialog);
         w.txtClass[0]->setText(" x");
         EXPECT_TRUE(w.ClassCheck());
         EXPECT_EQ(w.txtClass[0]->text() + "|" + w.txtClass[1]->text(), "X|EXECUTIVES");
@@ -201,13 +201,13 @@ TEST_F(EmployeeReports, ThePairChecksTakeRefuseOrLookUp) {
 }
 
 TEST_F(EmployeeReports, TheCertifiersTitleGoesWithItsBoxesAtEachOpening) {
-    open(Window::Medicines, [&](QDialog& shown) {
-        auto& w = static_cast<frmEmployeesMeds&>(shown);
+    open(Window::Medicines, [&](QDialog& dialog) {
+        auto& w = static_cast<frmEmployeesMeds&>(dialog);
         w.txtCollector[0]->setText("SH01");
         ASSERT_TRUE(w.CertifierCheck());
     });
-    open(Window::Medicines, [&](QDialog& shown) {
-        auto& w = static_cast<frmEmployeesMeds&>(shown);
+    open(Window::Medicines, [&](QDialog& dialog) {
+        auto& w = static_cast<frmEmployeesMeds&>(dialog);
         EXPECT_EQ(w.txtCollector[0]->text(), "");
         EXPECT_EQ(w.CertifierTitle(), "");
         w.optOption[1]->click();
@@ -220,8 +220,8 @@ TEST_F(EmployeeReports, TheCertifiersTitleGoesWithItsBoxesAtEachOpening) {
 
 TEST_F(EmployeeReports, TheHiddenGenerationPreparesTheUsersFiscalAging) {
     frmAccountsReceivable::instance().ReportType("FISCAL AGING REPORT - BREAKDOWN");
-    open(Window::FiscalAging, [&](QDialog& shown) {
-        auto& w = static_cast<frmAccountsReceivable&>(shown);
+    open(Window::FiscalAging, [&](QDialog& dialog) {
+        auto& w = static_cast<frmAccountsReceivable&>(dialog);
         EXPECT_TRUE(w.FiscalMode());
         EXPECT_FALSE(w.cmdGenerate->isVisible());
         w.chkCutOff->setChecked(true);

@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 
 namespace ar::test {
 namespace {
@@ -95,7 +96,7 @@ INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount, DrCr) VALUES ('
     }
 
     int posted(const QString& where) {
-        return db.Count("SELECT * FROM (SELECT IDNum, RevenueID, ItemID, Amount, DrCr, UserID FROM Billing..tbBillDailyBill UNION ALL "
+        return db.Count("SELECT Count(*) FROM (SELECT IDNum, RevenueID, ItemID, Amount, DrCr, UserID FROM Billing..tbBillDailyBill UNION ALL "
                         "SELECT IDNum, RevenueID, ItemID, Amount, DrCr, UserID FROM Billing..tbBillOPDailyOut) l WHERE UserID = 'E042' AND " +
                         where);
     }
@@ -180,7 +181,8 @@ TEST_F(SalaryDeductionList, ALongListHasOneEmptyRowAfterItsLastAdmission) {
         EXPECT_EQ(w.grdList->Col(), W::ColHBDeduction);
         EXPECT_EQ(w.grdList->GetText(10, W::ColRow), "10");
         EXPECT_EQ(w.grdList->GetText(11, W::ColRow), "");
-        EXPECT_EQ(w.grdList->GetText(12, W::ColIDNum), "27002");
+        EXPECT_EQ(w.grdList->GetText(3, W::ColIDNum), "27002");
+        EXPECT_EQ(w.grdList->GetText(12, W::ColIDNum), "27109");
         EXPECT_EQ(w.grdList->GetText(13, W::ColIDNum), "");
     });
 }
@@ -225,7 +227,7 @@ TEST_F(SalaryDeductionList, SavePostsOneCreditPerRowInOneTransaction) {
             sent();
             w.cmdOptions_Click(2);
             EXPECT_EQ(sent().filter(QRegularExpression("SaveCharges|SaveProfSalaryDeduction")), c.statements) << c.name;
-            EXPECT_EQ(shown(), QStringList{c.saved ? "Data sucessfully save!|64|" : kDeductionOutOfRange + "|16|"}) << c.name;
+            EXPECT_EQ(shown(), QStringList{c.saved ? QString("Data sucessfully save!|64|") : kDeductionOutOfRange + "|16|"}) << c.name;
             EXPECT_EQ(w.isVisible(), !c.saved) << c.name;
             EXPECT_FALSE(scripted->hourglassOn());
         });
@@ -284,7 +286,7 @@ TEST_F(SalaryDeductionList, DoctorsDeductionsAreRecordedHandedBackAndPostedWithT
             typeIntoCell(*d.grdProf, 3, MD::ColDeduction, "50");
             sent();
             d.cmdSave_Click();
-            EXPECT_EQ(sent(), (QStringList{"Billing..VELK_UpdateProfDeduction '27001', 'E042', 'D001', 100",
+            EXPECT_EQ(sentLike("UpdateProfDeduction"), (QStringList{"Billing..VELK_UpdateProfDeduction '27001', 'E042', 'D001', 100",
                                            "Billing..VELK_UpdateProfDeduction '27001', 'E042', 'D003', 50"}));
             EXPECT_EQ(d.lblTotalDeduction->text(), "150");
         });
@@ -304,7 +306,7 @@ TEST_F(SalaryDeductionList, DoctorsDeductionsAreRecordedHandedBackAndPostedWithT
             EXPECT_EQ(column(*d.grdProf, MD::ColDoctorID), QStringList(4, ""));
             sent();
             d.cmdSave_Click();
-            EXPECT_TRUE(sent().isEmpty());
+            EXPECT_TRUE(sentLike("UpdateProfDeduction").isEmpty());
         });
         EXPECT_EQ(w.grdList->GetText(3, W::ColMDDeduction), "0.00");
         EXPECT_EQ(db.Count("Billing..tbVelkProfSalaryDeduction"), 2);

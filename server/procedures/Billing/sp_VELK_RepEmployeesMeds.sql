@@ -33,4 +33,5 @@ BEGIN
         SELECT Year(DcrDate) AS DischargeYear, Month(DcrDate) AS DischargeMonth, Count(DISTINCT IDNum) AS Patients, Sum(Amount) AS Amount
         FROM #Meds WHERE DcrDate IS NOT NULL
         GROUP BY Year(DcrDate), Month(DcrDate) ORDER BY Year(DcrDate), Month(DcrDate)
+    DROP TABLE #Meds
 END

@@ -1,6 +1,8 @@
 #include "deductions/DeductionWindowKit.h"
 
 #include "accounts/AccountWindowKit.h"
+#include "platform/components/clsCurrentUser.h"
+#include "shell/Globals.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 
 namespace ar {
+
+QString SignedInEmployeeCode() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
 
 QDateEdit* NewPeriodPicker(QWidget* parent, const QString& name) {
     auto* picker = new QDateEdit(parent);

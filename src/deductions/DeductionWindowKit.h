@@ -28,6 +28,9 @@ struct HandOverPanel {
 };
 HandOverPanel NewHandOverPanel(QWidget* parent);
 
+// The signed-in user's employee code, read afresh for each statement that passes it.
+QString SignedInEmployeeCode();
+
 // Enter (13) becomes a Tab key press on the control with the focus, and is spent.
 void EnterToTab(int& keyAscii);
 

@@ -5,6 +5,7 @@
 #include "deductions/DeductionLookUps.h"
 #include "deductions/DeductionWindowKit.h"
 #include "deductions/PayrollSchedule.h"
+#include "deductions/frmSalaryDeduction.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
@@ -42,7 +43,10 @@ bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
 
 void mnuSalaryDeduction_Click() {
     // Site RVW keeps its own salary-deduction list under this command.
-    if (gClientName == QLatin1String("RVW")) return;
+    if (gClientName == QLatin1String("RVW")) {
+        OpenSalaryDeductionList();
+        return;
+    }
     ui().showModal(&frmPayrollDeduction::instance());
 }
 

@@ -1,0 +1,32 @@
+-- The balances of the employees' admissions and visits on a date (lines up to the end of
+-- that day), by business class and employee, where something is owed or overpaid; an
+-- empty business class takes every employee.
+CREATE PROCEDURE sp_VELK_RepEmployeesBalances
+    @ReportDate datetime,
+    @ClassCode varchar(10)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Class varchar(10)
+    SET @Class = LTrim(RTrim(IsNull(@ClassCode, '')))
+    SELECT x.BusinessClass, x.AccountNum, x.Employee, x.IDNum,
+        LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(m.MiddleName, ''))) AS PatientName,
+        x.DcrDate, x.Balance
+    FROM (
+        SELECT IsNull(b.BusinessClass, '') AS BusinessClass, c.AccountNum, IsNull(c.Company, '') AS Employee, v.IDNum, v.HospNum, v.DcrDate,
+            Sum(CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND IsNull(l.RevenueID, '') <> 'MD' AND IsNull(r.LGRP, '') <> 'F')
+                     THEN -IsNull(l.Amount, 0) ELSE IsNull(l.Amount, 0) END) AS Balance
+        FROM (SELECT IDNum, RevenueID, DrCr, Amount, TransDate FROM tbBillDailyBill
+              UNION ALL SELECT IDNum, RevenueID, DrCr, Amount, TransDate FROM tbBillOPDailyOut) l
+        JOIN tbVelkMaster v ON v.IDNum = l.IDNum
+        JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+        LEFT JOIN Build_File..tbCoBusinessClass b ON b.Code = c.BusinessClassID
+        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+        WHERE c.isEmployee = 1 AND (@Class = '' OR c.BusinessClassID = @Class)
+            AND l.TransDate < DateAdd(day, 1, @ReportDate)
+        GROUP BY b.BusinessClass, c.AccountNum, c.Company, v.IDNum, v.HospNum, v.DcrDate
+    ) x
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = x.HospNum
+    WHERE x.Balance <> 0
+    ORDER BY x.BusinessClass, x.Employee, x.AccountNum, x.IDNum
+END

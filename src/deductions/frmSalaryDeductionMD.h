@@ -1,0 +1,62 @@
+#pragma once
+// "Salary Deduction (Professional Fee)": the doctors still owed a fee on one admission, with
+// how much of each fee is deducted from the employee's salary. Save records every deduction
+// on the server for the signed-in user, in one transaction, and hands their total back to
+// the salary-deduction list, whose Save posts them.
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace ar {
+
+class ctlGrid;
+
+class frmSalaryDeductionMD : public QDialog {
+    Q_OBJECT
+public:
+    enum Column { ColHidden = 0, ColDoctorID = 1, ColDoctorName = 2, ColBalance = 3, ColDeduction = 4, ColCount = 5 };
+    static constexpr int kEmptyRows = 4;
+
+    static frmSalaryDeductionMD& instance();
+    static frmSalaryDeductionMD* existing();
+
+    // The admission the dialog is opened for; read when it loads.
+    void IDNum(const QString& value) { m_idNum = value; }
+    const QString& IDNum() const { return m_idNum; }
+    // The caller's patient name, shown in lblPxName.
+    void PatientName(const QString& name);
+    // Whether the last opening ended with a Save that recorded the deductions.
+    bool Saved() const { return m_saved; }
+
+    // Five columns, the titles and four empty rows.
+    void InitGrid();
+    // The doctors owed a fee on the admission, each deduction at 0.
+    void LoadList();
+    // The total of the Deduction column, shown in lblTotalDeduction and answered.
+    double GetTotalDeduction();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+
+    QLabel* lblIDNum = nullptr;
+    QLabel* lblPxName = nullptr;
+    ctlGrid* grdProf = nullptr;
+    QLabel* lblTotalDeduction = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    frmSalaryDeductionMD();
+    void Form_Load();
+
+    QString m_idNum;
+    bool m_saved = false;
+    bool m_loaded = false;
+};
+
+}  // namespace ar

@@ -13,8 +13,6 @@
 
 namespace ar {
 
-QString SignedInEmployeeCode() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
-
 QDateEdit* NewPeriodPicker(QWidget* parent, const QString& name) {
     auto* picker = new QDateEdit(parent);
     picker->setObjectName(name);

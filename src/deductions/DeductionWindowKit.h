@@ -1,6 +1,7 @@
 #pragma once
 // Pieces the payroll-deduction windows share: the period pickers, the patient hand-over
 // panel that those windows carry hidden, and Enter turned into Tab.
+#include "shell/SignedInUser.h"
 #include <QList>
 #include <QString>
 
@@ -27,9 +28,6 @@ struct HandOverPanel {
     QList<QLineEdit*> txtPatientName;  // 0 last, 1 first, 2 middle name
 };
 HandOverPanel NewHandOverPanel(QWidget* parent);
-
-// The signed-in user's employee code, read afresh for each statement that passes it.
-QString SignedInEmployeeCode();
 
 // Enter (13) becomes a Tab key press on the control with the focus, and is spent.
 void EnterToTab(int& keyAscii);

@@ -239,7 +239,7 @@ PartitionWindow::PartitionWindow(const QString& objectName, bool twoHMOs)
     });
 }
 
-void PartitionWindow::guarded(const std::function<void()>& work) {
+void ShowFailureOf(const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& e) {
@@ -248,20 +248,27 @@ void PartitionWindow::guarded(const std::function<void()>& work) {
     }
 }
 
-void PartitionWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!FirstShowing(event, m_loaded)) return;
-    m_checks->setSuspended(true);
+void LoadAtFirstShowing(QDialog& window, FocusLeaveChecks& checks, bool& loaded, const QShowEvent* event,
+                        const std::function<void()>& load) {
+    if (!FirstShowing(event, loaded)) return;
+    checks.setSuspended(true);
     try {
-        Form_Load();
+        load();
     } catch (const std::exception& e) {
-        m_checks->setSuspended(false);
+        checks.setSuspended(false);
         ui().setHourglass(false);
         ui().MsgBox(ErrorDescription(e), vbCritical);
-        QTimer::singleShot(0, this, [this] { reject(); });
+        QTimer::singleShot(0, &window, [w = &window] { w->reject(); });
         return;
     }
-    m_checks->setSuspended(false);
+    checks.setSuspended(false);
+}
+
+void PartitionWindow::guarded(const std::function<void()>& work) { ShowFailureOf(work); }
+
+void PartitionWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    LoadAtFirstShowing(*this, *m_checks, m_loaded, event, [this] { Form_Load(); });
 }
 
 void PartitionWindow::done(int result) {

@@ -15,6 +15,7 @@
 #include "platform/vb/Currency.h"
 
 #include <QDialog>
+#include <QShowEvent>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,13 @@ struct PartitionGridMap {
     QStringList headings;  // by column; empty for a hidden one
     QList<int> widths;     // twips, by column
 };
+
+// What the breakdown windows share around their own code: a button's work whose failure is
+// shown rather than thrown, and the load at the first showing with the leave checks asleep
+// (a failed load is shown and closes the window).
+void ShowFailureOf(const std::function<void()>& work);
+void LoadAtFirstShowing(QDialog& window, FocusLeaveChecks& checks, bool& loaded, const QShowEvent* event,
+                        const std::function<void()>& load);
 
 class PartitionWindow : public QDialog {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "breakdown/frmSOABreakdownPerItem.h"
+#include "breakdown/PartitionWindow.h"
 
 #include "breakdown/PartitionStatements.h"
 
@@ -227,29 +228,11 @@ frmSOABreakdownPerItem::frmSOABreakdownPerItem() {
     });
 }
 
-void frmSOABreakdownPerItem::guarded(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        ui().setHourglass(false);
-        ui().MsgBox(ErrorDescription(e), vbCritical);
-    }
-}
+void frmSOABreakdownPerItem::guarded(const std::function<void()>& work) { ShowFailureOf(work); }
 
 void frmSOABreakdownPerItem::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!FirstShowing(event, m_loaded)) return;
-    m_checks->setSuspended(true);
-    try {
-        Form_Load();
-    } catch (const std::exception& e) {
-        m_checks->setSuspended(false);
-        ui().setHourglass(false);
-        ui().MsgBox(ErrorDescription(e), vbCritical);
-        QTimer::singleShot(0, this, [this] { reject(); });
-        return;
-    }
-    m_checks->setSuspended(false);
+    LoadAtFirstShowing(*this, *m_checks, m_loaded, event, [this] { Form_Load(); });
 }
 
 void frmSOABreakdownPerItem::done(int result) {

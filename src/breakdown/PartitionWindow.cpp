@@ -1,5 +1,6 @@
 #include "breakdown/PartitionWindow.h"
 
+#include "breakdown/BreakdownCells.h"
 #include "breakdown/PartitionStatements.h"
 
 #include "accounts/AccountCommands2.h"
@@ -30,6 +31,8 @@
 #include <QVBoxLayout>
 
 namespace ar {
+
+using namespace breakdown;
 
 using accounts::Literal;
 
@@ -102,19 +105,6 @@ QString fieldText(const Recordset& rs, const char* name) {
     return value.isValid() && !value.isNull() ? vb::CStr(value) : QString();
 }
 
-QString twoDecimals(const QVariant& value) { return vb::Format(value, QStringLiteral("0.00")); }
-QString twoDecimals(const Currency& value) { return vb::Format(value, QStringLiteral("0.00")); }
-// An amount cell or box as the statements carry it: its value, two decimals.
-QString cellAmount(const QString& text) { return twoDecimals(ToCurrency(text)); }
-// The regional number format of the totals.
-QString regional(const Currency& value) { return vb::FormatNumber(QVariant::fromValue(value)); }
-
-QLineEdit* amountBox(QWidget* parent, const char* name) {
-    QLineEdit* box = NewLineEdit(parent, QString::fromLatin1(name));
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
 
 // A statement argument between apostrophes, its apostrophes doubled, and what follows it.
 QString argument(const QString& value, const char* ending) {

@@ -1,6 +1,7 @@
 #include "breakdown/frmSOABreakdownPerItem.h"
 #include "breakdown/PartitionWindow.h"
 
+#include "breakdown/BreakdownCells.h"
 #include "breakdown/PartitionStatements.h"
 
 #include "accounts/AccountCommands2.h"
@@ -33,6 +34,8 @@
 
 namespace ar {
 
+using namespace breakdown;
+
 using accounts::Literal;
 
 namespace {
@@ -48,24 +51,10 @@ const QString kApplyAllRefused =
     QStringLiteral("There are existing allocation for HMO. Please reset partition first before check apply all for HMO.");
 const QString kSaveError = QStringLiteral("There was an error in saving the data!");
 
-QString twoDecimals(const QVariant& value) { return vb::Format(value, QStringLiteral("0.00")); }
-QString twoDecimals(const Currency& value) { return vb::Format(value, QStringLiteral("0.00")); }
-// A money cell as the statements and checks take it: its value with two decimals.
-QString cellAmount(const QString& text) { return twoDecimals(ToCurrency(text)); }
-// The regional number format of the totals.
-QString regional(const Currency& value) { return vb::FormatNumber(QVariant::fromValue(value)); }
-QString regional(double value) { return vb::FormatNumber(QVariant(value)); }
 // Amounts compared as the boxes show them: to the cent.
 qint64 cents(double value) { return qRound64(value * 100); }
 // A value of the work table as plain number text; null as 0.
 QString plainNumber(const QVariant& value) { return value.isValid() && !value.isNull() ? vb::CStr(value) : QStringLiteral("0"); }
-
-QLineEdit* amountBox(QWidget* parent, const char* name) {
-    QLineEdit* box = NewLineEdit(parent, QString::fromLatin1(name));
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
 
 QGroupBox* gridFrame(const QString& caption, const char* name, ctlGrid*& grid, const char* gridName) {
     auto* frame = new QGroupBox(caption);

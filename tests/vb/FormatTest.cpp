@@ -1,6 +1,10 @@
 #include "VbTestSupport.h"
+#include "platform/vb/FixedValue.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
 
 namespace ar::vb {
 namespace {
@@ -111,6 +115,30 @@ TEST(FormatNumber, RegionalDefaults) {
     EXPECT_EQ(FormatNumber("1234.567"), "1,234.57");
     EXPECT_EQ(FormatNumber(QVariant()), "");
     EXPECT_EQ(errorNumber([] { FormatNumber("abc"); }), kTypeMismatch);
+}
+
+// The figure without the text must be the figure through the text, for every kind of value
+// a ledger line holds: halves on either side, values just off a half, negatives rounding
+// to zero, large sums and many random amounts.
+TEST(ValOfFixed, ReadsBackWhatTheFixedTextWouldGive) {
+    const auto viaText = [](const QVariant& v, int places) {
+        return Val(Format(v, places == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, u'0')));
+    };
+    std::vector<double> values{0, 2.675, 1.005, 10.126, -10.126, 0.004, -0.004, -0.005, 0.125, 0.135, 1e15 + 0.5,
+                               123456789.995, -99999.995, 0.1 + 0.2, 1e-12, 5e-3, 4.99999999999999e-3};
+    std::mt19937_64 random(20261213);
+    std::uniform_int_distribution<qint64> mills(-100000000, 100000000);
+    for (int i = 0; i < 20000; ++i) values.push_back(double(mills(random)) / 1000.0 + double(mills(random)) / 1e9);
+    for (int places : {0, 2, 4})
+        for (double v : values) {
+            EXPECT_EQ(ValOfFixed(v, places), viaText(v, places)) << v << " to " << places;
+            const QString text = QString::number(v, 'f', 6);
+            EXPECT_EQ(ValOfFixed(text, places), viaText(text, places)) << text.toStdString() << " to " << places;
+        }
+    for (const char* text : {" -7 ", "1,234.565", "&H10", "1e3", "-0.004", "12.345000000000001"})
+        EXPECT_EQ(ValOfFixed(QString::fromLatin1(text), 2), viaText(QString::fromLatin1(text), 2)) << text;
+    EXPECT_EQ(ValOfFixed(QStringLiteral("abc"), 2), 0);
+    EXPECT_EQ(ValOfFixed(QString(), 2), 0);
 }
 
 }  // namespace

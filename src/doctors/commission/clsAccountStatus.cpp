@@ -3,6 +3,7 @@
 #include "dataaccess/SharedRecordsets.h"
 #include "dataaccess/SqlArguments.h"
 #include "dataaccess/clsSearchProcedures.h"
+#include "platform/vb/FixedValue.h"
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModText.h"
@@ -16,7 +17,7 @@ namespace {
 int gLiveAccountStatus = 0;
 
 // A figure rounded to cents as its two-decimal text reads back.
-double Cents(double value) { return vb::Val(vb::Format(value, QStringLiteral("##########0.00"))); }
+double Cents(double value) { return vb::ValOfFixed(value, 2); }
 
 // The ways a line's amount joins a sum: the amount rounded to cents or as it stands, and
 // the sum rounded to cents afterwards or not.
@@ -32,7 +33,7 @@ LineAmount ReadAmount(const QString& text) {
     // An amount that is not a number counts nothing, whichever way it is added.
     if (!vb::IsNumeric(text)) return amount;
     amount.plain = vb::CDbl(text);
-    amount.rounded = vb::Val(FormatAmountText(text, 1));
+    amount.rounded = vb::ValOfFixed(text, 2);
     return amount;
 }
 

@@ -9,6 +9,7 @@
 #include "lookups/RecordsetModel.h"
 #include "platform/components/Settings.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/FixedValue.h"
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
 #include "shell/Globals.h"
@@ -543,21 +544,23 @@ void frmCommission::LoadPatientBalances() {
             balance = *known;
         } else {
             if (m_accountStatus->ComputeDebitCreditAndBalance(admission))
-                balance = vb::Val(vb::Format(m_accountStatus->BalanceWithMedicalFees(), QStringLiteral("##########0.00")));
+                balance = vb::ValOfFixed(m_accountStatus->BalanceWithMedicalFees(), 2);
             m_balances.insert(admission, balance);
         }
         if (!(balance > 0)) {
             gInsertProcedures->TbVelkReceivableVimbel(admission);
             m_anyFullyPaid = true;
         }
-        pb1->setValue(row);
         ++m_nextBalanceRow;
         if (m_nextBalanceRow <= n && slice.elapsed() >= kBalanceSliceMs) {
-            // The window repaints and answers before the next rows.
+            // The window repaints and answers before the next rows; the bar moves once a
+            // slice, since each change of its figure repaints it there and then.
+            pb1->setValue(row);
             tmr1->start(0);
             return;
         }
     }
+    pb1->setValue(n);
     pb1->setVisible(false);
     m_nextBalanceRow = 0;
     m_balances.clear();

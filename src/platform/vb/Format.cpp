@@ -2,6 +2,7 @@
 
 #include "platform/vb/Conversion.h"
 #include "platform/vb/DecimalNumber.h"
+#include "platform/vb/FixedValue.h"
 #include "platform/vb/VariantDetail.h"
 #include "platform/vb/VbError.h"
 
@@ -545,6 +546,23 @@ QString Format(const QVariant& value, const QString& rawPattern) {
     }
     if (general) return isFloating ? detail::generalNumber(floating) : number.plainText();
     return formatNumber(number, sections);
+}
+
+namespace {
+double valOfRounded(DecimalNumber d, int decimals) {
+    // The fixed text holds exactly these digits, and Val reads decimal text to the nearest
+    // double, as toDouble does.
+    d.roundTo(decimals, false);
+    return d.toDouble();
+}
+}  // namespace
+
+double ValOfFixed(double value, int decimals) { return valOfRounded(DecimalNumber::fromDouble(value), decimals); }
+
+double ValOfFixed(const QString& numericText, int decimals) {
+    DecimalNumber d;
+    if (!detail::parseNumericText(numericText, d)) return 0;
+    return valOfRounded(std::move(d), decimals);
 }
 
 QString Format(const Currency& value, const QString& pattern) { return Format(QVariant::fromValue(value), pattern); }

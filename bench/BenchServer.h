@@ -8,6 +8,7 @@
 #include "shell/Globals.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 #include <sqlite3.h>
 
 namespace ar::bench {
@@ -22,6 +23,20 @@ inline std::shared_ptr<EmbeddedServer>& BenchServer() {
 inline void StepAndReset(sqlite3_stmt* st) {
     sqlite3_step(st);
     sqlite3_reset(st);
+}
+
+// Runs a prepared insert with the values given, in order: numbers bound as numbers, anything
+// else as text; then readies it for the next.
+inline void InsertValues(sqlite3_stmt* st, std::initializer_list<QVariant> values) {
+    int index = 0;
+    for (const QVariant& value : values) {
+        ++index;
+        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int)
+            sqlite3_bind_double(st, index, value.toDouble());
+        else
+            sqlite3_bind_text(st, index, value.toByteArray().constData(), -1, SQLITE_TRANSIENT);
+    }
+    StepAndReset(st);
 }
 
 // Names to make people of.

@@ -7,6 +7,9 @@
 #include "platform/vb/Currency.h"
 #include "platform/vb/Vb.h"
 
+#include <cmath>
+#include <random>
+
 using namespace ar;
 using namespace ar::test;
 
@@ -102,6 +105,10 @@ const Row kNumbers[] = {
     {"cast to decimal rounds half away", "SELECT CAST(2.345 AS decimal(10,2)), CAST(-2.345 AS decimal(10,2))", "$2.3500,$-2.3500"},
     {"round of money is money", "SELECT ROUND(CAST(2.345 AS money), 2)", "$2.3500"},
     {"round of a literal keeps its decimals", "SELECT ROUND(2.5, 0)", "$3.0000"},
+    {"round decides on the decimal digits", "SELECT ROUND(2.675, 2), ROUND(-2.675, 2), ROUND(1.005, 2), ROUND(2.679, 2, 1)",
+     "$2.6800,$-2.6800,$1.0100,$2.6700"},
+    {"money to text rounds its cents", "SELECT CONVERT(varchar, CAST(1.005 AS money)), CONVERT(varchar(4), CAST(12.345 AS money))",
+     "'1.01','12.3'"},
     {"decimal division has six decimals", "SELECT 1.0 / 3", "~0.333333"},
     {"money plus int is money", "SELECT Amount + 1 FROM tbConfAmount WHERE ID = 2", "$1.1000"},
     {"money styles 0 1 2", "SELECT CONVERT(varchar, CAST(1234567.5 AS money)), CONVERT(varchar, CAST(1234567.5 AS money), 1), CONVERT(varchar, CAST(1234567.5 AS money), 2)",
@@ -284,6 +291,28 @@ TEST_F(ConformanceTest, AmountsReadAsTheProgramReadsThem) {
     const QVariant whole = db.Scalar("SELECT Amount FROM tbConfAmount WHERE ID = 1");
     EXPECT_EQ(whole.toLongLong(), 200);
     EXPECT_EQ(whole.toInt(), 200);
+}
+
+// Every stored amount of up to fifteen digits (99,999,999,999.9999), with up to four
+// decimals, reads back as exactly the amount written.
+TEST_F(ConformanceTest, StoredAmountsReadBackExactly) {
+    std::mt19937_64 random(1213);
+    std::uniform_int_distribution<qint64> units(-999'999'999'999'999, 999'999'999'999'999);
+    QStringList written{"0.0001", "-0.0001", "0.125", "2.675", "99999999999.9999", "100000000000.5", "-12345678901.2345"};
+    for (int i = 0; i < 400; ++i) {
+        const qint64 u = units(random) / qint64(std::pow(10, i % 8));
+        written << Currency::fromUnits(u).toString();
+    }
+    QString batch = "CREATE TABLE tbConfMany (ID int, Amount money)\n";
+    for (int i = 0; i < written.size(); ++i) batch += QStringLiteral("INSERT INTO tbConfMany VALUES (%1, %2)\n").arg(i).arg(written[i]);
+    db.Run(batch);
+    Recordset rs = db.Execute("SELECT ID, Amount FROM tbConfMany ORDER BY ID");
+    int seen = 0;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++seen) {
+        const QString text = written[rs.Fields("ID").toInt()];
+        EXPECT_EQ(rs.Fields("Amount").value<Currency>(), Currency::parse(text)) << text.toStdString();
+    }
+    EXPECT_EQ(seen, written.size());
 }
 
 // A procedure comparing its parameter with a literal takes one branch for every spelling.

@@ -164,6 +164,9 @@ QVariant valueOfKind(ValueKind kind, int scale, const QVariant& v) {
         }
         d = roundedTo(d, scale);
         if (scale > 4 || std::fabs(d) >= 9.2e14) return d;
+        // Rounded to four places or fewer and well inside the doubles' exact integers, the
+        // amount's units are its nearest integer: no decimal reading needed.
+        if (std::fabs(d) < 1e11) return QVariant::fromValue(Currency::fromUnits(std::llround(d * 10000.0)));
         return QVariant::fromValue(Currency(d));
     }
     case ValueKind::Float:

@@ -1,6 +1,7 @@
 #include "SqlFunctions.h"
 #include "Translator.h"
 #include <QUuid>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <sqlite3.h>
@@ -157,10 +158,17 @@ static void addOrSub(sqlite3_context* ctx, sqlite3_value** argv, bool add) {
     const int ta = sqlite3_value_type(a), tb = sqlite3_value_type(b);
     if (ta == SQLITE_NULL || tb == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
     if (add && ta == SQLITE_TEXT && tb == SQLITE_TEXT) {
-        const int na = sqlite3_value_bytes(a), nb = sqlite3_value_bytes(b);
-        QByteArray joined(reinterpret_cast<const char*>(sqlite3_value_text(a)), na);
-        joined.append(reinterpret_cast<const char*>(sqlite3_value_text(b)), nb);
-        sqlite3_result_text(ctx, joined.constData(), int(joined.size()), SQLITE_TRANSIENT);
+        // Joined straight into the buffer SQLite keeps: a list joins texts on every row.
+        const unsigned char* ta8 = sqlite3_value_text(a);
+        const int na = sqlite3_value_bytes(a);
+        const unsigned char* tb8 = sqlite3_value_text(b);
+        const int nb = sqlite3_value_bytes(b);
+        char* joined = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(na) + sqlite3_uint64(nb) + 1));
+        if (!joined) { sqlite3_result_error_nomem(ctx); return; }
+        if (na) std::memcpy(joined, ta8, size_t(na));
+        if (nb) std::memcpy(joined + na, tb8, size_t(nb));
+        joined[na + nb] = 0;
+        sqlite3_result_text64(ctx, joined, sqlite3_uint64(na) + sqlite3_uint64(nb), sqlite3_free, SQLITE_UTF8);
         return;
     }
     // A date moved by a number of days.
@@ -319,8 +327,14 @@ FN(fnReverse) {
 // argument other than 0 truncates.
 static double roundAt(double x, int digits, bool truncate) {
     const double scale = std::pow(10.0, digits);
-    // The decimal text of the value decides the rounding, not its binary neighbour.
-    const double scaled = std::stod(QString::number(x * scale, 'g', 15).toStdString());
+    // The value's decimal digits (15 significant, as it is shown) decide the rounding, not
+    // its binary neighbour: 2.675 rounds up although the double lies just below it.
+    double scaled = x * scale;
+    if (std::isfinite(scaled)) {
+        char buf[32];
+        const auto written = std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::scientific, 14);
+        std::from_chars(buf, written.ptr, scaled);
+    }
     const double r = truncate ? std::trunc(scaled) : std::round(scaled);
     return r / scale;
 }
@@ -506,28 +520,54 @@ static QString numberText(sqlite3_value* v) {
     return QString::number(sqlite3_value_double(v), 'g', 15);
 }
 
+// A Convert's target type and source type as written, read once per statement: the texts
+// are constants of the translated statement, so SQLite keeps the reading beside them.
+struct ConvertType {
+    QString base;  // the type's name alone, "varchar" of "varchar(10)"
+    int len = -1, scale = -1;
+};
+
+static ConvertType readConvertType(sqlite3_value* written) {
+    ConvertType t;
+    const QString type = textOf(written).remove(' ').toLower();
+    t.base = type.section('(', 0, 0);
+    if (type.contains('(')) {
+        const QString inner = type.section('(', 1).section(')', 0, 0);
+        t.len = inner.section(',', 0, 0).toInt();
+        if (inner.contains(',')) t.scale = inner.section(',', 1).toInt();
+    }
+    return t;
+}
+
+static const ConvertType& convertTypeOf(sqlite3_context* ctx, sqlite3_value** argv, int arg) {
+    if (auto* known = static_cast<ConvertType*>(sqlite3_get_auxdata(ctx, arg))) return *known;
+    sqlite3_set_auxdata(ctx, arg, new ConvertType(readConvertType(argv[arg])),
+                        [](void* p) { delete static_cast<ConvertType*>(p); });
+    if (auto* kept = static_cast<ConvertType*>(sqlite3_get_auxdata(ctx, arg))) return *kept;
+    // SQLite keeps nothing beside a type that is not a constant: this call reads its own.
+    thread_local ConvertType once;
+    once = readConvertType(argv[arg]);
+    return once;
+}
+
 FN(fnConvert) {
     sqlite3_value* v = argv[1];
     if (sqlite3_value_type(v) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
-    const QString type = textOf(argv[0]).remove(' ');
+    const ConvertType& target = convertTypeOf(ctx, argv, 0);
     const bool hasStyle = argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL;
     const int style = hasStyle ? sqlite3_value_int(argv[2]) : 0;
     // The type of the value converted, where the translation could tell it.
-    const QString from = argc > 3 ? textOf(argv[3]).remove(' ').toLower() : QString();
-    const QString fromBase = from.section('(', 0, 0);
-    const bool fromText = fromBase == "varchar" || fromBase == "nvarchar" || fromBase == "char" || fromBase == "nchar" || fromBase == "text";
-    const bool fromDate = fromBase == "datetime" || fromBase == "smalldatetime" || fromBase == "date";
-    const QString base = type.section('(', 0, 0);
-    int len = -1, scale = -1;
-    if (type.contains('(')) {
-        const QString inner = type.section('(', 1).section(')', 0, 0);
-        len = inner.section(',', 0, 0).toInt();
-        if (inner.contains(',')) scale = inner.section(',', 1).toInt();
-    }
+    static const ConvertType unknown;
+    const ConvertType& source = argc > 3 ? convertTypeOf(ctx, argv, 3) : unknown;
+    const QString& fromBase = source.base;
+    const bool fromText = fromBase == QLatin1String("varchar") || fromBase == QLatin1String("nvarchar") || fromBase == QLatin1String("char") || fromBase == QLatin1String("nchar") || fromBase == QLatin1String("text");
+    const bool fromDate = fromBase == QLatin1String("datetime") || fromBase == QLatin1String("smalldatetime") || fromBase == QLatin1String("date");
+    const QString& base = target.base;
+    int len = target.len, scale = target.scale;
     const int vt = sqlite3_value_type(v);
-    if (base == "varchar" || base == "nvarchar" || base == "char" || base == "nchar" || base == "text" || base == "ntext") {
+    if (base == QLatin1String("varchar") || base == QLatin1String("nvarchar") || base == QLatin1String("char") || base == QLatin1String("nchar") || base == QLatin1String("text") || base == QLatin1String("ntext")) {
         QString s;
-        const bool fromExact = fromBase == "money" || fromBase == "smallmoney" || fromBase == "decimal" || fromBase == "numeric";
+        const bool fromExact = fromBase == QLatin1String("money") || fromBase == QLatin1String("smallmoney") || fromBase == QLatin1String("decimal") || fromBase == QLatin1String("numeric");
         if (vt == SQLITE_TEXT && !fromExact) {
             s = textOf(v);
             QDateTime d;
@@ -536,7 +576,7 @@ FN(fnConvert) {
                 if (!d.isValid()) d = parseDateText(s);
                 s = dateToText(d, style);
             }
-        } else if (fromBase == "money" || fromBase == "smallmoney") {
+        } else if (fromBase == QLatin1String("money") || fromBase == QLatin1String("smallmoney")) {
             // Money's styles: 0 two decimals, 1 with thousands separators, 2 four decimals.
             const double d = vt == SQLITE_TEXT ? textOf(v).toDouble() : sqlite3_value_double(v);
             s = QString::number(roundAt(d, style == 2 ? 4 : 2, false), 'f', style == 2 ? 4 : 2);
@@ -545,8 +585,8 @@ FN(fnConvert) {
                 const int firstDigit = s.startsWith('-') ? 1 : 0;
                 for (int k = dot - 3; k > firstDigit; k -= 3) s.insert(k, ',');
             }
-        } else if (fromBase == "decimal" || fromBase == "numeric") {
-            const int scale = from.contains(',') ? from.section(',', 1).section(')', 0, 0).toInt() : 0;
+        } else if (fromBase == QLatin1String("decimal") || fromBase == QLatin1String("numeric")) {
+            const int scale = std::max(source.scale, 0);
             const double d = vt == SQLITE_TEXT ? textOf(v).toDouble() : sqlite3_value_double(v);
             s = QString::number(roundAt(d, scale, false), 'f', scale);
         } else {
@@ -554,11 +594,11 @@ FN(fnConvert) {
         }
         if (len < 0) len = 30;
         if (s.size() > len) s.truncate(len);
-        if ((base == "char" || base == "nchar") && s.size() < len) s = s.leftJustified(len, ' ');
+        if ((base == QLatin1String("char") || base == QLatin1String("nchar")) && s.size() < len) s = s.leftJustified(len, ' ');
         resultText(ctx, s);
         return;
     }
-    if (base == "datetime" || base == "smalldatetime" || base == "date" || base == "datetime2") {
+    if (base == QLatin1String("datetime") || base == QLatin1String("smalldatetime") || base == QLatin1String("date") || base == QLatin1String("datetime2")) {
         QDateTime d;
         bool ok;
         if (fromDate || (vt == SQLITE_TEXT && isStoredDateText(textOf(v)))) {
@@ -580,9 +620,9 @@ FN(fnConvert) {
             ok = valueDate(v, d);
         }
         if (!ok) { resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string.")); return; }
-        if (base != "datetime2") d = parseDateText(normalizeDateText(storedDateText(d)));  // to 1/300 s
-        if (base == "date") d.setTime(QTime(0, 0));
-        if (base == "smalldatetime") d.setTime(QTime(d.time().hour(), d.time().minute()));
+        if (base != QLatin1String("datetime2")) d = parseDateText(normalizeDateText(storedDateText(d)));  // to 1/300 s
+        if (base == QLatin1String("date")) d.setTime(QTime(0, 0));
+        if (base == QLatin1String("smalldatetime")) d.setTime(QTime(d.time().hour(), d.time().minute()));
         resultDate(ctx, d);
         return;
     }
@@ -593,30 +633,30 @@ FN(fnConvert) {
     else if (vt == SQLITE_FLOAT) dv = sqlite3_value_double(v);
     else {
         QString s = textOf(v);
-        if (base == "money" || base == "smallmoney") s.remove(',');  // money reads grouped digits
+        if (base == QLatin1String("money") || base == QLatin1String("smallmoney")) s.remove(',');  // money reads grouped digits
         if (!textNumber(s, dv, isInt, iv)) {
-            if (base == "int" || base == "bigint" || base == "smallint" || base == "tinyint" || base == "bit")
+            if (base == QLatin1String("int") || base == QLatin1String("bigint") || base == QLatin1String("smallint") || base == QLatin1String("tinyint") || base == QLatin1String("bit"))
                 resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(s, base));
             else
-                resultError(ctx, QStringLiteral("Error converting data type varchar to %1.").arg(base == "money" ? "money" : base == "float" || base == "real" ? "float" : "numeric"));
+                resultError(ctx, QStringLiteral("Error converting data type varchar to %1.").arg(base == QLatin1String("money") ? "money" : base == QLatin1String("float") || base == QLatin1String("real") ? "float" : "numeric"));
             return;
         }
-        if (!isInt && (base == "int" || base == "bigint" || base == "smallint" || base == "tinyint")) {
+        if (!isInt && (base == QLatin1String("int") || base == QLatin1String("bigint") || base == QLatin1String("smallint") || base == QLatin1String("tinyint"))) {
             resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(s, base));
             return;
         }
     }
-    if (base == "int" || base == "bigint" || base == "smallint" || base == "tinyint") {
+    if (base == QLatin1String("int") || base == QLatin1String("bigint") || base == QLatin1String("smallint") || base == QLatin1String("tinyint")) {
         sqlite3_result_int64(ctx, isInt ? iv : qint64(std::trunc(dv)));
-    } else if (base == "bit") {
+    } else if (base == QLatin1String("bit")) {
         sqlite3_result_int(ctx, (isInt ? iv != 0 : dv != 0) ? 1 : 0);
-    } else if (base == "decimal" || base == "numeric") {
+    } else if (base == QLatin1String("decimal") || base == QLatin1String("numeric")) {
         if (scale < 0) scale = 0;
         if (scale == 0) sqlite3_result_int64(ctx, qint64(roundAt(dv, 0, false)));
         else sqlite3_result_double(ctx, roundAt(dv, scale, false));
-    } else if (base == "money" || base == "smallmoney") {
+    } else if (base == QLatin1String("money") || base == QLatin1String("smallmoney")) {
         sqlite3_result_double(ctx, roundAt(dv, 4, false));
-    } else if (base == "float" || base == "real") {
+    } else if (base == QLatin1String("float") || base == QLatin1String("real")) {
         sqlite3_result_double(ctx, dv);
     } else {
         sqlite3_result_value(ctx, v);

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -49,12 +50,20 @@ const QString kOtherHeading = QStringLiteral(
 const QString kActualHeading = QStringLiteral(
     "    |RevID | Code    | Description                                                      |Amount           |Qty | RefNum   ");
 
-// The headings of a grid, each heading's blanks giving its column's width.
+// The headings of a grid, each heading's text with its blanks, as the grid's font draws
+// it, giving its column's width: blanks are narrow, so the amounts stay in sight.
 void SetHeadings(QTableWidget* grid, const QString& format) {
     SetFlexFormatString(grid, format);
     const QStringList headings = format.split(u'|');
-    for (int col = 0; col < FlexCols(grid); ++col)
-        SetFlexColWidth(grid, col, col < headings.size() ? std::max(int(headings[col].size()), 4) * 100 : 900);
+    const QFontMetrics metrics(grid->font());
+    for (int col = 0; col < FlexCols(grid); ++col) {
+        if (col >= headings.size()) {
+            SetFlexColWidth(grid, col, 900);
+            continue;
+        }
+        grid->setColumnHidden(col, false);
+        grid->setColumnWidth(col, std::max(metrics.horizontalAdvance(headings[col]), metrics.averageCharWidth() * 4) + 12);
+    }
 }
 
 QTableWidget* newGrid(const QString& name, int cols, const QString& heading) {
@@ -259,9 +268,15 @@ void frmPackageEntry::buildWindow() {
     right->addWidget(LblPackage);
     right->addWidget(LblPackageDiff);
 
+    // The two halves share the width evenly, whatever their contents would ask for.
     auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 1);
-    middle->addLayout(right, 1);
+    for (QLayout* half : {static_cast<QLayout*>(left), static_cast<QLayout*>(right)}) {
+        auto* pane = new QWidget;
+        pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        half->setContentsMargins(0, 0, 0, 0);
+        pane->setLayout(half);
+        middle->addWidget(pane, 1);
+    }
 
     auto* bottom = new QHBoxLayout;
     for (QPushButton* b : {Command2, Command1, cmdClearPackage, cmdBreakdown}) bottom->addWidget(b);
@@ -271,7 +286,7 @@ void frmPackageEntry::buildWindow() {
     layout->addLayout(top);
     layout->addLayout(middle, 1);
     layout->addLayout(bottom);
-    resize(1016, 622);  // 15240 by 9330 twips
+    resize(1340, 622);  // wide enough for both grids' amounts and quantities
 
     connect(cmdSearch, &QPushButton::clicked, this, [this] { RunGuarded([this] { cmdSearch_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Command1_Click(); }); });

@@ -160,6 +160,62 @@ TEST_F(BatchAllocation, AnInvoiceListsItsPatientsOnlyWhenItIsLive) {
     EXPECT_EQ(f->grdPatient->Rows(), 3);
 }
 
+// A long invoice: every patient's bill and fee is worked out from that patient's own lines,
+// whichever of the three kinds of patient it is and however many went before it.
+TEST_F(BatchAllocation, ALongInvoiceGivesEveryPatientItsOwnBillAndDoctors) {
+    db.Run("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('B5', 'ROOM AND BOARD', 'H'), "
+           "('RF', 'READERS FEE', 'F'), ('FP', 'PAYMENT - PROFESSIONAL FEE', 'F')");
+    db.Run("INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, AccountNum, Status) VALUES ('00004740', 'CO0101', 'A')");
+    struct Kind {
+        const char* what;
+        bool outPatient;
+        int bill;  // charges 1000 + i, less what each kind takes off
+        int fee;   // fee of D001 2000 + i, less what each kind paid
+        int doctors;
+    } kinds[] = {
+        {"in-patient, 300 paid on the bill, D001 whole", false, 1000 - 300, 2000, 1},
+        {"in-patient, a reader's fee outside the bill, D001 paid 500, D002 paid whole", false, 1000, 2000 - 500, 1},
+        {"out-patient, 50 paid on the bill, D001 and D002 (700) whole", true, 1000 - 50, 2000 + 700, 2},
+    };
+    constexpr int kPatients = 60;
+    QStringList expectedBills, expectedFees;
+    int expectedDoctors = 0;
+    for (int i = 1; i <= kPatients; ++i) {
+        const Kind& k = kinds[i % 3];
+        const QString id = k.outPatient ? QString("P%1").arg(270000 + i, 7, 10, QChar('0')) : QString::number(27000 + i);
+        const QString hosp = QString::number(300000 + i);
+        const QString table = k.outPatient ? "Billing..tbBillOPDailyOut" : "Billing..tbBillDailyBill";
+        const QString into = "INSERT INTO " + table + " (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr) VALUES ";
+        const auto line = [&](const QString& revenue, const QString& item, int amount, const QString& drCr) {
+            return "('" + id + "', '" + hosp + "', '" + revenue + "', " + (item.isEmpty() ? "NULL" : "'" + item + "'") + ", 1, " +
+                   QString::number(amount) + ", '" + drCr + "')";
+        };
+        QStringList lines{line("B5", "", 1000 + i, "D"), line("MD", "D001", 2000 + i, "P")};
+        switch (i % 3) {
+        case 0: lines << line("CP", "", 300, "C"); break;
+        case 1: lines << line("RF", "", 600, "D") << line("FP", "D001", 500, "C") << line("MD", "D002", 400, "P")
+                      << line("FP", "D002", 400, "C"); break;
+        default: lines << line("CP", "", 50, "P") << line("MD", "D002", 700, "P"); break;
+        }
+        db.Run(into + lines.join(", "));
+        addPatient(hosp, QString("PATIENT %1").arg(i, 3, 10, QChar('0')), "ONE");
+        db.Run("INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum) VALUES ('" + id + "', '" + hosp + "', '" +
+               (k.outPatient ? "O" : "I") + "', 'CO0101')");
+        db.Run("INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('00004740', '" + id +
+               "', 'CO0101', 1)");
+        expectedBills << BatchAmountText(Currency(double(k.bill + i)));
+        expectedFees << BatchAmountText(Currency(double(k.fee + i)));
+        expectedDoctors += k.doctors;
+    }
+    loadInvoice("00004740");
+    EXPECT_EQ(shown(), QStringList{});
+    EXPECT_EQ(column(BatchCol::HospitalBill), expectedBills);
+    EXPECT_EQ(column(BatchCol::ProfFee), expectedFees);
+    EXPECT_EQ(column(BatchCol::Payment), expectedBills);
+    EXPECT_EQ(db.Count("Billing..tbVelkBatchDoctorWork WHERE UserID = 'E042'"), expectedDoctors);
+    EXPECT_EQ(db.Count("Billing..tbVelkBatchDoctorWork WHERE UserID = 'E042' AND ItemID = 'D002'"), kPatients / 3);
+}
+
 TEST_F(BatchAllocation, AReceiptIsAcceptedOnlyWhenItIsTheCompanysAndHasSomethingLeft) {
     loadInvoice();
     const QString other = "The entered receipt belongs to MEDICARD HEALTH PLANS INC.. Please check if you entered the right receipt number.";

@@ -335,6 +335,13 @@ void EmbeddedServer::open(bool demo) {
     } else {
         m_isNew = true;
     }
+    // SQLite gives every page cache it opens a block of pages up front, and a statement opens
+    // one for each temporary table it builds; a procedure that calls a function per row
+    // opened and dropped thousands of them, the heap growing and shrinking by a block at
+    // every call. Pages are taken one by one as they are used. (Set before SQLite starts;
+    // refused, harmlessly, when it has started already.)
+    static const bool pagesOnDemand = [] { return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK; }();
+    Q_UNUSED(pagesOnDemand);
     if (sqlite3_open_v2(mainPath.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
         fail();
     sqlite3_extended_result_codes(m_db, 1);

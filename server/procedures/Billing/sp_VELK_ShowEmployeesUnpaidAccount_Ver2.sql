@@ -12,28 +12,37 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @Class varchar(10)
     SET @Class = LTrim(RTrim(IsNull(@ClassCode, '')))
+    BEGIN TRANSACTION
     DELETE FROM tbVelkSalaryDeductionList WHERE EmployeeCode = @EmployeeCode
     DELETE FROM tbVelkProfSalaryDeduction WHERE EmployeeCode = @EmployeeCode
+    -- The employees' admissions and visits go in first, their balances unknown: the lines
+    -- are then read through the admission numbers listed, not over every line of the
+    -- hospital.
     INSERT INTO tbVelkSalaryDeductionList (EmployeeCode, IDNum, HospNum, PxName, Employee, HB, MD)
-    SELECT @EmployeeCode, x.IDNum, x.HospNum,
+    SELECT @EmployeeCode, v.IDNum, v.HospNum,
         LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(m.MiddleName, ''))),
-        x.Employee, x.HB, x.MD
-    FROM (
-        SELECT a.IDNum, a.HospNum, a.Employee,
-            Sum(CASE WHEN l.IsFee = 0 THEN CASE WHEN l.DrCr = 'C' OR l.DrCr = 'P' THEN -l.Amount ELSE l.Amount END ELSE 0 END) AS HB,
-            Sum(CASE WHEN l.IsFee = 1 THEN CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END ELSE 0 END) AS MD
-        FROM (SELECT v.IDNum, v.HospNum, c.Company AS Employee
-              FROM tbVelkMaster v
-              JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
-              WHERE c.isEmployee = 1 AND (@Class = '' OR c.BusinessClassID = @Class)
-                AND v.DcrDate < DateAdd(day, 1, @ReportDate)) a
-        JOIN (SELECT d.IDNum, IsNull(d.DrCr, '') AS DrCr, IsNull(d.Amount, 0) AS Amount,
-                  CASE WHEN IsNull(d.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F' THEN 1 ELSE 0 END AS IsFee
-              FROM (SELECT IDNum, RevenueID, DrCr, Amount FROM tbBillDailyBill
-                    UNION ALL SELECT IDNum, RevenueID, DrCr, Amount FROM tbBillOPDailyOut) d
-              LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = d.RevenueID) l ON l.IDNum = a.IDNum
-        GROUP BY a.IDNum, a.HospNum, a.Employee
-    ) x
-    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = x.HospNum
-    WHERE x.HB > 0 OR x.MD > 0
+        c.Company, NULL, NULL
+    FROM tbVelkMaster v
+    JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    WHERE c.isEmployee = 1 AND (@Class = '' OR c.BusinessClassID = @Class)
+      AND v.DcrDate < DateAdd(day, 1, @ReportDate)
+    UPDATE s SET HB = x.HB, MD = x.MD
+    FROM tbVelkSalaryDeductionList s
+    JOIN (SELECT l.IDNum,
+              Sum(CASE WHEN l.IsFee = 0 THEN CASE WHEN l.DrCr = 'C' OR l.DrCr = 'P' THEN -l.Amount ELSE l.Amount END ELSE 0 END) AS HB,
+              Sum(CASE WHEN l.IsFee = 1 THEN CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END ELSE 0 END) AS MD
+          FROM (SELECT d.IDNum, IsNull(d.DrCr, '') AS DrCr, IsNull(d.Amount, 0) AS Amount,
+                    CASE WHEN IsNull(d.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F' THEN 1 ELSE 0 END AS IsFee
+                FROM (SELECT IDNum, RevenueID, DrCr, Amount FROM tbBillDailyBill
+                      WHERE IDNum IN (SELECT IDNum FROM tbVelkSalaryDeductionList WHERE EmployeeCode = @EmployeeCode)
+                      UNION ALL SELECT IDNum, RevenueID, DrCr, Amount FROM tbBillOPDailyOut
+                      WHERE IDNum IN (SELECT IDNum FROM tbVelkSalaryDeductionList WHERE EmployeeCode = @EmployeeCode)) d
+                LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = d.RevenueID) l
+          GROUP BY l.IDNum) x ON x.IDNum = s.IDNum
+    WHERE s.EmployeeCode = @EmployeeCode
+    -- Those without lines, and those that owe nothing, leave the list.
+    DELETE FROM tbVelkSalaryDeductionList
+    WHERE EmployeeCode = @EmployeeCode AND IsNull(HB, 0) <= 0 AND IsNull(MD, 0) <= 0
+    COMMIT TRANSACTION
 END

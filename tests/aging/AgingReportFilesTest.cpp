@@ -5,6 +5,8 @@
 
 #include "reports/ReportFileCheck.h"
 
+#include "platform/vb/Conversion.h"
+
 namespace ar::test {
 namespace {
 

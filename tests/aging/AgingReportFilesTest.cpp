@@ -5,6 +5,8 @@
 
 #include "reports/ReportFileCheck.h"
 
+#include "platform/vb/Conversion.h"
+
 namespace ar::test {
 namespace {
 
@@ -73,6 +75,53 @@ TEST_P(AgingFilesTest, ListsWhatThePeriodHolds) { checkFile(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Files, AgingFilesTest, ::testing::ValuesIn(kFiles),
                          [](const auto& info) { return caseName(info.param.name) + "_" + std::to_string(info.index); });
+
+// Outpatient visits keep their lines in both line tables: a visit's balance is the sum over
+// both, a visit owing nothing across them is left out, and the fee and cut-off rules hold in
+// each table.
+struct VisitCase {
+    const char* pfFlag;
+    const char* cutOff;
+    double split;     // O0001 (41 days): 1,000.00 and 500.00 charged, 200.00 paid, a 300.00 fee
+    double onlyOut;   // O0002 (2 days): 750.00 charged in the outpatient table only
+};
+
+TEST_F(AgingTest, AVisitsBalanceAddsBothLineTables) {
+    db.Run(R"(
+INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, DcrDate) VALUES ('O0001', '300001', 'O', 'OPD001', '11/01/2026 10:00');
+INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, DcrDate) VALUES ('O0002', '300002', 'O', 'OPD001', '12/10/2026 10:00');
+INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, DcrDate) VALUES ('O0003', '300003', 'O', 'OPD001', '12/01/2026 10:00');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) VALUES ('O0001', '300001', 'B5', 1000, '11/01/2026', 'D', '11/01/2026');
+INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) VALUES ('O0001', '300001', 'B5', 500, '11/01/2026', 'D', '11/01/2026');
+INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) VALUES ('O0001', '300001', 'PY', 200, '11/20/2026', 'C', '12/20/2026');
+INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) VALUES ('O0001', '300001', 'MD', 300, '11/01/2026', 'P', '11/01/2026');
+INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) VALUES ('O0002', '300002', 'B5', 750, '12/10/2026', 'D', '12/10/2026');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) VALUES ('O0003', '300003', 'B5', 400, '12/01/2026', 'D', '12/01/2026');
+INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) VALUES ('O0003', '300003', 'PY', 400, '12/02/2026', 'C', '12/02/2026');
+)");
+    const VisitCase cases[] = {
+        {"0", "0", 1300, 750},
+        {"1", "0", 1600, 750},  // the fee counts
+        {"0", "1", 1500, 750},  // the payment is cut off after the end
+        {"1", "1", 1800, 750},
+    };
+    for (const VisitCase& c : cases) {
+        SCOPED_TRACE(std::string("PF ") + c.pfFlag + ", cut-off " + c.cutOff);
+        Recordset rs = SQLConnection()->Execute(QString("Billing..sp_VELK_RepPatientAging '10/01/2026', '12/12/2026 23:59:59.99', 'OPD001', '', '%1', '12', '%2', '0', 0")
+                                                    .arg(c.pfFlag, c.cutOff));
+        QHash<QString, std::pair<double, double>> got;  // IDNum -> (its age column, balance)
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QString id = rs.Fields("IDNum").toString();
+            const double column = vb::CDbl(rs.Fields(id == "O0001" ? "Age30Day" : "AgeCurrent"));
+            got[id] = {column, vb::CDbl(rs.Fields("Balance"))};
+        }
+        EXPECT_FALSE(got.contains("O0003")) << "O0003 owes nothing";
+        EXPECT_NEAR(got["O0001"].first, c.split, 0.005);
+        EXPECT_NEAR(got["O0001"].second, c.split, 0.005);
+        EXPECT_NEAR(got["O0002"].first, c.onlyOut, 0.005);
+        EXPECT_NEAR(got["O0002"].second, c.onlyOut, 0.005);
+    }
+}
 
 TEST_F(AgingTest, TheBalanceSubreportBreaksTheSummaryDown) {
     OpenReportFile(gReportFolder + "/SummaryOfAccounts.rpt", {"12/12/2026", kEnd, "HMO001", "Test Hospital", "12 Main St.", "12/12/2026", "LIZA SANTOS"});

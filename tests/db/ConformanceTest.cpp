@@ -161,6 +161,13 @@ const Row kDates[] = {
     {"milliseconds in 1/300 seconds", "SELECT CAST('2026-12-31 10:00:00.002' AS datetime)", "2026-12-31 10:00:00.003"},
     {"datediff counts year boundaries", "SELECT DATEDIFF(year, '12/31/2026', '01/01/2027'), DATEDIFF(month, '01/31/2026', '02/01/2026')", "1,1"},
     {"dateadd month ends", "SELECT DATEADD(month, 1, '01/31/2026')", "2026-02-28 00:00:00.000"},
+    {"day parts of stored dates", "SELECT DATEDIFF(day, Posted, '2026-12-31 23:59:59.997'), DATEDIFF(month, Posted, '2027-01-01 00:00:00.000'), "
+     "DATEDIFF(week, Posted, '2026-12-06 00:00:00.000'), YEAR(Posted), MONTH(Posted), DAY(Posted) FROM tbConfAmount WHERE ID = 2",
+     "29,1,1,2026,12,2"},
+    {"datediff over a leap day, from the base date and in hours",
+     "SELECT DATEDIFF(day, '2028-02-28 23:59:59.997', '2028-03-01 00:00:00.000'), DATEDIFF(day, Posted, '1900-03-01 00:00:00.000'), "
+     "DATEDIFF(hour, '2026-12-01 23:00:00.000', Posted) FROM tbConfAmount WHERE ID = 3",
+     "2,59,-1112543"},
     {"datename and datepart", "SELECT DATENAME(month, '12/01/2026'), DATEPART(weekday, '12/06/2026')", "'December',1"},
 };
 CONFORMANCE_TABLE(Dates, kDates)

@@ -2,7 +2,7 @@
 -- visit discharged from @StartDate to the end of @EndDate's day whose lines up to then leave
 -- a balance goes into the column of its age, the days from its discharge to @EndDate: 0-30
 -- (current), 31-60, 61-90, 91-120 and over 120. The lines of the admissions in the period are
--- summed in one grouped pass.
+-- summed in one grouped pass per line table.
 --   @AccountNum, @ClassCode: one paying account, one business class (empty: all).
 --   @CutOff '1': a line counts by its cut-off date (its posting date when it has none).
 --   @PFFlag: the report's fee flag; the doctors' fee lines (those fn_VELK_MedicalFee counts)
@@ -54,17 +54,34 @@ BEGIN
             CASE WHEN @WithAddress = '1' THEN LTrim(RTrim(IsNull(m.HouseStreet, '') + ' ' + IsNull(m.Barangay, ''))) ELSE '' END AS Address
         FROM tbVelkMaster v
         JOIN (
-            SELECT l.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
-            FROM (SELECT IDNum, DrCr, Amount, TransDate, CutOffDate, RevenueID FROM tbBillDailyBill
-                  UNION ALL SELECT IDNum, DrCr, Amount, TransDate, CutOffDate, RevenueID FROM tbBillOPDailyOut) l
-            LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-            WHERE (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-              -- Only the lines of the admissions the report can show are summed.
-              AND l.IDNum IN (SELECT d.IDNum FROM tbVelkMaster d WHERE d.DcrDate >= @StartDate AND d.DcrDate < @DayAfter
-                              AND (IsNull(@AccountNum, '') = '' OR d.AccountNum = @AccountNum))
-              AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
-                   OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
-            GROUP BY l.IDNum
+            -- Each line table summed on its own, its lines reached from the admissions of
+            -- the period through its IDNum index, in the admissions' own order: no pass over
+            -- every line and no sort of them.
+            SELECT x.IDNum, Sum(x.Balance) AS Balance
+            FROM (
+                SELECT d.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
+                FROM tbVelkMaster d
+                JOIN tbBillDailyBill l ON l.IDNum = d.IDNum
+                LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+                WHERE d.DcrDate >= @StartDate AND d.DcrDate < @DayAfter
+                  AND (IsNull(@AccountNum, '') = '' OR d.AccountNum = @AccountNum)
+                  AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+                  AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
+                       OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
+                GROUP BY d.IDNum
+                UNION ALL
+                SELECT d.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
+                FROM tbVelkMaster d
+                JOIN tbBillOPDailyOut l ON l.IDNum = d.IDNum
+                LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+                WHERE d.DcrDate >= @StartDate AND d.DcrDate < @DayAfter
+                  AND (IsNull(@AccountNum, '') = '' OR d.AccountNum = @AccountNum)
+                  AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+                  AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
+                       OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
+                GROUP BY d.IDNum
+            ) x
+            GROUP BY x.IDNum
         ) b ON b.IDNum = v.IDNum
         LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
         LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID

@@ -65,6 +65,33 @@ static bool valueDate(sqlite3_value* v, QDateTime& out) {
     }
 }
 
+// The day of a date value. The stored form is read straight from its bytes: the day
+// parts of DateDiff, Year, Month and Day run once per row of a large report, and building
+// a QDateTime (with its time zone) for each is most of their cost.
+static bool valueDay(sqlite3_value* v, QDate& out) {
+    if (sqlite3_value_type(v) == SQLITE_TEXT && sqlite3_value_bytes(v) == 23) {
+        const char* s = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        static const char* shape = "dddd-dd-dd dd:dd:dd.ddd";
+        bool stored = true;
+        for (int i = 0; i < 23 && stored; ++i)
+            stored = shape[i] == 'd' ? (s[i] >= '0' && s[i] <= '9') : s[i] == shape[i];
+        auto num = [&](int from, int len) {
+            int n = 0;
+            for (int i = from; i < from + len; ++i) n = n * 10 + (s[i] - '0');
+            return n;
+        };
+        // A time out of range is left to the full reading, which decides what it means.
+        if (stored && num(11, 2) < 24 && num(14, 2) < 60 && num(17, 2) < 60) {
+            out = QDate(num(0, 4), num(5, 2), num(8, 2));
+            if (out.isValid()) return true;
+        }
+    }
+    QDateTime dt;
+    if (!valueDate(v, dt)) return false;
+    out = dt.date();
+    return true;
+}
+
 static void resultText(sqlite3_context* ctx, const QString& s) {
     const QByteArray b = s.toUtf8();
     sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -391,9 +418,9 @@ FN(fnNewid) { resultText(ctx, QUuid::createUuid().toString(QUuid::WithoutBraces)
 // Day, Month and Year: one part of a date value.
 static void datePart(sqlite3_context* ctx, int argc, sqlite3_value** argv, int (QDate::*part)() const) {
     NULL_IF_ANY_NULL
-    QDateTime dt;
-    if (!valueDate(argv[0], dt)) { resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string.")); return; }
-    sqlite3_result_int(ctx, (dt.date().*part)());
+    QDate d;
+    if (!valueDay(argv[0], d)) { resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string.")); return; }
+    sqlite3_result_int(ctx, (d.*part)());
 }
 FN(fnDay) { datePart(ctx, argc, argv, &QDate::day); }
 FN(fnMonth) { datePart(ctx, argc, argv, &QDate::month); }
@@ -423,9 +450,33 @@ FN(fnDateadd) {
 }
 
 // Number of boundaries of the part crossed from a to b, as SQL Server counts them.
+// DateDiff of the parts counted in whole days: the boundaries passed from `da` to `db`.
+static qint64 dayDiff(const QString& part, const QDate& da, const QDate& db) {
+    if (part == "year") return db.year() - da.year();
+    if (part == "quarter") return (db.year() * 4 + (db.month() - 1) / 3) - (da.year() * 4 + (da.month() - 1) / 3);
+    if (part == "month") return (db.year() * 12 + db.month()) - (da.year() * 12 + da.month());
+    if (part == "week") {
+        // Weeks start on Sunday: count the Sundays passed.
+        auto weekNo = [](const QDate& d) { return (d.toJulianDay() + 1) / 7; };
+        return weekNo(db) - weekNo(da);
+    }
+    return da.daysTo(db);  // day, dayofyear, weekday
+}
+
 FN(fnDatediff) {
     NULL_IF_ANY_NULL
     const QString part = textOf(argv[0]);
+    // Parts counted in whole days need only the two dates.
+    if (part == "year" || part == "quarter" || part == "month" || part == "day" || part == "dayofyear" || part == "weekday" ||
+        part == "week") {
+        QDate da, db;
+        if (!valueDay(argv[1], da) || !valueDay(argv[2], db)) {
+            resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string."));
+            return;
+        }
+        sqlite3_result_int64(ctx, dayDiff(part, da, db));
+        return;
+    }
     QDateTime a, b;
     if (!valueDate(argv[1], a) || !valueDate(argv[2], b)) {
         resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string."));
@@ -434,15 +485,7 @@ FN(fnDatediff) {
     const QDate da = a.date(), db = b.date();
     const qint64 days = da.daysTo(db);
     qint64 r = 0;
-    if (part == "year") r = db.year() - da.year();
-    else if (part == "quarter") r = (db.year() * 4 + (db.month() - 1) / 3) - (da.year() * 4 + (da.month() - 1) / 3);
-    else if (part == "month") r = (db.year() * 12 + db.month()) - (da.year() * 12 + da.month());
-    else if (part == "day" || part == "dayofyear" || part == "weekday") r = days;
-    else if (part == "week") {
-        // Weeks start on Sunday: count the Sundays passed.
-        auto weekNo = [](const QDate& d) { return (d.toJulianDay() + 1) / 7; };
-        r = weekNo(db) - weekNo(da);
-    } else if (part == "hour") r = days * 24 + b.time().hour() - a.time().hour();
+    if (part == "hour") r = days * 24 + b.time().hour() - a.time().hour();
     else if (part == "minute") r = (days * 24 + b.time().hour() - a.time().hour()) * 60 + b.time().minute() - a.time().minute();
     else if (part == "second") r = ((days * 24 + b.time().hour() - a.time().hour()) * 60 + b.time().minute() - a.time().minute()) * 60 + b.time().second() - a.time().second();
     else if (part == "millisecond") r = a.msecsTo(b);

@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "BenchMain.h"
 #include "BenchUi.h"
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
@@ -243,15 +244,8 @@ BENCHMARK(BM_WholeDetailAsPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // As the program does: without TZ the C library re-reads /etc/localtime for every date.
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUi(std::make_unique<ar::bench::BenchUi>());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    buildServer();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        setUi(std::make_unique<ar::bench::BenchUi>());
+        buildServer();
+    });
 }

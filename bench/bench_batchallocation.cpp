@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "BenchMain.h"
 #include "BenchServer.h"
 #include "BenchUi.h"
 #include <benchmark/benchmark.h>
@@ -200,14 +201,8 @@ BENCHMARK(BM_EnterCell)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    setUi(std::make_unique<BenchUi>());
-    buildServer();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        setUi(std::make_unique<BenchUi>());
+        buildServer();
+    });
 }

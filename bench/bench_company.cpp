@@ -1,6 +1,7 @@
 // Measures the company viewer over an accounts file of 30,000 companies: the activation
 // (the list read and bound, the columns set) and one character typed into the search box
 // (the search over the loaded list and the record's read).
+#include "BenchMain.h"
 #include "BenchUi.h"
 
 #include "lookups/ListSearch.h"
@@ -69,12 +70,7 @@ BENCHMARK(BM_TypedCharacter)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    buildServer();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        buildServer();
+    });
 }

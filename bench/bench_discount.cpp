@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QTableWidget>
 
+#include "BenchMain.h"
 #include <benchmark/benchmark.h>
 
 using namespace ar;
@@ -85,12 +86,7 @@ BENCHMARK(BM_ComputePerItem)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    buildServer();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        buildServer();
+    });
 }

@@ -5,6 +5,7 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 #include <QCoreApplication>
 #include "DirectQuery.h"
+#include "BenchMain.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -131,12 +132,7 @@ BENCHMARK(BM_ProcedureCall_Direct);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // As the program does: local times without a look at /etc/localtime for each one.
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    QCoreApplication app(argc, argv);
-    server();  // build the data outside the timings
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        server();  // build the data outside the timings
+    });
 }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include "BenchMain.h"
 #include "BenchServer.h"
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
@@ -146,13 +147,7 @@ BENCHMARK(BM_PreviewLaidOut)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // As the program does: without TZ the C library re-reads /etc/localtime for every date.
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    buildServer();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        buildServer();
+    });
 }

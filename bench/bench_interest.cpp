@@ -14,6 +14,7 @@
 
 #include <QApplication>
 
+#include "BenchMain.h"
 #include "BenchUi.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -83,13 +84,8 @@ BENCHMARK(BM_Charges)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUi(std::make_unique<ar::bench::BenchUi>());
-    buildServer();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        setUi(std::make_unique<ar::bench::BenchUi>());
+        buildServer();
+    });
 }

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "BenchMain.h"
 #include "BenchServer.h"
 #include "BenchUi.h"
 #include <benchmark/benchmark.h>
@@ -202,13 +203,8 @@ BENCHMARK(BM_PackageLoadAll)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTi
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUi(std::make_unique<BenchUi>());
-    buildServer();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        setUi(std::make_unique<BenchUi>());
+        buildServer();
+    });
 }

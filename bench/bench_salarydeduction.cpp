@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 
+#include "BenchMain.h"
 #include "BenchServer.h"
 #include "BenchUi.h"
 #include <benchmark/benchmark.h>
@@ -251,14 +252,8 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    setUi(std::make_unique<BenchUi>());
-    buildServer();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        setUi(std::make_unique<BenchUi>());
+        buildServer();
+    });
 }

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QTreeWidget>
 #include "DirectQuery.h"
+#include "BenchMain.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -223,16 +224,11 @@ BENCHMARK(BM_SearchAndFill)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // As the program does: local times without a look at /etc/localtime for each one.
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    buildServer();  // outside the timings
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete frmSearcher::existing();
-    gCurrentUser.reset();
-    server().reset();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        buildServer();  // outside the timings
+    }, [] {
+        delete frmSearcher::existing();
+        gCurrentUser.reset();
+        server().reset();
+    });
 }

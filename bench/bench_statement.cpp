@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "BenchMain.h"
 #include "BenchUi.h"
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
@@ -164,14 +165,8 @@ BENCHMARK(BM_SummaryToPreview)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // As the program does: without TZ the C library re-reads /etc/localtime for every date.
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUi(std::make_unique<ar::bench::BenchUi>());
-    buildServer();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        setUi(std::make_unique<ar::bench::BenchUi>());
+        buildServer();
+    });
 }

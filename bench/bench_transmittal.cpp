@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "BenchMain.h"
 #include "BenchUi.h"
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
@@ -188,13 +189,8 @@ BENCHMARK(BM_Generate)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUi(std::make_unique<ar::bench::BenchUi>());
-    buildServer();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        setUi(std::make_unique<ar::bench::BenchUi>());
+        buildServer();
+    });
 }

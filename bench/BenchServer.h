@@ -43,6 +43,20 @@ inline void InsertValues(sqlite3_stmt* st, std::initializer_list<QVariant> value
 inline const char* const kLastNames[] = {"SANTOS", "REYES", "DELA CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "VILLANUEVA", "AQUINO"};
 inline const char* const kFirstNames[] = {"JUAN", "MARIA TERESA", "JOSE", "ANA", "RICARDO", "LIZA", "PEDRO", "CARMELITA"};
 
+// `count` doctors D1000, D1001, ... with names from the lists above.
+inline void AddDoctors(sqlite3* h, int count) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Build_File.tbCoDoctor (DoctorID, LastName, FirstName) VALUES (?, ?, ?)", -1, &st, nullptr);
+    for (int d = 0; d < count; ++d) {
+        const QByteArray code = "D" + QByteArray::number(1000 + d);
+        sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, kLastNames[d % 10], -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, kFirstNames[d % 8], -1, SQLITE_STATIC);
+        StepAndReset(st);
+    }
+    sqlite3_finalize(st);
+}
+
 // An empty server (schema and procedures, no demo rows) with the user BENCH (password "pw").
 inline std::shared_ptr<EmbeddedServer> NewBenchServer() {
     auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);

@@ -81,15 +81,7 @@ void buildServer() {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO Build_File.tbCoDoctor (DoctorID, LastName, FirstName) VALUES (?, ?, ?)", -1, &st, nullptr);
-    for (int d = 0; d < kDoctors; ++d) {
-        const QByteArray code = "D" + QByteArray::number(1000 + d);
-        sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, kLastNames[d % 10], -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 3, kFirstNames[d % 8], -1, SQLITE_STATIC);
-        StepAndReset(st);
-    }
-    sqlite3_finalize(st);
+    AddDoctors(h, kDoctors);
     sqlite3_prepare_v2(h, "INSERT INTO Build_File.tbCoExam (RevenueID, ExamID, Description) VALUES ('XR', ?, ?)", -1, &st, nullptr);
     for (int e = 0; e < kExamItems; ++e) {
         const QByteArray item = "XR" + QByteArray::number(100 + e);

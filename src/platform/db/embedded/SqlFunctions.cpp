@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <sqlite3.h>
 
 namespace ar::tsql {
@@ -15,23 +16,38 @@ QString storedDateText(const QDateTime& dt) {
     return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
-bool isStoredDateText(const QString& s) {
-    if (s.size() != 23) return false;
+// The stored form of a date, "yyyy-MM-dd HH:mm:ss.zzz", read alike from a QString and from
+// the bytes SQLite holds.
+static bool isDigitChar(QChar c) { return c.isDigit(); }
+static bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+static int digitOf(QChar c) { return c.digitValue(); }
+static int digitOf(char c) { return c - '0'; }
+static bool isChar(QChar c, char want) { return c == QLatin1Char(want); }
+static bool isChar(char c, char want) { return c == want; }
+
+template <typename Char>
+static bool hasStoredForm(const Char* s, qsizetype n) {
+    if (n != 23) return false;
     static const char* shape = "dddd-dd-dd dd:dd:dd.ddd";
-    for (int i = 0; i < 23; ++i) {
-        const char want = shape[i];
-        if (want == 'd' ? !s[i].isDigit() : s[i] != QLatin1Char(want)) return false;
-    }
+    for (int i = 0; i < 23; ++i)
+        if (shape[i] == 'd' ? !isDigitChar(s[i]) : !isChar(s[i], shape[i])) return false;
     return true;
 }
 
-static QDateTime fromStored(const QString& s) {
-    auto num = [&](int from, int len) {
-        int v = 0;
-        for (int i = from; i < from + len; ++i) v = v * 10 + s[i].digitValue();
-        return v;
-    };
-    return QDateTime(QDate(num(0, 4), num(5, 2), num(8, 2)), QTime(num(11, 2), num(14, 2), num(17, 2), num(20, 3)));
+// The number written in `len` digits from `from` of a stored date.
+template <typename Char>
+static int storedPart(const Char* s, int from, int len) {
+    int v = 0;
+    for (int i = from; i < from + len; ++i) v = v * 10 + digitOf(s[i]);
+    return v;
+}
+
+bool isStoredDateText(const QString& s) { return hasStoredForm(s.constData(), s.size()); }
+
+static QDateTime fromStored(const QString& text) {
+    const QChar* s = text.constData();
+    return QDateTime(QDate(storedPart(s, 0, 4), storedPart(s, 5, 2), storedPart(s, 8, 2)),
+                     QTime(storedPart(s, 11, 2), storedPart(s, 14, 2), storedPart(s, 17, 2), storedPart(s, 20, 3)));
 }
 
 QDateTime parseDateText(const QString& text) {
@@ -69,20 +85,12 @@ static bool valueDate(sqlite3_value* v, QDateTime& out) {
 // parts of DateDiff, Year, Month and Day run once per row of a large report, and building
 // a QDateTime (with its time zone) for each is most of their cost.
 static bool valueDay(sqlite3_value* v, QDate& out) {
-    if (sqlite3_value_type(v) == SQLITE_TEXT && sqlite3_value_bytes(v) == 23) {
+    if (sqlite3_value_type(v) == SQLITE_TEXT) {
         const char* s = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        static const char* shape = "dddd-dd-dd dd:dd:dd.ddd";
-        bool stored = true;
-        for (int i = 0; i < 23 && stored; ++i)
-            stored = shape[i] == 'd' ? (s[i] >= '0' && s[i] <= '9') : s[i] == shape[i];
-        auto num = [&](int from, int len) {
-            int n = 0;
-            for (int i = from; i < from + len; ++i) n = n * 10 + (s[i] - '0');
-            return n;
-        };
         // A time out of range is left to the full reading, which decides what it means.
-        if (stored && num(11, 2) < 24 && num(14, 2) < 60 && num(17, 2) < 60) {
-            out = QDate(num(0, 4), num(5, 2), num(8, 2));
+        if (hasStoredForm(s, sqlite3_value_bytes(v)) && storedPart(s, 11, 2) < 24 && storedPart(s, 14, 2) < 60 &&
+            storedPart(s, 17, 2) < 60) {
+            out = QDate(storedPart(s, 0, 4), storedPart(s, 5, 2), storedPart(s, 8, 2));
             if (out.isValid()) return true;
         }
     }
@@ -449,7 +457,6 @@ FN(fnDateadd) {
     resultDate(ctx, r);
 }
 
-// Number of boundaries of the part crossed from a to b, as SQL Server counts them.
 // DateDiff of the parts counted in whole days: the boundaries passed from `da` to `db`.
 static qint64 dayDiff(const QString& part, const QDate& da, const QDate& db) {
     if (part == "year") return db.year() - da.year();
@@ -463,6 +470,7 @@ static qint64 dayDiff(const QString& part, const QDate& da, const QDate& db) {
     return da.daysTo(db);  // day, dayofyear, weekday
 }
 
+// Number of boundaries of the part crossed from a to b, as SQL Server counts them.
 FN(fnDatediff) {
     NULL_IF_ANY_NULL
     const QString part = textOf(argv[0]);
@@ -568,6 +576,12 @@ static QString numberText(sqlite3_value* v) {
 struct ConvertType {
     QString base;  // the type's name alone, "varchar" of "varchar(10)"
     int len = -1, scale = -1;
+
+    bool isOneOf(std::initializer_list<const char*> names) const {
+        for (const char* name : names)
+            if (base == QLatin1String(name)) return true;
+        return false;
+    }
 };
 
 static ConvertType readConvertType(sqlite3_value* written) {
@@ -602,15 +616,14 @@ FN(fnConvert) {
     // The type of the value converted, where the translation could tell it.
     static const ConvertType unknown;
     const ConvertType& source = argc > 3 ? convertTypeOf(ctx, argv, 3) : unknown;
-    const QString& fromBase = source.base;
-    const bool fromText = fromBase == QLatin1String("varchar") || fromBase == QLatin1String("nvarchar") || fromBase == QLatin1String("char") || fromBase == QLatin1String("nchar") || fromBase == QLatin1String("text");
-    const bool fromDate = fromBase == QLatin1String("datetime") || fromBase == QLatin1String("smalldatetime") || fromBase == QLatin1String("date");
+    const bool fromText = source.isOneOf({"varchar", "nvarchar", "char", "nchar", "text"});
+    const bool fromDate = source.isOneOf({"datetime", "smalldatetime", "date"});
     const QString& base = target.base;
     int len = target.len, scale = target.scale;
     const int vt = sqlite3_value_type(v);
-    if (base == QLatin1String("varchar") || base == QLatin1String("nvarchar") || base == QLatin1String("char") || base == QLatin1String("nchar") || base == QLatin1String("text") || base == QLatin1String("ntext")) {
+    if (target.isOneOf({"varchar", "nvarchar", "char", "nchar", "text", "ntext"})) {
         QString s;
-        const bool fromExact = fromBase == QLatin1String("money") || fromBase == QLatin1String("smallmoney") || fromBase == QLatin1String("decimal") || fromBase == QLatin1String("numeric");
+        const bool fromExact = source.isOneOf({"money", "smallmoney", "decimal", "numeric"});
         if (vt == SQLITE_TEXT && !fromExact) {
             s = textOf(v);
             QDateTime d;
@@ -619,7 +632,7 @@ FN(fnConvert) {
                 if (!d.isValid()) d = parseDateText(s);
                 s = dateToText(d, style);
             }
-        } else if (fromBase == QLatin1String("money") || fromBase == QLatin1String("smallmoney")) {
+        } else if (source.isOneOf({"money", "smallmoney"})) {
             // Money's styles: 0 two decimals, 1 with thousands separators, 2 four decimals.
             const double d = vt == SQLITE_TEXT ? textOf(v).toDouble() : sqlite3_value_double(v);
             s = QString::number(roundAt(d, style == 2 ? 4 : 2, false), 'f', style == 2 ? 4 : 2);
@@ -628,7 +641,7 @@ FN(fnConvert) {
                 const int firstDigit = s.startsWith('-') ? 1 : 0;
                 for (int k = dot - 3; k > firstDigit; k -= 3) s.insert(k, ',');
             }
-        } else if (fromBase == QLatin1String("decimal") || fromBase == QLatin1String("numeric")) {
+        } else if (source.isOneOf({"decimal", "numeric"})) {
             const int scale = std::max(source.scale, 0);
             const double d = vt == SQLITE_TEXT ? textOf(v).toDouble() : sqlite3_value_double(v);
             s = QString::number(roundAt(d, scale, false), 'f', scale);
@@ -637,11 +650,11 @@ FN(fnConvert) {
         }
         if (len < 0) len = 30;
         if (s.size() > len) s.truncate(len);
-        if ((base == QLatin1String("char") || base == QLatin1String("nchar")) && s.size() < len) s = s.leftJustified(len, ' ');
+        if (target.isOneOf({"char", "nchar"}) && s.size() < len) s = s.leftJustified(len, ' ');
         resultText(ctx, s);
         return;
     }
-    if (base == QLatin1String("datetime") || base == QLatin1String("smalldatetime") || base == QLatin1String("date") || base == QLatin1String("datetime2")) {
+    if (target.isOneOf({"datetime", "smalldatetime", "date", "datetime2"})) {
         QDateTime d;
         bool ok;
         if (fromDate || (vt == SQLITE_TEXT && isStoredDateText(textOf(v)))) {
@@ -676,30 +689,30 @@ FN(fnConvert) {
     else if (vt == SQLITE_FLOAT) dv = sqlite3_value_double(v);
     else {
         QString s = textOf(v);
-        if (base == QLatin1String("money") || base == QLatin1String("smallmoney")) s.remove(',');  // money reads grouped digits
+        if (target.isOneOf({"money", "smallmoney"})) s.remove(',');  // money reads grouped digits
         if (!textNumber(s, dv, isInt, iv)) {
-            if (base == QLatin1String("int") || base == QLatin1String("bigint") || base == QLatin1String("smallint") || base == QLatin1String("tinyint") || base == QLatin1String("bit"))
+            if (target.isOneOf({"int", "bigint", "smallint", "tinyint", "bit"}))
                 resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(s, base));
             else
-                resultError(ctx, QStringLiteral("Error converting data type varchar to %1.").arg(base == QLatin1String("money") ? "money" : base == QLatin1String("float") || base == QLatin1String("real") ? "float" : "numeric"));
+                resultError(ctx, QStringLiteral("Error converting data type varchar to %1.").arg(base == QLatin1String("money") ? "money" : target.isOneOf({"float", "real"}) ? "float" : "numeric"));
             return;
         }
-        if (!isInt && (base == QLatin1String("int") || base == QLatin1String("bigint") || base == QLatin1String("smallint") || base == QLatin1String("tinyint"))) {
+        if (!isInt && target.isOneOf({"int", "bigint", "smallint", "tinyint"})) {
             resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(s, base));
             return;
         }
     }
-    if (base == QLatin1String("int") || base == QLatin1String("bigint") || base == QLatin1String("smallint") || base == QLatin1String("tinyint")) {
+    if (target.isOneOf({"int", "bigint", "smallint", "tinyint"})) {
         sqlite3_result_int64(ctx, isInt ? iv : qint64(std::trunc(dv)));
     } else if (base == QLatin1String("bit")) {
         sqlite3_result_int(ctx, (isInt ? iv != 0 : dv != 0) ? 1 : 0);
-    } else if (base == QLatin1String("decimal") || base == QLatin1String("numeric")) {
+    } else if (target.isOneOf({"decimal", "numeric"})) {
         if (scale < 0) scale = 0;
         if (scale == 0) sqlite3_result_int64(ctx, qint64(roundAt(dv, 0, false)));
         else sqlite3_result_double(ctx, roundAt(dv, scale, false));
-    } else if (base == QLatin1String("money") || base == QLatin1String("smallmoney")) {
+    } else if (target.isOneOf({"money", "smallmoney"})) {
         sqlite3_result_double(ctx, roundAt(dv, 4, false));
-    } else if (base == QLatin1String("float") || base == QLatin1String("real")) {
+    } else if (target.isOneOf({"float", "real"})) {
         sqlite3_result_double(ctx, dv);
     } else {
         sqlite3_result_value(ctx, v);

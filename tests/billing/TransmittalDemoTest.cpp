@@ -15,6 +15,7 @@
 #include "shell/ctlGrid.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "support/DemoClerk.h"
 
 namespace ar::test {
 namespace {
@@ -30,10 +31,7 @@ protected:
     void SetUp() override {
         scripted = &ScriptedUi::install();
         adoptConnection(demo);
-        demo->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) "
-                      "VALUES ('DEMOCLERK', 'CLERK', 'DEMO', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
-        gCurrentUser = std::make_shared<clsCurrentUser>();
-        ASSERT_EQ(gCurrentUser->SignIn("DEMOCLERK", "pw", demo->ConnectionString()), QString());
+        ASSERT_NO_FATAL_FAILURE(SignInDemoClerk(demo));
         gBilling = std::make_shared<clsBilling>();
         gBilling->InitConnection(demo->ConnectionString());
         vb::setClockOverride(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));

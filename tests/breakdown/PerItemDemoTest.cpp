@@ -13,6 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/ctlGrid.h"
 #include "statements/frmStatementOfAccountOptions.h"
+#include "support/DemoClerk.h"
 #include "support/ScriptedUi.h"
 
 #include <QCheckBox>
@@ -35,10 +36,7 @@ protected:
     void SetUp() override {
         scripted = &ScriptedUi::install();
         adoptConnection(demo);
-        demo->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) "
-                      "VALUES ('DEMOCLERK', 'CLERK', 'DEMO', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
-        gCurrentUser = std::make_shared<clsCurrentUser>();
-        ASSERT_EQ(gCurrentUser->SignIn("DEMOCLERK", "pw", demo->ConnectionString()), QString());
+        ASSERT_NO_FATAL_FAILURE(SignInDemoClerk(demo));
         gEmployeeCode = "DEMOCLERK";
         gPatientSearch = std::make_shared<clsPatientSearch>();
         ASSERT_TRUE(gPatientSearch->InitConnection(demo->ConnectionString(), "MTS"));

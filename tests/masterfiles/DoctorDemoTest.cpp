@@ -4,6 +4,7 @@
 #include "DoctorTestSupport.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "support/DemoClerk.h"
 
 namespace ar::test {
 namespace {
@@ -16,10 +17,7 @@ protected:
     void SetUp() override {
         scripted = &ScriptedUi::install();
         adoptConnection(demo);
-        demo->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) "
-                      "VALUES ('DEMOCLERK', 'CLERK', 'DEMO', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
-        gCurrentUser = std::make_shared<clsCurrentUser>();
-        ASSERT_EQ(gCurrentUser->SignIn("DEMOCLERK", "pw", demo->ConnectionString()), QString());
+        ASSERT_NO_FATAL_FAILURE(SignInDemoClerk(demo));
         gEmployeeCode = "DEMOCLERK";
     }
 

@@ -5,6 +5,7 @@
 
 #include "platform/components/clsBilling.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "support/DemoClerk.h"
 #include "reports/frmReportDateEntry.h"
 
 #include <QDateEdit>
@@ -27,10 +28,7 @@ protected:
     void SetUp() override {
         scripted = &ScriptedUi::install();
         adoptConnection(demo);
-        demo->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) "
-                      "VALUES ('DEMOCLERK', 'CLERK', 'DEMO', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
-        gCurrentUser = std::make_shared<clsCurrentUser>();
-        ASSERT_EQ(gCurrentUser->SignIn("DEMOCLERK", "pw", demo->ConnectionString()), QString());
+        ASSERT_NO_FATAL_FAILURE(SignInDemoClerk(demo));
         gEmployeeCode = "DEMOCLERK";
         gPatientSearch = std::make_shared<clsPatientSearch>();
         ASSERT_TRUE(gPatientSearch->InitConnection(demo->ConnectionString(), "MTS"));

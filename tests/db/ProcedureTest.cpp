@@ -168,3 +168,31 @@ TEST_F(ProcedureTest, AProcedureWithoutParametersRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// A #table made by a procedure lives until the procedure ends, also when it fails: a second
+// call makes it again, and the caller's own #tables stay.
+TEST_F(ProcedureTest, TemporaryTablesOfAProcedureEndWithIt) {
+    db.Run("INSERT INTO tbTestCall (Seq, A) VALUES (1, 'ONE')");
+    db.Run("INSERT INTO tbTestCall (Seq, A) VALUES (2, 'TWO')");
+    db.Define("Billing", R"(
+        CREATE PROCEDURE sp_TestWorkTable @Fail bit AS
+        BEGIN
+            SELECT Seq, A INTO #work FROM tbTestCall
+            IF @Fail = 1 SELECT Cast(A AS int) FROM #work
+            SELECT Count(*) AS Rows, Max(Seq) AS Last FROM #work
+        END
+    )");
+    db.Run("SELECT A INTO #callers FROM tbTestCall");
+    for (int call = 1; call <= 2; ++call) {
+        Recordset rs = db.Execute("Billing..sp_TestWorkTable 0");
+        EXPECT_EQ(rs.Fields("Rows").toInt(), 2) << "call " << call;
+    }
+    EXPECT_THROW(db.Execute("Billing..sp_TestWorkTable 1"), DbError);
+    EXPECT_EQ(db.Execute("Billing..sp_TestWorkTable 0").Fields("Last").toInt(), 2);
+    EXPECT_THROW(db.Execute("SELECT Count(*) FROM #work"), DbError);
+    EXPECT_EQ(db.Scalar("SELECT Count(*) FROM #callers").toInt(), 2);
+}
+
+}  // namespace

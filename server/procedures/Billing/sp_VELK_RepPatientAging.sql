@@ -28,75 +28,81 @@ BEGIN
     -- An end with or without its time ("23:59:59.99") means the whole day.
     DECLARE @DayAfter datetime
     SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
-    SELECT a.AccountNum, a.Company, a.BusinessClass,
-        CASE WHEN @Level = 0 THEN a.IDNum ELSE '' END AS IDNum,
-        CASE WHEN @Level = 0 THEN a.HospNum ELSE '' END AS HospNum,
-        CASE WHEN @Level = 0 THEN a.PatientName ELSE '' END AS PatientName,
-        CASE WHEN @Level = 0 THEN a.Address ELSE '' END AS Address,
-        CASE WHEN @Level = 0 THEN a.DcrDate ELSE NULL END AS DcrDate,
-        CASE WHEN @Level = 0 THEN a.Days ELSE NULL END AS Days,
-        CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END AS DcrYear,
-        Count(*) AS Patients,
-        Sum(CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END) AS AgeCurrent,
-        Sum(CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END) AS Age30Day,
-        Sum(CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END) AS Age60Day,
-        Sum(CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END) AS Age90Day,
-        Sum(CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END) AS Age120Day,
-        Sum(a.Balance) AS Balance,
-        IsNull((SELECT Max(r.Remarks) FROM tbVelkSummaryOfAccounts_Remarks r
+    -- Each admission of the period that owes something, once, with its age and balance;
+    -- every level is read from these rows.
+    SELECT v.IDNum, v.HospNum, v.DcrDate, Year(v.DcrDate) AS DcrYear,
+        DateDiff(day, v.DcrDate, @EndDate) AS Days, b.Balance,
+        IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
+        IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass,
+        IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
+        CASE WHEN @WithAddress = '1' THEN LTrim(RTrim(IsNull(m.HouseStreet, '') + ' ' + IsNull(m.Barangay, ''))) ELSE '' END AS Address
+    INTO #AgingRows
+    FROM tbVelkMaster v
+    JOIN (
+        -- Each line table summed on its own, its lines reached from the admissions of
+        -- the period through its IDNum index, in the admissions' own order: no pass over
+        -- every line and no sort of them.
+        SELECT x.IDNum, Sum(x.Balance) AS Balance
+        FROM (
+            SELECT d.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
+            FROM tbVelkMaster d
+            JOIN tbBillDailyBill l ON l.IDNum = d.IDNum
+            LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+            WHERE d.DcrDate >= @StartDate AND d.DcrDate < @DayAfter
+              AND (IsNull(@AccountNum, '') = '' OR d.AccountNum = @AccountNum)
+              AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+              AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
+                   OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
+            GROUP BY d.IDNum
+            UNION ALL
+            SELECT d.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
+            FROM tbVelkMaster d
+            JOIN tbBillOPDailyOut l ON l.IDNum = d.IDNum
+            LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+            WHERE d.DcrDate >= @StartDate AND d.DcrDate < @DayAfter
+              AND (IsNull(@AccountNum, '') = '' OR d.AccountNum = @AccountNum)
+              AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+              AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
+                   OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
+            GROUP BY d.IDNum
+        ) x
+        GROUP BY x.IDNum
+    ) b ON b.IDNum = v.IDNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter AND b.Balance <> 0
+      AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
+      AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
+
+    -- One row per admission needs no grouping: the rows are only put in order.
+    IF @Level = 0
+        SELECT a.AccountNum, a.Company, a.BusinessClass, a.IDNum, a.HospNum, a.PatientName, a.Address,
+            a.DcrDate, a.Days, 0 AS DcrYear, 1 AS Patients,
+            CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END AS AgeCurrent,
+            CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END AS Age30Day,
+            CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END AS Age60Day,
+            CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END AS Age90Day,
+            CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END AS Age120Day,
+            a.Balance,
+            IsNull((SELECT Max(r.Remarks) FROM tbVelkSummaryOfAccounts_Remarks r
                 WHERE convert(varchar(10), r.ReportDate, 101) = convert(varchar(10), @EndDate, 101)), '') AS Remarks
-    FROM (
-        SELECT v.IDNum, v.HospNum, v.DcrDate, Year(v.DcrDate) AS DcrYear,
-            DateDiff(day, v.DcrDate, @EndDate) AS Days, b.Balance,
-            IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
-            IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass,
-            IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
-            CASE WHEN @WithAddress = '1' THEN LTrim(RTrim(IsNull(m.HouseStreet, '') + ' ' + IsNull(m.Barangay, ''))) ELSE '' END AS Address
-        FROM tbVelkMaster v
-        JOIN (
-            -- Each line table summed on its own, its lines reached from the admissions of
-            -- the period through its IDNum index, in the admissions' own order: no pass over
-            -- every line and no sort of them.
-            SELECT x.IDNum, Sum(x.Balance) AS Balance
-            FROM (
-                SELECT d.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
-                FROM tbVelkMaster d
-                JOIN tbBillDailyBill l ON l.IDNum = d.IDNum
-                LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-                WHERE d.DcrDate >= @StartDate AND d.DcrDate < @DayAfter
-                  AND (IsNull(@AccountNum, '') = '' OR d.AccountNum = @AccountNum)
-                  AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-                  AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
-                       OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
-                GROUP BY d.IDNum
-                UNION ALL
-                SELECT d.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
-                FROM tbVelkMaster d
-                JOIN tbBillOPDailyOut l ON l.IDNum = d.IDNum
-                LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-                WHERE d.DcrDate >= @StartDate AND d.DcrDate < @DayAfter
-                  AND (IsNull(@AccountNum, '') = '' OR d.AccountNum = @AccountNum)
-                  AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-                  AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
-                       OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
-                GROUP BY d.IDNum
-            ) x
-            GROUP BY x.IDNum
-        ) b ON b.IDNum = v.IDNum
-        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
-        LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
-        LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-        WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter AND b.Balance <> 0
-          AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
-          AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
-    ) a
-    GROUP BY a.AccountNum, a.Company, a.BusinessClass,
-        CASE WHEN @Level = 0 THEN a.IDNum ELSE '' END,
-        CASE WHEN @Level = 0 THEN a.HospNum ELSE '' END,
-        CASE WHEN @Level = 0 THEN a.PatientName ELSE '' END,
-        CASE WHEN @Level = 0 THEN a.Address ELSE '' END,
-        CASE WHEN @Level = 0 THEN a.DcrDate ELSE NULL END,
-        CASE WHEN @Level = 0 THEN a.Days ELSE NULL END,
-        CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END
-    ORDER BY DcrYear, a.Company, a.AccountNum, DcrDate, IDNum
+        FROM #AgingRows a
+        ORDER BY a.Company, a.AccountNum, a.DcrDate, a.IDNum
+    ELSE
+        SELECT a.AccountNum, a.Company, a.BusinessClass,
+            '' AS IDNum, '' AS HospNum, '' AS PatientName, '' AS Address, NULL AS DcrDate, NULL AS Days,
+            CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END AS DcrYear,
+            Count(*) AS Patients,
+            Sum(CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END) AS AgeCurrent,
+            Sum(CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END) AS Age30Day,
+            Sum(CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END) AS Age60Day,
+            Sum(CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END) AS Age90Day,
+            Sum(CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END) AS Age120Day,
+            Sum(a.Balance) AS Balance,
+            IsNull((SELECT Max(r.Remarks) FROM tbVelkSummaryOfAccounts_Remarks r
+                WHERE convert(varchar(10), r.ReportDate, 101) = convert(varchar(10), @EndDate, 101)), '') AS Remarks
+        FROM #AgingRows a
+        GROUP BY CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END, a.Company, a.AccountNum, a.BusinessClass
+        ORDER BY CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END, a.Company, a.AccountNum, a.BusinessClass
 END

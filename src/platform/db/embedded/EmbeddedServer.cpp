@@ -1131,7 +1131,22 @@ Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& arg
         f.types.insert(p.name, p.type);
         f.vars.insert(p.name, coerceToType(p.type, v));
     }
-    runNodes(r->body->statements, t, f);
+    // A #table a procedure makes is gone when it ends, however it ends, as on SQL Server:
+    // the next call makes it again. Those of the caller stay.
+    const QStringList tempsBefore = r->isFunction ? QStringList() : temporaryTables();
+    try {
+        runNodes(r->body->statements, t, f);
+    } catch (...) {
+        if (!r->isFunction) {
+            try {
+                dropTemporaryTablesSince(tempsBefore);
+            } catch (...) {
+                // The procedure's own error is the one to report.
+            }
+        }
+        throw;
+    }
+    if (!r->isFunction) dropTemporaryTablesSince(tempsBefore);
     for (size_t k = 0; k < r->params.size(); ++k) {
         if (!r->params[k].output || !bound[k]) continue;
         const_cast<Arg*>(bound[k])->value = clientValue(r->params[k].type, f.vars.value(r->params[k].name));
@@ -1139,6 +1154,26 @@ Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& arg
     if (returnValue) *returnValue = r->isFunction ? clientValue(r->returnType, coerceToType(r->returnType, f.returnValue)) : f.returnValue;
     if (f.hasResult) return f.result;
     return Recordset(QStringList(), {}, f.rowcount);
+}
+
+QStringList EmbeddedServer::temporaryTables() {
+    Frame f;
+    Recordset rs;
+    runSql(QStringLiteral("SELECT name FROM temp.sqlite_master WHERE type = 'table'"), f, &rs);
+    QStringList names;
+    for (const auto& row : rs.Rows()) names << row.value(0).toString();
+    return names;
+}
+
+void EmbeddedServer::dropTemporaryTablesSince(const QStringList& before) {
+    const QStringList now = temporaryTables();
+    bool dropped = false;
+    for (const QString& name : now) {
+        if (!name.startsWith('#') || before.contains(name)) continue;
+        execRaw("DROP TABLE temp.\"" + QString(name).replace('"', "\"\"") + '"');
+        dropped = true;
+    }
+    if (dropped) invalidateCatalog();
 }
 
 void EmbeddedServer::udfCallback(sqlite3_context* ctx, int argc, sqlite3_value** argv) {

@@ -83,6 +83,8 @@ private:
 
     std::shared_ptr<tsql::Routine> routine(const QString& qualifiedName, QString* shownName = nullptr);
     Recordset callRoutine(const QString& name, std::vector<Arg>& args, Frame* caller, QVariant* returnValue, int depth);
+    QStringList temporaryTables();
+    void dropTemporaryTablesSince(const QStringList& before);
     std::vector<Arg> parseCallArgs(const tsql::Tokens& t, int b, int e, Frame& frame);
     Recordset runCall(const tsql::Tokens& t, int b, int e, Frame& frame);
 

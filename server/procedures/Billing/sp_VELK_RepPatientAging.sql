@@ -1,8 +1,8 @@
 -- The aging of the patients' receivables that every aging report prints. Each admission or
 -- visit discharged from @StartDate to the end of @EndDate's day whose lines up to then leave
 -- a balance goes into the column of its age, the days from its discharge to @EndDate: 0-30
--- (current), 31-60, 61-90, 91-120 and over 120. The lines of the admissions in the period are
--- summed in one grouped pass per line table.
+-- (current), 31-60, 61-90, 91-120 and over 120. Only the lines of the admissions in the period
+-- are read, through each line table's IDNum index.
 --   @AccountNum, @ClassCode: one paying account, one business class (empty: all).
 --   @CutOff '1': a line counts by its cut-off date (its posting date when it has none).
 --   @PFFlag: the report's fee flag; the doctors' fee lines (those fn_VELK_MedicalFee counts)
@@ -28,52 +28,38 @@ BEGIN
     -- An end with or without its time ("23:59:59.99") means the whole day.
     DECLARE @DayAfter datetime
     SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
-    -- Each admission of the period that owes something, once, with its age and balance;
-    -- every level is read from these rows.
+    -- Each admission of the period with its age and balance, its lines reached through
+    -- each line table's IDNum index; those that owe nothing are then taken out. Every level
+    -- is read from these rows.
     SELECT v.IDNum, v.HospNum, v.DcrDate, Year(v.DcrDate) AS DcrYear,
-        DateDiff(day, v.DcrDate, @EndDate) AS Days, b.Balance,
+        DateDiff(day, v.DcrDate, @EndDate) AS Days,
+        IsNull((SELECT Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END)
+            FROM tbBillDailyBill l
+            LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+            WHERE l.IDNum = v.IDNum
+              AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+              AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
+                   OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))), 0)
+        + IsNull((SELECT Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END)
+            FROM tbBillOPDailyOut l
+            LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+            WHERE l.IDNum = v.IDNum
+              AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+              AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
+                   OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))), 0) AS Balance,
         IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
         IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
         CASE WHEN @WithAddress = '1' THEN LTrim(RTrim(IsNull(m.HouseStreet, '') + ' ' + IsNull(m.Barangay, ''))) ELSE '' END AS Address
     INTO #AgingRows
     FROM tbVelkMaster v
-    JOIN (
-        -- Each line table summed on its own, its lines reached from the admissions of
-        -- the period through its IDNum index, in the admissions' own order: no pass over
-        -- every line and no sort of them.
-        SELECT x.IDNum, Sum(x.Balance) AS Balance
-        FROM (
-            SELECT d.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
-            FROM tbVelkMaster d
-            JOIN tbBillDailyBill l ON l.IDNum = d.IDNum
-            LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-            WHERE d.DcrDate >= @StartDate AND d.DcrDate < @DayAfter
-              AND (IsNull(@AccountNum, '') = '' OR d.AccountNum = @AccountNum)
-              AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-              AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
-                   OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
-            GROUP BY d.IDNum
-            UNION ALL
-            SELECT d.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance
-            FROM tbVelkMaster d
-            JOIN tbBillOPDailyOut l ON l.IDNum = d.IDNum
-            LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-            WHERE d.DcrDate >= @StartDate AND d.DcrDate < @DayAfter
-              AND (IsNull(@AccountNum, '') = '' OR d.AccountNum = @AccountNum)
-              AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-              AND (CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0
-                   OR NOT (IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'))
-            GROUP BY d.IDNum
-        ) x
-        GROUP BY x.IDNum
-    ) b ON b.IDNum = v.IDNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
     LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter AND b.Balance <> 0
+    WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
       AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
       AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
+    DELETE FROM #AgingRows WHERE Balance = 0
 
     -- One row per admission needs no grouping: the rows are only put in order.
     IF @Level = 0

@@ -162,6 +162,12 @@ void frmAging::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     ensureLoaded();
+    // A window loaded afresh starts at its first box, as the window it replaces did, not
+    // at the button that closed it last time.
+    if (m_focusFirst) {
+        m_focusFirst = false;
+        (dtpPeriod[0]->isVisibleTo(this) ? dtpPeriod[0] : dtpPeriod[1])->setFocus();
+    }
     Form_Activate();
 }
 
@@ -191,6 +197,7 @@ void frmAging::unload() {
 void frmAging::ensureLoaded() {
     if (m_loaded) return;
     m_loaded = true;
+    m_focusFirst = true;
     m_checks->setSuspended(true);
     resetDesign();
     // Loading is no change of the report date: no remarks are looked up for it.

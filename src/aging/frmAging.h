@@ -91,6 +91,7 @@ private:
     QString m_patientType;
     bool m_loaded = false;
     bool m_activating = false;
+    bool m_focusFirst = false;  // loaded afresh: the first date takes the keys when shown
     FocusLeaveChecks* m_checks = nullptr;
 };
 

@@ -76,6 +76,11 @@ TEST_F(SummaryOfAccountsTest, TheCommandLaysTheWindowOutForTheReportDate) {
     EXPECT_EQ(w.Label1[1]->text(), "End Date ");
 }
 
+TEST_F(SummaryOfAccountsTest, TheReportDateTakesTheKeysWhenTheWindowOpens) {
+    frmAging& w = open();
+    EXPECT_EQ(w.focusWidget(), w.dtpPeriod[1]);  // the start date is hidden in this layout
+}
+
 TEST_F(SummaryOfAccountsTest, AChangedReportDateShowsItsRemarksOrKeepsTheBox) {
     frmAging& w = open();
     w.dtpPeriod[1]->setDate(QDate(2026, 12, 10));

@@ -356,9 +356,11 @@ TEST_F(frmAgingTest, AnOpenScheduleTakesTheNextModeAndAReloadRestoresTheDefaults
     EXPECT_FALSE(w.chkNewFormat->isChecked());
     EXPECT_EQ(w.txtClass[0]->text(), "E");  // the new mode's rules apply
 
+    w.optOptions[1]->setFocus();
     w.optOptions[1]->click();  // closes: the next opening loads afresh
     EXPECT_FALSE(w.isVisible());
     OpenAging("Aging - Detail Report", nullptr, false);
+    EXPECT_EQ(w.focusWidget(), w.dtpPeriod[0]);  // not the button that closed it
     EXPECT_TRUE(w.chkNewFormat->isChecked());
     EXPECT_TRUE(w.optOption[0]->isChecked());
     EXPECT_TRUE(w.optOption[0]->isEnabled());

@@ -3,8 +3,8 @@
 // dates), discharged over two years.
 //   AgingRows          the rows of the detailed aging "AgingWAdd_Ver2" for every account as
 //                      of 12/12/2026: the report opened with the window's values and its
-//                      lines and totals built (the procedure's one grouped pass, the rows
-//                      read, grouped and totalled);
+//                      lines and totals built (the procedure reading the admissions and
+//                      their lines, the rows read, grouped and totalled);
 //   AgingProcedure     the procedure alone through Connection::Execute;
 //   BareSqlite         the same aggregate written for SQLite and run on the handle;
 //   FirstPageInViewer  a detail of about a thousand pages (the discharges of 2026) from its

@@ -9,7 +9,10 @@
 
 #include <QCoreApplication>
 #include <QVariant>
+#include <cstdio>
+#include <cstdlib>
 #include <sqlite3.h>
+#include <string>
 
 namespace ar::bench {
 
@@ -17,6 +20,17 @@ namespace ar::bench {
 inline std::shared_ptr<EmbeddedServer>& BenchServer() {
     static std::shared_ptr<EmbeddedServer> s;
     return s;
+}
+
+// Runs SQL written for SQLite straight on the handle; a bench whose data cannot be made
+// stops there, with the statement that failed.
+inline void ExecDirect(sqlite3* handle, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        fprintf(stderr, "%s\n%s\n", error, sql.c_str());
+        sqlite3_free(error);
+        std::exit(1);
+    }
 }
 
 // Runs a prepared insert with its bound values and readies it for the next.

@@ -46,15 +46,6 @@ constexpr int kOtherLines = 20;
 constexpr int kDoctors = 60;
 const QString kInvoice = QStringLiteral("00009100");
 
-void direct(sqlite3* handle, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        fprintf(stderr, "%s\n%s\n", error, sql.c_str());
-        sqlite3_free(error);
-        std::exit(1);
-    }
-}
-
 std::string num(int value) { return std::to_string(value); }
 
 // Counts 1 to `last` as k(i).
@@ -65,25 +56,25 @@ std::string upTo(int last) {
 void buildServer() {
     auto srv = NewBenchServer();
     sqlite3* h = srv->Handle();
-    direct(h, "BEGIN");
-    direct(h, "INSERT INTO Build_File.tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('B5', 'ROOM AND BOARD', 'H'), "
+    ExecDirect(h, "BEGIN");
+    ExecDirect(h, "INSERT INTO Build_File.tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('B5', 'ROOM AND BOARD', 'H'), "
               "('PH', 'PHARMACY', 'H'), ('LB', 'LABORATORY', 'H'), ('MD', 'DOCTORS', 'F'), ('FP', 'PAYMENT - PROFESSIONAL FEE', 'F')");
-    direct(h, "INSERT INTO Build_File.tbCoCompany (AccountNum, Company, CompanyID, Status) VALUES "
+    ExecDirect(h, "INSERT INTO Build_File.tbCoCompany (AccountNum, Company, CompanyID, Status) VALUES "
               "('CO0101', 'BATANGAS POWER CORP.', 'BPC-01', 'A'), ('CO0102', 'LAGUNA STEEL INC.', 'LSI-01', 'A')");
-    direct(h, upTo(kDoctors) + "INSERT INTO Build_File.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
+    ExecDirect(h, upTo(kDoctors) + "INSERT INTO Build_File.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
                                "SELECT 'D' || printf('%03d', i), 'DOCTOR' || i, 'FIRST' || i, 'M' FROM k");
     // The admissions: the invoice's in-patients (27001..) and out-patients (P0270401..), then
     // the hospital's others of another company, one in five an out-patient visit.
-    direct(h, "CREATE TEMP TABLE adm (i INTEGER PRIMARY KEY, IDNum TEXT, HospNum TEXT, Outpatient INTEGER)");
-    direct(h, upTo(kPatients + kOtherAdmissions) +
+    ExecDirect(h, "CREATE TEMP TABLE adm (i INTEGER PRIMARY KEY, IDNum TEXT, HospNum TEXT, Outpatient INTEGER)");
+    ExecDirect(h, upTo(kPatients + kOtherAdmissions) +
                   "INSERT INTO adm SELECT i, CASE WHEN i <= " + num(kInPatients) + " THEN CAST(27000 + i AS TEXT) "
                   "WHEN i <= " + num(kPatients) + " THEN 'P' || printf('%07d', 270000 + i) "
                   "WHEN i % 5 <> 0 THEN CAST(30000 + i AS TEXT) ELSE 'P' || printf('%07d', 300000 + i) END, "
                   "printf('%06d', 200000 + i), 0 FROM k");
-    direct(h, "UPDATE adm SET Outpatient = 1 WHERE IDNum GLOB 'P*'");
-    direct(h, "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) "
+    ExecDirect(h, "UPDATE adm SET Outpatient = 1 WHERE IDNum GLOB 'P*'");
+    ExecDirect(h, "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) "
               "SELECT HospNum, 'LAST' || (i % 997), 'FIRST' || (i % 113), 'M' FROM adm");
-    direct(h, "INSERT INTO Billing.tbVelkMaster (IDNum, HospNum, PatientType, AccountNum) "
+    ExecDirect(h, "INSERT INTO Billing.tbVelkMaster (IDNum, HospNum, PatientType, AccountNum) "
               "SELECT IDNum, HospNum, CASE WHEN Outpatient = 1 THEN 'O' ELSE 'I' END, "
               "CASE WHEN i <= " + num(kPatients) + " THEN 'CO0101' ELSE 'CO0102' END FROM adm");
     // Every admission's lines: charges of three revenue codes; for the invoiced ones also a
@@ -91,26 +82,26 @@ void buildServer() {
     for (const char* table : {"Billing.tbBillDailyBill", "Billing.tbBillOPDailyOut"}) {
         const std::string which = std::string(" AND Outpatient = ") + (std::string(table) == "Billing.tbBillDailyBill" ? "0" : "1");
         const std::string into = std::string("INSERT INTO ") + table + " (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr) ";
-        direct(h, "WITH RECURSIVE l(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM l WHERE j < " + num(kChargeLines) + ") " + into +
+        ExecDirect(h, "WITH RECURSIVE l(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM l WHERE j < " + num(kChargeLines) + ") " + into +
                       "SELECT IDNum, HospNum, CASE j % 3 WHEN 0 THEN 'B5' WHEN 1 THEN 'PH' ELSE 'LB' END, NULL, 1, "
                       "100 + (i * 7 + j) % 400, 'D' FROM adm JOIN l "
                       "WHERE (i <= " + num(kPatients) + " OR j <= " + num(kOtherLines) + ")" + which);
         const std::string invoiced = " FROM adm WHERE i <= " + num(kPatients) + which;
-        direct(h, into + "SELECT IDNum, HospNum, 'CP', NULL, 1, 500, 'C'" + invoiced);
-        direct(h, into + "SELECT IDNum, HospNum, 'MD', 'D' || printf('%03d', i % " + num(kDoctors) + " + 1), 1, "
+        ExecDirect(h, into + "SELECT IDNum, HospNum, 'CP', NULL, 1, 500, 'C'" + invoiced);
+        ExecDirect(h, into + "SELECT IDNum, HospNum, 'MD', 'D' || printf('%03d', i % " + num(kDoctors) + " + 1), 1, "
                          "3000 + i % 7 * 250, 'P'" + invoiced);
-        direct(h, into + "SELECT IDNum, HospNum, 'MD', 'D' || printf('%03d', (i + 17) % " + num(kDoctors) + " + 1), 1, 1500, 'P'" +
+        ExecDirect(h, into + "SELECT IDNum, HospNum, 'MD', 'D' || printf('%03d', (i + 17) % " + num(kDoctors) + " + 1), 1, 1500, 'P'" +
                       invoiced);
-        direct(h, into + "SELECT IDNum, HospNum, 'FP', 'D' || printf('%03d', i % " + num(kDoctors) + " + 1), 1, 1000, 'C'" +
+        ExecDirect(h, into + "SELECT IDNum, HospNum, 'FP', 'D' || printf('%03d', i % " + num(kDoctors) + " + 1), 1, 1000, 'C'" +
                       invoiced);
     }
-    direct(h, "INSERT INTO Billing.tbVelkInvoiceMaster (InvoiceNumber, AccountNum, Status) VALUES ('" + kInvoice.toStdString() +
+    ExecDirect(h, "INSERT INTO Billing.tbVelkInvoiceMaster (InvoiceNumber, AccountNum, Status) VALUES ('" + kInvoice.toStdString() +
                   "', 'CO0101', 'A')");
-    direct(h, "INSERT INTO Billing.tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) "
+    ExecDirect(h, "INSERT INTO Billing.tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) "
               "SELECT '" + kInvoice.toStdString() + "', IDNum, 'CO0101', 10000 FROM adm WHERE i <= " + num(kPatients));
-    direct(h, "DROP TABLE adm");
-    direct(h, "COMMIT");
-    direct(h, "ANALYZE");
+    ExecDirect(h, "DROP TABLE adm");
+    ExecDirect(h, "COMMIT");
+    ExecDirect(h, "ANALYZE");
     SignInToBenchServer(srv, "DEFAULT");
 }
 

@@ -15,11 +15,13 @@
 #include <QApplication>
 
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include "BenchUi.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 using namespace ar;
+using namespace ar::bench;
 
 namespace {
 
@@ -30,36 +32,27 @@ std::shared_ptr<EmbeddedServer>& server() {
     return s;
 }
 
-void direct(sqlite3* handle, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        fprintf(stderr, "%s\n%s\n", error, sql.c_str());
-        sqlite3_free(error);
-        std::exit(1);
-    }
-}
-
 void buildServer() {
     auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
     srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
                  "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
     sqlite3* h = srv->Handle();
     const std::string n = std::to_string(kPatients);
-    direct(h, "BEGIN");
-    direct(h, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + n + ") "
+    ExecDirect(h, "BEGIN");
+    ExecDirect(h, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + n + ") "
               "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) "
               "SELECT printf('%06d', 100000 + i), 'LAST' || (i % 997), 'FIRST' || (i % 113), 'M' FROM n");
-    direct(h, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + n + ") "
+    ExecDirect(h, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + n + ") "
               "INSERT INTO Billing.tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, DcrDate) "
               "SELECT CAST(400000 + i AS TEXT), printf('%06d', 100000 + i), 'I', printf('%06d', 100000 + i), "
               "strftime('%Y-%m-%d %H:%M:%S', '2026-01-01', '+' || (i % 365) || ' days', '+9 hours') || '.000' FROM n");
-    direct(h, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kPatients * 4) + ") "
+    ExecDirect(h, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kPatients * 4) + ") "
               "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) "
               "SELECT CAST(400000 + (i % " + n + ") + 1 AS TEXT), CASE WHEN i % 4 = 0 THEN 'PY' ELSE 'B5' END, "
               "CASE WHEN i % 4 = 0 THEN 150 ELSE 300 + i % 89 END, '2026-01-01 00:00:00.000', CASE WHEN i % 4 = 0 THEN 'C' ELSE 'D' END, "
               "'2026-01-01 00:00:00.000' FROM n");
-    direct(h, "COMMIT");
-    direct(h, "ANALYZE");
+    ExecDirect(h, "COMMIT");
+    ExecDirect(h, "ANALYZE");
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());

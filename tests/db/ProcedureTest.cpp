@@ -193,6 +193,15 @@ TEST_F(ProcedureTest, TemporaryTablesOfAProcedureEndWithIt) {
     EXPECT_EQ(db.Execute("Billing..sp_TestWorkTable 0").Fields("Last").toInt(), 2);
     EXPECT_THROW(db.Execute("SELECT Count(*) FROM #work"), DbError);
     EXPECT_EQ(db.Scalar("SELECT Count(*) FROM #callers").toInt(), 2);
+
+    // A caller's table dropped in a transaction that is rolled back is the caller's again,
+    // though a procedure ran while it was gone.
+    db.server().BeginTrans();
+    db.Execute("DROP TABLE #callers");
+    db.Execute("Billing..sp_TestEcho 'X', 1");
+    db.server().RollbackTrans();
+    db.Execute("Billing..sp_TestWorkTable 0");
+    EXPECT_EQ(db.Scalar("SELECT Count(*) FROM #callers").toInt(), 2);
 }
 
 }  // namespace

@@ -482,6 +482,7 @@ void EmbeddedServer::invalidateCatalog() {
     m_anywhereBuilt = false;
     m_anywhereTypes.clear();
     m_anywhereTypesBuilt = false;
+    m_temporaryTables.reset();
 }
 
 bool EmbeddedServer::isDatabase(const QString& name) const { return m_dbSet.contains(name.toLower()); }
@@ -748,6 +749,7 @@ void EmbeddedServer::tranRollback() {
     if (m_tranLevel == 0) throw DbError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.");
     m_tranLevel = 0;
     execRaw("ROLLBACK");
+    m_temporaryTables.reset();  // a table made or dropped inside is back as it was
 }
 
 // The connection's own transaction behaves as ADO's over SQL Server: one at a time.
@@ -1157,12 +1159,15 @@ Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& arg
 }
 
 QStringList EmbeddedServer::temporaryTables() {
-    Frame f;
-    Recordset rs;
-    runSql(QStringLiteral("SELECT name FROM temp.sqlite_master WHERE type = 'table'"), f, &rs);
-    QStringList names;
-    for (const auto& row : rs.Rows()) names << row.value(0).toString();
-    return names;
+    if (!m_temporaryTables) {
+        Frame f;
+        Recordset rs;
+        runSql(QStringLiteral("SELECT name FROM temp.sqlite_master WHERE type = 'table'"), f, &rs);
+        QStringList names;
+        for (const auto& row : rs.Rows()) names << row.value(0).toString();
+        m_temporaryTables = names;
+    }
+    return *m_temporaryTables;
 }
 
 void EmbeddedServer::dropTemporaryTablesSince(const QStringList& before) {

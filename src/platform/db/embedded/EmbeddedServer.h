@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <functional>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -131,6 +132,9 @@ private:
     mutable bool m_anywhereBuilt = false;
     mutable QHash<QString, QString> m_anywhereTypes;
     mutable bool m_anywhereTypesBuilt = false;
+    // The temporary tables, as last read: read again only after a change of schema or a
+    // rollback, so that a procedure call costs no look at them when it makes none.
+    std::optional<QStringList> m_temporaryTables;
 };
 
 // Values of SQL Server's declared types, as the embedded server holds them.

@@ -5,6 +5,7 @@
 #include "doctors/commission/clsAccountStatus.h"
 
 #include <cmath>
+#include <random>
 
 namespace ar::test {
 namespace {
@@ -103,6 +104,34 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Payment", 25}, {"DebitWithMedicalFees", 40}, {"BalanceWithMedicalFees", 15}}},
         FiguresCase{"OtherKindsOfLineCountNothing", {{"CR", "PY", "25"}, {"X", "B5", "40"}, {"", "", "7"}}, kAllZero}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The server gives amounts as money: read as values they must give, to the last bit, the
+// figures their text gives, for every kind of line and for amounts rounding either way.
+TEST(AccountFigures, MoneyAmountsGiveTheFiguresOfTheirText) {
+    const QList<QPair<const char*, const char*>> kinds = {{"C", "PY"}, {"C", "PP"}, {"C", "SS"}, {"C", "MN"}, {"C", "DS"},
+                                                          {"D", "MP"}, {"D", "B5"}, {"P", "MD"}, {"P", "MF"}, {"P", "D1"}};
+    QList<qint64> units = {101260, 26750, -50, 49, 15000000, 1234567891, 0, 10050, -26750, 5};
+    std::mt19937_64 random(1213);
+    std::uniform_int_distribution<qint64> any(-50000000, 50000000);
+    for (int i = 0; i < 300; ++i) units << any(random);
+    for (int start = 0; start < units.size(); start += 7) {
+        QList<AccountLine> asText, asMoney;
+        for (int i = start; i < qMin(start + 23, int(units.size())); ++i) {
+            const auto& [drCr, code] = kinds[i % kinds.size()];
+            const Currency amount = Currency::fromUnits(units[i]);
+            asText.append({drCr, code, amount.toString(), std::nullopt});
+            asMoney.append({drCr, code, QString(), amount});
+        }
+        const std::optional<AccountFigures> text = ComputeAccountFigures(asText), money = ComputeAccountFigures(asMoney);
+        ASSERT_TRUE(text && money);
+        for (const char* name : {"CreditWithMedicalFees", "CreditWithoutMedicalFees", "DebitWithMedicalFees", "DebitWithoutMedicalFees",
+                                 "BalanceWithMedicalFees", "BalanceWithoutMedicalFees", "MedicalFeeDebit", "MedicalFeeCredit",
+                                 "MedicalFeeTotal", "Payment", "Deposit", "DebitWithoutPaymentAndDeposit",
+                                 "CreditWithoutPaymentAndDeposit", "Medicare", "CreditWithoutMedicalFeesAndMedicare",
+                                 "DebitWithoutMedicalFeesAndMedicare", "BalanceWithoutMedicalFeesAndMedicare"})
+            EXPECT_EQ(figure(*money, name), figure(*text, name)) << name << " from line " << start;
+    }
+}
 
 TEST(AccountFigures, NoLinesGiveNoFigures) { EXPECT_FALSE(ComputeAccountFigures({}).has_value()); }
 

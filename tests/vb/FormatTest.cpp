@@ -129,6 +129,17 @@ TEST(ValOfFixed, ReadsBackWhatTheFixedTextWouldGive) {
     std::mt19937_64 random(20261213);
     std::uniform_int_distribution<qint64> mills(-100000000, 100000000);
     for (int i = 0; i < 20000; ++i) values.push_back(double(mills(random)) / 1000.0 + double(mills(random)) / 1e9);
+    // Around half a cent, where the figure must come from the decimal digits, and around
+    // the largest amount rounded without them.
+    std::uniform_int_distribution<qint64> cents(-999999999, 999999999);
+    for (int i = 0; i < 2000; ++i)
+        for (double off : {0.0, 1e-10, -1e-10, 1e-9, -1e-9, 1e-8, -1e-8, 1e-7, -1e-7, 1e-6, -1e-6})
+            values.push_back(double(cents(random)) / 100.0 + 0.005 + off);
+    for (double v : {9999999.995, 9999999.994999, 10000000.005, -9999999.995, 0.005, -0.005, 0.015, 1.115, 99.995})
+        values.push_back(v);
+    // Running sums of amounts, as a ledger's lines add up.
+    double sum = 0;
+    for (int i = 0; i < 5000; ++i) values.push_back(sum += double(mills(random) % 100000) / 100.0 + 0.1);
     for (int places : {0, 2, 4})
         for (double v : values) {
             EXPECT_EQ(ValOfFixed(v, places), viaText(v, places)) << v << " to " << places;

@@ -28,8 +28,15 @@ struct LineAmount {
     double rounded = 0;
 };
 
-LineAmount ReadAmount(const QString& text) {
+LineAmount ReadAmount(const AccountLine& line) {
     LineAmount amount;
+    if (line.Money) {
+        // The double its text reads back as, and that rounded to cents as the text would be.
+        amount.plain = line.Money->toDouble();
+        amount.rounded = vb::ValOfFixed(amount.plain, 2);
+        return amount;
+    }
+    const QString& text = line.Amount;
     // An amount that is not a number counts nothing, whichever way it is added.
     if (!vb::IsNumeric(text)) return amount;
     amount.plain = vb::CDbl(text);
@@ -57,7 +64,7 @@ struct Sums {
 void Classify(Sums& s, const AccountLine& line) {
     const QString drCr = TrimUpper(line.DrCr);
     const QString code = TrimUpper(line.RevenueID);
-    const LineAmount a = ReadAmount(line.Amount);
+    const LineAmount a = ReadAmount(line);
     AccountFigures& f = s.f;
     // A credit of the hospital bill (payment, deposit or any other credit) counts in the
     // three credit sums beside its own.
@@ -166,8 +173,12 @@ bool clsAccountStatus::ComputeDebitCreditAndBalance(const QString& AdmissionNumb
             const int amount = rs->FieldIndex(QStringLiteral("Amount"));
             if (rs->RecordCount() > 0 && (drCr < 0 || code < 0 || amount < 0))
                 throw DbError("Item cannot be found in the collection corresponding to the requested name or ordinal.");
-            for (const QVector<QVariant>& row : rs->Rows())
-                lines.append({FieldText(row[drCr]), FieldText(row[code]), FieldText(row[amount])});
+            for (const QVector<QVariant>& row : rs->Rows()) {
+                const QVariant& value = row[amount];
+                if (value.metaType() == QMetaType::fromType<Currency>())
+                    lines.append({FieldText(row[drCr]), FieldText(row[code]), QString(), value.value<Currency>()});
+                else lines.append({FieldText(row[drCr]), FieldText(row[code]), FieldText(value), std::nullopt});
+            }
             rs->Close();
         }
     } catch (...) {

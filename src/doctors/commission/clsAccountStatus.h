@@ -2,6 +2,8 @@
 // The debit, credit and balance figures of one admission's account, computed from the
 // ledger lines the server gives for the admission (with those of the out-patient visit
 // consolidated into it), and kept as properties until the next computation that finds lines.
+#include "platform/vb/Currency.h"
+
 #include <QList>
 #include <QString>
 
@@ -10,11 +12,14 @@
 
 namespace ar {
 
-// One ledger line as the computation reads it: each column as text.
+// One ledger line as the computation reads it: each column as text, except an amount the
+// server gives as money, which is kept as its value (Amount then holds no text) so that
+// hundreds of thousands of lines are not written out and read back.
 struct AccountLine {
     QString DrCr;
     QString RevenueID;
     QString Amount;
+    std::optional<Currency> Money;
 };
 
 // The eighteen computed figures.

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QList>
 
+#include <cmath>
+
 namespace ar::vb {
 
 using detail::DecimalNumber;
@@ -557,7 +559,22 @@ double valOfRounded(DecimalNumber d, int decimals) {
 }
 }  // namespace
 
-double ValOfFixed(double value, int decimals) { return valOfRounded(DecimalNumber::fromDouble(value), decimals); }
+double ValOfFixed(double value, int decimals) {
+    // Cents of an everyday amount, well off a half cent, need no decimal digits: below ten
+    // million the 15 digits Format reads lie within 5e-9 of the value, so a value more than
+    // 1e-5 cent from a half rounds as the double does, and the whole number of cents over
+    // 100 is the double Val reads from the text. Zero keeps the text's sign.
+    if (decimals == 2 && std::fabs(value) < 1e7) {
+        const double cents = std::fabs(value) * 100.0;
+        const double whole = std::floor(cents);
+        const double fraction = cents - whole;
+        if (std::fabs(fraction - 0.5) > 1e-5) {
+            const double rounded = fraction > 0.5 ? whole + 1 : whole;
+            if (rounded != 0) return std::copysign(rounded / 100.0, value);
+        }
+    }
+    return valOfRounded(DecimalNumber::fromDouble(value), decimals);
+}
 
 double ValOfFixed(const QString& numericText, int decimals) {
     DecimalNumber d;

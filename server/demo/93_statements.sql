@@ -4,7 +4,7 @@
 -- unit values.
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr) VALUES ('26019', '100022', 'C1001AR', 'LB', 'CBC', 1, 350.00, 'CLERK', '08/27/2026 09:10', '101', 'D')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr) VALUES ('26019', '100022', 'C1001AR', 'LB', 'URINALYSIS', 1, 150.00, 'CLERK', '08/27/2026 09:10', '101', 'D')
-INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr) VALUES ('26019', '100022', 'C1002AR', 'XR', 'CHEST PA', 1, 600.00, 'DEMO', '08/27/2026 11:40', '101', 'D')
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr) VALUES ('26019', '100022', 'C1002AR', 'XR', 'XR001', 1, 600.00, 'DEMO', '08/27/2026 11:40', '101', 'D')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr) VALUES ('26019', '100022', 'C1003AR', 'PH', 'CEFUROXIME 750MG', 6, 1380.00, 'CLERK', '08/27/2026 15:00', '101', 'D')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr) VALUES ('26019', '100022', 'C1004AR', 'US', 'WHOLE ABDOMEN', 1, 1800.00, 'DEMO', '08/28/2026 08:20', '101', 'D')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr) VALUES ('26019', '100022', 'C1005AR', 'PH', 'PARACETAMOL 500MG', 10, 45.00, 'CLERK', '08/28/2026 10:00', '101', 'D')

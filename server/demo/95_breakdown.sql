@@ -17,7 +17,7 @@ INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID,
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LocationID, LGRP) VALUES ('26040', '100008', 'C4002AR', 'PH', 'PARACETAMOL 500MG', 10, 45.00, 'CLERK', '11/02/2026 18:00', '102', 'D', 'PHARM', 'H')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LocationID, LGRP) VALUES ('26040', '100008', 'C4002AR', 'PH', 'PARACETAMOL 500MG', 2, 9.00, 'CLERK', '11/03/2026 08:00', '102', 'C', 'PHARM', 'H')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) VALUES ('26040', '100008', 'C4003AR', 'LB', 'CBC', 1, 350.00, 'DEMO', '11/03/2026 09:10', '102', 'D', 'H')
-INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) VALUES ('26040', '100008', 'C4004AR', 'XR', 'CHEST PA', 1, 600.00, 'DEMO', '11/03/2026 11:40', '102', 'D', 'H')
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) VALUES ('26040', '100008', 'C4004AR', 'XR', 'XR001', 1, 600.00, 'DEMO', '11/03/2026 11:40', '102', 'D', 'H')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) VALUES ('26040', '100008', 'C4005AR', 'OR', NULL, 1, 12000.00, 'DEMO', '11/03/2026 14:00', '102', 'D', 'H')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) VALUES ('26040', '100008', 'C4006AR', 'RN', NULL, 1, 500.00, 'DEMO', '11/04/2026 10:00', '102', 'D', 'H')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) VALUES ('26040', '100008', NULL, 'MD', 'D002', 1, 8000.00, 'DEMO', '11/05/2026 09:00', '102', 'P', 'F')
@@ -28,4 +28,4 @@ INSERT INTO Billing..tbBillDiscountDetails (IDNum, PatientType, DiscountCode, De
 
 -- The HMO marks of its lines: the room for the HMO, the x-ray locked.
 INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, TransDate, Quantity, Amount, isHMO) VALUES ('26040', 'RB1102', 'RM', '102', '11/05/2026 08:00', 3, 4500.00, '1')
-INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, TransDate, Quantity, Amount, isHMO) VALUES ('26040', 'C4004AR', 'XR', 'CHEST PA', '11/03/2026 11:40', 1, 600.00, '2')
+INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, TransDate, Quantity, Amount, isHMO) VALUES ('26040', 'C4004AR', 'XR', 'XR001', '11/03/2026 11:40', 1, 600.00, '2')

@@ -8,7 +8,7 @@ INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmD
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) VALUES ('26042', '100008', 'RB1119', 'RM', '102', 3, 4500.00, 'DEMO', '11/19/2026 08:00', '102', 'D', 'H')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LocationID, LGRP) VALUES ('26042', '100008', 'C4201AR', 'PH', 'CEFUROXIME 750MG', 6, 1380.00, 'CLERK', '11/16/2026 16:00', '102', 'D', 'PHARM', 'H')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) VALUES ('26042', '100008', 'C4202AR', 'LB', 'CBC', 1, 350.00, 'DEMO', '11/17/2026 09:10', '102', 'D', 'H')
-INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) VALUES ('26042', '100008', 'C4203AR', 'XR', 'CHEST PA', 1, 600.00, 'DEMO', '11/17/2026 11:40', '102', 'D', 'H')
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) VALUES ('26042', '100008', 'C4203AR', 'XR', 'XR001', 1, 600.00, 'DEMO', '11/17/2026 11:40', '102', 'D', 'H')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) VALUES ('26042', '100008', NULL, 'MD', 'D002', 1, 5000.00, 'DEMO', '11/19/2026 09:00', '102', 'P', 'F')
 
 INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount, UserID,

@@ -2,6 +2,7 @@
 #include "shell/GridColumns.h"
 
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
 
 namespace ar {
 
@@ -27,8 +28,21 @@ int RecordsetModel::rowCount(const QModelIndex& parent) const { return parent.is
 
 int RecordsetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }
 
+void RecordsetModel::SetColumnFormat(const QString& field, const QString& pattern) {
+    m_formats.insert(field.toLower(), pattern);
+    if (!m_rows.isEmpty()) emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, int(m_columns.size()) - 1));
+}
+
 QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    if (!index.isValid()) return {};
+    const auto format = m_formats.constFind(m_columns.value(index.column()).toLower());
+    const bool formatted = format != m_formats.constEnd();
+    if (role == Qt::TextAlignmentRole && formatted) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
+    if (formatted) {
+        const QVariant& value = m_rows.value(index.row()).value(index.column());
+        if (!value.isNull() && vb::IsNumeric(value)) return vb::Format(value, *format);
+    }
     return Text(index.row(), index.column());
 }
 

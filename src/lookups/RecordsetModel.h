@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 
 namespace ar {
 
@@ -16,6 +17,9 @@ public:
     // Shows the rows of `rs` (a closed or empty recordset shows its fields without rows).
     void SetRecordset(const Recordset& rs);
     void Clear();
+    // Shows the values of one column through a VB format pattern ("#,##0.00"), right
+    // aligned, as amounts are shown; Text keeps the plain value.
+    void SetColumnFormat(const QString& field, const QString& pattern);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,6 +32,7 @@ public:
 private:
     QStringList m_columns;
     QVector<QVector<QVariant>> m_rows;
+    QHash<QString, QString> m_formats;  // field name in lower case -> pattern
 };
 
 // The text a grid shows for a value: numbers in VB's general form, null as empty.

@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -148,6 +149,7 @@ INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AttendingDr1) VALUES ('2700
 
 TEST_F(CommissionTest, ARunTagsRecordsAndReportsTheFullyPaidExaminationsUnderTheNextNumber) {
     open([&](frmCommission& w) {
+        EXPECT_EQ(w.focusWidget(), w.txtPassword);  // nothing runs before the password
         unlock(w);
         EXPECT_EQ(w.DTPicker1->date(), QDate(2026, 11, 1));
         EXPECT_EQ(w.DTPicker2->date(), QDate(2026, 11, 30));
@@ -158,7 +160,15 @@ TEST_F(CommissionTest, ARunTagsRecordsAndReportsTheFullyPaidExaminationsUnderThe
         EXPECT_EQ(w.CommissionControlNum(), 42);
         EXPECT_EQ(w.ListedRows(), 7);
         EXPECT_EQ(w.ListedAdmission(1), "27001");
+        // The list shows its amounts as amounts, and the plain value to whoever reads it.
+        const int amount = 6;
+        ASSERT_EQ(w.grid1->model()->headerData(amount, Qt::Horizontal).toString(), "Amount");
+        EXPECT_EQ(w.grid1->model()->index(0, amount).data().toString(), "450.00");
+        EXPECT_EQ(w.grid1->model()->index(0, amount).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+        EXPECT_EQ(w.grid1->model()->index(0, 0).data(Qt::TextAlignmentRole), QVariant());
     });
+    // A new opening shows no earlier run's list.
+    open([&](frmCommission& w) { EXPECT_EQ(w.ListedRows(), 0); });
     EXPECT_EQ(workTable(), QStringList({"27001", "27002", "27004", "27005", "27005", "27005"}));
     EXPECT_EQ(tagged("0000000042"), QStringList({"27001", "27002", "27004", "27005", "27005", "27005"}));
     EXPECT_EQ(counter(), "0000000042");
@@ -490,6 +500,7 @@ TEST_F(CommissionTest, ReprintFindsARunAndPrintsItAgain) {
         w.cmdCancel->click();
         EXPECT_EQ(w.cmdPrint->text(), "&Find");
         EXPECT_TRUE(w.txtControlNum->isEnabled());
+        EXPECT_EQ(w.focusWidget(), w.txtControlNum);
         EXPECT_TRUE(w.txtControlNum->text().isEmpty());
         EXPECT_TRUE(w.lblDateRange->text().isEmpty());
         EXPECT_TRUE(w.pic2->isVisible());

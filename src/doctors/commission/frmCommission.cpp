@@ -13,6 +13,7 @@
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
 #include "shell/Globals.h"
+#include "shell/GridColumns.h"
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
 #include "shell/ReportOutput.h"
@@ -179,7 +180,10 @@ frmCommission::frmCommission() {
         steps->addWidget(box, i + 1, 0);
         steps->addWidget(lbl.last(), i + 1, 1);
     }
-    newGrid->addLayout(steps, 3, 0, 1, 4);
+    // A wider window widens the captions and the list, not the gaps between the boxes.
+    steps->setColumnStretch(1, 1);
+    newGrid->addLayout(steps, 3, 0, 1, 5);
+    newGrid->setColumnStretch(4, 1);
 
     ani1 = new QProgressBar(pic1);
     ani1->setObjectName(QStringLiteral("ani1"));
@@ -187,8 +191,8 @@ frmCommission::frmCommission() {
     ani1->setTextVisible(false);
     pb1 = new QProgressBar(pic1);
     pb1->setObjectName(QStringLiteral("pb1"));
-    newGrid->addWidget(ani1, 4, 0, 1, 4);
-    newGrid->addWidget(pb1, 5, 0, 1, 4);
+    newGrid->addWidget(ani1, 4, 0, 1, 5);
+    newGrid->addWidget(pb1, 5, 0, 1, 5);
 
     m_list = new RecordsetModel(this);
     grid1 = new QTableView(pic1);
@@ -197,7 +201,9 @@ frmCommission::frmCommission() {
     grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid1->verticalHeader()->setVisible(false);
     grid1->setMinimumHeight(160);
-    newGrid->addWidget(grid1, 6, 0, 1, 4);
+    grid1->setWordWrap(false);
+    m_list->SetColumnFormat(QStringLiteral("Amount"), QStringLiteral("#,##0.00"));
+    newGrid->addWidget(grid1, 6, 0, 1, 5);
 
     auto* newButtons = new QHBoxLayout;
     cmdNext = button(pic1, QStringLiteral("cmdNext"), QStringLiteral("&Process"));
@@ -207,7 +213,7 @@ frmCommission::frmCommission() {
     newButtons->addStretch();
     newButtons->addWidget(cmdNext);
     newButtons->addWidget(cmdExit);
-    newGrid->addLayout(newButtons, 7, 0, 1, 4);
+    newGrid->addLayout(newButtons, 7, 0, 1, 5);
     outer->addWidget(pic1);
 
     // Reprint.
@@ -316,7 +322,9 @@ void frmCommission::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     Load();
-    if (Combo1->isEnabled()) Combo1->setFocus();
+    // Nothing can run before the password: a new opening starts in its box.
+    if (txtPassword->isVisible()) txtPassword->setFocus();
+    else if (Combo1->isEnabled()) Combo1->setFocus();
 }
 
 void frmCommission::Load() {
@@ -339,6 +347,8 @@ void frmCommission::Load() {
     pb1->setVisible(false);
     ani1->setVisible(false);
     m_nextBalanceRow = 0;
+    // A new opening shows no earlier run's list.
+    m_list->Clear();
     SelectTab(0);
 }
 
@@ -514,6 +524,7 @@ void frmCommission::SelectCommissionTransactions() {
         return;
     }
     m_list->SetRecordset(*rs);
+    FitColumnsToContent(grid1);
     MarkStep(2, true);
     rs->Close();
     StopAnimation();
@@ -687,6 +698,7 @@ void frmCommission::cmdCancel_Click() {
         txtControlNum->clear();
         cmdPrint->setText(QStringLiteral("&Find"));
         for (QLabel* l : {lblIssueDate, lblIssueTime, lblDepartment, lblDateRange}) l->clear();
+        txtControlNum->setFocus();
         return;
     }
     SelectTab(0);

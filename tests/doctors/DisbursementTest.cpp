@@ -31,7 +31,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 namespace ar::test {
 namespace {
@@ -184,6 +186,9 @@ void expectArrangement(frmPerDoctorPerOR& w, const ArrangementCase& c, const std
     EXPECT_EQ(w.cmdView->text(), c.viewCaption);
     EXPECT_EQ(w.cmdViewCard->text(), c.cardCaption);
     EXPECT_EQ(w.cmdCheckView->text(), c.checkCaption);
+    // The page tabs fit the window: their bar's scroll arrows are the bar's own business,
+    // never shown by the arrangement.
+    for (QToolButton* arrow : w.SSTab1->tabBar()->findChildren<QToolButton*>()) EXPECT_TRUE(arrow->isHidden()) << arrow->objectName().toStdString();
 }
 
 class DisbursementModes : public DisbursementTest, public ::testing::WithParamInterface<ArrangementCase> {};

@@ -29,7 +29,7 @@ BEGIN
 
     SELECT l.TransDate, l.TransDay, l.BankAccount, l.ItemID, l.DoctorName, l.IDNum, l.PxName, l.RefNum, l.Amount,
            l.WithholdingTax, l.WTax, l.Percentage AS CardPercentage, l.Percentage AS CheckPercentage,
-           l.Amount - l.WTax - l.Charge AS NetAmount,
+           l.Charge, l.Amount - l.WTax - l.Charge AS NetAmount,
            l.PayDate AS CardDate, l.PayDate AS CheckDate, l.ClearingDays AS CardDay, l.ClearingDays AS CheckDay,
            l.Remarks AS CardRemarks, l.Remarks AS CheckRemarks, l.CardNumber, l.CheckNumber, l.Bank
     FROM (SELECT f.TransDate, Convert(datetime, Convert(varchar(10), f.TransDate, 101)) AS TransDay,

@@ -15,6 +15,7 @@
 #include "shell/ReportOutput.h"
 #include "shell/ctlGrid.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -391,10 +393,13 @@ void frmPerDoctorPerOR::buildHiddenGroups() {
 void frmPerDoctorPerOR::snapshotDesign() {
     for (QWidget* w : findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
-        bool insideGrid = false;
+        // The parts of a grid, a tab bar (its scroll arrows), a spin box or a list box are
+        // theirs to show and hide, not the window's design.
+        bool insidePart = false;
         for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
-            if (qobject_cast<ctlGrid*>(p)) insideGrid = true;
-        if (insideGrid) continue;
+            if (qobject_cast<ctlGrid*>(p) || qobject_cast<QTabBar*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p))
+                insidePart = true;
+        if (insidePart) continue;
         auto* b = qobject_cast<QAbstractButton*>(w);
         m_design.append({w, w->isHidden(), w->isEnabled(), b ? b->text() : QString(), b && b->isChecked()});
     }

@@ -8,17 +8,19 @@
 #include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QLabel>
-#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace ar {
@@ -99,6 +101,66 @@ TEST_F(QtUiTest, AChildOpenedMaximizedComesBackMaximized) {
     QCoreApplication::processEvents();
     EXPECT_EQ(area->activeSubWindow(), listFrame);
     EXPECT_TRUE(listFrame->isMaximized());
+}
+
+// A maximized window lends its title to the main window; when it closes the main window
+// reads its own title again, with no window controls left in the menu bar.
+TEST_F(QtUiTest, AMaximizedChildThatClosesTakesItsTitleAlong) {
+    QMainWindow main;
+    main.setWindowTitle("Patient Accounts Receivable");
+    main.menuBar()->addMenu("&File");
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(800, 600);
+    main.show();
+    ui().setMdiArea(area);
+
+    auto* list = new QWidget;  // the working list, maximized under every window
+    ui().showChild(list, true);
+    auto* w = new QWidget;
+    w->setWindowTitle("Doctors' Disbursement");
+    ui().showChild(w, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main.windowTitle().contains("Doctors' Disbursement")) << main.windowTitle().toStdString();
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main.windowTitle().contains("Doctors' Disbursement")) << main.windowTitle().toStdString();
+
+    // Opened again, it is maximized with its title as before.
+    ui().showChild(w, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area->activeSubWindow()->isMaximized());
+    EXPECT_TRUE(main.windowTitle().contains("Doctors' Disbursement")) << main.windowTitle().toStdString();
+    delete w;
+    delete list;
+}
+
+// A group shown as the window loads again makes it taller: its frame grows with it instead
+// of squeezing the boxes.
+TEST_F(QtUiTest, AFrameGrowsWithWhatItsWindowShows) {
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(1000, 800);
+    main.show();
+    ui().setMdiArea(area);
+
+    auto* w = new QWidget;
+    auto* layout = new QVBoxLayout(w);
+    layout->addWidget(new QLabel("Report Date"));
+    auto* group = new QLabel("ALL  BANK COPY  LOCAL COPY");
+    group->setMinimumHeight(300);
+    group->hide();
+    layout->addWidget(group);
+    ui().showChild(w);
+    QMdiSubWindow* frame = area->subWindowList().first();
+    w->close();
+    group->show();
+    ui().showChild(w);
+    QCoreApplication::processEvents();
+    EXPECT_GE(frame->height(), frame->sizeHint().height());
+    EXPECT_GE(w->height(), 300);
+    delete w;
 }
 
 TEST_F(QtUiTest, ChildWindowKeepsOneFrameForTheRun) {

@@ -173,8 +173,15 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()
             && !m_frame->isMinimized() && m_frame->isVisible()) {
+            const bool lentTitle = m_frame->isMaximized();
             m_frame->hide();
             bringNextForward();
+            // A maximized frame lends its title to the main window, and takes it back only
+            // when it is restored or closed, not when it is hidden.
+            QWidget* top = m_frame->window();
+            const QString lent = QStringLiteral(" - [%1]").arg(m_frame->windowTitle());
+            if (lentTitle && top && top != m_frame && top->windowTitle().endsWith(lent))
+                top->setWindowTitle(top->windowTitle().chopped(lent.size()));
         }
         return false;
     }
@@ -239,6 +246,11 @@ void Ui::showChild(QWidget* w, bool maximized) {
         frame->showMaximized();
     } else {
         frame->show();
+        // What the window shows may have grown since its frame was sized (a group a menu
+        // command shows as the window loads): the frame grows to show it whole, within
+        // the area.
+        const QSize fits = frame->size().expandedTo(frame->sizeHint()).boundedTo(area->viewport()->size());
+        if (fits != frame->size()) frame->resize(fits.expandedTo(frame->size()));
         widenForTitle(frame, w->windowTitle());
     }
     area->setActiveSubWindow(frame);

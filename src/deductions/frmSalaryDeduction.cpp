@@ -198,6 +198,7 @@ void frmSalaryDeduction::LoadList() {
     m_generated = true;
     Recordset rs = connection->Execute("Billing..VELK_LoadForSalaryDeduction '" + user + "'");
     const int count = rs.RecordCount();
+    m_mdShown.clear();
     if (count > 0) {
         grdList->SetRows(count + 2);
         pbProgress->setMaximum(count);
@@ -233,6 +234,12 @@ void frmSalaryDeduction::grdList_ValidateEntry(bool& cancel) {
 void frmSalaryDeduction::grdList_EntryDone() {
     const int row = grdList->Row();
     if (grdList->Col() == ColHBDeduction) grdList->SetText(row, ColHBDeduction, FormatAmountText(grdList->GetText(row, ColHBDeduction), 2));
+    // Save posts the doctors' deductions the dialog recorded, never a typed figure: the cell
+    // goes back to what the dialog handed back, so that it shows what Save will post.
+    if (grdList->Col() == ColMDDeduction) {
+        const QString admission = vb::Trim(grdList->GetText(row, ColIDNum));
+        grdList->SetText(row, ColMDDeduction, admission.isEmpty() ? QString() : amountCell(m_mdShown.value(admission, 0)));
+    }
 }
 
 void frmSalaryDeduction::grdList_CellRequest() {
@@ -244,7 +251,10 @@ void frmSalaryDeduction::grdList_CellRequest() {
     dialog.PatientName(grdList->GetText(row, ColPxName));
     ui().showModal(&dialog);
     // Only a saved dialog recorded deductions; after Cancel the cell keeps what it showed.
-    if (dialog.Saved()) grdList->SetText(row, ColMDDeduction, vb::Format(Currency(m_deductionMD), QStringLiteral("#,##0.00")));
+    if (dialog.Saved()) {
+        m_mdShown.insert(vb::Trim(grdList->GetText(row, ColIDNum)), m_deductionMD);
+        grdList->SetText(row, ColMDDeduction, vb::Format(Currency(m_deductionMD), QStringLiteral("#,##0.00")));
+    }
 }
 
 int frmSalaryDeduction::RowOutOfRange() const {

@@ -6,6 +6,7 @@
 // doctor's fee. Save posts one salary-deduction credit ("SD") per admission and has the
 // server post the doctors' deductions the dialog recorded, all in one transaction.
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -85,6 +86,8 @@ private:
     QString m_periodDate;
     double m_deductionMD = 0;
     bool m_generated = false;  // a Generate ran since the window opened
+    // What each admission's doctors' dialog handed back, the only MD Deduction Save posts.
+    QHash<QString, double> m_mdShown;
     bool m_loaded = false;
     FocusLeaveChecks* m_checks = nullptr;
 };

@@ -233,6 +233,9 @@ ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent) {
     vh->setFixedWidth(kDefaultColWidthPx);
     connect(hh, &QHeaderView::sectionResized, this, [this] { placeEntry(); });
     connect(vh, &QHeaderView::sectionResized, this, [this] { placeEntry(); });
+    // The leading cell of a row picks the row, as a click on one of its locked cells does:
+    // the lists of lines to exclude or post are read by their current row.
+    vh->viewport()->installEventFilter(this);
 
     // The corner shows cell (0, 0), the "#" of a numbered grid.
     m_corner = grdGrid->findChild<QAbstractButton*>();
@@ -979,6 +982,26 @@ bool ctlGrid::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
         }
+    }
+
+    if (watched == grdGrid->verticalHeader()->viewport() && type == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !grdGrid->isEnabled()) return true;
+        const int section = grdGrid->verticalHeader()->logicalIndexAt(mouse->position().toPoint());
+        if (section < 0) return true;
+        if (m_editing) {
+            const Commit result = commitEntry();
+            if (result == Commit::Refused) {
+                refuseLeaving(false);
+                return true;
+            }
+            if (result == Commit::Stored) hideEntry();
+        }
+        m_row = section + 1;
+        m_firstFocus = false;
+        syncView();
+        grdGrid->setFocus(Qt::MouseFocusReason);
+        return true;
     }
 
     if (watched == m_corner && type == QEvent::Paint) {

@@ -414,6 +414,16 @@ TEST(ctlGridMove, MouseClickPlacesTheBoxOnTheCell) {
     EXPECT_FALSE(h.entryOpen());
     EXPECT_TRUE(h.grid->grdGrid->hasFocus());
     EXPECT_EQ(h.grid->Row(), 3);
+
+    // A row's leading cell picks the row and opens nothing; an open entry is stored first.
+    h.click(1, 2);
+    h.type(QStringLiteral("kept"));
+    QHeaderView* leading = h.grid->grdGrid->verticalHeader();
+    QTest::mouseClick(leading->viewport(), Qt::LeftButton, {}, QPoint(leading->width() / 2, leading->sectionViewportPosition(1) + 2));
+    EXPECT_EQ(h.grid->Row(), 2);
+    EXPECT_EQ(h.grid->Col(), 2);
+    EXPECT_FALSE(h.entryOpen());
+    EXPECT_EQ(h.grid->GetText(1, 2), QStringLiteral("kept"));
 }
 
 TEST(ctlGridMove, TheGridsFirstFocusOpensTheBoxAndLeavingClosesIt) {

@@ -836,20 +836,24 @@ bool ctlGrid::gridKey(QKeyEvent* key) {
     return true;
 }
 
+bool ctlGrid::storeEntryBeforeClick() {
+    if (!m_editing) return true;
+    const Commit result = commitEntry();
+    if (result == Commit::Refused) {
+        refuseLeaving(false);
+        return false;
+    }
+    if (result == Commit::Stored) hideEntry();
+    return true;
+}
+
 bool ctlGrid::viewportMouse(QMouseEvent* mouse) {
     if (!grdGrid->isEnabled()) return true;  // filters see the events of a disabled grid too
     if (mouse->type() == QEvent::MouseMove) return mouse->buttons() != Qt::NoButton;
     if (mouse->type() == QEvent::MouseButtonRelease) return true;
     if (mouse->button() != Qt::LeftButton) return true;
-    if (m_editing) {
-        // The click did not take the focus from the box (an inactive window, say).
-        const Commit result = commitEntry();
-        if (result == Commit::Refused) {
-            refuseLeaving(false);
-            return true;
-        }
-        if (result == Commit::Stored) hideEntry();
-    }
+    // The click did not take the focus from an open box (an inactive window, say).
+    if (!storeEntryBeforeClick()) return true;
     const QModelIndex index = grdGrid->indexAt(mouse->position().toPoint());
     if (!index.isValid()) return true;
     m_row = index.row() + 1;
@@ -988,15 +992,7 @@ bool ctlGrid::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton || !grdGrid->isEnabled()) return true;
         const int section = grdGrid->verticalHeader()->logicalIndexAt(mouse->position().toPoint());
-        if (section < 0) return true;
-        if (m_editing) {
-            const Commit result = commitEntry();
-            if (result == Commit::Refused) {
-                refuseLeaving(false);
-                return true;
-            }
-            if (result == Commit::Stored) hideEntry();
-        }
+        if (section < 0 || !storeEntryBeforeClick()) return true;
         m_row = section + 1;
         m_firstFocus = false;
         syncView();

@@ -141,6 +141,9 @@ private:
     void onEnterKey();
     void onBrowseClicked();
     void refuseLeaving(bool swallowClick);
+    // A click elsewhere in the grid stores what the open box holds: false when the entry
+    // is refused and the click must do nothing more.
+    bool storeEntryBeforeClick();
     bool filterEntryKey(QKeyEvent* key);
     bool gridKey(QKeyEvent* key);
     bool viewportMouse(QMouseEvent* mouse);

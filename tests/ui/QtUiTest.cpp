@@ -39,6 +39,17 @@ protected:
         ui().setAppTitle("Receivables");
     }
     void TearDown() override { setUi(nullptr); }
+
+    // The main window of the frame with its work area, shown at `size` (the default when
+    // empty), and the area given to the Ui for the child windows.
+    static QMdiArea* showWorkArea(QMainWindow& main, QSize size = {}) {
+        auto* area = new QMdiArea;
+        main.setCentralWidget(area);
+        if (size.isValid()) main.resize(size);
+        main.show();
+        ui().setMdiArea(area);
+        return area;
+    }
 };
 
 // -------------------------------------------------------------------------------------------
@@ -81,13 +92,9 @@ TEST_F(QtUiTest, ModalLoopEndsWhenTheWindowIsDeleted) {
 // The working list, opened maximized, is maximized again when a window shown over it closes.
 TEST_F(QtUiTest, AChildOpenedMaximizedComesBackMaximized) {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.resize(800, 600);
-    main.show();
+    QMdiArea* area = showWorkArea(main, {800, 600});
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    ui().setMdiArea(area);
 
     auto* list = new QWidget;
     auto* registration = new QWidget;
@@ -109,11 +116,7 @@ TEST_F(QtUiTest, AMaximizedChildThatClosesTakesItsTitleAlong) {
     QMainWindow main;
     main.setWindowTitle("Patient Accounts Receivable");
     main.menuBar()->addMenu("&File");
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.resize(800, 600);
-    main.show();
-    ui().setMdiArea(area);
+    QMdiArea* area = showWorkArea(main, {800, 600});
 
     auto* list = new QWidget;  // the working list, maximized under every window
     ui().showChild(list, true);
@@ -139,11 +142,7 @@ TEST_F(QtUiTest, AMaximizedChildThatClosesTakesItsTitleAlong) {
 // of squeezing the boxes.
 TEST_F(QtUiTest, AFrameGrowsWithWhatItsWindowShows) {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.resize(1000, 800);
-    main.show();
-    ui().setMdiArea(area);
+    QMdiArea* area = showWorkArea(main, {1000, 800});
 
     auto* w = new QWidget;
     auto* layout = new QVBoxLayout(w);
@@ -165,10 +164,7 @@ TEST_F(QtUiTest, AFrameGrowsWithWhatItsWindowShows) {
 
 TEST_F(QtUiTest, ChildWindowKeepsOneFrameForTheRun) {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.show();
-    ui().setMdiArea(area);
+    QMdiArea* area = showWorkArea(main);
 
     auto* w = new QWidget;
     w->setWindowTitle("Aging of Accounts");
@@ -218,11 +214,7 @@ TEST_F(QtUiTest, ChildWindowWithoutMdiAreaIsAWindowOfItsOwn) {
 // a wide window keeps its width.
 TEST_F(QtUiTest, AWindowNarrowerThanItsTitleIsWidened) {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.resize(1200, 800);
-    main.show();
-    ui().setMdiArea(area);
+    QMdiArea* area = showWorkArea(main, {1200, 800});
     const QString title = "Update Account Charged in Pharmacy/CSR";
     const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
 

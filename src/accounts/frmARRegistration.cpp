@@ -9,6 +9,7 @@
 #include "platform/components/clsPatientSearch.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/MaskedDateEdit.h"
 #include "shell/ModKeys.h"
@@ -43,6 +44,7 @@ QDateEdit* datePicker(const QString& name) {
     auto* picker = new QDateEdit;
     picker->setObjectName(name);
     picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    SelectClickedDatePart(picker);
     return picker;
 }
 

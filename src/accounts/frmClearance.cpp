@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/ReportOutput.h"
 #include "shell/clsPatientList.h"
@@ -24,13 +25,6 @@ namespace ar {
 
 namespace {
 
-QDateEdit* datePicker(QWidget* parent, const char* name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
 
 QTimeEdit* timePicker(QWidget* parent, const char* name) {
     auto* picker = new QTimeEdit(parent);
@@ -63,7 +57,7 @@ frmClearance::frmClearance() {
     layout->addWidget(heading);
 
     auto* grid = new QGridLayout;
-    dtpDate = datePicker(this, "dtpDate");
+    dtpDate = NewDatePicker(this, QStringLiteral("dtpDate"));
     txtTime = timePicker(this, "txtTime");
     grid->addWidget(new QLabel(QStringLiteral("Date")), 0, 0);
     grid->addWidget(dtpDate, 0, 1);
@@ -74,7 +68,7 @@ frmClearance::frmClearance() {
     grid->addWidget(new QLabel(QStringLiteral("Remarks")), 1, 0);
     grid->addWidget(txtClearanceRemark, 1, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("The patient can stay in his/her room until:")), 2, 0, 1, 4);
-    dtpRoomDate = datePicker(this, "dtpRoomDate");
+    dtpRoomDate = NewDatePicker(this, QStringLiteral("dtpRoomDate"));
     dtpRoomTime = timePicker(this, "dtpRoomTime");
     grid->addWidget(dtpRoomDate, 3, 1);
     grid->addWidget(dtpRoomTime, 3, 3);

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
@@ -54,14 +55,6 @@ const MakerColumn kMakerColumns[kMakerCols] = {
     {"EMPLOYER'S TEL. NO.", 1500},
     {"REMARKS", 4000},
 };
-
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
 
 // A stored amount or rate as the loader shows it: its plain text, "0" for a null.
 QString storedNumber(const Recordset& rs, const QString& column) {
@@ -115,8 +108,8 @@ void frmPromisory::buildWindow() {
     // The note.
     auto* note = new QGridLayout;
     txtPN = NewLineEdit(this, QStringLiteral("txtPN"), 8);
-    dtpNoticeDate = datePicker(this, QStringLiteral("dtpNoticeDate"));
-    dtpDueDate = datePicker(this, QStringLiteral("dtpDueDate"));
+    dtpNoticeDate = NewDatePicker(this, QStringLiteral("dtpNoticeDate"));
+    dtpDueDate = NewDatePicker(this, QStringLiteral("dtpDueDate"));
     txtCollateral = NewLineEdit(this, QStringLiteral("txtCollateral"));
     txtTermofPayment = NewLineEdit(this, QStringLiteral("txtTermofPayment"));
     txtRemarks = new QTextEdit(this);
@@ -246,7 +239,7 @@ void frmPromisory::buildWindow() {
     for (int i = 0; i < 7; ++i) {
         txtDescription[size_t(i)] = NewLineEdit(this, QStringLiteral("txtDescription_%1").arg(i));
         txtSAmount[size_t(i)] = NewLineEdit(this, QStringLiteral("txtSAmount_%1").arg(i));
-        txtSDate[size_t(i)] = datePicker(this, QStringLiteral("txtSDate%1").arg(i + 1));
+        txtSDate[size_t(i)] = NewDatePicker(this, QStringLiteral("txtSDate%1").arg(i + 1));
         lines->addWidget(txtDescription[size_t(i)], i + 1, 0);
         lines->addWidget(txtSAmount[size_t(i)], i + 1, 1);
         lines->addWidget(txtSDate[size_t(i)], i + 1, 2);

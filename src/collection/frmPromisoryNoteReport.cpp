@@ -3,6 +3,7 @@
 #include "accounts/AccountWindowKit.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
@@ -53,10 +54,7 @@ frmPromisoryNoteReport::frmPromisoryNoteReport() {
     }
     period->addWidget(options, 0, 0, 1, 3);
     for (int i = 0; i < 2; ++i) {
-        dtpPeriod[size_t(i)] = new QDateEdit(this);
-        dtpPeriod[size_t(i)]->setObjectName(QStringLiteral("dtpPeriod_%1").arg(i));
-        dtpPeriod[size_t(i)]->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        dtpPeriod[size_t(i)]->setCalendarPopup(true);
+        dtpPeriod[size_t(i)] = NewDatePicker(this, QStringLiteral("dtpPeriod_%1").arg(i));
     }
     period->addWidget(dtpPeriod[0], 1, 0);
     period->addWidget(new QLabel(QStringLiteral("to")), 1, 1);

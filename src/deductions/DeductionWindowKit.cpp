@@ -2,6 +2,7 @@
 
 #include "accounts/AccountWindowKit.h"
 #include "platform/components/clsCurrentUser.h"
+#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 
 #include <QApplication>
@@ -13,13 +14,7 @@
 
 namespace ar {
 
-QDateEdit* NewPeriodPicker(QWidget* parent, const QString& name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
+QDateEdit* NewPeriodPicker(QWidget* parent, const QString& name) { return NewDatePicker(parent, name); }
 
 HandOverPanel NewHandOverPanel(QWidget* parent) {
     HandOverPanel p;

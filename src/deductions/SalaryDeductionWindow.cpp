@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 #include "shell/ctlGrid.h"
@@ -88,10 +89,7 @@ SalaryDeductionWindow::SalaryDeductionWindow(SalaryDeductionSetup setup) : m_set
     txtRoom = NewDisabledLineEdit(info, QStringLiteral("txtRoom"));
     txtOriginalRoom = NewLineEdit(info, QStringLiteral("txtOriginalRoom"));
     cmdSearch = NewFindButton(QStringLiteral("cmdSearch"));
-    dtpReportDate = new QDateEdit(info);
-    dtpReportDate->setObjectName(QStringLiteral("dtpReportDate"));
-    dtpReportDate->setCalendarPopup(true);
-    dtpReportDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtpReportDate = NewDatePicker(info, QStringLiteral("dtpReportDate"));
     AddLabelledField(ig, 0, 0, QStringLiteral("Hosp. #"), txtHospNum);
     AddLabelledField(ig, 0, 2, QStringLiteral("Adm. #"), txtIDNum);
     AddLabelledField(ig, 0, 4, QStringLiteral("Account #"), txtAccount[0]);

@@ -5,6 +5,7 @@
 #include "platform/components/clsCurrentUser.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/SignedInUser.h"
 #include "shell/ModAmounts.h"
@@ -52,13 +53,6 @@ qint64 cents(double value) { return std::llround(value * 100); }
 
 QString signedInEmployee() { return SignedInEmployeeCode(); }
 
-QDateEdit* newDatePicker(const QString& name) {
-    auto* picker = new QDateEdit;
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    return picker;
-}
 
 QLineEdit* newReadOnly(QWidget* parent, const QString& name) {
     QLineEdit* box = NewLineEdit(parent, name);
@@ -115,7 +109,7 @@ frmAllocationPayment::frmAllocationPayment() {
     cmdRemark = NewFindButton(QStringLiteral("cmdRemark"));
     txtModeOfPayment = newReadOnly(this, QStringLiteral("txtModeOfPayment"));
     lblModeOfPayment = new QLabel(QStringLiteral("Mode of Payment"));
-    dtpORDate = newDatePicker(QStringLiteral("dtpORDate"));
+    dtpORDate = NewDatePicker(nullptr, QStringLiteral("dtpORDate"));
     lblORDate = new QLabel(QStringLiteral("OR Date"));
     txtPaymentFor = NewLineEdit(this, QStringLiteral("txtPaymentFor"));
     chkVAT = new QCheckBox(QStringLiteral("With 12% VAT"));
@@ -159,7 +153,7 @@ frmAllocationPayment::frmAllocationPayment() {
     cmdExclude = new QPushButton(QStringLiteral("&Exclude Row"));
     cmdExclude->setObjectName(QStringLiteral("cmdExclude"));
     cmdExclude->setAutoDefault(false);
-    dtpPostingDate = newDatePicker(QStringLiteral("dtpPostingDate"));
+    dtpPostingDate = NewDatePicker(nullptr, QStringLiteral("dtpPostingDate"));
     lblPostingDate = new QLabel(QStringLiteral("Posting Date:"));
     optAR = new QRadioButton(QStringLiteral("AR Professional Fee"));
     optAR->setObjectName(QStringLiteral("optAR"));

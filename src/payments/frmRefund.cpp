@@ -5,6 +5,7 @@
 #include "reports/ReportWindowKit.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 
@@ -23,13 +24,6 @@ namespace ar {
 
 namespace {
 
-QDateEdit* newDatePicker(const QString& name) {
-    auto* picker = new QDateEdit;
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    return picker;
-}
 
 QString fieldText(const Recordset& rs, const char* field) {
     if (rs.Eof()) return {};
@@ -67,8 +61,8 @@ frmRefund::frmRefund() {
     chkSort->setObjectName(QStringLiteral("chkSort"));
     chkDateRange = new QCheckBox(QStringLiteral("With Date Range"));
     chkDateRange->setObjectName(QStringLiteral("chkDateRange"));
-    dtpPeriod[0] = newDatePicker(QStringLiteral("dtpPeriod_0"));
-    dtpPeriod[1] = newDatePicker(QStringLiteral("dtpPeriod_1"));
+    dtpPeriod[0] = NewDatePicker(nullptr, QStringLiteral("dtpPeriod_0"));
+    dtpPeriod[1] = NewDatePicker(nullptr, QStringLiteral("dtpPeriod_1"));
     auto* options = new QGridLayout(fraOptions);
     options->addWidget(chkSort, 0, 0, 1, 2);
     options->addWidget(chkDateRange, 1, 0, 1, 2);

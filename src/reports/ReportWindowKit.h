@@ -4,6 +4,7 @@
 // guard around a run, the export offer of the windows that export straight after opening
 // their report, and the leading amount of an amount box.
 #include "billing/CodePairCheck.h"
+#include "shell/DatePicker.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModErrors.h"
 #include "shell/ReportOutput.h"
@@ -57,8 +58,6 @@ bool CheckCodeNamePair(const CodeNamePair& pair);
 // the look-up runs at once.
 void WireCodeNamePair(FocusLeaveChecks& checks, const CodeNamePair& pair, QPushButton* findButton);
 
-// A date picker under its object name, showing "MM/dd/yyyy" with a calendar to drop down.
-QDateEdit* NewDatePicker(QWidget* parent, const QString& name);
 
 // An option button, a check box and a frame under their object names, with their captions.
 QRadioButton* NewOptionButton(QWidget* parent, const QString& name, const QString& caption);

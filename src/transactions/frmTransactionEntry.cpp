@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
 #include "shell/ModKeys.h"
@@ -47,13 +48,6 @@ QString quoted(const QString& value) { return "'" + EscapeQuotes(value) + "'"; }
 
 QString dateText(const QDateEdit* picker) { return picker->date().toString(QStringLiteral("MM/dd/yyyy")); }
 
-QDateEdit* newDatePicker(QWidget* parent, const QString& name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    return picker;
-}
 
 }  // namespace
 
@@ -81,7 +75,7 @@ frmTransactionEntry::frmTransactionEntry() {
     Frame3 = new QGroupBox(name);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     auto* f3 = new QHBoxLayout(Frame3);
-    dtpORDate = newDatePicker(Frame3, QStringLiteral("dtpORDate"));
+    dtpORDate = NewDatePicker(Frame3, QStringLiteral("dtpORDate"));
     f3->addWidget(new QLabel(QStringLiteral("OR Date:"), Frame3));
     f3->addWidget(dtpORDate);
     ng->addWidget(chkManualOR, 1, 0, 1, 2);
@@ -113,7 +107,7 @@ frmTransactionEntry::frmTransactionEntry() {
     fraManualOR = new QGroupBox(this);
     fraManualOR->setObjectName(QStringLiteral("fraManualOR"));
     auto* fm = new QHBoxLayout(fraManualOR);
-    dtpManualOR = newDatePicker(fraManualOR, QStringLiteral("dtpManualOR"));
+    dtpManualOR = NewDatePicker(fraManualOR, QStringLiteral("dtpManualOR"));
     fm->addWidget(new QLabel(QStringLiteral("Posting Date:"), fraManualOR));
     fm->addWidget(dtpManualOR);
     disburse->addWidget(chkARDisburse);

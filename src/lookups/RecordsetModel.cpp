@@ -36,13 +36,12 @@ void RecordsetModel::SetColumnFormat(const QString& field, const QString& patter
 QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const auto format = m_formats.constFind(m_columns.value(index.column()).toLower());
-    const bool formatted = format != m_formats.constEnd();
-    if (role == Qt::TextAlignmentRole && formatted) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (format == m_formats.constEnd()) return role == Qt::DisplayRole ? QVariant(Text(index.row(), index.column())) : QVariant();
+    const QVariant& value = m_rows.value(index.row()).value(index.column());
+    const bool amount = !value.isNull() && vb::IsNumeric(value);
+    if (role == Qt::TextAlignmentRole && amount) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
-    if (formatted) {
-        const QVariant& value = m_rows.value(index.row()).value(index.column());
-        if (!value.isNull() && vb::IsNumeric(value)) return vb::Format(value, *format);
-    }
+    if (amount || vb::IsDate(value)) return vb::Format(value, *format);
     return Text(index.row(), index.column());
 }
 

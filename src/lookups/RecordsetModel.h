@@ -17,8 +17,8 @@ public:
     // Shows the rows of `rs` (a closed or empty recordset shows its fields without rows).
     void SetRecordset(const Recordset& rs);
     void Clear();
-    // Shows the values of one column through a VB format pattern ("#,##0.00"), right
-    // aligned, as amounts are shown; Text keeps the plain value.
+    // Shows the values of one column through a VB format pattern: amounts ("#,##0.00")
+    // right aligned, dates ("mm/dd/yyyy") as written. Text keeps the plain value.
     void SetColumnFormat(const QString& field, const QString& pattern);
 
     int rowCount(const QModelIndex& parent = {}) const override;

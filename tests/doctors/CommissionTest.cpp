@@ -166,6 +166,10 @@ TEST_F(CommissionTest, ARunTagsRecordsAndReportsTheFullyPaidExaminationsUnderThe
         EXPECT_EQ(w.grid1->model()->index(0, amount).data().toString(), "450.00");
         EXPECT_EQ(w.grid1->model()->index(0, amount).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
         EXPECT_EQ(w.grid1->model()->index(0, 0).data(Qt::TextAlignmentRole), QVariant());
+        const int date = 2;
+        ASSERT_EQ(w.grid1->model()->headerData(date, Qt::Horizontal).toString(), "TransDate");
+        EXPECT_EQ(w.grid1->model()->index(0, date).data().toString(), "11/03/2026");
+        EXPECT_EQ(w.grid1->model()->index(0, date).data(Qt::TextAlignmentRole), QVariant());
     });
     // A new opening shows no earlier run's list.
     open([&](frmCommission& w) { EXPECT_EQ(w.ListedRows(), 0); });

@@ -203,6 +203,7 @@ frmCommission::frmCommission() {
     grid1->setMinimumHeight(160);
     grid1->setWordWrap(false);
     m_list->SetColumnFormat(QStringLiteral("Amount"), QStringLiteral("#,##0.00"));
+    m_list->SetColumnFormat(QStringLiteral("TransDate"), QStringLiteral("mm/dd/yyyy"));
     newGrid->addWidget(grid1, 6, 0, 1, 5);
 
     auto* newButtons = new QHBoxLayout;

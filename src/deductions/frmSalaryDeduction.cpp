@@ -21,11 +21,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace ar {
@@ -113,7 +116,10 @@ frmSalaryDeduction::frmSalaryDeduction() {
     connect(grdList, &ctlGrid::AfterValidate, this, [this] { grdList_EntryDone(); });
     connect(grdList, &ctlGrid::Browse, this, [this] { grdList_CellRequest(); });
     InitListGrid();
-    resize(1100, 520);
+    // Wide enough that every column of the list, MD Deduction last, shows without scrolling.
+    QTableView* view = grdList->grdGrid;
+    const int listWidth = view->horizontalHeader()->length() + view->verticalHeader()->width() + view->verticalScrollBar()->sizeHint().width();
+    resize(qMax(1100, listWidth + 80), 520);
 }
 
 void frmSalaryDeduction::showEvent(QShowEvent* event) {

@@ -9,9 +9,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QTableView>
 
 namespace ar::test {
 namespace {
@@ -111,6 +113,9 @@ TEST_F(SalaryDeductionList, OpensEmptyAtTheSignInDate) {
         EXPECT_EQ(w.grdList->Cols(), 9);
         EXPECT_EQ(w.grdList->GetText(0, W::ColHBDeduction), "HB Deduction");
         EXPECT_FALSE(w.pbProgress->isVisible());
+        // Every column shows, MD Deduction last, without scrolling.
+        QTableView* view = w.grdList->grdGrid;
+        EXPECT_LE(view->horizontalHeader()->length(), view->viewport()->width());
     });
     // Elsewhere the same command opens the payroll-deduction schedules.
     gClientName = "TEST";

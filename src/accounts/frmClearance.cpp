@@ -25,7 +25,6 @@ namespace ar {
 
 namespace {
 
-
 QTimeEdit* timePicker(QWidget* parent, const char* name) {
     auto* picker = new QTimeEdit(parent);
     picker->setObjectName(QString::fromLatin1(name));

@@ -2,19 +2,15 @@
 
 #include "accounts/AccountWindowKit.h"
 #include "platform/components/clsCurrentUser.h"
-#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 
 namespace ar {
-
-QDateEdit* NewPeriodPicker(QWidget* parent, const QString& name) { return NewDatePicker(parent, name); }
 
 HandOverPanel NewHandOverPanel(QWidget* parent) {
     HandOverPanel p;

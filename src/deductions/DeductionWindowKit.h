@@ -5,15 +5,11 @@
 #include <QList>
 #include <QString>
 
-class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QWidget;
 
 namespace ar {
-
-// A date picker under its object name showing "MM/dd/yyyy", with a calendar.
-QDateEdit* NewPeriodPicker(QWidget* parent, const QString& name);
 
 // The hand-over panel: "Admission Info" (Adm. #, Room #, Hosp. #, Account #) and
 // "Patient's Name" (last, first and middle name), all disabled, on a hidden widget.

@@ -8,6 +8,7 @@
 #include "deductions/frmSalaryDeduction.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/ModErrors.h"
 #include "shell/ModKeys.h"
@@ -71,8 +72,8 @@ frmPayrollDeduction::frmPayrollDeduction() {
     layout->addWidget(lblInstruction);
 
     auto* band = new QHBoxLayout;
-    StartDate = NewPeriodPicker(this, QStringLiteral("StartDate"));
-    EndDate = NewPeriodPicker(this, QStringLiteral("EndDate"));
+    StartDate = NewDatePicker(this, QStringLiteral("StartDate"));
+    EndDate = NewDatePicker(this, QStringLiteral("EndDate"));
     band->addWidget(new QLabel(QStringLiteral("Date Start"), this));
     band->addWidget(StartDate);
     band->addWidget(new QLabel(QStringLiteral("Date End"), this));

@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/GridColumns.h"
 #include "shell/ModErrors.h"
@@ -84,8 +85,8 @@ frmPayrollDeductionCancel::frmPayrollDeductionCancel() {
     layout->addWidget(lblTitle);
 
     auto* band = new QGridLayout;
-    StartDate = NewPeriodPicker(this, QStringLiteral("StartDate"));
-    EndDate = NewPeriodPicker(this, QStringLiteral("EndDate"));
+    StartDate = NewDatePicker(this, QStringLiteral("StartDate"));
+    EndDate = NewDatePicker(this, QStringLiteral("EndDate"));
     AddLabelledField(band, 0, 0, QStringLiteral("Date Start"), StartDate);
     AddLabelledField(band, 0, 2, QStringLiteral("Date End"), EndDate);
     txtSearch = NewLineEdit(this, QStringLiteral("txtSearch"));

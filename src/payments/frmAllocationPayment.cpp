@@ -53,7 +53,6 @@ qint64 cents(double value) { return std::llround(value * 100); }
 
 QString signedInEmployee() { return SignedInEmployeeCode(); }
 
-
 QLineEdit* newReadOnly(QWidget* parent, const QString& name) {
     QLineEdit* box = NewLineEdit(parent, name);
     box->setReadOnly(true);

@@ -24,7 +24,6 @@ namespace ar {
 
 namespace {
 
-
 QString fieldText(const Recordset& rs, const char* field) {
     if (rs.Eof()) return {};
     const QVariant value = rs.Fields(QString::fromLatin1(field));

@@ -92,7 +92,6 @@ bool CheckReportPeriod(const QDate& start, const QDate& end, bool endNotAfterTod
 QDate MonthFirstDay(const QDate& date) { return QDate(date.year(), date.month(), 1); }
 QDate MonthLastDay(const QDate& date) { return QDate(date.year(), date.month(), date.daysInMonth()); }
 
-
 QRadioButton* NewOptionButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* button = new QRadioButton(caption, parent);
     button->setObjectName(name);

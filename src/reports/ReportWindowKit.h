@@ -58,7 +58,6 @@ bool CheckCodeNamePair(const CodeNamePair& pair);
 // the look-up runs at once.
 void WireCodeNamePair(FocusLeaveChecks& checks, const CodeNamePair& pair, QPushButton* findButton);
 
-
 // An option button, a check box and a frame under their object names, with their captions.
 QRadioButton* NewOptionButton(QWidget* parent, const QString& name, const QString& caption);
 QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& caption);

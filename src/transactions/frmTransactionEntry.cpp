@@ -48,7 +48,6 @@ QString quoted(const QString& value) { return "'" + EscapeQuotes(value) + "'"; }
 
 QString dateText(const QDateEdit* picker) { return picker->date().toString(QStringLiteral("MM/dd/yyyy")); }
 
-
 }  // namespace
 
 frmTransactionEntry& frmTransactionEntry::instance() {

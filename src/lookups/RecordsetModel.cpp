@@ -14,6 +14,7 @@ void RecordsetModel::SetRecordset(const Recordset& rs) {
     beginResetModel();
     m_columns = rs.Columns();
     m_rows = rs.Rows();
+    resolveColumnFormats();
     endResetModel();
 }
 
@@ -21,6 +22,7 @@ void RecordsetModel::Clear() {
     beginResetModel();
     m_columns.clear();
     m_rows.clear();
+    m_columnFormats.clear();
     endResetModel();
 }
 
@@ -30,18 +32,25 @@ int RecordsetModel::columnCount(const QModelIndex& parent) const { return parent
 
 void RecordsetModel::SetColumnFormat(const QString& field, const QString& pattern) {
     m_formats.insert(field.toLower(), pattern);
+    resolveColumnFormats();
     if (!m_rows.isEmpty()) emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, int(m_columns.size()) - 1));
+}
+
+// Each column's pattern is found once per set of rows, not at every cell painted.
+void RecordsetModel::resolveColumnFormats() {
+    m_columnFormats.clear();
+    for (const QString& column : m_columns) m_columnFormats << m_formats.value(column.toLower());
 }
 
 QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const auto format = m_formats.constFind(m_columns.value(index.column()).toLower());
-    if (format == m_formats.constEnd()) return role == Qt::DisplayRole ? QVariant(Text(index.row(), index.column())) : QVariant();
+    const QString format = m_columnFormats.value(index.column());
+    if (format.isEmpty()) return role == Qt::DisplayRole ? QVariant(Text(index.row(), index.column())) : QVariant();
     const QVariant& value = m_rows.value(index.row()).value(index.column());
     const bool amount = !value.isNull() && vb::IsNumeric(value);
     if (role == Qt::TextAlignmentRole && amount) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
-    if (amount || vb::IsDate(value)) return vb::Format(value, *format);
+    if (amount || vb::IsDate(value)) return vb::Format(value, format);
     return Text(index.row(), index.column());
 }
 

@@ -33,6 +33,8 @@ private:
     QStringList m_columns;
     QVector<QVector<QVariant>> m_rows;
     QHash<QString, QString> m_formats;  // field name in lower case -> pattern
+    QStringList m_columnFormats;        // the pattern of each column of the rows shown, or empty
+    void resolveColumnFormats();
 };
 
 // The text a grid shows for a value: numbers in VB's general form, null as empty.

@@ -174,10 +174,10 @@ bool clsAccountStatus::ComputeDebitCreditAndBalance(const QString& AdmissionNumb
             if (rs->RecordCount() > 0 && (drCr < 0 || code < 0 || amount < 0))
                 throw DbError("Item cannot be found in the collection corresponding to the requested name or ordinal.");
             for (const QVector<QVariant>& row : rs->Rows()) {
-                const QVariant& value = row[amount];
-                if (value.metaType() == QMetaType::fromType<Currency>())
-                    lines.append({FieldText(row[drCr]), FieldText(row[code]), QString(), value.value<Currency>()});
-                else lines.append({FieldText(row[drCr]), FieldText(row[code]), FieldText(value), std::nullopt});
+                AccountLine line{FieldText(row[drCr]), FieldText(row[code]), QString(), std::nullopt};
+                if (row[amount].metaType() == QMetaType::fromType<Currency>()) line.Money = row[amount].value<Currency>();
+                else line.Amount = FieldText(row[amount]);
+                lines.append(std::move(line));
             }
             rs->Close();
         }

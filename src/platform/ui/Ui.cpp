@@ -249,8 +249,8 @@ void Ui::showChild(QWidget* w, bool maximized) {
         // What the window shows may have grown since its frame was sized (a group a menu
         // command shows as the window loads): the frame grows to show it whole, within
         // the area.
-        const QSize fits = frame->size().expandedTo(frame->sizeHint()).boundedTo(area->viewport()->size());
-        if (fits != frame->size()) frame->resize(fits.expandedTo(frame->size()));
+        const QSize fits = frame->size().expandedTo(frame->sizeHint().boundedTo(area->viewport()->size()));
+        if (fits != frame->size()) frame->resize(fits);
         widenForTitle(frame, w->windowTitle());
     }
     area->setActiveSubWindow(frame);

@@ -80,14 +80,18 @@ struct Row {
 
 class Case : public ConformanceTest, public ::testing::WithParamInterface<Row> {};
 
-#define CONFORMANCE_TABLE(Suite, rows)                                                                      \
+// A table of rows checked by `got` (the rows' answers, or the error each one raises).
+#define CONFORMANCE_SUITE(Suite, rows, Check, got)                                                          \
     class Suite : public Case {};                                                                            \
-    TEST_P(Suite, AnswersAsSqlServer) {                                                                      \
+    TEST_P(Suite, Check) {                                                                                   \
         const Row& r = GetParam();                                                                           \
         SCOPED_TRACE(db.server().Translate(r.sql).toStdString());                                            \
-        EXPECT_EQ(answer(r.sql).toStdString(), std::string(r.answer)) << r.sql;                              \
+        EXPECT_EQ(got(r.sql).toStdString(), std::string(r.answer)) << r.sql;                                 \
     }                                                                                                        \
     INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::ValuesIn(rows), [](const auto& info) { return caseName(info.param.name); });
+#define CONFORMANCE_TABLE(Suite, rows) CONFORMANCE_SUITE(Suite, rows, AnswersAsSqlServer, answer)
+// What the server refuses, with its own words: each row's answer is the error text.
+#define REFUSAL_TABLE(Suite, rows) CONFORMANCE_SUITE(Suite, rows, FailsAsSqlServer, error)
 
 // Money, decimals and integers: exact values with T-SQL's result types.
 const Row kNumbers[] = {
@@ -340,24 +344,7 @@ const Row kDecimalScale[] = {
 };
 CONFORMANCE_TABLE(DecimalScale, kDecimalScale)
 
-// What the server refuses, with its own words.
-struct Refusal {
-    const char* name;
-    const char* sql;
-    const char* error;
-};
-
-class RefusalCase : public ConformanceTest, public ::testing::WithParamInterface<Refusal> {};
-
-#define REFUSAL_TABLE(Suite, rows)                                                                          \
-    class Suite : public RefusalCase {};                                                                     \
-    TEST_P(Suite, FailsAsSqlServer) {                                                                        \
-        const Refusal& r = GetParam();                                                                       \
-        EXPECT_EQ(error(r.sql).toStdString(), std::string(r.error)) << r.sql;                                \
-    }                                                                                                        \
-    INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::ValuesIn(rows), [](const auto& info) { return caseName(info.param.name); });
-
-const Refusal kDivideByZero[] = {
+const Row kDivideByZero[] = {
     {"int by zero", "SELECT 1 / 0", "Divide by zero error encountered."},
     {"decimal by zero", "SELECT 1.5 / 0.0", "Divide by zero error encountered."},
     {"money column by a zero expression", "SELECT Amount / (Qty - Qty) FROM tbConfAmount WHERE ID = 1", "Divide by zero error encountered."},
@@ -388,10 +375,14 @@ const Row kServerAnswers[] = {
      "1,1,1,1,1,0,0,0"},
     {"raiserror of low severity lets the batch go on", "RAISERROR('Just so you know.', 10, 1) SELECT 'went on'", "'went on'"},
     {"blank text is zero to int and money", "SELECT CAST('' AS int), CAST(' ' AS money)", "0,$0.0000"},
+    {"the counter idiom sets the column and the variable",
+     "CREATE TABLE #ctr (N int, Last money) INSERT INTO #ctr VALUES (41, 0) DECLARE @n int, @a money "
+     "UPDATE #ctr SET @n = N = N + 1, @a = Last = Last + 0.1 SELECT @n, N, @a FROM #ctr",
+     "42,42,$0.1000"},
 };
 CONFORMANCE_TABLE(ServerAnswers, kServerAnswers)
 
-const Refusal kServerWords[] = {
+const Row kServerWords[] = {
     {"char value longer than its column", "CREATE TABLE #short (Code char(2)) INSERT INTO #short VALUES ('abc')", "String or binary data would be truncated."},
     {"char value longer than its column on update",
      "CREATE TABLE #short2 (Code char(2)) INSERT INTO #short2 VALUES ('a') UPDATE #short2 SET Code = 'abc'", "String or binary data would be truncated."},

@@ -1,6 +1,7 @@
 // The ODBC connection, exercised through the SQLite ODBC driver: the same QODBC code path
 // that carries SQL Server, on a server that needs no setup.
 #include "platform/db/Connection.h"
+#include "platform/vb/Currency.h"
 
 #include <QDate>
 #include <QFile>
@@ -60,6 +61,26 @@ TEST_F(OdbcConnectionTest, RowsComeBackTypedWithNullsInvalidAndNamesInAnyCase) {
     EXPECT_EQ(rs.Text("Age"), "");
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
+}
+
+// Money and decimal columns come back as the exact Currency the embedded server gives,
+// so that a window's sums and formats are the same on either server.
+TEST_F(OdbcConnectionTest, MoneyAndDecimalColumnsComeBackExact) {
+    ConnectionPtr cn = open();
+    cn->Execute("CREATE TABLE tbLedger (Amount DECIMAL(19,4), Rate NUMERIC(9,2), Share DECIMAL(18,6))");
+    cn->Execute("INSERT INTO tbLedger VALUES (0.1, 2.25, 0.333333)");
+    cn->Execute("INSERT INTO tbLedger VALUES (0.2, -2.5, 1)");
+    Recordset rs = cn->Execute("SELECT Amount, Rate, Share FROM tbLedger ORDER BY Amount");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    const QVariant amount = rs.Fields("Amount");
+    ASSERT_EQ(amount.metaType(), QMetaType::fromType<Currency>());
+    EXPECT_EQ(amount.value<Currency>(), Currency::fromUnits(1000));
+    EXPECT_EQ(rs.Fields("Rate").value<Currency>(), Currency::fromUnits(22500));
+    // More than four decimals do not fit Currency: the value stays a number, as embedded.
+    EXPECT_EQ(rs.Fields("Share").typeId(), QMetaType::Double);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields("Amount").value<Currency>() + Currency::fromUnits(1000), Currency::fromUnits(3000));
+    EXPECT_EQ(rs.Fields("Rate").value<Currency>(), Currency::fromUnits(-25000));
 }
 
 TEST_F(OdbcConnectionTest, AnEmptySelectKeepsItsColumns) {

@@ -718,6 +718,17 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         data.append(std::move(row));
     }
     if (rc != SQLITE_DONE) fail();
+    // An update that sets variables (SET @v = col = expr) returns the columns' new values
+    // under the variables' names: the last row's values go to the variables.
+    if (cols > 0 && sql.startsWith(QLatin1String("UPDATE ")) && QByteArray(sqlite3_column_name(st, 0)).startsWith('@')) {
+        if (!data.isEmpty())
+            for (int c = 0; c < cols; ++c) {
+                const QString name = QString::fromUtf8(sqlite3_column_name(st, c));
+                if (f.vars.contains(name)) f.vars.insert(name, coerceToType(f.types.value(name), data.last().at(c)));
+            }
+        f.rowcount = data.size();
+        return false;
+    }
     if (cols > 0) {
         f.rowcount = data.size();
         if (rows) {

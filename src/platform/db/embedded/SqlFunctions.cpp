@@ -312,7 +312,13 @@ FN(fnMul) {
         sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]) * sqlite3_value_int64(argv[1]));
         return;
     }
-    if (exact && ExactNumber::multiply(a, b, p) && (scale < 0 || p.rescale(scale, false, p))) { resultExact(ctx, p); return; }
+    const bool whole = sqlite3_value_type(argv[0]) != SQLITE_FLOAT && sqlite3_value_type(argv[1]) != SQLITE_FLOAT && a.scale == 0 && b.scale == 0;
+    if (exact && ExactNumber::multiply(a, b, p) && (scale < 0 || p.rescale(scale, false, p))) {
+        // Whole numbers of unknown type (a number written as text) multiply as whole numbers.
+        if (scale < 0 && whole && p.fitsInt64()) sqlite3_result_int64(ctx, qint64(p.m));
+        else resultExact(ctx, p);
+        return;
+    }
     sqlite3_result_double(ctx, doubleOf(argv[0], a) * doubleOf(argv[1], b));
 }
 

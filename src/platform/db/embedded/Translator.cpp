@@ -820,16 +820,29 @@ QString Tx::updateStmt(int b, int e) {
         return "UPDATE " + resolveName(source) + " AS __t SET " + sets.join(", ") + " FROM (SELECT " + quoteIdent(alias) +
                ".rowid AS __rid, " + values.join(", ") + " " + seq(end, e) + ") AS __j WHERE __t.rowid = __j.__rid";
     }
-    QStringList pieces;
+    QStringList pieces, returning;
     for (auto [ab, ae] : splitCommas(i, end)) {
         int eq = ab;
         while (eq < ae && !t[eq].isOp("=")) ++eq;
         if (eq >= ae) fail(ab);
+        // SET @v = col = expr: the column takes the value and the variable receives it
+        // (the server reads it back from the rows the update returns).
+        if (t[ab].kind == Tok::Variable && eq == ab + 1) {
+            int eq2 = eq + 1;
+            while (eq2 < ae && !t[eq2].isOp("=")) ++eq2;
+            if (eq2 < ae && t[eq2 - 1].isName()) {
+                const QString col = t[eq2 - 1].text;
+                pieces << quoteIdent(col) + " = " + valueFor(db, table, col, eq2 + 1, ae);
+                returning << quoteIdent(col) + " AS \"" + t[ab].text.toLower() + "\"";
+                continue;
+            }
+        }
         const QString col = t[eq - 1].text;  // a.col or col: the name's last part
         pieces << quoteIdent(col) + " = " + valueFor(db, table, col, eq + 1, ae);
     }
     out += " SET " + pieces.join(", ");
     if (end < e) append(out, seq(end, e));
+    if (!returning.isEmpty()) out += " RETURNING " + returning.join(", ");
     return out;
 }
 

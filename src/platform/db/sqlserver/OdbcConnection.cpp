@@ -1,7 +1,9 @@
 #include "OdbcConnection.h"
+#include "../embedded/EmbeddedServer.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
@@ -94,16 +96,29 @@ QString forQodbc(const QString& cs) {
 
 // Reads the current row set of a query into client-side rows. A database null becomes an
 // invalid QVariant, which is what the rest of the program tests for.
+// Money and decimal columns (ODBC's SQL_NUMERIC and SQL_DECIMAL; SQL Server reports money
+// as a decimal of scale 4) come back as the embedded server gives them: exact Currency up
+// to four decimals, so a window's arithmetic and formatting do not depend on the server.
+QString exactTypeOf(const QSqlField& field) {
+    constexpr int kSqlNumeric = 2, kSqlDecimal = 3;
+    if (field.typeID() != kSqlNumeric && field.typeID() != kSqlDecimal) return {};
+    const int scale = field.precision() >= 0 ? field.precision() : 4;
+    return QStringLiteral("decimal(%1,%2)").arg(field.length() > 0 ? field.length() : 38).arg(scale);
+}
+
 Recordset readRows(QSqlQuery& q) {
     const QSqlRecord rec = q.record();
-    QStringList columns;
-    for (int c = 0; c < rec.count(); ++c) columns << rec.fieldName(c);
+    QStringList columns, exactTypes;
+    for (int c = 0; c < rec.count(); ++c) {
+        columns << rec.fieldName(c);
+        exactTypes << exactTypeOf(rec.field(c));
+    }
     QVector<QVector<QVariant>> rows;
     while (q.next()) {
         QVector<QVariant> row(columns.size());
         for (int c = 0; c < columns.size(); ++c) {
             const QVariant v = q.value(c);
-            if (!v.isNull() && !q.isNull(c)) row[c] = v;
+            if (!v.isNull() && !q.isNull(c)) row[c] = exactTypes[c].isEmpty() ? v : clientValueOf(exactTypes[c], v);
         }
         rows.append(std::move(row));
     }

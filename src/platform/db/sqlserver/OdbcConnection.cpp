@@ -96,9 +96,7 @@ QString forQodbc(const QString& cs) {
 
 // Reads the current row set of a query into client-side rows. A database null becomes an
 // invalid QVariant, which is what the rest of the program tests for.
-// Money and decimal columns (ODBC's SQL_NUMERIC and SQL_DECIMAL; SQL Server reports money
-// as a decimal of scale 4) come back as the embedded server gives them: exact Currency up
-// to four decimals, so a window's arithmetic and formatting do not depend on the server.
+// The T-SQL type a money or decimal field stands for; empty for any other field.
 QString exactTypeOf(const QSqlField& field) {
     constexpr int kSqlNumeric = 2, kSqlDecimal = 3;
     if (field.typeID() != kSqlNumeric && field.typeID() != kSqlDecimal) return {};
@@ -108,17 +106,18 @@ QString exactTypeOf(const QSqlField& field) {
 
 Recordset readRows(QSqlQuery& q) {
     const QSqlRecord rec = q.record();
-    QStringList columns, exactTypes;
+    QStringList columns;
+    QList<QSqlField> fields;
     for (int c = 0; c < rec.count(); ++c) {
         columns << rec.fieldName(c);
-        exactTypes << exactTypeOf(rec.field(c));
+        fields << rec.field(c);
     }
     QVector<QVector<QVariant>> rows;
     while (q.next()) {
         QVector<QVariant> row(columns.size());
         for (int c = 0; c < columns.size(); ++c) {
             const QVariant v = q.value(c);
-            if (!v.isNull() && !q.isNull(c)) row[c] = exactTypes[c].isEmpty() ? v : clientValueOf(exactTypes[c], v);
+            if (!v.isNull() && !q.isNull(c)) row[c] = odbcFieldValue(fields[c], v);
         }
         rows.append(std::move(row));
     }
@@ -320,6 +319,11 @@ private:
     QSqlDatabase m_db;
     int m_level = 0;
 };
+
+QVariant odbcFieldValue(const QSqlField& field, const QVariant& value) {
+    const QString type = exactTypeOf(field);
+    return type.isEmpty() ? value : clientValueOf(type, value);
+}
 
 ConnectionPtr openOdbc(const QString& connectionString) {
     return std::make_shared<OdbcConnection>(connectionString);

@@ -7,6 +7,7 @@
 #include "platform/vb/Currency.h"
 #include "platform/vb/Vb.h"
 
+#include <QTemporaryDir>
 #include <cmath>
 #include <sqlite3.h>
 #include <random>
@@ -566,6 +567,38 @@ TEST_F(ConformanceTest, TemporaryTablesAreTheConnections) {
                   return std::string("no error");
               }()),
               "Invalid object name '#mine'.");
+}
+
+// A data folder made by an older build is brought to the stored forms at its first opening
+// (amounts on their scale, dates in the one form); one made by a newer build is refused.
+TEST(DataFolderTest, AnOlderFolderIsConvertedAndANewerOneRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto exec = [](EmbeddedServer& s, const char* sql) { ASSERT_EQ(sqlite3_exec(s.Handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; };
+    {
+        EmbeddedServer made(dir.path(), QString(), false);
+        made.Execute("CREATE TABLE tbConfOld (Amount money, Rate decimal(9,2), Posted datetime, Note varchar(10))");
+        exec(made, "INSERT INTO Billing.tbConfOld VALUES (0.1 + 0.2, 2.345, '12/13/2026', '12/13/2026')");
+        exec(made, "PRAGMA Billing.user_version = 0");
+    }
+    {
+        EmbeddedServer reopened(dir.path(), QString(), false);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(reopened.Handle(), "SELECT Amount = 0.3, Rate = 2.35, Posted, Note FROM Billing.tbConfOld", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+        EXPECT_EQ(sqlite3_column_int(st, 1), 1);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), "2026-12-13 00:00:00.000");
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)), "12/13/2026");  // a text stays as written
+        sqlite3_finalize(st);
+        exec(reopened, "PRAGMA Billing.user_version = 99");
+    }
+    try {
+        EmbeddedServer newer(dir.path(), QString(), false);
+        ADD_FAILURE() << "a folder of a newer build was opened";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.Description().contains("was made by a newer build")) << e.Description().toStdString();
+    }
 }
 
 }  // namespace

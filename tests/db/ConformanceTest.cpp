@@ -7,7 +7,9 @@
 #include "platform/vb/Currency.h"
 #include "platform/vb/Vb.h"
 
+#include <QTemporaryDir>
 #include <cmath>
+#include <sqlite3.h>
 #include <random>
 
 using namespace ar;
@@ -79,14 +81,18 @@ struct Row {
 
 class Case : public ConformanceTest, public ::testing::WithParamInterface<Row> {};
 
-#define CONFORMANCE_TABLE(Suite, rows)                                                                      \
+// A table of rows checked by `got` (the rows' answers, or the error each one raises).
+#define CONFORMANCE_SUITE(Suite, rows, Check, got)                                                          \
     class Suite : public Case {};                                                                            \
-    TEST_P(Suite, AnswersAsSqlServer) {                                                                      \
+    TEST_P(Suite, Check) {                                                                                   \
         const Row& r = GetParam();                                                                           \
         SCOPED_TRACE(db.server().Translate(r.sql).toStdString());                                            \
-        EXPECT_EQ(answer(r.sql).toStdString(), std::string(r.answer)) << r.sql;                              \
+        EXPECT_EQ(got(r.sql).toStdString(), std::string(r.answer)) << r.sql;                                 \
     }                                                                                                        \
     INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::ValuesIn(rows), [](const auto& info) { return caseName(info.param.name); });
+#define CONFORMANCE_TABLE(Suite, rows) CONFORMANCE_SUITE(Suite, rows, AnswersAsSqlServer, answer)
+// What the server refuses, with its own words: each row's answer is the error text.
+#define REFUSAL_TABLE(Suite, rows) CONFORMANCE_SUITE(Suite, rows, FailsAsSqlServer, error)
 
 // Money, decimals and integers: exact values with T-SQL's result types.
 const Row kNumbers[] = {
@@ -273,6 +279,179 @@ const Row kConstructs[] = {
 };
 CONFORMANCE_TABLE(Constructs, kConstructs)
 
+// Money and decimals are exact inside the query: every operator, aggregate and comparison
+// works on the value written, not on a binary neighbour of it.
+const Row kExactAmounts[] = {
+    {"a tenth and a fifth make three tenths", "SELECT CASE WHEN 0.1 + 0.2 = 0.3 THEN 1 ELSE 0 END, CASE WHEN 0.3 - 0.1 - 0.2 = 0 THEN 1 ELSE 0 END", "1,1"},
+    {"stored amounts combine exactly in where",
+     "SELECT ID FROM tbConfAmount WHERE Amount + 0.2 - 0.3 = 0 OR Amount - 0.1 - 0.1 = 0 ORDER BY ID", "2|3"},
+    {"sum of stored amounts compares exactly", "SELECT CASE WHEN SUM(Amount) = 0.3 THEN 'equal' ELSE 'differs' END FROM tbConfAmount WHERE ID IN (2, 3)", "'equal'"},
+    {"ledgers closed by a credit are found by having",
+     "CREATE TABLE #led (Acct int, DrCr char(1), Amount money) "
+     "INSERT INTO #led VALUES (1, 'D', 0.1) INSERT INTO #led VALUES (1, 'D', 0.2) INSERT INTO #led VALUES (1, 'C', 0.3) "
+     "INSERT INTO #led VALUES (2, 'D', 0.1) INSERT INTO #led VALUES (2, 'D', 0.7) INSERT INTO #led VALUES (2, 'C', 0.8) "
+     "INSERT INTO #led VALUES (3, 'D', 0.11) INSERT INTO #led VALUES (3, 'C', 0.1) "
+     "SELECT Acct, SUM(CASE WHEN DrCr = 'C' THEN -Amount ELSE Amount END) FROM #led GROUP BY Acct "
+     "HAVING SUM(CASE WHEN DrCr = 'C' THEN -Amount ELSE Amount END) = 0 ORDER BY Acct",
+     "1,$0.0000|2,$0.0000"},
+    {"a balance worked out by updates is deleted at zero",
+     "CREATE TABLE #aging (Acct int, Balance money) INSERT INTO #aging VALUES (1, 0.1) INSERT INTO #aging VALUES (2, 0.15) "
+     "UPDATE #aging SET Balance = Balance + 0.2 UPDATE #aging SET Balance = Balance - 0.3 "
+     "DELETE FROM #aging WHERE Balance = 0 SELECT Acct, Balance FROM #aging",
+     "2,$0.0500"},
+    {"amount less paid between two columns",
+     "CREATE TABLE #bill (ID int, Amount money, Paid money) INSERT INTO #bill VALUES (1, 0.3, 0.1) INSERT INTO #bill VALUES (2, 0.3, 0.3) "
+     "UPDATE #bill SET Paid = Paid + 0.2 WHERE ID = 1 SELECT ID FROM #bill WHERE Amount - Paid <> 0",
+     ""},
+    {"two sums compared in a case",
+     "SELECT CASE WHEN SUM(Amount) = SUM(Amount * 1) THEN 'same' ELSE 'differs' END, CASE WHEN SUM(Amount) - 200 = 0.3 THEN 'same' ELSE 'differs' END FROM tbConfAmount",
+     "'same','same'"},
+    {"a sum over a derived table is zero", "SELECT SUM(x), CASE WHEN SUM(x) = 0 THEN 'zero' ELSE 'owing' END FROM (SELECT Amount AS x FROM tbConfAmount WHERE ID IN (2, 3) UNION ALL SELECT -0.3) d",
+     "$0.0000,'zero'"},
+    {"in and between on computed amounts", "SELECT ID FROM tbConfAmount WHERE Amount + 0.2 IN (0.3, 0.4) AND Amount * 3 BETWEEN 0.3 AND 0.6 ORDER BY ID", "2|3"},
+    {"distinct and union see one value", "SELECT COUNT(DISTINCT x) FROM (SELECT Amount + 0.2 AS x FROM tbConfAmount WHERE ID = 2 UNION ALL SELECT 0.3) d",
+     "1"},
+    {"union removes the same amount reached two ways", "SELECT COUNT(*) FROM (SELECT Amount + 0.2 AS x FROM tbConfAmount WHERE ID = 2 UNION SELECT 0.3) u", "1"},
+    {"group by and order by on computed amounts",
+     "SELECT Amount * 2 + 0.1, COUNT(*) FROM (SELECT Amount FROM tbConfAmount WHERE ID IN (2, 3) UNION ALL SELECT 0.1) d GROUP BY Amount * 2 + 0.1 ORDER BY Amount * 2 + 0.1",
+     "$0.3000,2|$0.5000,1"},
+    {"variables and loops compare exact amounts",
+     "DECLARE @a money, @n int SET @a = 0 SET @n = 0 WHILE @a <> 1 BEGIN SET @a = @a + 0.1 SET @n = @n + 1 END IF @a = 1.0 SELECT @n, @a",
+     "10,$1.0000"},
+    {"a value written into a column takes its scale",
+     "CREATE TABLE #st (m money, d decimal(9,2)) INSERT INTO #st VALUES (1.23456, 2.345) INSERT INTO #st VALUES ('1,234.5', -2.345) "
+     "SELECT m, d FROM #st WHERE m IN (1.2346, 1234.5) AND d IN (2.35, -2.35) ORDER BY m",
+     "$1.2346,$2.3500|$1234.5000,$-2.3500"},
+    {"min max abs isnull coalesce keep the exact value",
+     "SELECT CASE WHEN MAX(Amount + 0.2) = 0.4 AND MIN(Amount + 0.2) = 0.3 AND ABS(-0.1 - 0.2) = 0.3 AND ISNULL(NULL, 0.1 + 0.2) = 0.3 "
+     "AND COALESCE(NULL, 0.2 + 0.1) = 0.3 THEN 1 ELSE 0 END FROM tbConfAmount WHERE ID IN (2, 3)",
+     "1"},
+    {"round ceiling floor of computed amounts", "SELECT ROUND(1.000 + 0.005, 2), CEILING(0.1 + 0.2 + 0.7), FLOOR(1.1 - 0.1)", "$1.0100,$1.0000,$1.0000"},
+    {"running sum over a window", "SELECT SUM(Amount) OVER (ORDER BY ID) FROM tbConfAmount WHERE ID IN (2, 3) ORDER BY ID", "$0.1000|$0.3000"},
+    {"floats stay binary", "SELECT CASE WHEN CAST(0.1 AS float) + CAST(0.2 AS float) = CAST(0.3 AS float) THEN 1 ELSE 0 END, 1e0 / 4", "0,~0.25"},
+};
+CONFORMANCE_TABLE(ExactAmounts, kExactAmounts)
+
+// The type and scale of products and quotients, and the rounding of every money step.
+const Row kDecimalScale[] = {
+    {"decimal times decimal adds the scales", "SELECT CAST(1.25 AS decimal(5,2)) * CAST(1.5 AS decimal(3,1))", "$1.8750"},
+    {"money times money is rounded to money", "SELECT CAST(1.2345 AS money) * CAST(1.5 AS money)", "$1.8518"},
+    {"money steps round before the next one", "SELECT CAST(10 AS money) / 3 * 3, CAST(2 AS money) / 3", "$9.9999,$0.6667"},
+    {"decimal division truncates at its scale",
+     "SELECT CAST(2 AS decimal(5,2)) / 3, CAST(1.67574 AS decimal(38,10)) / CAST(10000 AS decimal(38,10))", "~0.666666,~0.000167"},
+    {"money over a decimal rate", "SELECT Amount * Rate FROM tbConfAmount WHERE ID = 1", "~300"},
+    {"avg of money and of decimals", "SELECT AVG(Amount), AVG(Rate) FROM tbConfAmount WHERE ID IN (2, 3, 4)", "$0.1500,~1.15"},
+    {"remainder of amounts", "SELECT 7.5 % 2, CAST(-7.5 AS money) % 2", "$1.5000,$-1.5000"},
+};
+CONFORMANCE_TABLE(DecimalScale, kDecimalScale)
+
+const Row kDivideByZero[] = {
+    {"int by zero", "SELECT 1 / 0", "Divide by zero error encountered."},
+    {"decimal by zero", "SELECT 1.5 / 0.0", "Divide by zero error encountered."},
+    {"money column by a zero expression", "SELECT Amount / (Qty - Qty) FROM tbConfAmount WHERE ID = 1", "Divide by zero error encountered."},
+    {"remainder by zero", "SELECT 7 % 0", "Divide by zero error encountered."},
+    {"float by zero", "SELECT 1e0 / 0", "Divide by zero error encountered."},
+    {"variable by zero in a batch", "DECLARE @n int, @r money SET @n = 0 SET @r = 10 / @n", "Divide by zero error encountered."},
+};
+REFUSAL_TABLE(DivideByZero, kDivideByZero)
+
+// Conversions and statements answered as the server answers them.
+const Row kServerAnswers[] = {
+    {"isnull takes the first argument's length",
+     "DECLARE @c varchar(3), @f char(4) SELECT ISNULL(@c, 'abcdef'), ISNULL(@f, 'ab') + '|'", "'abc','ab  |'"},
+    {"a varchar column against an int converts the column",
+     "CREATE TABLE #n1 (Val varchar(5)) CREATE TABLE #n2 (Val int) INSERT INTO #n1 VALUES ('05') INSERT INTO #n1 VALUES (' 5') "
+     "INSERT INTO #n1 VALUES ('5') INSERT INTO #n1 VALUES ('6') SELECT COUNT(*) FROM #n1 WHERE Val = 5",
+     "3"},
+    {"money to int rounds, decimal to int truncates",
+     "SELECT CAST(CAST(2.5 AS money) AS int), CAST(CAST(-2.5 AS money) AS int), CAST(CAST(2.5 AS decimal(5,1)) AS int), CAST(CAST(-2.7 AS decimal(5,1)) AS int)",
+     "3,-3,2,-2"},
+    {"a decimal as text shows its scale", "SELECT CONVERT(varchar, CAST(2.5 AS decimal(9,3))), CONVERT(varchar, CAST(2 AS decimal(9,2)))", "'2.500','2.00'"},
+    {"char is padded on insert select",
+     "CREATE TABLE #pad (Code char(4), Amount money) INSERT INTO #pad (Code, Amount) SELECT 'ab', 1.23456 SELECT DATALENGTH(Code), Code + '|', Amount FROM #pad",
+     "4,'ab  |',$1.2346"},
+    {"blanks past a char column's length are dropped", "CREATE TABLE #pad2 (Code char(2)) INSERT INTO #pad2 VALUES ('ab   ') SELECT Code + '|' FROM #pad2", "'ab|'"},
+    {"isnumeric takes signs and currency signs",
+     "SELECT ISNUMERIC('$'), ISNUMERIC('-'), ISNUMERIC('+'), ISNUMERIC('$1,234.50'), ISNUMERIC('1e5'), ISNUMERIC(''), ISNUMERIC('abc'), ISNUMERIC('12-')",
+     "1,1,1,1,1,0,0,0"},
+    {"raiserror of low severity lets the batch go on", "RAISERROR('Just so you know.', 10, 1) SELECT 'went on'", "'went on'"},
+    {"blank text is zero to int and money", "SELECT CAST('' AS int), CAST(' ' AS money)", "0,$0.0000"},
+    {"the counter idiom sets the column and the variable",
+     "CREATE TABLE #ctr (N int, Last money) INSERT INTO #ctr VALUES (41, 0) DECLARE @n int, @a money "
+     "UPDATE #ctr SET @n = N = N + 1, @a = Last = Last + 0.1 SELECT @n, N, @a FROM #ctr",
+     "42,42,$0.1000"},
+};
+CONFORMANCE_TABLE(ServerAnswers, kServerAnswers)
+
+const Row kServerWords[] = {
+    {"char value longer than its column", "CREATE TABLE #short (Code char(2)) INSERT INTO #short VALUES ('abc')", "String or binary data would be truncated."},
+    {"char value longer than its column on update",
+     "CREATE TABLE #short2 (Code char(2)) INSERT INTO #short2 VALUES ('a') UPDATE #short2 SET Code = 'abc'", "String or binary data would be truncated."},
+    {"impossible day", "SELECT CAST('02/30/2026' AS datetime)",
+     "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."},
+    {"impossible month written into a column", "CREATE TABLE #d2 (D datetime) INSERT INTO #d2 VALUES ('13/01/2026')",
+     "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."},
+    {"impossible day from a variable", "CREATE TABLE #d3 (D datetime) DECLARE @d varchar(20) SET @d = '2026-04-31' INSERT INTO #d3 VALUES (@d)",
+     "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."},
+    {"a text that is no date", "CREATE TABLE #d4 (D datetime) DECLARE @d varchar(20) SET @d = 'soon' INSERT INTO #d4 VALUES (@d)",
+     "Conversion failed when converting date and/or time from character string."},
+    {"a text into money", "CREATE TABLE #m1 (A money) INSERT INTO #m1 VALUES ('abc')", "Error converting data type varchar to money."},
+};
+REFUSAL_TABLE(ServerWords, kServerWords)
+
+// A date text written from a variable, a parameter or a literal of any form is stored in
+// the one form every datetime has.
+TEST_F(ConformanceTest, DatesAreStoredInOneForm) {
+    db.Define("Billing", "CREATE PROCEDURE sp_TestPostDate @When varchar(30) AS\n"
+                         "INSERT INTO tbConfAmount (Code, Posted) VALUES ('P', @When)");
+    db.Execute("Billing..sp_TestPostDate '12/13/2026'");
+    db.Execute("Billing..sp_TestPostDate '2026-12-14 10:30'");
+    db.Run("DECLARE @d varchar(30) SET @d = '12/15/2026' UPDATE tbConfAmount SET Posted = @d WHERE ID = 4\n"
+           "INSERT INTO tbConfAmount (Code, Posted) SELECT 'S', '12/16/2026'");
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.server().Handle(), "SELECT Posted FROM Billing.tbConfAmount ORDER BY ID", -1, &st, nullptr), SQLITE_OK);
+    QStringList stored;
+    while (sqlite3_step(st) == SQLITE_ROW) stored << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    EXPECT_EQ(stored.join('|').toStdString(),
+              "2026-12-01 00:00:00.000|2026-12-02 08:30:00.000|1900-01-01 00:00:00.000|2026-12-15 00:00:00.000|"
+              "2026-12-13 00:00:00.000|2026-12-14 10:30:00.000|2026-12-16 00:00:00.000");
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM tbConfAmount WHERE Posted BETWEEN '2026-12-13' AND '2026-12-16'"), "4");
+}
+
+// A table cannot take the name of a view.
+TEST_F(ConformanceTest, ATableCannotTakeAViewsName) {
+    db.Run("CREATE VIEW vwConfCodes AS SELECT Code FROM tbConfCode");
+    EXPECT_EQ(error("CREATE TABLE vwConfCodes (X int)"), "There is already an object named 'vwConfCodes' in the database.");
+}
+
+// Ledgers of ordinary cent amounts, each closed by one credit of its exact total: every
+// one is found paid by "= 0", none is left owing under "<> 0", also over a derived table.
+TEST_F(ConformanceTest, GeneratedLedgersClosedByOneCreditAreAllPaid) {
+    std::mt19937 random(66);
+    std::uniform_int_distribution<int> cents(1, 99999), lines(2, 12);
+    QString batch = "CREATE TABLE tbConfLedger (Acct int, DrCr char(1), Amount money)\n";
+    const int ledgers = 40;
+    for (int acct = 1; acct <= ledgers; ++acct) {
+        Currency total;
+        const int n = lines(random);
+        for (int k = 0; k < n; ++k) {
+            const Currency amount = Currency::fromUnits(qint64(cents(random)) * 100);
+            total += amount;
+            batch += QStringLiteral("INSERT INTO tbConfLedger VALUES (%1, 'D', %2)\n").arg(acct).arg(amount.toString());
+        }
+        batch += QStringLiteral("INSERT INTO tbConfLedger VALUES (%1, 'C', %2)\n").arg(acct).arg(total.toString());
+    }
+    db.Run(batch);
+    const QString balance = "Sum(CASE WHEN DrCr = 'C' THEN -Amount ELSE Amount END)";
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM (SELECT Acct FROM tbConfLedger GROUP BY Acct HAVING " + balance + " = 0) p"),
+              QString::number(ledgers));
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM (SELECT Acct FROM tbConfLedger GROUP BY Acct HAVING " + balance + " <> 0) p"), "0");
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM (SELECT Acct, " + balance + " AS Balance FROM tbConfLedger GROUP BY Acct) b WHERE Balance = 0"),
+              QString::number(ledgers));
+    EXPECT_EQ(answer("SELECT SUM(Balance) FROM (SELECT Acct, " + balance + " AS Balance FROM tbConfLedger GROUP BY Acct) b"), "$0.0000");
+}
+
 TEST_F(ConformanceTest, AnExpressionWithoutANameHasAnEmptyName) {
     Recordset rs = db.Execute("SELECT Amount, Amount * 2, COUNT(*) AS N, Code Shown, t.Kind FROM tbConfAmount t WHERE ID = 1 GROUP BY Amount, Code, t.Kind");
     ASSERT_EQ(rs.FieldCount(), 5);
@@ -388,6 +567,38 @@ TEST_F(ConformanceTest, TemporaryTablesAreTheConnections) {
                   return std::string("no error");
               }()),
               "Invalid object name '#mine'.");
+}
+
+// A data folder made by an older build is brought to the stored forms at its first opening
+// (amounts on their scale, dates in the one form); one made by a newer build is refused.
+TEST(DataFolderTest, AnOlderFolderIsConvertedAndANewerOneRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto exec = [](EmbeddedServer& s, const char* sql) { ASSERT_EQ(sqlite3_exec(s.Handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; };
+    {
+        EmbeddedServer made(dir.path(), QString(), false);
+        made.Execute("CREATE TABLE tbConfOld (Amount money, Rate decimal(9,2), Posted datetime, Note varchar(10))");
+        exec(made, "INSERT INTO Billing.tbConfOld VALUES (0.1 + 0.2, 2.345, '12/13/2026', '12/13/2026')");
+        exec(made, "PRAGMA Billing.user_version = 0");
+    }
+    {
+        EmbeddedServer reopened(dir.path(), QString(), false);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(reopened.Handle(), "SELECT Amount = 0.3, Rate = 2.35, Posted, Note FROM Billing.tbConfOld", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+        EXPECT_EQ(sqlite3_column_int(st, 1), 1);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), "2026-12-13 00:00:00.000");
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)), "12/13/2026");  // a text stays as written
+        sqlite3_finalize(st);
+        exec(reopened, "PRAGMA Billing.user_version = 99");
+    }
+    try {
+        EmbeddedServer newer(dir.path(), QString(), false);
+        ADD_FAILURE() << "a folder of a newer build was opened";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.Description().contains("was made by a newer build")) << e.Description().toStdString();
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The ODBC connection, exercised through the SQLite ODBC driver: the same QODBC code path
 // that carries SQL Server, on a server that needs no setup.
 #include "platform/db/Connection.h"
+#include "platform/db/sqlserver/OdbcConnection.h"
+#include "platform/vb/Currency.h"
 
 #include <QDate>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlField>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -60,6 +63,37 @@ TEST_F(OdbcConnectionTest, RowsComeBackTypedWithNullsInvalidAndNamesInAnyCase) {
     EXPECT_EQ(rs.Text("Age"), "");
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
+}
+
+// Money and decimal fields come back as the exact Currency the embedded server gives, so
+// that a window's sums and formats are the same on either server. (The SQLite ODBC driver
+// describes no column as decimal, so the fields are made as SQL Server's driver reports
+// them: money is a decimal of scale 4.)
+TEST(OdbcFieldValueTest, MoneyAndDecimalFieldsComeBackExact) {
+    struct Case {
+        const char* name;
+        int sqlType, length, scale;
+        QVariant value;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"money as text", 3, 19, 4, QVariant(QStringLiteral("0.1000")), QVariant::fromValue(Currency::fromUnits(1000))},
+        {"money as a double", 3, 19, 4, QVariant(0.1 + 0.2), QVariant::fromValue(Currency::fromUnits(3000))},
+        {"numeric of two decimals", 2, 9, 2, QVariant(QStringLiteral("-2.25")), QVariant::fromValue(Currency::fromUnits(-22500))},
+        {"more decimals than Currency holds stay a number", 3, 18, 6, QVariant(QStringLiteral("0.333333")), QVariant(0.333333)},
+        {"a float stays a float", 8, 15, -1, QVariant(0.1), QVariant(0.1)},
+        {"a text stays a text", 12, 10, -1, QVariant(QStringLiteral("0.10")), QVariant(QStringLiteral("0.10"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSqlField field(QStringLiteral("Amount"), c.value.metaType());
+        field.setSqlType(c.sqlType);
+        field.setLength(c.length);
+        field.setPrecision(c.scale);
+        const QVariant got = odbcFieldValue(field, c.value);
+        EXPECT_EQ(got.metaType(), c.expected.metaType());
+        EXPECT_EQ(got, c.expected);
+    }
 }
 
 TEST_F(OdbcConnectionTest, AnEmptySelectKeepsItsColumns) {

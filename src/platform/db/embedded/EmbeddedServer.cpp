@@ -40,7 +40,8 @@ QString serverMessage(const QString& msg) {
     static const QRegularExpression unique("^UNIQUE constraint failed: ([^.]+)\\.(.+)$");
     static const QRegularExpression notNull("^NOT NULL constraint failed: ([^.]+)\\.(.+)$");
     static const QRegularExpression nearSyntax("^near \"(.+)\": syntax error$");
-    static const QRegularExpression exists("^table \"?([^\"]+)\"? already exists$");
+    static const QRegularExpression exists("^(?:table|view|index) \"?([^\"]+)\"? already exists$");
+    static const QRegularExpression another("^there is already another table or index with this name: (.+)$");
     QRegularExpressionMatch m;
     if ((m = noTable.match(msg)).hasMatch()) return QStringLiteral("Invalid object name '%1'.").arg(m.captured(1));
     if ((m = noColumn.match(msg)).hasMatch()) return QStringLiteral("Invalid column name '%1'.").arg(m.captured(1).section('.', -1));
@@ -50,6 +51,7 @@ QString serverMessage(const QString& msg) {
         return QStringLiteral("Cannot insert the value NULL into column '%1', table '%2'; column does not allow nulls. INSERT fails.").arg(m.captured(2), m.captured(1));
     if ((m = nearSyntax.match(msg)).hasMatch()) return QStringLiteral("Incorrect syntax near '%1'.").arg(m.captured(1));
     if ((m = exists.match(msg)).hasMatch()) return QStringLiteral("There is already an object named '%1' in the database.").arg(m.captured(1));
+    if ((m = another.match(msg)).hasMatch()) return QStringLiteral("There is already an object named '%1' in the database.").arg(m.captured(1));
     return msg;
 }
 
@@ -258,7 +260,7 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
         if (value.typeId() == QMetaType::QDate) return storedDateText(QDateTime(value.toDate(), QTime(0, 0)));
         if (isText) {
             const QString n = normalizeDateText(value.toString());
-            if (n.isNull()) throw DbError(QStringLiteral("Conversion failed when converting date and/or time from character string."));
+            if (n.isNull()) throw DbError(dateConversionError(value.toString()));
             return n;
         }
         return storedDateText(QDateTime(QDate(1900, 1, 1), QTime(0, 0)).addDays(qint64(value.toDouble())));
@@ -363,10 +365,60 @@ void EmbeddedServer::open(bool demo) {
     try {
         loadSchema();
         if (m_isNew && demo) loadDemo();
+        upgradeStorage();
         execRaw("COMMIT");
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
+    }
+}
+
+// The stored forms of this build: 1, money and decimals held as the one double that
+// stands for their exact value, at the column's scale; every datetime in the stored text
+// form "yyyy-MM-dd HH:mm:ss.zzz".
+static constexpr int kStorageVersion = 1;
+
+void EmbeddedServer::upgradeStorage() {
+    auto intOf = [this](const QString& sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
+        const int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+        sqlite3_finalize(st);
+        return v;
+    };
+    for (const QString& name : databaseNames()) {
+        const int version = intOf(QStringLiteral("PRAGMA %1.user_version").arg(name));
+        if (version > kStorageVersion)
+            throw DbError(QStringLiteral("The data folder '%1' was made by a newer build of the program (storage version %2; this build "
+                                         "knows %3). Open it with that build, or move the folder away so that a new one is made.")
+                              .arg(m_folder).arg(version).arg(kStorageVersion));
+        if (version == kStorageVersion) continue;
+        if (!m_isNew) {
+            QStringList tables;
+            {
+                sqlite3_stmt* st = nullptr;
+                const QString sql = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'").arg(name);
+                if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
+                while (sqlite3_step(st) == SQLITE_ROW) tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+                sqlite3_finalize(st);
+            }
+            for (const QString& table : tables) {
+                const TableInfo& info = tableInfo(name, table);
+                QStringList sets;
+                for (const QString& col : info.columns) {
+                    const QString type = info.types.value(col.toLower());
+                    const QString q = '"' + QString(col).replace('"', "\"\"") + '"';
+                    const int scale = scaleOf(type);
+                    if (scale >= 0)
+                        sets << QStringLiteral("%1 = CASE WHEN typeof(%1) IN ('real', 'integer') THEN tsql_scale(%1, %2) ELSE %1 END").arg(q).arg(scale);
+                    else if (isDateType(baseType(type)))
+                        sets << QStringLiteral("%1 = CASE WHEN typeof(%1) = 'text' AND tsql_isdate(%1) = 1 THEN tsql_convert('datetime', %1, NULL, '') ELSE %1 END").arg(q);
+                }
+                if (!sets.isEmpty())
+                    execRaw(QStringLiteral("UPDATE %1.\"%2\" SET %3").arg(name, QString(table).replace('"', "\"\""), sets.join(", ")));
+            }
+        }
+        execRaw(QStringLiteral("PRAGMA %1.user_version = %2").arg(name).arg(kStorageVersion));
     }
 }
 
@@ -666,6 +718,17 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         data.append(std::move(row));
     }
     if (rc != SQLITE_DONE) fail();
+    // An update that sets variables (SET @v = col = expr) returns the columns' new values
+    // under the variables' names: the last row's values go to the variables.
+    if (cols > 0 && sql.startsWith(QLatin1String("UPDATE ")) && QByteArray(sqlite3_column_name(st, 0)).startsWith('@')) {
+        if (!data.isEmpty())
+            for (int c = 0; c < cols; ++c) {
+                const QString name = QString::fromUtf8(sqlite3_column_name(st, c));
+                if (f.vars.contains(name)) f.vars.insert(name, coerceToType(f.types.value(name), data.last().at(c)));
+            }
+        f.rowcount = data.size();
+        return false;
+    }
     if (cols > 0) {
         f.rowcount = data.size();
         if (rows) {
@@ -968,6 +1031,8 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
             if (args[k].second == args[k].first + 1 && t[args[k].first].kind == Tok::String) return QVariant(t[args[k].first].text);
             return scalar("SELECT " + translateRange(t, args[k].first, args[k].second, f), f);
         };
+        // Severity 0 to 10 is a message for information, not an error: the batch goes on.
+        if (args.size() > 1 && value(1).toInt() <= 10) return Flow::Normal;
         const QString format = args.empty() ? QStringLiteral("An error occurred.") : value(0).toString();
         QString msg;
         size_t next = 3;

@@ -77,6 +77,9 @@ private:
     void loadSchema();
     void loadSchemaFile(const QString& db, const QString& path);
     void loadDemo();
+    // Brings the rows of a data folder made by an older build to the stored forms of
+    // this one (the version is kept in each database file); refuses a newer folder.
+    void upgradeStorage();
     void indexRoutines();
     void execRaw(const QString& sql);
     void invalidateCatalog();

@@ -85,7 +85,10 @@ class Typer {
 public:
     Typer(const Tokens& t, const Catalog* cat, const QHash<QString, QString>* vars) : t(t), cat(cat), vars(vars) {}
 
-    struct Source { QString alias, db, table; };
+    struct Source {
+        QString alias, db, table;
+        QHash<QString, QString> derived;  // a derived table's columns: lower-case name -> type
+    };
     std::vector<Source> sources;
 
     int matchParen(int i, int e) const {
@@ -115,14 +118,15 @@ public:
         if (parts.size() >= 2) {
             const QString qual = parts[parts.size() - 2];
             for (const Source& s : sources)
-                if (s.alias.compare(qual, Qt::CaseInsensitive) == 0) return cat->columnType(s.db, s.table, col);
+                if (s.alias.compare(qual, Qt::CaseInsensitive) == 0)
+                    return s.table.isEmpty() ? s.derived.value(col.toLower()) : cat->columnType(s.db, s.table, col);
             QString db;
             if (parts.size() >= 4 && cat->isDatabase(parts[parts.size() - 4])) db = parts[parts.size() - 4];
             const QString type = cat->columnType(db, qual, col);
             return type.isEmpty() ? cat->columnTypeAnywhere(col) : type;
         }
         for (const Source& s : sources) {
-            const QString type = cat->columnType(s.db, s.table, col);
+            const QString type = s.table.isEmpty() ? s.derived.value(col.toLower()) : cat->columnType(s.db, s.table, col);
             if (!type.isEmpty()) return type;
         }
         // A column of a derived table, or of an expression without its FROM at hand.
@@ -137,7 +141,28 @@ public:
         while (i < e) {
             const Token& k = t[i];
             if (k.kind == Tok::Ident && ends.contains(k.upper)) break;
-            if (k.kind == Tok::LParen) { i = matchParen(i, e) + 1; continue; }
+            if (k.kind == Tok::LParen) {
+                const int rp = matchParen(i, e);
+                // A derived table, (SELECT ...) alias: its columns are the select's.
+                const bool afterSep = t[i - 1].isWord("FROM") || t[i - 1].isWord("JOIN") || t[i - 1].kind == Tok::Comma;
+                if (afterSep && i + 1 < rp && t[i + 1].isWord("SELECT")) {
+                    Typer inner(t, cat, vars);
+                    Source s;
+                    for (const ResultColumn& c : inner.shape(i + 1, rp))
+                        if (!c.name.isEmpty() && !c.type.isEmpty()) s.derived.insert(c.name.toLower(), c.type);
+                    int j = rp + 1;
+                    if (j < e && t[j].isWord("AS")) ++j;
+                    if (j < e && (t[j].kind == Tok::Quoted || (t[j].kind == Tok::Ident && !ends.contains(t[j].upper) && !joinWords.contains(t[j].upper)))) {
+                        s.alias = t[j].text;
+                        ++j;
+                    }
+                    sources.push_back(s);
+                    i = j;
+                    continue;
+                }
+                i = rp + 1;
+                continue;
+            }
             const bool afterSep = t[i - 1].isWord("FROM") || t[i - 1].isWord("JOIN") || t[i - 1].kind == Tok::Comma;
             if (afterSep && k.isName()) {
                 QStringList parts;
@@ -256,6 +281,12 @@ public:
             if (t[j].kind == Tok::LParen && matchParen(j, e) == e - 1) {
                 if (parts.size() > 1) return userFunction(parts);
                 return function(parts.last().toUpper(), j, e - 1);
+            }
+            // An aggregate over a window: SUM(x) OVER (...) has the aggregate's type.
+            if (t[j].kind == Tok::LParen && parts.size() == 1) {
+                const int rp = matchParen(j, e);
+                if (rp + 2 < e && t[rp + 1].isWord("OVER") && t[rp + 2].kind == Tok::LParen && matchParen(rp + 2, e) == e - 1)
+                    return function(parts.last().toUpper(), j, rp);
             }
             if (j + 1 < e && t[j].isWord("COLLATE")) return columnOf(parts);
         }
@@ -415,6 +446,9 @@ public:
                 for (int j = xb + 1; j < xe && column; ++j)
                     column = (t[j].kind == Tok::Dot) || (t[j].isName() && t[j - 1].kind == Tok::Dot);
                 col.unnamed = !column;
+                if (column) col.name = t[xe - 1].text;
+            } else {
+                col.name = xb == ib + 2 ? t[ib].text : t[ie - 1].text;
             }
             col.type = type(xb, xe);
             out.push_back(col);

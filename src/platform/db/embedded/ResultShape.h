@@ -10,6 +10,7 @@ namespace ar::tsql {
 struct ResultColumn {
     QString type;
     bool unnamed = false;
+    QString name;  // the column's name or alias, where it has one
 };
 using ResultShape = std::vector<ResultColumn>;
 

@@ -1,10 +1,12 @@
 #include "SqlFunctions.h"
 #include "Translator.h"
+#include "ExactNumber.h"
 #include <QUuid>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <sqlite3.h>
 
 namespace ar::tsql {
@@ -113,6 +115,36 @@ static void resultError(sqlite3_context* ctx, const QString& msg) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Exact numbers
+
+// The exact value of a number SQLite holds: an integer, the double that stands for a money
+// or decimal value, or a text written as a number.
+static bool exactOf(sqlite3_value* v, ExactNumber& out) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: out = ExactNumber::fromInt(sqlite3_value_int64(v)); return true;
+    case SQLITE_FLOAT: return ExactNumber::fromDouble(sqlite3_value_double(v), out);
+    case SQLITE_TEXT: return ExactNumber::fromText(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v), out);
+    default: return false;
+    }
+}
+
+static void resultExact(sqlite3_context* ctx, const ExactNumber& x) { sqlite3_result_double(ctx, x.toDouble()); }
+
+static void divideByZero(sqlite3_context* ctx) {
+    static const char msg[] = "Divide by zero error encountered.";
+    sqlite3_result_error(ctx, msg, int(sizeof msg - 1));
+}
+
+static bool isZeroValue(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return sqlite3_value_int64(v) == 0;
+    case SQLITE_FLOAT: return sqlite3_value_double(v) == 0.0;
+    case SQLITE_TEXT: { ExactNumber x; return exactOf(v, x) && x.isZero(); }
+    default: return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 // Numbers in text
 
 static bool textNumber(const QString& s, double& d, bool& isInt, qint64& i) {
@@ -187,7 +219,8 @@ FN(fnGetdate) { resultDate(ctx, clockFn()()); }
 
 // + of T-SQL: text and text join; a number with a number-looking text adds; a date
 // and a number move the date by days; null with anything is null.
-static void addOrSub(sqlite3_context* ctx, sqlite3_value** argv, bool add) {
+// Numbers add exactly unless a third argument says they are binary floats.
+static void addOrSub(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool add) {
     sqlite3_value* a = argv[0];
     sqlite3_value* b = argv[1];
     const int ta = sqlite3_value_type(a), tb = sqlite3_value_type(b);
@@ -238,12 +271,177 @@ static void addOrSub(sqlite3_context* ctx, sqlite3_value** argv, bool add) {
             }
         }
     }
-    if (inta && intb) sqlite3_result_int64(ctx, add ? ia + ib : ia - ib);
-    else sqlite3_result_double(ctx, add ? da + db : da - db);
+    if (inta && intb) { sqlite3_result_int64(ctx, add ? ia + ib : ia - ib); return; }
+    ExactNumber xa, xb, sum;
+    if (argc < 3 && exactOf(a, xa) && exactOf(b, xb) && ExactNumber::add(xa, xb, !add, sum)) { resultExact(ctx, sum); return; }
+    sqlite3_result_double(ctx, add ? da + db : da - db);
 }
 
-FN(fnAdd) { addOrSub(ctx, argv, true); }
-FN(fnSub) { addOrSub(ctx, argv, false); }
+FN(fnAdd) { addOrSub(ctx, argc, argv, true); }
+FN(fnSub) { addOrSub(ctx, argc, argv, false); }
+
+// The operands of *, / and % as exact numbers; a text that is no number fails as the
+// server words it. False when the call has answered already.
+static bool exactOperands(sqlite3_context* ctx, sqlite3_value** argv, ExactNumber& a, ExactNumber& b, bool& exact) {
+    exact = true;
+    for (int k = 0; k < 2; ++k) {
+        ExactNumber& x = k ? b : a;
+        if (exactOf(argv[k], x)) continue;
+        if (sqlite3_value_type(argv[k]) == SQLITE_TEXT) {
+            resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(textOf(argv[k])));
+            return false;
+        }
+        exact = false;
+    }
+    return true;
+}
+
+static double doubleOf(sqlite3_value* v, const ExactNumber& x) {
+    return sqlite3_value_type(v) == SQLITE_TEXT ? x.toDouble() : sqlite3_value_double(v);
+}
+
+// tsql_mul(a, b, scale): the exact product at the scale of its type, rounded half away
+// from zero (money times money is money, four decimals).
+FN(fnMul) {
+    NULL_IF_ANY_NULL
+    ExactNumber a, b, p;
+    bool exact;
+    if (!exactOperands(ctx, argv, a, b, exact)) return;
+    const int scale = argc > 2 ? sqlite3_value_int(argv[2]) : -1;
+    if (scale < 0 && sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+        sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]) * sqlite3_value_int64(argv[1]));
+        return;
+    }
+    const bool whole = sqlite3_value_type(argv[0]) != SQLITE_FLOAT && sqlite3_value_type(argv[1]) != SQLITE_FLOAT && a.scale == 0 && b.scale == 0;
+    if (exact && ExactNumber::multiply(a, b, p) && (scale < 0 || p.rescale(scale, false, p))) {
+        // Whole numbers of unknown type (a number written as text) multiply as whole numbers.
+        if (scale < 0 && whole && p.fitsInt64()) sqlite3_result_int64(ctx, qint64(p.m));
+        else resultExact(ctx, p);
+        return;
+    }
+    sqlite3_result_double(ctx, doubleOf(argv[0], a) * doubleOf(argv[1], b));
+}
+
+// tsql_div(a, b, scale, truncate): a / b. Scale -1: whole numbers divide as whole numbers
+// (truncated), others as doubles; -2: binary floats; 0 or more: the exact quotient at that
+// scale, truncated as decimal division is, or rounded as money's is. A zero divisor fails
+// as the server does, whatever the types.
+FN(fnDiv) {
+    NULL_IF_ANY_NULL
+    if (isZeroValue(argv[1])) { divideByZero(ctx); return; }
+    const int scale = argc > 2 ? sqlite3_value_int(argv[2]) : -1;
+    const bool truncate = argc > 3 && sqlite3_value_int(argv[3]) != 0;
+    if (scale == -1 && sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+        const qint64 x = sqlite3_value_int64(argv[0]), y = sqlite3_value_int64(argv[1]);
+        if (x == std::numeric_limits<qint64>::min() && y == -1) {
+            resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type bigint."));
+            return;
+        }
+        sqlite3_result_int64(ctx, x / y);
+        return;
+    }
+    ExactNumber a, b, q;
+    bool exact;
+    if (!exactOperands(ctx, argv, a, b, exact)) return;
+    if (scale >= 0 && exact && ExactNumber::divide(a, b, scale, truncate, q)) { resultExact(ctx, q); return; }
+    sqlite3_result_double(ctx, doubleOf(argv[0], a) / doubleOf(argv[1], b));
+}
+
+// tsql_mod(a, b): the remainder with the sign of a; a zero divisor fails.
+FN(fnMod) {
+    NULL_IF_ANY_NULL
+    if (isZeroValue(argv[1])) { divideByZero(ctx); return; }
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+        const qint64 y = sqlite3_value_int64(argv[1]);
+        sqlite3_result_int64(ctx, y == -1 ? 0 : sqlite3_value_int64(argv[0]) % y);
+        return;
+    }
+    ExactNumber a, b, r;
+    bool exact;
+    if (!exactOperands(ctx, argv, a, b, exact)) return;
+    if (exact && ExactNumber::remainder(a, b, r)) { resultExact(ctx, r); return; }
+    sqlite3_result_double(ctx, std::fmod(doubleOf(argv[0], a), doubleOf(argv[1], b)));
+}
+
+// tsql_scale(value, scale, money): a value written into a money or decimal column as the
+// column holds it, rounded half away from zero at the column's scale. Money reads grouped
+// digits ("1,234.50").
+FN(fnScale) {
+    sqlite3_value* v = argv[0];
+    if (sqlite3_value_type(v) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    const int scale = sqlite3_value_int(argv[1]);
+    const bool money = argc > 2 && sqlite3_value_int(argv[2]) != 0;
+    ExactNumber x;
+    bool ok;
+    if (sqlite3_value_type(v) == SQLITE_TEXT && money) ok = ExactNumber::fromText(textOf(v).remove(','), x);
+    else ok = exactOf(v, x);
+    if (!ok) {
+        if (sqlite3_value_type(v) == SQLITE_TEXT)
+            resultError(ctx, QStringLiteral("Error converting data type varchar to %1.").arg(money ? "money" : "numeric"));
+        else
+            sqlite3_result_value(ctx, v);
+        return;
+    }
+    if (!x.rescale(scale, false, x)) {
+        resultError(ctx, QStringLiteral("Arithmetic overflow error converting numeric to data type numeric."));
+        return;
+    }
+    resultExact(ctx, x);
+}
+
+// SUM and AVG with every amount added exactly: tsql_sum(x), tsql_avg(x, scale, truncate).
+// Whole numbers alone sum to a whole number. Both serve as window functions too.
+struct ExactSum {
+    ExactNumber sum;
+    qint64 count;
+    double binary;  // the plain sum, for values beyond the exact range
+    int avgScale, avgTruncate;
+    bool real, inexact;
+};
+
+static void sumStepOrInverse(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool inverse) {
+    auto* st = static_cast<ExactSum*>(sqlite3_aggregate_context(ctx, sizeof(ExactSum)));
+    sqlite3_value* v = argv[0];
+    if (!st || sqlite3_value_type(v) == SQLITE_NULL) return;
+    if (argc >= 3) {
+        st->avgScale = sqlite3_value_int(argv[1]);
+        st->avgTruncate = sqlite3_value_int(argv[2]);
+    }
+    ExactNumber x;
+    if (!exactOf(v, x)) {
+        if (sqlite3_value_type(v) == SQLITE_TEXT) {
+            resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(textOf(v)));
+            return;
+        }
+        st->inexact = true;
+    }
+    if (sqlite3_value_type(v) != SQLITE_INTEGER) st->real = true;
+    if (!st->inexact && !ExactNumber::add(st->sum, x, inverse, st->sum)) st->inexact = true;
+    st->binary += inverse ? -sqlite3_value_double(v) : sqlite3_value_double(v);
+    st->count += inverse ? -1 : 1;
+}
+
+static void sumStep(sqlite3_context* ctx, int argc, sqlite3_value** argv) { sumStepOrInverse(ctx, argc, argv, false); }
+static void sumInverse(sqlite3_context* ctx, int argc, sqlite3_value** argv) { sumStepOrInverse(ctx, argc, argv, true); }
+
+static void sumValue(sqlite3_context* ctx) {
+    auto* st = static_cast<ExactSum*>(sqlite3_aggregate_context(ctx, 0));
+    if (!st || st->count == 0) { sqlite3_result_null(ctx); return; }
+    if (st->inexact) sqlite3_result_double(ctx, st->binary);
+    else if (!st->real && st->sum.fitsInt64()) sqlite3_result_int64(ctx, qint64(st->sum.m));
+    else resultExact(ctx, st->sum);
+}
+
+static void avgValue(sqlite3_context* ctx) {
+    auto* st = static_cast<ExactSum*>(sqlite3_aggregate_context(ctx, 0));
+    if (!st || st->count == 0) { sqlite3_result_null(ctx); return; }
+    ExactNumber q;
+    if (!st->inexact && ExactNumber::divide(st->sum, ExactNumber::fromInt(st->count), st->avgScale, st->avgTruncate != 0, q))
+        resultExact(ctx, q);
+    else
+        sqlite3_result_double(ctx, st->binary / double(st->count));
+}
+
 
 FN(fnLen) {
     NULL_IF_ANY_NULL
@@ -341,6 +539,18 @@ FN(fnPadchar) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
     const QString s = textOf(argv[0]);
     const int n = sqlite3_value_int(argv[1]);
+    if (s.size() > n) {
+        // Blanks past the length are dropped; anything else is refused, never cut.
+        int end = int(s.size());
+        while (end > n && s[end - 1] == ' ') --end;
+        if (end > n) {
+            static const char msg[] = "String or binary data would be truncated.";
+            sqlite3_result_error(ctx, msg, int(sizeof msg - 1));
+            return;
+        }
+        resultText(ctx, s.left(n));
+        return;
+    }
     resultText(ctx, s.size() < n ? s + QString(n - s.size(), ' ') : s);
 }
 
@@ -379,20 +589,27 @@ FN(fnRound) {
     const int digits = sqlite3_value_int(argv[1]);
     const bool truncate = argc > 2 && sqlite3_value_int(argv[2]) != 0;
     if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && digits >= 0) { sqlite3_result_value(ctx, argv[0]); return; }
+    ExactNumber x;
+    if (exactOf(argv[0], x)) {
+        const ExactNumber r = x.roundedAt(digits, truncate);
+        if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) sqlite3_result_int64(ctx, qint64(r.m));
+        else resultExact(ctx, r);
+        return;
+    }
     sqlite3_result_double(ctx, roundAt(sqlite3_value_double(argv[0]), digits, truncate));
 }
 
-FN(fnFloor) {
-    NULL_IF_ANY_NULL
-    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) { sqlite3_result_value(ctx, argv[0]); return; }
-    sqlite3_result_double(ctx, std::floor(sqlite3_value_double(argv[0])));
+static void floorOrCeiling(sqlite3_context* ctx, sqlite3_value* v, bool ceiling) {
+    if (sqlite3_value_type(v) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    if (sqlite3_value_type(v) == SQLITE_INTEGER) { sqlite3_result_value(ctx, v); return; }
+    ExactNumber x;
+    if (exactOf(v, x)) { resultExact(ctx, x.floorOrCeiling(ceiling)); return; }
+    const double d = sqlite3_value_double(v);
+    sqlite3_result_double(ctx, ceiling ? std::ceil(d) : std::floor(d));
 }
 
-FN(fnCeiling) {
-    NULL_IF_ANY_NULL
-    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) { sqlite3_result_value(ctx, argv[0]); return; }
-    sqlite3_result_double(ctx, std::ceil(sqlite3_value_double(argv[0])));
-}
+FN(fnFloor) { floorOrCeiling(ctx, argv[0], false); }
+FN(fnCeiling) { floorOrCeiling(ctx, argv[0], true); }
 
 FN(fnPower) {
     NULL_IF_ANY_NULL
@@ -410,10 +627,31 @@ FN(fnStr) {
 FN(fnIsnumeric) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) { sqlite3_result_int(ctx, 0); return; }
     if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) { sqlite3_result_int(ctx, 1); return; }
-    double d; bool isInt; qint64 i;
+    // As the server answers: a sign, a currency sign, grouping commas and an exponent may
+    // stand around the digits, and a lone sign, currency sign or point counts as numeric.
     QString s = textOf(argv[0]).trimmed();
-    s.remove(',');
-    sqlite3_result_int(ctx, textNumber(s, d, isInt, i) ? 1 : 0);
+    int i = 0;
+    auto isCurrency = [](QChar c) { return c == '$' || c == QChar(0x00A3) || c == QChar(0x20AC) || c == QChar(0x00A5); };
+    if (i < s.size() && isCurrency(s[i])) ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i < s.size() && isCurrency(s[i])) ++i;
+    if (s.isEmpty()) { sqlite3_result_int(ctx, 0); return; }
+    int digits = 0;
+    bool dot = false;
+    for (; i < s.size(); ++i) {
+        if (s[i].isDigit()) ++digits;
+        else if (s[i] == ',' && !dot) continue;
+        else if (s[i] == '.' && !dot) dot = true;
+        else break;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D') && digits > 0) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        int expDigits = 0;
+        while (i < s.size() && s[i].isDigit()) { ++i; ++expDigits; }
+        if (expDigits == 0) { sqlite3_result_int(ctx, 0); return; }
+    }
+    sqlite3_result_int(ctx, i == s.size() ? 1 : 0);
 }
 
 FN(fnIsdate) {
@@ -566,6 +804,17 @@ static QString dateToText(const QDateTime& d, int style) {
     }
 }
 
+// A money or decimal value written with its decimals, rounded half away from zero.
+static QString exactText(sqlite3_value* v, int decimals) {
+    ExactNumber x;
+    if (sqlite3_value_type(v) == SQLITE_TEXT) {
+        if (!ExactNumber::fromText(textOf(v).remove(','), x)) return textOf(v);
+    } else if (!exactOf(v, x)) {
+        return QString::number(roundAt(sqlite3_value_double(v), decimals, false), 'f', decimals);
+    }
+    return x.toText(decimals);
+}
+
 static QString numberText(sqlite3_value* v) {
     if (sqlite3_value_type(v) == SQLITE_INTEGER) return QString::number(sqlite3_value_int64(v));
     return QString::number(sqlite3_value_double(v), 'g', 15);
@@ -634,17 +883,14 @@ FN(fnConvert) {
             }
         } else if (source.isOneOf({"money", "smallmoney"})) {
             // Money's styles: 0 two decimals, 1 with thousands separators, 2 four decimals.
-            const double d = vt == SQLITE_TEXT ? textOf(v).toDouble() : sqlite3_value_double(v);
-            s = QString::number(roundAt(d, style == 2 ? 4 : 2, false), 'f', style == 2 ? 4 : 2);
+            s = exactText(v, style == 2 ? 4 : 2);
             if (style == 1) {
                 const int dot = int(s.indexOf('.'));
                 const int firstDigit = s.startsWith('-') ? 1 : 0;
                 for (int k = dot - 3; k > firstDigit; k -= 3) s.insert(k, ',');
             }
         } else if (source.isOneOf({"decimal", "numeric"})) {
-            const int scale = std::max(source.scale, 0);
-            const double d = vt == SQLITE_TEXT ? textOf(v).toDouble() : sqlite3_value_double(v);
-            s = QString::number(roundAt(d, scale, false), 'f', scale);
+            s = exactText(v, std::max(source.scale, 0));
         } else {
             s = numberText(v);
         }
@@ -675,7 +921,7 @@ FN(fnConvert) {
         } else {
             ok = valueDate(v, d);
         }
-        if (!ok) { resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string.")); return; }
+        if (!ok) { resultError(ctx, vt == SQLITE_TEXT ? dateConversionError(textOf(v)) : QStringLiteral("Conversion failed when converting date and/or time from character string.")); return; }
         if (base != QLatin1String("datetime2")) d = parseDateText(normalizeDateText(storedDateText(d)));  // to 1/300 s
         if (base == QLatin1String("date")) d.setTime(QTime(0, 0));
         if (base == QLatin1String("smalldatetime")) d.setTime(QTime(d.time().hour(), d.time().minute()));
@@ -690,7 +936,11 @@ FN(fnConvert) {
     else {
         QString s = textOf(v);
         if (target.isOneOf({"money", "smallmoney"})) s.remove(',');  // money reads grouped digits
-        if (!textNumber(s, dv, isInt, iv)) {
+        // A blank text is 0 to the whole numbers and money, as on the server.
+        const bool blankIsZero = s.trimmed().isEmpty() && target.isOneOf({"int", "bigint", "smallint", "tinyint", "bit", "money", "smallmoney"});
+        if (blankIsZero) {
+            isInt = true;
+        } else if (!textNumber(s, dv, isInt, iv)) {
             if (target.isOneOf({"int", "bigint", "smallint", "tinyint", "bit"}))
                 resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(s, base));
             else
@@ -702,16 +952,29 @@ FN(fnConvert) {
             return;
         }
     }
+    ExactNumber exact;
+    const bool hasExact = isInt ? (exact = ExactNumber::fromInt(iv), true)
+                                : vt == SQLITE_TEXT ? ExactNumber::fromText(textOf(v).remove(','), exact) : ExactNumber::fromDouble(dv, exact);
     if (target.isOneOf({"int", "bigint", "smallint", "tinyint"})) {
-        sqlite3_result_int64(ctx, isInt ? iv : qint64(std::trunc(dv)));
+        // Money converts to a whole number rounded, decimals and floats truncated.
+        const bool fromMoney = source.isOneOf({"money", "smallmoney"});
+        if (isInt) sqlite3_result_int64(ctx, iv);
+        else if (hasExact && exact.rescale(0, !fromMoney, exact) && exact.fitsInt64()) sqlite3_result_int64(ctx, qint64(exact.m));
+        else sqlite3_result_int64(ctx, qint64(fromMoney ? std::round(dv) : std::trunc(dv)));
     } else if (base == QLatin1String("bit")) {
         sqlite3_result_int(ctx, (isInt ? iv != 0 : dv != 0) ? 1 : 0);
-    } else if (target.isOneOf({"decimal", "numeric"})) {
+    } else if (target.isOneOf({"decimal", "numeric", "money", "smallmoney"})) {
+        const bool money = target.isOneOf({"money", "smallmoney"});
+        if (money) scale = 4;
         if (scale < 0) scale = 0;
-        if (scale == 0) sqlite3_result_int64(ctx, qint64(roundAt(dv, 0, false)));
-        else sqlite3_result_double(ctx, roundAt(dv, scale, false));
-    } else if (target.isOneOf({"money", "smallmoney"})) {
-        sqlite3_result_double(ctx, roundAt(dv, 4, false));
+        if (hasExact && exact.rescale(scale, false, exact)) {
+            if (scale == 0 && !money && exact.fitsInt64()) sqlite3_result_int64(ctx, qint64(exact.m));
+            else resultExact(ctx, exact);
+        } else if (scale == 0 && !money) {
+            sqlite3_result_int64(ctx, qint64(roundAt(dv, 0, false)));
+        } else {
+            sqlite3_result_double(ctx, roundAt(dv, scale, false));
+        }
     } else if (target.isOneOf({"float", "real"})) {
         sqlite3_result_double(ctx, dv);
     } else {
@@ -883,10 +1146,14 @@ void registerFunctions(sqlite3* db, std::function<QDateTime()> clock) {
         {"tsql_datename", 2, fnDatename, true}, {"tsql_convert", -1, fnConvert, true},
         {"like", 2, fnLike, true}, {"like", 3, fnLike, true}, {"tsql_stuff", 4, fnStuff, true},
         {"tsql_patindex", 2, fnPatindex, true}, {"tsql_number", 1, fnNumber, true},
-        {"tsql_padchar", 2, fnPadchar, true},
+        {"tsql_padchar", 2, fnPadchar, true}, {"tsql_add", 3, fnAdd, true}, {"tsql_sub", 3, fnSub, true},
+        {"tsql_mul", 3, fnMul, true}, {"tsql_div", 4, fnDiv, true}, {"tsql_mod", 2, fnMod, true},
+        {"tsql_scale", 2, fnScale, true}, {"tsql_scale", 3, fnScale, true},
     };
     for (const Def& d : defs)
         sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | (d.det ? SQLITE_DETERMINISTIC : 0), nullptr, d.fn, nullptr, nullptr, nullptr);
+    sqlite3_create_window_function(db, "tsql_sum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sumStep, sumValue, sumValue, sumInverse, nullptr);
+    sqlite3_create_window_function(db, "tsql_avg", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sumStep, avgValue, avgValue, sumInverse, nullptr);
 }
 
 }  // namespace ar::tsql

@@ -3,6 +3,7 @@
 #include "../DbError.h"
 #include <QDateTime>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 
@@ -117,6 +118,15 @@ QString normalizeDateText(const QString& input) {
     return out;
 }
 
+QString dateConversionError(const QString& text) {
+    // A text of a date's shape whose month or day does not exist is out of range; any
+    // other text is no date at all.
+    static const QRegularExpression shape(QStringLiteral(R"(^\s*(\d{1,4})([-/.])(\d{1,2})\2(\d{1,4})(\s.*|T.*)?$)"));
+    if (shape.match(text).hasMatch())
+        return QStringLiteral("The conversion of a varchar data type to a datetime data type resulted in an out-of-range value.");
+    return QStringLiteral("Conversion failed when converting date and/or time from character string.");
+}
+
 // ---------------------------------------------------------------------------------------
 // Translation
 
@@ -170,6 +180,25 @@ char typeFamily(const QString& type) {
     if (texts.contains(base)) return 't';
     if (base == "bit") return 'b';
     return 0;
+}
+
+bool isFloatType(const QString& type) {
+    const QString base = type.section('(', 0, 0).trimmed();
+    return base == "float" || base == "real";
+}
+
+bool isMoneyType(const QString& type) {
+    const QString base = type.section('(', 0, 0).trimmed();
+    return base == "money" || base == "smallmoney";
+}
+
+// The scale of a money or decimal type; -1 for any other type.
+int exactScale(const QString& type) {
+    const QString base = type.section('(', 0, 0).trimmed();
+    if (base == "money" || base == "smallmoney") return 4;
+    if (base != "decimal" && base != "numeric") return -1;
+    const QString inner = type.section('(', 1).section(')', 0, 0);
+    return inner.contains(',') ? inner.section(',', 1).trimmed().toInt() : 0;
 }
 
 const FnMap& fnMap() {
@@ -275,6 +304,7 @@ private:
     // The value [b, e) written into column `col` of a table: as literalFor, and a char(n)
     // value padded to n as SQL Server stores it.
     QString valueFor(const QString& db, const QString& table, const QString& col, int b, int e);
+    QString insertSelect(const QString& db, const QString& table, const QStringList& cols, int i, int e);
     void tableOf(const QStringList& parts, QString& db, QString& table) const;
     // The table an INSERT or UPDATE writes, from token i; answers the next token.
     int targetTable(int i, int e, QStringList& parts, QString& db, QString& table) const;
@@ -426,6 +456,37 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         if (name == "DATEADD") s += " COLLATE TSQL";
         return s;
     }
+    if (name == "ISNULL" && args.size() == 2) {
+        // The replacement takes the first argument's type, length included: a shorter
+        // first argument cuts it, a number converts it.
+        const QString first = expressionType(t, args[0].first, args[0].second, cat, varTypes);
+        const QString base = first.section('(', 0, 0).trimmed();
+        static const QSet<QString> lengthTexts = {"varchar", "char", "nvarchar", "nchar"};
+        static const QSet<QString> numbers = {"int", "bigint", "smallint", "tinyint", "money", "smallmoney", "decimal", "numeric"};
+        if ((lengthTexts.contains(base) && first.contains('(')) || (numbers.contains(base) && !first.startsWith(QLatin1String("int(")))) {
+            const QString second = expressionType(t, args[1].first, args[1].second, cat, varTypes);
+            return "ifnull(" + argText(0) + ", tsql_convert(" + quoteLiteral(first) + ", " + argText(1) + ", NULL, " + quoteLiteral(second) +
+                   "))" + (lengthTexts.contains(base) ? " COLLATE TSQL" : "");
+        }
+    }
+    if (name == "SUM" && args.size() == 1) {
+        // Amounts sum exactly; whole numbers and floats sum as SQLite sums them.
+        const int from = t[args[0].first].isWord("DISTINCT") ? args[0].first + 1 : args[0].first;
+        const QString type = expressionType(t, from, args[0].second, cat, varTypes);
+        static const QSet<QString> ints = {"int", "bigint", "smallint", "tinyint"};
+        if (!isFloatType(type) && !ints.contains(type.section('(', 0, 0)))
+            return "tsql_sum(" + allArgs(0) + ")";
+    }
+    if (name == "AVG" && args.size() == 1) {
+        const int from = t[args[0].first].isWord("DISTINCT") ? args[0].first + 1 : args[0].first;
+        const QString type = expressionType(t, from, args[0].second, cat, varTypes);
+        const int scale = exactScale(type);
+        if (scale >= 0) {
+            // AVG of money is money; of a decimal, at least six decimals, truncated.
+            const bool money = isMoneyType(type);
+            return "tsql_avg(" + allArgs(0) + ", " + QString::number(money ? 4 : std::max(scale, 6)) + (money ? ", 0)" : ", 1)");
+        }
+    }
     if (name == "AVG" && args.size() == 1) {
         // AVG of whole numbers is a whole number, truncated, also where an expression goes on with it.
         const int from = t[args[0].first].isWord("DISTINCT") ? args[0].first + 1 : args[0].first;
@@ -517,14 +578,38 @@ int Tx::factor(int i, int e, QString& out) {
     return primary(i, e, out);
 }
 
+// *, / and % work on the exact value of money and decimals at the scale of the result's
+// type (T-SQL's rules), and a zero divisor fails whatever the operands' types.
 int Tx::term(int i, int e, QString& out) {
+    const int start = i;
     i = factor(i, e, out);
     while (i < e && t[i].kind == Tok::Op && (t[i].text == "*" || t[i].text == "/" || t[i].text == "%")) {
         QString rhs;
         const QString op = t[i].text;
+        const int at = i;
         if (i + 1 >= e || !startsOperand(i + 1, e)) fail(i);
         i = factor(i + 1, e, rhs);
-        out += ' ' + op + ' ' + rhs;
+        if (op == "%") {
+            out = "tsql_mod(" + out + ", " + rhs + ")";
+            continue;
+        }
+        const QString lt = expressionType(t, start, at, cat, varTypes), rt = expressionType(t, at + 1, i, cat, varTypes);
+        const bool known = !lt.isEmpty() && !rt.isEmpty();
+        const QString type = expressionType(t, start, i, cat, varTypes);
+        const int scale = known ? exactScale(type) : -1;
+        const bool money = isMoneyType(type);
+        if (op == "*") {
+            // A product of operands of unknown type is kept exact, as it stands.
+            if (isFloatType(lt) || isFloatType(rt)) out += " * " + rhs;
+            else if (scale >= 0) out = "tsql_mul(" + out + ", " + rhs + ", " + QString::number(scale) + ")";
+            else if (!known) out = "tsql_mul(" + out + ", " + rhs + ", -1)";
+            else out += " * " + rhs;
+        } else if (scale >= 0) {
+            // Money's quotient is rounded at four decimals, a decimal's truncated at its scale.
+            out = "tsql_div(" + out + ", " + rhs + ", " + QString::number(scale) + (money ? ", 0)" : ", 1)");
+        } else {
+            out = "tsql_div(" + out + ", " + rhs + (typeFamily(type) == 'n' && isFloatType(type) ? ", -2, 0)" : ", -1, 0)");
+        }
     }
     return i;
 }
@@ -532,14 +617,18 @@ int Tx::term(int i, int e, QString& out) {
 // T-SQL's + joins texts and adds numbers, and + and - move dates by days, depending on
 // the operands' types, which are known only when the row is read: so both become calls
 // that decide per value.
+// Numbers add exactly, unless one side is a binary float.
 int Tx::arith(int i, int e, QString& out) {
+    const int start = i;
     i = term(i, e, out);
     while (i < e && t[i].kind == Tok::Op && (t[i].text == "+" || t[i].text == "-")) {
         const bool plus = t[i].text == "+";
+        const int op = i;
         if (i + 1 >= e || !startsOperand(i + 1, e)) fail(i);
         QString rhs;
         i = term(i + 1, e, rhs);
-        out = (plus ? "tsql_add(" : "tsql_sub(") + out + ", " + rhs + ")";
+        const bool binary = isFloatType(expressionType(t, start, op, cat, varTypes)) || isFloatType(expressionType(t, op + 1, i, cat, varTypes));
+        out = (plus ? "tsql_add(" : "tsql_sub(") + out + ", " + rhs + (binary ? ", 1)" : ")");
     }
     return i;
 }
@@ -560,10 +649,20 @@ QString Tx::literalFor(ColumnClass cls, int b, int e) {
 
 QString Tx::valueFor(const QString& db, const QString& table, const QString& col, int b, int e) {
     if (!cat) return seq(b, e);
-    const QString v = literalFor(cat->columnClass(db, table, col), b, e);
+    const ColumnClass cls = cat->columnClass(db, table, col);
+    QString v = literalFor(cls, b, e);
+    // A date written from a variable, a parameter or an expression is stored in the one
+    // form every date has, so that comparisons and reports find it; a text that is no
+    // date fails as it would on the server.
+    if (cls == ColumnClass::Date && !(e == b + 1 && t[b].isWord("NULL")) &&
+        !(e == b + 1 && t[b].kind == Tok::String && !normalizeDateText(t[b].text).isNull()))
+        v = "tsql_convert('datetime', " + v + ", NULL, '')";
     const QString type = cat->columnType(db, table, col);
     if (type.startsWith(QLatin1String("char(")) || type.startsWith(QLatin1String("nchar(")))
         return "tsql_padchar(" + v + ", " + type.section('(', 1).section(')', 0, 0) + ")";
+    // A money or decimal column holds its value at its own scale.
+    const int scale = exactScale(type);
+    if (scale >= 0) return "tsql_scale(" + v + ", " + QString::number(scale) + (isMoneyType(type) ? ", 1)" : ")");
     return v;
 }
 
@@ -610,7 +709,41 @@ QString Tx::insertStmt(int b, int e) {
         if (i < e) append(out, seq(i, e));
         return out;
     }
-    append(out, seq(i, e));
+    append(out, cols.isEmpty() ? seq(i, e) : insertSelect(db, table, cols, i, e));
+    return out;
+}
+
+// INSERT ... SELECT: each selected value is written into its column as VALUES writes it
+// (char padded, amounts at the column's scale, dates in their stored form). A select with
+// TOP or UNION goes as it stands.
+QString Tx::insertSelect(const QString& db, const QString& table, const QStringList& cols, int i, int e) {
+    if (i >= e || !t[i].isWord("SELECT")) return seq(i, e);
+    int ls = i + 1;
+    if (ls < e && (t[ls].isWord("DISTINCT") || t[ls].isWord("ALL"))) ++ls;
+    if (ls < e && t[ls].isWord("TOP")) return seq(i, e);
+    static const QSet<QString> listEnds = {"FROM", "WHERE", "GROUP", "ORDER", "HAVING", "UNION", "EXCEPT", "INTERSECT", "OPTION"};
+    int le = ls, depth = 0;
+    for (int j = ls; j < e; ++j) {
+        if (t[j].kind == Tok::LParen) ++depth;
+        else if (t[j].kind == Tok::RParen) --depth;
+        else if (depth == 0 && (t[j].isWord("UNION") || t[j].isWord("EXCEPT") || t[j].isWord("INTERSECT"))) return seq(i, e);
+        if (le == ls && depth == 0 && t[j].kind == Tok::Ident && listEnds.contains(t[j].upper)) le = j;
+    }
+    if (le == ls) le = e;
+    QStringList items;
+    int k = 0;
+    for (auto [ib, ie] : splitCommas(ls, le))
+        if (ie > ib && t[ie - 1].isOp("*")) return seq(i, e);  // SELECT *, a.*
+    for (auto [ib, ie] : splitCommas(ls, le)) {
+        int xe = ie;
+        if (ie - ib >= 3 && t[ie - 2].isWord("AS")) xe = ie - 2;
+        items << (k < cols.size() ? valueFor(db, table, cols[k], ib, xe) : seq(ib, xe));
+        ++k;
+    }
+    QString out = "SELECT";
+    for (int j = i + 1; j < ls; ++j) out += ' ' + t[j].upper;
+    out += ' ' + items.join(", ");
+    if (le < e) append(out, seq(le, e));
     return out;
 }
 
@@ -687,16 +820,29 @@ QString Tx::updateStmt(int b, int e) {
         return "UPDATE " + resolveName(source) + " AS __t SET " + sets.join(", ") + " FROM (SELECT " + quoteIdent(alias) +
                ".rowid AS __rid, " + values.join(", ") + " " + seq(end, e) + ") AS __j WHERE __t.rowid = __j.__rid";
     }
-    QStringList pieces;
+    QStringList pieces, returning;
     for (auto [ab, ae] : splitCommas(i, end)) {
         int eq = ab;
         while (eq < ae && !t[eq].isOp("=")) ++eq;
         if (eq >= ae) fail(ab);
+        // SET @v = col = expr: the column takes the value and the variable receives it
+        // (the server reads it back from the rows the update returns).
+        if (t[ab].kind == Tok::Variable && eq == ab + 1) {
+            int eq2 = eq + 1;
+            while (eq2 < ae && !t[eq2].isOp("=")) ++eq2;
+            if (eq2 < ae && t[eq2 - 1].isName()) {
+                const QString col = t[eq2 - 1].text;
+                pieces << quoteIdent(col) + " = " + valueFor(db, table, col, eq2 + 1, ae);
+                returning << quoteIdent(col) + " AS \"" + t[ab].text.toLower() + "\"";
+                continue;
+            }
+        }
         const QString col = t[eq - 1].text;  // a.col or col: the name's last part
         pieces << quoteIdent(col) + " = " + valueFor(db, table, col, eq + 1, ae);
     }
     out += " SET " + pieces.join(", ");
     if (end < e) append(out, seq(end, e));
+    if (!returning.isEmpty()) out += " RETURNING " + returning.join(", ");
     return out;
 }
 
@@ -963,8 +1109,10 @@ QString Tx::seq(int b, int e) {
                 i = arith(i + 1, e, rhs);
                 const QString rt = expressionType(t, op + 1, i, cat, varTypes);
                 const char lf = typeFamily(lt), rf = typeFamily(rt);
-                if (lf == 'n' && rf == 't') rhs = "tsql_number(" + rhs + ")";
-                else if (lf == 't' && rf == 'n') operand = "tsql_number(" + operand + ")";
+                // A side whose type cannot be told (a column that several tables hold with
+                // different types) converts as a text would: numbers pass unchanged.
+                if (lf == 'n' && (rf == 't' || rt.isEmpty())) rhs = "tsql_number(" + rhs + ")";
+                else if ((lf == 't' || lt.isEmpty()) && rf == 'n') operand = "tsql_number(" + operand + ")";
                 append(out, operand);
                 append(out, t[op].text);
                 append(out, rhs);

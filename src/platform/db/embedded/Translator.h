@@ -46,5 +46,7 @@ QString translate(const Tokens& tokens, size_t begin, size_t end, const Catalog*
 // an empty text for 1900-01-01) as the stored form "yyyy-MM-dd HH:mm:ss.zzz";
 // a null QString when the text is not a date.
 QString normalizeDateText(const QString& text);
+// The server's words for a text that cannot become a datetime.
+QString dateConversionError(const QString& text);
 
 }  // namespace ar::tsql

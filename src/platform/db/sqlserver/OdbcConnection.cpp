@@ -1,7 +1,9 @@
 #include "OdbcConnection.h"
+#include "../embedded/EmbeddedServer.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
@@ -94,16 +96,28 @@ QString forQodbc(const QString& cs) {
 
 // Reads the current row set of a query into client-side rows. A database null becomes an
 // invalid QVariant, which is what the rest of the program tests for.
+// The T-SQL type a money or decimal field stands for; empty for any other field.
+QString exactTypeOf(const QSqlField& field) {
+    constexpr int kSqlNumeric = 2, kSqlDecimal = 3;
+    if (field.typeID() != kSqlNumeric && field.typeID() != kSqlDecimal) return {};
+    const int scale = field.precision() >= 0 ? field.precision() : 4;
+    return QStringLiteral("decimal(%1,%2)").arg(field.length() > 0 ? field.length() : 38).arg(scale);
+}
+
 Recordset readRows(QSqlQuery& q) {
     const QSqlRecord rec = q.record();
     QStringList columns;
-    for (int c = 0; c < rec.count(); ++c) columns << rec.fieldName(c);
+    QList<QSqlField> fields;
+    for (int c = 0; c < rec.count(); ++c) {
+        columns << rec.fieldName(c);
+        fields << rec.field(c);
+    }
     QVector<QVector<QVariant>> rows;
     while (q.next()) {
         QVector<QVariant> row(columns.size());
         for (int c = 0; c < columns.size(); ++c) {
             const QVariant v = q.value(c);
-            if (!v.isNull() && !q.isNull(c)) row[c] = v;
+            if (!v.isNull() && !q.isNull(c)) row[c] = odbcFieldValue(fields[c], v);
         }
         rows.append(std::move(row));
     }
@@ -305,6 +319,11 @@ private:
     QSqlDatabase m_db;
     int m_level = 0;
 };
+
+QVariant odbcFieldValue(const QSqlField& field, const QVariant& value) {
+    const QString type = exactTypeOf(field);
+    return type.isEmpty() ? value : clientValueOf(type, value);
+}
 
 ConnectionPtr openOdbc(const QString& connectionString) {
     return std::make_shared<OdbcConnection>(connectionString);

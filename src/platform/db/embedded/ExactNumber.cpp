@@ -1,0 +1,221 @@
+#include "ExactNumber.h"
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace ar::tsql {
+
+namespace {
+
+using i128 = __int128;
+
+const i128* powersOfTen() {
+    static const auto table = [] {
+        static i128 p[39];
+        p[0] = 1;
+        for (int k = 1; k < 39; ++k) p[k] = p[k - 1] * 10;
+        return p;
+    }();
+    return table;
+}
+
+i128 tenTo(int k) { return powersOfTen()[k]; }
+
+// Mantissas stay below 10^37, so that one more digit or a sum of two never overflows.
+constexpr int kMaxDigits = 37;
+bool inRange(i128 m) { return (m < 0 ? -m : m) < tenTo(kMaxDigits); }
+
+i128 absOf(i128 m) { return m < 0 ? -m : m; }
+
+// q = n / d rounded half away from zero, or truncated.
+i128 dividedBy(i128 n, i128 d, bool truncate) {
+    i128 q = n / d;
+    const i128 r = n % d;
+    if (!truncate && r != 0 && absOf(r) * 2 >= absOf(d)) q += ((n < 0) != (d < 0)) ? -1 : 1;
+    return q;
+}
+
+}  // namespace
+
+bool ExactNumber::fromText(const char* s, int n, ExactNumber& out) {
+    int i = 0;
+    while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+    while (n > i && (s[n - 1] == ' ' || s[n - 1] == '\t')) --n;
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    i128 m = 0;
+    int scale = 0, digits = 0, significant = 0;
+    bool dot = false;
+    for (; i < n; ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            if (m == 0 && c == '0' && !dot) continue;
+            if (significant >= kMaxDigits - 1) {
+                if (!dot) return false;  // too large a whole part
+                continue;                // digits past what a value can hold are dropped
+            }
+            m = m * 10 + (c - '0');
+            if (m != 0) ++significant;
+            if (dot) ++scale;
+        } else if (c == '.' && !dot) {
+            dot = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    int exponent = 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool negExp = false;
+        if (i < n && (s[i] == '+' || s[i] == '-')) negExp = s[i++] == '-';
+        int e = 0, ed = 0;
+        for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i, ++ed) e = std::min(e * 10 + (s[i] - '0'), 1000);
+        if (ed == 0) return false;
+        exponent = negExp ? -e : e;
+    }
+    if (i != n) return false;
+    scale -= exponent;
+    while (scale < 0) {
+        if (!inRange(m * 10)) return false;
+        m *= 10;
+        ++scale;
+    }
+    out.m = negative ? -m : m;
+    out.scale = scale;
+    if (scale > kMaxScale) out.rescale(kMaxScale, false, out);
+    return true;
+}
+
+bool ExactNumber::fromText(const QString& s, ExactNumber& out) {
+    const QByteArray b = s.toLatin1();
+    return fromText(b.constData(), int(b.size()), out);
+}
+
+bool ExactNumber::fromDouble(double d, ExactNumber& out) {
+    if (!std::isfinite(d)) return false;
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, d);
+    if (r.ec != std::errc()) return false;
+    return fromText(buf, int(r.ptr - buf), out);
+}
+
+bool ExactNumber::rescale(int newScale, bool truncate, ExactNumber& out) const {
+    if (newScale == scale) { out = *this; return true; }
+    if (newScale > scale) {
+        const int k = newScale - scale;
+        if (k >= kMaxDigits || absOf(m) >= tenTo(kMaxDigits - k)) return false;
+        out = {m * tenTo(k), newScale};
+        return true;
+    }
+    const int k = scale - newScale;
+    out = {k >= 39 ? i128(0) : dividedBy(m, tenTo(k), truncate), newScale};
+    return true;
+}
+
+ExactNumber ExactNumber::roundedAt(int digits, bool truncate) const {
+    if (digits >= scale) return *this;
+    const int k = scale - digits;
+    if (k >= kMaxDigits) return {0, scale};
+    const i128 unit = tenTo(k);
+    return {dividedBy(m, unit, truncate) * unit, scale};
+}
+
+ExactNumber ExactNumber::floorOrCeiling(bool ceiling) const {
+    if (scale == 0) return *this;
+    const i128 unit = tenTo(scale);
+    i128 q = m / unit;
+    const i128 r = m % unit;
+    if (r != 0 && ceiling && m > 0) ++q;
+    if (r != 0 && !ceiling && m < 0) --q;
+    return {q, 0};
+}
+
+double ExactNumber::toDouble() const {
+    // Below 2^53 both parts are exact doubles, and one division rounds to the nearest.
+    if (absOf(m) < (i128(1) << 53) && scale <= 22) return double(m) / double(tenTo(scale));
+    return std::strtod(toText(scale).toLatin1().constData(), nullptr);
+}
+
+QString ExactNumber::toText(int decimals) const {
+    ExactNumber v;
+    if (!rescale(decimals, false, v)) v = *this;
+    i128 a = absOf(v.m);
+    char digits[48];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + int(a % 10));
+        a /= 10;
+    } while (a != 0);
+    while (n <= v.scale) digits[n++] = '0';
+    QString out;
+    out.reserve(n + 2);
+    if (v.m < 0) out += '-';
+    for (int k = n - 1; k >= 0; --k) {
+        out += QChar(digits[k]);
+        if (k == v.scale && k > 0) out += '.';
+    }
+    return out;
+}
+
+bool ExactNumber::fitsInt64() const {
+    return scale == 0 && m >= i128(std::numeric_limits<qint64>::min()) && m <= i128(std::numeric_limits<qint64>::max());
+}
+
+bool ExactNumber::add(const ExactNumber& a, const ExactNumber& b, bool subtract, ExactNumber& out) {
+    const int s = std::max(a.scale, b.scale);
+    ExactNumber x, y;
+    if (!a.rescale(s, false, x) || !b.rescale(s, false, y)) return false;
+    out = {subtract ? x.m - y.m : x.m + y.m, s};
+    return inRange(out.m);
+}
+
+bool ExactNumber::multiply(const ExactNumber& a, const ExactNumber& b, ExactNumber& out) {
+    ExactNumber x = a, y = b;
+    // Keep the product inside the mantissa's digits by giving up decimals nobody reads.
+    auto digitsOf = [](i128 v) {
+        int d = 0;
+        for (v = absOf(v); v != 0; v /= 10) ++d;
+        return d;
+    };
+    while (digitsOf(x.m) + digitsOf(y.m) > kMaxDigits) {
+        ExactNumber& wider = x.scale >= y.scale ? x : y;
+        if (wider.scale == 0) return false;
+        wider.rescale(wider.scale - 1, false, wider);
+    }
+    out = {x.m * y.m, x.scale + y.scale};
+    if (out.scale > kMaxScale) out.rescale(kMaxScale, false, out);
+    return true;
+}
+
+bool ExactNumber::divide(const ExactNumber& a, const ExactNumber& b, int scale, bool truncate, ExactNumber& out) {
+    scale = std::min(scale, kMaxScale);
+    // a.m / 10^sa ÷ b.m / 10^sb = (a.m · 10^(scale + sb - sa) / b.m) / 10^scale
+    int k = scale + b.scale - a.scale;
+    i128 n = a.m, d = b.m;
+    while (k > 0) {
+        if (!inRange(n * 10)) return false;
+        n *= 10;
+        --k;
+    }
+    while (k < 0) {
+        if (!inRange(d * 10)) return false;
+        d *= 10;
+        ++k;
+    }
+    out = {dividedBy(n, d, truncate), scale};
+    return true;
+}
+
+bool ExactNumber::remainder(const ExactNumber& a, const ExactNumber& b, ExactNumber& out) {
+    const int s = std::max(a.scale, b.scale);
+    ExactNumber x, y;
+    if (!a.rescale(s, false, x) || !b.rescale(s, false, y)) return false;
+    out = {x.m % y.m, s};
+    return true;
+}
+
+}  // namespace ar::tsql

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+
+namespace ar::tsql {
+
+// An exact decimal number, mantissa × 10^-scale: the value that money and decimals stand
+// for. A money or decimal value travels through SQLite as the one double nearest to its
+// exact value (the double's shortest decimal form gives that value back whole); every
+// operator, aggregate and conversion on such values works on this exact form, so a sum
+// of cents is exactly what it is and compares equal to the amount written.
+struct ExactNumber {
+    __int128 m = 0;
+    int scale = 0;
+
+    // The largest scale kept: a double carries no more digits than this.
+    static constexpr int kMaxScale = 18;
+
+    // The exact value of a number written in decimal ("-12.50", "1e3", " 7 "); false when
+    // the text is no number or too large to be held exactly.
+    static bool fromText(const char* s, int n, ExactNumber& out);
+    static bool fromText(const QString& s, ExactNumber& out);
+    // The exact value a double stands for: its shortest decimal form.
+    static bool fromDouble(double d, ExactNumber& out);
+    static ExactNumber fromInt(qint64 i) { return {__int128(i), 0}; }
+
+    // The value at another scale: more decimals add zeros; fewer round half away from
+    // zero, or truncate toward zero. False when it would no longer fit.
+    bool rescale(int newScale, bool truncate, ExactNumber& out) const;
+    // The value rounded (or truncated) at `digits` decimals (negative: tens, hundreds),
+    // keeping its scale.
+    ExactNumber roundedAt(int digits, bool truncate) const;
+    ExactNumber floorOrCeiling(bool ceiling) const;
+
+    double toDouble() const;
+    // The value written with exactly `decimals` decimals (rounded half away from zero).
+    QString toText(int decimals) const;
+    bool isZero() const { return m == 0; }
+    bool fitsInt64() const;
+
+    // Exact results; false on overflow (the caller falls back or fails).
+    static bool add(const ExactNumber& a, const ExactNumber& b, bool subtract, ExactNumber& out);
+    static bool multiply(const ExactNumber& a, const ExactNumber& b, ExactNumber& out);
+    // a / b at `scale` decimals, rounded half away from zero or truncated; b must not be 0.
+    static bool divide(const ExactNumber& a, const ExactNumber& b, int scale, bool truncate, ExactNumber& out);
+    // The remainder of a / b, with the sign of a; b must not be 0.
+    static bool remainder(const ExactNumber& a, const ExactNumber& b, ExactNumber& out);
+};
+
+}  // namespace ar::tsql

@@ -44,7 +44,10 @@ QString CardListSql(const QString& from, const QString& to, const QString& class
 QString CheckListSql(const QString& from, const QString& to, const QString& classLetter);
 QString CheckDocPostedSql(const QString& from, const QString& to, const QString& user, const QString& type, const QString& classLetter);
 QString PostDoctorsReportSql(const QString& from, const QString& to, const QString& user, const QString& type, const QString& classLetter);
-QString UpdatePostingDateSql(bool card, const QString& doctor, const QString& admission, const QString& postingDate);
+// With the listed row's date received ("mm/dd/yyyy") as a fourth argument, only the fees of
+// that day are marked.
+QString UpdatePostingDateSql(bool card, const QString& doctor, const QString& admission, const QString& postingDate,
+                             const QString& receivedDate = QString());
 QString PostDisbursementSql(PatientClass c, const QString& from, const QString& to, const QString& doctor, int copyKind);
 
 // "Transaction for <from> to <to> has already been posted by <user> last <when>."

@@ -215,6 +215,11 @@ QString UnpostDisbursementSql(PatientClass c, const QString& from, const QString
     return withReportArguments(procedure, from, to, user, type, ClassLetter(c));
 }
 
+QString PostedReportSql(const QString& from, const QString& to, const QString& type, const QString& classLetter) {
+    return "SELECT UserId, DatePosted FROM Billing..tbVelkPostedDoctorsReport WHERE StartDate = '" + from + "' AND EndDate = '" + to +
+           "' AND TransType = '" + type + "' AND ClassCode = '" + classLetter + "'";
+}
+
 QString PostedHeaderSql(const QString& documentNumber) {
     return "SELECT DocNumber FROM Billing..tbbillPostedDisbHeader WHERE DocNumber = '" + EscapeQuotes(documentNumber) + "'";
 }

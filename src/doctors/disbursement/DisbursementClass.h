@@ -95,6 +95,9 @@ QByteArray RewriteExportFile(const QByteArray& exported);
 
 // Unposting: the AR patients' procedure for the AR class, else the common one.
 QString UnpostDisbursementSql(PatientClass c, const QString& from, const QString& to, const QString& user, const QString& type);
+// The record of a posted report of the period, type and class, whether or not something of
+// the period is still left to post (the double-posting check answers only when nothing is).
+QString PostedReportSql(const QString& from, const QString& to, const QString& type, const QString& classLetter);
 // The remittance date: the header read, set and logged. Dates are "mm/dd/yyyy" texts.
 QString PostedHeaderSql(const QString& documentNumber);
 QString UpdateRemittanceDateSql(const QString& documentNumber, const QString& remittanceDate);

@@ -170,9 +170,10 @@ void frmPerDoctorPerOR::UnpostDisbursement() {
     const QString to = dateOf(*this, 1);
     const QString type = UnpostTransactionType();
     bool posted = false;
-    // The check and the unposting stand together: what is found posted is what is taken back.
+    // The check and the unposting stand together: what is found posted is what is taken back,
+    // also a period posted only in part (one doctor, or one copy).
     accounts::InTransaction([&](Connection& connection) {
-        Recordset rs = connection.Execute(CheckDocPostedSql(from, to, UserCode(), type, ClassLetter(cls)));
+        Recordset rs = connection.Execute(PostedReportSql(from, to, type, ClassLetter(cls)));
         posted = !rs.Eof();
         rs.Close();
         if (posted) connection.Execute(UnpostDisbursementSql(cls, from, to, UserCode(), type));

@@ -69,7 +69,7 @@ const QList<ModeArrangement>& arrangements() {
         {5, true, true, {"fraReportType"}, {"optGroupDate", "cmdPost", "lblTo", "dtpReportDate_1"}, {}, {}, {}},
         {6, false, true, {"fraReportType", "fraTransType", "fraGroupType", "fraRemittance"}, {"cmdPost"}, {"optGroupDate"}, {},
          {"optInPatient"}},
-        {7, false, true, {"chkCheck"}, {"fraGroupType", "cmdPost"}, {}, {{"cmdView", "Unpost Transaction"}}, {"optInPatient"}},
+        {7, false, true, {"chkCheck"}, {"fraGroupType", "cmdPost"}, {}, {{"cmdView", "Unpost Transaction"}}, {}},
         {8, false, true, {"cmdPost", "fraTransType"}, {}, {"optAll", "optBank", "optReportOption_2", "optGroupDate"}, {},
          {"optLocal", "optReportOption_3", "optInPatient"}},
     };
@@ -469,6 +469,7 @@ bool frmPerDoctorPerOR::Arrange(int mode) {
             o->setChecked(true);
             emit o->clicked(true);
         });
+        if (mode == 7 && optInPatient->isChecked()) optInPatient_Click();
         return a.modal;
     }
     return false;
@@ -502,14 +503,12 @@ void frmPerDoctorPerOR::closeEvent(QCloseEvent* event) {
 void frmPerDoctorPerOR::optClass_Click() {
     chkCheck->setEnabled(optOutPatient->isChecked());
     fraTransType->hide();
-    if (m_reportType == 7) chkCheck->show();
 }
 
 void frmPerDoctorPerOR::optInPatient_Click() {
     if (m_reportType == 7) {
-        // In-patients' cash, check and card lists are posted apart; the frame chooses which
-        // one to take back, in place of the check box.
-        chkCheck->hide();
+        // In-patients' cash, check and card lists are posted apart: the frame reaches the
+        // card list's posting, which the check box alone cannot.
         fraTransType->show();
         return;
     }
@@ -520,7 +519,10 @@ void frmPerDoctorPerOR::optInPatient_Click() {
 
 QString frmPerDoctorPerOR::UnpostTransactionType() const {
     const PatientClass cls = DetailedClass();
-    if (cls == PatientClass::InPatient && m_reportType == 7) return PostedTransactionOf(cls, optCheck->isChecked(), optCard->isChecked()).type;
+    if (cls == PatientClass::InPatient && m_reportType == 7) {
+        if (optCard->isChecked()) return QStringLiteral("CD");
+        return TransactionType(cls, chkCheck->isChecked() || optCheck->isChecked());
+    }
     return TransactionType(cls, chkCheck->isChecked());
 }
 

@@ -102,8 +102,9 @@ public:
     disbursement::PatientClass DetailedClass() const;
     disbursement::CopyChoice DetailedCopy() const;
     bool WithTax() const;
-    // The transaction type an unposting takes back: the posting's type, except that the
-    // in-patients' "Transaction Type" choice, shown in mode 7, reaches a card list's posting.
+    // The transaction type an unposting takes back: the posting's type; for in-patients in
+    // mode 7 the "Transaction Type" frame also reaches the check ("CH") and card ("CD")
+    // lists' postings.
     QString UnpostTransactionType() const;
 
     QTabWidget* SSTab1 = nullptr;

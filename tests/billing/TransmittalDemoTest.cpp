@@ -210,3 +210,36 @@ TEST_F(TransmittalDemo, APersonPrintsStatementsAndChargesInterest) {
 
 }  // namespace
 }  // namespace ar::test
+
+namespace ar::test {
+namespace {
+
+// Every counter the demo seeds stands on or above the numbers its own rows already use, so
+// the first number a person takes on the demo is a new one.
+TEST(DemoCounters, StandAboveTheNumbersInUse) {
+    auto demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
+    const auto number = [&demo](const QString& sql) { return demo->Execute(sql).Fields(0).toLongLong(); };
+    struct Case {
+        const char* counter;
+        const char* inUse;
+    };
+    const Case cases[] = {
+        {"SELECT BSNum FROM Billing..tbVelkBSNum",
+         "SELECT Max(Convert(int, InvoiceNumber)) FROM (SELECT InvoiceNumber FROM Billing..tbVelkInvoiceMaster UNION ALL "
+         "SELECT InvoiceNumber FROM Billing..tbVelkInvoiceDetail) n"},
+        {"SELECT Convert(int, LastCommissionNum) FROM Billing..tbVelkLastCommissionNum",
+         "SELECT Max(Convert(int, CommissionNum)) FROM Billing..tbVelkCommission"},
+        {"SELECT LastHospNum FROM Patient_Data..tbAdmLastNumber",
+         "SELECT Max(Convert(int, HospNum)) FROM Patient_Data..tbMaster WHERE IsNumeric(HospNum) = 1"},
+        {"SELECT LastOPDNum FROM Patient_Data..tbAdmLastNumber",
+         "SELECT Max(Convert(int, SubString(IDNum, 2, 9))) FROM Patient_Data..tbOutPatient WHERE IDNum LIKE 'P%' AND IsNumeric(SubString(IDNum, 2, 9)) = 1"},
+        {"SELECT DocNum FROM Billing..tbDoctorLastNum", "SELECT Max(Convert(int, DocNum)) FROM Billing..tbDoctorsReferralHeader"},
+    };
+    for (const Case& c : cases) EXPECT_GE(number(c.counter), number(c.inUse)) << c.counter;
+    // And the next transmittal number is a new one.
+    demo->Execute("Billing..sp_VELK_GetNewBSNum");
+    EXPECT_EQ(number("SELECT BSNum FROM Billing..tbVelkBSNum"), 4732);
+}
+
+}  // namespace
+}  // namespace ar::test

@@ -14,6 +14,7 @@ BEGIN
     DECLARE @Start datetime
     DECLARE @End datetime
     DECLARE @DocNumber varchar(9)
+    DECLARE @KeepUser varchar(20)
     SET @Start = Convert(datetime, @StartDate)
     SET @End = Convert(datetime, @EndDate)
     -- The document number the posting filed the report under.
@@ -27,5 +28,6 @@ BEGIN
       AND (DocNumber = @DocNumber
            OR (PostedDate IS NOT NULL AND DocNumber IS NULL AND dbo.fn_Velk_FeeOfDisbursement(TransType, @TransType) = 1))
 
-    EXEC sp_Velk_RefileDisbHeaders @DocNumber, @End, NULL
+    SET @KeepUser = NULL
+    EXEC sp_Velk_RefileDisbHeaders @DocNumber, @End, @KeepUser
 END

@@ -15,12 +15,10 @@ BEGIN
         INSERT INTO tbVelkBSNum (BSNum, BSIPDNum, BSOPDNum) VALUES (0, 0, 0)
     SELECT @n = CASE @Series WHEN '' THEN IsNull(BSNum, 0) WHEN 'IPD' THEN IsNull(BSIPDNum, 0) ELSE IsNull(BSOPDNum, 0) END + 1
     FROM tbVelkBSNum
-    WHILE EXISTS (SELECT 1 FROM tbVelkInvoiceMaster
-                  WHERE InvoiceNumber IN (Right('00000000' + Cast(@n as varchar(10)), 8), Right('000000' + Cast(@n as varchar(10)), 6))
-                    AND (@Series = '' OR PatientType = @Series))
-       OR EXISTS (SELECT 1 FROM tbVelkInvoiceDetail
-                  WHERE InvoiceNumber IN (Right('00000000' + Cast(@n as varchar(10)), 8), Right('000000' + Cast(@n as varchar(10)), 6))
-                    AND (@Series = '' OR Series = @Series))
+    WHILE EXISTS (SELECT 1 FROM (SELECT InvoiceNumber, IsNull(PatientType, '') AS Series FROM tbVelkInvoiceMaster
+                                 UNION ALL SELECT InvoiceNumber, IsNull(Series, '') FROM tbVelkInvoiceDetail) n
+                  WHERE n.InvoiceNumber IN (Right('00000000' + Cast(@n as varchar(10)), 8), Right('000000' + Cast(@n as varchar(10)), 6))
+                    AND (@Series = '' OR n.Series = @Series))
         SET @n = @n + 1
     IF @Series = ''
         UPDATE tbVelkBSNum SET BSNum = @n

@@ -318,7 +318,7 @@ TEST_F(SalaryDeductionList, DoctorsDeductionsAreRecordedHandedBackAndPostedWithT
         EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "80.00");
         // A figure typed into the cell is not what Save posts: the cell shows the dialog's again.
         typeIntoCell(*w.grdList, 1, W::ColMDDeduction, "999");
-        EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "150.00");
+        EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "80.00");
         typeIntoCell(*w.grdList, 2, W::ColMDDeduction, "75");
         EXPECT_EQ(w.grdList->GetText(2, W::ColMDDeduction), "0.00");
         // No doctor owed: the empty five-row grid, nothing recorded, 0 handed back.

@@ -209,7 +209,10 @@ TEST_F(CollectionTest, EveryCoMakerIsPrintedAndNoMakerLineStandsEmpty) {
            "VALUES ('CM0003', 'O''CONNOR', 'MARGARET', 'REYES', '5 ACACIA AVE.', '4027', '0918-555-2003')");
     storeNote("PnNumber, CoMakerCode, CoMaker3", "'00000002', 'CM0001', 'CM0003'");
     QStringList printed;
-    scripted->onModal("frmReportViewervbModal", [&](QWidget*) {
+    scripted->onModal("frmReportViewervbModal", [&](QWidget* viewer) {
+        ShownReport shown = OpenReportNow();
+        shown.caption = viewer->windowTitle();
+        reports << shown;
         if (printed.isEmpty() && gReport)
             for (const report::Line& line : gReport->Content().lines)
                 if (line.cells.size() > 1) printed << line.cells[0].text + "|" + line.cells[1].text;

@@ -18,4 +18,5 @@ INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID,
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr) VALUES ('26973', '100003', 'OR26973', 'PY', NULL, 1, 1000, 'DEMO', '11/20/2026 11:00', 'C')
 INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr) VALUES ('26974', '100008', 'XR26974', 'XR', 'XR001', 1, 450, 'DEMO', '11/24/2026 09:00', 'D')
 
-UPDATE Billing..tbVelkLastCommissionNum SET LastCommissionNum = '0000000041'
+-- The counter stands on the last commission run on file, so the next run takes 0000000103.
+UPDATE Billing..tbVelkLastCommissionNum SET LastCommissionNum = '0000000102'

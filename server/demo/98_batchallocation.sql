@@ -10,6 +10,8 @@ INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amou
 INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('00004730', '26022', 'CO0101', 22582.00)
 INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, InvoiceDate, Sender, Officer, AccountNum, PatientType, Amount, SenderCode, BeginningBalance, Status)
 VALUES ('00004731', '11/26/2026 10:00', 'DEMO CLERK', 'ROSA M. DIAZ', 'CO0101', 'O', 850.00, 'DEMO', 0, 'C')
+-- The common counter stands on the last transmittal on file, so the next one is 00004732.
+UPDATE Billing..tbVelkBSNum SET BSNum = 4731 WHERE BSNum < 4731
 
 INSERT INTO Build_File..tbCoCompany (AccountNum, Company) SELECT 'CO0101', 'BATANGAS POWER CORP.' WHERE NOT EXISTS (SELECT 1 FROM Build_File..tbCoCompany WHERE AccountNum = 'CO0101')
 UPDATE Build_File..tbCoCompany SET CompanyID = 'BPC-01' WHERE AccountNum = 'CO0101' AND CompanyID IS NULL

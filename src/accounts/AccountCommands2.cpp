@@ -18,11 +18,13 @@
 
 namespace ar {
 
-void mnuCompanyProfileNew_Click() {
+void OpenNewPatientProfile() {
     frmPatientProfile& window = frmPatientProfile::instance();
     window.HospNum.clear();
     ui().showModal(&window);
 }
+
+void mnuCompanyProfileNew_Click() { OpenNewPatientProfile(); }
 
 void mnuCompanyProfileSelect_Click() {
     gSelHospNum.clear();

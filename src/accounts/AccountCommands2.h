@@ -13,6 +13,8 @@ namespace ar {
 
 // File > Masterfile > New: the profile window for a new patient.
 void mnuCompanyProfileNew_Click();
+// The same window for a new patient, as the main window's routine no command calls.
+void OpenNewPatientProfile();
 // File > Masterfile > Edit: the profile window for the patient selected in the patient
 // search window; nothing opens without a selection.
 void mnuCompanyProfileSelect_Click();

@@ -407,8 +407,8 @@ void frmPatientsLedger::connectControls() {
             if (const WindowOpener& opener = ConfinementBalancesWindowOpener()) opener(*this);
         });
     });
-    // Waiting for its window: "Reminder Letter" (the reminder-letter window of credit and
-    // collection) is wired when that window is built.
+    // "Reminder Letter" opens the reminder-letter window of credit and collection, which
+    // registers itself as the ledger's opener (ReminderLetter above).
 }
 
 bool frmPatientsLedger::eventFilter(QObject* watched, QEvent* event) {

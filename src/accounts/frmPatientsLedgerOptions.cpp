@@ -160,10 +160,8 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
             ui().MsgBox("Receivable Status and Remarks info were updated.", vbOKOnly, "Notification");
             break;
         default:
-            // 2, 4 and 18 carry menus. Waiting for their windows: 0 statement of account
-            // (frmStatementOfAccountOptions), 11 account partition (frmTransferAccount, then
-            // the whole ledger reloaded), 15 package entry (frmPackageEntry, then the whole
-            // ledger reloaded).
+            // 2, 4 and 18 carry menus. The windows of 0 (statement of account), 11 (account
+            // partition) and 15 (package entry) are registered openers, run above.
             break;
         }
     });

@@ -109,9 +109,20 @@ bool InvoiceListWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void InvoiceListWindow::SetUpColumns(std::initializer_list<int> widths, const QString& fifthHeading) {
-    m_headings = QStringList{QString(), QStringLiteral("INVOICE DATE"), QStringLiteral("INVOICE #"), QStringLiteral("SENDER"),
-                             QStringLiteral("RECEIVER"), fifthHeading};
+void InvoiceListWindow::SetUpColumns(std::initializer_list<int> widths) {
+    // Every column the list procedure answers has a heading of its own: the account code is
+    // headed as such, and the receipt columns after it are named, not left with the
+    // procedure's column names.
+    m_headings = QStringList{QString(),
+                             QStringLiteral("INVOICE DATE"),
+                             QStringLiteral("INVOICE #"),
+                             QStringLiteral("SENDER"),
+                             QStringLiteral("RECEIVER"),
+                             QStringLiteral("ACCT. #"),
+                             QStringLiteral("CLASS"),
+                             QStringLiteral("DATE RECEIVED"),
+                             QStringLiteral("2ND DATE RECEIVED"),
+                             QStringLiteral("REMARKS")};
     grdInvoices->clear();
     grdInvoices->setRowCount(0);
     grdInvoices->setColumnCount(int(widths.size()));

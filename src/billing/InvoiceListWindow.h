@@ -67,9 +67,9 @@ protected:
     virtual void EmptyCodeFind() {}
     // The layout under the code box (between the list and the buttons).
     void AddToLayout(QWidget* widget);
-    // Sets the list up empty with its columns (twips; 0 hides) and the headings of positions
-    // 1 to 5, the fifth given; the headings stay over the rows loaded.
-    void SetUpColumns(std::initializer_list<int> widths, const QString& fifthHeading);
+    // Sets the list up empty with its columns (twips; 0 hides) and the headings of every
+    // position the list procedure answers; the headings stay over the rows loaded.
+    void SetUpColumns(std::initializer_list<int> widths);
     // The current row when the list holds transmittals; otherwise -1 after "Please select
     // invoice number from the grid!" with its note.
     int SelectedRow();

@@ -140,6 +140,10 @@ bool frmInterest::fltAssess_Click() {
     // The charges stand or fall together: a failing one leaves none posted.
     ConnectionPtr connection = SQLConnection();
     const QString chargeDate = dtpDate->date().toString(QStringLiteral("MM/dd/yyyy"));
+    if (m_interest <= 0) {
+        ui().MsgBox(QStringLiteral("The Interest Rate must be above zero."), vbInformation, QStringLiteral("IMPORTANT"));
+        return false;
+    }
     int charged = 0;
     try {
         HourglassGuard hourglass;
@@ -151,7 +155,7 @@ bool frmInterest::fltAssess_Click() {
                 const double interest = ToDouble(grdCharges->GetText(row, ColInterest));
                 const double balance = ToDouble(grdCharges->GetText(row, ColBalance));
                 const QString admission = grdCharges->GetText(row, ColAdmission);
-                if (interest == 0 || admission.isEmpty()) continue;
+                if (interest <= 0 || admission.isEmpty()) continue;
                 connection->Execute(ChargeInterestStatement(grdCharges->GetText(row, ColHospNum), admission, interest, employeeCode(),
                                                             chargeDate, m_interest, balance));
                 ++charged;
@@ -179,7 +183,7 @@ void frmInterest::cmdPrint_Click() {
     try {
         OpenReportFile(gReportFolder + "\\SubjectforInterestCharging.rpt",
                        {employeeCode(), m_interest, gCompany, gAddress1, m_accountNum, m_accountName, m_startDate, m_endDate, plain(m_interest)});
-        accept();
+        // The list is printed for checking before charging: both windows stay open.
         ui().setHourglass(false);
         ShowReport(false, QStringLiteral("List of Patients Subject for Interest Charging"), false, true);
     } catch (const std::exception& e) {
@@ -263,10 +267,17 @@ void frmUnpaidBill::optOptions_Click(int index) {
         reject();
         return;
     }
-    // A negative rate is taken as typed: it may take back interest charged before.
     const double rate = vb::Val(txtRate->text());
     if (rate == 0) {
         ui().MsgBox(QStringLiteral("Please enter the Interest Rate."), vbInformation, QStringLiteral("IMPORTANT"));
+        txtRate->setFocus();
+        return;
+    }
+    // Interest is only ever charged: a rate below zero would post negative charges that lower
+    // the patients' balances.
+    if (rate < 0) {
+        ui().MsgBox(QStringLiteral("The Interest Rate must be above zero."), vbInformation, QStringLiteral("IMPORTANT"));
+        txtRate->setFocus();
         return;
     }
     if (vb::Trim(txtAccount[0]->text()).isEmpty()) {

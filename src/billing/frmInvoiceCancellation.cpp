@@ -20,7 +20,7 @@ frmInvoiceCancellation* frmInvoiceCancellation::existing() { return WindowSlot<f
 frmInvoiceCancellation::frmInvoiceCancellation()
     : InvoiceListWindow(QStringLiteral("frmInvoiceCancellation"), QStringLiteral("Invoice Cancellation")) {}
 
-void frmInvoiceCancellation::SetupInvoiceGrid() { SetUpColumns({0, 1500, 1500, 3000, 3000, 1000}, QStringLiteral("ACCT. #")); }
+void frmInvoiceCancellation::SetupInvoiceGrid() { SetUpColumns({0, 1500, 1500, 3000, 3000, 1000}); }
 
 bool frmInvoiceCancellation::GetSelectedInvoice() {
     m_selectedInvoiceNum.clear();

@@ -113,7 +113,7 @@ void frmInvoiceReprinting::ClearWindow() {
 
 void frmInvoiceReprinting::SetupInvoiceGrid() {
     hideEntry();
-    SetUpColumns({0, 1500, 1500, 3000, 3000, 3000, 1000, 1000, 1000, 5000}, QStringLiteral("DATE RECEIVED"));
+    SetUpColumns({0, 1500, 1500, 3000, 3000, 1000, 700, 1500, 1800, 5000});
 }
 
 void frmInvoiceReprinting::EmptyCodeFind() {

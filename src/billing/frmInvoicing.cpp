@@ -12,6 +12,7 @@
 #include "shell/Globals.h"
 #include "shell/GridColumns.h"
 #include "shell/ModAccounts.h"
+#include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
 #include "shell/modStartup.h"
@@ -157,7 +158,17 @@ frmInvoicing::frmInvoicing() {
     auto* patientsFrame = new QGroupBox(QStringLiteral("List of Patients"));
     (new QVBoxLayout(patientsFrame))->addWidget(grdPatients);
     auto* includedFrame = new QGroupBox(QStringLiteral("List of Patients to be Included"));
-    (new QVBoxLayout(includedFrame))->addWidget(grdIncludedPatients);
+    auto* includedLayout = new QVBoxLayout(includedFrame);
+    includedLayout->addWidget(grdIncludedPatients);
+    lblIncludedTotal = new QLabel;
+    lblIncludedTotal->setObjectName(QStringLiteral("lblIncludedTotal"));
+    lblIncludedTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    includedLayout->addWidget(lblIncludedTotal);
+    // The total follows every change of the list: moves, removals and a list set up anew.
+    QAbstractItemModel* included = grdIncludedPatients->model();
+    connect(included, &QAbstractItemModel::dataChanged, this, [this] { ShowIncludedTotal(); });
+    connect(included, &QAbstractItemModel::rowsRemoved, this, [this] { ShowIncludedTotal(); });
+    connect(included, &QAbstractItemModel::modelReset, this, [this] { ShowIncludedTotal(); });
 
     auto* moves = new QVBoxLayout;
     moves->addStretch();
@@ -335,7 +346,29 @@ bool frmInvoicing::guarded(const std::function<void()>& step) {
     }
 }
 
+void frmInvoicing::ShowIncludedTotal() {
+    int count = 0;
+    Currency total;
+    for (int r = 0; r < grdIncludedPatients->rowCount(); ++r) {
+        if (!holdsAdmission(grdIncludedPatients, r)) continue;
+        ++count;
+        total += ToCurrency(cellText(grdIncludedPatients, r, 4));
+    }
+    lblIncludedTotal->setText(QStringLiteral("Patients: %1     Total: %2").arg(count).arg(vb::Format(total, QStringLiteral("#,##0.00"))));
+}
+
+bool frmInvoicing::AccountChosen() {
+    if (!vb::Trim(txtAccount[0]->text()).isEmpty()) return true;
+    ui().MsgBox(optClass->isChecked() ? QStringLiteral("Please choose the business class first.") : QStringLiteral("Please choose the company first."),
+                vbInformation);
+    txtAccount[0]->setFocus();
+    return false;
+}
+
 bool frmInvoicing::txtAccount_Validate() {
+    // Leaving the box empty looks nothing up: Search Patients and Generate Report say that a
+    // company must be chosen.
+    if (vb::Trim(txtAccount[0]->text()).isEmpty()) return true;
     return CheckAccountCode(txtAccount[0], txtAccount[1], optClass->isChecked() ? AccountLookUp::BusinessClass : AccountLookUp::Company);
 }
 
@@ -365,6 +398,7 @@ void frmInvoicing::hmoFormatClicked() {
 }
 
 void frmInvoicing::cmdSearchPatients_Click() {
+    if (!AccountChosen()) return;
     Init_Patients();
     Init_IncludedPatients();
     guarded([this] { LoadPatients(); });
@@ -519,6 +553,7 @@ TransmittalInput frmInvoicing::CurrentInput() const {
 }
 
 void frmInvoicing::cmdSave_Click() {
+    if (!AccountChosen()) return;
     const TransmittalInput in = CurrentInput();
     // An empty list would take a number and write a master without lines.
     if (in.lines.isEmpty()) {

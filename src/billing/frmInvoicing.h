@@ -75,6 +75,7 @@ public:
     QTableWidget* grdIncludedPatients = nullptr;
     std::array<QPushButton*, 4> cmdOptions{};
     QLabel* lblBufferMsg = nullptr;
+    QLabel* lblIncludedTotal = nullptr;  // the number and total bill of the patients included
     QGroupBox* frmAdjustment = nullptr;
     QTableWidget* grdAdjustment = nullptr;
     QPushButton* ToolbarButton1 = nullptr;
@@ -83,6 +84,9 @@ public:
 
     // The button presses, as a click runs them.
     void cmdSearchPatients_Click();
+    // False, after saying so, when no company (or business class) has been chosen.
+    bool AccountChosen();
+    void ShowIncludedTotal();
     void cmdOptions_Click(int index);
     void cmdSave_Click();
 

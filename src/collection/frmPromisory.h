@@ -73,7 +73,8 @@ public:
     bool UpdatePromisory();
     // The statement UpdatePromisory runs for the note (71 values, 77 at "DEFAULT" and RVW).
     QString UpdateStatement() const;
-    // The 69 values of "PromissoryNote.rpt" and the seven of "DoctorsNote.rpt".
+    // The values of "PromissoryNote.rpt" (the 69 fixed ones, then name, address and telephone
+    // of the second to fourth co-makers) and the seven of "DoctorsNote.rpt".
     QVariantList NoteValues(bool reprint) const;
     QVariantList DoctorsNoteValues() const;
 

@@ -143,6 +143,9 @@ QVariantList frmPromisory::NoteValues(bool reprint) const {
     for (const QLineEdit* box : txtSAmount) v << NumberReading(box->text());
     for (const QDateEdit* date : txtSDate) v << PickerText(date);
     v << ConfinementDate << isWithEmployeeAccount;
+    // Every co-maker signs the note: the second to fourth follow the fixed values, name,
+    // address and telephone each.
+    for (int row = 3; row <= 5; ++row) v << grid(row, 2) << grid(row, 3) << grid(row, 4);
     return v;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/modStartup.h"
 
 #include <QMetaType>
+#include <QRegularExpression>
 
 namespace ar {
 
@@ -64,7 +65,10 @@ QString TwoDecimals(double value) { return vb::Format(QVariant(value), QStringLi
 double GrantedValue(const QString& text) { return LeadingAmount(text); }
 
 std::optional<double> PaymentCount(const QString& text) {
-    const double count = vb::Val(text);
+    const QString trimmed = vb::Trim(text);
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(trimmed).hasMatch()) return std::nullopt;
+    const int count = trimmed.toInt();
     if (count <= 0) return std::nullopt;
     return count;
 }
@@ -81,14 +85,17 @@ QString FigureRefusal(double value, const QString& employeeId) {
     return {};
 }
 
-QString ConflictStatement(const ScheduleRow& row, const QDate& start) {
+QString ConflictStatement(const ScheduleRow& row, const QDate& start, const QDate& end) {
     const QString s = sqlDate(start);
+    const QString e = sqlDate(end);
     const QString c2 = q(row.employeeId);
     const QString c4 = q(row.idNum);
-    return QStringLiteral("select 1 from Billing..tbPayrollDeduct") + " where '" + s + "' = DateStart" + " and IDNum = '" + c4 +
-           "' and EmpNum = '" + c2 + "'" + " OR" + " '" + s + "' Between DateStart and DateEnd" + " and IDNum = '" + c4 +
-           "' and EmpNum = '" + c2 + "' and" + " (Select count(1) from Payroll..tbhsalarydeduction where IDnum= '" + c4 +
-           "' and empnum='" + c2 + "' and Payrolldate Between DateStart and DateEnd) < Payments";
+    // Any overlap counts, not only a period holding the new start: a new schedule that starts
+    // before an open one and ends inside it would deduct the same bill twice.
+    return QStringLiteral("select 1 from Billing..tbPayrollDeduct") + " where IDNum = '" + c4 + "' and EmpNum = '" + c2 + "'" +
+           " and ('" + s + "' = DateStart" + " OR (DateStart <= '" + e + "' and DateEnd >= '" + s + "' and" +
+           " (Select count(1) from Payroll..tbhsalarydeduction where IDnum= '" + c4 + "' and empnum='" + c2 +
+           "' and Payrolldate Between DateStart and DateEnd) < Payments))";
 }
 
 QString SaveStatement(const ScheduleRow& row, const QDate& start, const QDate& end, const QString& user,
@@ -117,7 +124,7 @@ BatchSave SaveSchedules(const QList<ScheduleRow>& rows, const QDate& start, cons
                 conflict = vb::Trim(rows[earlier].idNum).compare(vb::Trim(rows[i].idNum), Qt::CaseInsensitive) == 0 &&
                            vb::Trim(rows[earlier].employeeId).compare(vb::Trim(rows[i].employeeId), Qt::CaseInsensitive) == 0;
             if (!conflict) {
-                Recordset rs = connection->Execute(ConflictStatement(rows[i], start));
+                Recordset rs = connection->Execute(ConflictStatement(rows[i], start, end));
                 conflict = !rs.Eof();
                 rs.Close();
             }

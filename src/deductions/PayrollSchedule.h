@@ -41,8 +41,8 @@ inline const QString kInvalidEndDateMessage = QStringLiteral("Invalid Date. Plea
 QString TwoDecimals(double value);
 // An amount granted typed into a cell: its leading number, a grouped "1,500" read whole.
 double GrantedValue(const QString& text);
-// The number of payments a cell holds, or none when it holds no number above zero (0,
-// empty, or text with no leading number): such a count gives no amortization.
+// The number of payments a cell holds, or none when it holds no whole number above zero (0,
+// empty, "2.5", "3X"): such a count gives no amortization and cannot be saved.
 std::optional<double> PaymentCount(const QString& text);
 // The amount granted divided by the number of payments, "0.00"; empty without a count.
 QString AmortizationText(const QString& granted, const QString& payments);
@@ -68,9 +68,9 @@ struct ScheduleRow {
 };
 
 // The statement that finds a schedule of the same admission and employee that starts on
-// `start`, or whose period holds `start` while fewer deductions were made in it than its
-// payments: one salary would otherwise repay one bill twice.
-QString ConflictStatement(const ScheduleRow& row, const QDate& start);
+// `start`, or whose period overlaps `start` to `end` while fewer deductions were made in it
+// than its payments: one salary would otherwise repay one bill twice.
+QString ConflictStatement(const ScheduleRow& row, const QDate& start, const QDate& end);
 
 // The save procedure's statement for one row (the user read at the time of the call).
 QString SaveStatement(const ScheduleRow& row, const QDate& start, const QDate& end, const QString& user,

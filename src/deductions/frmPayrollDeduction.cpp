@@ -283,9 +283,12 @@ void frmPayrollDeduction::enterAction(int row, int col, bool& cancel) {
         grdEntry->SetColumnLock(ColGranted, true);
         return;
     case ColPayment:
-        // No count above zero would divide by nothing: it is refused as an empty one.
+        // A count must be a whole number above zero: 0 would divide by nothing, and "2.5" or
+        // "3X" would reach the save procedure as text it cannot convert.
         if (!PaymentCount(grdEntry->TextEntry())) {
-            ui().MsgBox(QStringLiteral("Input quantity."), vbExclamation);
+            const bool empty = vb::Trim(grdEntry->TextEntry()).isEmpty();
+            ui().MsgBox(empty ? QStringLiteral("Input quantity.") : QStringLiteral("The number of payments must be a whole number above zero."),
+                        vbExclamation);
             grdEntry->SetText(row, ColPayment, QStringLiteral("1"));
             grdEntry->SetTextEntry(QStringLiteral("1"));
             txtEntry->selectAll();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QHash>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -123,6 +124,7 @@ void frmSalaryDeductionMD::InitGrid() {
 }
 
 void frmSalaryDeductionMD::LoadList() {
+    m_recorded.clear();
     Recordset rs = SQLConnection()->Execute("Billing..VELK_LoadProfSalaryDeduction '" + EscapeQuotes(m_idNum) + "', '" +
                                             EscapeQuotes(SignedInEmployeeCode()) + "'");
     const int count = rs.RecordCount();
@@ -133,7 +135,10 @@ void frmSalaryDeductionMD::LoadList() {
             grdProf->SetText(row, ColDoctorName, vb::CStr(rs.Fields(QStringLiteral("DoctorName"))));
             // A doctor without a balance on record shows none.
             grdProf->SetText(row, ColBalance, amountText(ToCurrency(vb::CStr(rs.Fields(QStringLiteral("MD"))))));
-            grdProf->SetText(row, ColDeduction, amountText(Currency()));
+            // What the user recorded earlier for this doctor, to change or withdraw (0).
+            const Currency recorded = ToCurrency(vb::CStr(rs.Fields(QStringLiteral("Deduction"))));
+            grdProf->SetText(row, ColDeduction, amountText(recorded));
+            m_recorded.insert(vb::Trim(grdProf->GetText(row, ColDoctorID)), recorded);
         }
         grdProf->SetCol(ColDeduction);
         grdProf->SetRow(count + 1);
@@ -165,8 +170,9 @@ void frmSalaryDeductionMD::cmdSave_Click() {
             grdProf->SetCol(ColDeduction);
             return;
         }
+        // Only a change is sent: a new figure replaces the one recorded, 0 withdraws it.
         const Currency deduction = ToCurrency(grdProf->GetText(r, ColDeduction));
-        if (deduction == Currency()) continue;
+        if (deduction == m_recorded.value(doctor, Currency())) continue;
         statements << "Billing..VELK_UpdateProfDeduction '" + admission + "', '" + user + "', '" + EscapeQuotes(doctor) + "', " +
                           vb::CStr(deduction);
     }

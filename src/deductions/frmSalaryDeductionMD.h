@@ -1,9 +1,13 @@
 #pragma once
 // "Salary Deduction (Professional Fee)": the doctors still owed a fee on one admission, with
-// how much of each fee is deducted from the employee's salary. Save records every deduction
-// on the server for the signed-in user, in one transaction, and hands their total back to
-// the salary-deduction list, whose Save posts them.
+// how much of each fee is deducted from the employee's salary. It opens on the deductions
+// already recorded for the admission; Save records every change on the server for the
+// signed-in user (0 withdrawing one), in one transaction, and hands the admission's total
+// back to the salary-deduction list, whose Save posts them.
+#include "platform/vb/Currency.h"
+
 #include <QDialog>
+#include <QHash>
 #include <QString>
 
 class QLabel;
@@ -32,7 +36,8 @@ public:
 
     // Five columns, the titles and four empty rows.
     void InitGrid();
-    // The doctors owed a fee on the admission, each deduction at 0.
+    // The doctors owed a fee on the admission, each with the deduction recorded for it (0
+    // when none).
     void LoadList();
     // The total of the Deduction column, shown in lblTotalDeduction and answered.
     double GetTotalDeduction();
@@ -55,6 +60,8 @@ private:
     void Form_Load();
 
     QString m_idNum;
+    // The deduction on record per doctor when the dialog loaded.
+    QHash<QString, Currency> m_recorded;
     bool m_saved = false;
     bool m_loaded = false;
 };

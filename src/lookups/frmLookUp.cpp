@@ -327,4 +327,16 @@ void frmLookUp::cmdNew_Click() {
     closeAndOpen(QStringLiteral("MANUAL POSTING"), hospNum, QStringLiteral("NEW"), QString());
 }
 
+void OpenLookUp(const QString& formType) {
+    frmLookUp& window = frmLookUp::instance();
+    window.FormType(formType);
+    window.SearchCriteria(QString());
+    ui().showModal(&window);
+}
+
+void OpenListOfAREntries() { OpenLookUp(QStringLiteral("List Of AR Entries")); }
+void OpenReceivableLedgerLookup() { OpenLookUp(QStringLiteral("RECEIVABLE LEDGER")); }
+void OpenTransactionEntryLookup() { OpenLookUp(QStringLiteral("Transaction Entry")); }
+void OpenTransactionCorrectionLookup() { OpenLookUp(QStringLiteral("Transaction Correction Entry")); }
+
 }  // namespace ar

@@ -79,4 +79,13 @@ private:
     QString m_searchCriteria;
 };
 
+// The look-up opened modally for a form type with no search text. No command calls these
+// four: "List Of AR Entries", "RECEIVABLE LEDGER", "Transaction Entry" and "Transaction
+// Correction Entry".
+void OpenLookUp(const QString& formType);
+void OpenListOfAREntries();
+void OpenReceivableLedgerLookup();
+void OpenTransactionEntryLookup();
+void OpenTransactionCorrectionLookup();
+
 }  // namespace ar

@@ -11,7 +11,13 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 
+#include "platform/vb/VbError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <QWidget>
 
 namespace ar {
@@ -144,6 +150,12 @@ void PrintWithholdingTaxQuarterReport() {
     WindowHourglass hourglass;
     OpenReportFile(file, {QVariant(vb::CInt(QVariant(year))), QVariant(quarter), gCompany, gAddress1});
     ShowReport(true, "Quarterly Withholding Tax Report", false, true);
+}
+
+void StartMonthlyReceivableGenerator() {
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("prjGarnock.exe"));
+    if (!QFileInfo(program).isFile()) throw VbError(53, "File not found");
+    if (!QProcess::startDetached(program, {}, QCoreApplication::applicationDirPath())) throw VbError(53, "File not found");
 }
 
 }  // namespace ar

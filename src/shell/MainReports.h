@@ -26,6 +26,11 @@ void mnuForm2307_Click();
 // The quarterly withholding-tax report: the quarter picker, then the report.
 void PrintWithholdingTaxQuarterReport();
 
+// Starts the suite's separate monthly receivable generator, prjGarnock.exe of the program's
+// own folder, without waiting and reading nothing back. No command calls it. A missing
+// program fails as "File not found".
+void StartMonthlyReceivableGenerator();
+
 // The billing component's look-up object these commands use.
 clsSearch& BillingSearch();
 

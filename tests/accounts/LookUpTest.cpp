@@ -1,7 +1,9 @@
 // The consultation look-up: searching by hospital number or by name, and what a choice opens.
 #include "LedgerTestSupport.h"
 
+#include "accounts/AccountCommands2.h"
 #include "accounts/RegisterAccounts.h"
+#include "accounts/frmPatientProfile.h"
 #include "accounts/frmManualPosting.h"
 #include "accounts/frmZoningEntry.h"
 #include "lookups/frmLookUp.h"
@@ -170,6 +172,61 @@ TEST_F(LookUpTest, ListOfAREntriesPrintsTheChosenAdmission) {
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].values, (QVariantList{"26001", "123 Demo Avenue, Sample City"}));
     EXPECT_EQ(reports[0].caption, "List of AR Entries");
+}
+
+}  // namespace
+
+namespace {
+
+// The main window's routines that no command calls: each opens the look-up for its form
+// type with nothing searched yet (an earlier search text is not kept).
+TEST_F(LookUpTest, TheUnreferencedRoutinesOpenTheLookUpForTheirFormType) {
+    struct Case {
+        void (*open)();
+        const char* hospNum;
+        const char* message;  // what a choice of the patient's visit says; "" for none
+        const char* report;   // the caption of the report a choice prints; "" for none
+    };
+    const Case cases[] = {
+        {OpenListOfAREntries, "100001", "", "List of AR Entries"},
+        {OpenTransactionEntryLookup, "100002", "Sorry you can't post charges to non-AR patients!", ""},
+        {OpenTransactionCorrectionLookup, "100002", "Sorry you can't post charges to non-AR patients!", ""},
+        {OpenReceivableLedgerLookup, "100001", "", ""},
+    };
+    for (const Case& c : cases) {
+        frmLookUp::instance().SearchCriteria("100001");
+        reports.clear();
+        int listedAtOpening = -1;
+        scripted->onModal("frmLookUp", [&](QWidget* w) {
+            auto& l = *static_cast<frmLookUp*>(w);
+            listedAtOpening = l.grdLookup->rowCount();
+            l.txtSearch->setText(c.hospNum);
+            QTest::keyClick(l.txtSearch, Qt::Key_Return);
+            const int row = int(column(l, 9).indexOf(QString(c.hospNum) == "100001" ? "26001" : "26002"));
+            ASSERT_GE(row, 0);
+            l.grdLookup->setCurrentCell(row, 1);
+            l.cmdSelect_Click();
+            if (l.isVisible()) l.close();
+        });
+        c.open();
+        EXPECT_EQ(listedAtOpening, 0) << c.hospNum;
+        EXPECT_EQ(shown(), *c.message ? QStringList{c.message} : QStringList());
+        EXPECT_EQ(reports.isEmpty() ? QString() : reports[0].caption, QString(c.report));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The routine no command calls opens the profile window for a new patient, whatever
+// patient it showed before.
+TEST_F(LookUpTest, TheNewPatientProfileRoutineOpensAnEmptyProfile) {
+    frmPatientProfile::instance().HospNum = "100001";
+    QString hospNum = "unset";
+    scripted->onModal("frmPatientProfile", [&](QWidget* w) { hospNum = static_cast<frmPatientProfile*>(w)->HospNum; });
+    OpenNewPatientProfile();
+    EXPECT_EQ(hospNum, "");
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST_F(InterestTest, TheRateAndAccountAreCheckedBeforeAnything) {
         {"PERSONAL", "ABC", "Please enter the Interest Rate.", ""},
         {"", "2", "Please enter the Company Account to be generated.", ""},
         {"PERSONAL", "2.5%", "", "BILLING..VELK_LoadUnpaidBills 'E042', 2.5"},
-        {"PERSONAL", "-1", "", "BILLING..VELK_LoadUnpaidBills 'E042', -1"},
+        {"PERSONAL", "-5", "The Interest Rate must be above zero.", ""},
+        {"PERSONAL", "-0.01", "The Interest Rate must be above zero.", ""},
     };
     for (const Case& c : cases) {
         scripted->clearMessages();
@@ -84,6 +85,7 @@ TEST_F(InterestTest, TheRateAndAccountAreCheckedBeforeAnything) {
         if (*c.refusal) {
             EXPECT_EQ(messageTexts(), QStringList{c.refusal});
             EXPECT_EQ(scripted->lastMessage().title, "IMPORTANT");
+            EXPECT_TRUE(sentStarting("Billing..VELK_InsertUnpaidBills").isEmpty()) << c.rate;
         } else {
             EXPECT_EQ(sentStarting("Billing..VELK_InsertUnpaidBills"),
                       QStringList{"Billing..VELK_InsertUnpaidBills 'PERSONAL', 'E042', '05/01/2024', '05/17/2024 23:59:59.99'"});
@@ -100,6 +102,9 @@ TEST_F(InterestTest, TheGridListsThePersonalAccountsWithTheirInterest) {
         EXPECT_EQ(row(w.grdCharges, 2), QStringList({"100003", "26006", "REYES, PEDRO C", "12,345.60", "308.64", "Y"}));
         EXPECT_EQ(row(w.grdCharges, 3), QStringList(6, ""));
         w.cmdPrint->click();
+        EXPECT_TRUE(w.isVisible()) << "the list is printed for checking; charging still follows";
+        EXPECT_TRUE(frmUnpaidBill::existing()->isVisible());
+        EXPECT_EQ(w.grdCharges->GetText(1, 5), "37.50");
     });
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].file.endsWith("SubjectforInterestCharging.rpt"));
@@ -122,6 +127,27 @@ TEST_F(InterestTest, ChargingPostsTheIncludedRowsFiguresAsShown) {
     EXPECT_EQ(chargedInterest("26006"), 0);
     Recordset rs = db.connection()->Execute("SELECT Billing.dbo.fn_VELK_HospitalBill('26005')");
     EXPECT_DOUBLE_EQ(rs.Fields(0).toDouble(), 1537.5) << "the ledger counts the charge";
+}
+
+// A rate below zero never reaches a posting: neither through a window given one nor straight
+// at the server.
+TEST_F(InterestTest, NoInterestBelowZeroIsEverPosted) {
+    db.Run("INSERT INTO Billing..tbVelkUnpaidBills (EmployeeCode, HospNum, IDNum, PxName, Amount, Include) "
+           "VALUES ('E042', '100001', '26005', 'DELA CRUZ, JUAN S', 1500, 'Y')");
+    frmInterest w;
+    w.Interest(-5);
+    scripted->onModal("frmInterest", [&](QWidget*) {
+        EXPECT_EQ(w.grdCharges->GetText(1, 5), "-75.00");
+        EXPECT_FALSE(w.fltAssess_Click());
+    });
+    ui().showModal(&w);
+    EXPECT_EQ(messageTexts(), QStringList{"The Interest Rate must be above zero."});
+    for (const char* call : {"BILLING..VELK_ChargeInterestUnpaid '100001', '26005' , -75, 'E042', '05/31/2024', -5, 1500",
+                             "BILLING..VELK_ChargeInterestUnpaid '100001', '26005' , -75, 'E042', '05/31/2024', 5, 1500",
+                             "BILLING..VELK_ChargeInterestUnpaid '100001', '26005' , 0, 'E042', '05/31/2024', 5, 1500"}) {
+        EXPECT_THROW(db.connection()->Execute(call), DbError) << call;
+    }
+    EXPECT_EQ(chargedInterest("26005"), 0);
 }
 
 TEST_F(InterestTest, AFailingChargeLeavesNoneAndNothingToChargeIsSaidSo) {

@@ -123,19 +123,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InvoiceListTest, TheListShowsLiveTransmittalsUnderItsHeadings) {
+    db.Run("UPDATE Billing..tbVelkInvoiceMaster SET Receiver = 'MARIA LOPEZ', DateReceived = '05/07/2024' WHERE InvoiceNumber = '00000121'");
+    // Every column under its own heading: the account code as such, the receipt after it.
+    const QStringList headings = {"INVOICE DATE", "INVOICE #", "SENDER", "RECEIVER", "ACCT. #", "CLASS", "DATE RECEIVED", "2ND DATE RECEIVED", "REMARKS"};
+    const auto headed = [](const QTableWidget* grid) {
+        QStringList out;
+        for (int c = 1; c < grid->columnCount(); ++c) out << (grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : QString());
+        return out;
+    };
     inReprint([&](frmInvoiceReprinting& w) {
         EXPECT_EQ(w.windowTitle(), " ");
         EXPECT_EQ(w.lblTitle->text(), "Invoicing - Reprinting");
         EXPECT_FALSE(w.grdInvoices->isEnabled());
         find(w, "HMO001");
-        EXPECT_EQ(w.grdInvoices->horizontalHeaderItem(5)->text(), "DATE RECEIVED");
+        EXPECT_EQ(headed(w.grdInvoices), headings);
         EXPECT_EQ(w.ListedText(0, 1), "05/05/2024");
         EXPECT_EQ(w.ListedText(0, 3), "ANA CRUZ");
+        EXPECT_EQ(w.ListedText(0, 5), "HMO001");
         EXPECT_EQ(w.ListedText(0, 6), "O");
+        EXPECT_EQ(w.ListedText(0, 7), "05/07/2024");
+        EXPECT_FALSE(w.grdInvoices->isColumnHidden(7));
+        EXPECT_GE(w.grdInvoices->columnWidth(7), w.grdInvoices->fontMetrics().horizontalAdvance("05/07/2024")) << "the date shows whole";
     });
     inCancellation([&](frmInvoiceCancellation& w) {
         EXPECT_EQ(w.lblTitle->text(), "Invoice Cancellation");
         find(w, "HMO001");
+        EXPECT_EQ(headed(w.grdInvoices), headings.mid(0, w.grdInvoices->columnCount() - 1));
         EXPECT_EQ(w.grdInvoices->horizontalHeaderItem(5)->text(), "ACCT. #");
     });
     EXPECT_TRUE(sentStarting("Billing..sp_VELK_LoadInvoices").contains("Billing..sp_VELK_LoadInvoices 'HMO001'"));

@@ -265,17 +265,39 @@ TEST_F(BillingTest, AddAndRemoveMoveOneRowAndLeaveAnEmptyRowBehind) {
         selectRow(w.grdPatients, "26001");
         w.cmdOptions[0]->click();
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList({"26003", "26001"}));
+        EXPECT_EQ(w.lblIncludedTotal->text(), "Patients: 2     Total: 1,500.00") << "the total follows the list";
         w.cmdOptions[0]->click();
+        EXPECT_EQ(w.lblIncludedTotal->text(), "Patients: 3     Total: 2,750.75");
         EXPECT_EQ(admissions(w.grdPatients), QStringList{""}) << "the last leaves the empty row";
         EXPECT_TRUE(w.lblBufferMsg->isHidden());
         EXPECT_TRUE(w.cmdOptions[0]->isEnabled());
         selectRow(w.grdIncludedPatients, "26001");
         w.cmdOptions[2]->click();
         EXPECT_EQ(admissions(w.grdPatients), QStringList{"26001"});
+        EXPECT_EQ(w.lblIncludedTotal->text(), "Patients: 2     Total: 1,750.75");
         w.cmdOptions[3]->click();
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{""});
         EXPECT_EQ(admissions(w.grdPatients).size(), 3);
+        EXPECT_EQ(w.lblIncludedTotal->text(), "Patients: 0     Total: 0.00");
     });
+}
+
+// Searching or generating with no company chosen says so, and looks nothing up.
+TEST_F(BillingTest, AnAccountMustBeChosenFirst) {
+    bool lookedUp = false;
+    scripted->onModal("frmSearchCompanyAccount", [&](QWidget*) { lookedUp = true; });
+    inWindow([&](frmInvoicing& w) {
+        EXPECT_TRUE(w.txtAccount_Validate()) << "leaving the box empty looks nothing up";
+        w.cmdSearchPatients->click();
+        w.cmdSave->click();
+        w.optClass->setChecked(true);
+        w.cmdSearchPatients->click();
+    });
+    EXPECT_FALSE(lookedUp);
+    EXPECT_EQ(messageTexts(), QStringList({"Please choose the company first.", "Please choose the company first.",
+                                           "Please choose the business class first."}));
+    EXPECT_TRUE(sentStarting("Billing..sp_VELK_LoadPatientsPerAccountNum_New").isEmpty());
+    EXPECT_TRUE(sentStarting("Billing..sp_VELK_GetNewBSNum").isEmpty());
 }
 
 TEST_F(BillingTest, AddRefusesAPatientWithLateCharges) {

@@ -64,7 +64,7 @@ protected:
     }
 
     // PHILCARE's November discharges but the one waiting for a recompute, generated as
-    // 00004721 with the export declined.
+    // 00004732 with the export declined.
     void billPhilcare() {
     scripted->onModal("frmInvoicing", [&](QWidget* window) {
         auto& w = *static_cast<frmInvoicing*>(window);
@@ -95,9 +95,9 @@ TEST_F(TransmittalDemo, APersonBillsPhilcaresNovemberDischarges) {
     billPhilcare();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].values.value(1), "PHILCARE HEALTH PLANS");
-    EXPECT_EQ(reports[0].values.value(8), "00004721");
+    EXPECT_EQ(reports[0].values.value(8), "00004732");
     Recordset rs = demo->Execute("SELECT Billing.dbo.fn_GetInvoiceNumber('26101') AS n");
-    EXPECT_EQ(rs.Fields(0).toString(), "00004721");
+    EXPECT_EQ(rs.Fields(0).toString(), "00004732");
     EXPECT_TRUE(IsAccountInvoiced("26104", "HMO004"));
     EXPECT_FALSE(IsAccountInvoiced("26103", "HMO004"));
 }
@@ -113,9 +113,9 @@ TEST_F(TransmittalDemo, APersonReprintsReceivesPicksAndCancelsTheTransmittal) {
     // The reprint, and the receipt recorded in the list.
     scripted->onModal("frmInvoiceReprinting", [&](QWidget* window) {
         auto& w = *static_cast<frmInvoiceReprinting*>(window);
-        w.txtAccount[0]->setText("00004721");
+        w.txtAccount[0]->setText("00004732");
         ASSERT_TRUE(w.txtAccount_Validate());
-        ASSERT_EQ(listed(w), QStringList{"00004721"});
+        ASSERT_EQ(listed(w), QStringList{"00004732"});
         w.fltOptions[0]->click();
         w.grdInvoices->setCurrentCell(0, ReceiverAt);
         w.txtEntry->setText("L. BAUTISTA");
@@ -128,7 +128,7 @@ TEST_F(TransmittalDemo, APersonReprintsReceivesPicksAndCancelsTheTransmittal) {
     ASSERT_EQ(reports.size(), 2);
     EXPECT_TRUE(reports[1].file.endsWith("OriginalBillingStatementReprint.rpt"));
     EXPECT_EQ(reports[1].values.value(1), "PHILCARE HEALTH PLANS");
-    Recordset received = demo->Execute("SELECT Receiver, Convert(varchar(10), DateReceived, 101) FROM Billing..tbVelkInvoiceMaster WHERE InvoiceNumber = '00004721'");
+    Recordset received = demo->Execute("SELECT Receiver, Convert(varchar(10), DateReceived, 101) FROM Billing..tbVelkInvoiceMaster WHERE InvoiceNumber = '00004732'");
     EXPECT_EQ(received.Fields(0).toString(), "L. BAUTISTA");
     EXPECT_EQ(received.Fields(1).toString(), "12/14/2026");
 
@@ -144,7 +144,7 @@ TEST_F(TransmittalDemo, APersonReprintsReceivesPicksAndCancelsTheTransmittal) {
     unpaid.optByInvoice->click();
     unpaid.cmdAccountOK->click();
     ASSERT_EQ(reports.size(), 3);
-    EXPECT_EQ(reports[2].values, QVariantList({"HMO004", "00004721", gCompany, gAddress1, "PHILCARE HEALTH PLANS"}));
+    EXPECT_EQ(reports[2].values, QVariantList({"HMO004", "00004732", gCompany, gAddress1, "PHILCARE HEALTH PLANS"}));
     EXPECT_EQ(reports[2].recordCount, 3) << "three admissions wait for payment";
 
     // The cancellation: gone from the list and from the patients' ledgers.
@@ -152,13 +152,13 @@ TEST_F(TransmittalDemo, APersonReprintsReceivesPicksAndCancelsTheTransmittal) {
         auto& w = *static_cast<frmInvoiceCancellation*>(window);
         w.txtAccount[0]->setText("HMO004");
         ASSERT_TRUE(w.txtAccount_Validate());
-        ASSERT_EQ(listed(w), QStringList{"00004721"});
+        ASSERT_EQ(listed(w), QStringList{"00004732"});
         scripted->pushAnswer(vbYes);
         w.fltOptions[0]->click();
         EXPECT_FALSE(w.grdInvoices->isEnabled());
     });
     mnuInvoiceCancellation_Click();
-    EXPECT_EQ(scripted->lastMessage().text, "Invoice # 00004721 was successfully cancelled");
+    EXPECT_EQ(scripted->lastMessage().text, "Invoice # 00004732 was successfully cancelled");
     EXPECT_FALSE(IsAccountInvoiced("26101", "HMO004"));
     Recordset rs = demo->Execute("SELECT IsNull(Billing.dbo.fn_GetInvoiceNumber('26101'), '') AS n");
     EXPECT_EQ(rs.Fields(0).toString(), "");
@@ -206,6 +206,39 @@ TEST_F(TransmittalDemo, APersonPrintsStatementsAndChargesInterest) {
     mnuChargeInterest_Click();
     EXPECT_GT(interest, 0);
     EXPECT_DOUBLE_EQ(bill(), before + interest);
+}
+
+}  // namespace
+}  // namespace ar::test
+
+namespace ar::test {
+namespace {
+
+// Every counter the demo seeds stands on or above the numbers its own rows already use, so
+// the first number a person takes on the demo is a new one.
+TEST(DemoCounters, StandAboveTheNumbersInUse) {
+    auto demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
+    const auto number = [&demo](const QString& sql) { return demo->Execute(sql).Fields(0).toLongLong(); };
+    struct Case {
+        const char* counter;
+        const char* inUse;
+    };
+    const Case cases[] = {
+        {"SELECT BSNum FROM Billing..tbVelkBSNum",
+         "SELECT Max(Convert(int, InvoiceNumber)) FROM (SELECT InvoiceNumber FROM Billing..tbVelkInvoiceMaster UNION ALL "
+         "SELECT InvoiceNumber FROM Billing..tbVelkInvoiceDetail) n"},
+        {"SELECT Convert(int, LastCommissionNum) FROM Billing..tbVelkLastCommissionNum",
+         "SELECT Max(Convert(int, CommissionNum)) FROM Billing..tbVelkCommission"},
+        {"SELECT LastHospNum FROM Patient_Data..tbAdmLastNumber",
+         "SELECT Max(Convert(int, HospNum)) FROM Patient_Data..tbMaster WHERE IsNumeric(HospNum) = 1"},
+        {"SELECT LastOPDNum FROM Patient_Data..tbAdmLastNumber",
+         "SELECT Max(Convert(int, SubString(IDNum, 2, 9))) FROM Patient_Data..tbOutPatient WHERE IDNum LIKE 'P%' AND IsNumeric(SubString(IDNum, 2, 9)) = 1"},
+        {"SELECT DocNum FROM Billing..tbDoctorLastNum", "SELECT Max(Convert(int, DocNum)) FROM Billing..tbDoctorsReferralHeader"},
+    };
+    for (const Case& c : cases) EXPECT_GE(number(c.counter), number(c.inUse)) << c.counter;
+    // And the next transmittal number is a new one.
+    demo->Execute("Billing..sp_VELK_GetNewBSNum");
+    EXPECT_EQ(number("SELECT BSNum FROM Billing..tbVelkBSNum"), 4732);
 }
 
 }  // namespace

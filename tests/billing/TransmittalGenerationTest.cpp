@@ -154,6 +154,64 @@ TEST_F(BillingTest, AGeneratedTransmittalIsStoredAndTheWindowIsReadyForTheNext) 
     EXPECT_EQ(messageTexts(), QStringList{"No patient found!"});
 }
 
+// A counter left behind the transmittals on file (restored, or seeded by hand) must not hand
+// out a number already used: the lines of the new transmittal would join the old one's.
+TEST_F(BillingTest, AStaleCounterNeverIssuesANumberTwice) {
+    db.Run(R"(
+INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, AccountNum, PatientType, Amount, Status) VALUES ('00000123', 'CO0101', 'I', 800, 'A');
+INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('00000123', '26004', 'CO0101', 800);
+INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, AccountNum, PatientType, Amount, Status) VALUES ('00000124', 'CO0101', 'O', 50, 'C');
+)");
+    scripted->pushAnswer(vbNo);
+    inWindow([&](frmInvoicing& w) {
+        search(w, "HMO001");
+        w.cmdOptions[1]->click();
+        w.cmdSave->click();
+    });
+    ASSERT_EQ(reports.size(), 1) << messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(reports[0].values.value(8), "00000125");
+    EXPECT_EQ(db.Scalar("SELECT BSNum FROM Billing..tbVelkBSNum").toInt(), 125);
+    EXPECT_EQ(db.Count("Billing..tbVelkInvoiceDetail WHERE InvoiceNumber = '00000125' AND AccountNum = 'HMO001'"), 3);
+    EXPECT_EQ(db.Count("Billing..tbVelkInvoiceDetail WHERE InvoiceNumber = '00000123'"), 1) << "the old transmittal keeps its one line";
+    EXPECT_EQ(db.Count("Billing..tbVelkInvoiceMaster WHERE InvoiceNumber = '00000123'"), 1);
+}
+
+// The numbering procedure on its own: each series passes over its own numbers in use and
+// only those; and a master number that is taken is refused at the save.
+TEST_F(BillingTest, EachSeriesPassesOverItsOwnNumbersInUse) {
+    db.Run(R"(
+INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, AccountNum, PatientType, Status) VALUES ('00000123', 'CO0101', 'I', 'A');
+INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('00000124', '26004', 'CO0101', 800);
+INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, AccountNum, PatientType, Status) VALUES ('000125', 'HMO001', 'O', 'A');
+INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, AccountNum, PatientType, Status) VALUES ('00001201', 'HMO001', 'IPD', 'A');
+INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount, Series) VALUES ('00001202', '26001', 'HMO001', 1, 'IPD');
+INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, AccountNum, PatientType, Status) VALUES ('00003401', 'HMO001', 'IPD', 'A');
+)");
+    struct Case {
+        const char* call;
+        const char* column;
+        int number;
+    };
+    const Case cases[] = {
+        {"Billing..sp_VELK_GetNewBSNum", "BSNum", 126},           // 123 master, 124 line, 125 six digits
+        {"Billing..sp_VELK_GetNewBSNum", "BSNum", 127},           // the next one straight on
+        {"Billing..sp_VELK_GetNewBSNum 'IPD'", "BSIPDNum", 1203},  // 1201 master, 1202 line of the series
+        {"Billing..sp_VELK_GetNewBSNum 'OPD'", "BSOPDNum", 3401},  // 3401 is the in-patient series'
+    };
+    for (const Case& c : cases) {
+        db.connection()->Execute(c.call);
+        EXPECT_EQ(db.Scalar(QString("SELECT %1 FROM Billing..tbVelkBSNum").arg(c.column)).toInt(), c.number) << c.call;
+    }
+    const auto master = [](const char* number, const char* type) {
+        return QString("Billing..sp_VELK_UpdateInvoice '%1', 'LIZA', '', 'HMO001','%2', 1 , 'E042', '0', ''").arg(number, type);
+    };
+    EXPECT_THROW(db.connection()->Execute(master("00000123", "O")), DbError);
+    EXPECT_THROW(db.connection()->Execute(master("00001201", "IPD")), DbError);
+    db.connection()->Execute(master("00001201", "OPD"));  // the other series of the two-series site
+    EXPECT_EQ(db.Count("Billing..tbVelkInvoiceMaster WHERE InvoiceNumber = '00000123'"), 1);
+    EXPECT_EQ(db.Count("Billing..tbVelkInvoiceMaster WHERE InvoiceNumber = '00001201'"), 2);
+}
+
 TEST_F(BillingTest, TheReportListsTheTransmittalsPatients) {
     scripted->pushAnswer(vbNo);
     int records = -1;

@@ -3,7 +3,11 @@
 // doctors' note after Save/Print and Reprint.
 #include "CollectionTestSupport.h"
 
+#include "platform/report/Report.h"
+#include "platform/report/ReportContent.h"
+
 #include <QCheckBox>
+#include <QRegularExpression>
 
 namespace ar::test {
 namespace {
@@ -150,7 +154,7 @@ TEST_F(CollectionTest, SavePrintPrintsTheNoteAndTheDoctorsNote) {
     const ShownReport& pn = reports[0];
     EXPECT_TRUE(pn.file.endsWith("PromissoryNote.rpt"));
     EXPECT_EQ(pn.caption, "Promissory Note");
-    ASSERT_EQ(pn.values.size(), 69);
+    ASSERT_EQ(pn.values.size(), 78);
     EXPECT_EQ(pn.values[0], "26001");
     EXPECT_EQ(pn.values[1], "Mr. JUAN DELA CRUZ");
     EXPECT_EQ(pn.values[2].toDouble(), 9000.0);
@@ -196,6 +200,36 @@ TEST_F(CollectionTest, ReprintPrintsTheStoredNoteAsShownWithEveryDoctorsNoteValu
     ASSERT_EQ(reports[1].values.size(), 7);
     EXPECT_EQ(reports[1].values[4].toDouble(), 3000.0);
     EXPECT_EQ(reports[1].values[6], "01/05/2026 - 01/07/2026");
+}
+
+// A note signed by co-makers alone: every co-maker is printed, and no Maker line stands
+// empty.
+TEST_F(CollectionTest, EveryCoMakerIsPrintedAndNoMakerLineStandsEmpty) {
+    db.Run("INSERT INTO Billing..tbVelkCoMaker (Code, LastName, FirstName, MiddleName, Street, ZipCode, TelNo) "
+           "VALUES ('CM0003', 'O''CONNOR', 'MARGARET', 'REYES', '5 ACACIA AVE.', '4027', '0918-555-2003')");
+    storeNote("PnNumber, CoMakerCode, CoMaker3", "'00000002', 'CM0001', 'CM0003'");
+    QStringList printed;
+    scripted->onModal("frmReportViewervbModal", [&](QWidget* viewer) {
+        ShownReport shown = OpenReportNow();
+        shown.caption = viewer->windowTitle();
+        reports << shown;
+        if (printed.isEmpty() && gReport)
+            for (const report::Line& line : gReport->Content().lines)
+                if (line.cells.size() > 1) printed << line.cells[0].text + "|" + line.cells[1].text;
+    });
+    openNote("26001", true, [](frmPromisory& note) { note.cmdOptions[2]->click(); });
+    ASSERT_FALSE(reports.isEmpty());
+    const QVariantList& values = reports[0].values;
+    ASSERT_EQ(values.size(), 78);
+    EXPECT_EQ(values[12], "") << "no maker in row 1";
+    EXPECT_EQ(values[15], "BAUTISTA, RICARDO SANTOS");
+    EXPECT_EQ(values[69], "O'CONNOR, MARGARET REYES");
+    EXPECT_EQ(values[70], "5 ACACIA AVE. 4027");
+    EXPECT_EQ(values[71], "0918-555-2003");
+    EXPECT_EQ(printed.filter(QRegularExpression("^Maker\\|")), QStringList{}) << printed.join("\n").toStdString();
+    EXPECT_EQ(printed.filter(QRegularExpression("^Co-Maker\\|")),
+              (QStringList{"Co-Maker|BAUTISTA, RICARDO SANTOS  14 MAHOGANY ST. 4217  0918-555-2001",
+                           "Co-Maker|O'CONNOR, MARGARET REYES  5 ACACIA AVE. 4027  0918-555-2003"}));
 }
 
 TEST_F(CollectionTest, ReprintWithoutAStoredNoteDoesNothing) {

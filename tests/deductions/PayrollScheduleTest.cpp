@@ -66,7 +66,8 @@ TEST(PayrollFigures, AmortizationAndRefusedCounts) {
         const char *granted, *payments, *amortization;
     } cases[] = {
         {"100.00", "3", "33.33"}, {"1,500", "4", "375.00"}, {"152.50", "2", "76.25"}, {"12.5X", "1", "12.50"},
-        {"100", "0", ""},         {"100", "X", ""},         {"100", "", ""},         {"100", "2X", "50.00"},
+        {"100", "0", ""},         {"100", "X", ""},         {"100", "", ""},         {"100", "2X", ""},
+        {"100", "2.5", ""},       {"100", " 4 ", "25.00"},  {"100", "-2", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(AmortizationText(c.granted, c.payments), c.amortization) << c.granted << "/" << c.payments;
     EXPECT_EQ(FigureRefusal(0, "00123"), "You are not allowed to save zero quantity00123.");
@@ -102,6 +103,12 @@ TEST_F(PayrollSchedule, ConflictsStopTheWholeBatch) {
          {row("27001", "E1001")}, BatchSave::Conflict, 0},
         {"start in a period with every deduction made", [](PayrollSchedule& t) { t.existing("12/15/2027", "03/31/2028", 2, 2); },
          {row("27001", "E1001")}, BatchSave::Saved, -1},
+        {"a period that starts before an open one and ends inside it",
+         [](PayrollSchedule& t) { t.existing("02/15/2028", "06/30/2028", 6, 0); }, {row("27001", "E1001")}, BatchSave::Conflict, 0},
+        {"a period that holds an open one", [](PayrollSchedule& t) { t.existing("02/15/2028", "02/29/2028", 1, 0); },
+         {row("27001", "E1001")}, BatchSave::Conflict, 0},
+        {"a period after an open one", [](PayrollSchedule& t) { t.existing("11/15/2027", "01/14/2028", 4, 0); }, {row("27001", "E1001")},
+         BatchSave::Saved, -1},
         {"another employee's schedule", [](PayrollSchedule& t) { t.existing("01/15/2028", "02/29/2028", 3, 0, "E1002"); },
          {row("27001", "E1001")}, BatchSave::Saved, -1},
         {"two alike rows", [](PayrollSchedule&) {}, {row("27002", "E1001"), row("27002", "E1001")}, BatchSave::Conflict, 1},

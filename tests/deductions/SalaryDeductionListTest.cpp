@@ -297,17 +297,28 @@ TEST_F(SalaryDeductionList, DoctorsDeductionsAreRecordedHandedBackAndPostedWithT
         });
         EXPECT_EQ(w.DeductionMD(), 150);
         EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "150.00");
-        // Cancel keeps what the cell showed; the dialog starts again from nothing deducted.
+        // Cancel keeps what the cell showed and records nothing.
         inDialog(w, 1, [&](MD& d) {
-            EXPECT_EQ(column(*d.grdProf, MD::ColDeduction), (QStringList{"0.00", "0.00", "0.00", ""}));
             typeIntoCell(*d.grdProf, 2, MD::ColDeduction, "300");
             d.cmdCancel_Click();
         });
         EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "150.00");
         EXPECT_EQ(w.DeductionMD(), 150);
+        // A second opening shows what is recorded; a change replaces it, 0 withdraws it, and
+        // the cell shows the admission's whole recorded total.
+        inDialog(w, 1, [&](MD& d) {
+            EXPECT_EQ(column(*d.grdProf, MD::ColDeduction), (QStringList{"100.00", "0.00", "50.00", ""}));
+            typeIntoCell(*d.grdProf, 1, MD::ColDeduction, "0");
+            typeIntoCell(*d.grdProf, 2, MD::ColDeduction, "30");
+            sent();
+            d.cmdSave_Click();
+            EXPECT_EQ(sentLike("UpdateProfDeduction"), (QStringList{"Billing..VELK_UpdateProfDeduction '27001', 'E042', 'D001', 0",
+                                                                    "Billing..VELK_UpdateProfDeduction '27001', 'E042', 'D002', 30"}));
+        });
+        EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "80.00");
         // A figure typed into the cell is not what Save posts: the cell shows the dialog's again.
         typeIntoCell(*w.grdList, 1, W::ColMDDeduction, "999");
-        EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "150.00");
+        EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "80.00");
         typeIntoCell(*w.grdList, 2, W::ColMDDeduction, "75");
         EXPECT_EQ(w.grdList->GetText(2, W::ColMDDeduction), "0.00");
         // No doctor owed: the empty five-row grid, nothing recorded, 0 handed back.
@@ -319,11 +330,13 @@ TEST_F(SalaryDeductionList, DoctorsDeductionsAreRecordedHandedBackAndPostedWithT
             EXPECT_TRUE(sentLike("UpdateProfDeduction").isEmpty());
         });
         EXPECT_EQ(w.grdList->GetText(3, W::ColMDDeduction), "0.00");
-        EXPECT_EQ(db.Count("Billing..tbVelkProfSalaryDeduction"), 2);
+        EXPECT_EQ(db.Count("Billing..tbVelkProfSalaryDeduction"), 2) << "the withdrawn deduction is no longer on record";
         w.cmdOptions_Click(2);
     });
-    EXPECT_EQ(posted("RevenueID = 'MD' AND DrCr = 'C' AND ItemID = 'D001' AND Amount = 100"), 1);
+    EXPECT_EQ(posted("RevenueID = 'MD' AND DrCr = 'C' AND ItemID = 'D001'"), 0) << "withdrawn";
+    EXPECT_EQ(posted("RevenueID = 'MD' AND DrCr = 'C' AND ItemID = 'D002' AND Amount = 30"), 1);
     EXPECT_EQ(posted("RevenueID = 'MD' AND DrCr = 'C' AND ItemID = 'D003' AND Amount = 50"), 1);
+    EXPECT_EQ(posted("RevenueID = 'MD'"), 2) << "the list posts what its cell showed, 80.00";
     EXPECT_EQ(db.Count("Billing..tbVelkProfSalaryDeduction"), 0);
 }
 

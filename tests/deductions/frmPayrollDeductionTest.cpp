@@ -133,12 +133,13 @@ TEST_F(PayrollDeductionWindow, ARowIsEnteredThroughBothPickersAndSaved) {
         EXPECT_EQ(w.txtEntry->text(), "1");
         EXPECT_EQ(cell(w, 1, W::ColPayment), "1");
 
-        // A count that would divide by nothing is refused as an empty one.
-        for (const char* refused : {"0", "X", ""}) {
+        // A count that is not a whole number above zero is refused where it is typed.
+        for (const char* refused : {"0", "X", "", "2.5", "3X"}) {
             w.txtEntry->clear();
             QTest::keyClicks(w.txtEntry, refused);
             QTest::keyClick(w.txtEntry, Qt::Key_Return);
-            EXPECT_EQ(shown(), QStringList{"Input quantity.|48|"}) << refused;
+            const QString message = *refused ? "The number of payments must be a whole number above zero." : "Input quantity.";
+            EXPECT_EQ(shown(), QStringList{message + "|48|"}) << refused;
             EXPECT_EQ(w.grdEntry->Row() * 10 + w.grdEntry->Col(), 10 + W::ColPayment);
             EXPECT_EQ(w.txtEntry->text(), "1");
         }

@@ -192,7 +192,8 @@ TEST_F(DisbursementBankTest, TheDetailedPageWritesTheBankFileOnTheDiskette) {
     ASSERT_EQ(scripted->messages().size(), 2);
     EXPECT_EQ(scripted->messages()[0].text, "Do you want to export the file?");
     EXPECT_EQ(scripted->messages()[0].icon(), vbInformation);
-    EXPECT_EQ(scripted->messages()[1].text, "Report was successfully exported to A:\\PAYROLL.dat");
+    // The message names the folder the file was written to.
+    EXPECT_EQ(scripted->messages()[1].text, "Report was successfully exported to " + QDir::toNativeSeparators(payroll()));
     EXPECT_EQ(scripted->messages()[1].title, "Information");
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(QFileInfo(reports[0].file).fileName(), "DiskStringReportCash.rpt");
@@ -204,7 +205,7 @@ TEST_F(DisbursementBankTest, TheDetailedPageWritesTheBankFileOnTheDiskette) {
     scripted->pushAnswer(vbYes);
     w.cmdViewCard->click();
     EXPECT_EQ(readAll(payroll()), kReyes + "\r\n" + kSantiago + "\r\n");
-    EXPECT_EQ(scripted->lastMessage().text, "Report was successfully exported to A:\\PAYROLL.dat");
+    EXPECT_EQ(scripted->lastMessage().text, "Report was successfully exported to " + QDir::toNativeSeparators(payroll()));
     ASSERT_EQ(reports.size(), 2);
     EXPECT_EQ(QFileInfo(reports[1].file).fileName(), "DiskStringReportCard.rpt");
 }
@@ -305,9 +306,7 @@ TEST_F(DisbursementBankTest, UnpostingTakesBackWhatWasPostedAndRefusesTheRest) {
     frmPerDoctorPerOR& w = open(7);
     w.optCash->click();
     w.cmdView->click();
-    EXPECT_EQ(sentStarting("Billing..sp_Velk_"),
-              (QStringList{"Billing..sp_Velk_CheckDocPosted '12/01/2026', '12/15/2026', 'E042', 'CA', 'C'",
-                           "Billing..sp_Velk_UnpostDisbursement '12/01/2026', '12/15/2026', 'E042', 'CA', 'C'"}));
+    EXPECT_EQ(sentStarting("Billing..sp_Velk_"), (QStringList{"Billing..sp_Velk_UnpostDisbursement '12/01/2026', '12/15/2026', 'E042', 'CA', 'C'"}));
     EXPECT_EQ(scripted->lastMessage().text, "Transaction successfully unposted!");
     EXPECT_EQ(count("SELECT Count(*) FROM Billing..tbbillPostedDisbHeader"), 0);
     EXPECT_EQ(count("SELECT Count(*) FROM Billing..tbVelkPostedDoctorsReport"), 0);

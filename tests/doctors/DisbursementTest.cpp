@@ -160,6 +160,8 @@ TEST(DisbursementCodes, StatementTexts) {
               "Billing..sp_Velk_PostDoctorsReport '12/01/2026', '12/15/2026', 'E1', 'CH', 'O'");
     EXPECT_EQ(UpdatePostingDateSql(false, "D'1", "26001", "12/15/2026"), "Billing..sp_VELK_Update_DocPostingDate 'D''1','26001','12/15/2026'");
     EXPECT_EQ(UpdatePostingDateSql(true, "D1", "26001", "12/15/2026"), "Billing..sp_VELK_Update_DocPostingDate_Card 'D1','26001','12/15/2026'");
+    EXPECT_EQ(UpdatePostingDateSql(true, "D1", "26001", "12/15/2026", "12/03/2026"),
+              "Billing..sp_VELK_Update_DocPostingDate_Card 'D1','26001','12/15/2026','12/03/2026'");
     EXPECT_EQ(CardListSql("12/01/2026", "12/15/2026", "I"), "Billing..sp_Bill_DoctorsReport_Card '12/01/2026', '12/15/2026', 'I'");
     EXPECT_EQ(CheckListSql("12/01/2026", "12/15/2026", "O"), "Billing..sp_Bill_DoctorsReport_Check '12/01/2026', '12/15/2026', 'O'");
 }
@@ -220,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                         kViewPosted},
         ArrangementCase{6, false, {"fraReportType", "fraTransType", "fraGroupType", "fraRemittance"}, {"cmdPost"}, {"chkCheck"}, {"optGroupDate"},
                         "&View Report", kViewPosted, kViewPosted},
-        ArrangementCase{7, false, {"chkCheck"}, {"fraGroupType", "cmdPost"}, {}, {}, "Unpost Transaction", kViewPosted, kViewPosted},
+        ArrangementCase{7, false, {"chkCheck", "fraTransType"}, {"fraGroupType", "cmdPost"}, {}, {}, "Unpost Transaction", kViewPosted, kViewPosted},
         ArrangementCase{8, false, {"cmdPost", "fraTransType"}, {}, {"optLocal"}, {"optAll", "optBank", "optReportOption_2", "optGroupDate"},
                         "&View Report", kViewPosted, kViewPosted}));
 
@@ -488,11 +490,12 @@ TEST_F(DisbursementTest, APostedReportIsNotPostedAgain) {
     db.Run("INSERT INTO Billing..tbVelkPostedDoctorsReport (StartDate, EndDate, TransType, ClassCode, UserId, DatePosted) "
            "VALUES ('12/01/2026', '12/15/2026', 'CC', 'I', 'C001', '12/10/2026 08:30')");
     fee("OR1", "12/02/2026 09:00", "D001", "26002", "100002", "I", "CA", 1000);
+    db.Run("UPDATE Billing..tbVelkDoctorsFeeCollected SET PostedDate = '12/15/2026', DocNumber = 'I261215CC'");
     frmPerDoctorPerOR& w = open(1);
     setPeriod(w.dtpReportDate[0], w.dtpReportDate[1]);
     w.cmdPost->click();
     EXPECT_EQ(scripted->lastMessage().text, "Transaction for 12/01/2026 to 12/15/2026 has already been posted by C001 last 12/10/2026 8:30:00 AM.");
-    EXPECT_EQ(postedStamps(), 0);
+    EXPECT_EQ(postedStamps(), 1);
     EXPECT_EQ(records(), 1);
     EXPECT_FALSE(ui().hourglassOn());
 }
@@ -525,18 +528,132 @@ TEST_F(DisbursementTest, TheCardPagePostsTheRowsLeftAfterExclusion) {
     w.cmdCardPost->click();
     EXPECT_EQ(sent().filter(QRegularExpression("^Billing")),
               (QStringList{"Billing..sp_Velk_CheckDocPosted '12/01/2026', '12/15/2026', 'E042', 'CD', 'I'",
-                           "Billing..sp_VELK_Update_DocPostingDate_Card 'D001','26003','12/15/2026'",
+                           "Billing..sp_VELK_Update_DocPostingDate_Card 'D001','26003','12/15/2026','12/03/2026'",
                            "Billing..sp_Velk_PostDoctorsReport '12/01/2026', '12/15/2026', 'E042', 'CD', 'I'",
                            "Billing..sp_Bill_DoctorsReport_Card '12/01/2026', '12/15/2026', 'I'"}));
     EXPECT_EQ(scripted->lastMessage().text, "Charges successfully updated!");
     EXPECT_EQ(postedStamps(), 1);
     EXPECT_EQ(records(), 1);
     EXPECT_EQ(count("SELECT Count(*) FROM Billing..tbbillPostedDisbHeader WHERE DocNumber = 'I261215CD'"), 1);
-    // The list now holds the two rows excluded; the period is posted.
+    // The list now holds the two rows excluded: they are still to be paid out, and posting
+    // them completes the period, which then counts as posted.
     EXPECT_EQ(w.ctlCard->Rows(), 3);
     w.cmdCardPost->click();
+    EXPECT_EQ(scripted->lastMessage().text, "Charges successfully updated!");
+    EXPECT_EQ(postedStamps(), 3);
+    EXPECT_EQ(records(), 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM Billing..tbbillPostedDisbHeader WHERE DocNumber = 'I261215CD'"), 2) << "one header per doctor";
+    w.cmdCardPost->click();
     EXPECT_TRUE(scripted->lastMessage().text.startsWith("Transaction for 12/01/2026 to 12/15/2026 has already been posted by E042 last "));
-    EXPECT_EQ(postedStamps(), 1);
+    EXPECT_EQ(postedStamps(), 3);
+}
+
+// One period posted in parts, from the DETAILED page: a doctor first and the others later,
+// or the bank copy and then the local one. Each part pays out what it chose, the period
+// keeps one record and one document, and only when nothing is left does it count as posted.
+TEST_F(DisbursementTest, APeriodIsPostedInPartsUntilNothingIsLeft) {
+    using Choice = std::function<void(frmPerDoctorPerOR&)>;
+    const auto perDoctor = [](const char* id) -> Choice {
+        return [id](frmPerDoctorPerOR& w) {
+            w.optAll->click();
+            w.optReportOption[3]->click();
+            w.txtDoctorID->setText(id);
+        };
+    };
+    const auto copy = [](const char* option) -> Choice {
+        return [option](frmPerDoctorPerOR& w) {
+            w.optReportOption[2]->click();
+            w.findChild<QRadioButton*>(option)->click();
+        };
+    };
+    struct Case {
+        const char* name;
+        Choice first, second;
+    };
+    const Case cases[] = {
+        {"OneDoctorThenAll", perDoctor("D002"), copy("optAll")},
+        {"OneDoctorThenAnother", perDoctor("D002"), perDoctor("D001")},
+        {"BankCopyThenLocal", copy("optBank"), copy("optLocal")},  // D001 has a bank account, D002 none
+    };
+    const auto post = [this](const Choice& choice) {
+        frmPerDoctorPerOR& w = open(1);
+        setPeriod(w.dtpReportDate[0], w.dtpReportDate[1]);
+        choice(w);
+        w.cmdPost->click();
+        return scripted->lastMessage().text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Run("DELETE FROM Billing..tbVelkDoctorsFeeCollected; DELETE FROM Billing..tbVelkPostedDoctorsReport; "
+               "DELETE FROM Billing..tbbillPostedDisbHeader");
+        fee("OR1", "12/02/2026 09:00", "D001", "26002", "100002", "I", "CA", 1000);
+        fee("OR2", "12/03/2026 09:00", "D002", "26003", "100003", "I", "CA", 500);
+        fee("OR0", "11/30/2026 09:00", "D002", "26003", "100003", "I", "CA", 700);  // before the period
+        EXPECT_EQ(post(c.first), "Disbursement successfully posted!");
+        EXPECT_EQ(postedStamps(), 1);
+        EXPECT_EQ(post(c.second), "Disbursement successfully posted!");
+        EXPECT_EQ(postedStamps(), 2);
+        EXPECT_EQ(records(), 1);
+        EXPECT_EQ(count("SELECT Count(*) FROM Billing..tbVelkDoctorsFeeCollected WHERE DocNumber = 'I261215CC'"), 2);
+        EXPECT_EQ(db.Scalar("SELECT GrossAmount FROM Billing..tbbillPostedDisbHeader WHERE DocNumber = 'I261215CC' AND DoctorID = 'D001'").toDouble(), 1000);
+        EXPECT_EQ(db.Scalar("SELECT GrossAmount FROM Billing..tbbillPostedDisbHeader WHERE DocNumber = 'I261215CC' AND DoctorID = 'D002'").toDouble(), 500);
+        // Nothing left: every further posting of the period is refused.
+        EXPECT_TRUE(post(copy("optAll")).startsWith("Transaction for 12/01/2026 to 12/15/2026 has already been posted by E042 last "));
+        EXPECT_EQ(postedStamps(), 2);
+    }
+}
+
+// The Check and Card lists post exactly the rows they show, not the doctor's earlier fees on
+// the same admission, and the unposting (mode 7, the in-patients' transaction type) takes
+// back exactly what the posting marked.
+TEST_F(DisbursementTest, AListPostsExactlyItsRowsAndTheUnpostingTakesThemBack) {
+    struct Case {
+        const char* type;
+        bool card;
+        const char* unpostOption;
+        const char* document;
+    };
+    const Case cases[] = {{"CH", false, "optCheck", "I261130CH"}, {"CD", true, "optCard", "I261130CD"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        db.Run("DELETE FROM Billing..tbVelkDoctorsFeeCollected");
+        fee("F32", "11/15/2026 10:00", "D002", "26003", "100003", "I", c.type, 1500);  // the period before
+        fee("F40", "11/20/2026 10:00", "D002", "26003", "100003", "I", c.type, 2000);
+        fee("F41", "11/25/2026 10:00", "D001", "26002", "100002", "I", c.type, 3000);
+        frmPerDoctorPerOR& w = open(2);
+        const int from = c.card ? 2 : 4;
+        setPeriod(w.dtpReportDate[from], w.dtpReportDate[from + 1], QDate(2026, 11, 16), QDate(2026, 11, 30));
+        (c.card ? w.cmdGenerate : w.cmdGenerateCheck)->click();
+        ctlGrid* grid = c.card ? w.ctlCard : w.ctlCheck;
+        ASSERT_EQ(grid->Rows(), 3);
+        EXPECT_EQ((c.card ? w.lblCardTotal : w.lblCheckTotal)->text(), "Rows: 2     Total Amount: 5,000.00     Total Net Amount: 4,375.00");
+        (c.card ? w.cmdCardPost : w.cmdPostCheck)->click();
+        EXPECT_EQ(scripted->lastMessage().text, "Charges successfully updated!");
+        const auto document = [this](const char* ref) {
+            return db.Scalar(QString("SELECT IsNull(DocNumber, '-') FROM Billing..tbVelkDoctorsFeeCollected WHERE RefNum = '%1'").arg(ref)).toString();
+        };
+        EXPECT_EQ(document("F40"), c.document);
+        EXPECT_EQ(document("F41"), c.document);
+        EXPECT_EQ(document("F32"), "-") << "not listed, not paid out";
+        EXPECT_EQ(count("SELECT Count(*) FROM Billing..tbVelkDoctorsFeeCollected WHERE RefNum = 'F32' AND PostedDate IS NULL"), 1);
+        // The fee of the period before is still listed there.
+        setPeriod(w.dtpReportDate[from], w.dtpReportDate[from + 1], QDate(2026, 11, 1), QDate(2026, 11, 15));
+        (c.card ? w.cmdGenerate : w.cmdGenerateCheck)->click();
+        EXPECT_EQ(grid->Rows(), 2);
+        EXPECT_EQ(grid->GetText(1, 5), "26003");
+
+        frmPerDoctorPerOR& u = open(7);
+        setPeriod(u.dtpReportDate[0], u.dtpReportDate[1], QDate(2026, 11, 16), QDate(2026, 11, 30));
+        u.optInPatient->click();
+        ASSERT_FALSE(u.fraTransType->isHidden());
+        u.findChild<QRadioButton*>(c.unpostOption)->click();
+        u.cmdView->click();
+        EXPECT_EQ(scripted->lastMessage().text, "Transaction successfully unposted!");
+        EXPECT_EQ(postedStamps(), 0);
+        EXPECT_EQ(records(), 0);
+        EXPECT_EQ(count(QString("SELECT Count(*) FROM Billing..tbbillPostedDisbHeader WHERE DocNumber = '%1'").arg(c.document)), 0);
+        u.optCC->click();
+    }
 }
 
 TEST_F(DisbursementTest, ABlankListRecordsNothing) {

@@ -179,6 +179,23 @@ TEST_F(FeeReportsTest, TheMenuCommandsOpenTheirModes) {
     EXPECT_FALSE(main.menuItem("mnuPFPatientLedger", 1)->isVisible());
 }
 
+// The main window's routine no command calls: the window under the summary's name, whose OK
+// finds no report of that name and prints nothing.
+TEST_F(FeeReportsTest, TheOutstandingChargesSummaryOpensAndPrintsNothing) {
+    bool shown = false;
+    scripted->onModal("frmMedicalFeeCollection", [&](QWidget* w) {
+        auto& window = *static_cast<frmMedicalFeeCollection*>(w);
+        shown = true;
+        EXPECT_EQ(window.ReportType(), "OUTSTANDING DOCTOR CHARGES SUMMARY");
+        EXPECT_EQ(window.windowTitle(), "OUTSTANDING DOCTOR CHARGES SUMMARY");
+        window.cmdOK->click();
+    });
+    OpenOutstandingDoctorChargesSummary();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_TRUE(scripted->messages().isEmpty());
+}
+
 TEST_F(FeeReportsTest, ThePeriodMustEndByTodayAndNotStartAfterItsEnd) {
     struct Case {
         QDate from, to;

@@ -1,6 +1,7 @@
 #include "ReportShellSupport.h"
 
 #include "platform/report/ReportViewer.h"
+#include "platform/vb/VbError.h"
 #include "shell/MainReports.h"
 #include "shell/ModAccounts.h"
 #include "shell/ReportOutput.h"
@@ -8,7 +9,12 @@
 #include "shell/frmReports.h"
 #include "shell/frmSelectQuarter.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -355,6 +361,35 @@ TEST_F(MainCommandsTest, TheCompanyListTakesTheStatusChosenAndTheSitesOwnName) {
     }
     EXPECT_EQ(shown.size(), 3);
     EXPECT_TRUE(scripted->messages().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The monthly receivable generator is another program of the suite, started from the
+// program's own folder without waiting; a missing one fails as the file it is.
+TEST(MonthlyReceivableGenerator, StartsTheProgramOfTheOwnFolderOrFailsWithoutIt) {
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath("prjGarnock.exe");
+    ASSERT_FALSE(QFileInfo::exists(program)) << "a generator left in the test folder";
+    try {
+        StartMonthlyReceivableGenerator();
+        ADD_FAILURE() << "a missing generator was started";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.Number(), 53);
+    }
+    QTemporaryDir dir;
+    const QString marker = dir.filePath("started");
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\ntouch '" + marker + "'\n").toUtf8());
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    StartMonthlyReceivableGenerator();
+    for (int i = 0; i < 50 && !QFileInfo::exists(marker); ++i) QTest::qWait(100);
+    QFile::remove(program);
+    EXPECT_TRUE(QFileInfo::exists(marker));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 -- Posts the interest on a patient's unpaid bill as a charge line of the admission (the
 -- out-patient lines for a visit), revenue code "IN", dated and cut off on the charge date,
--- so that the ledger and the balance count it. A negative interest takes interest back.
+-- so that the ledger and the balance count it. Interest is only ever charged: a rate or an
+-- interest that is not above zero is refused.
 CREATE PROCEDURE VELK_ChargeInterestUnpaid
     @HospNum varchar(8),
     @IDNum varchar(10),
@@ -12,6 +13,11 @@ CREATE PROCEDURE VELK_ChargeInterestUnpaid
 AS
 BEGIN
     SET NOCOUNT ON
+    IF @Rate <= 0 OR @Interest <= 0
+    BEGIN
+        RAISERROR('The interest of %s must be above zero.', 16, 1, @IDNum)
+        RETURN
+    END
     IF NOT EXISTS (SELECT 1 FROM tbVelkMaster WHERE IDNum = @IDNum)
     BEGIN
         RAISERROR('Admission %s does not exist.', 16, 1, @IDNum)

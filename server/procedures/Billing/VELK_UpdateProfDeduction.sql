@@ -1,5 +1,5 @@
 -- Records one doctor's fee deduction of an admission for a user; a later one for the same
--- admission, doctor and user replaces it.
+-- admission, doctor and user replaces it, and 0 withdraws it.
 CREATE PROCEDURE VELK_UpdateProfDeduction
     @IDNum varchar(10),
     @EmployeeCode varchar(20),
@@ -9,6 +9,7 @@ AS
 BEGIN
     SET NOCOUNT ON
     DELETE FROM tbVelkProfSalaryDeduction WHERE EmployeeCode = @EmployeeCode AND IDNum = @IDNum AND DoctorID = @DoctorID
-    INSERT INTO tbVelkProfSalaryDeduction (EmployeeCode, IDNum, DoctorID, Deduction)
-    VALUES (@EmployeeCode, @IDNum, @DoctorID, @Deduction)
+    IF @Deduction <> 0
+        INSERT INTO tbVelkProfSalaryDeduction (EmployeeCode, IDNum, DoctorID, Deduction)
+        VALUES (@EmployeeCode, @IDNum, @DoctorID, @Deduction)
 END

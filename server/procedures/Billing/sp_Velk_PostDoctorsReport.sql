@@ -1,7 +1,9 @@
--- Records the disbursement report of a period, transaction type and class as posted (a
--- second record of the same report fails on the key) and files the fees paid out under it:
--- one header per doctor under the document number class letter, the period end as yymmdd
--- and the transaction type ("CC" for every out-patient report).
+-- Records the disbursement report of a period, transaction type and class as posted and
+-- files the fees paid out under it: the document number is the class letter, the period
+-- end as yymmdd and the transaction type ("CC" for every out-patient report), with one
+-- header per doctor. A report posted in parts (one doctor, then the others; the bank copy,
+-- then the local one) keeps one record, naming the last posting, and one document; a
+-- later part that pays nothing out is refused.
 CREATE PROCEDURE sp_Velk_PostDoctorsReport
     @StartDate varchar(10),
     @EndDate varchar(10),
@@ -18,28 +20,34 @@ BEGIN
     SET @End = Convert(datetime, @EndDate)
     SET @DocNumber = dbo.fn_Velk_DisbursementDocNumber(@End, @TransType, @ClassLetter)
 
-    INSERT INTO tbVelkPostedDoctorsReport (StartDate, EndDate, TransType, ClassCode, UserId, DatePosted)
-    VALUES (@Start, @End, @TransType, @ClassLetter, @UserID, GetDate())
+    -- The fees of the report paid out and not yet filed.
+    DECLARE @New int
+    SELECT @New = Count(*) FROM tbVelkDoctorsFeeCollected
+    WHERE TransDate >= @Start AND TransDate < DateAdd(day, 1, @End)
+      AND ClassCode = @ClassLetter AND PostedDate IS NOT NULL AND DocNumber IS NULL
+      AND dbo.fn_Velk_FeeOfDisbursement(TransType, @TransType) = 1
 
-    -- The fees of the report paid out and not yet filed: cash reports take the cash fees
-    -- of in- and out-patients, check and card reports their own, cash and AR patients' every fee.
-    SELECT f.CollectionID, f.DoctorID, f.Amount,
-           IsNull(f.TaxRate * 100, IsNull(d.WithholdingTax, 0)) AS Rate,
-           Convert(money, Round(f.Amount * IsNull(f.TaxRate * 100, IsNull(d.WithholdingTax, 0)) / 100, 2)) AS WTax,
-           Convert(money, Round(f.Amount * IsNull(f.ChargePercent, 0) / 100, 2)) AS Charge
-    INTO #Filed
-    FROM tbVelkDoctorsFeeCollected f
-    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.DoctorID
-    WHERE f.TransDate >= @Start AND f.TransDate < DateAdd(day, 1, @End)
-      AND f.ClassCode = @ClassLetter AND f.PostedDate IS NOT NULL AND f.DocNumber IS NULL
-      AND (f.TransType = CASE @TransType WHEN 'CC' THEN 'CA' ELSE @TransType END OR @TransType IN ('CA', 'AR'))
-
-    INSERT INTO tbbillPostedDisbHeader (DocNumber, DoctorID, DisbursementDate, GrossAmount, WithholdingTax, WTax, NetAmount, UserID)
-    SELECT @DocNumber, DoctorID, @End, Sum(Amount), Max(Rate), Sum(WTax), Sum(Amount - WTax - Charge), @UserID
-    FROM #Filed
-    GROUP BY DoctorID
+    IF EXISTS (SELECT 1 FROM tbVelkPostedDoctorsReport
+               WHERE StartDate = @Start AND EndDate = @End AND TransType = @TransType AND ClassCode = @ClassLetter)
+    BEGIN
+        -- A later part must pay something out: a second posting of the same fees (two
+        -- workstations past the check at once) is refused.
+        IF @New = 0
+        BEGIN
+            RAISERROR('Nothing of the disbursement of %s to %s is left to post.', 16, 1, @StartDate, @EndDate)
+            RETURN
+        END
+        UPDATE tbVelkPostedDoctorsReport SET UserId = @UserID, DatePosted = GetDate()
+        WHERE StartDate = @Start AND EndDate = @End AND TransType = @TransType AND ClassCode = @ClassLetter
+    END
+    ELSE
+        INSERT INTO tbVelkPostedDoctorsReport (StartDate, EndDate, TransType, ClassCode, UserId, DatePosted)
+        VALUES (@Start, @End, @TransType, @ClassLetter, @UserID, GetDate())
 
     UPDATE tbVelkDoctorsFeeCollected SET DocNumber = @DocNumber
-    WHERE CollectionID IN (SELECT CollectionID FROM #Filed)
-    DROP TABLE #Filed
+    WHERE TransDate >= @Start AND TransDate < DateAdd(day, 1, @End)
+      AND ClassCode = @ClassLetter AND PostedDate IS NOT NULL AND DocNumber IS NULL
+      AND dbo.fn_Velk_FeeOfDisbursement(TransType, @TransType) = 1
+
+    EXEC sp_Velk_RefileDisbHeaders @DocNumber, @End, @UserID
 END

@@ -115,9 +115,12 @@ QString PostDoctorsReportSql(const QString& from, const QString& to, const QStri
     return withReportArguments(QStringLiteral("Billing..sp_Velk_PostDoctorsReport"), from, to, user, type, classLetter);
 }
 
-QString UpdatePostingDateSql(bool card, const QString& doctor, const QString& admission, const QString& postingDate) {
+QString UpdatePostingDateSql(bool card, const QString& doctor, const QString& admission, const QString& postingDate,
+                             const QString& receivedDate) {
     const QString procedure = card ? QStringLiteral("Billing..sp_VELK_Update_DocPostingDate_Card") : QStringLiteral("Billing..sp_VELK_Update_DocPostingDate");
-    return procedure + " " + quotedArguments({EscapeQuotes(doctor), EscapeQuotes(admission), postingDate}, QStringLiteral(","));
+    QStringList arguments = {EscapeQuotes(doctor), EscapeQuotes(admission), postingDate};
+    if (!receivedDate.isEmpty()) arguments << EscapeQuotes(receivedDate);
+    return procedure + " " + quotedArguments(arguments, QStringLiteral(","));
 }
 
 QString PostDisbursementSql(PatientClass c, const QString& from, const QString& to, const QString& doctor, int copyKind) {
@@ -210,6 +213,11 @@ QByteArray RewriteExportFile(const QByteArray& exported) {
 QString UnpostDisbursementSql(PatientClass c, const QString& from, const QString& to, const QString& user, const QString& type) {
     const QString procedure = c == PatientClass::AR ? QStringLiteral("Billing..sp_Velk_UnpostDisbursement_AR") : QStringLiteral("Billing..sp_Velk_UnpostDisbursement");
     return withReportArguments(procedure, from, to, user, type, ClassLetter(c));
+}
+
+QString PostedReportSql(const QString& from, const QString& to, const QString& type, const QString& classLetter) {
+    return "SELECT UserId, DatePosted FROM Billing..tbVelkPostedDoctorsReport WHERE StartDate = '" + from + "' AND EndDate = '" + to +
+           "' AND TransType = '" + type + "' AND ClassCode = '" + classLetter + "'";
 }
 
 QString PostedHeaderSql(const QString& documentNumber) {

@@ -44,7 +44,10 @@ QString CardListSql(const QString& from, const QString& to, const QString& class
 QString CheckListSql(const QString& from, const QString& to, const QString& classLetter);
 QString CheckDocPostedSql(const QString& from, const QString& to, const QString& user, const QString& type, const QString& classLetter);
 QString PostDoctorsReportSql(const QString& from, const QString& to, const QString& user, const QString& type, const QString& classLetter);
-QString UpdatePostingDateSql(bool card, const QString& doctor, const QString& admission, const QString& postingDate);
+// With the listed row's date received ("mm/dd/yyyy") as a fourth argument, only the fees of
+// that day are marked.
+QString UpdatePostingDateSql(bool card, const QString& doctor, const QString& admission, const QString& postingDate,
+                             const QString& receivedDate = QString());
 QString PostDisbursementSql(PatientClass c, const QString& from, const QString& to, const QString& doctor, int copyKind);
 
 // "Transaction for <from> to <to> has already been posted by <user> last <when>."
@@ -92,6 +95,9 @@ QByteArray RewriteExportFile(const QByteArray& exported);
 
 // Unposting: the AR patients' procedure for the AR class, else the common one.
 QString UnpostDisbursementSql(PatientClass c, const QString& from, const QString& to, const QString& user, const QString& type);
+// The record of a posted report of the period, type and class, whether or not something of
+// the period is still left to post (the double-posting check answers only when nothing is).
+QString PostedReportSql(const QString& from, const QString& to, const QString& type, const QString& classLetter);
 // The remittance date: the header read, set and logged. Dates are "mm/dd/yyyy" texts.
 QString PostedHeaderSql(const QString& documentNumber);
 QString UpdateRemittanceDateSql(const QString& documentNumber, const QString& remittanceDate);

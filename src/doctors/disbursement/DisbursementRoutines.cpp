@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -84,10 +85,11 @@ void frmPerDoctorPerOR::ExportDiskette() {
             return;
         }
         if (fileSystem().FileExists(QStringLiteral("A:\\Payroll.dat"))) fileSystem().DeleteFile(QStringLiteral("A:\\Payroll.dat"));
+        // The message names the file as written on this workstation (the diskette's folder).
         const QString local = fileSystem().LocalPath(target);
         exportPlainText(local);
         rewriteFile(local);
-        exported(target);
+        exported(QDir::toNativeSeparators(local));
     }
     showDisbursementReport();
 }
@@ -98,8 +100,9 @@ void frmPerDoctorPerOR::exportCardOrCheckDiskette(const BankSource& source, int 
     const QString target = payrollFile();
     if (!askToExport()) return;
     // No drive test here: a missing diskette fails the export itself.
-    exportPlainText(fileSystem().LocalPath(target));
-    exported(target);
+    const QString local = fileSystem().LocalPath(target);
+    exportPlainText(local);
+    exported(QDir::toNativeSeparators(local));
 }
 
 void frmPerDoctorPerOR::ExportDiskette_Card() { exportCardOrCheckDiskette(CardBankSource(), 2); }
@@ -165,11 +168,12 @@ void frmPerDoctorPerOR::UnpostDisbursement() {
     const PatientClass cls = DetailedClass();
     const QString from = dateOf(*this, 0);
     const QString to = dateOf(*this, 1);
-    const QString type = TransactionType(cls, chkCheck->isChecked());
+    const QString type = UnpostTransactionType();
     bool posted = false;
-    // The check and the unposting stand together: what is found posted is what is taken back.
+    // The check and the unposting stand together: what is found posted is what is taken back,
+    // also a period posted only in part (one doctor, or one copy).
     accounts::InTransaction([&](Connection& connection) {
-        Recordset rs = connection.Execute(CheckDocPostedSql(from, to, UserCode(), type, ClassLetter(cls)));
+        Recordset rs = connection.Execute(PostedReportSql(from, to, type, ClassLetter(cls)));
         posted = !rs.Eof();
         rs.Close();
         if (posted) connection.Execute(UnpostDisbursementSql(cls, from, to, UserCode(), type));

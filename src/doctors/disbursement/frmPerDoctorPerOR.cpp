@@ -12,6 +12,7 @@
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
 #include "shell/Globals.h"
+#include "shell/ModAmounts.h"
 #include "shell/ReportOutput.h"
 #include "shell/ctlGrid.h"
 
@@ -313,6 +314,9 @@ void frmPerDoctorPerOR::buildCardPage(QWidget* page) {
     v->addLayout(top);
     ctlCard = named(new ctlGrid(page), QStringLiteral("ctlCard"));
     v->addWidget(ctlCard, 1);
+    lblCardTotal = named(new QLabel(page), QStringLiteral("lblCardTotal"));
+    lblCardTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    v->addWidget(lblCardTotal);
     auto* buttons = new QHBoxLayout;
     cmdOption3 = button(page, "cmdOption3", "&Exclude Row");
     cmdCardPost = button(page, "cmdCardPost", "&Post Card Transaction");
@@ -358,6 +362,9 @@ void frmPerDoctorPerOR::buildCheckPage(QWidget* page) {
     v->addLayout(top);
     ctlCheck = named(new ctlGrid(page), QStringLiteral("ctlCheck"));
     v->addWidget(ctlCheck, 1);
+    lblCheckTotal = named(new QLabel(page), QStringLiteral("lblCheckTotal"));
+    lblCheckTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    v->addWidget(lblCheckTotal);
     auto* buttons = new QHBoxLayout;
     cmdExcude = button(page, "cmdExcude", "&Exclude Row");
     cmdPostCheck = button(page, "cmdPostCheck", "&Post Check Transaction");
@@ -462,6 +469,7 @@ bool frmPerDoctorPerOR::Arrange(int mode) {
             o->setChecked(true);
             emit o->clicked(true);
         });
+        if (mode == 7 && optInPatient->isChecked()) optInPatient_Click();
         return a.modal;
     }
     return false;
@@ -498,9 +506,24 @@ void frmPerDoctorPerOR::optClass_Click() {
 }
 
 void frmPerDoctorPerOR::optInPatient_Click() {
+    if (m_reportType == 7) {
+        // In-patients' cash, check and card lists are posted apart: the frame reaches the
+        // card list's posting, which the check box alone cannot.
+        fraTransType->show();
+        return;
+    }
     if (m_reportType != 6) return;
     chkCheck->setEnabled(true);
     fraTransType->show();
+}
+
+QString frmPerDoctorPerOR::UnpostTransactionType() const {
+    const PatientClass cls = DetailedClass();
+    if (cls == PatientClass::InPatient && m_reportType == 7) {
+        if (optCard->isChecked()) return QStringLiteral("CD");
+        return TransactionType(cls, chkCheck->isChecked() || optCheck->isChecked());
+    }
+    return TransactionType(cls, chkCheck->isChecked());
 }
 
 void frmPerDoctorPerOR::txtDoctorID_Enter() {
@@ -608,6 +631,25 @@ void frmPerDoctorPerOR::Clear_Values() {
         grid->SetRow(1);
         for (int c = 1; c < grid->Cols(); ++c) grid->SetText(1, c, QString());
     }
+    showListTotal(ctlCheck, lblCheckTotal);
+    showListTotal(ctlCard, lblCardTotal);
+}
+
+// What a list pays out, so the clerk can tie it to the report before posting.
+void frmPerDoctorPerOR::showListTotal(const ctlGrid* grid, QLabel* total) {
+    Currency amount;
+    Currency net;
+    int rows = 0;
+    for (int r = 1; r < grid->Rows(); ++r) {
+        if (grid->GetText(r, 3).trimmed().isEmpty() && grid->GetText(r, 5).trimmed().isEmpty()) continue;
+        ++rows;
+        amount += ToCurrency(grid->GetText(r, 7));
+        net += ToCurrency(grid->GetText(r, 11));
+    }
+    const QString pattern = QStringLiteral("#,##0.00");
+    total->setText(QStringLiteral("Rows: %1     Total Amount: %2     Total Net Amount: %3")
+                       .arg(rows)
+                       .arg(vb::Format(amount, pattern), vb::Format(net, pattern)));
 }
 
 void frmPerDoctorPerOR::Refresh_Card() { fillList(true); }
@@ -650,6 +692,7 @@ void frmPerDoctorPerOR::fillList(bool card) {
         for (int c = 0; c < cells.size(); ++c) grid->SetText(n, c + 1, cells[c]);
     }
     rs.Close();
+    showListTotal(grid, card ? lblCardTotal : lblCheckTotal);
 }
 
 void frmPerDoctorPerOR::cmdGenerate_Click() {
@@ -724,16 +767,18 @@ static std::optional<QString> alreadyPostedMessage(const QString& from, const QS
     return message;
 }
 
-void frmPerDoctorPerOR::PostTransaction(const QString& doctorCode, const QString& admission, const QString& postingDate) {
+void frmPerDoctorPerOR::PostTransaction(const QString& doctorCode, const QString& admission, const QString& postingDate,
+                                        const QString& receivedDate) {
     m_success = true;
     HourglassGuard hourglass;
-    SQLConnection()->Execute(UpdatePostingDateSql(false, doctorCode, admission, postingDate));
+    SQLConnection()->Execute(UpdatePostingDateSql(false, doctorCode, admission, postingDate, receivedDate));
 }
 
-void frmPerDoctorPerOR::PostTransactionCard(const QString& doctorCode, const QString& admission, const QString& postingDate) {
+void frmPerDoctorPerOR::PostTransactionCard(const QString& doctorCode, const QString& admission, const QString& postingDate,
+                                            const QString& receivedDate) {
     m_success = true;
     HourglassGuard hourglass;
-    SQLConnection()->Execute(UpdatePostingDateSql(true, doctorCode, admission, postingDate));
+    SQLConnection()->Execute(UpdatePostingDateSql(true, doctorCode, admission, postingDate, receivedDate));
 }
 
 void frmPerDoctorPerOR::PostFinalTransaction(const QString& startDate, const QString& endDate, const QString& doctor, int copyKind) {
@@ -782,8 +827,11 @@ void frmPerDoctorPerOR::postList(bool card) {
                     // A blank row (the one row of an empty list, or a row emptied by
                     // excluding the last) pays out nothing.
                     if (doctor.trimmed().isEmpty() && admission.trimmed().isEmpty()) continue;
-                    if (card) PostTransactionCard(doctor, admission, to);
-                    else PostTransaction(doctor, admission, to);
+                    // Each row marks the fees of its own day: what the list showed, nothing of
+                    // the doctor's earlier fees on the admission.
+                    const QString received = grid->GetText(r, 1).trimmed();
+                    if (card) PostTransactionCard(doctor, admission, to, received);
+                    else PostTransaction(doctor, admission, to, received);
                 }
                 if (m_success) connection.Execute(PostDoctorsReportSql(from, to, UserCode(), type, classLetter));
             });
@@ -810,6 +858,7 @@ void frmPerDoctorPerOR::excludeRow(ctlGrid* grid) {
     if (grid->Row() <= 0) return;
     if (ui().MsgBox(QStringLiteral("Do you really wish to delete row?"), vbYesNo | vbQuestion, QStringLiteral("Warning!")) != vbYes) return;
     grid->RemoveRow(grid->Row());
+    showListTotal(grid, grid == ctlCard ? lblCardTotal : lblCheckTotal);
 }
 
 void OpenDisbursement(int mode) {

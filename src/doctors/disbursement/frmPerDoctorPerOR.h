@@ -33,9 +33,12 @@ public:
     static frmPerDoctorPerOR& instance();
     static frmPerDoctorPerOR* existing();
 
-    // Posting (the success flag is set at their start).
-    void PostTransaction(const QString& doctorCode, const QString& admission, const QString& postingDate);
-    void PostTransactionCard(const QString& doctorCode, const QString& admission, const QString& postingDate);
+    // Posting (the success flag is set at their start). Given the day a listed fee was
+    // received, only that day's fees of the doctor and admission are marked.
+    void PostTransaction(const QString& doctorCode, const QString& admission, const QString& postingDate,
+                         const QString& receivedDate = QString());
+    void PostTransactionCard(const QString& doctorCode, const QString& admission, const QString& postingDate,
+                             const QString& receivedDate = QString());
     void PostFinalTransaction(const QString& startDate, const QString& endDate, const QString& doctor, int copyKind);
     // The card and check lists: both grids emptied, then the page's list read.
     void Refresh_Card();
@@ -99,6 +102,10 @@ public:
     disbursement::PatientClass DetailedClass() const;
     disbursement::CopyChoice DetailedCopy() const;
     bool WithTax() const;
+    // The transaction type an unposting takes back: the posting's type; for in-patients in
+    // mode 7 the "Transaction Type" frame also reaches the check ("CH") and card ("CD")
+    // lists' postings.
+    QString UnpostTransactionType() const;
 
     QTabWidget* SSTab1 = nullptr;
     QList<QDateEdit*> dtpReportDate;  // 0, 1 DETAILED; 2, 3 Card; 4, 5 Check; 6 remittance
@@ -147,6 +154,7 @@ public:
     QPushButton* cmdOption3 = nullptr;
     QPushButton* cmdCardPost = nullptr;
     QPushButton* cmdViewCard = nullptr;
+    QLabel* lblCardTotal = nullptr;  // the amount and net amount of the rows listed
 
     QRadioButton* optInPatientCheck = nullptr;
     QRadioButton* optOutPatientCheck = nullptr;
@@ -164,6 +172,7 @@ public:
     QPushButton* cmdExcude = nullptr;
     QPushButton* cmdPostCheck = nullptr;
     QPushButton* cmdCheckView = nullptr;
+    QLabel* lblCheckTotal = nullptr;
 
     // Outside the window's layout; no mode shows them, so their defaults reach the routines.
     QGroupBox* fraCriteria = nullptr;
@@ -205,6 +214,7 @@ private:
     void postList(bool card);
     void excludeRow(ctlGrid* grid);
     void fillList(bool card);
+    void showListTotal(const ctlGrid* grid, QLabel* total);
     void layOutGrid(ctlGrid* grid, bool card);
     bool runRoutine(Routine routine);
     void exportCardOrCheckDiskette(const disbursement::BankSource& source, int fromPicker);

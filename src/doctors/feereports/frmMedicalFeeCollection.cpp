@@ -492,7 +492,7 @@ void frmMedicalFeeCollection::cmdOK_Click() {
         if (!CheckReportPeriod(dtpPeriod[0]->date(), dtpPeriod[1]->date())) return;
         const QString key = m_reportType.toUpper();
         const FeeReportMode* mode = findMode(key);
-        if (!mode) return;  // no opener passes a mode outside the table
+        if (!mode) return;  // a name outside the table (the summary no command opens) prints nothing
         if (key == kCollection && !saveCollectionRun()) return;
 
         FeeReportChoices c;
@@ -524,6 +524,10 @@ void OpenFeeReport(const QString& reportType, const QString& reportForm, FeeRepo
     if (option == FeeReportOption::Category) window.fraCategory->setVisible(true);
     if (option == FeeReportOption::Balances) window.chkWBalances->setVisible(true);
     ui().showModal(&window);
+}
+
+void OpenOutstandingDoctorChargesSummary() {
+    OpenFeeReport(QStringLiteral("OUTSTANDING DOCTOR CHARGES SUMMARY"), QString(), FeeReportOption::None);
 }
 
 }  // namespace ar

@@ -108,5 +108,8 @@ private:
 // needs (the category frame or the balances box, when asked) and shows it modally.
 enum class FeeReportOption { None, Category, Balances };
 void OpenFeeReport(const QString& reportType, const QString& reportForm, FeeReportOption option);
+// The window for "OUTSTANDING DOCTOR CHARGES SUMMARY", modally. No command calls it, and no
+// report of the window answers to that name: OK prints nothing.
+void OpenOutstandingDoctorChargesSummary();
 
 }  // namespace ar

@@ -134,9 +134,12 @@ void frmStatementOfAccountOptions::ProduceHMODetailed(bool printDirectly) {
     const BreakdownWindows& windows = RegisteredBreakdownWindows();
     // The per-item breakdown decides: without it nothing can be printed from here.
     const bool printRequest = windows.perItem && windows.perItem(breakdownRequest());
+    if (printRequest) PrintHMODetailed(printDirectly);
+}
+
+void frmStatementOfAccountOptions::PrintHMODetailed(bool printDirectly) {
     const StatementShares shares =
         CompanyShares(companies(), cboAccount->currentText(), HMOChargesTotal(), true, gBreakdownAccountName);
-    if (!printRequest) return;
     OpenReportFile(StatementReportFile(kStatementLayouts[17], gReportFolder, m_admissionNumber),
                    HMODetailedList(statementValues(QStringLiteral("N")), companies(), shares, gBreakdownAccountNum,
                                    gBreakdownAccountName));

@@ -193,7 +193,9 @@ void frmStatementOfAccountOptions::SummaryColumns(SummaryColumnsForm form, bool 
         break;
     }
     OpenReportFile(gReportFolder + file, SummaryColumnsList(values, form, complete));
-    if (gClientName == QLatin1String("JLU") && form != SummaryColumnsForm::ExecutivePlan)
+    // The paying accounts of a partitioned stay print wherever the statement has their
+    // section, after a breakdown at every site.
+    if ((gClientName == QLatin1String("JLU") && form != SummaryColumnsForm::ExecutivePlan) || form == SummaryColumnsForm::Partition)
         subreportOfAdmission("PartitionCharges", m_admissionNumber);
     if (gClientName == QLatin1String("KWO") && form == SummaryColumnsForm::Summary)
         subreportOfAdmission("CashAssessment", m_admissionNumber);

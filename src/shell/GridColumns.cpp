@@ -1,17 +1,20 @@
 #include "GridColumns.h"
 
 #include "Twips.h"
+#include "platform/ui/TextWidths.h"
 #include "platform/vb/Conversion.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTreeView>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace ar {
 
@@ -21,8 +24,6 @@ namespace {
 constexpr double kOriginalDigitsTwips = 900.0;
 // Room around a cell's text: the margins of the cell and of its frame.
 constexpr int kCellPadding = 14;
-// Rows of a long list measured for the widths of its columns.
-constexpr int kRowsMeasured = 2000;
 
 double fontScale(const QWidget* grid) {
     const QFontMetrics metrics = grid ? grid->fontMetrics() : QFontMetrics(QFont());
@@ -54,7 +55,19 @@ int ColumnTwips(const QWidget* grid, int pixels) {
     return int(std::lround(pixels * TwipsPerPixel / fontScale(grid)));
 }
 
-int ContentPixels(const QAbstractItemView* view, int column) {
+namespace {
+
+// The widths of texts in the font of a view, measured once for each font the lists use:
+// a list of thousands of rows is sized by table look-ups, not by shaping every value.
+const TextWidths& widthsOf(const QWidget* view) {
+    static QHash<QString, std::shared_ptr<TextWidths>> cache;
+    const QFont font = view->font();
+    std::shared_ptr<TextWidths>& widths = cache[font.key()];
+    if (!widths) widths = std::make_shared<TextWidths>(QFontMetricsF(font, view));
+    return *widths;
+}
+
+int columnPixels(const QAbstractItemView* view, int column, const TextWidths& widths) {
     const QAbstractItemModel* model = view->model();
     if (!model || column < 0 || column >= model->columnCount(view->rootIndex())) return 0;
     int widest = 0;
@@ -66,16 +79,17 @@ int ContentPixels(const QAbstractItemView* view, int column) {
         if (!model->headerData(column, Qt::Horizontal, Qt::DecorationRole).isNull()) headingWidth += 20;
         widest = headingWidth;
     }
-    const QFontMetrics metrics = view->fontMetrics();
-    const int rows = std::min(model->rowCount(view->rootIndex()), kRowsMeasured);
-    const int iconWidth = view->iconSize().isValid() ? view->iconSize().width() : 16;
+    const int rows = model->rowCount(view->rootIndex());
+    const int iconWidth = (view->iconSize().isValid() ? view->iconSize().width() : 16) + 4;
     for (int row = 0; row < rows; ++row) {
         const QModelIndex index = model->index(row, column, view->rootIndex());
         const QString text = model->data(index, Qt::DisplayRole).toString();
         if (text.isEmpty()) continue;
-        int width = metrics.horizontalAdvance(text) + kCellPadding;
-        if (!model->data(index, Qt::DecorationRole).isNull()) width += iconWidth + 4;
-        widest = std::max(widest, width);
+        const int width = int(std::ceil(widths.Advance(text))) + kCellPadding;
+        if (width > widest) widest = width;
+        // A picture beside the text widens the cell; only a cell that would then be the
+        // widest needs the look.
+        if (width + iconWidth > widest && !model->data(index, Qt::DecorationRole).isNull()) widest = width + iconWidth;
     }
     // The first column of a tree is indented by its branch area.
     if (auto* tree = qobject_cast<const QTreeView*>(view); tree && column == 0 && widest > 0 && tree->rootIsDecorated())
@@ -83,9 +97,14 @@ int ContentPixels(const QAbstractItemView* view, int column) {
     return widest;
 }
 
+}  // namespace
+
+int ContentPixels(const QAbstractItemView* view, int column) { return columnPixels(view, column, widthsOf(view)); }
+
 void FitColumnsToContent(QAbstractItemView* view) {
     QHeaderView* header = headerOf(view);
     if (!header || !view->model()) return;
+    const TextWidths& widths = widthsOf(view);
     int last = -1;
     for (int column = 0; column < header->count(); ++column) {
         // A column given no width is hidden: the header's own layout would give it its
@@ -93,7 +112,7 @@ void FitColumnsToContent(QAbstractItemView* view) {
         if (!header->isSectionHidden(column) && header->sectionSize(column) == 0) header->setSectionHidden(column, true);
         if (!columnShown(view, header, column)) continue;
         last = column;
-        const int needed = ContentPixels(view, column);
+        const int needed = columnPixels(view, column, widths);
         if (needed > header->sectionSize(column)) header->resizeSection(column, needed);
     }
     // The last column takes the rest of the width, keeping at least what it needs.

@@ -19,8 +19,8 @@ int ColumnPixels(const QWidget* grid, int twips);
 // The twips of a column `pixels` wide, the inverse of ColumnPixels.
 int ColumnTwips(const QWidget* grid, int pixels);
 
-// The width a column needs for its heading and its values (the first rows of a long list
-// are measured), in pixels; 0 for a column without heading or values.
+// The width a column needs for its heading and every value, in pixels; 0 for a column
+// without heading or values.
 int ContentPixels(const QAbstractItemView* view, int column);
 
 // Widens every shown column that is narrower than its heading and values need, and lets

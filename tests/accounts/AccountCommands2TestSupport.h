@@ -5,9 +5,9 @@
 // patients with their code files, an in-patient admission with bill lines, an out-patient
 // visit, barangays and approving officers.
 #include <QString>
+#include "support/QtPrinting.h"
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 #include "platform/components/ConnectionPool.h"
 #include "platform/components/PasswordHash.h"

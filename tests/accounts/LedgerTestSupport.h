@@ -4,11 +4,11 @@
 // patients, an admission with its bill lines, an out-patient visit, a non-receivable
 // admission. The ledger is registered with the shell as it is in the program.
 #include <QString>
+#include "support/QtPrinting.h"
 #include <ostream>
 
 #include <QVariant>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QVariant& value, std::ostream* os) { *os << '"' << value.toString().toStdString() << '"'; }
 QT_END_NAMESPACE

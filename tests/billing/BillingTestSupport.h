@@ -9,9 +9,9 @@
 //   26004 (PEDRO REYES, 800.00). Every charge line is cut off. The transmittal counter
 //   stands at 122 (in-patient series 1200, out-patient series 3400).
 #include <QString>
+#include "support/QtPrinting.h"
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 #include "shell/ModTestFixture.h"
 

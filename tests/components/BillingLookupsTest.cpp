@@ -1,6 +1,7 @@
 // The billing component's look-ups, driven headless: a text that names an entry is taken at
 // once, any other opens the component's pick list (scripted through the Ui service).
 #include "platform/components/ConnectionPool.h"
+#include "support/QtPrinting.h"
 #include "platform/components/clsBilling.h"
 #include "support/ScriptedUi.h"
 #include "support/TestServer.h"
@@ -17,7 +18,6 @@ using namespace ar::test;
 
 namespace {
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class BillingComponent : public DbTest {
 protected:

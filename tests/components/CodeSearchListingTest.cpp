@@ -1,6 +1,7 @@
 // The code look-up component's listings, driven headless: an entry named exactly is taken
 // at once, any other text opens the listing's pick list (scripted through the Ui service).
 #include "platform/components/clsCodeSearch.h"
+#include "support/QtPrinting.h"
 #include "support/ScriptedUi.h"
 #include "support/TestServer.h"
 
@@ -16,7 +17,6 @@ using namespace ar::test;
 
 namespace {
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 QString n(double value) { return QString::number(value); }
 

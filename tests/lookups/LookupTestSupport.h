@@ -3,11 +3,11 @@
 // run headless. Pickers are one instance for the run, so their outputs carry over from
 // test to test as they do from showing to showing.
 #include <QString>
+#include "support/QtPrinting.h"
 #include <ostream>
 
 // Readable texts in failure messages (a QString would otherwise print as a list of
 // characters); declared before anything that may print one.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 #include "platform/components/ConnectionPool.h"
 #include "platform/components/PasswordHash.h"

@@ -1,6 +1,7 @@
 // The company viewer: its list, the record panel, the search by name or code, and the
 // paging of its search box. The list search itself is tested with the doctor window.
 #include "shell/ModTestFixture.h"
+#include "support/QtPrinting.h"
 
 #include "lookups/ListSearch.h"
 #include "masterfiles/frmCompanyBF.h"
@@ -18,7 +19,6 @@
 #include <functional>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace ar::test {
 namespace {

@@ -3,9 +3,9 @@
 // doctor build file written as the tests need them; the doctor window is opened through
 // its menu command and driven from inside its modal showing.
 #include <QString>
+#include "support/QtPrinting.h"
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 #include "lookups/ListSearch.h"
 #include "masterfiles/frmDoctorBF.h"

@@ -1,12 +1,12 @@
 // The statements of the clinic-rental windows as functions of what the windows hold.
 #include "masterfiles/RentalStatements.h"
+#include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace ar::test {
 namespace {

@@ -1,6 +1,7 @@
 // The clinic-rental windows on a test server: the charges and balances lists, the site's
 // light bill, the individual assessment, and the payment and revocation of lines.
 #include "shell/ModTestFixture.h"
+#include "support/QtPrinting.h"
 
 #include "masterfiles/frmIndividualAssess.h"
 #include "masterfiles/frmPayment.h"
@@ -21,7 +22,6 @@
 #include <functional>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace ar::test {
 namespace {

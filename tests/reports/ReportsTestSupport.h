@@ -5,10 +5,10 @@
 // demo-like rows: companies, business classes, discount types, patients, admissions and
 // visits with their charge lines.
 #include <QString>
+#include "support/QtPrinting.h"
 #include <QVariant>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QVariant& value, std::ostream* os) {
     *os << value.typeName() << ":\"" << value.toString().toStdString() << '"';

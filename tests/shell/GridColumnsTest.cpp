@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTreeWidget>
+#include <QPixmap>
+#include <QIcon>
 #include <gtest/gtest.h>
 
 using namespace ar;
@@ -74,6 +77,36 @@ TEST(GridColumns, ColumnsWidenToTheirValuesAndTheLastTakesTheRest) {
     int columns = 0;
     for (int c = 0; c < 4; ++c) columns += grid.columnWidth(c);
     EXPECT_NEAR(grid.width(), columns + 50 / 15, 4);
+}
+
+// A long search list: names with accents and wide letters, dates and amounts, a picture
+// beside the first column, and the longest values far down the list. Every value of every
+// row fits its column as the font draws it.
+TEST(GridColumns, ALongListShowsEveryValueWhole) {
+    QTreeWidget list;
+    list.setHeaderLabels({"Name", "Adm Date", "Balance", "Hosp #"});
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    const QIcon icon(picture);
+    QList<QTreeWidgetItem*> items;
+    for (int row = 0; row < 5000; ++row) {
+        QString name = QStringLiteral("SANTOS, JUAN %1").arg(row);
+        if (row == 4321) name = QStringLiteral("DE LOS SANTOS-MAGWÁYEN, MARÍA WILHELMINA WWW MMM");
+        const QString amount = row == 4999 ? QStringLiteral("12,345,678.90") : QStringLiteral("%1.00").arg(row);
+        auto* item = new QTreeWidgetItem(QStringList{name, "12/31/2026", amount, QString::number(10000000 + row)});
+        item->setIcon(0, icon);
+        items << item;
+    }
+    list.addTopLevelItems(items);
+    FitColumnsToContent(&list);
+    const QFontMetrics metrics = list.fontMetrics();
+    for (int c = 0; c < list.columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        int widest = 0;
+        for (const QTreeWidgetItem* item : items) widest = std::max(widest, metrics.horizontalAdvance(item->text(c)));
+        const int picture = c == 0 ? list.iconSize().width() + list.indentation() : 0;
+        EXPECT_GE(list.columnWidth(c), widest + picture);
+    }
 }
 
 // The editable grid: twips with the font's metrics, widened for what is put in a cell,

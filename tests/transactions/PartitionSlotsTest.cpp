@@ -2,13 +2,13 @@
 // check over every pair, the moves of fee lines, the check before saving and the
 // partition record's text.
 #include "platform/ui/Ui.h"
+#include "support/QtPrinting.h"
 #include "transactions/PartitionSlots.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace ar {
 namespace {

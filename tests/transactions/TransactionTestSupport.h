@@ -10,6 +10,7 @@
 //     payment, "S"), CP (company), FP (disbursement), PY (payment), FM (family transfer);
 //   - items priced by rate class, doctor D001 with fee item 20 (700.00).
 #include "shell/ModTestFixture.h"
+#include "support/QtPrinting.h"
 
 #include "lookups/frmLookupDocBill.h"
 #include "platform/components/clsBilling.h"
@@ -26,7 +27,6 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace ar::test {
 

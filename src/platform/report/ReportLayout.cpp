@@ -46,22 +46,14 @@ ReportFonts::ReportFonts(double pointSize) : m_size(pointSize) {
     big.setPointSizeF(pointSize * kBigScale);
     m_fonts = {QFont(plain, m_device.get()), QFont(bold, m_device.get()), QFont(big, m_device.get())};
     for (int s = 0; s < 3; ++s) {
-        m_metrics[s] = std::make_unique<QFontMetricsF>(m_fonts[s], m_device.get());
-        for (int ch = 0; ch < 256; ++ch) m_latin1[s][ch] = m_metrics[s]->horizontalAdvance(QChar(ch));
+        m_widths[s] = std::make_unique<TextWidths>(QFontMetricsF(m_fonts[s], m_device.get()));
     }
 }
 
 ReportFonts::~ReportFonts() = default;
 
 double ReportFonts::advance(const QString& text, Style s) const {
-    // The sum of the characters' own widths: never less than the text's width, which kerning
-    // can only narrow.
-    double w = 0;
-    for (QChar ch : text) {
-        const ushort u = ch.unicode();
-        w += u < 256 ? m_latin1[s][u] : m_metrics[s]->horizontalAdvance(ch);
-    }
-    return w;
+    return m_widths[s]->Advance(text);
 }
 
 double ReportFonts::widestWord(const QString& text, Style s) const {
@@ -72,8 +64,7 @@ double ReportFonts::widestWord(const QString& text, Style s) const {
             current = 0;
             continue;
         }
-        const ushort u = ch.unicode();
-        current += u < 256 ? m_latin1[s][u] : m_metrics[s]->horizontalAdvance(ch);
+        current += m_widths[s]->Advance(ch);
     }
     return std::max(widest, current);
 }

@@ -4,6 +4,7 @@
 // they are needed. Only where each page begins is kept; a page's texts are placed again
 // each time it is painted, so a report of a thousand pages holds no more than its rows.
 #include "ReportDefinition.h"
+#include "platform/ui/TextWidths.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -71,7 +72,7 @@ public:
     ~ReportFonts();
     enum Style { Plain, Bold, Big };
     const QFont& font(Style s) const { return m_fonts[s]; }
-    const QFontMetricsF& metrics(Style s) const { return *m_metrics[s]; }
+    const QFontMetricsF& metrics(Style s) const { return m_widths[s]->Metrics(); }
     // A text's width; fast for the characters of Latin-1.
     double advance(const QString& text, Style s) const;
     // The widest blank-separated word.
@@ -86,8 +87,7 @@ private:
     double m_size;
     std::unique_ptr<QImage> m_device;  // 96 dots per inch: every measure is in its pixels
     std::array<QFont, 3> m_fonts;
-    std::array<std::unique_ptr<QFontMetricsF>, 3> m_metrics;
-    std::array<std::array<double, 256>, 3> m_latin1{};
+    std::array<std::unique_ptr<TextWidths>, 3> m_widths;
 };
 
 // The pages of a report for one page body and font. Pages are cut in order, as far as they

@@ -104,7 +104,7 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
                 LoadAccountSlots();
                 LoadReceivableInfo();
                 break;
-            case 11: case 14: case 15:
+            case 5: case 11: case 14: case 15:
                 LoadLedger();
                 break;
             default:

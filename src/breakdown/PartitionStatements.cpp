@@ -14,6 +14,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 namespace ar {
 
 namespace {
@@ -57,13 +59,33 @@ bool PartitionChanged(const QString& excessText, const QString& secondaryAccount
     return vb::Trim(secondaryAccount) != storedAccount || ToCurrency(excessText) != storedAmount;
 }
 
-SecondaryAccountCheck CheckSecondaryAccountBox(QLineEdit* accountBox, QLineEdit* companyBox) {
-    if (vb::IsNumeric(QVariant(accountBox->text()))) return SecondaryAccountCheck::Kept;
+namespace {
+
+// The name of the company whose code is exactly `code`; none when there is no such company.
+std::optional<QString> companyNamed(const QString& code) {
+    Recordset rs = SQLConnection()->Execute("select Company from BUILD_FILE..tbCoCompany where AccountNum = " +
+                                            accounts::Literal(vb::Trim(code)));
+    if (rs.Eof()) return std::nullopt;
+    return rs.Text(QStringLiteral("Company"));
+}
+
+}  // namespace
+
+SecondaryAccountCheck CheckSecondaryAccountBox(QLineEdit* accountBox, QLineEdit* companyBox, const QString& hospNum) {
+    const QString typed = vb::Trim(accountBox->text());
+    // A number is the patient's own account (his hospital number) or a company's code; the
+    // fee excess is moved to whatever this box keeps, so nothing else may stay in it.
+    std::optional<QString> numericCompany;
+    if (vb::IsNumeric(QVariant(accountBox->text()))) {
+        if (!typed.isEmpty() && typed == vb::Trim(hospNum)) return SecondaryAccountCheck::Kept;
+        numericCompany = companyNamed(typed);
+    }
     const QString search = gSearchRequested ? QString() : accountBox->text();
     SecondaryAccountCheck outcome = SecondaryAccountCheck::NotFound;
-    if (gBilling && gBilling->clsSearch->SearchCompany(search)) {
-        accountBox->setText(gBilling->clsSearch->CompanyCode);
-        companyBox->setText(gBilling->clsSearch->CompanyName);
+    if (numericCompany || (!vb::IsNumeric(QVariant(accountBox->text())) && gBilling &&
+                           gBilling->clsSearch->SearchCompany(search))) {
+        accountBox->setText(numericCompany ? typed : gBilling->clsSearch->CompanyCode);
+        companyBox->setText(numericCompany ? *numericCompany : gBilling->clsSearch->CompanyName);
         outcome = SecondaryAccountCheck::Taken;
         if (!IsAccountActive(accountBox->text())) {
             outcome = SecondaryAccountCheck::Inactive;

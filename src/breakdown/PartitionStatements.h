@@ -40,13 +40,15 @@ bool PartitionChanged(const QString& excessText, const QString& secondaryAccount
                       const Currency& storedAmount);
 
 // The check of a secondary-account box and its company-name box when the focus leaves the
-// code box. A number is kept as typed; any other text (an empty one too) is looked up in
+// code box. A number is kept when it is the patient's hospital number `hospNum`, taken with
+// its name when a company has that code, and otherwise refused as not found below; any
+// other text (an empty one too) is looked up in
 // the billing component's company search, with an empty text while a find request is
 // pending (the request ends here). A company found fills both boxes and must be active:
 // an inactive one says "Transfer to an INACTIVE ACCOUNT is not allowed." and empties both;
 // nothing found empties both and says "Account Code does not exist...".
 enum class SecondaryAccountCheck { Kept, Taken, Inactive, NotFound };
-SecondaryAccountCheck CheckSecondaryAccountBox(QLineEdit* accountBox, QLineEdit* companyBox);
+SecondaryAccountCheck CheckSecondaryAccountBox(QLineEdit* accountBox, QLineEdit* companyBox, const QString& hospNum);
 
 // The admission's incremental gross ("Billing..sp_BILLING_LoadIncrementalGross"): its
 // Amount, 0 without a row or with an empty one.

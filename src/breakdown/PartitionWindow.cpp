@@ -567,7 +567,7 @@ void PartitionWindow::setSecondaryShareLocked(bool locked) {
 }
 
 bool PartitionWindow::CheckSecondaryAccount() {
-    const SecondaryAccountCheck outcome = CheckSecondaryAccountBox(txtAccount, txtCompany);
+    const SecondaryAccountCheck outcome = CheckSecondaryAccountBox(txtAccount, txtCompany, m_hospNumber);
     // Only an account taken opens the secondary share.
     if (outcome == SecondaryAccountCheck::Taken) setSecondaryShareLocked(false);
     return outcome == SecondaryAccountCheck::Kept || outcome == SecondaryAccountCheck::Taken;
@@ -686,7 +686,8 @@ QStringList PartitionWindow::SaveStatements() {
 
 void PartitionWindow::optOptions_Click(int index) {
     if (index == 1) {
-        if (!m_twoHMOs) m_printSOA = true;
+        // Cancel prints nothing: the statement follows only the buttons that ask for it.
+        if (!m_twoHMOs) m_printSOA = false;
         accept();
         return;
     }

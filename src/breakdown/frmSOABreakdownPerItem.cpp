@@ -237,6 +237,7 @@ void frmSOABreakdownPerItem::resetControls() {
     // Each opening starts as the window was designed: a close by the title bar answers no
     // print, and no row of an earlier admission or account stays in the grids.
     m_printSOA = false;
+    m_printOnly = false;
     for (QLineEdit* box : findChildren<QLineEdit*>())
         if (box != cboAccount->lineEdit()) box->clear();
     cboAccount->clear();
@@ -490,7 +491,7 @@ void frmSOABreakdownPerItem::chkMultipleCompany_Click() {
 
 bool frmSOABreakdownPerItem::txtAccount_Validate() {
     // Only an inactive company keeps the focus in the box; a code not found lets it go on.
-    return CheckSecondaryAccountBox(txtAccount, txtCompany) != SecondaryAccountCheck::Inactive;
+    return CheckSecondaryAccountBox(txtAccount, txtCompany, m_hospNumber) != SecondaryAccountCheck::Inactive;
 }
 
 QString frmSOABreakdownPerItem::LookupCompanyName(const QVariant& accountNumber) {
@@ -725,6 +726,7 @@ void frmSOABreakdownPerItem::optOptionsCancel_Click() {
 void frmSOABreakdownPerItem::cmdPrint_Click() {
     frmStatementOfAccountOptions::TakeBreakdownAccount(cboAccount->currentText());
     m_printSOA = true;
+    m_printOnly = true;
     accept();
 }
 

@@ -8,6 +8,7 @@
 #include "shell/Globals.h"
 #include "shell/Twips.h"
 #include "shell/modStartup.h"
+#include "shell/ValueSortedItem.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -171,7 +172,7 @@ void frmPatientList::LoadPatientNames(const QString& name) {
                 QStringList texts;
                 texts.reserve(int(std::size(kNameColumns)));
                 for (int field : fields) texts << cellText(row.at(field));
-                items << new QTreeWidgetItem(texts);
+                items << new ValueSortedItem(texts);
             }
             lvwLookUp->addTopLevelItems(items);
             FitColumnsToContent(lvwLookUp);

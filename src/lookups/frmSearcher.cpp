@@ -15,6 +15,7 @@
 #include "shell/frmMain.h"
 #include "shell/modRights.h"
 #include "shell/modStartup.h"
+#include "shell/ValueSortedItem.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -576,7 +577,7 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
                 QStringList texts;
                 texts.reserve(count);
                 for (int field : fields) texts << GridCellText(row.at(field));
-                auto* item = new QTreeWidgetItem(texts);
+                auto* item = new ValueSortedItem(texts);
                 if (!masterFile) item->setIcon(0, row.at(typeField).toString() == QLatin1String("IN") ? inIcon : outIcon);
                 items << item;
             }

@@ -248,6 +248,11 @@ QString PickerQuery(const QString& user) {
 
 QString LoadReceipt(const QString& receipt) { return "Billing..VELK_LoadCPReceiptInfo " + quoted(vb::Trim(receipt)); }
 
+QStringList ClearWork(const QString& user) {
+    return {"DELETE FROM Billing..tbVelkBatchDoctorWork WHERE UserID = " + quoted(user),
+            "DELETE FROM Billing..tbVelkBatchPatientWork WHERE UserID = " + quoted(user)};
+}
+
 QString DumpByAccount(const QString& account, const QString& user, const QString& admission) {
     return "Billing..VELK_DumpBatchInvoicePayment_ByAccountNum " + quoted(vb::Trim(account)) + ", " + quoted(user) + "," +
            quoted(vb::Trim(admission));

@@ -131,6 +131,8 @@ QString LoadDoctors(const QString& user, const QString& admission);
 QString UpdateDoctor(const QString& user, const QString& admission, const BatchDoctor& doctor, bool netOfDiscount);
 QString LoadApplyToPF(const QString& lastName);
 QString LoadApplyToPFAdmission(const QString& admission);
+// Removes the user's work rows (patients and doctors) of a batch left unsaved.
+QStringList ClearWork(const QString& user);
 }  // namespace BatchSql
 
 // What the hospital-bill lines of one batch row share.

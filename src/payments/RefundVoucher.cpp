@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ar {
 
 namespace {
@@ -75,6 +78,16 @@ QString RefundDescriptionStatement(const RefundLineContext& c, const QString& de
     const QStringList values = {quoted(c.IDNum), quoted(c.VoucherNum), quoted(description.toUpper()), quoted(code),
                                 BareNumberText(amount), quoted(QString())};
     return "Billing..spVelk_SaveSpecialProcedureSpecification " + values.join(QStringLiteral(","));
+}
+
+QString RefusalAboveCredit(const QString& refundType, double amount, double accountBalance) {
+    if (!SpecialRefundCode(refundType).isEmpty()) return {};
+    const qint64 credit = std::max<qint64>(0, -std::llround(accountBalance * 100));
+    const qint64 refund = std::llround(amount * 100);
+    if (refund <= credit) return {};
+    const auto money = [](qint64 cents) { return vb::Format(QVariant(double(cents) / 100), QStringLiteral("#,##0.00")); };
+    return "The Amount to Refund of " + money(refund) + " is greater than the account's credit balance of " + money(credit) +
+           " by " + money(refund - credit) + ".\r\nPlease edit the Amount to Refund.";
 }
 
 }  // namespace ar

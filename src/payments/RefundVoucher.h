@@ -79,4 +79,11 @@ QString RefundChargeStatement(const RefundLineContext& c, const RefundLedgerLine
 // the amount bare and an empty request number.
 QString RefundDescriptionStatement(const RefundLineContext& c, const QString& description, const QString& code, double amount);
 
+// Why a new voucher may not pay back `amount` on an account whose balance (the ledger's
+// total bill) is `accountBalance`: empty when it may. A refund gives back an overpayment,
+// so a voucher that posts to the balance (types "A" to "D") is refused above the credit,
+// saying by how much; the special types ("E" to "H") post a line that cancels their
+// refund line and are not bound by it.
+QString RefusalAboveCredit(const QString& refundType, double amount, double accountBalance);
+
 }  // namespace ar

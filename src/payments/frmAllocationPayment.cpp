@@ -273,6 +273,15 @@ void frmAllocationPayment::Form_Load() {
     }
 
     LoadAccountTotals(txtAccount[0]->text(), m_accountHospitalBill, m_accountProfFee);
+    // An earlier save from any receipt has paid part of the account's share already: the
+    // window shows, offers and checks only what is still owed, and what the receipt holds.
+    TakeOffSavedAllocations(txtAccount[0]->text(), m_accountHospitalBill, m_accountProfFee);
+    if (m_formType != QLatin1String("A")) {
+        if (const auto left = ReceiptLeft(vb::Trim(txtDocNum->text()))) {
+            QScopedValueRollback guard(m_applying, true);
+            txtRemittance->setText(vb::CStr(*left));
+        }
+    }
     txtHospBill->setText(vb::CStr(m_accountHospitalBill));
     txtProfFee->setText(vb::CStr(m_accountProfFee));
     m_accountBalance = m_accountHospitalBill + m_accountProfFee;
@@ -283,6 +292,7 @@ void frmAllocationPayment::Form_Load() {
 
     SetUpFeeGrid();
     LoadProfessionalFees();
+    if (m_formType != QLatin1String("A")) ShowWhatTheFeesStillOwe();
     GetORDate();
     GetPostingDate();
     lblTaxPercent->hide();
@@ -301,6 +311,39 @@ void frmAllocationPayment::LoadAccountTotals(const QString& account, double& hos
         if (fee.isValid() && !fee.isNull()) profFee += vb::CDbl(fee);
     }
     rs.Close();
+}
+
+void frmAllocationPayment::TakeOffSavedAllocations(const QString& account, double& hospitalBill, double& profFee) {
+    // Adjustment lines carry negated amounts, so the sums are already net of corrections.
+    Recordset rs = SQLConnection()->Execute(
+        "Select sum(case when TransCode in ('FP', '66', 'FD') then 0 else isnull(Amount,0) end) as HospBill, "
+        "sum(case when TransCode in ('FP', '66', 'FD') then isnull(Amount,0) else 0 end) as ProfFee "
+        "from Billing..tbVELKAllocatedCharges where IDNum = '" +
+        EscapeQuotes(m_admissionNumber) + "' and AccountNum = '" + EscapeQuotes(account) +
+        "' and TransCode in ('CP', 'CD', 'XD', 'WT', 'FP', '66', 'FD')");
+    if (!rs.Eof()) {
+        const QVariant bill = rs.Fields(QStringLiteral("HospBill"));
+        const QVariant fee = rs.Fields(QStringLiteral("ProfFee"));
+        if (bill.isValid() && !bill.isNull()) hospitalBill -= vb::CDbl(bill);
+        if (fee.isValid() && !fee.isNull()) profFee -= vb::CDbl(fee);
+    }
+    rs.Close();
+}
+
+std::optional<double> frmAllocationPayment::ReceiptLeft(const QString& receiptNumber) {
+    Recordset rs = SQLConnection()->Execute("Billing..VELK_LoadCPReceiptInfo '" + EscapeQuotes(receiptNumber) + "'");
+    std::optional<double> left;
+    if (!rs.Eof()) left = vb::CDbl(rs.Fields(QStringLiteral("UnAllocatedamount")));
+    rs.Close();
+    return left;
+}
+
+double frmAllocationPayment::DoctorFeeLeft(const QString& doctorCode) {
+    Recordset rs = SQLConnection()->Execute("Select Billing.dbo.fn_VELK_DoctorFeeBalance('" + EscapeQuotes(m_admissionNumber) +
+                                            "', '" + EscapeQuotes(doctorCode) + "') as Amount");
+    const double left = rs.Eof() ? 0 : vb::CDbl(rs.Fields(QStringLiteral("Amount")));
+    rs.Close();
+    return left;
 }
 
 QDate frmAllocationPayment::storedDate(const QString& sql) {
@@ -516,15 +559,28 @@ void frmAllocationPayment::Save() {
                     vbInformation, QStringLiteral("Information"));
         return;
     }
+    // Only the Net Amount is posted: an Amount shown without it would look saved and not be.
+    if (blank(txtAmount[0]->text()) && vb::Val(txtAmount[3]->text()) != 0) {
+        ui().MsgBox("The hospital-bill Amount " + txtAmount[3]->text() +
+                        " has no Net Amount and would not be saved.\r\n"
+                        "Press Enter in Amount to work out the Net Amount, or clear the Amount.",
+                    vbInformation, QStringLiteral("Information"));
+        if (txtAmount[3]->isEnabled()) txtAmount[3]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 
     const double balanceBefore = m_accountBalance;
     QString failure;
+    QString refusal;
     bool saved = false;
     ConnectionPtr connection = SQLConnection();
     try {
         connection->BeginTrans();
-        saved = SaveProfFeeLines(&failure) && updateReceivable(&failure) && saveHospitalBillLines(&failure) &&
-                updateReceivable(&failure);
+        // Read again inside the transaction, so that another save of the same receipt or
+        // fee since the window opened is counted too.
+        if (m_formType != QLatin1String("A")) refusal = RefusalAgainstSavedAllocations();
+        saved = refusal.isEmpty() && SaveProfFeeLines(&failure) && updateReceivable(&failure) &&
+                saveHospitalBillLines(&failure) && updateReceivable(&failure);
         if (saved) connection->CommitTrans();
     } catch (const std::exception& e) {
         failure = ErrorDescription(e);
@@ -537,7 +593,8 @@ void frmAllocationPayment::Save() {
             // The transaction was not open: nothing was written.
         }
         m_accountBalance = balanceBefore;
-        ui().MsgBox(failure.isEmpty() ? QStringLiteral("An unknown error has occurred!") : failure, vbCritical);
+        if (!refusal.isEmpty()) ui().MsgBox(refusal, vbInformation, QStringLiteral("Information"));
+        else ui().MsgBox(failure.isEmpty() ? QStringLiteral("An unknown error has occurred!") : failure, vbCritical);
         return;
     }
     ui().MsgBox(QStringLiteral("Data has been successfully saved!"), vbInformation, QStringLiteral("Notification"));

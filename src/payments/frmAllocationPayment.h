@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QDateEdit;
@@ -87,6 +88,16 @@ public:
     double GetRemainingRemittance(const QString& receiptNumber);
     // What the ledger lines of the admission carrying the receipt add up to; 0 when none.
     double GetAllocatedAmount(const QString& receiptNumber, const QString& admissionNumber);
+    // What the receipt still holds: its amount less the hospital-bill and fee payments
+    // already allocated from it and its lump sums; none when the receipt is not on file.
+    std::optional<double> ReceiptLeft(const QString& receiptNumber);
+    // What is left of one doctor's fee on the admission after the payments, taxes and
+    // discounts already booked to it.
+    double DoctorFeeLeft(const QString& doctorCode);
+    // Payment mode, read again inside the save's transaction: the receipt must hold what
+    // the entries pay and no doctor may be paid above what his fee still owes. Empty when
+    // the entries pass, else the refusal to show.
+    QString RefusalAgainstSavedAllocations();
     // What every line of this allocation shares.
     AllocationContext LineContext() const;
     // Sends one line (its hospital number and user filled in here); false on any failure,
@@ -143,6 +154,8 @@ private:
     void buildGrid();
     void Form_Load();
     void LoadAccountTotals(const QString& account, double& hospitalBill, double& profFee);
+    void TakeOffSavedAllocations(const QString& account, double& hospitalBill, double& profFee);
+    void ShowWhatTheFeesStillOwe();
     QDate storedDate(const QString& sql);
 
     // The hospital-bill boxes and their rules.

@@ -5,6 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/ModAmounts.h"
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
 
@@ -14,6 +15,10 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableView>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace ar {
 
@@ -27,6 +32,10 @@ constexpr double kVatDivisor = 1.12;
 QString feeText(double value) { return vb::Format(QVariant(value), QStringLiteral("#######0.00")); }
 QString enteredText(const QString& text) { return vb::Format(QVariant(vb::Val(text)), QStringLiteral("0.00")); }
 bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
+QString settledText(const QString& amount, const QString& tax) {
+    return vb::Format(QVariant(vb::Val(amount) + vb::Val(tax)), QStringLiteral("0.00"));
+}
+qint64 feeCents(double value) { return std::llround(value * 100); }
 
 // A watcher of the grid's viewport: a click chooses the next cell the user enters.
 class ClickWatch : public QObject {
@@ -95,6 +104,60 @@ void frmAllocationPayment::LoadProfessionalFees() {
     rs.Close();
     g->SetRow(row);
     g->SetCol(ColCode);
+}
+
+void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
+    // What was paid on a doctor's fees is taken off his rows from the first on, so a row
+    // shows (and offers to pay) only what it still owes.
+    ctlGrid* g = grdRevenueEntry;
+    std::map<QString, double> loadedOf;
+    for (int row = 1; row < g->Rows(); ++row) {
+        const QString code = vb::Trim(g->GetText(row, ColCode));
+        if (!code.isEmpty()) loadedOf[code] += vb::Val(g->GetText(row, ColLoaded));
+    }
+    std::map<QString, double> paidOf;
+    for (const auto& [code, loaded] : loadedOf) paidOf[code] = std::max(0.0, loaded - DoctorFeeLeft(code));
+    for (int row = 1; row < g->Rows(); ++row) {
+        const QString code = vb::Trim(g->GetText(row, ColCode));
+        if (code.isEmpty() || blank(g->GetText(row, ColLoaded))) continue;
+        const double loaded = vb::Val(g->GetText(row, ColLoaded));
+        double& paid = paidOf[code];
+        const double taken = std::min(paid, loaded);
+        paid -= taken;
+        g->SetText(row, ColAmount, feeText(loaded - taken));
+        g->SetText(row, ColLoaded, feeText(loaded - taken));
+    }
+}
+
+QString frmAllocationPayment::RefusalAgainstSavedAllocations() {
+    ctlGrid* g = grdRevenueEntry;
+    double fees = 0;
+    std::map<QString, double> settledOf;
+    std::map<QString, QString> nameOf;
+    for (int row = 1; row < g->Rows(); ++row) {
+        const QString code = vb::Trim(g->GetText(row, ColCode));
+        const double amount = vb::Val(g->GetText(row, ColAmount));
+        if (code.isEmpty() || amount == 0) continue;  // such a row writes nothing
+        fees += amount;
+        settledOf[code] += amount + vb::Val(g->GetText(row, ColTax)) + vb::Val(g->GetText(row, ColDiscount));
+        nameOf[code] = g->GetText(row, ColDescription);
+    }
+    const double net = vb::Val(FormatAmountText(txtAmount[0]->text(), 1));
+    const auto left = ReceiptLeft(vb::Trim(txtDocNum->text()));
+    if (left && feeCents(fees + net) > feeCents(*left))
+        return "Total amount entered is greater than remaining remittance.\r\n"
+               "The receipt has " +
+               vb::Format(QVariant(*left), QStringLiteral("#,##0.00")) + " left; the entries pay " +
+               vb::Format(QVariant(fees + net), QStringLiteral("#,##0.00")) + ".";
+    for (const auto& [code, settled] : settledOf) {
+        const double owed = DoctorFeeLeft(code);
+        if (feeCents(settled) > feeCents(owed))
+            return "The payment to " + vb::Trim(nameOf[code]) + " (" + code + ") of " +
+                   vb::Format(QVariant(settled), QStringLiteral("#,##0.00")) +
+                   " is greater than what the fee still owes, " + vb::Format(QVariant(owed), QStringLiteral("#,##0.00")) +
+                   ".\r\nPlease edit the amount before proceeding.";
+    }
+    return {};
 }
 
 bool frmAllocationPayment::BlankRow(int row) const {
@@ -217,9 +280,9 @@ bool frmAllocationPayment::SaveProfFeeLines(QString* failure) {
         if (code.isEmpty() || blank(code) || vb::Val(amount) == 0) continue;
         const QString taxCell = g->GetText(row, ColTax);
         const QString discount = g->GetText(row, ColDiscount);
-        QString loaded = g->GetText(row, ColLoaded);
-        // A row typed by hand has no loaded fee: its fee is what was paid plus the tax kept.
-        if (blank(loaded)) loaded = vb::Format(QVariant(vb::Val(amount) + vb::Val(taxCell)), QStringLiteral("0.00"));
+        // The part of the fee this row settles is what was paid plus the tax kept, not the
+        // whole fee: a fee paid in part still owes the rest.
+        const QString settled = settledText(amount, taxCell);
         const bool taxed = vb::Val(taxCell) != 0;
         const QString tax = taxed ? AllocationAmountText(taxCell, m_formType) : QStringLiteral("0");
         const double taxPercent = taxed ? vb::Val(txtPaymentFor->text()) : 0;
@@ -228,9 +291,9 @@ bool frmAllocationPayment::SaveProfFeeLines(QString* failure) {
 
         const AllocationLine payment = FeePaymentLine(context, code, amount, m_accountBalance, arFlag, vb::Val(tax), taxPercent,
                                                       vat, postingDate);
-        if (!SaveAllocatedLine(payment, failure) || !SaveAllocatedLine(MirrorLine(context, payment, loaded), failure))
+        if (!SaveAllocatedLine(payment, failure) || !SaveAllocatedLine(MirrorLine(context, payment, settled), failure))
             return false;
-        m_accountBalance -= adjustment ? -vb::Val(loaded) : vb::Val(loaded);
+        m_accountBalance -= adjustment ? -vb::Val(settled) : vb::Val(settled);
         const QString trimmedTax = vb::Trim(tax);
         if (trimmedTax != QLatin1String("0.00") && trimmedTax != QLatin1String("0") && !trimmedTax.isEmpty() &&
             !SaveAllocatedLine(FeeTaxLine(context, code, taxCell, m_accountBalance), failure))

@@ -258,11 +258,23 @@ void frmBatchAllocation::showEvent(QShowEvent* event) {
     txtIDNum->clear();
     InitializeTable();
     cmdCancel_Click();
+    ClearWorkRows();
 }
 
 void frmBatchAllocation::done(int result) {
     m_loaded = false;
+    ClearWorkRows();
     QDialog::done(result);
+}
+
+void frmBatchAllocation::ClearWorkRows() {
+    // A batch is only what this opening shows: rows of one never saved must not be picked
+    // up, or allocated, by a later batch of the same user.
+    guarded([] {
+        accounts::InTransaction([](Connection& db) {
+            for (const QString& sql : BatchSql::ClearWork(SignedInEmployeeCode())) db.Execute(sql);
+        });
+    });
 }
 
 void frmBatchAllocation::guarded(const std::function<void()>& command) {
@@ -347,7 +359,11 @@ void frmBatchAllocation::grdPatient_Browse() {
     GetTotal();
 }
 
-void frmBatchAllocation::cdmDelete_Click() { grdPatient->RemoveRow(grdPatient->Row()); }
+void frmBatchAllocation::cdmDelete_Click() {
+    grdPatient->RemoveRow(grdPatient->Row());
+    // The totals follow the list at once, not only at the next save.
+    GetTotal();
+}
 
 // ---- invoice, receipt and patients ----------------------------------------------------
 
@@ -435,7 +451,14 @@ void frmBatchAllocation::cmdReceipt_Click() {
     }
     guarded([this] {
         Recordset rs = SQLConnection()->Execute(BatchSql::LoadReceipt(txtORNumber->text()));
-        if (rs.Eof()) return;
+        if (rs.Eof()) {
+            ui().MsgBox("Receipt Number " + vb::Trim(txtORNumber->text()) +
+                            " does not exist. Please make sure that you entered the correct Receipt Number.",
+                        vbCritical, kMessage);
+            txtORNumber->setFocus(Qt::OtherFocusReason);
+            txtORNumber->selectAll();
+            return;
+        }
         if (FieldText(rs, "Status") == QLatin1String("C")) {
             ui().MsgBox(QStringLiteral("Sorry but the Receipt Number that you have entered was cancelled! Please make sure that "
                                        "you entered the correct Receipt Number."),

@@ -66,6 +66,8 @@ public:
     void cmdCancel_Click();
     void cmdApply_Click();
     void cdmDelete_Click();
+    // Empties the signed-in user's work rows; done when the window opens and closes.
+    void ClearWorkRows();
     void cmdAllocate_Click();
     void optType_Click(const QString& patientType);
     // The grid's events.

@@ -534,6 +534,13 @@ void frmRefundVoucher::cmdIssue_Click() {
     const double tax = boxAmount(txtWithHoldingTax);
     if (tax > 0 && m_refundType == QLatin1String("C")) m_refundType = QStringLiteral("D");
     if (m_isNewVoucher) {
+        const QString refusal = RefusalAboveCredit(m_refundType, amount, m_handedHospitalBill);
+        if (!refusal.isEmpty()) {
+            ui().MsgBox(refusal, vbCritical, kWarning);
+            txtAmount->setFocus(Qt::OtherFocusReason);
+            txtAmount->selectAll();
+            return;
+        }
         if (!IssueNewVoucher(tax > 0 ? amount - tax : amount, payment, tax)) return;
     } else {
         // A reprint sends the voucher as it was found: its stored amount, not that amount

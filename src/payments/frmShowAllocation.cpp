@@ -9,6 +9,7 @@
 #include "shell/ModKeys.h"
 #include "shell/Twips.h"
 #include "shell/modStartup.h"
+#include "shell/ValueSortedItem.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -207,7 +208,7 @@ void frmShowAllocation::LoadData() {
             for (; !rs.Eof(); rs.MoveNext()) {
                 QStringList values;
                 for (const ReceiptColumn& c : kReceiptColumns) values << fieldText(rs, c.field);
-                lvwLookUp->addTopLevelItem(new QTreeWidgetItem(values));
+                lvwLookUp->addTopLevelItem(new ValueSortedItem(values));
             }
             lvwLookUp->setCurrentItem(lvwLookUp->topLevelItem(0));
             lvwLookUp->setFocus(Qt::OtherFocusReason);

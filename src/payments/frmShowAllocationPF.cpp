@@ -11,6 +11,7 @@
 #include "shell/ModKeys.h"
 #include "shell/Twips.h"
 #include "shell/modStartup.h"
+#include "shell/ValueSortedItem.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -145,7 +146,7 @@ bool frmShowAllocationPF::LoadData() {
                 const QString text = FieldText(rs, c.field);
                 values << (c.amount ? vb::Format(QVariant(ToCurrency(text).toDouble()), QStringLiteral("###,###,##0.00")) : text);
             }
-            lvwLookUp->addTopLevelItem(new QTreeWidgetItem(values));
+            lvwLookUp->addTopLevelItem(new ValueSortedItem(values));
         }
         rs.Close();
         lvwLookUp->setCurrentItem(lvwLookUp->topLevelItem(0));

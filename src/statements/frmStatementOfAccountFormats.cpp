@@ -134,9 +134,12 @@ void frmStatementOfAccountOptions::ProduceHMODetailed(bool printDirectly) {
     const BreakdownWindows& windows = RegisteredBreakdownWindows();
     // The per-item breakdown decides: without it nothing can be printed from here.
     const bool printRequest = windows.perItem && windows.perItem(breakdownRequest());
+    if (printRequest) PrintHMODetailed(printDirectly);
+}
+
+void frmStatementOfAccountOptions::PrintHMODetailed(bool printDirectly) {
     const StatementShares shares =
         CompanyShares(companies(), cboAccount->currentText(), HMOChargesTotal(), true, gBreakdownAccountName);
-    if (!printRequest) return;
     OpenReportFile(StatementReportFile(kStatementLayouts[17], gReportFolder, m_admissionNumber),
                    HMODetailedList(statementValues(QStringLiteral("N")), companies(), shares, gBreakdownAccountNum,
                                    gBreakdownAccountName));
@@ -190,7 +193,9 @@ void frmStatementOfAccountOptions::SummaryColumns(SummaryColumnsForm form, bool 
         break;
     }
     OpenReportFile(gReportFolder + file, SummaryColumnsList(values, form, complete));
-    if (gClientName == QLatin1String("JLU") && form != SummaryColumnsForm::ExecutivePlan)
+    // The paying accounts of a partitioned stay print wherever the statement has their
+    // section, after a breakdown at every site.
+    if ((gClientName == QLatin1String("JLU") && form != SummaryColumnsForm::ExecutivePlan) || form == SummaryColumnsForm::Partition)
         subreportOfAdmission("PartitionCharges", m_admissionNumber);
     if (gClientName == QLatin1String("KWO") && form == SummaryColumnsForm::Summary)
         subreportOfAdmission("CashAssessment", m_admissionNumber);

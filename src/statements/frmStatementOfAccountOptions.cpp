@@ -642,7 +642,10 @@ void frmStatementOfAccountOptions::mnuDepartmental_Click() {
 
 void frmStatementOfAccountOptions::mnuItemized_Click() {
     const BreakdownWindows& windows = RegisteredBreakdownWindows();
-    if (windows.perItem) windows.perItem(breakdownRequest());
+    if (!windows.perItem) return;
+    windows.perItem(breakdownRequest());
+    // Its Save and Close print nothing here; "Print Only" asks for the statement it shows.
+    if (windows.perItemPrintOnly && windows.perItemPrintOnly()) PrintHMODetailed(false);
 }
 
 }  // namespace ar

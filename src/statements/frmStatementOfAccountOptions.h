@@ -47,6 +47,8 @@ struct BreakdownWindows {
     std::function<void(const BreakdownRequest&)> partitionVer2;
     // The per-item breakdown; answers its PrintSOA.
     std::function<bool(const BreakdownRequest&)> perItem;
+    // Whether the per-item breakdown last closed through its "Print Only" button.
+    std::function<bool()> perItemPrintOnly;
 };
 void RegisterBreakdownWindows(BreakdownWindows windows);
 const BreakdownWindows& RegisteredBreakdownWindows();
@@ -258,6 +260,8 @@ private:
     void ProduceMultipleCompanyTabular(const QString& letterHead);
     void ProducePHICSummary();
     void ProduceHMODetailed(bool printDirectly);
+    // The detailed HMO statement of the account the per-item breakdown left chosen.
+    void PrintHMODetailed(bool printDirectly);
     double HMOChargesTotal();
     // The load statement of the summarized formats: procedure, admission, "", flag, user.
     void LoadSummary(const QString& procedure, bool complete, bool executivePlan = false);

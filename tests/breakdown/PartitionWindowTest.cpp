@@ -49,6 +49,38 @@ TEST_F(BreakdownTest, LoadsGroupsLinesFeesAndBalances) {
     EXPECT_FALSE(secondaryEnabled);
 }
 
+TEST_F(BreakdownTest, FeePaymentsLowerTheFeesAndHospitalPaymentsTheBill) {
+    // An allocation paid part of D001's fee (payment, tax and discount booked to him) and
+    // part of the hospital bill; a second account shares the stay.
+    db.Run(R"(
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) VALUES ('26050', '100001', 'OR1', 'FP', 'D001', 1000, 'P');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) VALUES ('26050', '100001', 'OR1', '66', 'D001', 20, 'P');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) VALUES ('26050', '100001', 'OR1', 'FD', 'D001', 30, 'P');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) VALUES ('26050', '100001', 'OR1', 'CP', 'CMP01', 2000, 'C');
+INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, PrimaryAccountAmount, Account1, Account1Amount) VALUES ('26050', 'HMO001', 6000, 'CO0101', 3000);
+)");
+    QStringList fees;
+    QString bill, fee;
+    openPartition([&](Partition& w) {
+        fees = gridRows(w.grdProfFee);
+        bill = w.txtHospitalBill->text();
+        fee = w.txtProfFee->text();
+    });
+    EXPECT_EQ(bill, "9266.00");  // 11,266 less the hospital payment only
+    EXPECT_EQ(fee, "3450.00");   // 4,500 less the 1,050 settled on D001's fee
+    EXPECT_EQ(fees.value(0), "MD|DR. SANTIAGO, RAMON|3000.00|1050.00|0.00|0.00|0.00|1950.00|D001|P|F");
+    // The two balances together are the ledger's.
+    const double ledger = db.Scalar("SELECT Billing.dbo.fn_VELK_BillPart('26050', 'I', 'H') + Billing.dbo.fn_VELK_BillPart('26050', 'I', 'F')"
+                                    " - Billing.dbo.fn_VELK_BillPart('26050', 'I', 'M') - Billing.dbo.fn_VELK_BillPart('26050', 'I', 'P')")
+                              .toDouble();
+    EXPECT_DOUBLE_EQ(ledger, 9266.0 + 3450.0);
+
+    // The summarized statement lists the fee payments under the fees, the bill's under it.
+    db.Run("Billing..sp_VELK_LoadSOA '26050', '', 'Y', 'E042'");
+    EXPECT_EQ(db.Scalar("SELECT Section FROM Billing..tbBillSOASummary WHERE IDNum = '26050' AND RevenueID = 'FP'").toString(), "PF");
+    EXPECT_EQ(db.Scalar("SELECT Section FROM Billing..tbBillSOASummary WHERE IDNum = '26050' AND RevenueID = 'CP'").toString(), "HB");
+}
+
 // Rows as the loader receives them, for what it makes of their order.
 struct LoadCase {
     const char* name;
@@ -128,13 +160,26 @@ TEST_F(BreakdownTest, SharesMoveFromTheSecondaryToThePrimaryBoxes) {
 // ---- the secondary account ----------------------------------------------------------------
 
 TEST_F(BreakdownTest, SecondaryAccountIsCheckedAsItIsLeft) {
+    db.Run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Address, Status, isEmployee) "
+           "VALUES ('20001', 'LAGUNA COOPERATIVE', 'CALAMBA', 'A', 0)");
     openPartition([&](Partition& w) {
         w.chkMultipleCompany->click();
         EXPECT_TRUE(w.fraSecondary->isEnabled());
         EXPECT_EQ(w.txtAccount->text(), "100001");
         EXPECT_EQ(w.txtCompany->text(), "PERSONAL");
-        EXPECT_TRUE(w.CheckSecondaryAccount()) << "a numeric code is taken as typed";
+        EXPECT_TRUE(w.CheckSecondaryAccount()) << "the patient's own hospital number is kept";
         EXPECT_EQ(w.txtCompany->text(), "PERSONAL");
+
+        // Another number must be a company's code, whose name then shows.
+        w.txtAccount->setText("20001");
+        w.txtCompany->clear();
+        EXPECT_TRUE(w.CheckSecondaryAccount());
+        EXPECT_EQ(w.txtCompany->text(), "LAGUNA COOPERATIVE");
+        w.txtAccount->setText("99999");
+        EXPECT_FALSE(w.CheckSecondaryAccount());
+        EXPECT_EQ(scripted->lastMessage().text, "Account Code does not exist...");
+        EXPECT_EQ(w.txtAccount->text(), "");
+        EXPECT_EQ(w.txtCompany->text(), "");
 
         w.txtAccount->setText("CO0101");
         EXPECT_TRUE(w.CheckSecondaryAccount());
@@ -269,7 +314,8 @@ TEST_F(BreakdownTest, AMissingSecondaryAccountOrAFailingLineLeavesTheStoredSplit
 }
 
 TEST_F(BreakdownTest, PrintAnswerFollowsTheButtonAndStartsFalse) {
-    EXPECT_TRUE(openPartition([](Partition& w) { w.optOptions[1]->click(); }));
+    // Cancel saves nothing and asks for no statement.
+    EXPECT_FALSE(openPartition([](Partition& w) { w.optOptions[1]->click(); }));
     EXPECT_EQ(sentMatching("SaveHMO").size(), 0);
     // Closed by its title bar, the window answers no print, whatever the last use answered.
     EXPECT_FALSE(openPartition([](Partition& w) { w.close(); }));

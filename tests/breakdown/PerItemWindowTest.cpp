@@ -585,6 +585,7 @@ TEST_F(PerItemTest, PrintAnswerFollowsTheButtonAndStartsFalse) {
 
 TEST_F(PerItemTest, TheStatementWindowsItemizedCommandOpensItAndTakesTheChosenAccount) {
     showLedger({{3, {"MEDICARD", "HMO001", "0.00"}}, {0, {"BATANGAS POWER CORP.", "CO0101", "0.00"}}});
+    statements.clear();
     frmStatementOfAccountOptions& soa = openStatement("100001", "26050", "HMO001");
     QString handedOver;
     for (const bool frameShown : {false, true}) {
@@ -602,6 +603,15 @@ TEST_F(PerItemTest, TheStatementWindowsItemizedCommandOpensItAndTakesTheChosenAc
         EXPECT_EQ(gBreakdownAccountNum, "CO0101");
         EXPECT_EQ(gBreakdownAccountName, "BATANGAS POWER CORP.");
     }
+    // "Print Only" prints the detailed statement of the account chosen, as the option does.
+    ASSERT_EQ(statements.size(), 2);
+    EXPECT_TRUE(statements[0].file.endsWith("\\SOA_Detailed_HMO_TEMP.rpt")) << statements[0].file.toStdString();
+    EXPECT_EQ(statements[0].values.value(1), "CO0101");
+
+    // Its Close prints nothing.
+    scripted->onModal("frmSOABreakdownPerItem", [](QWidget* window) { static_cast<PerItem*>(window)->optOptionsCancel->click(); });
+    soa.mnuItemized->trigger();
+    EXPECT_EQ(statements.size(), 2);
 }
 
 TEST_F(PerItemTest, TypingInTheAccountListOnlySetsTheGlobals) {

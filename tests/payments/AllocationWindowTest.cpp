@@ -42,11 +42,12 @@ protected:
         QTest::keyClick(f.txtAmount[1], Qt::Key_Tab);
     }
 
-    // The allocation of the save test: the fee of 112.00 at 2% (2.24 tax, 109.76 paid) with
-    // a discount of 5.00, and 1,000 on the hospital bill at 2% (20.00 tax) less 10 discount.
+    // The allocation of the save test: the fee of 112.00 at 2% (2.24 tax) with a discount of
+    // 5.00, 104.76 paid, and 1,000 on the hospital bill at 2% (20.00 tax) less 10 discount.
     void fillAllocation(frmAllocationPayment& f) {
         enterRate(f, "2");
         f.grdRevenueEntry->SetText(1, 4, "5.00");
+        f.grdRevenueEntry->SetText(1, 5, "104.76");
         fillHospitalBill(f, "1000", "10");
         ASSERT_EQ(f.txtAmount[3]->text().toStdString(), "1000.00");
         ASSERT_EQ(f.txtAmount[0]->text().toStdString(), "970");
@@ -250,26 +251,26 @@ TEST_F(AllocationWindow, APaymentSavesAllItsLinesInOneTransactionInOrder) {
                                         "WT", "AI", "update", "COMMIT TRANSACTION"}));
     const QString head = "Billing..sp_VELK_SaveAllocatedCharges ";
     EXPECT_EQ(lines().join("\n").toStdString(),
-              QStringList({head + "'I', '26100', '100100', 'FP', '109.76', 'E042', 'P', 'MM506', 'P', '', 'AR', 'D001', "
+              QStringList({head + "'I', '26100', '100100', 'FP', '104.76', 'E042', 'P', 'MM506', 'P', '', 'AR', 'D001', "
                                   "'OR300001', ' 8000', 'HMO001', 'AR', 2.24, 2, 0, '12/12/2026'",
-                           head + "'I', '', '100100', 'AI', '112.00', 'E042', 'P', 'HA801', 'P', '', 'AR', 'D001', "
+                           head + "'I', '', '100100', 'AI', '107.00', 'E042', 'P', 'HA801', 'P', '', 'AR', 'D001', "
                                   "'OR300001', ' 8000', 'HMO001', '', 0, 0, 0, ''",
                            head + "'I', '26100', '100100', '66', '2.24', 'E042', 'P', 'MM504', 'P', '', 'WT', 'D001', "
-                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                                  "'OR300001', ' 7893', 'HMO001', '', 0, 0, 0, ''",
                            head + "'I', '26100', '100100', 'FD', '5.00', 'E042', 'P', 'MM500', 'P', '', 'DS', 'D001', "
-                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                                  "'OR300001', ' 7893', 'HMO001', '', 0, 0, 0, ''",
                            head + "'I', '26100', '100100', 'CP', '970', 'E042', 'C', 'HM801', 'H', '', 'AR', 'CMP01', "
-                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                                  "'OR300001', ' 7893', 'HMO001', '', 0, 0, 0, ''",
                            head + "'I', '', '100100', 'AI', '970', 'E042', 'C', 'HA801', 'H', '', 'AR', 'CMP01', "
-                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                                  "'OR300001', ' 7893', 'HMO001', '', 0, 0, 0, ''",
                            head + "'I', '26100', '100100', 'CD', '10.00', 'E042', 'C', '', 'H', '', 'AR', '', "
-                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                                  "'OR300001', ' 7893', 'HMO001', '', 0, 0, 0, ''",
                            head + "'I', '', '100100', 'AI', '10.00', 'E042', 'C', '', 'H', '', 'AR', '', "
-                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                                  "'OR300001', ' 7893', 'HMO001', '', 0, 0, 0, ''",
                            head + "'I', '26100', '100100', 'WT', '20.00', 'E042', 'C', '', 'H', '', 'AR', '', "
-                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''",
+                                  "'OR300001', ' 7893', 'HMO001', '', 0, 0, 0, ''",
                            head + "'I', '', '100100', 'AI', '20.00', 'E042', 'C', '', 'H', '', 'AR', '', "
-                                  "'OR300001', ' 7888', 'HMO001', '', 0, 0, 0, ''"}).join("\n").toStdString());
+                                  "'OR300001', ' 7893', 'HMO001', '', 0, 0, 0, ''"}).join("\n").toStdString());
     EXPECT_TRUE(db.Log().contains("Billing..spVelk_UpdateReceivableInfo '26100', NULL ,'E042'"));
     EXPECT_EQ(shown().last(), "Data has been successfully saved!");
     // The ledger carries the six lines of the admission under the receipt; the status stays.
@@ -297,12 +298,70 @@ TEST_F(AllocationWindow, AnAdjustmentPostsEveryAmountNegated) {
         codes << line.section(u'\'', 15, 15);
         balances << line.section(u'\'', 27, 27);
     }
-    EXPECT_EQ(amounts, QStringList({"-109.76", "-112", "-2.24", "-5", "-970", "-970", "-10", "-10", "-20", "-20"}));
+    EXPECT_EQ(amounts, QStringList({"-104.76", "-107", "-2.24", "-5", "-970", "-970", "-10", "-10", "-20", "-20"}));
     EXPECT_EQ(codes, QStringList({"MA506", "HM801", "MA500", "MA500", "HA801", "HM801", "", "", "", ""}));
-    EXPECT_EQ(balances, QStringList({" 8000", " 8000", " 8112", " 8112", " 8112", " 8112", " 8112", " 8112", " 8112", " 8112"}));
+    EXPECT_EQ(balances, QStringList({" 8000", " 8000", " 8107", " 8107", " 8107", " 8107", " 8107", " 8107", " 8107", " 8107"}));
     // An OB package records no AR flag and an empty posting date.
     EXPECT_TRUE(lines().first().endsWith("'HMO001', '', -2.24, 2, 0, ''"));
     EXPECT_TRUE(db.Log().contains("Billing..sp_Velk_InsertARTransdate 'OR300001', ''"));
+}
+
+TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
+    // 40.00 of the 112.00 fee and 1,000 of the hospital bill.
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        f.grdRevenueEntry->SetText(1, 5, "40.00");
+        typeInto(f.txtAmount[3], "1000");
+        scripted->pushAnswer(vbNo);
+        QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+        save(f);
+    });
+    ASSERT_EQ(shown().last(), "Data has been successfully saved!");
+    const QStringList first = lines();
+    ASSERT_EQ(first.size(), 4);
+    // The mirror records the part of the fee paid, and the balance drops by that part only.
+    EXPECT_EQ(first[1].section(u'\'', 7, 9), "AI', '40.00");
+    EXPECT_EQ(first[2].section(u'\'', 27, 27), " 7960");
+
+    // Opened again, the window shows what is left and refuses a fee paid above its balance.
+    QString remittance, bill, fees, owed;
+    bool open = false;
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        remittance = f.txtRemittance->text();
+        bill = f.txtHospBill->text();
+        fees = f.txtProfFee->text();
+        owed = f.grdRevenueEntry->GetText(1, 5);
+        f.grdRevenueEntry->SetText(1, 5, "72.01");
+        save(f);
+        open = f.isVisible();
+    });
+    EXPECT_EQ(remittance, "8960");
+    EXPECT_EQ(bill, "4000");
+    EXPECT_EQ(fees, "2960");
+    EXPECT_EQ(owed, "72.00");
+    EXPECT_TRUE(open);
+    EXPECT_EQ(shown().last(), "The payment to DR. SANTIAGO, RAMON (D001) of 72.01 is greater than what the fee still owes, 72.00."
+                              "\r\nPlease edit the amount before proceeding.");
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(storedLines(), 4);
+}
+
+TEST_F(AllocationWindow, TheReceiptIsReadAgainInsideTheSave) {
+    bool open = false;
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        EXPECT_EQ(f.txtRemittance->text(), "10000");
+        // Another workstation allocates 9,950 of the receipt while this window is open.
+        db.Run("INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, TransCode, Amount, RefNum) "
+               "VALUES ('I', '26999', 'CP', 9950, 'OR300001')");
+        f.grdRevenueEntry->SetText(1, 5, "60.00");
+        save(f);
+        open = f.isVisible();
+    });
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(shown().last().startsWith("Total amount entered is greater than remaining remittance.\r\n"
+                                          "The receipt has 50.00 left; the entries pay 60.00."));
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_TRUE(saveSteps().contains("ROLLBACK TRANSACTION")) << saveSteps().join(",").toStdString();
+    EXPECT_EQ(storedLines(), 1);
 }
 
 TEST_F(AllocationWindow, ARowTypedByHandPostsItsAmountPlusTaxAsItsFee) {
@@ -359,7 +418,8 @@ void feeAndBill(frmAllocationPayment& f, ScriptedUi& s, const QString& fee, cons
 const Refusal kRefusals[] = {
     {"NegativeFee", "A", "10000", nullptr, [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "-5.00", "100"); },
      "You are not allowed to enter a negative amount for the exam.DR. SANTIAGO, RAMON."},
-    {"FeesAndNetTogetherOverTheRemittance", "P", "1,000.00", nullptr,
+    {"FeesAndNetTogetherOverWhatTheReceiptHasLeft", "P", "10000",
+     [](TestServer& db) { db.Run("INSERT INTO Billing..tbCashLumpSum (RefNum, Amount) VALUES ('OR300001', 9000)"); },
      [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "600.00", "400.01"); },
      "Total amount entered is greater than remaining remittance.\r\nPlease edit the amount before proceeding."},
     {"DiscountWithoutNetAmount", "P", "10000", nullptr,
@@ -369,6 +429,10 @@ const Refusal kRefusals[] = {
          typeInto(f.txtAmount[1], "10");
      },
      "Please enter the Net Amount of the hospital bill before its discount or withholding tax."},
+    {"AnAmountShownWithoutItsNetAmount", "P", "10000", nullptr,
+     [](frmAllocationPayment& f, ScriptedUi&) { typeInto(f.txtAmount[3], "4000.00"); },
+     "The hospital-bill Amount 4000.00 has no Net Amount and would not be saved.\r\n"
+     "Press Enter in Amount to work out the Net Amount, or clear the Amount."},
     {"NothingLeftAfterSeveralLumpSums", "A", "10000",
      [](TestServer& db) {
          db.Run("INSERT INTO Billing..tbCashLumpSum (RefNum, Amount) VALUES ('OR300001', 6000)");

@@ -225,7 +225,7 @@ TEST_F(BatchAllocation, AReceiptIsAcceptedOnlyWhenItIsTheCompanysAndHasSomething
         const char* left;
     } cases[] = {
         {"", "No Receipt Number was entered!", "kept"},
-        {"OR999999", "", "kept"},
+        {"OR999999", "Receipt Number OR999999 does not exist. Please make sure that you entered the correct Receipt Number.", "kept"},
         {"OR400002", "Sorry but the Receipt Number that you have entered was cancelled! Please make sure that you entered the correct "
                      "Receipt Number.", ""},
         {"OR300001", other, ""},
@@ -364,8 +364,14 @@ TEST_F(BatchAllocation, DoctorsOfPatientsNoLongerListedAreNotAllocated) {
     acceptReceipt();
     db.Execute("Billing..VELK_BatchUpdateProfDeduction 'E042', '26013', 'D001', 2000, 0, 0, 0, 0, 0");
     f->grdPatient->SetRow(2);
+    const QStringList before{f->txtHB->text(), f->txtPF->text()};
     f->cdmDelete_Click();
     EXPECT_EQ(column(BatchCol::IDNum), (QStringList{"26004", ""}));
+    // The totals follow the deleted row at once.
+    const QStringList after{f->txtHB->text(), f->txtPF->text()};
+    EXPECT_NE(after, before);
+    f->GetTotal();
+    EXPECT_EQ((QStringList{f->txtHB->text(), f->txtPF->text()}), after);
     scripted->pushAnswer(vbYes);
     f->cmdAllocate_Click();
     EXPECT_EQ(shown().last(), "Lumpsum Payment has been successfully allocated!");
@@ -373,6 +379,26 @@ TEST_F(BatchAllocation, DoctorsOfPatientsNoLongerListedAreNotAllocated) {
     EXPECT_EQ(db.Count("Billing..tbVELKAllocatedCharges WHERE TransCode = 'FP'"), 0);
     // The professional-fee save was sent with the type the options select.
     EXPECT_TRUE(db.Log().contains("Billing..BatchAllocationSaveProf 'E042', 'OR400001', 'A'"));
+}
+
+TEST_F(BatchAllocation, TheWorkRowsOfABatchNeverSavedGoWhenTheWindowOpensAndCloses) {
+    const auto workRows = [this] {
+        return db.Count("Billing..tbVelkBatchDoctorWork WHERE UserID = 'E042'") +
+               db.Count("Billing..tbVelkBatchPatientWork WHERE UserID = 'E042'");
+    };
+    loadInvoice();  // a batch left behind, as by a window that was never closed
+    ASSERT_GT(workRows(), 0);
+    int atOpening = -1, whileOpen = -1;
+    scripted->onModal("frmBatchAllocation", [&](QWidget* w) {
+        atOpening = workRows();
+        loadInvoice();
+        whileOpen = workRows();
+        static_cast<QDialog*>(w)->reject();
+    });
+    ui().showModal(f);
+    EXPECT_EQ(atOpening, 0);
+    EXPECT_GT(whileOpen, 0);
+    EXPECT_EQ(workRows(), 0);
 }
 
 // ---- the doctors of one patient ------------------------------------------------------------

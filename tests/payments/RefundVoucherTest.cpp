@@ -86,6 +86,46 @@ protected:
     }
 };
 
+TEST(RefundVoucherText, ARefundAboveTheCreditIsRefusedAndSaysByHowMuch) {
+    const struct {
+        const char* type;
+        double amount;
+        double balance;
+        const char* refusal;
+    } cases[] = {
+        {"A", 850.50, -850.50, ""},
+        {"A", 900, -850.50,
+         "The Amount to Refund of 900.00 is greater than the account's credit balance of 850.50 by 49.50.\r\n"
+         "Please edit the Amount to Refund."},
+        {"D", 100, 0,
+         "The Amount to Refund of 100.00 is greater than the account's credit balance of 0.00 by 100.00.\r\n"
+         "Please edit the Amount to Refund."},
+        {"B", 0.01, 250, "The Amount to Refund of 0.01 is greater than the account's credit balance of 0.00 by 0.01.\r\n"
+                         "Please edit the Amount to Refund."},
+        {"H", 500, 0, ""},  // its own line cancels the refund line
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusalAboveCredit(c.type, c.amount, c.balance).toStdString(), c.refusal) << c.type << " " << c.amount;
+}
+
+TEST_F(RefundVoucher, ARefundAboveTheCreditIsRefusedAndNothingIsIssued) {
+    openVoucher(-850.50, [&](frmRefundVoucher& f) {
+        f.cmdNew_Click();
+        f.txtAmount->setText("900.00");
+        chooseType(f, 0);
+        f.txtRecipient->setText("ANA O'HARA");
+        scripted->clearMessages();
+        f.cmdIssue_Click();
+        EXPECT_TRUE(f.IsNewVoucher());
+        EXPECT_EQ(f.txtRvNum->text(), "NEW");
+        EXPECT_TRUE(scripted->lastMessage().text.startsWith("The Amount to Refund of 900.00 is greater"));
+        f.txtAmount->setText("850.50");
+        f.cmdIssue_Click();
+        EXPECT_FALSE(f.IsNewVoucher());
+    });
+    EXPECT_EQ(voucherRow("00000042R"), "A 850.5 / 0 26100 ANA O'HARA");
+}
+
 TEST_F(RefundVoucher, EachTypeSavesTheVoucherItsLinesAndTheCounterTogether) {
     struct Case {
         int type;

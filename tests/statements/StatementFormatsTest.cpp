@@ -525,6 +525,7 @@ TEST_F(FormatTest, DepartmentalPrintsThePartitionSummaryWhenTheBreakdownAsks) {
     EXPECT_EQ(s.values[6], "MEDICARD") << "the first company the ledger handed over";
     EXPECT_EQ(s.values[29], soa.Values().billingDate) << "the statement's own billing date";
     EXPECT_EQ(s.values[18], "Y");
+    EXPECT_EQ(s.subreports.value("PartitionCharges"), QVariantList{"26001"}) << "the paying accounts print at any site";
     EXPECT_EQ(s.contentError, QString());
     EXPECT_EQ(scripted->modalsShown().count("frmPatientsLedger"), 0) << "no ledger made to read it";
 }

@@ -1,6 +1,7 @@
 -- Prepares the summarized statement of an admission or visit for one user: the rows of
 -- tbBillSOASummary of the admission and user are replaced by one row per revenue code of its
--- charge lines, up to the discharge day when @Complete is not 'Y'. @WithHMO and @WithPHIC
+-- charge lines, up to the discharge day when @Complete is not 'Y'. The fee payments,
+-- discounts and withholding taxes ("FP", "FD", "66") stand under the professional fees. @WithHMO and @WithPHIC
 -- say whether the HMO charges and the PHIC parts of the discount details are taken off.
 CREATE PROCEDURE sp_VELK_FillSOASummary
     @IDNum varchar(10),
@@ -30,7 +31,7 @@ BEGIN
            g.Charges - g.Credits - IsNull(p.PHIC, 0) * @WithPHIC - IsNull(h.HMO, 0) * @WithHMO,
            @Complete, @ExecutivePlan, GetDate()
     FROM (SELECT l.RevenueID, IsNull(Max(r.ItemName), l.RevenueID) AS Particulars,
-                 CASE WHEN l.RevenueID = 'MD' OR Max(IsNull(r.LGRP, '')) = 'F' THEN 'PF' ELSE 'HB' END AS Section,
+                 CASE WHEN l.RevenueID IN ('MD', 'FP', 'FD', '66') OR Max(IsNull(r.LGRP, '')) = 'F' THEN 'PF' ELSE 'HB' END AS Section,
                  Sum(CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN 0 ELSE l.Amount END) AS Charges,
                  Sum(CASE WHEN l.DrCr = 'C' OR (l.DrCr = 'P' AND l.RevenueID <> 'MD') THEN l.Amount ELSE 0 END) AS Credits
           FROM (SELECT RevenueID, DrCr, Amount, TransDate FROM tbBillDailyBill WHERE IDNum = @IDNum

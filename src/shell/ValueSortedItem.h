@@ -1,0 +1,22 @@
+#pragma once
+// A row of a list that sorts by a click on its heading: amounts and dates sort by their
+// value, so "200.00" comes before "1,000.00" and "02/01/2026" after "12/31/2025"; any other
+// text sorts as text. Lists build their rows with it instead of a plain QTreeWidgetItem.
+#include <QTreeWidgetItem>
+
+#include <optional>
+
+namespace ar {
+
+class ValueSortedItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override;
+};
+
+// What a cell's text sorts by: its amount ("1,234.50", "-5", "(5.00)"); its date and time
+// ("mm/dd/yyyy", with a time after it or not), as seconds; none for any other text.
+std::optional<double> SortAmountOf(const QString& text);
+std::optional<double> SortDateOf(const QString& text);
+
+}  // namespace ar

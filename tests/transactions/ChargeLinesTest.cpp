@@ -2,6 +2,8 @@
 // line in entry and correction mode, the totals, the item selection and the cell look-ups.
 #include "TransactionTestSupport.h"
 
+#include "platform/vb/Vb.h"
+
 namespace ar::test {
 namespace {
 

@@ -68,3 +68,5 @@ SELECT '26002', 'HMO001', 'CO0101', 6000, 3462, 'DEMO', 4000, 962, 2000, 2500
 WHERE EXISTS (SELECT 1 FROM Billing..tbVelkMaster WHERE IDNum = '26002')
 UPDATE Billing..tbVelkMaster SET isMultiple = 1
 WHERE IDNum = '26002' AND EXISTS (SELECT 1 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26002')
+UPDATE Patient_Data..tbPatient SET isMultiple = 1
+WHERE IDNum = '26002' AND EXISTS (SELECT 1 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26002')

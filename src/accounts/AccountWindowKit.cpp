@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -40,6 +41,14 @@ QLineEdit* NewLookUpResultBox(QWidget* parent, const QString& name) {
     QLineEdit* edit = NewLineEdit(parent, name);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+QLineEdit* NewDisplayOnlyBox(QWidget* parent, const QString& name) {
+    QLineEdit* edit = NewLookUpResultBox(parent, name);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
     return edit;
 }
 

@@ -52,6 +52,9 @@ QLineEdit* NewDisabledLineEdit(QWidget* parent, const QString& name);
 // A line edit under its object name that only shows what a look-up found: read-only, and
 // never given the focus.
 QLineEdit* NewLookUpResultBox(QWidget* parent, const QString& name);
+// A line edit under its object name that only shows what was loaded and looks it: read-only,
+// never given the focus, and drawn on the window's background rather than as an input box.
+QLineEdit* NewDisplayOnlyBox(QWidget* parent, const QString& name);
 
 // A masked date box under its object name.
 MaskedDateEdit* NewMaskedDateEdit(QWidget* parent, const QString& name);

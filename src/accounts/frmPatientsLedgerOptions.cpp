@@ -99,7 +99,8 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
             ui().setHourglass(false);
             // What the ledger shows again once the window has closed.
             switch (index) {
-            case 3: case 8:
+            case 3: case 5: case 8:
+                // Entries, corrections, loyalty redemptions and refunds change the figures.
                 LoadConfinementBill();
                 LoadAccountSlots();
                 LoadReceivableInfo();

@@ -203,7 +203,11 @@ void frmPatientsLedger::mnuConsolidate_Click() {
         return;
     }
     rs.Close();
-    if (const frmPatientsLedger::WindowOpener& opener = ConsolidationWindowOpener()) opener(*this);
+    if (const frmPatientsLedger::WindowOpener& opener = ConsolidationWindowOpener()) {
+        opener(*this);
+        // A consolidation carries the visit's lines into the admission: the figures change.
+        LoadLedger();
+    }
 }
 
 void frmPatientsLedger::mnuUnconsolidate_Click() {
@@ -224,8 +228,10 @@ void frmPatientsLedger::mnuUnconsolidate_Click() {
         HourglassGuard hourglass;
         done = Unconsolidate(m_admissionNumber, m_hospNum);
     }
-    if (done) ui().MsgBox("In patient charges has been successfully unconsolidated with OPD charges", vbInformation);
-    else ui().MsgBox("An error occurred while unconsolidating the patients", vbCritical);
+    if (done) {
+        ui().MsgBox("In patient charges has been successfully unconsolidated with OPD charges", vbInformation);
+        LoadLedger();
+    } else ui().MsgBox("An error occurred while unconsolidating the patients", vbCritical);
 }
 
 bool frmPatientsLedger::Unconsolidate(const QString& admissionNumber, const QString& hospNum) {

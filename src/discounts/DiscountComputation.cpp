@@ -111,9 +111,12 @@ DiscountLine BuildDiscountLine(const DiscountItem& item, const DiscountLineRule&
     if (rule.perItem) {
         c[ItemID] = item.itemID;
         c[LocationID] = item.locationID;
-    } else if (isSection(rule.section)) {
-        if (item.revenueID == QLatin1String("MD")) c[ItemID] = item.itemID;
-    } else if (rule.site == QLatin1String("BRUX") || rule.site == QLatin1String("ZEPT") || rule.site == QLatin1String("RVW")) {
+    } else if (item.revenueID == QLatin1String("MD")) {
+        // A doctors' fee row names its doctor at every site: the fee discount line is
+        // posted against that doctor, whose fee balance it lowers.
+        c[ItemID] = item.itemID;
+    } else if (!isSection(rule.section) &&
+               (rule.site == QLatin1String("BRUX") || rule.site == QLatin1String("ZEPT") || rule.site == QLatin1String("RVW"))) {
         c[ItemID] = item.itemID;
     }
     if (rule.site == QLatin1String("CALOZ") && rate.isSpecial == QLatin1String("1") && !c[Department].isEmpty()) {

@@ -440,7 +440,14 @@ void frmPackageEntry::Show_PackageDifference() {
         LblPackage->setText(QStringLiteral("Package Deal Income"));
         LblPackageDiff->setText("PK P" + Money(deal - actual));
     }
-    txtDiscount->setText(Regional(ToCurrency(txtCharged->text()) + ToCurrency(txtNotCharged->text()) - ToCurrency(txtActual->text())));
+    txtDiscount->setText(Regional(IncomeLineAmount()));
+}
+
+Currency frmPackageEntry::IncomeLineAmount() const {
+    // The package posts the unused items (as one line or one per item) and this line: with
+    // the charges it covers they add up to the package price, so the bill becomes the price
+    // plus what the package leaves out.
+    return ToCurrency(lblPackageDeal->text()) - ToCurrency(lblActualPackage->text()) - ToCurrency(txtNotCharged->text());
 }
 
 void frmPackageEntry::Command1_Click() {

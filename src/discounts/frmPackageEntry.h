@@ -69,6 +69,9 @@ public:
     void Fill_Packages(const QString& packageId);
     void Sum_NotCharged();
     void Show_PackageDifference();
+    // The amount of the income (positive) or discount (negative) charge line: the package
+    // price less the covered charges and the unused items.
+    Currency IncomeLineAmount() const;
     // "Load All ": the stay's other charges, without those the actual package counts.
     void Command1_Click();
     void cmdBreakdown_Click();

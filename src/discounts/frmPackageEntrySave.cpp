@@ -97,7 +97,7 @@ QStringList frmPackageEntry::SaveStatements(const QString& chargeSlip) const {
                         QString(), QString()});
     if (!gIsChargeUnusedPackageItems)
         statements << chargeLine(QStringLiteral("PK"), QString(), QStringLiteral("1"), amount(txtNotCharged->text()));
-    statements << chargeLine(QStringLiteral("EP"), QString(), QStringLiteral("1"), amount(txtDiscount->text()));
+    statements << chargeLine(QStringLiteral("EP"), QString(), QStringLiteral("1"), vb::Format(IncomeLineAmount(), QStringLiteral("0.00")));
     statements << call(QStringLiteral("BILLING..sp_Bill_SavePackage"), {txtPackageCode->text(), IDNum()});
     return statements;
 }

@@ -140,9 +140,10 @@ private:
     }
 
     void textEdited(QLineEdit* edit, const QString& text) {
-        const QString fixed = ApplyKeyRules(m_rules, text);
+        const KeyRules rules = rulesFor(edit);
+        const QString fixed = ApplyKeyRules(rules, text);
         if (fixed == text) return;
-        const int cursor = int(ApplyKeyRules(m_rules, text.left(edit->cursorPosition())).size());
+        const int cursor = int(ApplyKeyRules(rules, text.left(edit->cursorPosition())).size());
         edit->setText(fixed);
         edit->setCursorPosition(cursor);
     }
@@ -156,7 +157,7 @@ private:
             if (auto* edit = qobject_cast<QLineEdit*>(target); edit && edit->text() == QLatin1String("0") && !edit->isReadOnly())
                 edit->clear();
         if (m_rules.commaSearch && FilterCommaKey(textOf(target), code) == 0) return true;
-        if (code == '\'') {
+        if (code == '\'' && !KeepsApostrophes(target)) {
             if (m_rules.refuseApostrophe) return true;
             if (m_rules.apostropheToBacktick) code = '`';
         }
@@ -188,6 +189,13 @@ private:
         m_resending = false;
     }
 
+    // A box that keeps apostrophes takes them as typed; the other rules still hold.
+    KeyRules rulesFor(const QWidget* box) const {
+        KeyRules rules = m_rules;
+        if (KeepsApostrophes(box)) rules.refuseApostrophe = rules.apostropheToBacktick = false;
+        return rules;
+    }
+
     QWidget* m_scope;
     KeyRules m_rules;
     QSet<QObject*> m_watched;
@@ -217,6 +225,10 @@ QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString&
 }
 
 QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules) { return new KeyFilter(scope, rules); }
+
+void KeepApostrophes(QWidget* box) { box->setProperty("keepsApostrophes", true); }
+
+bool KeepsApostrophes(const QWidget* box) { return box && box->property("keepsApostrophes").toBool(); }
 
 void SelectAllText(QLineEdit* box) {
     box->setSelection(0, int(box->text().size()));

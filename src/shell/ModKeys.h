@@ -57,6 +57,11 @@ QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString&
 // lives as long as `scope` and is answered so that a caller may remove it earlier.
 QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules);
 
+// A box whose text is stored with its apostrophes (names such as O'NEIL, escaped where
+// they enter SQL): the window's key filters leave a typed or pasted apostrophe in it.
+void KeepApostrophes(QWidget* box);
+bool KeepsApostrophes(const QWidget* box);
+
 // Selects the whole text of the box (the two names are one procedure).
 void SelectAllText(QLineEdit* box);
 void SelectTextBoxText(QLineEdit* box);

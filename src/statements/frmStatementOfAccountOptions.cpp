@@ -150,6 +150,10 @@ void frmStatementOfAccountOptions::buildWindow() {
         const int row = i < 8 ? i : i - 8;
         txtFooter[size_t(i)] = new QLineEdit;
         txtFooter[size_t(i)]->setObjectName(QStringLiteral("txtFooter_%1").arg(i));
+        // A line is stored whole or not typed: the box holds what the server keeps of it
+        // (255 characters), and a name such as O'NEIL keeps its apostrophe.
+        txtFooter[size_t(i)]->setMaxLength(kFooterLength);
+        KeepApostrophes(txtFooter[size_t(i)]);
         lblUser[size_t(i)] = new QLabel;
         lblUser[size_t(i)]->setObjectName(QStringLiteral("lblUser_%1").arg(i));
         footerGrid->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1)), row, column);

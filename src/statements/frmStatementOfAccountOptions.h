@@ -58,6 +58,7 @@ class frmStatementOfAccountOptions : public QWidget {
 public:
     static constexpr int kOptionCount = kStatementLayoutCount;
     static constexpr int kFooterCount = 15;
+    static constexpr int kFooterLength = 255;   // the stored line's size
 
     static frmStatementOfAccountOptions& instance();
     static frmStatementOfAccountOptions* existing();

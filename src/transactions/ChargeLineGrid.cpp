@@ -228,8 +228,32 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterAmount() {
         return Outcome::Stayed;
     }
     SetText(Row, colAmount, MoneyText(amount));
+    FitLineToAmount(Row);
     ComputeTotal();
     return movedOn();
+}
+
+void ChargeLineGrid::FitLineToAmount(int row) {
+    // Lines without a quantity (doctors' and payment lines) carry an amount only.
+    if (vb::Trim(Text(row, colQuantity)).isEmpty()) return;
+    const qint64 amount = qRound64(CellValue(Text(row, colAmount)) * 100);
+    const qint64 price = qRound64(CellValue(Text(row, colPrice)) * 100);
+    const double quantity = CellValue(Text(row, colQuantity));
+    if (amount <= 0 || qRound64(price * quantity) == amount) return;
+    // A whole number of units at the line's price: that many units (a correction of one of
+    // two exams takes back one); otherwise the units stay and their price follows the
+    // amount, or, when that price has no exact centavo, the amount is one unit.
+    if (price > 0 && amount % price == 0) {
+        SetText(row, colQuantity, QString::number(amount / price));
+        return;
+    }
+    const qint64 units = qRound64(quantity);
+    if (units >= 1 && qFuzzyCompare(double(units), quantity) && amount % units == 0) {
+        SetText(row, colPrice, MoneyText(double(amount / units) / 100));
+        return;
+    }
+    SetText(row, colQuantity, QStringLiteral("1"));
+    SetText(row, colPrice, MoneyText(double(amount) / 100));
 }
 
 ChargeLineGrid::Outcome ChargeLineGrid::enterOther() {

@@ -111,6 +111,9 @@ public:
 
     // The line amount of a line: price times quantity, "0.00".
     void ComputeLineAmount(int row);
+    // After an amount was typed over price x quantity: the quantity, or else the price,
+    // follows it, so that quantity x price = amount again on the line as it is posted.
+    void FitLineToAmount(int row);
     // The signed total of the lines into Gross.
     void ComputeTotal();
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/ModAccounts.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
@@ -252,11 +253,16 @@ void RedeemLoyaltyPoints(const QString& loyaltyCode, const RedemptionAccount& ac
         const QString type = vb::IsNumeric(vb::Trim(account.AdmissionNumber)) ? QStringLiteral("I") : QStringLiteral("O");
         const QString employee = employeeCode();
         const QString pointsText = vb::Format(QVariant(points), QStringLiteral("0.00"));
-        QStringList credit;
-        for (const QString& value : {type, account.AdmissionNumber, account.HospNum, QString(), loyaltyCode,
-                                     loyaltyCode == kDoctors ? cardNo : QString(), QStringLiteral("1"), pointsText, employee,
-                                     account.Room, QStringLiteral("C"), QString(), QString()})
-            credit << literal(value);
+        // The credit line carries a reference number of its own, as every posted line does,
+        // so that it can be found, reprinted and corrected.
+        const auto credit = [&](const QString& reference) {
+            QStringList values;
+            for (const QString& value : {type, account.AdmissionNumber, account.HospNum, reference, loyaltyCode,
+                                         loyaltyCode == kDoctors ? cardNo : QString(), QStringLiteral("1"), pointsText, employee,
+                                         account.Room, QStringLiteral("C"), QString(), QString()})
+                values << literal(value);
+            return "BILLING..sp_VELK_SaveCharges " + values.join(',');
+        };
         const QString deduction =
             loyaltyCode == kDoctors
                 ? "BILLING..spDoctors_LoyaltyRedeem " + literal(cardNo) + "," + literal(account.AdmissionNumber) + "," + literal(type) +
@@ -264,15 +270,20 @@ void RedeemLoyaltyPoints(const QString& loyaltyCode, const RedemptionAccount& ac
                 : "BILLING..spCash_Insert_CardTransaction_Deduct " + literal(account.HospNum) + "," +
                       literal(account.AdmissionNumber) + "," + literal(employee) + "," + literal(account.AdmissionNumber) + "," +
                       literal(cardNo) + "," + pointsText;
-        HourglassGuard hourglass;
-        // The credit and the deduction stand or fall together, and the card's points are
-        // read again where they are spent: another workstation may have spent them since
-        // the dialog checked the card.
-        accounts::InTransaction([&](Connection& db) {
-            if (points > CardPoints(db, loyaltyCode, cardNo)) throw PointsSpent();
-            db.Execute("BILLING..sp_VELK_SaveCharges " + credit.join(','));
-            db.Execute(deduction);
-        });
+        QString reference;
+        {
+            HourglassGuard hourglass;
+            // The credit and the deduction stand or fall together, and the card's points are
+            // read again where they are spent: another workstation may have spent them since
+            // the dialog checked the card.
+            accounts::InTransaction([&](Connection& db) {
+                if (points > CardPoints(db, loyaltyCode, cardNo)) throw PointsSpent();
+                reference = GetNextChargeSlipNum(false);
+                db.Execute(credit(reference));
+                db.Execute(deduction);
+            });
+        }
+        ui().MsgBox("Points successfully redeemed. Reference number: " + reference, vbInformation);
     } catch (const PointsSpent&) {
         ui().setHourglass(false);
         ui().MsgBox(kPointsRefused, vbExclamation);

@@ -1,7 +1,10 @@
 #include "frmReprintSlip.h"
 
 #include "accounts/AccountWindowKit.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
@@ -42,7 +45,22 @@ frmReprintSlip::frmReprintSlip() {
     qApp->installEventFilter(this);
 }
 
-void frmReprintSlip::ShowModal() { ui().showModal(this); }
+void frmReprintSlip::ShowModal() {
+    // Each opening asks for a number afresh.
+    txtRefNum->clear();
+    txtRefNum->setFocus();
+    ui().showModal(this);
+}
+
+bool frmReprintSlip::SlipExists(const QString& refNum) {
+    // The slip is the charge lines the report prints: in-patient or out-patient ones.
+    for (const char* table : {"Billing..tbBillDailyBill", "Billing..tbBillOPDailyOut"}) {
+        Recordset rs = SQLConnection()->Execute(QStringLiteral("Select Top 1 RefNum From ") + QLatin1String(table) +
+                                                " Where RefNum = '" + EscapeQuotes(refNum) + "' And DrCr = 'D'");
+        if (!rs.Eof()) return true;
+    }
+    return false;
+}
 
 void frmReprintSlip::optOptions_Click(int index) {
     if (index != 0) {
@@ -51,7 +69,15 @@ void frmReprintSlip::optOptions_Click(int index) {
     }
     try {
         HourglassGuard hourglass;
-        // The number goes to the report exactly as typed; the report finds what it finds.
+        // A number that is no slip would print an empty one.
+        if (!SlipExists(txtRefNum->text())) {
+            ui().setHourglass(false);
+            ui().MsgBox("Charge slip " + vb::Trim(txtRefNum->text()) + " was not found.", vbInformation, QStringLiteral("Charge Slip"));
+            txtRefNum->setFocus();
+            txtRefNum->selectAll();
+            return;
+        }
+        // The number goes to the report exactly as typed.
         OpenReportFile(gReportFolder + "/ChargeSlip.rpt", {txtRefNum->text(), gAddress1});
         ui().setHourglass(false);
         ShowReport(false, QStringLiteral("Charge Slip"), false, true);

@@ -19,6 +19,9 @@ public:
     // 0 prints the slip of the number as typed, 1 closes the window.
     void optOptions_Click(int index);
 
+    // True when charge lines carry the reference number.
+    static bool SlipExists(const QString& refNum);
+
     QLineEdit* txtRefNum = nullptr;
     QList<QPushButton*> optOptions;  // 0 OK, 1 Cancel
 

@@ -106,7 +106,8 @@ frmUpDateAccountNum::frmUpDateAccountNum() {
     auto* gg = new QGridLayout(guarantor);
     const char* guarantorLabels[] = {"Name", "Address", "Tel. #", "Employer", "Emp. Add."};
     for (int i = 0; i < 5; ++i) {
-        txtGuarantor << NewDisabledLineEdit(guarantor, QStringLiteral("txtGuarantor_%1").arg(i));
+        // The person responsible is shown, not edited here: the window saves the account only.
+        txtGuarantor << NewDisplayOnlyBox(guarantor, QStringLiteral("txtGuarantor_%1").arg(i));
         AddLabelledField(gg, i, 0, QString::fromLatin1(guarantorLabels[i]), txtGuarantor[i]);
     }
     layout->addWidget(guarantor);

@@ -1,6 +1,7 @@
 // Which options the ledger enables, and what each option runs, opens or sends.
 #include "LedgerTestSupport.h"
 
+#include "accounts/LedgerSupport.h"
 #include "lookups/frmLookUp.h"
 #include "shell/modRights.h"
 
@@ -215,6 +216,30 @@ TEST_F(LedgerOptionsTest, RecomputeStoresTheBillAndReloadsTheLedger) {
     EXPECT_DOUBLE_EQ(rs.Fields("Medicare").toDouble(), 2500);
     EXPECT_DOUBLE_EQ(rs.Fields("ProfFee").toDouble(), 3000);
     EXPECT_DOUBLE_EQ(rs.Fields("TotalPayment").toDouble(), 1500);
+}
+
+// The windows that move money (a refund, a consolidation) leave the ledger showing the
+// figures they left, as the entry windows do.
+TEST_F(LedgerOptionsTest, WindowsThatMoveMoneyRefreshTheFiguresWhenTheyClose) {
+    const auto post = [this](frmPatientsLedger&) {
+        db.Run("INSERT INTO tbBillDailyBill (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26001', '100001', 'PY', 500, '01/07/2026', 'C')");
+    };
+    frmPatientsLedger::RegisterOptionWindow(5, post);
+    frmPatientsLedger::RegisterConsolidationWindow(post);
+    const std::function<void(frmPatientsLedger&)> commands[] = {
+        [](frmPatientsLedger& l) { l.cmdOptions_Click(5); },
+        [](frmPatientsLedger& l) { l.mnuConsolidate->trigger(); },
+    };
+    for (const auto& command : commands) {
+        db.Run("DELETE FROM tbBillDailyBill WHERE RevenueID = 'PY' AND Amount = 500");
+        openLedger("100001", "26001", "", [&](frmPatientsLedger& l) {
+            const double before = accounts::AmountOf(l.txtTotalBill->text());
+            command(l);
+            EXPECT_EQ(accounts::AmountOf(l.txtTotalBill->text()), before - 500);
+        });
+    }
+    frmPatientsLedger::RegisterOptionWindow(5, nullptr);
+    frmPatientsLedger::RegisterConsolidationWindow(nullptr);
 }
 
 // A failed step ends the option: the failure is told and no success is.

@@ -142,6 +142,12 @@ TEST_F(DiscountDemoSave, AClerkCorrectsAShareAndADoctorsDiscountSavesPrintsAndRe
     // The bill takes the hospital's share, the doctors' fees their own.
     EXPECT_EQ(scalar("SELECT Sum(Amount) FROM Billing..tbBillDailyBill WHERE IDNum = '26901' AND RevenueID = 'CF'").toDouble(), 2468);
     EXPECT_EQ(scalar("SELECT Sum(Amount) FROM Billing..tbBillDailyBill WHERE IDNum = '26901' AND RevenueID = 'FD'").toDouble(), 1500);
+    // Each fee discount line names its doctor, whose fee balance it lowers.
+    EXPECT_EQ(scalar("SELECT Count(*) FROM Billing..tbBillDailyBill WHERE IDNum = '26901' AND RevenueID = 'FD' AND IsNull(ItemID, '') = ''")
+                  .toInt(),
+              0);
+    EXPECT_EQ(scalar("SELECT Billing.dbo.fn_VELK_DoctorFeeBalance('26901', 'D001')").toDouble(), 5000);
+    EXPECT_EQ(scalar("SELECT Billing.dbo.fn_VELK_DoctorFeeBalance('26901', 'D002')").toDouble(), 2000);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         //        name                                section             site     code  per  rates rate   rev  RI   sp   charges phic  senior   gsis    ward  own    6          7    8          9      12   pic
         LineCase{"NoRatesTakeTheDefaultOnGross", Section::AllRevenues, "QTN", "PW", false, false, 0.05, "LB", "Y", "", 1000, 200, 0, 0, 0, 0, "50.00", "N", "5.0000", "", "", false},
         LineCase{"SeniorTakesTheServersAmountHalfToEven", Section::AllRevenues, "QTN", "CF", false, false, 0.2, "LB", "Y", "", 1000, 0, 100.125, 0, 0, 0, "100.12", "N", "20.0000", "", "", false},
-        LineCase{"SeniorLineNotCountedShowsZero", Section::AllRevenues, "QTN", "CF", false, false, 0.2, "MD", "N", "", 1000, 0, 200, 0, 0, 0, "0", "N", "20.0000", "", "", false},
+        LineCase{"SeniorFeeNotCountedShowsZeroAndItsDoctor", Section::AllRevenues, "QTN", "CF", false, false, 0.2, "MD", "N", "", 1000, 0, 200, 0, 0, 0, "0", "N", "20.0000", "X01", "", false},
         LineCase{"SeniorIgnoresTheRateTablesFlag", Section::AllRevenues, "QTN", "CF", false, true, 0.2, "PH", "Y", "", 1000, 200, 160, 0, 0, 0, "160.00", "N", "5.0000", "", "", false},
         LineCase{"GsisOnLaboratoryAtRVW", Section::AllRevenues, "RVW", "GD", false, true, 0.05, "LB", "Y", "", 1000, 0, 0, 33.333, 0, 0, "33.33", "N", "10.0000", "X01", "", false},
         LineCase{"GsisElsewhereIsRated", Section::AllRevenues, "QTN", "GD", false, true, 0.05, "LB", "Y", "", 1000, 0, 0, 33.333, 0, 0, "100.00", "N", "10.0000", "", "", false},

@@ -61,18 +61,26 @@ TEST_F(PackageDemoTest, TheDeliveryPackageIsFoundMovedAndSaved) {
         w.cmdBreakdown->click();
         EXPECT_FALSE(w.picBreakdown->isHidden());
         EXPECT_EQ(w.txtNotCharged->text(), "2,140.00");
-        EXPECT_EQ(w.txtDiscount->text(), "-3,360.00");
+        EXPECT_EQ(w.txtDiscount->text(), "3,360.00");
         w.Command2->click();
         EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
     });
     scripted->onModal("frmPatientsLedger", [](QWidget* w) { static_cast<frmPatientsLedger*>(w)->cmdOptions_Click(15); });
+    const auto hospitalBill = [this] {
+        Recordset bill = demo->Execute("Billing..sp_VELK_LoadConfinementBill '26281'");
+        return vb::Format(bill.Fields("HospitalBill"), "0.00");
+    };
+    EXPECT_EQ(hospitalBill(), "5490.00");
     OpenLedger("100281", "26281", "");
     ASSERT_TRUE(shown) << scripted->lastMessage().text.toStdString();
     Recordset rs = demo->Execute("SELECT RevenueID, Amount FROM Billing..tbBillDailyBill WHERE IDNum = '26281' AND PackageMark = 'PK' "
                                  "ORDER BY LineID");
     QStringList lines;
     for (; !rs.Eof(); rs.MoveNext()) lines << rs.Text("RevenueID") + ' ' + vb::Format(rs.Fields("Amount"), "0.00");
-    EXPECT_EQ(lines, QStringList({"PK 2140.00", "EP -3360.00"}));
+    // The unused items and the income line add up to the income shown (PK P5500.00): the
+    // bill is the package price plus the 1,490.00 the package leaves out.
+    EXPECT_EQ(lines, QStringList({"PK 2140.00", "EP 3360.00"}));
+    EXPECT_EQ(hospitalBill(), "10990.00");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(PackageSaveTest, SaveWritesTheUnusedItemsThePackageLinesAndOneNotChargedL
                              "BILLING..spPre_SavePackage '26001','','','DELIVERY PACKAGE','500.00','','PKG1','','',''",
                              "BILLING..spPre_SavePackage '26001','','','DELIVERY PACKAGE','1500.00','','PKG1','','',''",
                              chargeLine("C1AR", "PK", "", "1", "640.00"),
-                             chargeLine("C1AR", "EP", "", "1", "-860.00"),
+                             chargeLine("C1AR", "EP", "", "1", "860.00"),
                              "BILLING..sp_Bill_SavePackage 'PKG1','26001'",
                              "COMMIT TRANSACTION",
                          }));
@@ -90,7 +90,7 @@ TEST_F(PackageSaveTest, WithUnusedItemsChargedEachGetsItsLineAndThereIsNoNotChar
                                      chargeLine("C1AR", "XR", "XR001", "1.00", "500.00"),
                                  }));
     EXPECT_FALSE(log.join('\n').contains("'PK','','1'")) << "no not-charged line";
-    EXPECT_TRUE(log.contains(chargeLine("C1AR", "EP", "", "1", "-860.00")));
+    EXPECT_TRUE(log.contains(chargeLine("C1AR", "EP", "", "1", "860.00")));
 }
 
 TEST_F(PackageSaveTest, AnOutPatientVisitAtSiteWeriqaSkipsBlankRowsAndReversesTheVisitsPosting) {
@@ -104,7 +104,7 @@ TEST_F(PackageSaveTest, AnOutPatientVisitAtSiteWeriqaSkipsBlankRowsAndReversesTh
     EXPECT_EQ(log.filter("spPre_SavePackage ").size(), 2) << "the blank row of the actual package is no line";
     // Every item unused: 1890.00 not charged against a price of 2000.00.
     EXPECT_TRUE(log.contains(chargeLine("PK1", "PK", "", "1", "1890.00", "O", "P0000101")));
-    EXPECT_TRUE(log.contains(chargeLine("PK1", "EP", "", "1", "-110.00", "O", "P0000101")));
+    EXPECT_TRUE(log.contains(chargeLine("PK1", "EP", "", "1", "110.00", "O", "P0000101")));
     EXPECT_EQ(log.filter("sp_VELK_SaveCharges 'O','P0000101','100001','PK1'").size(), 2);
 }
 

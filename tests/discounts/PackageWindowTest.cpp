@@ -60,7 +60,8 @@ TEST_F(PackageWindowTest, TheWindowOpensEmptyAndAnExactCodeFindsThePackageWithou
     EXPECT_EQ(w.lblPackageDeal->text(), "2000.00");
     EXPECT_EQ(w.txtActual->text(), "2,000.00");
     EXPECT_EQ(w.txtNotCharged->text(), "640.00");
-    EXPECT_EQ(w.txtDiscount->text(), "-860.00");
+    // 2000.00 less the 500.00 charged and the 640.00 not charged: what the package adds.
+    EXPECT_EQ(w.txtDiscount->text(), "860.00");
     EXPECT_FALSE(w.LblPackage->isHidden());
     EXPECT_EQ(w.LblPackage->text(), "Package Deal Income");
     EXPECT_EQ(w.LblPackageDiff->text(), "PK P1500.00");
@@ -305,11 +306,22 @@ TEST_F(PackageWindowTest, TheIncomeOrDiscountLineAroundEquality) {
         EXPECT_EQ(w.LblPackage->text(), c.label) << c.actual << " " << c.deal;
         EXPECT_EQ(w.LblPackageDiff->text(), c.line) << c.actual << " " << c.deal;
     }
-    w.txtCharged->setText("1,000.00");
-    w.txtNotCharged->setText("200.00");
-    w.txtActual->setText("1,500.50");
-    w.Show_PackageDifference();
-    EXPECT_EQ(w.txtDiscount->text(), "-300.50");
+    // Income (Discount): the price less the covered charges and the unused items, so that
+    // with them the package adds up to its price; a discount is negative.
+    const struct {
+        const char *actual, *deal, *notCharged, *income;
+    } breakdown[] = {
+        {"1000.00", "1500.50", "200.00", "300.50"},
+        {"1200.00", "1000.00", "100.00", "-300.00"},
+        {"0.00", "2000.00", "2,000.00", "0.00"},
+    };
+    for (const auto& c : breakdown) {
+        w.lblActualPackage->setText(c.actual);
+        w.lblPackageDeal->setText(c.deal);
+        w.txtNotCharged->setText(c.notCharged);
+        w.Show_PackageDifference();
+        EXPECT_EQ(w.txtDiscount->text(), c.income) << c.actual << " " << c.deal << " " << c.notCharged;
+    }
 }
 
 TEST_F(PackageWindowTest, LoadAllListsTheOtherChargesWithoutThoseCountedInThePackage) {

@@ -91,6 +91,33 @@ TEST_F(KeyWindow, WindowConventionsApplyToEveryControl) {
     EXPECT_TRUE(button->hasFocus());
 }
 
+TEST_F(KeyWindow, ABoxThatKeepsApostrophesTakesThemTypedOrPastedAndTheOtherRulesStill) {
+    for (const bool backtick : {false, true}) {
+        SCOPED_TRACE(backtick ? "backtick window" : "refusing window");
+        QDialog window;
+        auto* kept = new QLineEdit;
+        auto* other = new QLineEdit;
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(kept);
+        layout->addWidget(other);
+        KeyRules rules;
+        rules.upperCase = true;
+        (backtick ? rules.apostropheToBacktick : rules.refuseApostrophe) = true;
+        InstallKeyFilter(&window, rules);
+        KeepApostrophes(kept);
+        window.show();
+        QTest::keyClicks(kept, "o'neil");
+        EXPECT_EQ(kept->text().toStdString(), "O'NEIL");
+        kept->clear();
+        kept->setFocus();
+        QGuiApplication::clipboard()->setText("d'cruz");
+        QTest::keySequence(kept, QKeySequence::Paste);
+        EXPECT_EQ(kept->text().toStdString(), "D'CRUZ");
+        QTest::keyClicks(other, "o'neil");
+        EXPECT_EQ(other->text().toStdString(), backtick ? "O`NEIL" : "ONEIL");
+    }
+}
+
 TEST(ModKeys, EnterInADatePickerMovesOutOfIt) {
     QDialog window;
     auto* picker = new QDateEdit(QDate(2026, 12, 12));

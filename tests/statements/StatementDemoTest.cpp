@@ -138,5 +138,19 @@ TEST_F(StatementDemo, APersonPrintsTheSummarizedAndDepartmentStatements) {
     EXPECT_EQ(s.subreports.value("MedicalFee").value(9).toDouble(), 0) << "the second account's own share";
 }
 
+// The running balance names each examination; an admission shared by two paying accounts
+// offers the multiple-company layouts.
+TEST_F(StatementDemo, TheRunningBalanceNamesItsItemsAndASharedAdmissionOffersTheMultipleLayouts) {
+    Recordset lines = demo->Execute("Billing..sp_VELK_RepSOALines '26090', 1");
+    QStringList laboratory;
+    for (; !lines.Eof(); lines.MoveNext())
+        if (lines.Text("RevenueID") == "LB") laboratory << lines.Text("Description");
+    EXPECT_EQ(laboratory, QStringList({"COMPLETE BLOOD COUNT"}));
+
+    Soa& soa = open("100008", "26002");
+    for (int option : {10, 14, 15}) EXPECT_TRUE(soa.optOptions[size_t(option)]->isEnabled()) << option;
+    EXPECT_FALSE(soa.optOptions[5]->isEnabled());
+}
+
 }  // namespace
 }  // namespace ar::test

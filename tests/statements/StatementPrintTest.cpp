@@ -247,6 +247,22 @@ TEST_F(StatementTest, ChangedFooterLinesAreSavedOnceInOrderBeforeTheReport) {
     EXPECT_TRUE(footerUpdates().isEmpty()) << "saved lines count as loaded";
 }
 
+TEST_F(StatementTest, AFooterLineKeepsEveryTypedCharacterUpToWhatIsStored) {
+    Soa& soa = openStatement("100001", "26001");
+    QLineEdit* line = soa.txtFooter[0];
+    line->setFocus();
+    QTest::keyClicks(line, "c/o o'neil");
+    EXPECT_EQ(line->text(), "C/O O'NEIL") << "upper case, the apostrophe kept";
+    EXPECT_EQ(line->maxLength(), 255);
+    const QString full = QString(254, u'A') + "'";
+    soa.txtFooter[1]->setText(full);
+    sent();
+    soa.cmdOptions[2]->click();
+    EXPECT_EQ(footerUpdates().value(0), "Billing..sp_VELK_UpdateFooterNew '26001','C/O O''NEIL','CLERK1','1'");
+    EXPECT_EQ(db.Scalar("SELECT Footer FROM tbVelkSOAFooter WHERE IDNum = '26001' AND LineNum = 1"), "C/O O'NEIL");
+    EXPECT_EQ(db.Scalar("SELECT Footer FROM tbVelkSOAFooter WHERE IDNum = '26001' AND LineNum = 2"), full) << "stored whole";
+}
+
 TEST_F(StatementTest, CancelSavesNoFooterLine) {
     Soa& soa = openStatement("100001", "26001");
     soa.txtFooter[0]->setText("NOT SAVED");

@@ -173,10 +173,10 @@ TEST_F(StatementTest, KeysOfDisabledOrHiddenLayoutsDoNothing) {
     EXPECT_TRUE(soa.isVisible());
 }
 
-TEST_F(StatementTest, TypingRefusesTheApostropheAndUpperCases) {
+TEST_F(StatementTest, TypingUpperCasesAndAFooterLineKeepsItsApostrophe) {
     Soa& soa = openStatement("100002", "26002");
     QTest::keyClicks(soa.txtFooter[2], "o'neil");
-    EXPECT_EQ(soa.txtFooter[2]->text(), "ONEIL");
+    EXPECT_EQ(soa.txtFooter[2]->text(), "O'NEIL");
     QTest::keyClick(soa.txtFooter[2], Qt::Key_Escape);
     EXPECT_FALSE(soa.isVisible());
 }

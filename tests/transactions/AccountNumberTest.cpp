@@ -7,6 +7,7 @@
 #include "transactions/RegisterTransactions.h"
 #include "transactions/RestructuringCommands.h"
 
+#include <QPalette>
 #include <QTableWidget>
 
 namespace ar::test {
@@ -54,6 +55,14 @@ TEST_F(AccountNumber, LoadsTheAdmissionTheVisitOrNothing) {
     EXPECT_EQ(stay.txtGuarantor[0]->text(), "PEDRO DELA CRUZ");
     EXPECT_EQ(stay.txtGuarantor[3]->text(), "PLDT");
     EXPECT_EQ(stay.txtGuarantor[4]->text(), "");
+    // The person responsible is shown only, and the boxes look it: typing reaches none.
+    for (QLineEdit* box : stay.txtGuarantor) {
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Window));
+    }
+    QTest::keyClicks(stay.txtGuarantor[0], "X");
+    EXPECT_EQ(stay.txtGuarantor[0]->text(), "PEDRO DELA CRUZ");
     EXPECT_EQ(stay.txtAdmDate->Text(), "01/05/2026");
     EXPECT_EQ(stay.txtDcrDate->Text(), MaskedDateEdit::BlankText());
     EXPECT_EQ(stay.txtPatientName[0]->text(), "DELA CRUZ");

@@ -2,6 +2,8 @@
 // line in entry and correction mode, the totals, the item selection and the cell look-ups.
 #include "TransactionTestSupport.h"
 
+#include "platform/vb/Vb.h"
+
 namespace ar::test {
 namespace {
 
@@ -220,6 +222,67 @@ TEST_F(Corrections, PostedLinesAreTakenOverAndReversedWithinWhatWasPosted) {
     EXPECT_EQ(g.Text(2, colPrice), "800.00");
     EXPECT_EQ(sentLike("Billing..sp_Velk_GetDisbursementType").value(0),
               "Billing..sp_Velk_GetDisbursementType '26001','RF1','C13AR'");
+}
+
+TEST_F(Corrections, APartialAmountTakesBackWhatItSaysAndIsPostedSo) {
+    // The posted line is 2 x 275.00 = 550.00; each amount typed over it leaves quantity x
+    // price = amount, and the saved reversal carries that quantity.
+    const struct {
+        const char *typed, *quantity, *price, *amount;
+    } cases[] = {
+        {"275", "1", "275.00", "275.00"},      // one of the two exams
+        {"550", "2", "275.00", "550.00"},      // the whole line, unchanged
+        {"300", "2", "150.00", "300.00"},      // not a whole exam: the units keep, the price follows
+        {"100.01", "1", "100.01", "100.01"},   // no exact price for two units: one unit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE Amount < 0");
+        frmTransactionEntry& w = load("26001", "100001", "Transaction Correction Entry");
+        ChargeLineGrid& g = w.Lines();
+        ASSERT_EQ(enter(g, "LB"), Outcome::Moved);
+        ASSERT_EQ(g.Enter(c.typed), Outcome::Moved);
+        EXPECT_EQ(g.Text(1, colQuantity), c.quantity);
+        EXPECT_EQ(g.Text(1, colPrice), c.price);
+        EXPECT_EQ(g.Text(1, colAmount), c.amount);
+        ASSERT_TRUE(w.CheckLines()) << messageTexts().join('|').toStdString();
+        EXPECT_EQ(w.SaveLines(), 1);
+        Recordset rs = db.Execute("SELECT Quantity, Amount FROM Billing..tbBillDailyBill WHERE Amount < 0");
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(vb::Format(rs.Fields("Quantity"), "0"), c.quantity);
+        EXPECT_EQ(vb::Format(rs.Fields("Amount"), "0.00"), "-" + QString(c.amount));
+    }
+}
+
+TEST_F(ChargeLines, AnAmountTypedOverPriceTimesQuantityKeepsTheLineWhole) {
+    const struct {
+        const char *price, *quantity, *typed, *toQuantity, *toPrice;
+    } cases[] = {
+        {"100.00", "3", "200", "2", "100.00"},
+        {"100.00", "3", "300", "3", "100.00"},
+        {"0.00", "2", "90", "2", "45.00"},
+        {"0.00", "3", "100", "1", "100.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ChargeLineGrid& g = lines();
+        g.SetText(1, colDeptCode, "RM");
+        g.SetText(1, colPrice, c.price);
+        g.SetText(1, colQuantity, c.quantity);
+        g.Row = 1;
+        g.Col = colAmount;
+        EXPECT_EQ(g.Enter(c.typed), Outcome::Moved);
+        EXPECT_EQ(g.Text(1, colQuantity), c.toQuantity);
+        EXPECT_EQ(g.Text(1, colPrice), c.toPrice);
+    }
+    // A doctor's line has no quantity and keeps none.
+    ChargeLineGrid& g = lines();
+    g.SetText(1, colDeptCode, "MD");
+    g.Row = 1;
+    g.Col = colAmount;
+    g.Enter("700");
+    EXPECT_EQ(g.Text(1, colQuantity), "");
+    EXPECT_EQ(g.Text(1, colPrice), "");
 }
 
 TEST_F(ChargeLines, TotalsCountCreditsAndPaymentsNegative) {

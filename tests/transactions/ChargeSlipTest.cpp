@@ -214,10 +214,13 @@ TEST_F(ChargeSlips, EscClosesTheAccountWindow) {
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST_F(ChargeSlips, ReprintPassesTheNumberAsTyped) {
+TEST_F(ChargeSlips, ReprintPrintsAFoundSlipAsTypedAndSaysWhenThereIsNone) {
+    db.Run("INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr) "
+           "VALUES ('P0000102', '100001', 'CS9', 'CS', 'CSR-01', 1, 80, 'D')");
     frmReprintSlip& w = frmReprintSlip::instance();
     scripted->onModal("frmReprintSlip", [&](QWidget*) {
-        for (const char* typed : {"PH1 ", "NOSUCH"}) {
+        EXPECT_TRUE(w.txtRefNum->text().isEmpty());
+        for (const char* typed : {"PH1 ", "NOSUCH", "CS9"}) {
             w.txtRefNum->setText(typed);
             w.optOptions_Click(0);
         }
@@ -231,11 +234,14 @@ TEST_F(ChargeSlips, ReprintPassesTheNumberAsTyped) {
     EXPECT_EQ(reports[0].values, (QVariantList{"PH1 ", "123 Demo Avenue"}));
     EXPECT_EQ(reports[0].caption, "Charge Slip");
     EXPECT_FALSE(reports[0].groupTree);
-    EXPECT_EQ(reports[1].values.value(0), "NOSUCH");
-    EXPECT_TRUE(sentLike("Billing..sp_VELK_SearchRefNum").isEmpty());  // the reprint does not ask first
+    EXPECT_EQ(reports[1].values.value(0), "CS9") << "an out-patient's slip";
+    const QStringList texts = messageTexts();
+    EXPECT_EQ(texts, QStringList{"Charge slip NOSUCH was not found."});
 
-    // Cancel closes it too.
+    // Cancel closes it too; the next opening starts with an empty number.
+    w.txtRefNum->setText("PH1");
     scripted->onModal("frmReprintSlip", [&](QWidget*) {
+        EXPECT_TRUE(w.txtRefNum->text().isEmpty());
         w.optOptions_Click(1);
         EXPECT_FALSE(w.isVisible());
     });

@@ -119,6 +119,42 @@ TEST_F(Consolidation, ConsolidateChecksTheVisitAndSendsItsUnpaidAmount) {
     EXPECT_EQ(scripted->lastMessage().text, "An error occurred while consolidating the patients");
 }
 
+TEST_F(Consolidation, TheVisitsBalanceMovesIntoTheAdmissionAndBackOnUnconsolidating) {
+    db.Run("INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate) "
+           "VALUES ('P0000102', '100001', 'MD', 'D001', 1, 250.5, 'P', '02/03/2026')");
+    db.Run("INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate) "
+           "VALUES ('P0000102', '100001', 'PY', NULL, 1, 100, 'C', '02/03/2026')");
+    // What is left to pay of a stay, and of one doctor's fee on it.
+    const auto owed = [this](const char* id, const char* source) {
+        return db.Execute(QString("SELECT Billing.dbo.fn_VELK_BillPart('%1', '%2', 'H') + Billing.dbo.fn_VELK_BillPart('%1', '%2', 'F')"
+                                  " - Billing.dbo.fn_VELK_BillPart('%1', '%2', 'M') - Billing.dbo.fn_VELK_BillPart('%1', '%2', 'P')")
+                              .arg(id, source))
+            .Fields(0)
+            .toDouble();
+    };
+    const auto fee = [this](const char* id) {
+        return db.Execute(QString("SELECT Billing.dbo.fn_VELK_DoctorFeeBalance('%1', 'D001')").arg(id)).Fields(0).toDouble();
+    };
+    const double admission = owed("26001", "I"), visit = owed("P0000102", "O"), admissionFee = fee("26001");
+    ASSERT_EQ(visit, 650.5);
+
+    frmConsolidation& w = load();
+    pickVisit("P0000102");
+    w.cmdSearch_Click();
+    scripted->pushAnswer(vbYes);
+    w.cmdOptions_Click(0);
+    ASSERT_EQ(scripted->lastMessage().text, "The patients In patient and out patient charges were successfully consolidated");
+    EXPECT_EQ(owed("P0000102", "O"), 0);
+    EXPECT_EQ(owed("26001", "I"), admission + visit);
+    EXPECT_EQ(fee("26001"), admissionFee + 250.5) << "the fee stays its doctor's";
+    EXPECT_EQ(fee("P0000102"), 0);
+
+    db.Execute("Billing..sp_BILLING_UnConsolidate '26001', '100001', 'E042'");
+    EXPECT_EQ(owed("P0000102", "O"), visit);
+    EXPECT_EQ(owed("26001", "I"), admission);
+    EXPECT_TRUE(db.Execute("Billing..sp_Billing_CheckIfConsolidated '26001'").Eof());
+}
+
 TEST_F(Consolidation, ZeroAmountsAndAnUnopenedAdmissionAreRefused) {
     frmConsolidation& w = load();
     w.txtOPDID->setText("P0000101");

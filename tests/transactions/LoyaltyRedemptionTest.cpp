@@ -137,14 +137,20 @@ TEST_F(LoyaltyRedemption, AcceptedPointsPostTheCreditAndTheProgramsDeductionToge
         d.cmdAccept_Click();
     }));
     const QStringList log = db.Log();
-    const QString credit = "BILLING..sp_VELK_SaveCharges 'I','26001','100001','','DL','D001','1','345.00','E042','301','C','',''";
+    // The credit takes the next charge-slip number as its reference.
+    const QString credit = "BILLING..sp_VELK_SaveCharges 'I','26001','100001','C1AR','DL','D001','1','345.00','E042','301','C','',''";
     const QString deduction = "BILLING..spDoctors_LoyaltyRedeem 'D001','26001','I','','',345.00,0.00";
     const int begin = int(log.indexOf("BEGIN TRANSACTION"));
+    const int posted = int(log.indexOf(credit));
+    ASSERT_GT(posted, begin);
     ASSERT_GE(begin, 0);
-    EXPECT_EQ(log.mid(begin + 2, 3), (QStringList{credit, deduction, "COMMIT TRANSACTION"}));
+    EXPECT_EQ(log.mid(posted, 3), (QStringList{credit, deduction, "COMMIT TRANSACTION"}));
+    EXPECT_EQ(log.mid(begin, posted - begin).filter("COMMIT").size(), 0) << "the number is taken in the same transaction";
+    EXPECT_EQ(db.Scalar("SELECT RefNum FROM Billing..tbBillDailyBill WHERE RevenueID = 'DL' AND DrCr = 'C' AND RoomID = '301'").toString(), "C1AR");
     EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbBillDailyBill WHERE RevenueID = 'DL' AND DrCr = 'C' AND RoomID = '301'").toDouble(), 345);
     EXPECT_EQ(doctorPoints(), 155);
-    EXPECT_TRUE(scripted->messages().isEmpty());
+    EXPECT_EQ(messageTexts(), QStringList{"Points successfully redeemed. Reference number: C1AR"});
+    EXPECT_EQ(scripted->lastMessage().icon(), vbInformation);
 
     // The patients' card: its holder from the master file, and its own deduction statement.
     db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'DL'");
@@ -160,7 +166,7 @@ TEST_F(LoyaltyRedemption, AcceptedPointsPostTheCreditAndTheProgramsDeductionToge
         d.cmdAccept_Click();
     }));
     EXPECT_EQ(sentLike("BILLING..sp_VELK_SaveCharges"),
-              QStringList{"BILLING..sp_VELK_SaveCharges 'I','26001','100001','','ZW','','1','200.00','E042','301','C','',''"});
+              QStringList{"BILLING..sp_VELK_SaveCharges 'I','26001','100001','C2AR','ZW','','1','200.00','E042','301','C','',''"});
     EXPECT_EQ(sentLike("BILLING..spCash_Insert_CardTransaction_Deduct"),
               QStringList{"BILLING..spCash_Insert_CardTransaction_Deduct '100001','26001','E042','26001','100001',200.00"});
     EXPECT_EQ(db.Scalar("SELECT Sum(Points) FROM Billing..CardTransaction WHERE CardNumber = '100001'").toDouble(), 50);

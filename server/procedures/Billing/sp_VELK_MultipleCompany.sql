@@ -43,4 +43,7 @@ BEGIN
         @HospBillPrimary, @HospBill1, @HospBill2, @HospBill3, @HospBill4, @HospBill5,
         @ProfFeePrimary, @ProfFee1, @ProfFee2, @ProfFee3, @ProfFee4, @ProfFee5)
     UPDATE tbVelkMaster SET isMultiple = 1 WHERE IDNum = @IDNum
+    -- The admission's own mark is what the statement and the account-number update read.
+    UPDATE Patient_Data..tbPatient SET isMultiple = 1 WHERE IDNum = @IDNum
+    UPDATE Patient_Data..tbOutPatient SET isMultiple = 1 WHERE IDNum = @IDNum
 END

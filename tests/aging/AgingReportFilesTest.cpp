@@ -31,7 +31,8 @@ const Totals kNoFees = {{"0-30", 16071.5}, {"31-60", 4500}, {"61-90", 4000}, {"9
 const Totals kWithFees = {{"0-30", 18171.5}, {"31-60", 4700}, {"61-90", 4100}, {"91-120", 5100}, {"Over 120", 6100}, {"Balance", 38171.5}};
 
 const FileCase kFiles[] = {
-    {"AgingWAdd_Ver2", {kFrom, kEnd, kAddr, "", "", "0", "0", "0"}, 10, {"A0030", "AGED121, PATIENT X", "Grand Total"}, {"ELM ST."}, kNoFees},
+    // The address column is always filled, whatever the window's address flag.
+    {"AgingWAdd_Ver2", {kFrom, kEnd, kAddr, "", "", "0", "0", "0"}, 10, {"A0030", "AGED121, PATIENT X", "Grand Total", "121 ELM ST. SAN ROQUE"}, {}, kNoFees},
     {"AgingWAdd_Ver2", {kFrom, kEnd, kAddr, "", "", "0", "0", "1"}, 10, {"121 ELM ST. SAN ROQUE"}, {}, kNoFees},
     // RVW's old-format flag "2" adds the fees too.
     {"AgingWAdd_Ver2", {kFrom, kEnd, kAddr, "", "", "2", "0", "0"}, 9, {}, {"26001"}, kWithFees},

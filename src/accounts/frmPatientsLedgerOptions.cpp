@@ -98,19 +98,14 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
             opener->second(*this);
             ui().setHourglass(false);
             // What the ledger shows again once the window has closed.
-            switch (index) {
-            case 3: case 5: case 8:
-                // Entries, corrections, loyalty redemptions and refunds change the figures.
+            // Entries, corrections, loyalty redemptions and refunds change the figures; a
+            // refund and the windows that move lines change the ledger's list too.
+            if (index == 3 || index == 5 || index == 8) {
                 LoadConfinementBill();
                 LoadAccountSlots();
                 LoadReceivableInfo();
-                break;
-            case 5: case 11: case 14: case 15:
-                LoadLedger();
-                break;
-            default:
-                break;
             }
+            if (index == 5 || index == 11 || index == 14 || index == 15) LoadLedger();
             return;
         }
         switch (index) {

@@ -391,8 +391,16 @@ FN(fnScale) {
 
 // SUM and AVG with every amount added exactly: tsql_sum(x), tsql_avg(x, scale, truncate).
 // Whole numbers alone sum to a whole number. Both serve as window functions too.
+// SQLite gives an aggregate's state 8-byte aligned memory, while an __int128 wants 16: the
+// exact sum is copied in and out of plain bytes rather than used where it lies.
 struct ExactSum {
-    ExactNumber sum;
+    unsigned char sumBytes[sizeof(ExactNumber)];
+    ExactNumber sum() const {
+        ExactNumber n;
+        std::memcpy(static_cast<void*>(&n), sumBytes, sizeof n);
+        return n;
+    }
+    void setSum(const ExactNumber& n) { std::memcpy(sumBytes, static_cast<const void*>(&n), sizeof n); }
     qint64 count;
     double binary;  // the plain sum, for values beyond the exact range
     int avgScale, avgTruncate;
@@ -416,7 +424,11 @@ static void sumStepOrInverse(sqlite3_context* ctx, int argc, sqlite3_value** arg
         st->inexact = true;
     }
     if (sqlite3_value_type(v) != SQLITE_INTEGER) st->real = true;
-    if (!st->inexact && !ExactNumber::add(st->sum, x, inverse, st->sum)) st->inexact = true;
+    if (!st->inexact) {
+        ExactNumber sum;
+        if (ExactNumber::add(st->sum(), x, inverse, sum)) st->setSum(sum);
+        else st->inexact = true;
+    }
     st->binary += inverse ? -sqlite3_value_double(v) : sqlite3_value_double(v);
     st->count += inverse ? -1 : 1;
 }
@@ -428,15 +440,15 @@ static void sumValue(sqlite3_context* ctx) {
     auto* st = static_cast<ExactSum*>(sqlite3_aggregate_context(ctx, 0));
     if (!st || st->count == 0) { sqlite3_result_null(ctx); return; }
     if (st->inexact) sqlite3_result_double(ctx, st->binary);
-    else if (!st->real && st->sum.fitsInt64()) sqlite3_result_int64(ctx, qint64(st->sum.m));
-    else resultExact(ctx, st->sum);
+    else if (const ExactNumber sum = st->sum(); !st->real && sum.fitsInt64()) sqlite3_result_int64(ctx, qint64(sum.m));
+    else resultExact(ctx, sum);
 }
 
 static void avgValue(sqlite3_context* ctx) {
     auto* st = static_cast<ExactSum*>(sqlite3_aggregate_context(ctx, 0));
     if (!st || st->count == 0) { sqlite3_result_null(ctx); return; }
     ExactNumber q;
-    if (!st->inexact && ExactNumber::divide(st->sum, ExactNumber::fromInt(st->count), st->avgScale, st->avgTruncate != 0, q))
+    if (!st->inexact && ExactNumber::divide(st->sum(), ExactNumber::fromInt(st->count), st->avgScale, st->avgTruncate != 0, q))
         resultExact(ctx, q);
     else
         sqlite3_result_double(ctx, st->binary / double(st->count));

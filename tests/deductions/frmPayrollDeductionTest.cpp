@@ -155,10 +155,10 @@ TEST_F(PayrollDeductionWindow, ARowIsEnteredThroughBothPickersAndSaved) {
                                         "Data has been successfully saved!|64|Notification"}));
         EXPECT_EQ(sent(), (QStringList{
                               "BEGIN TRANSACTION",
-                              "select 1 from Billing..tbPayrollDeduct where '01/15/2028' = DateStart and IDNum = '27001' and "
-                              "EmpNum = 'E1001' OR '01/15/2028' Between DateStart and DateEnd and IDNum = '27001' and EmpNum = "
-                              "'E1001' and (Select count(1) from Payroll..tbhsalarydeduction where IDnum= '27001' and "
-                              "empnum='E1001' and Payrolldate Between DateStart and DateEnd) < Payments",
+                              "select 1 from Billing..tbPayrollDeduct where IDNum = '27001' and EmpNum = 'E1001' and "
+                              "('01/15/2028' = DateStart OR (DateStart <= '01/15/2028' and DateEnd >= '01/15/2028' and "
+                              "(Select count(1) from Payroll..tbhsalarydeduction where IDnum= '27001' and "
+                              "empnum='E1001' and Payrolldate Between DateStart and DateEnd) < Payments))",
                               "BILLING..sp_Velk_SavePayrollDeduct  '27001', 'E1001', '604' ,  '01/15/2028', '01/15/2028' ,  "
                               "'100.00', '3', '33.33',  '01/15/2028', '01/15/2028',  'E042', 'DELA ROSA, MARIO','EMP001',"
                               "'DELA CRUZ, JUAN S', '" + gCurDate + "'",

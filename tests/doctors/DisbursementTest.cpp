@@ -614,6 +614,7 @@ TEST_F(DisbursementTest, AListPostsExactlyItsRowsAndTheUnpostingTakesThemBack) {
         const char* document;
     };
     const Case cases[] = {{"CH", false, "optCheck", "I261130CH"}, {"CD", true, "optCard", "I261130CD"}};
+    RegisterDoctors();  // the unposting routine
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         db.Run("DELETE FROM Billing..tbVelkDoctorsFeeCollected");

@@ -366,6 +366,7 @@ TEST_F(AllocationWindow, TheReceiptIsReadAgainInsideTheSave) {
 
 TEST_F(AllocationWindow, ARowTypedByHandPostsItsAmountPlusTaxAsItsFee) {
     db.Run("DELETE FROM Billing..tbBillDailyBill");
+    addFee("26100", "D002", "100");  // the fee the typed row pays in full
     openAllocation("P", [&](frmAllocationPayment& f) {
         ctlGrid* g = f.grdRevenueEntry;
         g->SetText(1, 1, "D002");

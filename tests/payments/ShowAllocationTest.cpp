@@ -67,10 +67,13 @@ TEST_F(ReceiptList, EveryActivationReadsTheReceiptsIntoEightColumns) {
         f.txtORNum->clear();
 
         // One sort order for every column, switched by each click.
+        // Amounts sort by value: 10000 stands above 2500 going down, below it going up.
+        f.lvwLookUp->header()->sectionClicked(5);
+        EXPECT_EQ(column(f.lvwLookUp, 0), QStringList({"OR300001", "OR300002"}));
         f.lvwLookUp->header()->sectionClicked(5);
         EXPECT_EQ(column(f.lvwLookUp, 0), QStringList({"OR300002", "OR300001"}));
         f.lvwLookUp->header()->sectionClicked(0);
-        EXPECT_EQ(column(f.lvwLookUp, 0), QStringList({"OR300001", "OR300002"}));
+        EXPECT_EQ(column(f.lvwLookUp, 0), QStringList({"OR300002", "OR300001"}));
 
         // A typed OR number narrows the list; a pasted apostrophe cannot change the statement.
         f.txtORNum->setText("OR'3");

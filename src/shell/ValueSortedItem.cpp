@@ -6,7 +6,30 @@
 
 namespace ar {
 
+namespace {
+
+// Amounts and dates begin with a digit, a sign, a bracket or a point: a name or a code that
+// begins with a letter is text without running the patterns.
+bool mayHoldValue(const QString& text) {
+    for (const QChar c : text) {
+        if (c.isSpace()) continue;
+        return c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('(') || c == QLatin1Char('.');
+    }
+    return false;
+}
+
+ValueSortedItem::SortKey readKey(const QString& text) {
+    using Key = ValueSortedItem::SortKey;
+    if (!mayHoldValue(text)) return {Key::Text, 0};
+    if (const auto date = SortDateOf(text)) return {Key::Date, *date};
+    if (const auto amount = SortAmountOf(text)) return {Key::Amount, *amount};
+    return {Key::Text, 0};
+}
+
+}  // namespace
+
 std::optional<double> SortAmountOf(const QString& text) {
+    if (!mayHoldValue(text)) return std::nullopt;
     static const QRegularExpression amount(QStringLiteral("^\\s*(-|\\()?\\s*(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d+)?\\)?\\s*$"));
     const QRegularExpressionMatch m = amount.match(text);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(4).isEmpty())) return std::nullopt;
@@ -19,6 +42,7 @@ std::optional<double> SortAmountOf(const QString& text) {
 }
 
 std::optional<double> SortDateOf(const QString& text) {
+    if (!mayHoldValue(text)) return std::nullopt;
     static const QRegularExpression date(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})(\\s+(.*))?$"));
     const QRegularExpressionMatch m = date.match(text);
     if (!m.hasMatch()) return std::nullopt;
@@ -38,15 +62,24 @@ std::optional<double> SortDateOf(const QString& text) {
     return double(QDateTime(day, time).toSecsSinceEpoch());
 }
 
+const ValueSortedItem::SortKey& ValueSortedItem::keyOf(int column) const {
+    if (column >= int(m_keys.size())) m_keys.resize(size_t(column) + 1);
+    SortKey& key = m_keys[size_t(column)];
+    if (key.kind == SortKey::Unread) key = readKey(text(column));
+    return key;
+}
+
+void ValueSortedItem::setData(int column, int role, const QVariant& value) {
+    if (column >= 0 && column < int(m_keys.size())) m_keys[size_t(column)] = {};
+    QTreeWidgetItem::setData(column, role, value);
+}
+
 bool ValueSortedItem::operator<(const QTreeWidgetItem& other) const {
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-    const QString mine = text(column);
-    const QString theirs = other.text(column);
-    for (const auto& valueOf : {SortDateOf, SortAmountOf}) {
-        const auto a = valueOf(mine);
-        const auto b = valueOf(theirs);
-        if (a && b) return *a < *b;
-    }
+    const SortKey& mine = keyOf(column);
+    const auto* sorted = dynamic_cast<const ValueSortedItem*>(&other);
+    const SortKey theirs = sorted ? sorted->keyOf(column) : readKey(other.text(column));
+    if (mine.kind == theirs.kind && mine.kind != SortKey::Text) return mine.value < theirs.value;
     return QTreeWidgetItem::operator<(other);
 }
 

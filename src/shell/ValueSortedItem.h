@@ -5,6 +5,7 @@
 #include <QTreeWidgetItem>
 
 #include <optional>
+#include <vector>
 
 namespace ar {
 
@@ -12,6 +13,19 @@ class ValueSortedItem : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem& other) const override;
+    void setData(int column, int role, const QVariant& value) override;
+
+    // What a cell sorts by: a date, an amount, or its text.
+    struct SortKey {
+        enum Kind : char { Unread, Text, Date, Amount } kind = Unread;
+        double value = 0;
+    };
+
+private:
+    // A sort compares each row many times: the key is read from the text once per cell and
+    // kept until the cell changes.
+    const SortKey& keyOf(int column) const;
+    mutable std::vector<SortKey> m_keys;
 };
 
 // What a cell's text sorts by: its amount ("1,234.50", "-5", "(5.00)"); its date and time

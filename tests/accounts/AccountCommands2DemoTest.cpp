@@ -5,6 +5,9 @@
 
 #include "platform/db/embedded/EmbeddedServer.h"
 
+#include <QHash>
+#include <QSet>
+
 using namespace ar;
 
 namespace {
@@ -62,3 +65,30 @@ TEST_F(AccountFilesDemo, TheCertificationsBillAddsUpToTheComponentsFigures) {
 }
 
 }  // namespace
+
+// The server's sums over the demo's ledgers are exact: each admission's balance is its lines
+// added in ten-thousandths, and a balance of zero is found by "= 0", as the transfer and
+// fully-paid look-ups ask for it.
+TEST_F(AccountFilesDemo, EveryLedgerSumIsItsLinesAddedExactly) {
+    const QString lines = "SELECT IDNum, DrCr, Amount FROM Billing..tbBillDailyBill "
+                          "UNION ALL SELECT IDNum, DrCr, Amount FROM Billing..tbBillOPDailyOut";
+    QHash<QString, qint64> exact;
+    for (Recordset r = demo->Execute(lines); !r.Eof(); r.MoveNext()) {
+        const qint64 units = qRound64(r.Fields("Amount").toDouble() * 10000);
+        exact[r.Text("IDNum")] += r.Text("DrCr") == "C" ? -units : units;
+    }
+    ASSERT_GT(exact.size(), 10);
+    const QString balance = "Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END)";
+    QSet<QString> closed;
+    for (Recordset r = demo->Execute("SELECT l.IDNum, " + balance + " AS Balance FROM (" + lines + ") l GROUP BY l.IDNum");
+         !r.Eof(); r.MoveNext()) {
+        const QString id = r.Text("IDNum");
+        EXPECT_EQ(qRound64(r.Fields("Balance").toDouble() * 10000), exact.value(id)) << id.toStdString();
+        if (exact.value(id) == 0) closed << id;
+    }
+    QSet<QString> found;
+    for (Recordset r = demo->Execute("SELECT l.IDNum FROM (" + lines + ") l GROUP BY l.IDNum HAVING " + balance + " = 0");
+         !r.Eof(); r.MoveNext())
+        found << r.Text("IDNum");
+    EXPECT_EQ(found, closed);
+}

@@ -47,3 +47,16 @@ TEST(ValueSortedItem, TheClickedColumnDecides) {
     const QList<QStringList> rows{{"B", "1,000.00"}, {"A", "200.00"}, {"C", "30.00"}};
     EXPECT_EQ(sortedColumn(rows, 1), QStringList({"30.00", "200.00", "1,000.00"}));
 }
+
+TEST(ValueSortedItem, ACellChangedAfterASortSortsByItsNewText) {
+    QTreeWidget list;
+    list.setColumnCount(1);
+    auto* changed = new ValueSortedItem(QStringList{"1,000.00"});
+    list.addTopLevelItems({changed, new ValueSortedItem(QStringList{"200.00"}), new ValueSortedItem(QStringList{"BALANCE"})});
+    list.sortItems(0, Qt::AscendingOrder);
+    EXPECT_EQ(list.topLevelItem(1), changed);
+    changed->setText(0, "5.00");
+    list.sortItems(0, Qt::AscendingOrder);
+    EXPECT_EQ(list.topLevelItem(0), changed);
+    EXPECT_EQ(list.topLevelItem(2)->text(0), "BALANCE");
+}

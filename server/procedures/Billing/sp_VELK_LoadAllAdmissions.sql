@@ -19,35 +19,35 @@ BEGIN
     DECLARE @LastLike varchar(210)
     DECLARE @FirstLike varchar(210)
     DECLARE @MiddleLike varchar(210)
-    SET @Name = LTrim(RTrim(IsNull(@Name, '')))
-    SET @HospNum = LTrim(RTrim(IsNull(@HospNum, '')))
-    SET @IDNum = LTrim(RTrim(IsNull(@IDNum, '')))
-    -- The name is "Last, First, Middle"; each part given matches from its start.
-    SET @Last = @Name
-    SET @First = ''
-    SET @Middle = ''
-    SET @At = CharIndex(',', @Name)
-    IF @At > 0
+    -- One statement for the texts: a search by number runs only this and its select.
+    SELECT @Name = LTrim(RTrim(IsNull(@Name, ''))), @HospNum = LTrim(RTrim(IsNull(@HospNum, ''))),
+        @IDNum = LTrim(RTrim(IsNull(@IDNum, ''))), @Last = LTrim(RTrim(IsNull(@Name, ''))), @First = '', @Middle = ''
+    IF @Name <> ''
     BEGIN
-        SET @Last = RTrim(Left(@Name, @At - 1))
-        SET @Rest = LTrim(SubString(@Name, @At + 1, 100))
-        SET @At = CharIndex(',', @Rest)
+        -- The name is "Last, First, Middle"; each part given matches from its start.
+        SET @At = CharIndex(',', @Name)
         IF @At > 0
         BEGIN
-            SET @First = RTrim(Left(@Rest, @At - 1))
-            SET @Middle = LTrim(RTrim(SubString(@Rest, @At + 1, 100)))
+            SET @Last = RTrim(Left(@Name, @At - 1))
+            SET @Rest = LTrim(SubString(@Name, @At + 1, 100))
+            SET @At = CharIndex(',', @Rest)
+            IF @At > 0
+            BEGIN
+                SET @First = RTrim(Left(@Rest, @At - 1))
+                SET @Middle = LTrim(RTrim(SubString(@Rest, @At + 1, 100)))
+            END
+            ELSE
+                SET @First = @Rest
         END
-        ELSE
-            SET @First = @Rest
+        -- A typed %, _ or [ is part of the name, not a wildcard.
+        SET @LastLike = Replace(Replace(Replace(Replace(@Last, '\', '\\'), '%', '\%'), '_', '\_'), '[', '\[') + '%'
+        SET @FirstLike = Replace(Replace(Replace(Replace(@First, '\', '\\'), '%', '\%'), '_', '\_'), '[', '\[') + '%'
+        SET @MiddleLike = Replace(Replace(Replace(Replace(@Middle, '\', '\\'), '%', '\%'), '_', '\_'), '[', '\[') + '%'
+        -- Every last name that begins with @Last sorts from @Last up to (not including) the
+        -- text whose last letter is the next one: a range the last-name index serves.
+        IF @Last <> ''
+            SET @LastHigh = Lower(Left(@Last, Len(@Last) - 1)) + Char(Ascii(Lower(Right(@Last, 1))) + 1)
     END
-    -- A typed %, _ or [ is part of the name, not a wildcard.
-    SET @LastLike = Replace(Replace(Replace(Replace(@Last, '\', '\\'), '%', '\%'), '_', '\_'), '[', '\[') + '%'
-    SET @FirstLike = Replace(Replace(Replace(Replace(@First, '\', '\\'), '%', '\%'), '_', '\_'), '[', '\[') + '%'
-    SET @MiddleLike = Replace(Replace(Replace(Replace(@Middle, '\', '\\'), '%', '\%'), '_', '\_'), '[', '\[') + '%'
-    -- Every last name that begins with @Last sorts from @Last up to (not including) the text
-    -- whose last letter is the next one: a range the last-name index serves.
-    IF @Last <> ''
-        SET @LastHigh = Lower(Left(@Last, Len(@Last) - 1)) + Char(Ascii(Lower(Right(@Last, 1))) + 1)
     -- The most selective text given picks the index; the others narrow the rows.
     IF @IDNum <> ''
         SELECT P.HospNum, P.IDNum, M.LastName, M.FirstName, M.MiddleName, P.AdmDate, P.DcrDate AS dcrDate,

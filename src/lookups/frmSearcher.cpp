@@ -271,6 +271,11 @@ frmSearcher::frmSearcher() {
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
     pbProgress->setTextVisible(false);
     pbProgress->setFixedHeight(6);
+    // The bar keeps its place while hidden: showing it for a search must not lay out and
+    // repaint the whole window.
+    QSizePolicy barPolicy = pbProgress->sizePolicy();
+    barPolicy.setRetainSizeWhenHidden(true);
+    pbProgress->setSizePolicy(barPolicy);
     pbProgress->setVisible(false);
     bar->addWidget(Label1, 0, 0);
     bar->addWidget(cboSearch, 0, 1);
@@ -527,7 +532,11 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
             return;
         }
         lvwLookUp->setEnabled(true);
+        // The old rows go first, so the new columns are not fitted to them.
+        lvwLookUp->setUpdatesEnabled(false);
+        lvwLookUp->clear();
         BuildListColumns();
+        lvwLookUp->setUpdatesEnabled(true);
         found = !rs.Eof();
         if (!found) {
             lvwLookUp->clear();

@@ -154,6 +154,12 @@ void frmStatementOfAccountOptions::buildWindow() {
         // (255 characters), and a name such as O'NEIL keeps its apostrophe.
         txtFooter[size_t(i)]->setMaxLength(kFooterLength);
         KeepApostrophes(txtFooter[size_t(i)]);
+        // Characters typed or pasted beyond what the line holds are not dropped without a word.
+        connect(txtFooter[size_t(i)], &QLineEdit::inputRejected, this, [this, i] {
+            ui().MsgBox(QStringLiteral("Footer line %1 holds at most %2 characters.").arg(i + 1).arg(kFooterLength),
+                        vbExclamation);
+            txtFooter[size_t(i)]->setFocus();
+        });
         lblUser[size_t(i)] = new QLabel;
         lblUser[size_t(i)]->setObjectName(QStringLiteral("lblUser_%1").arg(i));
         footerGrid->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1)), row, column);

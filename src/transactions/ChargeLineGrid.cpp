@@ -20,6 +20,30 @@ namespace {
 
 QString PatientTypeOf(const QString& admissionNumber) { return vb::IsNumeric(admissionNumber) ? "I" : "O"; }
 
+struct SlipRemainder {
+    double quantity = 0;
+    double amount = 0;
+};
+
+// What is still posted of one item of a charge slip: its lines less the corrections already
+// made of it. A correction is saved with its quantity as typed and the amount negated,
+// reversals of other kinds with both negated, so a negative amount takes its units back
+// whatever the sign of its quantity.
+SlipRemainder RemainingOnSlip(const QString& admissionNumber, const QString& refNum, const QString& revenueID,
+                              const QString& itemID) {
+    const QString table = PatientTypeOf(admissionNumber) == QLatin1String("I") ? "Billing..tbBillDailyBill"
+                                                                              : "Billing..tbBillOPDailyOut";
+    Recordset rs = SQLConnection()->Execute(
+        "Select IsNull(Sum(Amount), 0) as Amount, "
+        "IsNull(Sum(Case When (Amount < 0 And Quantity > 0) Or (Amount >= 0 And Quantity < 0) Then -Quantity "
+        "Else Quantity End), 0) as Quantity From " +
+        table + " Where IDNum = '" + EscapeQuotes(vb::Trim(admissionNumber)) + "' And IsNull(RefNum, '') = '" +
+        EscapeQuotes(refNum) + "' And RevenueID = '" + EscapeQuotes(revenueID) + "' And IsNull(ItemID, '') = '" +
+        EscapeQuotes(itemID) + "'");
+    if (rs.Eof()) return {};
+    return {rs.Fields("Quantity").toDouble(), rs.Fields("Amount").toDouble()};
+}
+
 }  // namespace
 
 bool IsExamSection(const QString& revenueCode) {
@@ -153,14 +177,26 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterDeptCode() {
                     vbCritical, QStringLiteral("Important!"));
         return Outcome::Stayed;
     }
+    // A line corrected before can be taken back only as far as it is still posted.
+    double quantity = rc.Quantity;
+    double amount = rc.Amount;
+    if (amount > 0) {
+        const SlipRemainder left = RemainingOnSlip(AdmissionNumber, rc.RefNum, dept, rc.ItemID);
+        if (left.amount <= 0) {
+            ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
+            return Outcome::Stayed;
+        }
+        quantity = qMin(quantity, qMax(left.quantity, 0.0));
+        amount = qMin(amount, left.amount);
+    }
     SetText(Row, colItemCode, rc.ItemID);
-    SetText(Row, colQuantity, vb::Format(QVariant(rc.Quantity)));
+    SetText(Row, colQuantity, vb::Format(QVariant(quantity)));
     SetText(Row, colPrice, MoneyText(rc.Amount / (rc.Quantity == 0 ? 1 : rc.Quantity)));
-    SetText(Row, colAmount, MoneyText(rc.Amount));
+    SetText(Row, colAmount, MoneyText(amount));
     SetText(Row, colDocNum, rc.RefNum);
     SetText(Row, colAccountNum, rc.AccountNum);
-    m_postedQuantity[size_t(Row)] = rc.Quantity;
-    m_postedAmount[size_t(Row)] = rc.Amount;
+    m_postedQuantity[size_t(Row)] = quantity;
+    m_postedAmount[size_t(Row)] = amount;
     ColumnLocked[colItemCode] = true;
     if (dept == QLatin1String("FP")) {
         Recordset rs = SQLConnection()->Execute("Billing..sp_Velk_GetDisbursementType '" + EscapeQuotes(AdmissionNumber) + "','" +

@@ -138,14 +138,27 @@ TEST_F(StatementDemo, APersonPrintsTheSummarizedAndDepartmentStatements) {
     EXPECT_EQ(s.subreports.value("MedicalFee").value(9).toDouble(), 0) << "the second account's own share";
 }
 
-// The running balance names each examination; an admission shared by two paying accounts
-// offers the multiple-company layouts.
+// The running balance names each examination and charge item (an item no master file names
+// keeps its code); an admission shared by two paying accounts offers the multiple-company
+// layouts.
 TEST_F(StatementDemo, TheRunningBalanceNamesItsItemsAndASharedAdmissionOffersTheMultipleLayouts) {
-    Recordset lines = demo->Execute("Billing..sp_VELK_RepSOALines '26090', 1");
-    QStringList laboratory;
-    for (; !lines.Eof(); lines.MoveNext())
-        if (lines.Text("RevenueID") == "LB") laboratory << lines.Text("Description");
-    EXPECT_EQ(laboratory, QStringList({"COMPLETE BLOOD COUNT"}));
+    const struct {
+        const char* admission;
+        const char* revenue;
+        QStringList descriptions;
+    } cases[] = {
+        {"26090", "LB", {"COMPLETE BLOOD COUNT"}},
+        {"26281", "LB", {"COMPLETE BLOOD COUNT", "FASTING BLOOD SUGAR"}},
+        {"26281", "PH", {"PARACETAMOL 500MG TAB"}},
+        {"26281", "CS", {"CS001"}},
+    };
+    for (const auto& c : cases) {
+        Recordset lines = demo->Execute(QStringLiteral("Billing..sp_VELK_RepSOALines '%1', 1").arg(c.admission));
+        QStringList descriptions;
+        for (; !lines.Eof(); lines.MoveNext())
+            if (lines.Text("RevenueID") == c.revenue) descriptions << lines.Text("Description");
+        EXPECT_EQ(descriptions, c.descriptions) << c.admission << " " << c.revenue;
+    }
 
     Soa& soa = open("100008", "26002");
     for (int option : {10, 14, 15}) EXPECT_TRUE(soa.optOptions[size_t(option)]->isEnabled()) << option;

@@ -256,6 +256,18 @@ TEST_F(StatementTest, AFooterLineKeepsEveryTypedCharacterUpToWhatIsStored) {
     EXPECT_EQ(line->maxLength(), 255);
     const QString full = QString(254, u'A') + "'";
     soa.txtFooter[1]->setText(full);
+    // What the line cannot hold is refused with a word, typed or pasted.
+    const QString limit = "Footer line %1 holds at most 255 characters.";
+    soa.txtFooter[1]->setFocus();
+    soa.txtFooter[1]->end(false);
+    QTest::keyClicks(soa.txtFooter[1], "x");
+    EXPECT_EQ(scripted->lastMessage().text, limit.arg(2));
+    EXPECT_EQ(soa.txtFooter[1]->text(), full);
+    scripted->clearMessages();
+    soa.txtFooter[2]->insert(QString(300, u'B'));
+    EXPECT_EQ(scripted->lastMessage().text, limit.arg(3));
+    EXPECT_EQ(soa.txtFooter[2]->text(), QString(255, u'B'));
+    soa.txtFooter[2]->clear();
     sent();
     soa.cmdOptions[2]->click();
     EXPECT_EQ(footerUpdates().value(0), "Billing..sp_VELK_UpdateFooterNew '26001','C/O O''NEIL','CLERK1','1'");

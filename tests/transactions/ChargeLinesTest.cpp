@@ -254,6 +254,49 @@ TEST_F(Corrections, APartialAmountTakesBackWhatItSaysAndIsPostedSo) {
     }
 }
 
+// A slip item corrected before is offered, and taken back, only as far as it is still
+// posted: once for one exam of two, then not at all.
+TEST_F(Corrections, AnItemCorrectedBeforeIsTakenBackOnlyAsFarAsItIsStillPosted) {
+    // The picker lists the posted line and its corrections: the posted one is chosen.
+    scripted->onModal("frmSearchPostedTransaction", [](QWidget* list) {
+        auto* grid = list->findChild<QTableWidget*>();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 4) && grid->item(r, 4)->text().toDouble() > 0) grid->setCurrentCell(r, 0);
+        QTest::keyClick(grid, Qt::Key_Return);
+    });
+    const struct {
+        const char* corrected;   // quantity and amount of the earlier correction
+        const char *quantity, *amount;
+    } cases[] = {
+        {"1, -275", "1", "275.00"},   // a correction of one exam, saved as typed
+        {"-1, -275", "1", "275.00"},  // a reversal that negates both
+        {"2, -550", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corrected);
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE Amount < 0");
+        db.Run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, "
+                              "Amount, TransDate, DrCr, AccountNum) VALUES ('26001', '100001', 'C12AR', 'LB', 'LB001', %1, "
+                              "'03/05/2026', 'D', 'HMO001')")
+                   .arg(c.corrected));
+        scripted->clearMessages();
+        ChargeLineGrid& g = lines("26001", "Transaction Correction Entry");
+        if (!c.amount) {
+            // Nothing is left to take back.
+            EXPECT_EQ(enter(g, "LB"), Outcome::Stayed);
+            EXPECT_EQ(scripted->lastMessage().text, "Sorry you are not allowed to cancel more than you have posted!");
+            continue;
+        }
+        ASSERT_EQ(enter(g, "LB"), Outcome::Moved);
+        EXPECT_EQ(cells(g, 1), (QStringList{"LB", "LB001", "C12AR", "LABORATORY", "275.00", c.quantity, c.amount, "HMO001"}));
+        EXPECT_EQ(g.Enter("550"), Outcome::Stayed);
+        EXPECT_EQ(scripted->lastMessage().text, "Sorry you are not allowed to cancel more than you have posted!");
+        g.Col = colQuantity;
+        EXPECT_EQ(g.Enter("2"), Outcome::Stayed);
+        EXPECT_EQ(g.Enter("1"), Outcome::Moved);
+    }
+}
+
 TEST_F(ChargeLines, AnAmountTypedOverPriceTimesQuantityKeepsTheLineWhole) {
     const struct {
         const char *price, *quantity, *typed, *toQuantity, *toPrice;

@@ -14,8 +14,11 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <cmath>
 
@@ -50,6 +53,11 @@ void SetUpRentalList(ctlGrid* grid, const QList<RentalColumn>& columns) {
         grid->SetColumnLock(c, !column.editable);
         grid->SetColumnFilter(c, column.filter);
     }
+    // Wide enough that every column shows whole, the last ones too, without scrolling
+    // sideways: a window narrower than its list grows to it.
+    QTableView* view = grid->grdGrid;
+    grid->setMinimumWidth(view->horizontalHeader()->length() + view->verticalHeader()->width() +
+                          view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth());
     // Each opening starts from an empty list.
     EmptyRentalList(grid);
 }

@@ -13,9 +13,12 @@
 #include "shell/ctlGrid.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -202,6 +205,42 @@ TEST_F(RentalWindows, EveryListedBalanceIsReAssessedAndListedOnce) {
         EXPECT_EQ(w.grdBalances->Rows(), 4);
         EXPECT_EQ(w.grdBalances->GetText(1, 10), "300.00");
     });
+}
+
+// Balances keep their centavos, in the list and in what is re-assessed: a rental paid in
+// part by a receipt, and electricity and other charges left open beside a paid rental.
+TEST_F(RentalWindows, BalancesAreListedAndReAssessedToTheCentavo) {
+    line("D002", "D0021026R", "28", "10/31/2026", 9500.50);
+    line("D002", "D0021026R", "WT", "10/31/2026", 475.03);
+    db.Run("INSERT INTO Billing..tbCashAssessPayment (AssessID, Refnum, RevenueID, ORNumber, Amount) SELECT AssessID, Refnum, "
+           "RevenueID, 'OR3', 4000 FROM Billing..tbCashassessment WHERE Refnum = 'D0021026R' AND RevenueID = '28'");
+    line("D003", "D0031026R", "28", "10/31/2026", 8500, "'OR1'", "'1'");
+    line("D003", "D0031026R", "13", "10/31/2026", 1912.50);
+    line("D003", "D0031026R", "MC", "10/31/2026", 250.25);
+    open<frmRentals>("frmRentals", mnuElectric2_Click, [&](frmRentals& w) {
+        period(w.dtpPeriod, QDate(2026, 11, 1), QDate(2026, 11, 30));
+        w.cmdGenerate_Click();
+        ASSERT_EQ(w.grdBalances->Rows(), 3);
+        // Total, payment, rental, light, misc., and the three balances.
+        const struct {
+            int row;
+            QStringList figures;
+        } listed[] = {
+            {1, {"9,025.47", "4,000.00", "9,500.50", "0.00", "0.00", "5,025.47", "0.00", "0.00"}},
+            {2, {"10,662.75", "8,500.00", "8,500.00", "1,912.50", "250.25", "0.00", "1,912.50", "250.25"}},
+        };
+        const int columns[] = {3, 5, 6, 7, 8, 9, 10, 11};
+        for (const auto& l : listed)
+            for (int k = 0; k < 8; ++k) EXPECT_EQ(w.grdBalances->GetText(l.row, columns[k]), l.figures[k]) << l.row << " " << columns[k];
+        db.ClearLog();
+        w.fltReAssess_Click();
+    });
+    const QStringList re = sentWith("sp_Velk_SaveReAssessBill");
+    ASSERT_EQ(re.size(), 3);
+    EXPECT_TRUE(re[0].endsWith("'28', '11/30/2026', 'E042', 5025.47")) << re[0].toStdString();
+    EXPECT_TRUE(re[1].endsWith("'13', '11/30/2026', 'E042', 1912.5")) << re[1].toStdString();
+    EXPECT_TRUE(re[2].endsWith("'MC', '11/30/2026', 'E042', 250.25")) << re[2].toStdString();
+    EXPECT_EQ(lines("TransDate = '11/30/2026' AND Amount IN (5025.47, 1912.5, 250.25)"), 3);
 }
 
 TEST_F(RentalWindows, AnEmptyListOrAFailingLineKeepsTheWindowAndRecordsNothing) {
@@ -393,6 +432,22 @@ TEST_F(RentalWindows, ThePaymentWindowsTwoModes) {
         w.txtORNumber->setText("NONE");
         w.LoadORAmount();
         EXPECT_EQ(w.txtORAmount->text(), "0");
+    });
+}
+
+// The list of an assessment's lines shows every column whole, what was paid and what is
+// still owing last, without scrolling sideways.
+TEST_F(RentalWindows, ThePaymentListShowsEveryColumn) {
+    line("D002", "A1", "28", "12/01/2026", 8500);
+    line("D002", "A1", "WT", "12/01/2026", 425);
+    open<frmPayment>("frmPayment", mnuPayment_Click, [&](frmPayment& w) {
+        w.txtAssessmentNum->setText("A1");
+        w.LoadGridData();
+        QApplication::processEvents();
+        QTableView* view = w.grdCharges->grdGrid;
+        EXPECT_EQ(w.grdCharges->GetText(0, 8), "Balance");
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GE(view->viewport()->width(), view->horizontalHeader()->length());
     });
 }
 

@@ -143,6 +143,9 @@ void frmStatementOfAccountOptions::PrintHMODetailed(bool printDirectly) {
     OpenReportFile(StatementReportFile(kStatementLayouts[17], gReportFolder, m_admissionNumber),
                    HMODetailedList(statementValues(QStringLiteral("N")), companies(), shares, gBreakdownAccountNum,
                                    gBreakdownAccountName));
+    // The shares handed over leave out the account whose statement this is; every paying
+    // account prints with its whole share from the stored partition.
+    subreportOfAdmission("PartitionCharges", m_admissionNumber);
     ui().setHourglass(false);
     ShowReport(false, QStringLiteral("Statement Of Account Patients Ledger"), printDirectly, true);
 }

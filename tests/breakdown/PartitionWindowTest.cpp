@@ -81,6 +81,28 @@ INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Primary
     EXPECT_EQ(db.Scalar("SELECT Section FROM Billing..tbBillSOASummary WHERE IDNum = '26050' AND RevenueID = 'CP'").toString(), "HB");
 }
 
+TEST_F(BreakdownTest, TheSummarizedStatementTakesOffOnlyTheHMOsShareOfASplitLine) {
+    // The partition window stores each line whole with the HMO's share beside it; the per-item
+    // summary stores only what an account takes.
+    db.Run("Billing..sp_BILLING_SaveHMO '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, 6500, 0, 'D', 'H', 0, '1'");
+    db.Run("Billing..sp_BILLING_SaveHMO '26050', 'MD', 'D001', 'DR. SANTIAGO, RAMON', 3000, 0, 0, 3000, 0, 'P', 'F', 0");
+    db.Run("INSERT INTO Billing..tbBillHMOCharges (IDNum, AccountNum, RevenueID, ItemID, Amount) VALUES ('26050', 'HMO001', 'LB', 'CBC', 200)");
+    db.Run("Billing..sp_VELK_LoadSOA '26050', '', 'Y', 'E042'");
+    const struct {
+        const char* revenue;
+        double hmo, balance;
+    } cases[] = {
+        {"RM", 2500, 6500},  // the share, not the 9,000 charge
+        {"MD", 0, 4500},     // a fee the HMO takes nothing of stays owing: 5,000 less the 500 credited
+        {"LB", 200, 150},
+    };
+    for (const auto& c : cases) {
+        const QString where = QStringLiteral(" FROM Billing..tbBillSOASummary WHERE IDNum = '26050' AND RevenueID = '%1'").arg(c.revenue);
+        EXPECT_DOUBLE_EQ(db.Scalar("SELECT HMO" + where).toDouble(), c.hmo) << c.revenue;
+        EXPECT_DOUBLE_EQ(db.Scalar("SELECT Balance" + where).toDouble(), c.balance) << c.revenue;
+    }
+}
+
 // Rows as the loader receives them, for what it makes of their order.
 struct LoadCase {
     const char* name;

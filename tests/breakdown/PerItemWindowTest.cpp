@@ -172,6 +172,22 @@ TEST_F(PerItemTest, LoadsTheItemsAndFeesOfTheChosenAccount) {
     });
 }
 
+TEST_F(PerItemTest, WhatAnAllocationSettledOnAFeeCountsAsItsPayment) {
+    // A receipt paid part of D001's fee: the payment, the tax kept and the discount booked to him.
+    db.Run(R"(
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) VALUES ('26050', '100001', 'OR1', 'FP', 'D001', 1000, 'P');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) VALUES ('26050', '100001', 'OR1', '66', 'D001', 20, 'P');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) VALUES ('26050', '100001', 'OR1', 'FD', 'D001', 30, 'P');
+)");
+    showMedicard("100.00");
+    openPerItem([&](PerItem& w) {
+        EXPECT_EQ(gridRows(w.grdProfFee), QStringList({"MD|DR. SANTIAGO, RAMON|||3000.00|1050.00|0.00|0.00|0.00|1950.00|D001|P|F",
+                                                       "MD|DR. AQUINO, TERESA|||2000.00|500.00|0.00|0.00|0.00|1500.00|D002|P|F"}));
+    });
+    // What the fee lines leave owing is the ledger's professional-fee balance.
+    EXPECT_DOUBLE_EQ(db.Scalar("SELECT Billing.dbo.fn_VELK_MedicalFee('26050')").toDouble(), 1950.0 + 1500.0);
+}
+
 TEST_F(PerItemTest, AnAccountListingFewerItemsLeavesNoRowOfAnother) {
     db.Define("Billing", "CREATE PROCEDURE sp_BILLING_LoadHospCharges_Columns_PerItem_TEMP @IDNum varchar(10), @AccountNum varchar(20) AS BEGIN "
                          "SELECT x.RevenueID, 'DEPT' AS Description, x.ItemID, x.ItemID AS ItemDesc, 100 AS Amount, 0 AS Discount, 0 AS PHIC, "

@@ -325,6 +325,7 @@ TEST_F(FormatTest, HMODetailedPrintsOnlyWhatTheBreakdownAsksFor) {
     EXPECT_EQ(s.values[1], "CO0101");
     EXPECT_EQ(s.values[18], "BATANGAS POWER CORP.");
     EXPECT_EQ(s.values[25].toDouble(), 0) << "one account: the breakdown's account is the one chosen";
+    EXPECT_EQ(s.subreports.value("PartitionCharges"), QVariantList{"26001"}) << "every paying account prints with its share";
 
     // Print: once to the printer, no viewer.
     soa.optOptions[17]->setChecked(true);

@@ -2,7 +2,9 @@
 -- tbBillSOASummary of the admission and user are replaced by one row per revenue code of its
 -- charge lines, up to the discharge day when @Complete is not 'Y'. The fee payments,
 -- discounts and withholding taxes ("FP", "FD", "66") stand under the professional fees. @WithHMO and @WithPHIC
--- say whether the HMO charges and the PHIC parts of the discount details are taken off.
+-- say whether the HMO charges and the PHIC parts of the discount details are taken off. A
+-- line that the partition windows split carries the whole charge in Amount and the HMO's share
+-- in HMO: only the share is the HMO's; a line without a share column is the account's share.
 CREATE PROCEDURE sp_VELK_FillSOASummary
     @IDNum varchar(10),
     @Complete varchar(1),
@@ -40,7 +42,7 @@ BEGIN
           LEFT OUTER JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
           WHERE l.TransDate < @Until OR l.TransDate IS NULL
           GROUP BY l.RevenueID) g
-    LEFT OUTER JOIN (SELECT RevenueID, Sum(IsNull(Amount, 0)) AS HMO FROM tbBillHMOCharges WHERE IDNum = @IDNum
+    LEFT OUTER JOIN (SELECT RevenueID, Sum(IsNull(IsNull(HMO, Amount), 0)) AS HMO FROM tbBillHMOCharges WHERE IDNum = @IDNum
                      GROUP BY RevenueID) h ON h.RevenueID = g.RevenueID
     LEFT OUTER JOIN (SELECT RevenueID, Sum(IsNull(PHIC, 0)) AS PHIC FROM tbBillDiscountDetails WHERE IDNum = @IDNum
                      GROUP BY RevenueID) p ON p.RevenueID = g.RevenueID

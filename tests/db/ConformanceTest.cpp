@@ -425,6 +425,16 @@ TEST_F(ConformanceTest, ATableCannotTakeAViewsName) {
     EXPECT_EQ(error("CREATE TABLE vwConfCodes (X int)"), "There is already an object named 'vwConfCodes' in the database.");
 }
 
+// A view's computed amount summed through a CASE whose other result is a plain 0 keeps its
+// centavos: the 0 does not make the result a whole number. (A view's computed column has no
+// declared type here, so the value comes back as a number of unknown type, exact.)
+TEST_F(ConformanceTest, ACaseOverAViewsAmountKeepsItsCentavos) {
+    db.Run("CREATE VIEW vwConfOwed AS SELECT Code, Kind, Amount - 0.05 AS Owed FROM tbConfAmount");
+    EXPECT_DOUBLE_EQ(db.Scalar("SELECT SUM(CASE WHEN Kind = 'IPD' THEN Owed ELSE 0 END) FROM vwConfOwed").toDouble(), 200.1);
+    EXPECT_DOUBLE_EQ(db.Scalar("SELECT CASE WHEN Kind = 'IPD' THEN Owed ELSE 0 END FROM vwConfOwed WHERE Code = 'A1'").toDouble(), 199.95);
+    EXPECT_DOUBLE_EQ(db.Scalar("SELECT CASE WHEN Kind = 'IPD' THEN Owed ELSE NULL END FROM vwConfOwed WHERE Code = 'A1'").toDouble(), 199.95);
+}
+
 // Ledgers of ordinary cent amounts, each closed by one credit of its exact total: every
 // one is found paid by "= 0", none is left owing under "<> 0", also over a derived table.
 TEST_F(ConformanceTest, GeneratedLedgersClosedByOneCreditAreAllPaid) {

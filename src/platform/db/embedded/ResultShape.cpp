@@ -246,8 +246,11 @@ public:
             }
         }
         if (k.isWord("CASE")) {
-            // The results follow THEN and ELSE at this CASE's own level.
+            // The results follow THEN and ELSE at this CASE's own level. A result whose type
+            // is not known here (a view's column, say) leaves the CASE's type unknown too:
+            // typing it by its other results would cut "ELSE 0" money to whole numbers.
             QString out;
+            bool unknown = false;
             int depth = 0, caseDepth = 0;
             int start = -1;
             for (int j = b; j < e; ++j) {
@@ -261,12 +264,13 @@ public:
                 if (w.isWord("WHEN") || w.isWord("ELSE") || w.isWord("END") || w.isWord("THEN")) {
                     if (start >= 0) {
                         const QString part = type(start, j);
+                        if (part.isEmpty() && !(j == start + 1 && t[start].isWord("NULL"))) unknown = true;
                         out = out.isEmpty() ? part : (part.isEmpty() ? out : dominantType(out, part));
                     }
                     start = (w.isWord("THEN") || w.isWord("ELSE")) ? j + 1 : -1;
                 }
             }
-            return out;
+            return unknown ? QString() : out;
         }
         if (k.isName()) {
             QStringList parts;

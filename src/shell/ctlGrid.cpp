@@ -773,7 +773,10 @@ bool ctlGrid::filterEntryKey(QKeyEvent* key) {
     const QString typed = key->text();
     if (typed.isEmpty()) return false;
     QString kept;
-    bool hasPoint = txtEntry->text().contains(u'.');  // the whole text, selected or not
+    // A point already in the text counts unless it is selected, as the typing replaces it.
+    QString remaining = txtEntry->text();
+    if (txtEntry->hasSelectedText()) remaining.remove(txtEntry->selectionStart(), txtEntry->selectedText().size());
+    bool hasPoint = remaining.contains(u'.');
     for (const QChar ch : typed) {
         if (ch.unicode() <= 32 || !ch.isPrint()) {
             kept += ch;
@@ -939,6 +942,12 @@ bool ctlGrid::eventFilter(QObject* watched, QEvent* event) {
             m_nextCol = -1;
             txtEntry->selectAll();
             return false;
+        case QEvent::MouseButtonDblClick:
+            // The second click of the double-click that opened the box lands on the box
+            // itself: it selects the whole value, so that what is typed next replaces it
+            // rather than one word of it ("00" of "0.00").
+            txtEntry->selectAll();
+            return true;
         case QEvent::FocusOut: {
             if (!m_editing || m_internalFocus || m_validating) return false;
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

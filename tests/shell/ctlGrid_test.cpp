@@ -173,6 +173,52 @@ TEST(ctlGridEntry, NumbersAndDatesAreStoredInTheirFormat) {
     }
 }
 
+// A cell already holding an amount: the box opened on it by a double-click, by a click or
+// by typing on the current cell holds the value selected, so what is typed replaces it.
+TEST(ctlGridEntry, TheBoxOpenedOnAValueReplacesItWithWhatIsTyped) {
+    enum class Open { DoubleClick, Click, TypingOnTheGrid };
+    struct Case {
+        Open open;
+        QString typed;
+        QString stored;
+    };
+    const Case cases[] = {
+        {Open::DoubleClick, "2000", "2,000.00"},
+        {Open::DoubleClick, ".5", "0.50"},
+        {Open::Click, "2000", "2,000.00"},
+        {Open::TypingOnTheGrid, "2000", "2,000.00"},
+        {Open::TypingOnTheGrid, ".5", "0.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + " open " + std::to_string(int(c.open)));
+        Harness h;
+        h.grid->SetColumnFilter(2, ctlGrid::FilterSigned);
+        h.grid->SetText(1, 2, QStringLiteral("0.00"));
+        const QPoint rightPart = h.cellRect(1, 2).center() + QPoint(h.cellRect(1, 2).width() / 4, 0);
+        switch (c.open) {
+        case Open::DoubleClick:
+            // Qt sends the press, release and double-click; the double-click reaches the
+            // box that the first press opened over the cell.
+            QTest::mouseClick(h.grid->grdGrid->viewport(), Qt::LeftButton, {}, rightPart);
+            ASSERT_TRUE(h.editing(1, 2));
+            QTest::mouseDClick(h.grid->txtEntry, Qt::LeftButton, {}, h.grid->txtEntry->rect().center() + QPoint(h.grid->txtEntry->width() / 4, 0));
+            break;
+        case Open::Click:
+            h.click(1, 2);
+            break;
+        case Open::TypingOnTheGrid:
+            h.click(1, 1);
+            h.press(Qt::Key_Escape);
+            h.grid->SetCol(2);
+            h.grid->grdGrid->setFocus();
+            break;
+        }
+        h.type(c.typed);
+        h.press(Qt::Key_Return);
+        EXPECT_EQ(h.grid->GetText(1, 2), c.stored);
+    }
+}
+
 TEST(ctlGridEntry, KeyFiltersRefuseAndUpperCase) {
     struct Case {
         qint32 filter;

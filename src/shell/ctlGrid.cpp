@@ -1,5 +1,7 @@
 #include "shell/ctlGrid.h"
 #include "GridColumns.h"
+#include "NumberBox.h"
+#include "platform/ui/Ui.h"
 
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
@@ -635,6 +637,20 @@ ctlGrid::Commit ctlGrid::commitEntry() {
     if (m_validating) return Commit::Refused;
     const int row = m_editRow;
     const int col = m_editCol;
+    // A number column takes a number only: text pasted into it that is not one is refused
+    // here, naming the column, before the host could read it as 0.
+    const qint32 filter = m_filter[size_t(col)];
+    if (filter == FilterSigned || filter == FilterUnsigned) {
+        NumberRule rule;
+        rule.negativeAllowed = filter == FilterSigned;
+        const QString heading = m_model->text(0, col).trimmed();
+        const QString refusal = NumberRefusal(txtEntry->text(), heading.isEmpty() ? QStringLiteral("this column") : heading, rule);
+        if (!refusal.isEmpty()) {
+            QScopedValueRollback guard(m_validating, true);
+            ui().MsgBox(refusal, vbExclamation);
+            return m_editing ? Commit::Refused : Commit::Closed;
+        }
+    }
     if (!txtEntry->text().isEmpty() || m_blank[size_t(col)]) {
         bool cancel = false;
         {

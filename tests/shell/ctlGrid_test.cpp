@@ -3,6 +3,7 @@
 
 #include "platform/vb/VbError.h"
 #include "shell/Twips.h"
+#include "support/ScriptedUi.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -149,8 +150,6 @@ TEST(ctlGridEntry, NumbersAndDatesAreStoredInTheirFormat) {
         {ctlGrid::FilterUnsigned, "0.5", false, "0.50"},
         {ctlGrid::FilterSigned, "-3", false, "-3.00"},
         {ctlGrid::FilterUnsigned, "1234567", false, "1,234,567.00"},
-        {ctlGrid::FilterSigned, "abc", true, "abc"},  // not a number: kept as it came
-        {ctlGrid::FilterSigned, "1.2+3", false, "1.2+3"},
         {ctlGrid::FilterDate, "1/2/2024", false, "01/02/2024"},
         {ctlGrid::FilterDate, "12/31/99", false, "12/31/1999"},
         {ctlGrid::FilterDate, "13/45/2024", false, "13/45/2024"},
@@ -216,6 +215,44 @@ TEST(ctlGridEntry, TheBoxOpenedOnAValueReplacesItWithWhatIsTyped) {
         h.type(c.typed);
         h.press(Qt::Key_Return);
         EXPECT_EQ(h.grid->GetText(1, 2), c.stored);
+    }
+}
+
+// Text that is not a number, pasted into a number column, is refused with a message
+// naming the column; the box stays open with the text and nothing is stored as 0.
+TEST(ctlGridEntry, ANumberColumnRefusesWhatIsNotANumberNamingTheColumn) {
+    struct Case {
+        qint32 filter;
+        QString pasted;
+        QString message;  // empty: stored
+    };
+    const Case cases[] = {
+        {ctlGrid::FilterSigned, "abc", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterSigned, "1.2+3", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterUnsigned, "-5", "Col 2 cannot be less than zero!"},
+        {ctlGrid::FilterSigned, "-5", ""},
+        {ctlGrid::FilterUnsigned, "1,500.5", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        ar::ScriptedUi& ui = ar::ScriptedUi::install();
+        Harness h;
+        h.grid->SetColumnFilter(2, c.filter);
+        h.click(1, 2);
+        QApplication::clipboard()->setText(c.pasted);
+        h.press(Qt::Key_V, Qt::ControlModifier);
+        h.press(Qt::Key_Return);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(ui.messages().isEmpty());
+            EXPECT_EQ(h.validates, 1);
+            continue;
+        }
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_EQ(ui.messages().front().text, c.message);
+        EXPECT_EQ(h.validates, 0);  // the host never sees it
+        EXPECT_TRUE(h.editing(1, 2));
+        EXPECT_EQ(h.grid->TextEntry(), c.pasted);
+        EXPECT_EQ(h.grid->GetText(1, 2), QString());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTextEdit>
@@ -196,7 +197,32 @@ private:
     QPointer<QWidget> m_lastTarget;
 };
 
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || !button->hasFocus() || !button->isEnabled() || !button->isVisible()) return false;
+        if (key->isAutoRepeat()) return true;
+        button->click();
+        return true;
+    }
+};
+
 }  // namespace
+
+void InstallEnterPressesButtons() {
+    static QPointer<QObject> installed;
+    if (installed || !qApp) return;
+    installed = new EnterPressesButton(qApp);
+    qApp->installEventFilter(installed);
+}
 
 QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString& before) {
     QString out;
@@ -216,7 +242,10 @@ QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString&
     return out;
 }
 
-QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules) { return new KeyFilter(scope, rules); }
+QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules) {
+    InstallEnterPressesButtons();
+    return new KeyFilter(scope, rules);
+}
 
 void SelectAllText(QLineEdit* box) {
     box->setSelection(0, int(box->text().size()));

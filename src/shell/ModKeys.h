@@ -57,6 +57,11 @@ QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString&
 // lives as long as `scope` and is answered so that a caller may remove it earlier.
 QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules);
 
+// Enter or Return on a focused push button presses it, in every window of the program, as
+// Space and the mouse do (a plain window's buttons would ignore it). Installed once on the
+// application, by start-up and by InstallKeyFilter; further calls do nothing.
+void InstallEnterPressesButtons();
+
 // Selects the whole text of the box (the two names are one procedure).
 void SelectAllText(QLineEdit* box);
 void SelectTextBoxText(QLineEdit* box);

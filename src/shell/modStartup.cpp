@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "frmMain.h"
+#include "ModKeys.h"
 #include "platform/components/CreateObject.h"
 #include "platform/components/FileSystemObject.h"
 #include "platform/components/clsBilling.h"
@@ -79,6 +80,7 @@ QVariant GetNextLogSequence() {
 bool Main() {
     const QString loginDate = vb::CStr(QVariant(vb::Now()));
     const QString module = "LogIn (VELK):";
+    InstallEnterPressesButtons();
     try {
         gCurrentUser = CreateObject<clsCurrentUser>();
         gCodeSearch = CreateObject<clsCodeSearch>();

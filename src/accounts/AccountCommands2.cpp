@@ -10,6 +10,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
+#include "shell/ModKeys.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ bool FocusLeaveChecks::eventFilter(QObject* watched, QEvent* event) {
     auto* box = static_cast<QWidget*>(watched);
     const QWidget* next = QApplication::focusWidget();
     if (!m_window->isVisible() || !next || next->window() != box->window()) return false;
+    if (IsLeavingButton(next)) return false;  // Close and Cancel always leave
     if (!runCheck(it.value())) {
         m_running = true;
         box->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #include "shell/ctlGrid.h"
 #include "GridColumns.h"
+#include "ModKeys.h"
 #include "NumberBox.h"
 #include "platform/ui/Ui.h"
 
@@ -970,6 +971,12 @@ bool ctlGrid::eventFilter(QObject* watched, QEvent* event) {
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
                 || reason == Qt::MenuBarFocusReason)
                 return false;
+            // Close or Cancel takes the focus: what was typed is dropped unchecked, so that a
+            // refused entry never keeps the clerk from leaving.
+            if (IsLeavingButton(QApplication::focusWidget())) {
+                cancelEntry();
+                return false;
+            }
             // The focus left the box for another control: the entry is validated and stored
             // on the way out, or the box takes the focus back.
             const Commit result = commitEntry();

@@ -435,7 +435,7 @@ TEST_P(CommissionPassword, OnlyThePasswordOpensProcess) {
             QTest::keyClick(w.txtPassword, Qt::Key_Return);
             EXPECT_EQ(scripted->lastMessage().text, "Incorrect password. Process stays disabled.");
             EXPECT_EQ(w.focusWidget(), w.txtPassword);
-            EXPECT_EQ(w.txtPassword->selectedText(), w.txtPassword->text());
+            EXPECT_EQ(w.txtPassword->selectionLength(), w.txtPassword->text().size());
         }
     });
     // The password shows in no message and reaches no statement.

@@ -57,6 +57,7 @@ void frmARSearcher::Form_Load() {
         // The text the clerk typed is the search shown, so that it can be corrected here.
         const QSignalBlocker block(txtSearchStr);
         txtSearchStr->setText(m_criteria);
+        txtSearchStr->selectAll();
     }
     FillGrid(m_criteria);
     lblHospital->setText(gCompany);

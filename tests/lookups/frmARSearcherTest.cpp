@@ -56,7 +56,8 @@ TEST_F(frmARSearcherTest, AnUnknownCodeListsTheDepartmentsOfTheTextAndTypingNarr
         EXPECT_EQ(codesListed(), (QStringList{"ACCT", "AD"}));
         EXPECT_EQ(picker.GridText(0, 1), "Description");
         EXPECT_EQ(picker.grdDispWindow->columnWidth(1), ColumnPixels(picker.grdDispWindow, 4150));
-        EXPECT_EQ(picker.txtSearchStr->text(), "");
+        EXPECT_EQ(picker.txtSearchStr->text(), "A");  // the text typed is carried in, selected
+        EXPECT_EQ(picker.txtSearchStr->selectedText(), "A");
         sent();
         QTest::keyClicks(picker.txtSearchStr, " b");
         typed = sent();

@@ -145,6 +145,21 @@ TEST_F(frmARSearcherTest, NothingListedLeavesSelectDisabledAndEnterMovesOn) {
     EXPECT_EQ(sent().mid(0, 2), (QStringList{"BILLING..sp_VELK_SearchDepartment '0','Z'''", list("Z''")}));
 }
 
+// Select with rows listed but none of them current is answered, and the list stays open.
+TEST_F(frmARSearcherTest, SelectWithNoRowChosenSaysSo) {
+    bool stayedOpen = false;
+    scripted->onModal("frmARSearcher", [&](QWidget*) {
+        ASSERT_GT(picker.DataRows(), 0);
+        picker.grdDispWindow->setCurrentCell(-1, -1);
+        picker.cmdSelect->click();
+        EXPECT_EQ(scripted->lastMessage().text, "Please select a row from the list, or Cancel.");
+        stayedOpen = picker.isVisible();
+    });
+    clsSearchDepartment department;
+    EXPECT_FALSE(department.SearchDepartment("A"));
+    EXPECT_TRUE(stayedOpen);
+}
+
 TEST_F(frmARSearcherTest, ACodeOfSeveralDepartmentsIsNoDepartment) {
     db.Define("Billing", "CREATE PROCEDURE sp_VELK_SearchDepartment\n    @Mode varchar(1),\n    @Search varchar(100)\nAS\nBEGIN\n"
                          "    SELECT DepartmentID AS code, Department AS Description FROM Build_File..tbCoDepartment\n"

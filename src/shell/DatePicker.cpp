@@ -73,13 +73,15 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_text) {
-            if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == m_text && event->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 finish();
                 m_picker->setSelectedSection(m_picker->currentSection());
             }
             return false;
         }
+        // Keys reach the picker, which hands them to its inner box, or the box itself; the
+        // first to see a digit takes it, so it is typed once.
         switch (event->type()) {
         case QEvent::FocusOut:
             finish();

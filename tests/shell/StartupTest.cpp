@@ -195,7 +195,7 @@ TEST_F(StartupTest, EmployeeCodeWithApostropheWritesItsLoginRow) {
 // SQLite's "database or disk is full" to the writes of the table).
 enum class Storage { ReadOnly, Full };
 
-void refuseWrites(TestServer& db, Storage storage, const char* table) {
+void refuseStorageWrites(TestServer& db, Storage storage, const char* table) {
     const QByteArray sql = storage == Storage::ReadOnly
                                ? QByteArray("PRAGMA query_only = ON")
                                : "CREATE TRIGGER Billing.trFull BEFORE INSERT ON " + QByteArray(table) +
@@ -217,7 +217,7 @@ TEST_P(StorageRefusal, IsToldInASentenceAndTheProgramRuns) {
     const QString why = QString::fromLatin1(GetParam().why);
     addSettingsRow();
     scriptSignIn("DEMO", "demo");
-    refuseWrites(db, GetParam().storage, "tbBilling_UserLogin");
+    refuseStorageWrites(db, GetParam().storage, "tbBilling_UserLogin");
 
     ASSERT_TRUE(Main());
     ASSERT_EQ(scripted->messages().size(), 1);
@@ -239,7 +239,7 @@ TEST_P(StorageRefusal, IsToldInASentenceAndTheProgramRuns) {
 INSTANTIATE_TEST_SUITE_P(DataFolder, StorageRefusal,
                          ::testing::Values(StorageCase{Storage::ReadOnly, "the data folder is read-only for this user"},
                                            StorageCase{Storage::Full, "the disk that holds the data folder is full"}),
-                         [](const auto& info) { return info.param.storage == Storage::ReadOnly ? "ReadOnly" : "Full"; });
+                         [](const auto& info) { return std::string(info.param.storage == Storage::ReadOnly ? "ReadOnly" : "Full"); });
 
 // Any other failure of the database keeps the provider's own text.
 TEST(ErrorDescription, OtherDatabaseFailuresKeepTheProvidersText) {

@@ -87,6 +87,8 @@ public:
             finish();
             return false;
         case QEvent::KeyPress: {
+            // A picker given another format (a month and year, a time) keeps Qt's typing.
+            if (m_picker->displayFormat() != QLatin1String("MM/dd/yyyy")) return false;
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
             const QString text = key->text();

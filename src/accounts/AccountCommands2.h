@@ -33,6 +33,8 @@ void mnuARInfo_Click();
 // Nothing runs while a dialog of the program takes the focus, while another check runs
 // (the focus it moves back is no leaving), or while the checks are suspended (the window
 // loading or closing). A check that fails shows the failure's text and lets the focus go.
+// Nothing runs when the focus goes to Close, Cancel or Exit, nor when a box refused once is
+// left again holding what the refusal left in it: a refusal never traps the clerk.
 class FocusLeaveChecks : public QObject {
 public:
     explicit FocusLeaveChecks(QWidget* window);
@@ -56,6 +58,9 @@ private:
 
     QWidget* m_window;
     QHash<QObject*, std::function<bool()>> m_checks;
+    // The text each box was left holding after its check refused it: leaving it again with
+    // that text runs no check, so that a refusal is said once and never holds the focus.
+    QHash<QObject*, QString> m_refused;
     bool m_running = false;
     bool m_suspended = false;
 };

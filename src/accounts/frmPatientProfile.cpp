@@ -216,6 +216,8 @@ void frmPatientProfile::clearControls() {
         if (edit == cboCivilStatus->lineEdit()) continue;
         edit->clear();
     }
+    m_accountBefore[0].clear();
+    m_accountBefore[1].clear();
     for (QLineEdit* edit : {txtHospNum, txtPatientName[0], txtPatientName[1], txtPatientName[2]}) edit->setEnabled(true);
     cmdBuild[1]->setEnabled(true);
     optSex[0]->setChecked(true);
@@ -260,6 +262,8 @@ void frmPatientProfile::fillFromRecord() {
     txtMothersName->setText(patient.Mother.MotherName.trimmed());
     txtAccount[0]->setText(patient.Account.AccountNumber);
     txtAccount[1]->setText(patient.Account.Company);
+    m_accountBefore[0] = txtAccount[0]->text();
+    m_accountBefore[1] = txtAccount[1]->text();
     txtSSSNum->setText(patient.SSSGSIS);
     txtNationality[0]->setText(patient.Nationality.code);
     txtReligion[0]->setText(patient.Religion.code);
@@ -390,9 +394,11 @@ bool frmPatientProfile::accountLeft() {
         if (search.SearchCompany(typed.trimmed())) {
             txtAccount[0]->setText(search.CompanyCode);
             txtAccount[1]->setText(search.CompanyName);
+            m_accountBefore[0] = search.CompanyCode;
+            m_accountBefore[1] = search.CompanyName;
         } else {
-            txtAccount[0]->clear();
-            txtAccount[1]->clear();
+            txtAccount[0]->setText(m_accountBefore[0]);
+            txtAccount[1]->setText(m_accountBefore[1]);
             ui().MsgBox(QStringLiteral("Account Code does not exist..."), vbCritical);
             ok = false;
         }

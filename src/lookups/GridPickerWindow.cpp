@@ -174,7 +174,10 @@ void GridPickerWindow::CopyCurrentRowToSearchBox() {
 void GridPickerWindow::Pick() {
     if (!cmdSelect->isEnabled()) return;
     const int row = grdDispWindow->currentRow() + 1;
-    if (row < 1 || row > m_dataRows) return;  // the heading row is no choice
+    if (row < 1 || row > m_dataRows) {  // the heading row is no choice: said, never silent
+        ui().MsgBox(QStringLiteral("Please select a row from the list, or Cancel."), vbInformation);
+        return;
+    }
     Choose(row);
     m_valid = true;
     Unload();

@@ -442,6 +442,12 @@ void frmAllocationPayment::rateEntered() {
 }
 
 bool frmAllocationPayment::remarkLeft() {
+    // A remark is optional: an empty box left without asking for the list stays empty.
+    if (blank(txtRemarks[0]->text()) && !gSearchRequested) {
+        txtRemarks[1]->clear();
+        if (blank(txtAmount[3]->text())) txtAmount[3]->setText(txtHospBill->text());
+        return true;
+    }
     const bool found = gBilling && gBilling->clsSearch->SearchRemarks(txtRemarks[0]->text());
     gSearchRequested = false;
     if (found) {

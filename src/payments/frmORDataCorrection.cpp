@@ -193,8 +193,13 @@ bool frmORDataCorrection::AccountLeft() {
 }
 
 bool frmORDataCorrection::ORDateLeft() {
-    if (txtORDate->IsBlank() || !txtORDate->IsValidDate()) {
+    if (txtORDate->IsBlank()) {
         ui().MsgBox(QStringLiteral("Please enter OR Date!"), vbCritical, QStringLiteral("Warning"));
+        return false;
+    }
+    // A date typed that does not exist ("02/30/2026") is named as such.
+    if (!txtORDate->IsValidDate()) {
+        ui().MsgBox(QStringLiteral("Invalid Date!"), vbCritical, QStringLiteral("Warning"));
         return false;
     }
     // A receipt is not dated after the day it is corrected.

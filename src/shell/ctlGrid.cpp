@@ -1,5 +1,8 @@
 #include "shell/ctlGrid.h"
 #include "GridColumns.h"
+#include "ModKeys.h"
+#include "NumberBox.h"
+#include "platform/ui/Ui.h"
 
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
@@ -635,6 +638,20 @@ ctlGrid::Commit ctlGrid::commitEntry() {
     if (m_validating) return Commit::Refused;
     const int row = m_editRow;
     const int col = m_editCol;
+    // A number column takes a number only: text pasted into it that is not one is refused
+    // here, naming the column, before the host could read it as 0.
+    const qint32 filter = m_filter[size_t(col)];
+    if (filter == FilterSigned || filter == FilterUnsigned) {
+        NumberRule rule;
+        rule.negativeAllowed = filter == FilterSigned;
+        const QString heading = m_model->text(0, col).trimmed();
+        const QString refusal = NumberRefusal(txtEntry->text(), heading.isEmpty() ? QStringLiteral("this column") : heading, rule);
+        if (!refusal.isEmpty()) {
+            QScopedValueRollback guard(m_validating, true);
+            ui().MsgBox(refusal, vbExclamation);
+            return m_editing ? Commit::Refused : Commit::Closed;
+        }
+    }
     if (!txtEntry->text().isEmpty() || m_blank[size_t(col)]) {
         bool cancel = false;
         {
@@ -773,7 +790,10 @@ bool ctlGrid::filterEntryKey(QKeyEvent* key) {
     const QString typed = key->text();
     if (typed.isEmpty()) return false;
     QString kept;
-    bool hasPoint = txtEntry->text().contains(u'.');  // the whole text, selected or not
+    // A point already in the text counts unless it is selected, as the typing replaces it.
+    QString remaining = txtEntry->text();
+    if (txtEntry->hasSelectedText()) remaining.remove(txtEntry->selectionStart(), txtEntry->selectedText().size());
+    bool hasPoint = remaining.contains(u'.');
     for (const QChar ch : typed) {
         if (ch.unicode() <= 32 || !ch.isPrint()) {
             kept += ch;
@@ -939,12 +959,24 @@ bool ctlGrid::eventFilter(QObject* watched, QEvent* event) {
             m_nextCol = -1;
             txtEntry->selectAll();
             return false;
+        case QEvent::MouseButtonDblClick:
+            // The second click of the double-click that opened the box lands on the box
+            // itself: it selects the whole value, so that what is typed next replaces it
+            // rather than one word of it ("00" of "0.00").
+            txtEntry->selectAll();
+            return true;
         case QEvent::FocusOut: {
             if (!m_editing || m_internalFocus || m_validating) return false;
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
                 || reason == Qt::MenuBarFocusReason)
                 return false;
+            // Close or Cancel takes the focus: what was typed is dropped unchecked, so that a
+            // refused entry never keeps the clerk from leaving.
+            if (IsLeavingButton(QApplication::focusWidget())) {
+                cancelEntry();
+                return false;
+            }
             // The focus left the box for another control: the entry is validated and stored
             // on the way out, or the box takes the focus back.
             const Commit result = commitEntry();

@@ -241,6 +241,22 @@ TEST_F(PatientProfile, AnAccountOfMoreThanFourDigitsIsTakenAsTyped) {
     }
 }
 
+// A code refused on an edited patient brings back the account the box showed, so that a
+// save keeps the stored account instead of a default.
+TEST_F(PatientProfile, ARefusedAccountCodeRestoresTheAccountShown) {
+    const QString stored = column("100001", "AccountNum").toString();
+    open("100001", [&](frmPatientProfile& w) {
+        const QString company = w.txtAccount[1]->text();
+        EXPECT_EQ(w.txtAccount[0]->text(), stored);
+        pickOnShowing("frmSearchCompanyAccount", "");
+        typeAndLeave(w.txtAccount[0], "ZZZ");
+        activate(&w);
+        EXPECT_EQ(shown(), QStringList{QString("Account Code does not exist...|16|%1").arg(ui().appTitle())});
+        EXPECT_EQ(w.txtAccount[0]->text() + "|" + w.txtAccount[1]->text(), stored + "|" + company);
+        QTest::keyClick(w.txtAccount[0], Qt::Key_Escape);
+    });
+}
+
 TEST_F(PatientProfile, ANumberTheMasterFileHoldsIsQuestioned) {
     for (int answer : {vbOK, vbCancel}) {
         open("", [&](frmPatientProfile& w) {

@@ -1,5 +1,7 @@
 #include "PaymentsTestSupport.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -218,6 +220,19 @@ TEST_F(AllocationWindow, TheRemarkLookUpOffersTheHospitalBillOnlyForAnEmptyAmoun
         typeInto(f.txtRemarks[0], "R01");
         QTest::keyClick(f.txtRemarks[0], Qt::Key_Tab);
         EXPECT_EQ(f.txtAmount[3]->text(), "700.00");  // as the box was left, not the bill
+    });
+}
+
+// The remark is optional: an empty box is left without the list, and the amount is offered.
+TEST_F(AllocationWindow, AnEmptyRemarkIsLeftWithoutTheList) {
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        f.txtRemarks[0]->setFocus();
+        QTest::keyClick(f.txtRemarks[0], Qt::Key_Tab);
+        EXPECT_TRUE(scripted->modalsShown().isEmpty());
+        EXPECT_TRUE(shown().isEmpty());
+        EXPECT_EQ(f.txtRemarks[1]->text(), "");
+        EXPECT_EQ(f.txtAmount[3]->text(), "5000");
+        EXPECT_NE(QApplication::focusWidget(), f.txtRemarks[0]);
     });
 }
 

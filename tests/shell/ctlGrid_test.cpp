@@ -3,6 +3,7 @@
 
 #include "platform/vb/VbError.h"
 #include "shell/Twips.h"
+#include "support/ScriptedUi.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -149,8 +150,6 @@ TEST(ctlGridEntry, NumbersAndDatesAreStoredInTheirFormat) {
         {ctlGrid::FilterUnsigned, "0.5", false, "0.50"},
         {ctlGrid::FilterSigned, "-3", false, "-3.00"},
         {ctlGrid::FilterUnsigned, "1234567", false, "1,234,567.00"},
-        {ctlGrid::FilterSigned, "abc", true, "abc"},  // not a number: kept as it came
-        {ctlGrid::FilterSigned, "1.2+3", false, "1.2+3"},
         {ctlGrid::FilterDate, "1/2/2024", false, "01/02/2024"},
         {ctlGrid::FilterDate, "12/31/99", false, "12/31/1999"},
         {ctlGrid::FilterDate, "13/45/2024", false, "13/45/2024"},
@@ -170,6 +169,90 @@ TEST(ctlGridEntry, NumbersAndDatesAreStoredInTheirFormat) {
         }
         h.press(Qt::Key_Return);
         EXPECT_EQ(h.grid->GetText(1, 2), c.stored);
+    }
+}
+
+// A cell already holding an amount: the box opened on it by a double-click, by a click or
+// by typing on the current cell holds the value selected, so what is typed replaces it.
+TEST(ctlGridEntry, TheBoxOpenedOnAValueReplacesItWithWhatIsTyped) {
+    enum class Open { DoubleClick, Click, TypingOnTheGrid };
+    struct Case {
+        Open open;
+        QString typed;
+        QString stored;
+    };
+    const Case cases[] = {
+        {Open::DoubleClick, "2000", "2,000.00"},
+        {Open::DoubleClick, ".5", "0.50"},
+        {Open::Click, "2000", "2,000.00"},
+        {Open::TypingOnTheGrid, "2000", "2,000.00"},
+        {Open::TypingOnTheGrid, ".5", "0.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + " open " + std::to_string(int(c.open)));
+        Harness h;
+        h.grid->SetColumnFilter(2, ctlGrid::FilterSigned);
+        h.grid->SetText(1, 2, QStringLiteral("0.00"));
+        const QPoint rightPart = h.cellRect(1, 2).center() + QPoint(h.cellRect(1, 2).width() / 4, 0);
+        switch (c.open) {
+        case Open::DoubleClick:
+            // Qt sends the press, release and double-click; the double-click reaches the
+            // box that the first press opened over the cell.
+            QTest::mouseClick(h.grid->grdGrid->viewport(), Qt::LeftButton, {}, rightPart);
+            ASSERT_TRUE(h.editing(1, 2));
+            QTest::mouseDClick(h.grid->txtEntry, Qt::LeftButton, {}, h.grid->txtEntry->rect().center() + QPoint(h.grid->txtEntry->width() / 4, 0));
+            break;
+        case Open::Click:
+            h.click(1, 2);
+            break;
+        case Open::TypingOnTheGrid:
+            h.click(1, 1);
+            h.press(Qt::Key_Escape);
+            h.grid->SetCol(2);
+            h.grid->grdGrid->setFocus();
+            break;
+        }
+        h.type(c.typed);
+        h.press(Qt::Key_Return);
+        EXPECT_EQ(h.grid->GetText(1, 2), c.stored);
+    }
+}
+
+// Text that is not a number, pasted into a number column, is refused with a message
+// naming the column; the box stays open with the text and nothing is stored as 0.
+TEST(ctlGridEntry, ANumberColumnRefusesWhatIsNotANumberNamingTheColumn) {
+    struct Case {
+        qint32 filter;
+        QString pasted;
+        QString message;  // empty: stored
+    };
+    const Case cases[] = {
+        {ctlGrid::FilterSigned, "abc", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterSigned, "1.2+3", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterUnsigned, "-5", "Col 2 cannot be less than zero!"},
+        {ctlGrid::FilterSigned, "-5", ""},
+        {ctlGrid::FilterUnsigned, "1,500.5", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        ar::ScriptedUi& ui = ar::ScriptedUi::install();
+        Harness h;
+        h.grid->SetColumnFilter(2, c.filter);
+        h.click(1, 2);
+        QApplication::clipboard()->setText(c.pasted);
+        h.press(Qt::Key_V, Qt::ControlModifier);
+        h.press(Qt::Key_Return);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(ui.messages().isEmpty());
+            EXPECT_EQ(h.validates, 1);
+            continue;
+        }
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_EQ(ui.messages().front().text, c.message);
+        EXPECT_EQ(h.validates, 0);  // the host never sees it
+        EXPECT_TRUE(h.editing(1, 2));
+        EXPECT_EQ(h.grid->TextEntry(), c.pasted);
+        EXPECT_EQ(h.grid->GetText(1, 2), QString());
     }
 }
 

@@ -308,7 +308,7 @@ void SalaryDeductionWindow::save() {
     FinishChargeSave(this, SaveDeductions());
 }
 
-void SalaryDeductionWindow::cancel() { CancelChargeEntry(this, QStringLiteral("Vreification")); }
+void SalaryDeductionWindow::cancel() { CancelChargeEntry(this, QStringLiteral("Verification")); }
 
 bool SalaryDeductionWindow::ValidateLines() {
     for (int r = 1; r <= Lines::kLines; ++r) {

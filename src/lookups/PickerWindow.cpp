@@ -79,16 +79,6 @@ void PickerWindow::InstallKeyPreview() {
     }
 }
 
-void PickerWindow::StyleTitleAndShadow(QLabel* title, QLabel* shadow) {
-    QFont titleFont = title->font();
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    shadow->setFont(titleFont);
-    shadow->setStyleSheet(QStringLiteral("color: #c0c0c0; padding-left: 2px; padding-top: 2px;"));
-    title->setStyleSheet(QStringLiteral("color: #000080;"));
-}
-
 QLabel* PickerWindow::NewTitleImage() {
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("imgTitle"));

@@ -413,7 +413,8 @@ void frmSearcher::Form_Load() {
     ActivateMenus();
     BuildListColumns();
     lvwLookUp->setEnabled(false);
-    setWindowTitle(m_formType);
+    // Opened for no particular work, the list is titled by what it is.
+    setWindowTitle(m_formType.isEmpty() ? QStringLiteral("Patient Search") : m_formType);
 }
 
 void frmSearcher::LoadSearchByChoices() {

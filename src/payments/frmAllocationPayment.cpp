@@ -5,6 +5,7 @@
 #include "platform/components/clsCurrentUser.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/WindowHeading.h"
 #include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/SignedInUser.h"
@@ -70,7 +71,7 @@ frmAllocationPayment* frmAllocationPayment::existing() { return WindowSlot<frmAl
 
 frmAllocationPayment::frmAllocationPayment() {
     setObjectName(QStringLiteral("frmAllocationPayment"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(kTitlePayment);
 
     lblTitle = NewTitleLabel(kTitlePayment, this);
     lblSTitle = NewHeadingLabel(kTitlePayment);
@@ -184,8 +185,7 @@ frmAllocationPayment::frmAllocationPayment() {
     middle->addWidget(fraHospitalBill, 1);
     middle->addWidget(fraFees, 3);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    layout->addWidget(lblSTitle);
+    layout->addLayout(NewHeadingGrid(lblTitle, lblSTitle));
     layout->addLayout(top);
     layout->addLayout(middle);
     layout->addLayout(buttons);
@@ -278,6 +278,7 @@ void frmAllocationPayment::Form_Load() {
     m_accountBalance = m_accountHospitalBill + m_accountProfFee;
 
     const QString title = m_formType == QLatin1String("A") ? kTitleAdjustment : kTitlePayment;
+    setWindowTitle(title);
     lblTitle->setText(title);
     lblSTitle->setText(title);
 

@@ -5,6 +5,7 @@
 #include "payments/frmAllocationPayment.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 #include "shell/Twips.h"
@@ -67,7 +68,7 @@ frmShowAllocation* frmShowAllocation::existing() { return WindowSlot<frmShowAllo
 
 frmShowAllocation::frmShowAllocation() {
     setObjectName(QStringLiteral("frmShowAllocation"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(QStringLiteral("List of Lumpsum Payments"));
 
     label2[0] = NewTitleLabel(QStringLiteral("List of Lumpsum Payments"), this);
     label2[0]->setObjectName(QStringLiteral("label2_0"));
@@ -125,8 +126,7 @@ frmShowAllocation::frmShowAllocation() {
     for (QPushButton* b : commands) b->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label2[0]);
-    layout->addWidget(label2[1]);
+    layout->addLayout(NewHeadingGrid(label2[0], label2[1]));
     layout->addWidget(Frame1, 1);
     layout->addWidget(Frame2, 1);
     layout->addLayout(buttons);

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InvoiceListTest, TheListShowsLiveTransmittalsUnderItsHeadings) {
     inReprint([&](frmInvoiceReprinting& w) {
-        EXPECT_EQ(w.windowTitle(), " ");
+        EXPECT_EQ(w.windowTitle(), "Invoicing - Reprinting");
         EXPECT_EQ(w.lblTitle->text(), "Invoicing - Reprinting");
         EXPECT_FALSE(w.grdInvoices->isEnabled());
         find(w, "HMO001");

@@ -267,14 +267,15 @@ void frmAllocationPayment::Form_Load() {
         txtAccount[0]->setText(m_accountNum);
         txtPatientName->setText(m_pxName);
         txtAdmDate->setText(m_admDate);
-        txtRemittance->setText(m_remittance);
+        txtRemittance->setText(vb::Trim(m_remittance).isEmpty() ? m_remittance : FormatAmountText(m_remittance, 1));
         txtCheckNum->setText(m_checkNum);
         txtDocNum->setText(m_docNum);
     }
 
     LoadAccountTotals(txtAccount[0]->text(), m_accountHospitalBill, m_accountProfFee);
-    txtHospBill->setText(vb::CStr(m_accountHospitalBill));
-    txtProfFee->setText(vb::CStr(m_accountProfFee));
+    // Shown as the other amounts of the window are, with their two decimals.
+    txtHospBill->setText(vb::Format(QVariant(m_accountHospitalBill), QStringLiteral("0.00")));
+    txtProfFee->setText(vb::Format(QVariant(m_accountProfFee), QStringLiteral("0.00")));
     m_accountBalance = m_accountHospitalBill + m_accountProfFee;
 
     const QString title = m_formType == QLatin1String("A") ? kTitleAdjustment : kTitlePayment;

@@ -67,10 +67,11 @@ TEST_F(AllocationWindow, LoadingFillsTheBoxesTotalsDatesAndFees) {
         EXPECT_EQ(f.txtPaymentCode->text(), "RECEIVABLE");
         EXPECT_EQ(f.txtIDNum->text(), "26100");
         EXPECT_EQ(f.txtAccount[0]->text(), "HMO001");
-        EXPECT_EQ(f.txtRemittance->text(), "10000");
+        // Amounts show with their two decimals, as the window's other amounts do.
+        EXPECT_EQ(f.txtRemittance->text(), "10000.00");
         EXPECT_EQ(f.txtDocNum->text(), "OR300001");
-        EXPECT_EQ(f.txtHospBill->text(), "5000");
-        EXPECT_EQ(f.txtProfFee->text(), "3000");
+        EXPECT_EQ(f.txtHospBill->text(), "5000.00");
+        EXPECT_EQ(f.txtProfFee->text(), "3000.00");
         EXPECT_DOUBLE_EQ(f.AccountBalance(), 8000);
         EXPECT_EQ(f.lblTitle->text(), "Allocation of Payment");
         EXPECT_EQ(f.dtpORDate->date(), QDate(2026, 11, 20));

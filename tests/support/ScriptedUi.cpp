@@ -129,6 +129,7 @@ int ScriptedUi::showModal(QWidget* w) {
     FocusReturn focus;
     m_modalsShown << windowName(w);
     KeepOwnTitle(w);
+    KeepValuesWhole(w);
 
     QPointer<QWidget> window(w);
     auto* dialog = qobject_cast<QDialog*>(w);

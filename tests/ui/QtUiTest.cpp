@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -319,6 +320,36 @@ TEST_F(QtUiTest, EveryWindowShownCarriesATitleOfItsOwn) {
     dialog.setWindowTitle("DOCTORS REFERRAL DISCOUNT");
     ui().showModal(&dialog);
     EXPECT_EQ(dialog.windowTitle(), "Report Period Doc Referral");
+}
+
+// A box that shows a value (read-only or disabled) shows it from its first letter and whole,
+// also when the value comes after the window opened; a box the person types in is left as
+// it is.
+TEST_F(QtUiTest, AValueBoxShowsItsValueWhole) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* shown = new QLineEdit;
+    shown->setReadOnly(true);
+    auto* disabled = new QLineEdit;
+    disabled->setEnabled(false);
+    auto* typed = new QLineEdit;
+    for (QLineEdit* box : {shown, disabled, typed}) {
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+        box->resize(40, box->height());
+        layout->addWidget(box);
+    }
+    layout->addStretch();
+    ui().showChild(&window);
+    const QString name = "BATANGAS POWER CORPORATION OF THE SOUTH";
+    for (QLineEdit* box : {shown, disabled, typed}) box->setText(name);
+    QCoreApplication::processEvents();
+    const int textWidth = QFontMetrics(shown->font()).horizontalAdvance(name);
+    for (QLineEdit* box : {shown, disabled}) {
+        EXPECT_EQ(box->cursorPosition(), 0);
+        EXPECT_GT(box->width(), textWidth);
+    }
+    EXPECT_EQ(typed->cursorPosition(), name.size());
+    EXPECT_LT(typed->minimumWidth(), textWidth);
 }
 
 // A window whose title is set as it loads, longer than the window, is widened for it.

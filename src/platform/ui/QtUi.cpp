@@ -132,6 +132,7 @@ int QtUi::showModal(QWidget* w) {
     if (!w) return 0;
     FocusReturn focus;
     KeepOwnTitle(w);
+    KeepValuesWhole(w);
     widenForTitle(w, w->windowTitle());
     if (auto* dialog = qobject_cast<QDialog*>(w)) {
         placeOnScreen(w);

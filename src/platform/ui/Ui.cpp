@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 
@@ -209,7 +210,63 @@ private:
     bool m_busy = false;
 };
 
+const char* const kKeepingValues = "arKeepingValuesWhole";
+const char* const kFittedBox = "arFittedBox";
+
+// A box that shows a value: not one the person types into, nor a grid's cell editor.
+bool showsAValue(const QLineEdit* box) {
+    if (!box->isReadOnly() && box->isEnabled()) return false;
+    for (const QWidget* p = box->parentWidget(); p; p = p->parentWidget()) {
+        if (p->inherits("QAbstractItemView") || p->inherits("QComboBox") || p->inherits("QAbstractSpinBox")) return false;
+        if (p->isWindow()) break;
+    }
+    return true;
+}
+
+void showWhole(QLineEdit* box) {
+    if (box->hasFocus() || !showsAValue(box)) return;
+    box->setCursorPosition(0);
+    const QFontMetrics metrics(box->font());
+    constexpr int kWidestValue = 60;
+    const int text = std::min(metrics.horizontalAdvance(box->text()), kWidestValue * metrics.averageCharWidth());
+    // The frame and the text margins of the style: what a box needs beyond its text.
+    const QMargins margins = box->textMargins();
+    const int needed = text + margins.left() + margins.right() + 2 * metrics.averageCharWidth() + 8;
+    if (box->minimumWidth() < needed && box->width() < needed) box->setMinimumWidth(needed);
+}
+
+// Hooks every value box of a window as it is shown: boxes made after an earlier showing,
+// and those that became read-only or disabled since, are taken in too.
+class ValueBoxKeeper : public QObject {
+public:
+    explicit ValueBoxKeeper(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) hookBoxes(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+    static void hookBoxes(QWidget* window) {
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->property(kFittedBox).toBool()) {
+                box->setProperty(kFittedBox, true);
+                QObject::connect(box, &QLineEdit::textChanged, box, [box] { showWhole(box); });
+            }
+            showWhole(box);
+        }
+    }
+};
+
 }  // namespace
+
+void Ui::KeepValuesWhole(QWidget* window) {
+    if (!window) return;
+    if (!window->property(kKeepingValues).toBool()) {
+        window->setProperty(kKeepingValues, true);
+        new ValueBoxKeeper(window);
+    }
+    ValueBoxKeeper::hookBoxes(window);
+}
 
 QString Ui::OwnTitle(const QWidget* window) {
     if (!window) return {};
@@ -313,6 +370,7 @@ private:
 void Ui::showChild(QWidget* w, bool maximized) {
     if (!w) return;
     KeepOwnTitle(w);
+    KeepValuesWhole(w);
     QMdiArea* area = mdiArea();
     if (!area) {
         makeWindow(w);

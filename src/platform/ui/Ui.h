@@ -123,6 +123,11 @@ public:
     // blank it takes OwnTitle, and whenever its title changes the window (or its MDI frame)
     // widens to show it whole. Called by every way of showing a window; once is enough.
     static void KeepOwnTitle(QWidget* window);
+    // Keeps the boxes that show a value rather than take one (read-only or disabled text
+    // boxes) showing it whole: from its first letter, and as wide as it is (up to sixty
+    // characters), whenever the window is shown or the value changes. Called by every way of
+    // showing a window; once is enough.
+    static void KeepValuesWhole(QWidget* window);
 
 protected:
     // Called with the effective title, never empty text for a box that was given none.

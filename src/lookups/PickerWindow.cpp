@@ -1,4 +1,5 @@
 #include "PickerWindow.h"
+#include "shell/GridColumns.h"
 
 #include "platform/ui/Ui.h"
 
@@ -50,6 +51,8 @@ void PickerWindow::Unload() {
 
 void PickerWindow::Show() {
     Load();
+    // The list's columns have their widths for what it holds: the window opens showing them.
+    if (m_list) WidenWindowForColumns(m_list);
     m_loadError = nullptr;
     ui().showModal(this);
     if (m_loadError) {

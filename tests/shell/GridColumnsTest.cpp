@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace ar;
@@ -74,6 +76,39 @@ TEST(GridColumns, ColumnsWidenToTheirValuesAndTheLastTakesTheRest) {
     int columns = 0;
     for (int c = 0; c < 4; ++c) columns += grid.columnWidth(c);
     EXPECT_NEAR(grid.width(), columns + 50 / 15, 4);
+}
+
+// A window narrower than its list's columns opens wide enough to show them all, a window of
+// a fixed size too; a wide window keeps its width.
+TEST(GridColumns, TheWindowOfAListOpensWideEnoughForItsColumns) {
+    for (const bool fixed : {false, true}) {
+        SCOPED_TRACE(fixed);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* grid = new QTableWidget(3, 3);
+        grid->setHorizontalHeaderLabels({"Code", "Description", "Price"});
+        layout->addWidget(grid);
+        grid->setItem(0, 1, new QTableWidgetItem("CEFUROXIME 750 MG VIAL FOR INTRAVENOUS INJECTION"));
+        grid->setColumnWidth(0, 80);
+        grid->setColumnWidth(1, 300);
+        grid->setColumnWidth(2, 80);
+        FitColumnsToContent(grid);
+        if (fixed) window.setFixedSize(260, 200);
+        else window.resize(260, 200);
+        WidenWindowForColumns(grid);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        EXPECT_GE(grid->viewport()->width(), 80 + ContentPixels(grid, 1) + ContentPixels(grid, 2));
+    }
+    QWidget wide;
+    auto* layout = new QVBoxLayout(&wide);
+    auto* grid = new QTableWidget(1, 2);
+    layout->addWidget(grid);
+    wide.resize(900, 200);
+    WidenWindowForColumns(grid);
+    wide.show();
+    EXPECT_EQ(wide.width(), 900);
 }
 
 // The editable grid: twips with the font's metrics, widened for what is put in a cell,

@@ -5,6 +5,7 @@
 #include "payments/frmAllocationPayment.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/GridColumns.h"
 #include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
@@ -179,6 +180,8 @@ void frmShowAllocation::SetListColumns(const QString& list) {
     }
     if (lvwPatients->columnCount() < int(std::size(kPatientWidths))) lvwPatients->setColumnCount(int(std::size(kPatientWidths)));
     for (int c = 0; c < int(std::size(kPatientWidths)); ++c) lvwPatients->setColumnWidth(c, TwipsToPixels(kPatientWidths[c]));
+    // Each column at least as wide as its heading and its values.
+    FitColumnsToContent(lvwPatients);
 }
 
 bool frmShowAllocation::guarded(const std::function<void()>& search) {
@@ -209,6 +212,7 @@ void frmShowAllocation::LoadData() {
                 for (const ReceiptColumn& c : kReceiptColumns) values << fieldText(rs, c.field);
                 lvwLookUp->addTopLevelItem(new QTreeWidgetItem(values));
             }
+            FitColumnsToContent(lvwLookUp);
             lvwLookUp->setCurrentItem(lvwLookUp->topLevelItem(0));
             lvwLookUp->setFocus(Qt::OtherFocusReason);
         }

@@ -13,6 +13,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -137,6 +139,11 @@ void frmReportViewervbModal::SetCaption(const QString& caption) {
 
 void frmReportViewervbModal::Form_Load() {
     m_loaded = true;
+    // Full size also where the desktop does not maximize a dialog: its normal size is the
+    // whole work area.
+    const QWidget* owner = parentWidget() ? parentWidget() : this;
+    if (const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     CRViewer1->SetReportSource(gReport);
     CRViewer1->Zoom(1);

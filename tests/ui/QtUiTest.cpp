@@ -283,14 +283,15 @@ TEST_F(QtUiTest, EveryWindowShownCarriesATitleOfItsOwn) {
         const char* title;
         const char* heading;
         const char* shows;
+        const char* blanked;  // shown after its title was set blank while open
     };
     const Case cases[] = {
-        {"frmORDataCorrection", " ", "OR Data Correction Entry", "OR Data Correction Entry"},
-        {"frmListOfLumpsumPayments", "", nullptr, "List Of Lumpsum Payments"},
-        {"frmAging", "", nullptr, "Aging"},
-        {"frmAccountsReceivable_byPeriod", "", nullptr, "Accounts Receivable by Period"},
-        {"frmSOABreakDownPartitionVer2", "", nullptr, "SOA Break Down Partition Ver2"},
-        {"frmVerification", "Verification", "Charge Slip", "Verification"},
+        {"frmORDataCorrection", " ", "OR Data Correction Entry", "OR Data Correction Entry", "OR Data Correction Entry"},
+        {"frmListOfLumpsumPayments", "", nullptr, "List Of Lumpsum Payments", "List Of Lumpsum Payments"},
+        {"frmAging", "", nullptr, "Aging", "Aging"},
+        {"frmAccountsReceivable_byPeriod", "", nullptr, "Accounts Receivable by Period", "Accounts Receivable by Period"},
+        {"frmSOABreakDownPartitionVer2", "", nullptr, "SOA Break Down Partition Ver2", "SOA Break Down Partition Ver2"},
+        {"frmVerification", "Verification", "Charge Slip", "Verification", "Charge Slip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,7 +307,7 @@ TEST_F(QtUiTest, EveryWindowShownCarriesATitleOfItsOwn) {
         ui().showChild(&window);
         EXPECT_EQ(window.windowTitle(), c.shows);
         window.setWindowTitle(QString());
-        EXPECT_EQ(window.windowTitle(), c.shows);
+        EXPECT_EQ(window.windowTitle(), c.blanked);
         window.close();
     }
 

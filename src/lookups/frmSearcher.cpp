@@ -91,8 +91,9 @@ const ModeCommand kModeCommands[] = {
     {ModeCommand::Button, "UpdateAccount", false, "UpdateAccount"},
     {ModeCommand::Button, "Zoning", false, nullptr},
     {ModeCommand::Button, "PxLedger", false, "PatientLedger"},
-    {ModeCommand::DropDownEntry, "PatientProfileSelect", true, nullptr},
-    {ModeCommand::DropDownEntry, "ManualPostingSelect", false, nullptr},
+    // A toolbar entry takes the right of the menu item that runs the same command.
+    {ModeCommand::DropDownEntry, "PatientProfileSelect", true, "MasterFile"},
+    {ModeCommand::DropDownEntry, "ManualPostingSelect", false, "ManualAR"},
     {ModeCommand::Button, "ConsolidatedAR", true, nullptr},
     {ModeCommand::Button, "CIFile", false, "CIFile"},
     {ModeCommand::MenuItem, "mnuUpdateOfAccountNumber", false, "UpdateAccount"},

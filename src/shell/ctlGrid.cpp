@@ -351,7 +351,7 @@ QSize ctlGrid::sizeHint() const {
     const QHeaderView* hh = grdGrid->horizontalHeader();
     const QHeaderView* vh = grdGrid->verticalHeader();
     // Read before the grid is first shown too: hidden means hidden by the grid, not unshown.
-    int width = vh->isHidden() ? 0 : std::min(vh->maximumWidth(), vh->sizeHint().width());
+    int width = vh->isHidden() ? 0 : vh->minimumWidth() == vh->maximumWidth() ? vh->maximumWidth() : vh->sizeHint().width();
     for (int c = 0; c < m_model->columnCount(); ++c)
         if (!grdGrid->isColumnHidden(c)) width += grdGrid->columnWidth(c);
     int height = hh->isHidden() ? 0 : hh->sizeHint().height();

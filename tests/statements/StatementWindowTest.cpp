@@ -198,6 +198,7 @@ TEST_F(StatementTest, ClickingAnOptionPreviewsItsLayout) {
 // its text starting where the other options' captions start.
 TEST_F(StatementTest, TheDepartmentButtonIsTheCaptionOfItsOption) {
     Soa& soa = openStatement("100001", "26001");
+    QCoreApplication::processEvents();
     QRadioButton* option = soa.optOptions[9];
     QPushButton* button = soa.cmdSpecificDept;
     const QPoint optionAt = option->mapTo(&soa, QPoint(0, 0));

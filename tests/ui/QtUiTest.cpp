@@ -362,6 +362,7 @@ TEST_F(QtUiTest, ATitleSetWhileOpenIsShownWhole) {
     int width = 0;
     whenModal<QDialog>([&](QDialog* d) {
         d->setWindowTitle(title);
+        QCoreApplication::processEvents();
         width = d->width();
         d->accept();
     });

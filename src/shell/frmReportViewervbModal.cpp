@@ -1,4 +1,5 @@
 #include "frmReportViewervbModal.h"
+#include "frmReportViewer.h"
 
 #include "Globals.h"
 #include "Twips.h"
@@ -134,7 +135,7 @@ bool frmReportViewervbModal::eventFilter(QObject* watched, QEvent* event) {
 
 void frmReportViewervbModal::SetCaption(const QString& caption) {
     if (!m_loaded) Form_Load();
-    setWindowTitle(caption);
+    setWindowTitle(ReportViewerCaption(caption));
 }
 
 void frmReportViewervbModal::Form_Load() {

@@ -212,7 +212,7 @@ TEST_F(AllocationWindow, TheRemarkLookUpOffersTheHospitalBillOnlyForAnEmptyAmoun
         typeInto(f.txtRemarks[0], "R01");
         QTest::keyClick(f.txtRemarks[0], Qt::Key_Return);
         EXPECT_EQ(f.txtRemarks[1]->text(), "PARTIAL PAYMENT");
-        EXPECT_EQ(f.txtAmount[3]->text(), "5000");
+        EXPECT_EQ(f.txtAmount[3]->text(), "5000.00");
 
         typeInto(f.txtAmount[3], "700");
         typeInto(f.txtRemarks[0], "R01");

@@ -112,8 +112,8 @@ void WidenWindowForColumns(QAbstractItemView* view) {
             columns += header->sectionSize(column);
             last = column;
         }
-    // The last column stretches over whatever is left: what it needs is its content.
-    if (last >= 0 && header->stretchLastSection()) columns += ContentPixels(view, last) - header->sectionSize(last);
+    // The last column stretches over whatever is left, keeping its width and its content.
+    if (last >= 0 && header->stretchLastSection()) columns += std::max(0, ContentPixels(view, last) - header->sectionSize(last));
     int leading = 0;
     if (const auto* table = qobject_cast<const QTableView*>(view); table && !table->verticalHeader()->isHidden())
         leading = table->verticalHeader()->sizeHint().width();

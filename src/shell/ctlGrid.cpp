@@ -235,6 +235,11 @@ ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent) {
     vh->setFixedWidth(kDefaultColWidthPx);
     connect(hh, &QHeaderView::sectionResized, this, [this] { placeEntry(); });
     connect(vh, &QHeaderView::sectionResized, this, [this] { placeEntry(); });
+    // The room the grid asks for follows its columns and rows.
+    for (QHeaderView* header : {hh, vh}) {
+        connect(header, &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+        connect(header, &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
+    }
     // The leading cell of a row picks the row, as a click on one of its locked cells does:
     // the lists of lines to exclude or post are read by their current row.
     vh->viewport()->installEventFilter(this);

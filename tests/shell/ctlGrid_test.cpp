@@ -610,7 +610,8 @@ TEST(ctlGridRows, TheGridAsksForRoomForItsShownColumnsAndRows) {
     Harness h(9, 16);
     for (int c = 1; c < 9; ++c) h.grid->SetColWidth(c, c <= 4 ? 1500 : 0);
     h.window->show();
-    h.window->adjustSize();
+    h.window->resize(h.window->sizeHint());
+    QCoreApplication::processEvents();
     QTableView* view = h.grid->grdGrid;
     EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(view->verticalScrollBar()->isVisible());

@@ -104,7 +104,9 @@ TEST_F(QtUiTest, AModalWindowOpensWholeOnTheScreen) {
     });
     ui().showModal(&plain);
     EXPECT_GE(shownAt.width(), 500);
-    EXPECT_LE(std::abs(shownAt.center().x() - main.frameGeometry().center().x()), 2);
+    // Over the middle of the main window (the desktop's frames may shift it by a few pixels).
+    EXPECT_LE(std::abs(shownAt.center().x() - main.frameGeometry().center().x()), 16);
+    EXPECT_TRUE(main.frameGeometry().contains(shownAt.center()));
 
     QDialog high;
     high.resize(400, area.height() * 2);

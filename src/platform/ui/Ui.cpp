@@ -299,7 +299,13 @@ void Ui::placeOnScreen(QWidget* window) const {
     // The desktop's frame is not known before the window is first shown: room for a title bar.
     const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     const QSize room(area.width(), area.height() - titleBar);
-    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    if (!window->testAttribute(Qt::WA_Resized)) {
+        window->adjustSize();
+        // adjustSize keeps a window within two thirds of the screen; the room is the limit.
+        const QSize hint = window->sizeHint();
+        if (hint.width() > window->width() || hint.height() > window->height())
+            window->resize(window->size().expandedTo(hint).boundedTo(room));
+    }
     if (window->width() > room.width() || window->height() > room.height()) window->resize(window->size().boundedTo(room));
     QPoint at = window->pos();
     if (!window->testAttribute(Qt::WA_Moved)) {

@@ -495,7 +495,7 @@ void frmPatientProfile::save() {
 
 void frmPatientProfile::cancel() {
     if (ui().MsgBox(QStringLiteral("Are you sure you want to exit w/o saving?"), vbQuestion | vbYesNo,
-                    QStringLiteral("Vreification")) == vbYes)
+                    QStringLiteral("Verification")) == vbYes)
         reject();
 }
 

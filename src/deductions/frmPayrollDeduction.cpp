@@ -58,7 +58,7 @@ frmPayrollDeduction& frmPayrollDeduction::instance() {
 
 frmPayrollDeduction::frmPayrollDeduction() {
     setObjectName(QStringLiteral("frmPayrollDeduction"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(QStringLiteral("Salary Deduction"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
 

@@ -1,4 +1,5 @@
 #include "GridPickerWindow.h"
+#include "shell/WindowHeading.h"
 #include "shell/GridColumns.h"
 
 #include "GridDataSource.h"
@@ -102,10 +103,8 @@ QLabel* GridPickerWindow::AddTitledHeading(QVBoxLayout* layout, const QString& t
     auto* heading = new QGridLayout();
     auto* label = new QLabel(title, this);
     label->setObjectName(QStringLiteral("lblTitle"));
-    label->setFont(lblSTitle->font());
-    heading->addWidget(label, 0, 0);
-    heading->addWidget(lblSTitle, 1, 0);
-    heading->addWidget(lblHospital, 2, 0);
+    PlaceHeading(heading, 0, 0, label, lblSTitle);
+    heading->addWidget(lblHospital, 1, 0);
     layout->addLayout(heading);
     return label;
 }

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
@@ -236,6 +238,11 @@ ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent) {
     vh->setFixedWidth(kDefaultColWidthPx);
     connect(hh, &QHeaderView::sectionResized, this, [this] { placeEntry(); });
     connect(vh, &QHeaderView::sectionResized, this, [this] { placeEntry(); });
+    // The room the grid asks for follows its columns and rows.
+    for (QHeaderView* header : {hh, vh}) {
+        connect(header, &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+        connect(header, &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
+    }
     // The leading cell of a row picks the row, as a click on one of its locked cells does:
     // the lists of lines to exclude or post are read by their current row.
     vh->viewport()->installEventFilter(this);
@@ -345,6 +352,27 @@ void ctlGrid::SetCols(int value) {
     m_filter.resize(size_t(value), FilterNone);
     m_col = std::clamp(m_col, std::min(1, value - 1), value - 1);
     syncView();
+}
+
+QSize ctlGrid::sizeHint() const {
+    constexpr int kMostRows = 20;
+    const QHeaderView* hh = grdGrid->horizontalHeader();
+    const QHeaderView* vh = grdGrid->verticalHeader();
+    // Read before the grid is first shown too: hidden means hidden by the grid, not unshown.
+    int width = vh->isHidden() ? 0 : vh->minimumWidth() == vh->maximumWidth() ? vh->maximumWidth() : vh->sizeHint().width();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (!grdGrid->isColumnHidden(c)) width += grdGrid->columnWidth(c);
+    int height = hh->isHidden() ? 0 : hh->sizeHint().height();
+    for (int r = 0, shown = 0; r < m_model->rowCount() && shown < kMostRows; ++r) {
+        if (grdGrid->isRowHidden(r)) continue;
+        height += grdGrid->rowHeight(r);
+        ++shown;
+    }
+    const int frame = 2 * grdGrid->frameWidth();
+    const int bar = grdGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdGrid);
+    QSize hint(width + frame + bar, height + frame + bar);
+    if (const QScreen* screen = this->screen()) hint = hint.boundedTo(screen->availableSize() * 9 / 10);
+    return hint.expandedTo(QSize(kDefaultColWidthPx * 2, vh->defaultSectionSize() * 3));
 }
 
 int ctlGrid::GetColWidth(int intCol) const {

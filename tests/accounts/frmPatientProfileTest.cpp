@@ -340,7 +340,7 @@ TEST_F(PatientProfile, CancelAsksWhileEscClosesAtOnce) {
     open("100001", [this](frmPatientProfile& w) {
         scripted->pushAnswer(vbNo);
         QTest::mouseClick(w.optOptions[1], Qt::LeftButton);
-        EXPECT_EQ(shown(), QStringList{QString("Are you sure you want to exit w/o saving?|%1|Vreification").arg(vbQuestion | vbYesNo)});
+        EXPECT_EQ(shown(), QStringList{QString("Are you sure you want to exit w/o saving?|%1|Verification").arg(vbQuestion | vbYesNo)});
         EXPECT_TRUE(w.isVisible());
         scripted->pushAnswer(vbYes);
         QTest::mouseClick(w.optOptions[1], Qt::LeftButton);

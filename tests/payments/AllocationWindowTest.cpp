@@ -70,10 +70,11 @@ TEST_F(AllocationWindow, LoadingFillsTheBoxesTotalsDatesAndFees) {
         EXPECT_EQ(f.txtPaymentCode->text(), "RECEIVABLE");
         EXPECT_EQ(f.txtIDNum->text(), "26100");
         EXPECT_EQ(f.txtAccount[0]->text(), "HMO001");
-        EXPECT_EQ(f.txtRemittance->text(), "10000");
+        // Amounts show with their two decimals, as the window's other amounts do.
+        EXPECT_EQ(f.txtRemittance->text(), "10000.00");
         EXPECT_EQ(f.txtDocNum->text(), "OR300001");
-        EXPECT_EQ(f.txtHospBill->text(), "5000");
-        EXPECT_EQ(f.txtProfFee->text(), "3000");
+        EXPECT_EQ(f.txtHospBill->text(), "5000.00");
+        EXPECT_EQ(f.txtProfFee->text(), "3000.00");
         EXPECT_DOUBLE_EQ(f.AccountBalance(), 8000);
         EXPECT_EQ(f.lblTitle->text(), "Allocation of Payment");
         EXPECT_EQ(f.dtpORDate->date(), QDate(2026, 11, 20));
@@ -214,7 +215,7 @@ TEST_F(AllocationWindow, TheRemarkLookUpOffersTheHospitalBillOnlyForAnEmptyAmoun
         typeInto(f.txtRemarks[0], "R01");
         QTest::keyClick(f.txtRemarks[0], Qt::Key_Return);
         EXPECT_EQ(f.txtRemarks[1]->text(), "PARTIAL PAYMENT");
-        EXPECT_EQ(f.txtAmount[3]->text(), "5000");
+        EXPECT_EQ(f.txtAmount[3]->text(), "5000.00");
 
         typeInto(f.txtAmount[3], "700");
         typeInto(f.txtRemarks[0], "R01");

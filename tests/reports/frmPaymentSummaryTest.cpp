@@ -262,7 +262,7 @@ TEST_P(PaymentSummaryRun, TheAccountAndTheFlagsGoToTheReportAndTheWindowStays) {
     ASSERT_EQ(reports.size(), 1) << messageTexts().join("; ").toStdString();
     EXPECT_EQ(reports[0].file, gReportFolder + "/PaymentReport.rpt");
     EXPECT_EQ(reports[0].values, c.values);
-    EXPECT_EQ(reports[0].caption, "");
+    EXPECT_EQ(reports[0].caption, "Report Viewing");  // shown without a caption of its own
     EXPECT_FALSE(reports[0].groupTree);
     EXPECT_EQ(records, c.records);
     EXPECT_TRUE(w.isVisible());

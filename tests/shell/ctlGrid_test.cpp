@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -684,6 +685,22 @@ TEST(ctlGridRows, WidthsAreInTwips) {
     h.grid->SetColWidth(0, 450);
     EXPECT_EQ(h.grid->grdGrid->verticalHeader()->width(), ar::ColumnPixels(h.grid->grdGrid, 450));
     EXPECT_EQ(h.grid->ColPos(2) - h.grid->ColPos(1), ar::PixelsToTwips(ar::ColumnPixels(h.grid->grdGrid, 1500)));
+}
+
+// A window laid out around the grid opens showing every shown column whole and its rows,
+// with no horizontal scrolling: hidden columns take no room.
+TEST(ctlGridRows, TheGridAsksForRoomForItsShownColumnsAndRows) {
+    Harness h(9, 16);
+    for (int c = 1; c < 9; ++c) h.grid->SetColWidth(c, c <= 4 ? 1500 : 0);
+    h.window->show();
+    h.window->resize(h.window->sizeHint());
+    QCoreApplication::processEvents();
+    QTableView* view = h.grid->grdGrid;
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    const int shown = 4 * ar::ColumnPixels(view, 1500);
+    EXPECT_GE(view->viewport()->width(), shown);
+    EXPECT_LT(h.grid->width(), shown + 2 * ar::ColumnPixels(view, 1500));  // the hidden four take none
 }
 
 TEST(ctlGridRows, CellsOutsideTheGridAreRefused) {

@@ -108,11 +108,11 @@ bool FocusLeaveChecks::eventFilter(QObject* watched, QEvent* event) {
     const QWidget* next = QApplication::focusWidget();
     if (!m_window->isVisible() || !next || next->window() != box->window()) return false;
     if (IsLeavingButton(next)) return false;  // Close and Cancel always leave
-    const QString text = checkedBoxText(box);
-    if (const auto refused = m_refused.constFind(watched); refused != m_refused.constEnd() && *refused == text) return false;
-    m_refused.remove(watched);
+    const bool empty = checkedBoxText(box).trimmed().isEmpty();
+    if (empty && m_emptiedByRefusal.contains(watched)) return false;
+    m_emptiedByRefusal.remove(watched);
     if (!runCheck(it.value())) {
-        m_refused.insert(watched, checkedBoxText(box));
+        if (checkedBoxText(box).trimmed().isEmpty()) m_emptiedByRefusal.insert(watched);
         m_running = true;
         box->setFocus(Qt::OtherFocusReason);
         m_running = false;

@@ -61,7 +61,11 @@ TypedParts readTyping(const QString& typed, int firstPart) {
         parts.touched[size_t(part)] = true;
         if (parts.digits[size_t(part)].size() == partWidth(part)) parts.complete[size_t(part)] = true;
     }
-    parts.yearFull = parts.digits[2].size() == 4;
+    // Typed on the day or the year without separators, four digits of the year may yet be
+    // the beginning of a whole date ("0315" of "03152026"): the typing goes on unless they
+    // make a year of our times.
+    const bool wholeDateYet = firstPart > 0 && separators == 0 && digitCount < 8;
+    parts.yearFull = parts.digits[2].size() == 4 && (!wholeDateYet || parts.digits[2].toInt() >= 1900);
     return parts;
 }
 
@@ -75,8 +79,11 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_text && event->type() == QEvent::MouseButtonRelease) {
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                // The part clicked is read before a typing left unfinished is taken, as
+                // taking it selects the part where that typing began.
+                const QDateTimeEdit::Section clicked = m_picker->currentSection();
                 finish();
-                m_picker->setSelectedSection(m_picker->currentSection());
+                m_picker->setSelectedSection(clicked);
             }
             return false;
         }

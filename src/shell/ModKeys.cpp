@@ -207,6 +207,10 @@ private:
     QPointer<QWidget> m_lastTarget;
 };
 
+// Enter pressed on a push button that nothing else used: a window's own handling of the
+// key (a filter on the button, a dialog's default or auto-default button) comes first, as
+// some windows turn Enter on a button into a Tab. The key is taken when it travels on,
+// unused, from the button to the button's parent.
 class EnterPressesButton : public QObject {
 public:
     using QObject::QObject;
@@ -217,12 +221,23 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
         if (key->modifiers() & ~Qt::KeypadModifier) return false;
-        auto* button = qobject_cast<QPushButton*>(watched);
-        if (!button || !button->hasFocus() || !button->isEnabled() || !button->isVisible()) return false;
-        if (key->isAutoRepeat()) return true;
-        button->click();
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+            m_pressed = button;
+            m_event = event;
+            return false;
+        }
+        QPushButton* button = m_pressed;
+        if (!button || event != m_event || watched != button->parentWidget()) return false;
+        m_pressed = nullptr;
+        m_event = nullptr;
+        if (!button->hasFocus() || !button->isEnabled() || !button->isVisible()) return false;
+        if (!key->isAutoRepeat()) button->click();
         return true;
     }
+
+private:
+    QPointer<QPushButton> m_pressed;
+    const QEvent* m_event = nullptr;
 };
 
 }  // namespace

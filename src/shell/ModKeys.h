@@ -63,7 +63,8 @@ void KeepApostrophes(QWidget* box);
 bool KeepsApostrophes(const QWidget* box);
 
 // Enter or Return on a focused push button presses it, in every window of the program, as
-// Space and the mouse do (a plain window's buttons would ignore it). Installed once on the
+// Space and the mouse do (a plain window's buttons would ignore it), unless the window uses
+// Enter on that button itself (a window that moves on with it). Installed once on the
 // application, by start-up and by InstallKeyFilter; further calls do nothing.
 void InstallEnterPressesButtons();
 

@@ -113,8 +113,8 @@ TEST_F(ReportWindowKitTest, TheCompanyPairLooksUpNamesAndKeepsTheFocusWhenNotFou
     EXPECT_EQ(w.window.focusWidget(), w.headCode);
 }
 
-// A refusal is said once: the box left again as the refusal left it lets the focus go, and
-// the focus going to Close or Cancel runs no look-up at all.
+// A refusal is said once: the box that the refusal emptied, left again empty, lets the focus
+// go, and the focus going to Close or Cancel runs no look-up at all.
 TEST_F(ReportWindowKitTest, ARefusedLookUpNeverKeepsTheClerkFromLeaving) {
     PairWindow w;
     auto* close = new QPushButton("&Close", &w.window);

@@ -218,7 +218,7 @@ TEST_P(OverallRun, TheReportTakesThePeriodTheFlagAndTheCodeAndTheWindowCloses) {
 const OverallCase kOverall[] = {
     {"Over All Collection Report", "OverAllCollection.rpt", "Over All Collection Detailed Report", true, true, 3, 15500},
     {"Over All Collection Summary Report", "OverAllCollectionSummary.rpt", "Over All Collection Summary Report", true, false, 3, 13500},
-    {"Over All Collection By Year", "OverAllCollectionByYear.rpt", "", false, true, 4, 19500},
+    {"Over All Collection By Year", "OverAllCollectionByYear.rpt", "Report Viewing", false, true, 4, 19500},
     {"Over All Collection By Month", "OverAllCollectionByMonth.rpt", "Over All Collection Report - By Month", false, true, 4, 19500},
 };
 

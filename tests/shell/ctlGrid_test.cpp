@@ -213,7 +213,9 @@ TEST(ctlGridEntry, TheBoxOpenedOnAValueReplacesItWithWhatIsTyped) {
             h.grid->grdGrid->setFocus();
             break;
         }
-        h.type(c.typed);
+        // Key by key to the control that has the focus, as a keyboard sends them: the first
+        // key typed on the grid opens the box, which takes the keys after it.
+        for (const QChar key : c.typed) h.type(QString(key));
         h.press(Qt::Key_Return);
         EXPECT_EQ(h.grid->GetText(1, 2), c.stored);
     }
@@ -270,8 +272,9 @@ TEST(ctlGridEntry, KeyFiltersRefuseAndUpperCase) {
         {ctlGrid::FilterSigned, "", "-1x2.3.4 5", "-12.34 5"},
         {ctlGrid::FilterUnsigned, "", "-1x2.3.4+ 5", "12.34+ 5"},
         {ctlGrid::FilterDate, "", "1a2/3-1/2024 ", "12/31/2024 "},
-        // The point is refused while the box holds one, even selected and about to go.
-        {ctlGrid::FilterSigned, "1.50", ".7", "7"},
+        // A point selected and about to be replaced does not count: ".7" typed over the
+        // value is taken whole, not as 7.
+        {ctlGrid::FilterSigned, "1.50", ".7", ".7"},
         {ctlGrid::FilterUnsigned, "1.50", "2.5", "2.5"},
     };
     for (const Case& c : cases) {

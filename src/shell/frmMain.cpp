@@ -767,8 +767,10 @@ void frmMain::Form_Activate() {
 namespace {
 
 // Whether a menu item can be chosen as far as enabling goes: it and every menu above it.
+// A hidden item or menu reads as disabled whatever the rights gave it, so only a shown one
+// is asked: the toolbar keeps the commands of items hidden at the site or by design.
 bool enabledThroughItsMenus(const QAction* item) {
-    if (!item->isEnabled()) return false;
+    if (item->isVisible() && !item->isEnabled()) return false;
     for (QObject* place : item->associatedObjects())
         if (auto* menu = qobject_cast<QMenu*>(place))
             if (menu->menuAction() != item && !enabledThroughItsMenus(menu->menuAction())) return false;

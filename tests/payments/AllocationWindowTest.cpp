@@ -229,10 +229,10 @@ TEST_F(AllocationWindow, AnEmptyRemarkIsLeftWithoutTheList) {
     openAllocation("P", [&](frmAllocationPayment& f) {
         f.txtRemarks[0]->setFocus();
         QTest::keyClick(f.txtRemarks[0], Qt::Key_Tab);
-        EXPECT_TRUE(scripted->modalsShown().isEmpty());
+        EXPECT_EQ(scripted->modalsShown(), QStringList{"frmAllocationPayment"});  // the window itself, no list
         EXPECT_TRUE(shown().isEmpty());
         EXPECT_EQ(f.txtRemarks[1]->text(), "");
-        EXPECT_EQ(f.txtAmount[3]->text(), "5000");
+        EXPECT_EQ(f.txtAmount[3]->text(), "5000.00");
         EXPECT_NE(QApplication::focusWidget(), f.txtRemarks[0]);
     });
 }
@@ -350,9 +350,9 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
         save(f);
         open = f.isVisible();
     });
-    EXPECT_EQ(remittance, "8960");
-    EXPECT_EQ(bill, "4000");
-    EXPECT_EQ(fees, "2960");
+    EXPECT_EQ(remittance, "8960.00");
+    EXPECT_EQ(bill, "4000.00");
+    EXPECT_EQ(fees, "2960.00");
     EXPECT_EQ(owed, "72.00");
     EXPECT_TRUE(open);
     EXPECT_EQ(shown().last(), "The payment to DR. SANTIAGO, RAMON (D001) of 72.01 is greater than what the fee still owes, 72.00."
@@ -364,7 +364,7 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
 TEST_F(AllocationWindow, TheReceiptIsReadAgainInsideTheSave) {
     bool open = false;
     openAllocation("P", [&](frmAllocationPayment& f) {
-        EXPECT_EQ(f.txtRemittance->text(), "10000");
+        EXPECT_EQ(f.txtRemittance->text(), "10000.00");
         // Another workstation allocates 9,950 of the receipt while this window is open.
         db.Run("INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, TransCode, Amount, RefNum) "
                "VALUES ('I', '26999', 'CP', 9950, 'OR300001')");

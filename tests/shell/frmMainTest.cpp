@@ -250,11 +250,14 @@ TEST_F(frmMainTest, ActivationAppliesTheSignedInUsersRights) {
 TEST_F(frmMainTest, AToolbarButtonFollowsTheMenuItemOfItsCommand) {
     frmMain::RegisterCommand("mnuVerification", [] {}, {"Verification"});
     frmMain::RegisterCommand("mnuChargeInterest", [] {}, {"ChargeSlip"});  // under Reports
+    frmMain::RegisterCommand("mnuORCollectionEntry", [] {}, {"ORDataCorrection"});  // hidden by design
     frmMain& window = startAs("CLERK", "clerk");
     activate(window);
     EXPECT_FALSE(window.menuItem("mnuVerification")->isEnabled());
     EXPECT_FALSE(window.toolbarButton("Verification")->isEnabled());
     EXPECT_TRUE(window.toolbarButton("ChargeSlip")->isEnabled());
+    EXPECT_FALSE(window.menuItem("mnuORCollectionEntry")->isVisible());
+    EXPECT_TRUE(window.toolbarButton("ORDataCorrection")->isEnabled());  // no right takes it away
 
     db.Run("UPDATE tbFinancialUserSettings SET Verify = 1, Reports = 0 WHERE UserID = 'CLERK'");
     activate(window);

@@ -237,6 +237,14 @@ void frmPatientProfile::Form_Load() {
         m_recordLoaded = true;
     }
     loadLinkNumber(HospNum);
+    // Opened again, the window starts at its first field that takes the focus, not where its
+    // last use left it: leaving that box would check it on entries just cleared.
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) && !next->isHidden()) {
+            next->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     ui().setHourglass(false);
 }
 

@@ -354,6 +354,22 @@ TEST_F(PatientProfile, CancelAsksWhileEscClosesAtOnce) {
     });
 }
 
+// Opened again, the window starts at its first field: the box its last use was left in is
+// not checked, empty, as the first click of the new entry takes the focus from it.
+TEST_F(PatientProfile, OpenedAgainItStartsAtItsFirstField) {
+    open("", [](frmPatientProfile& w) {
+        w.txtBirthDate->setFocus();
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    shown();
+    open("", [this](frmPatientProfile& w) {
+        EXPECT_TRUE(w.txtHospNum->hasFocus());
+        QTest::mouseClick(w.txtPatientName[0], Qt::LeftButton);
+        EXPECT_TRUE(shown().isEmpty());
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+}
+
 TEST_F(PatientProfile, EditOfANumberTheMasterFileLacksOpensEmpty) {
     open("999999", [this](frmPatientProfile& w) {
         EXPECT_TRUE(db.Log().contains("Select isnull(SeqNum,'') as SeqNum from Patient_Data..tbMaster where HospNum = '999999'"));

@@ -61,11 +61,13 @@ TypedParts readTyping(const QString& typed, int firstPart) {
         parts.touched[size_t(part)] = true;
         if (parts.digits[size_t(part)].size() == partWidth(part)) parts.complete[size_t(part)] = true;
     }
-    // Typed on the day or the year without separators, four digits of the year may yet be
-    // the beginning of a whole date ("0315" of "03152026"): the typing goes on unless they
-    // make a year of our times.
+    // Typed on the day or the year without separators, the digits may yet be the beginning
+    // of a whole date: "032020" of "03202026" typed on the day, "0315" of "03152026" on the
+    // year. From the day the typing goes on to eight digits (or until the clerk leaves the
+    // picker); from the year, unless the four digits make a year of our times.
     const bool wholeDateYet = firstPart > 0 && separators == 0 && digitCount < 8;
-    parts.yearFull = parts.digits[2].size() == 4 && (!wholeDateYet || parts.digits[2].toInt() >= 1900);
+    parts.yearFull = parts.digits[2].size() == 4
+                     && (!wholeDateYet || (firstPart == 2 && parts.digits[2].toInt() >= 1900));
     return parts;
 }
 

@@ -83,6 +83,8 @@ TEST(DatePicker, ADateTypedFromAnyPartIsTakenAsTypedOrRefused) {
         {0, "03152026", QDate(2026, 3, 15), false},
         {3, "03/15/2026", QDate(2026, 3, 15), false},  // a whole date typed from the day
         {3, "03152026", QDate(2026, 3, 15), false},
+        {3, "03202026", QDate(2026, 3, 20), false},  // "032020" is not day 3 of 2020 yet
+        {3, "052025", QDate(2025, 12, 5), false},    // a day and a year, then the focus moves on
         {7, "01/31/2025", QDate(2025, 1, 31), false},  // and from the year
         {0, "3/5/2026", QDate(2026, 3, 5), false},
         {0, "02/30/2026", QDate(2026, 12, 13), true},

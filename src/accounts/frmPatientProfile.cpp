@@ -11,6 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/MaskedDateEdit.h"
 #include "shell/ModKeys.h"
+#include "shell/WindowHeading.h"
 #include "shell/frmMasterSearch.h"
 #include "shell/modStartup.h"
 
@@ -73,15 +74,7 @@ frmPatientProfile::frmPatientProfile() {
     lblTitleShadow->setObjectName(QStringLiteral("lblTitleShadow"));
     lblTitle = new QLabel(QStringLiteral("Patient/Company Profile"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = lblTitle->font();
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-    lblTitleShadow->setFont(titleFont);
-    lblTitleShadow->setStyleSheet(QStringLiteral("color: #c0c0c0; padding-left: 2px; padding-top: 2px;"));
-    lblTitle->setStyleSheet(QStringLiteral("color: #000080;"));
-    heading->addWidget(lblTitleShadow, 0, 0);
-    heading->addWidget(lblTitle, 0, 0);
+    PlaceHeading(heading, 0, 0, lblTitle, lblTitleShadow);  // the heading drawn once, with its shadow
     layout->addLayout(heading);
     Label3 = new QLabel(
         QStringLiteral("Type the LastName / Hospital Number / Company Number of the Patient or <ESC>/Close to exit"), this);

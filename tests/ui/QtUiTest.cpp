@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -118,6 +119,10 @@ TEST_F(QtUiTest, AModalWindowOpensWholeOnTheScreen) {
     ui().showModal(&high);
     EXPECT_TRUE(area.contains(shownAt.topLeft()));
     EXPECT_LE(shownAt.height(), area.height());
+    // Room above it for the title bar the desktop adds, which its height leaves too.
+    const int titleBar = high.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &high);
+    EXPECT_GE(shownAt.top(), area.top() + titleBar);
+    EXPECT_LE(shownAt.height(), area.height() - titleBar);
     ui().setMainWindow(nullptr);
 }
 

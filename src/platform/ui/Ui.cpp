@@ -314,6 +314,10 @@ void Ui::placeOnScreen(QWidget* window) const {
     }
     at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - window->width())));
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - titleBar - window->height())));
+    // `at` is where the frame goes. Until the desktop has framed the window once, a position
+    // given to it is its contents' own, and the title bar would sit above `at`: off the top
+    // of the screen for a window as tall as the screen.
+    if (window->frameGeometry() == window->geometry()) at.ry() += titleBar;
     if (at != window->pos()) window->move(at);
 }
 

@@ -393,7 +393,7 @@ void frmDoctorBF::Form_Load() {
     ResetControls();
     remark(QStringLiteral("Open Doctor;"));
     m_firstActivation = true;
-    if (const QScreen* screen = this->screen()) move((screen->availableGeometry().width() - width()) / 2, TwipsToPixels(50));
+    if (const QScreen* screen = this->screen()) Ui::MoveFrameTo(this, QPoint((screen->availableGeometry().width() - width()) / 2, TwipsToPixels(50)));
     cmdSave->setEnabled(false);
     cmdCancel->setEnabled(false);
     cmdPrint->hide();

@@ -288,6 +288,15 @@ void Ui::KeepOwnTitle(QWidget* window) {
     if (window->windowTitle().trimmed().isEmpty()) window->setWindowTitle(OwnTitle(window));
 }
 
+void Ui::MoveFrameTo(QWidget* window, QPoint frameTopLeft) {
+    if (!window) return;
+    // Not framed yet, the title bar would sit above the point: off the top of the screen for
+    // a window placed at the screen's top.
+    if (window->frameGeometry() == window->geometry())
+        frameTopLeft.ry() += window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    if (frameTopLeft != window->pos()) window->move(frameTopLeft);
+}
+
 void Ui::placeOnScreen(QWidget* window) const {
     if (!window || !window->isWindow() || window->isMaximized()) return;
     QWidget* owner = dialogParent();
@@ -314,11 +323,7 @@ void Ui::placeOnScreen(QWidget* window) const {
     }
     at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - window->width())));
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - titleBar - window->height())));
-    // `at` is where the frame goes. Until the desktop has framed the window once, a position
-    // given to it is its contents' own, and the title bar would sit above `at`: off the top
-    // of the screen for a window as tall as the screen.
-    if (window->frameGeometry() == window->geometry()) at.ry() += titleBar;
-    if (at != window->pos()) window->move(at);
+    MoveFrameTo(window, at);  // `at` is where the frame goes
 }
 
 QWidget* Ui::dialogParent() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -119,6 +120,11 @@ public:
     // "OR Data Correction"). Never blank, so no window is left with an empty title bar or
     // with the program's name that the desktop puts in its place.
     static QString OwnTitle(const QWidget* window);
+
+    // Moves a window so that its frame, title bar included, starts at `frameTopLeft`. Until
+    // the desktop has framed the window once, a position given to it is its contents' own:
+    // the title bar's height is added then.
+    static void MoveFrameTo(QWidget* window, QPoint frameTopLeft);
     // Keeps `window` titled by OwnTitle from now on: whenever it is shown or its title is set
     // blank it takes OwnTitle, and whenever its title changes the window (or its MDI frame)
     // widens to show it whole. Called by every way of showing a window; once is enough.

@@ -10,9 +10,12 @@
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
+#include "shell/ModKeys.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFocusEvent>
 #include <QWidget>
 
@@ -74,6 +77,15 @@ void ER_Click() {
 
 void mnuARInfo_Click() { ui().showModal(&frmARInfo::instance()); }
 
+namespace {
+// What a checked box holds, to tell whether it changed since its check refused it.
+QString checkedBoxText(const QWidget* box) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(box)) return edit->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(box)) return combo->currentText();
+    return {};
+}
+}  // namespace
+
 FocusLeaveChecks::FocusLeaveChecks(QWidget* window) : QObject(window), m_window(window) {}
 
 void FocusLeaveChecks::add(QWidget* box, std::function<bool()> check) {
@@ -95,7 +107,12 @@ bool FocusLeaveChecks::eventFilter(QObject* watched, QEvent* event) {
     auto* box = static_cast<QWidget*>(watched);
     const QWidget* next = QApplication::focusWidget();
     if (!m_window->isVisible() || !next || next->window() != box->window()) return false;
+    if (IsLeavingButton(next)) return false;  // Close and Cancel always leave
+    const bool empty = checkedBoxText(box).trimmed().isEmpty();
+    if (empty && m_emptiedByRefusal.contains(watched)) return false;
+    m_emptiedByRefusal.remove(watched);
     if (!runCheck(it.value())) {
+        if (checkedBoxText(box).trimmed().isEmpty()) m_emptiedByRefusal.insert(watched);
         m_running = true;
         box->setFocus(Qt::OtherFocusReason);
         m_running = false;

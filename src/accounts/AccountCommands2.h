@@ -3,6 +3,7 @@
 // side files (profile, zoning, credit investigation, emergency-room findings, the
 // receivable office's information), and the check-on-leaving helper those windows share.
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <functional>
 #include <initializer_list>
@@ -33,6 +34,8 @@ void mnuARInfo_Click();
 // Nothing runs while a dialog of the program takes the focus, while another check runs
 // (the focus it moves back is no leaving), or while the checks are suspended (the window
 // loading or closing). A check that fails shows the failure's text and lets the focus go.
+// Nothing runs when the focus goes to Close, Cancel or Exit, nor when a box that a refusal
+// emptied is left again empty: a refusal never traps the clerk.
 class FocusLeaveChecks : public QObject {
 public:
     explicit FocusLeaveChecks(QWidget* window);
@@ -56,6 +59,10 @@ private:
 
     QWidget* m_window;
     QHash<QObject*, std::function<bool()>> m_checks;
+    // The boxes that their check's refusal left empty: leaving one again still empty runs no
+    // check, so that the refusal is said once and the box may stay empty. A refused value
+    // kept in its box is checked again each time it is left.
+    QSet<QObject*> m_emptiedByRefusal;
     bool m_running = false;
     bool m_suspended = false;
 };

@@ -460,7 +460,7 @@ void frmManualPosting::Save() {
 void frmManualPosting::Cancel() {
     m_boxChecks.forgetBoxLeftForSave();
     if (ui().MsgBox(QStringLiteral("Are you sure you want to exit w/o saving?"), vbQuestion | vbYesNo,
-                    QStringLiteral("Vreification")) == vbYes)
+                    QStringLiteral("Verification")) == vbYes)
         reject();
 }
 

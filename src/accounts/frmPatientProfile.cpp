@@ -11,6 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/MaskedDateEdit.h"
 #include "shell/ModKeys.h"
+#include "shell/WindowHeading.h"
 #include "shell/frmMasterSearch.h"
 #include "shell/modStartup.h"
 
@@ -73,15 +74,7 @@ frmPatientProfile::frmPatientProfile() {
     lblTitleShadow->setObjectName(QStringLiteral("lblTitleShadow"));
     lblTitle = new QLabel(QStringLiteral("Patient/Company Profile"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = lblTitle->font();
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-    lblTitleShadow->setFont(titleFont);
-    lblTitleShadow->setStyleSheet(QStringLiteral("color: #c0c0c0; padding-left: 2px; padding-top: 2px;"));
-    lblTitle->setStyleSheet(QStringLiteral("color: #000080;"));
-    heading->addWidget(lblTitleShadow, 0, 0);
-    heading->addWidget(lblTitle, 0, 0);
+    PlaceHeading(heading, 0, 0, lblTitle, lblTitleShadow);  // the heading drawn once, with its shadow
     layout->addLayout(heading);
     Label3 = new QLabel(
         QStringLiteral("Type the LastName / Hospital Number / Company Number of the Patient or <ESC>/Close to exit"), this);
@@ -216,6 +209,8 @@ void frmPatientProfile::clearControls() {
         if (edit == cboCivilStatus->lineEdit()) continue;
         edit->clear();
     }
+    m_accountBefore[0].clear();
+    m_accountBefore[1].clear();
     for (QLineEdit* edit : {txtHospNum, txtPatientName[0], txtPatientName[1], txtPatientName[2]}) edit->setEnabled(true);
     cmdBuild[1]->setEnabled(true);
     optSex[0]->setChecked(true);
@@ -235,6 +230,14 @@ void frmPatientProfile::Form_Load() {
         m_recordLoaded = true;
     }
     loadLinkNumber(HospNum);
+    // Opened again, the window starts at its first field that takes the focus, not where its
+    // last use left it: leaving that box would check it on entries just cleared.
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) && !next->isHidden()) {
+            next->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     ui().setHourglass(false);
 }
 
@@ -260,6 +263,8 @@ void frmPatientProfile::fillFromRecord() {
     txtMothersName->setText(patient.Mother.MotherName.trimmed());
     txtAccount[0]->setText(patient.Account.AccountNumber);
     txtAccount[1]->setText(patient.Account.Company);
+    m_accountBefore[0] = txtAccount[0]->text();
+    m_accountBefore[1] = txtAccount[1]->text();
     txtSSSNum->setText(patient.SSSGSIS);
     txtNationality[0]->setText(patient.Nationality.code);
     txtReligion[0]->setText(patient.Religion.code);
@@ -390,9 +395,11 @@ bool frmPatientProfile::accountLeft() {
         if (search.SearchCompany(typed.trimmed())) {
             txtAccount[0]->setText(search.CompanyCode);
             txtAccount[1]->setText(search.CompanyName);
+            m_accountBefore[0] = search.CompanyCode;
+            m_accountBefore[1] = search.CompanyName;
         } else {
-            txtAccount[0]->clear();
-            txtAccount[1]->clear();
+            txtAccount[0]->setText(m_accountBefore[0]);
+            txtAccount[1]->setText(m_accountBefore[1]);
             ui().MsgBox(QStringLiteral("Account Code does not exist..."), vbCritical);
             ok = false;
         }
@@ -489,7 +496,7 @@ void frmPatientProfile::save() {
 
 void frmPatientProfile::cancel() {
     if (ui().MsgBox(QStringLiteral("Are you sure you want to exit w/o saving?"), vbQuestion | vbYesNo,
-                    QStringLiteral("Vreification")) == vbYes)
+                    QStringLiteral("Verification")) == vbYes)
         reject();
 }
 

@@ -76,6 +76,9 @@ private:
     bool religionLeft();
     bool nationalityLeft();
     bool accountLeft();
+    // The account number and company the box showed before the last typing: a refused code
+    // brings them back, so that the save never stores a value the clerk was not shown.
+    QString m_accountBefore[2];
 
     FocusLeaveChecks* m_checks = nullptr;
     bool m_loaded = false;

@@ -223,7 +223,7 @@ void frmZoningEntry::save() {
 
 void frmZoningEntry::cancel() {
     if (ui().MsgBox(QStringLiteral("Are you sure you want to exit w/o saving?"), vbQuestion | vbYesNo,
-                    QStringLiteral("Vreification")) == vbYes)
+                    QStringLiteral("Verification")) == vbYes)
         close();
 }
 

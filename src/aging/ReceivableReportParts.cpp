@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 #include "reports/PeriodReportCatalogue.h"
 #include "reports/ReportWindowKit.h"
+#include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
@@ -33,10 +34,7 @@ TitleBand AddTitleBand(QWidget* window, QBoxLayout* layout, const QString& text)
     band.lblSTitle = NewTitleLabel(text, window);
     band.lblTitle->setObjectName(QStringLiteral("lblTitle"));
     band.lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
-    auto* titles = new QGridLayout;
-    titles->addWidget(band.lblTitle, 0, 0);
-    titles->addWidget(band.lblSTitle, 0, 0);
-    layout->addLayout(titles);
+    layout->addLayout(NewHeadingGrid(band.lblTitle, band.lblSTitle));
     return band;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/vb/Vb.h"
 #include "reports/PeriodReportCatalogue.h"
 #include "reports/ReportWindowKit.h"
+#include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
@@ -51,18 +52,9 @@ frmAging::frmAging() {
 
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont bold = lblTitle->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() + 4);
-    lblTitle->setFont(bold);
     lblSTitle = new QLabel(this);
     lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
-    lblSTitle->setFont(bold);
-    // The shadow title lies under the title.
-    auto* titles = new QGridLayout;
-    titles->addWidget(lblSTitle, 0, 0);
-    titles->addWidget(lblTitle, 0, 0);
-    outer->addLayout(titles);
+    outer->addLayout(NewHeadingGrid(lblTitle, lblSTitle));
 
     Frame2 = NewFrame(this, QStringLiteral("Frame2"), QStringLiteral("Report Period"));
     auto* period = new QGridLayout(Frame2);

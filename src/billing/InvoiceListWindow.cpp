@@ -6,6 +6,7 @@
 #include "lookups/GridDataSource.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
+#include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "platform/vb/Vb.h"
 #include "shell/GridColumns.h"
@@ -26,7 +27,7 @@ namespace ar {
 
 InvoiceListWindow::InvoiceListWindow(const QString& name, const QString& title) {
     setObjectName(name);
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(title);
     lblTitle = NewTitleLabel(title, this);
     lblSTitle = new QLabel(title);
     lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
@@ -59,8 +60,7 @@ InvoiceListWindow::InvoiceListWindow(const QString& name, const QString& title) 
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    layout->addWidget(lblSTitle);
+    layout->addLayout(NewHeadingGrid(lblTitle, lblSTitle));
     layout->addLayout(code);
     layout->addWidget(Frame1, 1);
     m_body = new QVBoxLayout;

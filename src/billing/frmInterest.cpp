@@ -11,6 +11,7 @@
 #include "shell/ModAccounts.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
+#include "shell/NumberBox.h"
 #include "shell/ReportOutput.h"
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
@@ -210,6 +211,7 @@ frmUnpaidBill::frmUnpaidBill() {
     dtpStartDate = NewDatePicker(this, QStringLiteral("dtpStartDate"));
     dtpEndDate = NewDatePicker(this, QStringLiteral("dtpEndDate"));
     txtRate = NewLineEdit(this, QStringLiteral("txtRate"));
+    MakeNumberBox(txtRate, QStringLiteral("Interest Rate"));  // a rate: digits and a point only
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Account: ")), 0, 0);
     fields->addWidget(txtAccount[0], 0, 1);

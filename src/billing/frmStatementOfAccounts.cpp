@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
+#include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
 #include "shell/ModKeys.h"
@@ -107,8 +108,7 @@ StatementWindowBase::StatementWindowBase(const QString& name, const QString& tit
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    layout->addWidget(lblSTitle);
+    layout->addLayout(NewHeadingGrid(lblTitle, lblSTitle));
     layout->addWidget(Frame2);
     layout->addWidget(Frame1);
     m_body = new QVBoxLayout;

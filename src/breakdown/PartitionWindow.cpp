@@ -283,8 +283,8 @@ void PartitionWindow::Form_Load() {
     resetControls();
     if (!m_twoHMOs) {
         QString admission = m_admissionNumber;
-        txtHospitalBill->setText(gBilling ? gBilling->HospitalBill(admission) : QString());
-        txtProfFee->setText(gBilling ? gBilling->MedicalFee(admission) : QString());
+        txtHospitalBill->setText(gBilling ? cellAmount(gBilling->HospitalBill(admission)) : QString());
+        txtProfFee->setText(gBilling ? cellAmount(gBilling->MedicalFee(admission)) : QString());
     }
     Refresh_Data();
 

@@ -255,8 +255,8 @@ void frmSOABreakdownPerItem::Form_Load() {
     m_noMultipleCompanyRow = true;
 
     QString admission = m_admissionNumber;
-    txtHospitalBill->setText(gBilling ? gBilling->HospitalBill(admission) : QString());
-    txtProfFee->setText(gBilling ? gBilling->MedicalFee(admission) : QString());
+    txtHospitalBill->setText(gBilling ? cellAmount(gBilling->HospitalBill(admission)) : QString());
+    txtProfFee->setText(gBilling ? cellAmount(gBilling->MedicalFee(admission)) : QString());
     Refresh_Data();
     m_estimated = false;
 

@@ -14,6 +14,7 @@
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
+#include "shell/NumberBox.h"
 #include "shell/ctlGrid.h"
 
 #include <QCheckBox>
@@ -239,6 +240,7 @@ void frmPromisory::buildWindow() {
     for (int i = 0; i < 7; ++i) {
         txtDescription[size_t(i)] = NewLineEdit(this, QStringLiteral("txtDescription_%1").arg(i));
         txtSAmount[size_t(i)] = NewLineEdit(this, QStringLiteral("txtSAmount_%1").arg(i));
+        MakeNumberBox(txtSAmount[size_t(i)], QStringLiteral("Payment %1 Amount").arg(i + 1));
         txtSDate[size_t(i)] = NewDatePicker(this, QStringLiteral("txtSDate%1").arg(i + 1));
         lines->addWidget(txtDescription[size_t(i)], i + 1, 0);
         lines->addWidget(txtSAmount[size_t(i)], i + 1, 1);

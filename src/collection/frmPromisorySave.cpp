@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/NumberBox.h"
 #include "shell/ReportOutput.h"
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
@@ -198,6 +199,7 @@ void frmPromisory::PrintNote(bool reprint) {
 }
 
 void frmPromisory::SaveAndPrint() {
+    if (!NumberBoxesAccept(this)) return;
     if (!UpdatePromisory()) {
         ui().MsgBox(QStringLiteral("An error occured while saving the data!"), vbCritical, QStringLiteral("Error"));
         return;

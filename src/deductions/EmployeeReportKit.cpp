@@ -113,6 +113,12 @@ void ClassReportWindow::cmdOptions_Click(int Index) {
         close();
         return;
     }
+    // A specific classification must be one the look-up found: an empty or refused box
+    // would print every employee under a blank classification.
+    if (Index == 0 && optOptions[1]->isChecked() && txtClass[1]->text().trimmed().isEmpty() && !ClassCheck()) {
+        txtClass[0]->setFocus();
+        return;
+    }
     if (Index == 0) PrintEmployeeReport(this, Run());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/WindowHeading.h"
 #include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
@@ -56,19 +57,11 @@ SalaryDeductionWindow::SalaryDeductionWindow(SalaryDeductionSetup setup) : m_set
     setWindowTitle(QStringLiteral("Salary Deduction"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* headings = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         Label2[size_t(i)] = new QLabel(m_setup.designHeading, this);
         Label2[size_t(i)]->setObjectName(QStringLiteral("Label2_%1").arg(i));
     }
-    QFont big = Label2[0]->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    Label2[0]->setFont(big);
-    headings->addWidget(Label2[0]);
-    headings->addStretch();
-    headings->addWidget(Label2[1]);
-    layout->addLayout(headings);
+    layout->addLayout(NewHeadingGrid(Label2[0], Label2[1]));
 
     auto* name = new QGroupBox(QStringLiteral("Patient's Name"), this);
     name->setObjectName(QStringLiteral("fraPatientName"));
@@ -308,7 +301,7 @@ void SalaryDeductionWindow::save() {
     FinishChargeSave(this, SaveDeductions());
 }
 
-void SalaryDeductionWindow::cancel() { CancelChargeEntry(this, QStringLiteral("Vreification")); }
+void SalaryDeductionWindow::cancel() { CancelChargeEntry(this, QStringLiteral("Verification")); }
 
 bool SalaryDeductionWindow::ValidateLines() {
     for (int r = 1; r <= Lines::kLines; ++r) {

@@ -12,6 +12,7 @@
 #include "shell/Globals.h"
 #include "shell/ModErrors.h"
 #include "shell/ModKeys.h"
+#include "shell/NumberBox.h"
 #include "shell/ReportOutput.h"
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
@@ -57,7 +58,7 @@ frmPayrollDeduction& frmPayrollDeduction::instance() {
 
 frmPayrollDeduction::frmPayrollDeduction() {
     setObjectName(QStringLiteral("frmPayrollDeduction"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(QStringLiteral("Salary Deduction"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
 
@@ -279,6 +280,13 @@ void frmPayrollDeduction::enterAction(int row, int col, bool& cancel) {
         return;
     }
     case ColGranted:
+        // Text that is not an amount would be read as 0 and lock the row: it is refused.
+        if (const QString refusal = NumberRefusal(grdEntry->TextEntry(), QStringLiteral("Amount Granted")); !refusal.isEmpty()) {
+            ui().MsgBox(refusal, vbExclamation);
+            txtEntry->selectAll();
+            cancel = true;
+            return;
+        }
         grdEntry->SetTextEntry(TwoDecimals(GrantedValue(grdEntry->TextEntry())));
         grdEntry->SetColumnLock(ColGranted, true);
         return;

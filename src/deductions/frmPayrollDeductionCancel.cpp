@@ -78,7 +78,7 @@ frmPayrollDeductionCancel& frmPayrollDeductionCancel::instance() {
 
 frmPayrollDeductionCancel::frmPayrollDeductionCancel() {
     setObjectName(QStringLiteral("frmPayrollDeductionCancel"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(QStringLiteral("Salary Deduction Adjustment/Cancellation"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
     lblTitle = NewTitleLabel(QStringLiteral("Salary Deduction Adjustment/Cancellation"), this);

@@ -173,7 +173,7 @@ void frmPackageEntry::Unload() { delete WindowSlot<frmPackageEntry>().data(); }
 
 frmPackageEntry::frmPackageEntry() {
     setObjectName(QStringLiteral("frmPackageEntry"));
-    setWindowTitle(QStringLiteral(" All "));
+    setWindowTitle(QStringLiteral("Package Entry"));
     buildWindow();
 }
 

@@ -1,4 +1,5 @@
 #include "GridPickerWindow.h"
+#include "shell/WindowHeading.h"
 #include "shell/GridColumns.h"
 
 #include "GridDataSource.h"
@@ -102,10 +103,8 @@ QLabel* GridPickerWindow::AddTitledHeading(QVBoxLayout* layout, const QString& t
     auto* heading = new QGridLayout();
     auto* label = new QLabel(title, this);
     label->setObjectName(QStringLiteral("lblTitle"));
-    label->setFont(lblSTitle->font());
-    heading->addWidget(label, 0, 0);
-    heading->addWidget(lblSTitle, 1, 0);
-    heading->addWidget(lblHospital, 2, 0);
+    PlaceHeading(heading, 0, 0, label, lblSTitle);
+    heading->addWidget(lblHospital, 1, 0);
     layout->addLayout(heading);
     return label;
 }
@@ -174,7 +173,10 @@ void GridPickerWindow::CopyCurrentRowToSearchBox() {
 void GridPickerWindow::Pick() {
     if (!cmdSelect->isEnabled()) return;
     const int row = grdDispWindow->currentRow() + 1;
-    if (row < 1 || row > m_dataRows) return;  // the heading row is no choice
+    if (row < 1 || row > m_dataRows) {  // the heading row is no choice: said, never silent
+        ui().MsgBox(QStringLiteral("Please select a row from the list, or Cancel."), vbInformation);
+        return;
+    }
     Choose(row);
     m_valid = true;
     Unload();

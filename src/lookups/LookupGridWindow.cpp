@@ -99,6 +99,8 @@ void LookupGridWindow::ResetControls() {
     m_loadedOnce = false;
 }
 
+void LookupGridWindow::HeadColumn(const QString& field, const QString& heading) { m_model->SetColumnHeading(field, heading); }
+
 bool LookupGridWindow::LoadLookupList(const QString& t) {
     try {
         const QString sql = SearchStatement(t);

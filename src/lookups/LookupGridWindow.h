@@ -57,6 +57,8 @@ protected:
     // Runs the search for t; true when rows were found. A failing statement is told in a
     // message box and leaves the grid and Select as they were.
     bool LoadLookupList(const QString& t);
+    // Heads the statement's column `field` with `heading` in the grid.
+    void HeadColumn(const QString& field, const QString& heading);
 
     void Form_Load() override;
     void Form_Activate() override;

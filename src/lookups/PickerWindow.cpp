@@ -1,4 +1,5 @@
 #include "PickerWindow.h"
+#include "shell/GridColumns.h"
 
 #include "platform/ui/Ui.h"
 
@@ -50,6 +51,8 @@ void PickerWindow::Unload() {
 
 void PickerWindow::Show() {
     Load();
+    // The list's columns have their widths for what it holds: the window opens showing them.
+    if (m_list) WidenWindowForColumns(m_list);
     m_loadError = nullptr;
     ui().showModal(this);
     if (m_loadError) {
@@ -77,16 +80,6 @@ void PickerWindow::InstallKeyPreview() {
             button->setDefault(false);
         }
     }
-}
-
-void PickerWindow::StyleTitleAndShadow(QLabel* title, QLabel* shadow) {
-    QFont titleFont = title->font();
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    shadow->setFont(titleFont);
-    shadow->setStyleSheet(QStringLiteral("color: #c0c0c0; padding-left: 2px; padding-top: 2px;"));
-    title->setStyleSheet(QStringLiteral("color: #000080;"));
 }
 
 QLabel* PickerWindow::NewTitleImage() {

@@ -102,9 +102,6 @@ protected:
     // Makes every control built so far report its keys to the window first.
     void InstallKeyPreview();
 
-    // A heading's title and its shadow, laid one over the other: both in the title's font
-    // made larger and bold, the title navy, the shadow grey and a little lower right.
-    static void StyleTitleAndShadow(QLabel* title, QLabel* shadow);
     // A new label named imgTitle showing the heading's picture.
     QLabel* NewTitleImage();
     // Adds to `layout` the help tip's line: a new label named imgHelpTip with the tip's

@@ -54,9 +54,17 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
     return Text(index.row(), index.column());
 }
 
+void RecordsetModel::SetColumnHeading(const QString& field, const QString& heading) {
+    m_headings.insert(field.toLower(), heading);
+    if (!m_columns.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
+}
+
 QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return m_columns.value(section);
+    if (orientation == Qt::Horizontal) {
+        const QString field = m_columns.value(section);
+        return m_headings.value(field.toLower(), field);
+    }
     return {};
 }
 

@@ -20,6 +20,9 @@ public:
     // Shows the values of one column through a VB format pattern: amounts ("#,##0.00")
     // right aligned, dates ("mm/dd/yyyy") as written. Text keeps the plain value.
     void SetColumnFormat(const QString& field, const QString& pattern);
+    // Heads a field with a caption of its own instead of its name (a statement's alias such
+    // as "ItemName" is no heading for a person); kept for every later recordset.
+    void SetColumnHeading(const QString& field, const QString& heading);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,6 +36,7 @@ private:
     QStringList m_columns;
     QVector<QVector<QVariant>> m_rows;
     QHash<QString, QString> m_formats;  // field name in lower case -> pattern
+    QHash<QString, QString> m_headings; // field name in lower case -> heading
     QStringList m_columnFormats;        // the pattern of each column of the rows shown, or empty
     void resolveColumnFormats();
 };

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -52,6 +53,12 @@ frmARSearcher::frmARSearcher() : GridPickerWindow(QStringLiteral("frmARSearcher"
 
 void frmARSearcher::Form_Load() {
     GridPickerWindow::Form_Load();
+    {
+        // The text the clerk typed is the search shown, so that it can be corrected here.
+        const QSignalBlocker block(txtSearchStr);
+        txtSearchStr->setText(m_criteria);
+        txtSearchStr->selectAll();
+    }
     FillGrid(m_criteria);
     lblHospital->setText(gCompany);
     setWindowTitle(m_searchCaption);

@@ -12,7 +12,11 @@ frmLookUpNew& frmLookUpNew::instance() {
     return *window;
 }
 
-frmLookUpNew::frmLookUpNew() : LookupGridWindow(QStringLiteral("frmLookUpNew")) {}
+frmLookUpNew::frmLookUpNew() : LookupGridWindow(QStringLiteral("frmLookUpNew")) {
+    // The statements' aliases head the list in words.
+    HeadColumn(QStringLiteral("DoctorName"), QStringLiteral("Name"));
+    HeadColumn(QStringLiteral("ItemName"), QStringLiteral("Description"));
+}
 
 QString frmLookUpNew::Run(qint16 lookupType, const QString& searchText) {
     frmLookUpNew& window = instance();
@@ -29,7 +33,12 @@ QString frmLookUpNew::Run(qint16 lookupType, const QString& searchText) {
 }
 
 QString frmLookUpNew::Caption() const {
-    return m_lookupType == 1 ? QStringLiteral("Rental Account") : QString();
+    switch (m_lookupType) {
+    case 1: return QStringLiteral("Rental Account");
+    case 2: return QStringLiteral("Revenue Codes");
+    case 3: return QStringLiteral("Doctor Categories");
+    default: return QString();
+    }
 }
 
 QString LikeBeginning(const QString& column, const QString& text) {
@@ -55,7 +64,8 @@ QString frmLookUpNew::BuildStatement(qint16 lookupType, const QString& t) {
         const char* order;
     };
     static const File files[] = {
-        {"Select isnull(LastName,'') + ', ' + isnull(FirstName,'') + isnull(MiddleName, '') as DoctorName, "
+        // A blank between the first and the middle name: "AQUINO, TERESA M", not "TERESAM".
+        {"Select RTrim(isnull(LastName,'') + ', ' + isnull(FirstName,'') + ' ' + isnull(MiddleName, '')) as DoctorName, "
          "DoctorID as Code From Build_File..tbCoDoctor",
          "DoctorID", "LastName", " ORDER by LastName"},
         {"Select isnull(ItemName,'') as ItemName, RevenueID as Code From Build_File..tbCoRevenueCode", "RevenueID",

@@ -1,4 +1,5 @@
 #include "frmPatientList.h"
+#include "shell/WindowHeading.h"
 #include "shell/GridColumns.h"
 
 #include "platform/db/Connection.h"
@@ -65,9 +66,7 @@ frmPatientList::frmPatientList() {
     lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
     lblTitle = new QLabel(QStringLiteral("List of Patients"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    StyleTitleAndShadow(lblTitle, lblSTitle);
-    heading->addWidget(lblSTitle, 0, 0);
-    heading->addWidget(lblTitle, 0, 0);
+    PlaceHeading(heading, 0, 0, lblTitle, lblSTitle);
     layout->addLayout(heading);
 
     Frame5 = new QFrame(this);

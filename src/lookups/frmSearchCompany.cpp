@@ -1,4 +1,5 @@
 #include "frmSearchCompany.h"
+#include "shell/WindowHeading.h"
 #include "shell/GridColumns.h"
 
 #include "platform/db/Connection.h"
@@ -46,11 +47,9 @@ frmSearchCompany::frmSearchCompany() {
     lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
     lblTitle = new QLabel(QStringLiteral("Products "), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    StyleTitleAndShadow(lblTitle, lblSTitle);
     imgTitle = NewTitleImage();
     heading->addWidget(imgTitle, 0, 0, 2, 1);
-    heading->addWidget(lblSTitle, 0, 1);
-    heading->addWidget(lblTitle, 0, 1);
+    PlaceHeading(heading, 0, 1, lblTitle, lblSTitle);
     lblHospital = new QLabel(QStringLiteral("#Hospital#"), this);
     lblHospital->setObjectName(QStringLiteral("lblHospital"));
     heading->addWidget(lblHospital, 1, 1);

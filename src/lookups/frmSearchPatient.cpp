@@ -1,4 +1,5 @@
 #include "frmSearchPatient.h"
+#include "shell/WindowHeading.h"
 #include "shell/GridColumns.h"
 
 #include "platform/db/Connection.h"
@@ -63,9 +64,7 @@ frmSearchPatient::frmSearchPatient() {
     lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    StyleTitleAndShadow(lblTitle, lblSTitle);
-    heading->addWidget(lblSTitle, 0, 0);
-    heading->addWidget(lblTitle, 0, 0);
+    PlaceHeading(heading, 0, 0, lblTitle, lblSTitle);
     lblHospital = new QLabel(this);
     lblHospital->setObjectName(QStringLiteral("lblHospital"));
     heading->addWidget(lblHospital, 1, 0);

@@ -92,8 +92,9 @@ const ModeCommand kModeCommands[] = {
     {ModeCommand::Button, "UpdateAccount", false, "UpdateAccount"},
     {ModeCommand::Button, "Zoning", false, nullptr},
     {ModeCommand::Button, "PxLedger", false, "PatientLedger"},
-    {ModeCommand::DropDownEntry, "PatientProfileSelect", true, nullptr},
-    {ModeCommand::DropDownEntry, "ManualPostingSelect", false, nullptr},
+    // A toolbar entry takes the right of the menu item that runs the same command.
+    {ModeCommand::DropDownEntry, "PatientProfileSelect", true, "MasterFile"},
+    {ModeCommand::DropDownEntry, "ManualPostingSelect", false, "ManualAR"},
     {ModeCommand::Button, "ConsolidatedAR", true, nullptr},
     {ModeCommand::Button, "CIFile", false, "CIFile"},
     {ModeCommand::MenuItem, "mnuUpdateOfAccountNumber", false, "UpdateAccount"},
@@ -419,7 +420,8 @@ void frmSearcher::Form_Load() {
     ActivateMenus();
     BuildListColumns();
     lvwLookUp->setEnabled(false);
-    setWindowTitle(m_formType);
+    // Opened for no particular work, the list is titled by what it is.
+    setWindowTitle(m_formType.isEmpty() ? QStringLiteral("Patient Search") : m_formType);
 }
 
 void frmSearcher::LoadSearchByChoices() {

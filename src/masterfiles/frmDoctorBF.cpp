@@ -13,6 +13,7 @@
 #include "shell/ModGrid.h"
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
+#include "shell/NumberBox.h"
 #include "shell/Twips.h"
 #include "shell/clsPatientList.h"
 #include "shell/modStartup.h"
@@ -198,6 +199,7 @@ QWidget* frmDoctorBF::buildDoctorPage() {
     txtDocClinic = NewLineEdit(f, QStringLiteral("txtDocClinic"), 20);
     txtDoctorsInfo = NewLineEdit(f, QStringLiteral("txtDoctorsInfo"));
     txtWithTax = NewLineEdit(f, QStringLiteral("txtWithTax"), 4);
+    MakeNumberBox(txtWithTax, QStringLiteral("With Holding Tax"));
     optFemale = newOption(f, QStringLiteral("optFemale"), QStringLiteral("Female"));
     optMale = newOption(f, QStringLiteral("optMale"), QStringLiteral("Male"));
     chkStatus = newCheck(f, QStringLiteral("chkStatus"), QStringLiteral("Active"));
@@ -391,7 +393,7 @@ void frmDoctorBF::Form_Load() {
     ResetControls();
     remark(QStringLiteral("Open Doctor;"));
     m_firstActivation = true;
-    if (const QScreen* screen = this->screen()) move((screen->availableGeometry().width() - width()) / 2, TwipsToPixels(50));
+    if (const QScreen* screen = this->screen()) Ui::MoveFrameTo(this, QPoint((screen->availableGeometry().width() - width()) / 2, TwipsToPixels(50)));
     cmdSave->setEnabled(false);
     cmdCancel->setEnabled(false);
     cmdPrint->hide();

@@ -8,6 +8,7 @@
 #include "shell/Globals.h"
 #include "shell/MaskedDateEdit.h"
 #include "shell/ModText.h"
+#include "shell/NumberBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -219,7 +220,7 @@ void frmDoctorBF::cmdSave_Click() {
         return;
     }
     const bool edit = isEditMode();
-    if (!saveChecks(edit)) return;
+    if (!saveChecks(edit) || !NumberBoxesAccept(frameDoctor)) return;
 
     // The doctor and the flags are written together or not at all.
     const DoctorEntry entry = Entry();

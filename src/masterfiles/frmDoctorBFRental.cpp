@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
+#include "shell/NumberBox.h"
 #include "shell/ReportOutput.h"
 
 #include <QBoxLayout>
@@ -38,6 +39,10 @@ QWidget* frmDoctorBF::buildRentalPage() {
     txtTaxPercent = NewLineEdit(p, QStringLiteral("txtTaxPercent"));
     txtRate = NewLineEdit(p, QStringLiteral("txtRate"));
     txtRentalVat = NewLineEdit(p, QStringLiteral("txtRentalVat"));
+    for (const auto& [box, field] : {std::pair{txtGrossRental, "Gross Rental"}, {txtLightBill, "Light Bill"}, {txtTelBill, "Telephone Bill"},
+                                     {txtWaterBill, "Water Bill"}, {txtCable, "Cable"}, {txtTaxPercent, "Withholding Tax %"},
+                                     {txtRate, "Electric Rate"}, {txtRentalVat, "VAT %"}})
+        MakeNumberBox(box, QString::fromLatin1(field));
     AddLabelledField(grid, 0, 0, QStringLiteral("Code"), txtCode);
     AddLabelledField(grid, 1, 0, QStringLiteral("Doctor's Name"), txtName, 3);
     AddLabelledField(grid, 2, 0, QStringLiteral("Gross Rental"), txtGrossRental);
@@ -145,6 +150,7 @@ bool frmDoctorBF::SaveRental() {
 }
 
 void frmDoctorBF::cmdRentalSave_Click() {
+    if (!NumberBoxesAccept(PicUtilities)) return;
     if (!SaveRental()) {
         ui().MsgBox(QStringLiteral("Error saving data."), vbInformation, QStringLiteral("ERROR SAVING"));
         return;

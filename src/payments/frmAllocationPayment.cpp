@@ -5,6 +5,7 @@
 #include "platform/components/clsCurrentUser.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/WindowHeading.h"
 #include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/SignedInUser.h"
@@ -70,7 +71,7 @@ frmAllocationPayment* frmAllocationPayment::existing() { return WindowSlot<frmAl
 
 frmAllocationPayment::frmAllocationPayment() {
     setObjectName(QStringLiteral("frmAllocationPayment"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(kTitlePayment);
 
     lblTitle = NewTitleLabel(kTitlePayment, this);
     lblSTitle = NewHeadingLabel(kTitlePayment);
@@ -184,8 +185,7 @@ frmAllocationPayment::frmAllocationPayment() {
     middle->addWidget(fraHospitalBill, 1);
     middle->addWidget(fraFees, 3);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    layout->addWidget(lblSTitle);
+    layout->addLayout(NewHeadingGrid(lblTitle, lblSTitle));
     layout->addLayout(top);
     layout->addLayout(middle);
     layout->addLayout(buttons);
@@ -267,7 +267,7 @@ void frmAllocationPayment::Form_Load() {
         txtAccount[0]->setText(m_accountNum);
         txtPatientName->setText(m_pxName);
         txtAdmDate->setText(m_admDate);
-        txtRemittance->setText(m_remittance);
+        txtRemittance->setText(vb::Trim(m_remittance).isEmpty() ? m_remittance : FormatAmountText(m_remittance, 1));
         txtCheckNum->setText(m_checkNum);
         txtDocNum->setText(m_docNum);
     }
@@ -279,14 +279,16 @@ void frmAllocationPayment::Form_Load() {
     if (m_formType != QLatin1String("A")) {
         if (const auto left = ReceiptLeft(vb::Trim(txtDocNum->text()))) {
             QScopedValueRollback guard(m_applying, true);
-            txtRemittance->setText(vb::CStr(*left));
+            txtRemittance->setText(FormatAmountText(vb::CStr(*left), 1));
         }
     }
-    txtHospBill->setText(vb::CStr(m_accountHospitalBill));
-    txtProfFee->setText(vb::CStr(m_accountProfFee));
+    // Shown as the other amounts of the window are, with their two decimals.
+    txtHospBill->setText(vb::Format(QVariant(m_accountHospitalBill), QStringLiteral("0.00")));
+    txtProfFee->setText(vb::Format(QVariant(m_accountProfFee), QStringLiteral("0.00")));
     m_accountBalance = m_accountHospitalBill + m_accountProfFee;
 
     const QString title = m_formType == QLatin1String("A") ? kTitleAdjustment : kTitlePayment;
+    setWindowTitle(title);
     lblTitle->setText(title);
     lblSTitle->setText(title);
 
@@ -442,6 +444,12 @@ void frmAllocationPayment::rateEntered() {
 }
 
 bool frmAllocationPayment::remarkLeft() {
+    // A remark is optional: an empty box left without asking for the list stays empty.
+    if (blank(txtRemarks[0]->text()) && !gSearchRequested) {
+        txtRemarks[1]->clear();
+        if (blank(txtAmount[3]->text())) txtAmount[3]->setText(txtHospBill->text());
+        return true;
+    }
     const bool found = gBilling && gBilling->clsSearch->SearchRemarks(txtRemarks[0]->text());
     gSearchRequested = false;
     if (found) {

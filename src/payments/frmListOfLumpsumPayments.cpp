@@ -3,6 +3,7 @@
 #include "accounts/AccountWindowKit.h"
 #include "reports/ReportWindowKit.h"
 #include "platform/ui/Ui.h"
+#include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 
@@ -42,7 +43,7 @@ frmListOfLumpsumPayments* frmListOfLumpsumPayments::existing() { return WindowSl
 
 frmListOfLumpsumPayments::frmListOfLumpsumPayments() {
     setObjectName(QStringLiteral("frmListOfLumpsumPayments"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(kTitle);
 
     lblTitle = NewTitleLabel(kTitle, this);
     lblSTitle = NewHeadingLabel(kTitle);
@@ -80,8 +81,7 @@ frmListOfLumpsumPayments::frmListOfLumpsumPayments() {
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    layout->addWidget(lblSTitle);
+    layout->addLayout(NewHeadingGrid(lblTitle, lblSTitle));
     layout->addWidget(Label3);
     layout->addWidget(Frame2);
     layout->addLayout(order);

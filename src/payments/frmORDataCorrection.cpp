@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "shell/MaskedDateEdit.h"
 #include "shell/ModKeys.h"
@@ -35,7 +36,7 @@ frmORDataCorrection* frmORDataCorrection::existing() { return WindowSlot<frmORDa
 
 frmORDataCorrection::frmORDataCorrection() {
     setObjectName(QStringLiteral("frmORDataCorrection"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(kTitle);
 
     lblTitle = NewTitleLabel(kTitle, this);
     lblSTitle = NewHeadingLabel(kTitle);
@@ -76,8 +77,7 @@ frmORDataCorrection::frmORDataCorrection() {
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    layout->addWidget(lblSTitle);
+    layout->addLayout(NewHeadingGrid(lblTitle, lblSTitle));
     layout->addWidget(Label3);
     layout->addLayout(grid);
     layout->addLayout(buttons);
@@ -193,8 +193,13 @@ bool frmORDataCorrection::AccountLeft() {
 }
 
 bool frmORDataCorrection::ORDateLeft() {
-    if (txtORDate->IsBlank() || !txtORDate->IsValidDate()) {
+    if (txtORDate->IsBlank()) {
         ui().MsgBox(QStringLiteral("Please enter OR Date!"), vbCritical, QStringLiteral("Warning"));
+        return false;
+    }
+    // A date typed that does not exist ("02/30/2026") is named as such.
+    if (!txtORDate->IsValidDate()) {
+        ui().MsgBox(QStringLiteral("Invalid Date!"), vbCritical, QStringLiteral("Warning"));
         return false;
     }
     // A receipt is not dated after the day it is corrected.

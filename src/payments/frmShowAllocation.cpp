@@ -5,6 +5,8 @@
 #include "payments/frmAllocationPayment.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/GridColumns.h"
+#include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 #include "shell/Twips.h"
@@ -68,7 +70,7 @@ frmShowAllocation* frmShowAllocation::existing() { return WindowSlot<frmShowAllo
 
 frmShowAllocation::frmShowAllocation() {
     setObjectName(QStringLiteral("frmShowAllocation"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(QStringLiteral("List of Lumpsum Payments"));
 
     label2[0] = NewTitleLabel(QStringLiteral("List of Lumpsum Payments"), this);
     label2[0]->setObjectName(QStringLiteral("label2_0"));
@@ -126,8 +128,7 @@ frmShowAllocation::frmShowAllocation() {
     for (QPushButton* b : commands) b->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label2[0]);
-    layout->addWidget(label2[1]);
+    layout->addLayout(NewHeadingGrid(label2[0], label2[1]));
     layout->addWidget(Frame1, 1);
     layout->addWidget(Frame2, 1);
     layout->addLayout(buttons);
@@ -180,6 +181,8 @@ void frmShowAllocation::SetListColumns(const QString& list) {
     }
     if (lvwPatients->columnCount() < int(std::size(kPatientWidths))) lvwPatients->setColumnCount(int(std::size(kPatientWidths)));
     for (int c = 0; c < int(std::size(kPatientWidths)); ++c) lvwPatients->setColumnWidth(c, TwipsToPixels(kPatientWidths[c]));
+    // Each column at least as wide as its heading and its values.
+    FitColumnsToContent(lvwPatients);
 }
 
 bool frmShowAllocation::guarded(const std::function<void()>& search) {
@@ -210,6 +213,7 @@ void frmShowAllocation::LoadData() {
                 for (const ReceiptColumn& c : kReceiptColumns) values << fieldText(rs, c.field);
                 lvwLookUp->addTopLevelItem(new ValueSortedItem(values));
             }
+            FitColumnsToContent(lvwLookUp);
             lvwLookUp->setCurrentItem(lvwLookUp->topLevelItem(0));
             lvwLookUp->setFocus(Qt::OtherFocusReason);
         }

@@ -60,7 +60,7 @@ frmShowAllocationPF* frmShowAllocationPF::existing() { return WindowSlot<frmShow
 
 frmShowAllocationPF::frmShowAllocationPF() {
     setObjectName(QStringLiteral("frmShowAllocationPF"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(QStringLiteral("List of Deposits"));
 
     QLabel* banner = NewTitleLabel(QStringLiteral("List of Deposits"), this);
     auto* frame = new QGroupBox(QStringLiteral("List of Deposits"));

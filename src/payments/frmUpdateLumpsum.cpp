@@ -2,6 +2,7 @@
 
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 #include "shell/modStartup.h"
@@ -30,7 +31,7 @@ frmUpdateLumpsum* frmUpdateLumpsum::existing() { return WindowSlot<frmUpdateLump
 
 frmUpdateLumpsum::frmUpdateLumpsum() {
     setObjectName(QStringLiteral("frmUpdateLumpsum"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(kTitle);
 
     lblTitle = NewTitleLabel(kTitle, this);
     lblSTitle = NewHeadingLabel(kTitle);
@@ -52,8 +53,7 @@ frmUpdateLumpsum::frmUpdateLumpsum() {
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    layout->addWidget(lblSTitle);
+    layout->addLayout(NewHeadingGrid(lblTitle, lblSTitle));
     layout->addWidget(Label3);
     layout->addLayout(grid);
     layout->addLayout(buttons);

@@ -10,6 +10,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
+#include "shell/NumberBox.h"
 #include "shell/ReportOutput.h"
 #include "shell/Twips.h"
 
@@ -117,6 +118,9 @@ frmReportPeriod::frmReportPeriod() {
     lblAmount = new QLabel(QStringLiteral(" Amount"), left);
     lblAmount->setObjectName(QStringLiteral("lblAmount"));
     txtAmount = NewLineEdit(left, QStringLiteral("txtAmount"));
+    NumberRule threshold;
+    threshold.required = true;
+    MakeNumberBox(txtAmount, QStringLiteral("Amount"), threshold);
     amount->addWidget(lblAmount);
     amount->addWidget(txtAmount);
     leftLayout->addLayout(amount);
@@ -332,6 +336,7 @@ void frmReportPeriod::cmdOK_Click() {
 }
 
 void frmReportPeriod::runReport() {
+    if (!NumberBoxesAccept(this)) return;
     RunGuarded([this] {
         const PeriodReportEntry* entry = FindPeriodReport(m_reportType);
         if (!entry) return;  // no command passes a type the catalogue lacks

@@ -1,31 +1,183 @@
 #include "DatePicker.h"
 
+#include "platform/ui/Ui.h"
+
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+
+#include <array>
 
 namespace ar {
 
 namespace {
 
-class SelectClickedPart : public QObject {
-public:
-    explicit SelectClickedPart(QDateEdit* picker) : QObject(picker), m_picker(picker) {}
+constexpr std::array<QDateTimeEdit::Section, 3> kDateParts = {QDateTimeEdit::MonthSection, QDateTimeEdit::DaySection,
+                                                             QDateTimeEdit::YearSection};
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            m_picker->setSelectedSection(m_picker->currentSection());
-        return false;
+int partWidth(int part) { return part == 2 ? 4 : 2; }
+
+bool isDateSeparator(QChar c) { return c == u'/' || c == u'-' || c == u'.' || c == u' '; }
+
+// A two-digit year read as the clerk means it: 00 to 29 in this century, 30 to 99 in the
+// last.
+int fullYear(const QString& digits) {
+    const int year = digits.toInt();
+    if (digits.size() > 2) return year;
+    return year < 30 ? 2000 + year : 1900 + year;
+}
+
+// The parts a run of typed digits and separators fills, from the part where the typing
+// began: for each part its digits and whether the part is complete.
+struct TypedParts {
+    std::array<QString, 3> digits;
+    std::array<bool, 3> touched{};
+    std::array<bool, 3> complete{};
+    bool yearFull = false;  // four digits of the year typed: the typing is over
+};
+
+TypedParts readTyping(const QString& typed, int firstPart) {
+    const int separators = int(std::count_if(typed.begin(), typed.end(), isDateSeparator));
+    const int digitCount = int(typed.size()) - separators;
+    // A whole date typed from another part than the month starts again at the month.
+    if (separators >= 2 || (separators == 0 && digitCount >= 8)) firstPart = 0;
+    TypedParts parts;
+    int part = firstPart;
+    for (const QChar c : typed) {
+        if (part > 2) break;
+        QString& acc = parts.digits[size_t(part)];
+        if (isDateSeparator(c)) {
+            if (acc.isEmpty()) continue;
+            parts.complete[size_t(part)] = true;
+            ++part;
+            continue;
+        }
+        if (acc.size() == partWidth(part)) {
+            parts.complete[size_t(part)] = true;
+            if (++part > 2) break;
+        }
+        parts.digits[size_t(part)] += c;
+        parts.touched[size_t(part)] = true;
+        if (parts.digits[size_t(part)].size() == partWidth(part)) parts.complete[size_t(part)] = true;
+    }
+    // Typed on the day or the year without separators, the digits may yet be the beginning
+    // of a whole date: "032020" of "03202026" typed on the day, "0315" of "03152026" on the
+    // year. From the day the typing goes on to eight digits (or until the clerk leaves the
+    // picker); from the year, unless the four digits make a year of our times.
+    const bool wholeDateYet = firstPart > 0 && separators == 0 && digitCount < 8;
+    parts.yearFull = parts.digits[2].size() == 4
+                     && (!wholeDateYet || (firstPart == 2 && parts.digits[2].toInt() >= 1900));
+    return parts;
+}
+
+class TypedDateEntry : public QObject {
+public:
+    TypedDateEntry(QDateEdit* picker, QLineEdit* text) : QObject(picker), m_picker(picker), m_text(text) {
+        picker->installEventFilter(this);
+        text->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_text && event->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                // The part clicked is read before a typing left unfinished is taken, as
+                // taking it selects the part where that typing began.
+                const QDateTimeEdit::Section clicked = m_picker->currentSection();
+                finish();
+                m_picker->setSelectedSection(clicked);
+            }
+            return false;
+        }
+        // Keys reach the picker, which hands them to its inner box, or the box itself; the
+        // first to see a digit takes it, so it is typed once.
+        switch (event->type()) {
+        case QEvent::FocusOut:
+            finish();
+            return false;
+        case QEvent::KeyPress: {
+            // A picker given another format (a month and year, a time) keeps Qt's typing.
+            if (m_picker->displayFormat() != QLatin1String("MM/dd/yyyy")) return false;
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+            const QString text = key->text();
+            if (text.size() == 1 && (text.front().isDigit() || isDateSeparator(text.front())) && !m_picker->isReadOnly()) {
+                type(text.front());
+                return true;
+            }
+            finish();
+            return false;
+        }
+        default:
+            return false;
+        }
     }
 
 private:
+    void type(QChar c) {
+        if (m_typed.isEmpty()) {
+            if (isDateSeparator(c)) return;  // nothing typed yet: Qt's own step is not wanted either
+            const auto at = std::find(kDateParts.begin(), kDateParts.end(), m_picker->currentSection());
+            m_firstPart = at == kDateParts.end() ? 0 : int(at - kDateParts.begin());
+            m_before = m_picker->date();
+        }
+        m_typed += c;
+        const TypedParts parts = readTyping(m_typed, m_firstPart);
+        if (parts.yearFull) {
+            finish();
+            return;
+        }
+        showSoFar(parts);
+    }
+
+    // The date as typed so far, the parts not typed taken from the date before; a day
+    // beyond the month's end is shown as its last day until the typing is over.
+    void showSoFar(const TypedParts& parts) {
+        int month = m_before.month();
+        int day = m_before.day();
+        if (parts.touched[0]) month = parts.digits[0].toInt();
+        if (parts.touched[1]) day = parts.digits[1].toInt();
+        if (month < 1 || month > 12 || day < 1) return;
+        const QDate first(m_before.year(), month, 1);
+        m_picker->setDate(QDate(first.year(), month, std::min(day, first.daysInMonth())));
+        int current = 0;
+        for (int p = 0; p < 3; ++p)
+            if (parts.touched[size_t(p)]) current = parts.complete[size_t(p)] && p < 2 ? p + 1 : p;
+        m_picker->setSelectedSection(kDateParts[size_t(current)]);
+    }
+
+    // The typing is over: the date typed is taken, or refused when it does not exist.
+    void finish() {
+        if (m_typed.isEmpty()) return;
+        const TypedParts parts = readTyping(m_typed, m_firstPart);
+        m_typed.clear();
+        int month = m_before.month();
+        int day = m_before.day();
+        int year = m_before.year();
+        if (parts.touched[0]) month = parts.digits[0].toInt();
+        if (parts.touched[1]) day = parts.digits[1].toInt();
+        if (parts.touched[2]) year = fullYear(parts.digits[2]);
+        const QDate typed(year, month, day);
+        if (!typed.isValid() || typed < m_picker->minimumDate() || typed > m_picker->maximumDate()) {
+            m_picker->setDate(m_before);
+            ui().MsgBox(QStringLiteral("Invalid Date!"), vbExclamation);
+            return;
+        }
+        m_picker->setDate(typed);
+        if (m_picker->hasFocus()) m_picker->setSelectedSection(kDateParts[size_t(m_firstPart)]);
+    }
+
     QDateEdit* m_picker;
+    QLineEdit* m_text;
+    QString m_typed;
+    int m_firstPart = 0;
+    QDate m_before;
 };
 
 }  // namespace
 
 void SelectClickedDatePart(QDateEdit* picker) {
-    if (auto* text = picker ? picker->findChild<QLineEdit*>() : nullptr) text->installEventFilter(new SelectClickedPart(picker));
+    if (auto* text = picker ? picker->findChild<QLineEdit*>() : nullptr) new TypedDateEntry(picker, text);
 }
 
 QDateEdit* NewDatePicker(QWidget* parent, const QString& name) {

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTreeView>
 
@@ -117,6 +119,35 @@ void FitColumnsToContent(QAbstractItemView* view) {
     }
     // The last column takes the rest of the width, keeping at least what it needs.
     header->setStretchLastSection(last >= 0);
+}
+
+void WidenWindowForColumns(QAbstractItemView* view) {
+    const QHeaderView* header = headerOf(view);
+    if (!header || !view->model()) return;
+    int columns = 0;
+    int last = -1;
+    for (int column = 0; column < header->count(); ++column)
+        if (columnShown(view, header, column)) {
+            columns += header->sectionSize(column);
+            last = column;
+        }
+    // The last column stretches over whatever is left, keeping its width and its content.
+    if (last >= 0 && header->stretchLastSection()) columns += std::max(0, ContentPixels(view, last) - header->sectionSize(last));
+    int leading = 0;
+    if (const auto* table = qobject_cast<const QTableView*>(view); table && !table->verticalHeader()->isHidden())
+        leading = table->verticalHeader()->sizeHint().width();
+    const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    int needed = columns + leading + 2 * view->frameWidth() + bar;
+    if (const QScreen* screen = view->screen()) needed = std::min(needed, screen->availableGeometry().width() * 9 / 10);
+    if (view->minimumWidth() >= needed) return;
+    view->setMinimumWidth(needed);
+    // A window of a fixed size is given the width its contents now need; any other grows
+    // through its layout.
+    QWidget* window = view->window();
+    if (window && window != view && window->minimumWidth() == window->maximumWidth()) {
+        const int wanted = window->minimumSizeHint().width();
+        if (wanted > window->width()) window->setFixedWidth(wanted);
+    }
 }
 
 QString GridCellText(const QVariant& value) {

@@ -28,6 +28,11 @@ int ContentPixels(const QAbstractItemView* view, int column);
 // stay hidden. For a list filled or given its widths anew, call it again.
 void FitColumnsToContent(QAbstractItemView* view);
 
+// Widens the window of `view` (within the screen) so that every shown column fits in the
+// view without scrolling sideways: a picker whose columns grew to their values opens wide
+// enough to show them. A window already wide enough keeps its width.
+void WidenWindowForColumns(QAbstractItemView* view);
+
 // The text of a value in a list cell: null as empty, a date (with or without its time of
 // day) as month/day/year without the time, a number in VB's general form, text as it is.
 QString GridCellText(const QVariant& value);

@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 #include <QTextEdit>
@@ -204,7 +207,58 @@ private:
     QPointer<QWidget> m_lastTarget;
 };
 
+// Enter pressed on a push button that nothing else used: a window's own handling of the
+// key (a filter on the button, a dialog's default or auto-default button) comes first, as
+// some windows turn Enter on a button into a Tab. The key is taken when it travels on,
+// unused, from the button to the button's parent.
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+            m_pressed = button;
+            m_event = event;
+            return false;
+        }
+        QPushButton* button = m_pressed;
+        if (!button || event != m_event || watched != button->parentWidget()) return false;
+        m_pressed = nullptr;
+        m_event = nullptr;
+        if (!button->hasFocus() || !button->isEnabled() || !button->isVisible()) return false;
+        if (!key->isAutoRepeat()) button->click();
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> m_pressed;
+    const QEvent* m_event = nullptr;
+};
+
 }  // namespace
+
+bool IsLeavingButton(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) return false;
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    for (const char* leaving : {"Close", "Cancel", "Exit", "Quit"})
+        if (caption.compare(QLatin1String(leaving), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void InstallEnterPressesButtons() {
+    static QPointer<QObject> installed;
+    if (installed || !qApp) return;
+    installed = new EnterPressesButton(qApp);
+    qApp->installEventFilter(installed);
+}
 
 QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString& before) {
     QString out;
@@ -224,7 +278,10 @@ QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString&
     return out;
 }
 
-QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules) { return new KeyFilter(scope, rules); }
+QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules) {
+    InstallEnterPressesButtons();
+    return new KeyFilter(scope, rules);
+}
 
 void KeepApostrophes(QWidget* box) { box->setProperty("keepsApostrophes", true); }
 

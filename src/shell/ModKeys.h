@@ -62,6 +62,18 @@ QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules);
 void KeepApostrophes(QWidget* box);
 bool KeepsApostrophes(const QWidget* box);
 
+// Enter or Return on a focused push button presses it, in every window of the program, as
+// Space and the mouse do (a plain window's buttons would ignore it), unless the window uses
+// Enter on that button itself (a window that moves on with it). Installed once on the
+// application, by start-up and by InstallKeyFilter; further calls do nothing.
+void InstallEnterPressesButtons();
+
+// True for a button that leaves the window or drops its entries: its caption, without the
+// '&' of its access key and trimmed, is Close, Cancel, Exit or Quit (any case). The focus
+// going to such a button runs no check of the box it leaves, so that a refused value never
+// keeps the clerk from leaving.
+bool IsLeavingButton(const QWidget* widget);
+
 // Selects the whole text of the box (the two names are one procedure).
 void SelectAllText(QLineEdit* box);
 void SelectTextBoxText(QLineEdit* box);

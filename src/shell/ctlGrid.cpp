@@ -1,5 +1,8 @@
 #include "shell/ctlGrid.h"
 #include "GridColumns.h"
+#include "ModKeys.h"
+#include "NumberBox.h"
+#include "platform/ui/Ui.h"
 
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
@@ -16,6 +19,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
@@ -233,6 +238,11 @@ ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent) {
     vh->setFixedWidth(kDefaultColWidthPx);
     connect(hh, &QHeaderView::sectionResized, this, [this] { placeEntry(); });
     connect(vh, &QHeaderView::sectionResized, this, [this] { placeEntry(); });
+    // The room the grid asks for follows its columns and rows.
+    for (QHeaderView* header : {hh, vh}) {
+        connect(header, &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+        connect(header, &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
+    }
     // The leading cell of a row picks the row, as a click on one of its locked cells does:
     // the lists of lines to exclude or post are read by their current row.
     vh->viewport()->installEventFilter(this);
@@ -342,6 +352,27 @@ void ctlGrid::SetCols(int value) {
     m_filter.resize(size_t(value), FilterNone);
     m_col = std::clamp(m_col, std::min(1, value - 1), value - 1);
     syncView();
+}
+
+QSize ctlGrid::sizeHint() const {
+    constexpr int kMostRows = 20;
+    const QHeaderView* hh = grdGrid->horizontalHeader();
+    const QHeaderView* vh = grdGrid->verticalHeader();
+    // Read before the grid is first shown too: hidden means hidden by the grid, not unshown.
+    int width = vh->isHidden() ? 0 : vh->minimumWidth() == vh->maximumWidth() ? vh->maximumWidth() : vh->sizeHint().width();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (!grdGrid->isColumnHidden(c)) width += grdGrid->columnWidth(c);
+    int height = hh->isHidden() ? 0 : hh->sizeHint().height();
+    for (int r = 0, shown = 0; r < m_model->rowCount() && shown < kMostRows; ++r) {
+        if (grdGrid->isRowHidden(r)) continue;
+        height += grdGrid->rowHeight(r);
+        ++shown;
+    }
+    const int frame = 2 * grdGrid->frameWidth();
+    const int bar = grdGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdGrid);
+    QSize hint(width + frame + bar, height + frame + bar);
+    if (const QScreen* screen = this->screen()) hint = hint.boundedTo(screen->availableSize() * 9 / 10);
+    return hint.expandedTo(QSize(kDefaultColWidthPx * 2, vh->defaultSectionSize() * 3));
 }
 
 int ctlGrid::GetColWidth(int intCol) const {
@@ -635,6 +666,20 @@ ctlGrid::Commit ctlGrid::commitEntry() {
     if (m_validating) return Commit::Refused;
     const int row = m_editRow;
     const int col = m_editCol;
+    // A number column takes a number only: text pasted into it that is not one is refused
+    // here, naming the column, before the host could read it as 0.
+    const qint32 filter = m_filter[size_t(col)];
+    if (filter == FilterSigned || filter == FilterUnsigned) {
+        NumberRule rule;
+        rule.negativeAllowed = filter == FilterSigned;
+        const QString heading = m_model->text(0, col).trimmed();
+        const QString refusal = NumberRefusal(txtEntry->text(), heading.isEmpty() ? QStringLiteral("this column") : heading, rule);
+        if (!refusal.isEmpty()) {
+            QScopedValueRollback guard(m_validating, true);
+            ui().MsgBox(refusal, vbExclamation);
+            return m_editing ? Commit::Refused : Commit::Closed;
+        }
+    }
     if (!txtEntry->text().isEmpty() || m_blank[size_t(col)]) {
         bool cancel = false;
         {
@@ -773,7 +818,10 @@ bool ctlGrid::filterEntryKey(QKeyEvent* key) {
     const QString typed = key->text();
     if (typed.isEmpty()) return false;
     QString kept;
-    bool hasPoint = txtEntry->text().contains(u'.');  // the whole text, selected or not
+    // A point already in the text counts unless it is selected, as the typing replaces it.
+    QString remaining = txtEntry->text();
+    if (txtEntry->hasSelectedText()) remaining.remove(txtEntry->selectionStart(), txtEntry->selectedText().size());
+    bool hasPoint = remaining.contains(u'.');
     for (const QChar ch : typed) {
         if (ch.unicode() <= 32 || !ch.isPrint()) {
             kept += ch;
@@ -939,12 +987,24 @@ bool ctlGrid::eventFilter(QObject* watched, QEvent* event) {
             m_nextCol = -1;
             txtEntry->selectAll();
             return false;
+        case QEvent::MouseButtonDblClick:
+            // The second click of the double-click that opened the box lands on the box
+            // itself: it selects the whole value, so that what is typed next replaces it
+            // rather than one word of it ("00" of "0.00").
+            txtEntry->selectAll();
+            return true;
         case QEvent::FocusOut: {
             if (!m_editing || m_internalFocus || m_validating) return false;
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
                 || reason == Qt::MenuBarFocusReason)
                 return false;
+            // Close or Cancel takes the focus: what was typed is dropped unchecked, so that a
+            // refused entry never keeps the clerk from leaving.
+            if (IsLeavingButton(QApplication::focusWidget())) {
+                cancelEntry();
+                return false;
+            }
             // The focus left the box for another control: the entry is validated and stored
             // on the way out, or the box takes the focus back.
             const Commit result = commitEntry();

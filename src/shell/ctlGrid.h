@@ -37,6 +37,10 @@ public:
     explicit ctlGrid(QWidget* parent = nullptr);
     ~ctlGrid() override;
 
+    // Room for every shown column whole and for the rows (up to twenty), within the screen:
+    // a window laid out around the grid opens wide enough to show its lines without scrolling.
+    QSize sizeHint() const override;
+
     // Opens the entry box on the current cell, showing strShowText or, when that is empty,
     // the cell's own text.
     void ShowEntry(const QString& strShowText = QString());

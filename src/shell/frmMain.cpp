@@ -81,7 +81,7 @@ const MenuRow kMenuTree[] = {
     {1, "mnuPayment", "Post Partial Payment"},
     {1, "mnuRevoke", "Revoke Assessment"},
     {1, "mnuRentalReport", "Rental Report"},
-    {1, "mnuMonthlyRental", "Monthy Report"},
+    {1, "mnuMonthlyRental", "Monthly Report"},
     {0, "mnuReports", "&Reports"},
     {1, "mnuSummaryofAccts", "Summary of Accounts"},
     {1, "mnuQO", "Quality Objective Report"},
@@ -556,7 +556,10 @@ void frmMain::wireCommands() {
             continue;
         }
         wireCommand(c.menuName, c.handler);
-        for (const QString& key : c.toolbarKeys) wireCommand(QString(), c.handler, key);
+        for (const QString& key : c.toolbarKeys) {
+            wireCommand(QString(), c.handler, key);
+            if (!c.menuName.isEmpty()) m_menuTwins.append({key, c.menuName});
+        }
     }
 }
 
@@ -598,6 +601,7 @@ void frmMain::wireCommand(const QString& menuName, int index, std::function<void
 
 void frmMain::wireCommand(const QString& menuName, std::function<void()> handler, const QString& toolbarKey) {
     const auto guarded = guardedCommand(std::move(handler));
+    if (!menuName.isEmpty() && !toolbarKey.isEmpty()) m_menuTwins.append({toolbarKey, menuName});
     if (!menuName.isEmpty())
         if (QAction* item = menuItem(menuName)) connect(item, &QAction::triggered, this, guarded);
     if (!toolbarKey.isEmpty()) {
@@ -716,6 +720,17 @@ void frmMain::applySiteVariants() {
             if (target) target->setVisible(variant.show);
         }
     }
+    // At QTN both rental menus would show, three commands in each: the site keeps its own
+    // menu, which takes the other menu's commands it lacks (the same items, so their rights
+    // and commands are theirs wherever they are chosen).
+    QAction* own = menuItem(QStringLiteral("mnuRental"));
+    QAction* other = menuItem(QStringLiteral("mnuRental2"));
+    if (gClientName == QLatin1String("QTN") && own && other && own->menu() && own->isVisible() && other->isVisible()) {
+        other->setVisible(false);
+        own->menu()->addSeparator();
+        for (const char* name : {"mnuIndividualAssess", "mnuPayment", "mnuRevoke", "mnuMonthlyRental"})
+            if (QAction* item = menuItem(QString::fromLatin1(name))) own->menu()->addAction(item);
+    }
 }
 
 void frmMain::Form_Load() {
@@ -730,19 +745,46 @@ void frmMain::Form_Activate() {
     if (patientSearchDock().activate) patientSearchDock().activate();
     if (!gCurrentUser) {
         DisableMainMenuRights();
+        FollowMenuRights();
         return;
     }
     try {
         ApplyMainMenuRights(gCurrentUser->employeecode(), "3");
         m_rightsFailed = false;
+        FollowMenuRights();
     } catch (const std::exception& e) {
         // Rights that cannot be read grant nothing. The failure is told once: telling it
         // again at the activation that follows the message would never end.
         DisableMainMenuRights();
+        FollowMenuRights();
         if (!m_rightsFailed) {
             m_rightsFailed = true;
             ui().MsgBox(ErrorDescription(e));
         }
+    }
+}
+
+namespace {
+
+// Whether a menu item can be chosen as far as enabling goes: it and every menu above it.
+// A hidden item or menu reads as disabled whatever the rights gave it, so only a shown one
+// is asked: the toolbar keeps the commands of items hidden at the site or by design.
+bool enabledThroughItsMenus(const QAction* item) {
+    if (item->isVisible() && !item->isEnabled()) return false;
+    for (QObject* place : item->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(place))
+            if (menu->menuAction() != item && !enabledThroughItsMenus(menu->menuAction())) return false;
+    return true;
+}
+
+}  // namespace
+
+void frmMain::FollowMenuRights() {
+    for (const auto& [key, menuName] : m_menuTwins) {
+        QAction* button = toolbarButton(key);
+        if (!button) button = findChild<QAction*>(key);
+        const QAction* item = menuItem(menuName);
+        if (button && item) button->setEnabled(enabledThroughItsMenus(item));
     }
 }
 

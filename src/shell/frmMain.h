@@ -43,6 +43,10 @@ public:
     // The same for one item of an indexed family of menu items (mnuPFPatientLedger(1)).
     static void RegisterCommand(const QString& menuName, int index, std::function<void()> handler);
     void wireCommand(const QString& menuName, int index, std::function<void()> handler);
+    // Every toolbar button (or entry of a button's drop-down) that runs the same command as a
+    // menu item takes that item's state: enabled only while the item and every menu above it
+    // are, so a right that takes a command from the menus takes it from the toolbar too.
+    void FollowMenuRights();
     // A panel of the status bar, 1 to 3: the user and server line, the date, the time.
     QLabel* statusPanel(int number) const;
     // The line of the first panel: "User: <name>           SERVER NAME: <server>".
@@ -85,6 +89,7 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     QHash<QString, QAction*> m_menuItems;  // by itemKey
     QVector<QAction*> m_toolbarButtons;    // button k is element k - 1
+    QList<std::pair<QString, QString>> m_menuTwins;  // toolbar key, menu item running the same command
     QLabel* m_panels[3] = {};
     QTimer* m_clock = nullptr;
     bool m_loaded = false;

@@ -22,9 +22,13 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QWidget(parent) {
 
 frmReportViewer::~frmReportViewer() = default;
 
+QString ReportViewerCaption(const QString& caption) {
+    return caption.trimmed().isEmpty() ? QStringLiteral("Report Viewing") : caption;
+}
+
 void frmReportViewer::SetCaption(const QString& caption) {
     if (!m_loaded) Form_Load();
-    setWindowTitle(caption);
+    setWindowTitle(ReportViewerCaption(caption));
 }
 
 void frmReportViewer::Form_Load() {

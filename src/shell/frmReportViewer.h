@@ -37,4 +37,8 @@ private:
     bool m_unloaded = false;
 };
 
+// The title of a report's preview: its caption, or "Report Viewing" for a report shown
+// without one, so that no preview opens with an empty title bar.
+QString ReportViewerCaption(const QString& caption);
+
 }  // namespace ar

@@ -1,4 +1,5 @@
 #include "frmReportViewervbModal.h"
+#include "frmReportViewer.h"
 
 #include "Globals.h"
 #include "Twips.h"
@@ -13,6 +14,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -132,11 +135,16 @@ bool frmReportViewervbModal::eventFilter(QObject* watched, QEvent* event) {
 
 void frmReportViewervbModal::SetCaption(const QString& caption) {
     if (!m_loaded) Form_Load();
-    setWindowTitle(caption);
+    setWindowTitle(ReportViewerCaption(caption));
 }
 
 void frmReportViewervbModal::Form_Load() {
     m_loaded = true;
+    // Full size also where the desktop does not maximize a dialog: its normal size is the
+    // whole work area.
+    const QWidget* owner = parentWidget() ? parentWidget() : this;
+    if (const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     CRViewer1->SetReportSource(gReport);
     CRViewer1->Zoom(1);

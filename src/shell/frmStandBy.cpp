@@ -67,7 +67,7 @@ frmStandBy* frmStandBy::existing() { return theWindow().data(); }
 
 frmStandBy::frmStandBy() {
     setObjectName(QStringLiteral("frmStandBy"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(QStringLiteral("Stand By Mode"));
 
     // The second caption lies a little lower and to the same side, as the first one's shadow.
     vkLabel2 = caption(QStringLiteral("vkLabel2"), QStringLiteral("#808080"));

@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "frmMain.h"
+#include "ModKeys.h"
 #include "platform/components/CreateObject.h"
 #include "platform/components/FileSystemObject.h"
 #include "platform/components/clsBilling.h"
@@ -63,8 +64,31 @@ void readSettingsRow(const Recordset& rs) {
 
 }  // namespace
 
+QString StorageFailureCause(const QString& providerText) {
+    struct Cause {
+        const char* providerWords;
+        const char* why;
+    };
+    static const Cause causes[] = {
+        {"readonly database", "the data folder is read-only for this user"},
+        {"unable to open database file", "the data folder cannot be opened for writing (it is read-only or missing)"},
+        {"database or disk is full", "the disk that holds the data folder is full"},
+        {"database is locked", "the data is locked by another copy of the program"},
+        {"database table is locked", "the data is locked by another copy of the program"},
+        {"disk I/O error", "the disk that holds the data folder reported an error"},
+    };
+    for (const Cause& cause : causes)
+        if (providerText.contains(QLatin1String(cause.providerWords), Qt::CaseInsensitive))
+            return QLatin1String(cause.why);
+    return {};
+}
+
 QString ErrorDescription(const std::exception& failure) {
-    if (const auto* db = dynamic_cast<const DbError*>(&failure)) return db->Description();
+    if (const auto* db = dynamic_cast<const DbError*>(&failure)) {
+        const QString cause = StorageFailureCause(db->Description());
+        if (cause.isEmpty()) return db->Description();
+        return QStringLiteral("Nothing was saved: %1. What you entered is still in the window; try again when this is mended.").arg(cause);
+    }
     if (const auto* vbError = dynamic_cast<const VbError*>(&failure)) return vbError->Description();
     return QString::fromUtf8(failure.what());
 }
@@ -79,6 +103,7 @@ QVariant GetNextLogSequence() {
 bool Main() {
     const QString loginDate = vb::CStr(QVariant(vb::Now()));
     const QString module = "LogIn (VELK):";
+    InstallEnterPressesButtons();
     try {
         gCurrentUser = CreateObject<clsCurrentUser>();
         gCodeSearch = CreateObject<clsCodeSearch>();
@@ -118,8 +143,16 @@ bool Main() {
 
         const QVariant sequence = GetNextLogSequence();
         const QString sequenceText = sequence.isValid() && !sequence.isNull() ? vb::CStr(sequence) : QString();
-        connection->Execute("Billing..SP_Billing_UserLogin '" + sequenceText + "','" + EscapeQuotes(gEmployeeCode) +
-                            "', '" + module + "', '" + loginDate + "', ''");
+        // A sign-in that cannot be recorded (the data folder read-only or full) is told, and
+        // the program still opens: a failed write never ends it.
+        try {
+            connection->Execute("Billing..SP_Billing_UserLogin '" + sequenceText + "','" + EscapeQuotes(gEmployeeCode) +
+                                "', '" + module + "', '" + loginDate + "', ''");
+        } catch (const DbError& e) {
+            const QString cause = StorageFailureCause(e.Description());
+            if (cause.isEmpty()) throw;
+            ui().MsgBox(QStringLiteral("The sign-in could not be recorded: %1. The program opens all the same.").arg(cause), vbExclamation);
+        }
         gLoginEmployeeCode = gEmployeeCode;
 
         frmMain::instance().showMaximized();

@@ -20,4 +20,10 @@ QVariant GetNextLogSequence();
 // statement, the runtime's for a VB error, else the exception's own text.
 QString ErrorDescription(const std::exception& failure);
 
+// Why the data folder's storage refused a statement, in plain words ("the disk that holds
+// the data folder is full"), from the provider's text: read-only, full, locked by another
+// copy, a disk error. Empty for any other failure. For these ErrorDescription answers
+// "Nothing was saved: <why>. ..." in place of the provider's text.
+QString StorageFailureCause(const QString& providerText);
+
 }  // namespace ar

@@ -108,14 +108,19 @@ void frmStatementOfAccountOptions::buildWindow() {
         if (layout.index == 9) {
             // The department button covers the option's caption, so the caption reads as a
             // button that pops up the department statements.
+            // It starts right after the option's circle, its text at its left edge, where the
+            // other options' captions start.
             auto* row = new QHBoxLayout;
+            row->setSpacing(0);
             option->setText(QString());
             row->addWidget(option);
             cmdSpecificDept = new QPushButton(QStringLiteral("Sorted by Department               F7"));
             cmdSpecificDept->setObjectName(QStringLiteral("cmdSpecificDept"));
             cmdSpecificDept->setFlat(true);
             cmdSpecificDept->setFocusPolicy(Qt::NoFocus);
-            row->addWidget(cmdSpecificDept, 1);
+            cmdSpecificDept->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0px 2px; border: none; }"));
+            row->addWidget(cmdSpecificDept);
+            row->addStretch(1);
             completeBox->addLayout(row);
             continue;
         }

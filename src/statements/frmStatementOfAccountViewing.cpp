@@ -5,6 +5,7 @@
 #include "lookups/RecordsetModel.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
+#include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "shell/GridColumns.h"
 #include "shell/ModKeys.h"
@@ -36,7 +37,7 @@ frmStatementOfAccountViewing* frmStatementOfAccountViewing::existing() {
 
 frmStatementOfAccountViewing::frmStatementOfAccountViewing() {
     setObjectName(QStringLiteral("frmStatementOfAccountViewing"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(QStringLiteral("Statement of Accounts"));
     lblTitle = NewTitleLabel(QStringLiteral("Statement of Accounts"), this);
     lblSTitle = NewHeadingLabel(QStringLiteral("Statement of Accounts"));
     lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
@@ -61,8 +62,7 @@ frmStatementOfAccountViewing::frmStatementOfAccountViewing() {
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    layout->addWidget(lblSTitle);
+    layout->addLayout(NewHeadingGrid(lblTitle, lblSTitle));
     layout->addWidget(Label3);
     layout->addWidget(grdLookUp, 1);
     layout->addLayout(bottom);

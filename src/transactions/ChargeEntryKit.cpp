@@ -21,8 +21,9 @@ constexpr const char* kHeadings[kMaxCols] = {"",         "Dept. Code", "Item Cod
                                              "Price",    "Quantity",   "Amount",    "",         "",
                                              "",         "",           "",          "",         "",
                                              "",         ""};
-// Widths in twips; -1 keeps the grid's default width.
-constexpr int kWidths[kMaxCols] = {0, 1000, 1000, -1, 4000, 1000, 1000, 1000, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+// Widths in twips; -1 keeps the grid's default width, 0 hides the column. The columns
+// without a heading hold what the line keeps for its own checks, never shown.
+constexpr int kWidths[kMaxCols] = {0, 1000, 1000, -1, 4000, 1000, 1000, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 ConnectionPtr patientConnection() {
     return gPatientSearch && gPatientSearch->Connection() ? gPatientSearch->Connection() : SQLConnection();

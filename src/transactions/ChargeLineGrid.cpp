@@ -125,7 +125,9 @@ bool ChargeLineGrid::PlaceEditor() {
 
 bool ChargeLineGrid::MoveToNextCell() {
     SaveEnabled = true;
-    return MoveToNextUnlockedCell(ColumnLocked.data(), kCols, kLines, Row, Col);
+    // The columns after Amount are the line's own bookkeeping, hidden on screen: the cursor
+    // goes from Amount to the next line.
+    return MoveToNextUnlockedCell(ColumnLocked.data(), colAmount + 1, kLines, Row, Col);
 }
 
 ChargeLineGrid::Outcome ChargeLineGrid::Enter(const QString& editorText) {

@@ -27,6 +27,7 @@ frmReprintSlip* frmReprintSlip::existing() { return WindowSlot<frmReprintSlip>()
 
 frmReprintSlip::frmReprintSlip() {
     setObjectName(QStringLiteral("frmReprintSlip"));
+    setWindowTitle(QStringLiteral("Charge Slip Reprinting"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(NewHeadingLabel(QStringLiteral("Charge Slip Reprinting")));
     layout->addWidget(new QLabel(QStringLiteral("Enter Reference Number  or <ESC>/Cancel to exit"), this));

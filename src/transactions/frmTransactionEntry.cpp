@@ -197,6 +197,7 @@ void frmTransactionEntry::Form_Load() {
     chkManualOR->setVisible(gClientName == QLatin1String("QTN"));
     Frame3->setVisible(false);
     m_lines.Correction = vb::UCase(m_formType) == QLatin1String("TRANSACTION CORRECTION ENTRY");
+    setWindowTitle(m_lines.Correction ? QStringLiteral("Transaction Correction Entry") : QStringLiteral("Transaction Entry"));
     m_lines.AdmissionNumber = m_admissionNumber;
     m_lines.RateClass.clear();
 

@@ -108,7 +108,7 @@ TEST_F(StandByTest, AnotherUserTakesOverAndTheFirstUsersLoginRowIsClosed) {
     const auto first = gCurrentUser;
     scripted->onModal("frmStandBy", [&](QWidget* w) {
         auto& standBy = *static_cast<frmStandBy*>(w);
-        EXPECT_EQ(standBy.windowTitle(), " ");
+        EXPECT_EQ(standBy.windowTitle(), "Stand By Mode");
         EXPECT_EQ(standBy.vkLabel1->text(), "STAND BY MODE");
         EXPECT_EQ(standBy.vkLabel2->text(), "STAND BY MODE");
         EXPECT_EQ(standBy.cmdOK->text(), "&Unlock");

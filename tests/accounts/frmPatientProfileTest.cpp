@@ -241,6 +241,22 @@ TEST_F(PatientProfile, AnAccountOfMoreThanFourDigitsIsTakenAsTyped) {
     }
 }
 
+// A code refused on an edited patient brings back the account the box showed, so that a
+// save keeps the stored account instead of a default.
+TEST_F(PatientProfile, ARefusedAccountCodeRestoresTheAccountShown) {
+    const QString stored = column("100001", "AccountNum").toString();
+    open("100001", [&](frmPatientProfile& w) {
+        const QString company = w.txtAccount[1]->text();
+        EXPECT_EQ(w.txtAccount[0]->text(), stored);
+        pickOnShowing("frmSearchCompanyAccount", "");
+        typeAndLeave(w.txtAccount[0], "ZZZ");
+        activate(&w);
+        EXPECT_EQ(shown(), QStringList{QString("Account Code does not exist...|16|%1").arg(ui().appTitle())});
+        EXPECT_EQ(w.txtAccount[0]->text() + "|" + w.txtAccount[1]->text(), stored + "|" + company);
+        QTest::keyClick(w.txtAccount[0], Qt::Key_Escape);
+    });
+}
+
 TEST_F(PatientProfile, ANumberTheMasterFileHoldsIsQuestioned) {
     for (int answer : {vbOK, vbCancel}) {
         open("", [&](frmPatientProfile& w) {
@@ -324,7 +340,7 @@ TEST_F(PatientProfile, CancelAsksWhileEscClosesAtOnce) {
     open("100001", [this](frmPatientProfile& w) {
         scripted->pushAnswer(vbNo);
         QTest::mouseClick(w.optOptions[1], Qt::LeftButton);
-        EXPECT_EQ(shown(), QStringList{QString("Are you sure you want to exit w/o saving?|%1|Vreification").arg(vbQuestion | vbYesNo)});
+        EXPECT_EQ(shown(), QStringList{QString("Are you sure you want to exit w/o saving?|%1|Verification").arg(vbQuestion | vbYesNo)});
         EXPECT_TRUE(w.isVisible());
         scripted->pushAnswer(vbYes);
         QTest::mouseClick(w.optOptions[1], Qt::LeftButton);
@@ -335,6 +351,22 @@ TEST_F(PatientProfile, CancelAsksWhileEscClosesAtOnce) {
         QTest::keyClick(w.txtSSSNum, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
         EXPECT_TRUE(shown().isEmpty());
+    });
+}
+
+// Opened again, the window starts at its first field: the box its last use was left in is
+// not checked, empty, as the first click of the new entry takes the focus from it.
+TEST_F(PatientProfile, OpenedAgainItStartsAtItsFirstField) {
+    open("", [](frmPatientProfile& w) {
+        w.txtBirthDate->setFocus();
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    shown();
+    open("", [this](frmPatientProfile& w) {
+        EXPECT_TRUE(w.txtHospNum->hasFocus());
+        QTest::mouseClick(w.txtPatientName[0], Qt::LeftButton);
+        EXPECT_TRUE(shown().isEmpty());
+        QTest::keyClick(&w, Qt::Key_Escape);
     });
 }
 

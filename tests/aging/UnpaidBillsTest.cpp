@@ -172,9 +172,9 @@ const QString kDay = QStringLiteral("12/12/2026");
 
 const ByPeriodCase kByPeriod[] = {
     {"SpecificApart", true, false, "UnpaidBills_byPeriod.rpt",
-     {kDay, kDay, " co0101 ", "12 Main St.", "BATANGAS POWER CORP.", "LIZA SANTOS", "MARIO CRUZ"}, ""},
+     {kDay, kDay, " co0101 ", "12 Main St.", "BATANGAS POWER CORP.", "LIZA SANTOS", "MARIO CRUZ"}, "Report Viewing"},
     {"SpecificGrouped", true, true, "UnpaidBills_byPeriodConsolidated.rpt",
-     {kDay, kDay, " co0101 ", "12 Main St.", "BATANGAS POWER CORP.", "LIZA SANTOS", "MARIO CRUZ"}, ""},
+     {kDay, kDay, " co0101 ", "12 Main St.", "BATANGAS POWER CORP.", "LIZA SANTOS", "MARIO CRUZ"}, "Report Viewing"},
     {"AllApart", false, false, "UnpaidBills_CompanySummary.rpt", {kDay, kDay, "12 Main St."}, "Unpaid Bills by Period"},
     {"AllGrouped", false, true, "UnpaidBills_CompanySummaryConsolidated.rpt", {kDay, kDay, "12 Main St."}, "Unpaid Bills by Period"},
 };

@@ -43,6 +43,7 @@ struct Outcome {
     QStringList windows;
     QStringList messages;
     QStringList reports;
+    QStringList titles;  // "window|title" of each window shown
     int dialogs = 0;
     bool mainClosed = false;
 
@@ -416,11 +417,13 @@ protected:
         const qsizetype children = scripted->childrenShown().size();
         const qsizetype dialogs = scripted->dialogs().size();
         const qsizetype shown = reports.size();
+        const qsizetype titled = scripted->titlesShown().size();
         QPointer<frmMain> main(frmMain::existing());
         a->trigger();
         QCoreApplication::processEvents();
         Outcome o;
         o.windows = scripted->modalsShown().mid(modals) + scripted->childrenShown().mid(children);
+        o.titles = scripted->titlesShown().mid(titled);
         for (qsizetype i = messages; i < scripted->messages().size(); ++i) o.messages << scripted->messages().at(i).text;
         for (qsizetype i = shown; i < reports.size(); ++i) o.reports << reports.at(i).file;
         o.dialogs = int(scripted->dialogs().size() - dialogs);
@@ -442,9 +445,11 @@ protected:
             const qsizetype modals = scripted->modalsShown().size();
             const qsizetype children = scripted->childrenShown().size();
             const qsizetype shown = reports.size();
+            const qsizetype titled = scripted->titlesShown().size();
             act(ledger);
             QCoreApplication::processEvents();
             o.windows = scripted->modalsShown().mid(modals) + scripted->childrenShown().mid(children);
+            o.titles = scripted->titlesShown().mid(titled);
             for (qsizetype i = messages; i < scripted->messages().size(); ++i) o.messages << scripted->messages().at(i).text;
             for (qsizetype i = shown; i < reports.size(); ++i) o.reports << reports.at(i).file;
             o.mainClosed = !ledger.isVisible();
@@ -499,6 +504,17 @@ QString mismatch(const QString& does, const Outcome& o) {
     return o.windows.contains(does) ? QString() : "did " + o.text();
 }
 
+// Every window a command showed carries a title of its own: not blank, not the program's
+// name that a window without a title is given; empty when so, else the windows that do not.
+QString untitled(const Outcome& o) {
+    QStringList wrong;
+    for (const QString& shown : o.titles) {
+        const QString title = shown.section('|', 1).trimmed();
+        if (title.isEmpty() || title == QCoreApplication::applicationName() || title == ui().appTitle()) wrong << shown;
+    }
+    return wrong.join(", ");
+}
+
 // The sites whose menus differ, and one that matches no site code.
 const char* const kSites[] = {"QTN", "JLU", "RVW", "ZKP", "TOBEX", "CALOZ", "NWF", "KXRB", "GOZMC", "WERIQA"};
 
@@ -511,6 +527,7 @@ TEST_F(MainWindowWalkTest, EveryReachableCommandDoesWhatItSays) {
             const QString name = commandName(a);
             if (name == QLatin1String("mnuExit")) continue;  // chosen last: the walk needs the window
             const Outcome o = choose(a);
+            EXPECT_EQ(untitled(o), QString()) << name.toStdString() << " shows windows without a title of their own";
             bool described = false;
             for (const Expectation& e : kExpected) {
                 if (name != QLatin1String(e.command) || !appliesAt(e, site)) continue;
@@ -558,6 +575,7 @@ TEST_F(MainWindowWalkTest, EveryLedgerOptionAndMenuEntryDoesWhatItSays) {
             const Outcome o = inLedger(window, [option](frmPatientsLedger& ledger) {
                 QTest::mouseClick(ledger.cmdOptions[size_t(option)], Qt::LeftButton);
             });
+            EXPECT_EQ(untitled(o), QString()) << "option " << option << " shows windows without a title of their own";
             bool described = false;
             for (const Expectation& e : kLedgerExpected) {
                 if (name != QLatin1String(e.command) || !appliesAt(e, site)) continue;
@@ -573,6 +591,7 @@ TEST_F(MainWindowWalkTest, EveryLedgerOptionAndMenuEntryDoesWhatItSays) {
                 ASSERT_TRUE(a) << entry.toStdString();
                 a->trigger();
             });
+            EXPECT_EQ(untitled(o), QString()) << entry.toStdString() << " shows windows without a title of their own";
             bool described = false;
             for (const Expectation& e : kLedgerExpected) {
                 if (entry != QLatin1String(e.command) || !appliesAt(e, site)) continue;

@@ -132,7 +132,7 @@ TEST_F(InvoiceListTest, TheListShowsLiveTransmittalsUnderItsHeadings) {
         return out;
     };
     inReprint([&](frmInvoiceReprinting& w) {
-        EXPECT_EQ(w.windowTitle(), " ");
+        EXPECT_EQ(w.windowTitle(), "Invoicing - Reprinting");
         EXPECT_EQ(w.lblTitle->text(), "Invoicing - Reprinting");
         EXPECT_FALSE(w.grdInvoices->isEnabled());
         find(w, "HMO001");

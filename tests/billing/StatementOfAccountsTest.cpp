@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     Sites, Kinds,
     ::testing::Values(
         KindCase{"InPatientsElsewhere", "JLU", mnuInPatientSOA_Click, "", "OverAllStatementOfAccount_CutOff.rpt",
-                 statementValues("I", "Test Hospital"), "", false},
+                 statementValues("I", "Test Hospital"), "Report Viewing", false},
         KindCase{"OutPatientsAtQtn", "QTN", mnuOutPatientSOA_Click, "", "OverAllStatementOfAccount_CutOff.rpt",
-                 statementValues("O", "Test Hospital"), "", false},
-        KindCase{"AllAtRvw", "RVW", mnuAllSOA_Click, "", "StatementOfAccount.rpt", statementValues("A", 0), "", false},
+                 statementValues("O", "Test Hospital"), "Report Viewing", false},
+        KindCase{"AllAtRvw", "RVW", mnuAllSOA_Click, "", "StatementOfAccount.rpt", statementValues("A", 0), "Report Viewing", false},
         KindCase{"AgingByCompany", "JLU", mnuAgingbyCompany_Click,
                  "Billing..sp_BILLING_RepAgingRecompute_ByAccount '05/01/2024','05/17/2024', 'HMO001'", "Aging.rpt",
                  {"05/01/2024", "05/17/2024", "12 Main St.", "MEDICARD", "MAKATI CITY", "LIZA SANTOS", "ERLINDA MACARAEG", "ROSA MENDOZA"},

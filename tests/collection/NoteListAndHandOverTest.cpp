@@ -26,7 +26,7 @@ TEST_F(NoteList, OKPassesTheFiveValuesAndShowsTheList) {
     list.cmdOK_Click();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].file.endsWith("ListOfPromisory.rpt"));
-    EXPECT_EQ(reports[0].caption, "");
+    EXPECT_EQ(reports[0].caption, "Report Viewing");  // shown without a caption of its own
     EXPECT_EQ(reports[0].values, (QVariantList{"12/12/2026", "12/12/2026", "D", "123 Demo Avenue, Sample City", "N"}));
     EXPECT_TRUE(scripted->messages().isEmpty()) << "no export offer away from QTN";
 }

@@ -26,7 +26,7 @@ protected:
 TEST_F(PackageWindowTest, TheWindowOpensEmptyAndAnExactCodeFindsThePackageWithoutTheList) {
     scripted->onModal("frmHelpSearch", [](QWidget*) { ADD_FAILURE() << "the list is shown"; });
     W& w = window();
-    EXPECT_EQ(w.windowTitle(), " All ");
+    EXPECT_EQ(w.windowTitle(), "Package Entry");
     EXPECT_FALSE(w.Command2->isEnabled()) << "nothing to save yet";
     EXPECT_TRUE(w.LblPackage->isHidden());
     EXPECT_TRUE(w.lblNote->isHidden());

@@ -430,6 +430,12 @@ TEST_P(CommissionPassword, OnlyThePasswordOpensProcess) {
         if (c.accepted) {
             EXPECT_TRUE(w.txtPassword->text().trimmed().isEmpty());  // not kept once accepted
             run(w);
+        } else {
+            // Enter on a wrong password says so, and the box holds it selected for retyping.
+            QTest::keyClick(w.txtPassword, Qt::Key_Return);
+            EXPECT_EQ(scripted->lastMessage().text, "Incorrect password. Process stays disabled.");
+            EXPECT_EQ(w.focusWidget(), w.txtPassword);
+            EXPECT_EQ(w.txtPassword->selectionLength(), w.txtPassword->text().size());
         }
     });
     // The password shows in no message and reaches no statement.

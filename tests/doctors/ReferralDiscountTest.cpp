@@ -209,16 +209,24 @@ TEST_F(ReferralDiscountTest, TheChoiceSwapsTheButtonsAndTheSummaryWritesNothing)
         EXPECT_TRUE(w.cmdPostTrans->isVisible());
         w.optSummary->click();
         EXPECT_TRUE(w.cmdOkTrans->isVisible());
-        // A start after the end goes to the report as it is.
+        // A period that ends before it starts is refused aloud, by both buttons.
         w.dtpPeriod[0]->setDate(QDate(2026, 12, 10));
         w.dtpPeriod[1]->setDate(QDate(2026, 12, 1));
+        for (QPushButton* run : {w.cmdOkTrans, w.cmdPostTrans}) {
+            scripted->clearMessages();
+            run->click();
+            EXPECT_EQ(scripted->lastMessage().text, "Invalid Report Period...");
+        }
+        EXPECT_TRUE(reports.isEmpty());
+        w.dtpPeriod[0]->setDate(QDate(2026, 12, 1));
+        w.dtpPeriod[1]->setDate(QDate(2026, 12, 10));
         w.cmdOkTrans->click();
         EXPECT_TRUE(w.isVisible());
     });
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(QFileInfo(reports[0].file).fileName(), "DoctorsReferralDiscountReportSummary.rpt");
     EXPECT_EQ(reports[0].caption, "Doctors Referral Discount Summary Report");
-    EXPECT_EQ(reports[0].values, (QVariantList{"12/10/2026", "12/01/2026", "", "1"}));
+    EXPECT_EQ(reports[0].values, (QVariantList{"12/01/2026", "12/10/2026", "", "1"}));
     EXPECT_EQ(postingStatements(), QStringList());
     EXPECT_EQ(counter(), kNoRow);
 }

@@ -98,10 +98,11 @@ const RightsCase kRightsCases[] = {
      "111010111010"},
     {"ledger denied", true, {"PatientLedger"}, "110010110010", "110010110110", "110010110010", "110010110010",
      "000101000101", "110010110010"},
+    // The toolbar's "Select" entries take the rights of the menu items that run their commands.
     {"master file and account denied", true, {"MasterFile", "UpdateAccount"}, "011010101010", "011010101010",
-     "011010101010", "011010101010", "000101000001", "011010101010"},
-    {"no rights row", false, {}, "010010000000", "010010000000", "010010000000", "010010000000", "000101000001",
-     "010010000000"},
+     "011010101010", "011010101010", "000001000001", "011010101010"},
+    {"no rights row", false, {}, "010000000000", "010000000000", "010000000000", "010000000000", "000001000001",
+     "010000000000"},
 };
 
 TEST_F(SearcherMenusTest, CommandsFollowTheModeWithinTheUsersRights) {

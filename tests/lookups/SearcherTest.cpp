@@ -98,7 +98,7 @@ TEST_F(SearcherTest, OpensInModeBothWithAnEmptyDisabledList) {
     EXPECT_EQ(headings(), QStringList({"Hosp #", "Adm #", "Last Name", "First Name", "Middle Name", "Adm Date", "Disc. Date",
                                        "Billing Date", "Acct #"}));
     EXPECT_FALSE(window->pbProgress->isVisible());
-    EXPECT_TRUE(window->windowTitle().isEmpty());
+    EXPECT_EQ(window->windowTitle(), "Patient Search");
 
     // Enter on the untouched box searches the initial text as a name.
     QTest::keyClick(window->txtSearch, Qt::Key_Return);

@@ -56,7 +56,8 @@ TEST_F(frmARSearcherTest, AnUnknownCodeListsTheDepartmentsOfTheTextAndTypingNarr
         EXPECT_EQ(codesListed(), (QStringList{"ACCT", "AD"}));
         EXPECT_EQ(picker.GridText(0, 1), "Description");
         EXPECT_EQ(picker.grdDispWindow->columnWidth(1), ColumnPixels(picker.grdDispWindow, 4150));
-        EXPECT_EQ(picker.txtSearchStr->text(), "");
+        EXPECT_EQ(picker.txtSearchStr->text(), "A");  // the text typed is carried in, selected
+        EXPECT_EQ(picker.txtSearchStr->selectedText(), "A");
         sent();
         QTest::keyClicks(picker.txtSearchStr, " b");
         typed = sent();
@@ -142,6 +143,21 @@ TEST_F(frmARSearcherTest, NothingListedLeavesSelectDisabledAndEnterMovesOn) {
     clsSearchDepartment department;
     EXPECT_FALSE(department.SearchDepartment("Z'"));
     EXPECT_EQ(sent().mid(0, 2), (QStringList{"BILLING..sp_VELK_SearchDepartment '0','Z'''", list("Z''")}));
+}
+
+// Select with rows listed but none of them current is answered, and the list stays open.
+TEST_F(frmARSearcherTest, SelectWithNoRowChosenSaysSo) {
+    bool stayedOpen = false;
+    scripted->onModal("frmARSearcher", [&](QWidget*) {
+        ASSERT_GT(picker.DataRows(), 0);
+        picker.grdDispWindow->setCurrentCell(-1, -1);
+        picker.cmdSelect->click();
+        EXPECT_EQ(scripted->lastMessage().text, "Please select a row from the list, or Cancel.");
+        stayedOpen = picker.isVisible();
+    });
+    clsSearchDepartment department;
+    EXPECT_FALSE(department.SearchDepartment("A"));
+    EXPECT_TRUE(stayedOpen);
 }
 
 TEST_F(frmARSearcherTest, ACodeOfSeveralDepartmentsIsNoDepartment) {

@@ -15,7 +15,7 @@ namespace {
 
 TEST(frmLookUpNewStatement, ANumberIsACodeAnythingElseTheBeginningOfAName) {
     // The rental codes mix digits and letters: a text is their code or their name's beginning.
-    const QString doctors = "Select isnull(LastName,'') + ', ' + isnull(FirstName,'') + isnull(MiddleName, '') as "
+    const QString doctors = "Select RTrim(isnull(LastName,'') + ', ' + isnull(FirstName,'') + ' ' + isnull(MiddleName, '')) as "
                             "DoctorName, DoctorID as Code From Build_File..tbCoDoctor";
     const QString revenues = "Select isnull(ItemName,'') as ItemName, RevenueID as Code From Build_File..tbCoRevenueCode";
     const QString categories = "Select isnull(Category,'') as ItemName, CategoryID as Code From Build_File..tbCoDocCategory";
@@ -85,7 +85,9 @@ TEST_F(frmLookUpNewTest, AnEmptyTextListsEveryDoctorAndCancelChangesNothing) {
         EXPECT_EQ(window.txtSearch->text(), "");
         EXPECT_EQ(codesListed(), (QStringList{"0200", "0012", "0150", "0101", "12"}));
         EXPECT_EQ(window.Rows().Text(0, 0), "O'BRIEN, ANN");
+        EXPECT_EQ(window.Rows().Text(1, 0), "REYES, ANTONIO CRUZ");  // first and middle names apart
         EXPECT_EQ(window.Rows().Text(4, 0), "ZAMORA, PEDRO");
+        EXPECT_EQ(window.Rows().headerData(0, Qt::Horizontal).toString(), "Name");
         EXPECT_EQ(window.grdLookup->currentIndex().row(), 0);
         QTest::mouseClick(window.cmdOptions[0], Qt::LeftButton);
     });
@@ -142,7 +144,8 @@ TEST_F(frmLookUpNewTest, TheSameCodeAgainIsNotReadAgain) {
 
 TEST_F(frmLookUpNewTest, RevenueCodesOfLettersAreSearchedAsNames) {
     scripted->onModal("frmLookUpNew", [&](QWidget*) {
-        EXPECT_EQ(window.windowTitle(), "");
+        EXPECT_EQ(window.windowTitle(), "Revenue Codes");
+        EXPECT_EQ(window.Rows().headerData(0, Qt::Horizontal).toString(), "Description");
         EXPECT_EQ(codesListed(), QStringList{"RN"});  // "LB RENTAL", not the code LB
     });
     clsRevenue revenue;
@@ -153,7 +156,7 @@ TEST_F(frmLookUpNewTest, RevenueCodesOfLettersAreSearchedAsNames) {
     EXPECT_EQ(sent().last(),
               "Select RevenueID, isnull(ItemName,'') as ItemName From Build_File..tbCoRevenueCode Where RevenueID = 'RN'");
     scripted->onModal("frmLookUpNew", [&](QWidget*) {
-        EXPECT_EQ(window.windowTitle(), "");
+        EXPECT_EQ(window.windowTitle(), "Revenue Codes");
         EXPECT_EQ(codesListed(), (QStringList{"LB", "RN"}));
         QTest::keyClick(window.grdLookup, Qt::Key_Escape);
     });

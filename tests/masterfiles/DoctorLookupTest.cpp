@@ -217,6 +217,17 @@ TEST_F(DoctorLookups, RentalFiguresAreSavedAsNumbersAndShownAgainAfterRefresh) {
         w.txtTelBill->setText("12.5kw");
         w.txtRoomID->setText("  ");
         sent();
+        // A figure that is not a number is refused by name before anything is written.
+        QTest::mouseClick(w.cmdRentalSave, Qt::LeftButton);
+        EXPECT_EQ(sent(), QStringList{});
+        EXPECT_EQ(shown().join("|").section('|', 0, 0), "Please enter a numeric value for Light Bill!");
+        EXPECT_TRUE(w.txtLightBill->hasFocus());
+        EXPECT_TRUE(w.cmdRentalSave->isEnabled());
+        w.txtLightBill->clear();  // a blank figure is none
+        QTest::mouseClick(w.cmdRentalSave, Qt::LeftButton);
+        EXPECT_EQ(shown().join("|").section('|', 0, 0), "Please enter a numeric value for Telephone Bill!");
+        w.txtTelBill->setText("12.5");
+        sent();
         QTest::mouseClick(w.cmdRentalSave, Qt::LeftButton);
         EXPECT_EQ(sent(), QStringList{"Billing..VELK_Update_Doctor 'D001', '15.5', '0', '12.5', '0', '0', '', '0', '0', '0'"});
         EXPECT_TRUE(shown().isEmpty());

@@ -153,6 +153,12 @@ TEST_F(DoctorSave, LicenceAndAccreditationComeBackInTheirBoxesAfterAddAndEdit) {
         w.txtWithTax->setText("12abc");
         w.chkCourtesy->setChecked(true);
         sent();
+        // A tax that is not a number is refused by name; nothing is written.
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(sentWith("sp_Bui_Insert_Doctor").isEmpty());
+        EXPECT_EQ(shown().last().section('|', 0, 0), "Please enter a numeric value for With Holding Tax!");
+        EXPECT_TRUE(w.txtWithTax->hasFocus());
+        w.txtWithTax->setText("12");
         QTest::mouseClick(w.cmdSave, Qt::LeftButton);
         const QStringList inserts = sentWith("sp_Bui_Insert_Doctor");
         ASSERT_EQ(inserts.size(), 1);

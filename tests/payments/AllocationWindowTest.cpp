@@ -1,5 +1,7 @@
 #include "PaymentsTestSupport.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -68,10 +70,11 @@ TEST_F(AllocationWindow, LoadingFillsTheBoxesTotalsDatesAndFees) {
         EXPECT_EQ(f.txtPaymentCode->text(), "RECEIVABLE");
         EXPECT_EQ(f.txtIDNum->text(), "26100");
         EXPECT_EQ(f.txtAccount[0]->text(), "HMO001");
-        EXPECT_EQ(f.txtRemittance->text(), "10000");
+        // Amounts show with their two decimals, as the window's other amounts do.
+        EXPECT_EQ(f.txtRemittance->text(), "10000.00");
         EXPECT_EQ(f.txtDocNum->text(), "OR300001");
-        EXPECT_EQ(f.txtHospBill->text(), "5000");
-        EXPECT_EQ(f.txtProfFee->text(), "3000");
+        EXPECT_EQ(f.txtHospBill->text(), "5000.00");
+        EXPECT_EQ(f.txtProfFee->text(), "3000.00");
         EXPECT_DOUBLE_EQ(f.AccountBalance(), 8000);
         EXPECT_EQ(f.lblTitle->text(), "Allocation of Payment");
         EXPECT_EQ(f.dtpORDate->date(), QDate(2026, 11, 20));
@@ -212,12 +215,25 @@ TEST_F(AllocationWindow, TheRemarkLookUpOffersTheHospitalBillOnlyForAnEmptyAmoun
         typeInto(f.txtRemarks[0], "R01");
         QTest::keyClick(f.txtRemarks[0], Qt::Key_Return);
         EXPECT_EQ(f.txtRemarks[1]->text(), "PARTIAL PAYMENT");
-        EXPECT_EQ(f.txtAmount[3]->text(), "5000");
+        EXPECT_EQ(f.txtAmount[3]->text(), "5000.00");
 
         typeInto(f.txtAmount[3], "700");
         typeInto(f.txtRemarks[0], "R01");
         QTest::keyClick(f.txtRemarks[0], Qt::Key_Tab);
         EXPECT_EQ(f.txtAmount[3]->text(), "700.00");  // as the box was left, not the bill
+    });
+}
+
+// The remark is optional: an empty box is left without the list, and the amount is offered.
+TEST_F(AllocationWindow, AnEmptyRemarkIsLeftWithoutTheList) {
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        f.txtRemarks[0]->setFocus();
+        QTest::keyClick(f.txtRemarks[0], Qt::Key_Tab);
+        EXPECT_EQ(scripted->modalsShown(), QStringList{"frmAllocationPayment"});  // the window itself, no list
+        EXPECT_TRUE(shown().isEmpty());
+        EXPECT_EQ(f.txtRemarks[1]->text(), "");
+        EXPECT_EQ(f.txtAmount[3]->text(), "5000.00");
+        EXPECT_NE(QApplication::focusWidget(), f.txtRemarks[0]);
     });
 }
 
@@ -334,9 +350,9 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
         save(f);
         open = f.isVisible();
     });
-    EXPECT_EQ(remittance, "8960");
-    EXPECT_EQ(bill, "4000");
-    EXPECT_EQ(fees, "2960");
+    EXPECT_EQ(remittance, "8960.00");
+    EXPECT_EQ(bill, "4000.00");
+    EXPECT_EQ(fees, "2960.00");
     EXPECT_EQ(owed, "72.00");
     EXPECT_TRUE(open);
     EXPECT_EQ(shown().last(), "The payment to DR. SANTIAGO, RAMON (D001) of 72.01 is greater than what the fee still owes, 72.00."
@@ -348,7 +364,7 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
 TEST_F(AllocationWindow, TheReceiptIsReadAgainInsideTheSave) {
     bool open = false;
     openAllocation("P", [&](frmAllocationPayment& f) {
-        EXPECT_EQ(f.txtRemittance->text(), "10000");
+        EXPECT_EQ(f.txtRemittance->text(), "10000.00");
         // Another workstation allocates 9,950 of the receipt while this window is open.
         db.Run("INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, TransCode, Amount, RefNum) "
                "VALUES ('I', '26999', 'CP', 9950, 'OR300001')");

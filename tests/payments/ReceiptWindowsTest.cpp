@@ -102,6 +102,9 @@ TEST_F(ORDataCorrection, SaveWritesNothingUnchecked) {
         f.txtORDate->SetText("");
         EXPECT_FALSE(f.ORDateLeft());
         EXPECT_EQ(scripted->lastMessage().text, "Please enter OR Date!");
+        f.txtORDate->SetText("02/30/2026");  // typed, but no such day
+        EXPECT_FALSE(f.ORDateLeft());
+        EXPECT_EQ(scripted->lastMessage().text, "Invalid Date!");
         f.txtORDate->SetText("12/12/2026");
         EXPECT_TRUE(f.ORDateLeft());
         // A collector that does not exist.

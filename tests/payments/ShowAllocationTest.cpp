@@ -153,7 +153,7 @@ TEST_F(ReceiptList, SelectHandsTheReceiptAndPatientOverAndReadsTheReceiptsAgain)
         EXPECT_EQ(scripted->lastMessage().text, "No patient was selected.");
         EXPECT_EQ(scripted->lastMessage().title, "MESSAGE");
     });
-    EXPECT_EQ(handed, QStringList({"26100", "100100", "HMO001", "CMP01", "REYES, ANA CRUZ", "11/02/2026", "10000", "CHK-1",
+    EXPECT_EQ(handed, QStringList({"26100", "100100", "HMO001", "CMP01", "REYES, ANA CRUZ", "11/02/2026", "10000.00", "CHK-1",
                                    "OR300001", "Allocation of Payment"}));
 }
 

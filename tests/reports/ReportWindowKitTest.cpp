@@ -113,6 +113,33 @@ TEST_F(ReportWindowKitTest, TheCompanyPairLooksUpNamesAndKeepsTheFocusWhenNotFou
     EXPECT_EQ(w.window.focusWidget(), w.headCode);
 }
 
+// A refusal is said once: the box that the refusal emptied, left again empty, lets the focus
+// go, and the focus going to Close or Cancel runs no look-up at all.
+TEST_F(ReportWindowKitTest, ARefusedLookUpNeverKeepsTheClerkFromLeaving) {
+    PairWindow w;
+    auto* close = new QPushButton("&Close", &w.window);
+    w.window.layout()->addWidget(close);
+    scripted->onModal("frmSearchCompanyAccount", [](QWidget*) {});  // nothing picked
+    w.leave(w.code, "ZZ'9");
+    EXPECT_EQ(scripted->modalsShown().size(), 1);
+    EXPECT_EQ(w.window.focusWidget(), w.code);
+
+    QTest::keyClick(w.code, Qt::Key_Tab);  // left again, still empty
+    EXPECT_EQ(scripted->modalsShown().size(), 1);
+    EXPECT_NE(w.window.focusWidget(), w.code);
+
+    w.leave(w.code, "NO SUCH CO");  // a new text is looked up again
+    EXPECT_EQ(scripted->modalsShown().size(), 2);
+    EXPECT_EQ(w.window.focusWidget(), w.code);
+
+    int closes = 0;
+    QObject::connect(close, &QPushButton::clicked, [&closes] { ++closes; });
+    w.code->setText("OTHER");
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(scripted->modalsShown().size(), 2);
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(ReportWindowKitTest, TheFindButtonRunsTheLookUpAtOnce) {
     PairWindow w;
     scripted->onModal("frmSearchCompanyAccount", [](QWidget*) {});  // the list closed without a pick

@@ -218,7 +218,7 @@ TEST_P(OverallRun, TheReportTakesThePeriodTheFlagAndTheCodeAndTheWindowCloses) {
 const OverallCase kOverall[] = {
     {"Over All Collection Report", "OverAllCollection.rpt", "Over All Collection Detailed Report", true, true, 3, 15500},
     {"Over All Collection Summary Report", "OverAllCollectionSummary.rpt", "Over All Collection Summary Report", true, false, 3, 13500},
-    {"Over All Collection By Year", "OverAllCollectionByYear.rpt", "", false, true, 4, 19500},
+    {"Over All Collection By Year", "OverAllCollectionByYear.rpt", "Report Viewing", false, true, 4, 19500},
     {"Over All Collection By Month", "OverAllCollectionByMonth.rpt", "Over All Collection Report - By Month", false, true, 4, 19500},
 };
 
@@ -262,7 +262,7 @@ TEST_P(PaymentSummaryRun, TheAccountAndTheFlagsGoToTheReportAndTheWindowStays) {
     ASSERT_EQ(reports.size(), 1) << messageTexts().join("; ").toStdString();
     EXPECT_EQ(reports[0].file, gReportFolder + "/PaymentReport.rpt");
     EXPECT_EQ(reports[0].values, c.values);
-    EXPECT_EQ(reports[0].caption, "");
+    EXPECT_EQ(reports[0].caption, "Report Viewing");  // shown without a caption of its own
     EXPECT_FALSE(reports[0].groupTree);
     EXPECT_EQ(records, c.records);
     EXPECT_TRUE(w.isVisible());

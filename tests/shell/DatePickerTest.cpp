@@ -1,5 +1,8 @@
-// The program's date picker: a clicked part of the date takes the digits typed over it.
+// The program's date picker: a clicked part of the date takes the digits typed over it, a
+// whole date typed from any part is taken whole, a date that does not exist is refused.
 #include "shell/DatePicker.h"
+
+#include "support/ScriptedUi.h"
 
 #include <QDateEdit>
 #include <QFontMetrics>
@@ -37,6 +40,78 @@ TEST(DatePicker, AClickedPartOfTheDateTakesTheDigitsTyped) {
     clickOn(7);  // the year
     QTest::keyClicks(text, "2025");
     EXPECT_EQ(picker->date(), QDate(2025, 11, 2));
+}
+
+// A window holding the picker and a button after it, as the option windows have them.
+struct PickerWindow {
+    QWidget window;
+    QDateEdit* picker = nullptr;
+    QLineEdit* text = nullptr;
+    QLineEdit* after = nullptr;
+
+    PickerWindow() {
+        auto* layout = new QVBoxLayout(&window);
+        picker = NewDatePicker(&window, "dtpDischarge");
+        after = new QLineEdit(&window);
+        layout->addWidget(picker);
+        layout->addWidget(after);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        text = picker->findChild<QLineEdit*>();
+    }
+    void clickOn(int character) {
+        const QFontMetrics metrics(text->font());
+        const int x = metrics.horizontalAdvance(text->text().left(character)) + metrics.horizontalAdvance(QLatin1Char('0')) / 2 + 2;
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
+    }
+};
+
+// The clerk clicks on a part and types a date; the picker ends with the date typed, or
+// refuses it aloud and keeps the one it had.
+TEST(DatePicker, ADateTypedFromAnyPartIsTakenAsTypedOrRefused) {
+    struct Case {
+        int clickAt;  // character of "MM/dd/yyyy" clicked: 0 month, 3 day, 7 year
+        QString typed;
+        QDate shown;  // starting from 12/13/2026, or 12/31/2026 where said
+        bool refused;
+        QDate start = QDate(2026, 12, 13);
+    };
+    const Case cases[] = {
+        {0, "03/15/2026", QDate(2026, 3, 15), false},
+        {0, "01/01/2026", QDate(2026, 1, 1), false},
+        {0, "03152026", QDate(2026, 3, 15), false},
+        {3, "03/15/2026", QDate(2026, 3, 15), false},  // a whole date typed from the day
+        {3, "03152026", QDate(2026, 3, 15), false},
+        {3, "03202026", QDate(2026, 3, 20), false},  // "032020" is not day 3 of 2020 yet
+        {3, "052025", QDate(2025, 12, 5), false},    // a day and a year, then the focus moves on
+        {7, "01/31/2025", QDate(2025, 1, 31), false},  // and from the year
+        {0, "3/5/2026", QDate(2026, 3, 5), false},
+        {0, "02/30/2026", QDate(2026, 12, 13), true},
+        {0, "13/01/2026", QDate(2026, 12, 13), true},
+        {0, "02/29/2027", QDate(2026, 12, 13), true},
+        {0, "02/29/2028", QDate(2028, 2, 29), false},
+        {3, "31", QDate(2026, 12, 31), false},  // one part typed over, then the focus moves on
+        {0, "02", QDate(2026, 12, 31), true, QDate(2026, 12, 31)},  // 02/31 does not exist
+        {0, "02", QDate(2026, 2, 13), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + " at " + std::to_string(c.clickAt));
+        ScriptedUi& ui = ScriptedUi::install();
+        PickerWindow w;
+        w.picker->setDate(c.start);
+        w.clickOn(c.clickAt);
+        QTest::keyClicks(w.text, c.typed);
+        w.after->setFocus(Qt::TabFocusReason);  // the clerk moves on
+        EXPECT_EQ(w.picker->date(), c.shown);
+        if (c.refused) {
+            ASSERT_EQ(ui.messages().size(), 1);
+            EXPECT_EQ(ui.messages().front().text, QStringLiteral("Invalid Date!"));
+            EXPECT_TRUE(w.after->hasFocus());  // the refusal does not hold the focus
+        } else {
+            EXPECT_TRUE(ui.messages().isEmpty());
+        }
+    }
 }
 
 }  // namespace

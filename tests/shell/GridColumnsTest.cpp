@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QPixmap>
 #include <QIcon>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace ar;
@@ -107,6 +109,39 @@ TEST(GridColumns, ALongListShowsEveryValueWhole) {
         const int picture = c == 0 ? list.iconSize().width() + list.indentation() : 0;
         EXPECT_GE(list.columnWidth(c), widest + picture);
     }
+}
+
+// A window narrower than its list's columns opens wide enough to show them all, a window of
+// a fixed size too; a wide window keeps its width.
+TEST(GridColumns, TheWindowOfAListOpensWideEnoughForItsColumns) {
+    for (const bool fixed : {false, true}) {
+        SCOPED_TRACE(fixed);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* grid = new QTableWidget(3, 3);
+        grid->setHorizontalHeaderLabels({"Code", "Description", "Price"});
+        layout->addWidget(grid);
+        grid->setItem(0, 1, new QTableWidgetItem("CEFUROXIME 750 MG VIAL FOR INTRAVENOUS INJECTION"));
+        grid->setColumnWidth(0, 80);
+        grid->setColumnWidth(1, 300);
+        grid->setColumnWidth(2, 80);
+        FitColumnsToContent(grid);
+        if (fixed) window.setFixedSize(260, 200);
+        else window.resize(260, 200);
+        WidenWindowForColumns(grid);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        EXPECT_GE(grid->viewport()->width(), 80 + ContentPixels(grid, 1) + ContentPixels(grid, 2));
+    }
+    QWidget wide;
+    auto* layout = new QVBoxLayout(&wide);
+    auto* grid = new QTableWidget(1, 2);
+    layout->addWidget(grid);
+    wide.resize(900, 200);
+    WidenWindowForColumns(grid);
+    wide.show();
+    EXPECT_EQ(wide.width(), 900);
 }
 
 // The editable grid: twips with the font's metrics, widened for what is put in a cell,

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace ar;
 
 namespace {
@@ -115,6 +117,36 @@ TEST_F(KeyWindow, ABoxThatKeepsApostrophesTakesThemTypedOrPastedAndTheOtherRules
         EXPECT_EQ(kept->text().toStdString(), "D'CRUZ");
         QTest::keyClicks(other, "o'neil");
         EXPECT_EQ(other->text().toStdString(), backtick ? "O`NEIL" : "ONEIL");
+    }
+}
+
+// A plain window's buttons (and a dialog's that are not auto-default) take Enter too, once,
+// whether or not the window filters its keys; a disabled button stays unpressed.
+TEST(ModKeys, EnterOnAFocusedButtonPressesItInAnyWindow) {
+    InstallEnterPressesButtons();
+    for (const bool dialog : {false, true}) {
+        SCOPED_TRACE(dialog ? "dialog" : "plain window");
+        std::unique_ptr<QWidget> window(dialog ? new QDialog : new QWidget);
+        auto* layout = new QVBoxLayout(window.get());
+        auto* save = new QPushButton("&Save");
+        auto* other = new QPushButton("&Cancel");
+        save->setAutoDefault(false);
+        layout->addWidget(save);
+        layout->addWidget(other);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        int saves = 0, others = 0;
+        QObject::connect(save, &QPushButton::clicked, [&saves] { ++saves; });
+        QObject::connect(other, &QPushButton::clicked, [&others] { ++others; });
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Return);
+        QTest::keyClick(save, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(saves, 2);
+        EXPECT_EQ(others, 0);
+        save->setEnabled(false);
+        QTest::keyClick(save, Qt::Key_Return);
+        EXPECT_EQ(saves, 2);
     }
 }
 

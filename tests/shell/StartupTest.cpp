@@ -2,7 +2,10 @@
 #include "platform/vb/Vb.h"
 #include "shell/modStartup.h"
 
+#include "shell/ModErrors.h"
+
 #include <QCoreApplication>
+#include <sqlite3.h>
 
 using namespace ar;
 using namespace ar::test;
@@ -185,6 +188,65 @@ TEST_F(StartupTest, EmployeeCodeWithApostropheWritesItsLoginRow) {
     scriptSignIn("O'NEIL", "pw");
     ASSERT_TRUE(Main()) << scripted->lastMessage().text.toStdString();
     EXPECT_EQ(db.Scalar("Select EmployeeID From Billing..tbBilling_UserLogin").toString(), "O'NEIL");
+}
+
+// The data folder's storage refusing writes: made read-only (the server's query-only mode
+// gives SQLite's own "attempt to write a readonly database"), or full (a trigger answers
+// SQLite's "database or disk is full" to the writes of the table).
+enum class Storage { ReadOnly, Full };
+
+void refuseStorageWrites(TestServer& db, Storage storage, const char* table) {
+    const QByteArray sql = storage == Storage::ReadOnly
+                               ? QByteArray("PRAGMA query_only = ON")
+                               : "CREATE TRIGGER Billing.trFull BEFORE INSERT ON " + QByteArray(table) +
+                                     " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END";
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(db.server().Handle(), sql.constData(), nullptr, nullptr, &error), SQLITE_OK) << error;
+}
+
+struct StorageCase {
+    Storage storage;
+    const char* why;
+};
+
+class StorageRefusal : public StartupTest, public ::testing::WithParamInterface<StorageCase> {};
+
+// A sign-in that cannot be recorded is told in a sentence and the program opens anyway;
+// a window's save that fails the same way says that nothing was saved, and why.
+TEST_P(StorageRefusal, IsToldInASentenceAndTheProgramRuns) {
+    const QString why = QString::fromLatin1(GetParam().why);
+    addSettingsRow();
+    scriptSignIn("DEMO", "demo");
+    refuseStorageWrites(db, GetParam().storage, "tbBilling_UserLogin");
+
+    ASSERT_TRUE(Main());
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(scripted->lastMessage().text, "The sign-in could not be recorded: " + why + ". The program opens all the same.");
+    EXPECT_EQ(loginRows(), 0);
+    ASSERT_TRUE(frmMain::existing());
+    EXPECT_TRUE(frmMain::existing()->isVisible());
+
+    scripted->clearMessages();
+    const bool done = RunGuarded([this] {
+        db.connection()->Execute("Insert Into Billing..tbBilling_UserLogin (LogSequence, EmployeeID) Values (1, 'DEMO')");
+    });
+    EXPECT_FALSE(done);
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(scripted->lastMessage().text,
+              "Nothing was saved: " + why + ". What you entered is still in the window; try again when this is mended.");
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolder, StorageRefusal,
+                         ::testing::Values(StorageCase{Storage::ReadOnly, "the data folder is read-only for this user"},
+                                           StorageCase{Storage::Full, "the disk that holds the data folder is full"}),
+                         [](const auto& info) { return std::string(info.param.storage == Storage::ReadOnly ? "ReadOnly" : "Full"); });
+
+// Any other failure of the database keeps the provider's own text.
+TEST(ErrorDescription, OtherDatabaseFailuresKeepTheProvidersText) {
+    EXPECT_EQ(ErrorDescription(DbError("Invalid object name 'tbNone'.")), "Invalid object name 'tbNone'.");
+    EXPECT_EQ(StorageFailureCause("unable to open database file"),
+              "the data folder cannot be opened for writing (it is read-only or missing)");
+    EXPECT_EQ(StorageFailureCause("database is locked"), "the data is locked by another copy of the program");
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include "platform/vb/VbError.h"
 #include "shell/Twips.h"
+#include "support/ScriptedUi.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -149,8 +151,6 @@ TEST(ctlGridEntry, NumbersAndDatesAreStoredInTheirFormat) {
         {ctlGrid::FilterUnsigned, "0.5", false, "0.50"},
         {ctlGrid::FilterSigned, "-3", false, "-3.00"},
         {ctlGrid::FilterUnsigned, "1234567", false, "1,234,567.00"},
-        {ctlGrid::FilterSigned, "abc", true, "abc"},  // not a number: kept as it came
-        {ctlGrid::FilterSigned, "1.2+3", false, "1.2+3"},
         {ctlGrid::FilterDate, "1/2/2024", false, "01/02/2024"},
         {ctlGrid::FilterDate, "12/31/99", false, "12/31/1999"},
         {ctlGrid::FilterDate, "13/45/2024", false, "13/45/2024"},
@@ -173,6 +173,92 @@ TEST(ctlGridEntry, NumbersAndDatesAreStoredInTheirFormat) {
     }
 }
 
+// A cell already holding an amount: the box opened on it by a double-click, by a click or
+// by typing on the current cell holds the value selected, so what is typed replaces it.
+TEST(ctlGridEntry, TheBoxOpenedOnAValueReplacesItWithWhatIsTyped) {
+    enum class Open { DoubleClick, Click, TypingOnTheGrid };
+    struct Case {
+        Open open;
+        QString typed;
+        QString stored;
+    };
+    const Case cases[] = {
+        {Open::DoubleClick, "2000", "2,000.00"},
+        {Open::DoubleClick, ".5", "0.50"},
+        {Open::Click, "2000", "2,000.00"},
+        {Open::TypingOnTheGrid, "2000", "2,000.00"},
+        {Open::TypingOnTheGrid, ".5", "0.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + " open " + std::to_string(int(c.open)));
+        Harness h;
+        h.grid->SetColumnFilter(2, ctlGrid::FilterSigned);
+        h.grid->SetText(1, 2, QStringLiteral("0.00"));
+        const QPoint rightPart = h.cellRect(1, 2).center() + QPoint(h.cellRect(1, 2).width() / 4, 0);
+        switch (c.open) {
+        case Open::DoubleClick:
+            // Qt sends the press, release and double-click; the double-click reaches the
+            // box that the first press opened over the cell.
+            QTest::mouseClick(h.grid->grdGrid->viewport(), Qt::LeftButton, {}, rightPart);
+            ASSERT_TRUE(h.editing(1, 2));
+            QTest::mouseDClick(h.grid->txtEntry, Qt::LeftButton, {}, h.grid->txtEntry->rect().center() + QPoint(h.grid->txtEntry->width() / 4, 0));
+            break;
+        case Open::Click:
+            h.click(1, 2);
+            break;
+        case Open::TypingOnTheGrid:
+            h.click(1, 1);
+            h.press(Qt::Key_Escape);
+            h.grid->SetCol(2);
+            h.grid->grdGrid->setFocus();
+            break;
+        }
+        // Key by key to the control that has the focus, as a keyboard sends them: the first
+        // key typed on the grid opens the box, which takes the keys after it.
+        for (const QChar key : c.typed) h.type(QString(key));
+        h.press(Qt::Key_Return);
+        EXPECT_EQ(h.grid->GetText(1, 2), c.stored);
+    }
+}
+
+// Text that is not a number, pasted into a number column, is refused with a message
+// naming the column; the box stays open with the text and nothing is stored as 0.
+TEST(ctlGridEntry, ANumberColumnRefusesWhatIsNotANumberNamingTheColumn) {
+    struct Case {
+        qint32 filter;
+        QString pasted;
+        QString message;  // empty: stored
+    };
+    const Case cases[] = {
+        {ctlGrid::FilterSigned, "abc", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterSigned, "1.2+3", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterUnsigned, "-5", "Col 2 cannot be less than zero!"},
+        {ctlGrid::FilterSigned, "-5", ""},
+        {ctlGrid::FilterUnsigned, "1,500.5", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        ar::ScriptedUi& ui = ar::ScriptedUi::install();
+        Harness h;
+        h.grid->SetColumnFilter(2, c.filter);
+        h.click(1, 2);
+        QApplication::clipboard()->setText(c.pasted);
+        h.press(Qt::Key_V, Qt::ControlModifier);
+        h.press(Qt::Key_Return);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(ui.messages().isEmpty());
+            EXPECT_EQ(h.validates, 1);
+            continue;
+        }
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_EQ(ui.messages().front().text, c.message);
+        EXPECT_EQ(h.validates, 0);  // the host never sees it
+        EXPECT_TRUE(h.editing(1, 2));
+        EXPECT_EQ(h.grid->TextEntry(), c.pasted);
+        EXPECT_EQ(h.grid->GetText(1, 2), QString());
+    }
+}
+
 TEST(ctlGridEntry, KeyFiltersRefuseAndUpperCase) {
     struct Case {
         qint32 filter;
@@ -186,8 +272,9 @@ TEST(ctlGridEntry, KeyFiltersRefuseAndUpperCase) {
         {ctlGrid::FilterSigned, "", "-1x2.3.4 5", "-12.34 5"},
         {ctlGrid::FilterUnsigned, "", "-1x2.3.4+ 5", "12.34+ 5"},
         {ctlGrid::FilterDate, "", "1a2/3-1/2024 ", "12/31/2024 "},
-        // The point is refused while the box holds one, even selected and about to go.
-        {ctlGrid::FilterSigned, "1.50", ".7", "7"},
+        // A point selected and about to be replaced does not count: ".7" typed over the
+        // value is taken whole, not as 7.
+        {ctlGrid::FilterSigned, "1.50", ".7", ".7"},
         {ctlGrid::FilterUnsigned, "1.50", "2.5", "2.5"},
     };
     for (const Case& c : cases) {
@@ -601,6 +688,22 @@ TEST(ctlGridRows, WidthsAreInTwips) {
     h.grid->SetColWidth(0, 450);
     EXPECT_EQ(h.grid->grdGrid->verticalHeader()->width(), ar::ColumnPixels(h.grid->grdGrid, 450));
     EXPECT_EQ(h.grid->ColPos(2) - h.grid->ColPos(1), ar::PixelsToTwips(ar::ColumnPixels(h.grid->grdGrid, 1500)));
+}
+
+// A window laid out around the grid opens showing every shown column whole and its rows,
+// with no horizontal scrolling: hidden columns take no room.
+TEST(ctlGridRows, TheGridAsksForRoomForItsShownColumnsAndRows) {
+    Harness h(9, 16);
+    for (int c = 1; c < 9; ++c) h.grid->SetColWidth(c, c <= 4 ? 1500 : 0);
+    h.window->show();
+    h.window->resize(h.window->sizeHint());
+    QCoreApplication::processEvents();
+    QTableView* view = h.grid->grdGrid;
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    const int shown = 4 * ar::ColumnPixels(view, 1500);
+    EXPECT_GE(view->viewport()->width(), shown);
+    EXPECT_LT(h.grid->width(), shown + 2 * ar::ColumnPixels(view, 1500));  // the hidden four take none
 }
 
 TEST(ctlGridRows, CellsOutsideTheGridAreRefused) {

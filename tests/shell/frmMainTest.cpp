@@ -86,7 +86,7 @@ struct VariantExpectation {
 const char* const kSites[] = {"QTN", "RVW", "ZKP", "JLU", "TOBEX", "CALOZ", "NWF", "KXRB", "GOZMC", "OTHER"};
 
 const VariantExpectation kVariantTable[] = {
-    {"mnuRental", -1, "Shhhhhhhhh"},          {"mnuRental2", -1, "SShSSSSSSS"},
+    {"mnuRental", -1, "Shhhhhhhhh"},          {"mnuRental2", -1, "hShSSSSSSS"},
     {"mnuSummaryofAccts", -1, "Shhhhhhhhh"},  {"mnuQO", -1, "Shhhhhhhhh"},
     {"mnuARVer1", -1, "hShhhhhhhh"},          {"mnuARVer02", -1, "hShhhhhhhh"},
     {"mnuARCollection", -1, "Shhhhhhhhh"},    {"mnuHospBill", -1, "SSSSSSSShS"},
@@ -136,6 +136,21 @@ TEST_P(SiteVariants, ShowAndHideTheirItemsAtLoad) {
         ASSERT_TRUE(target) << name;
         EXPECT_FALSE(target->isVisible()) << name;
     }
+}
+
+// QTN shows one rental menu: its own three commands, then those of the other sites' menu
+// that it lacks, each once.
+TEST_F(frmMainTest, QtnShowsOneRentalMenuWithEachCommandOnce) {
+    frmMain& window = shownAt("QTN");
+    int rentalMenus = 0;
+    for (QAction* a : window.menuBar()->actions())
+        if (a->isVisible() && a->text().remove('&') == QLatin1String("Rental")) ++rentalMenus;
+    EXPECT_EQ(rentalMenus, 1);
+    QStringList items;
+    for (QAction* a : item(window, "mnuRental")->menu()->actions())
+        if (a->isVisible() && !a->isSeparator()) items << a->text();
+    EXPECT_EQ(items, QStringList({"Batch Assess Doctor Rentals", "Charge Electric Bill", "Rental Report", "Individual Assessment",
+                                  "Post Partial Payment", "Revoke Assessment", "Monthly Report"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSite, SiteVariants, ::testing::Range(0, int(std::size(kSites))),
@@ -228,6 +243,28 @@ TEST_F(frmMainTest, ActivationAppliesTheSignedInUsersRights) {
     EXPECT_TRUE(window.menuItem("mnuVerification")->isEnabled());
     EXPECT_TRUE(window.toolbarButton("CIFile")->isEnabled());
     EXPECT_TRUE(scripted->messages().isEmpty());
+}
+
+// A toolbar button that runs a menu item's command follows that item: its right, and the
+// rights of the menus above it.
+TEST_F(frmMainTest, AToolbarButtonFollowsTheMenuItemOfItsCommand) {
+    frmMain::RegisterCommand("mnuVerification", [] {}, {"Verification"});
+    frmMain::RegisterCommand("mnuChargeInterest", [] {}, {"ChargeSlip"});  // under Reports
+    frmMain::RegisterCommand("mnuORCollectionEntry", [] {}, {"ORDataCorrection"});  // hidden by design
+    frmMain& window = startAs("CLERK", "clerk");
+    activate(window);
+    EXPECT_FALSE(window.menuItem("mnuVerification")->isEnabled());
+    EXPECT_FALSE(window.toolbarButton("Verification")->isEnabled());
+    EXPECT_TRUE(window.toolbarButton("ChargeSlip")->isEnabled());
+    EXPECT_FALSE(window.menuItem("mnuORCollectionEntry")->isVisible());
+    EXPECT_TRUE(window.toolbarButton("ORDataCorrection")->isEnabled());  // no right takes it away
+
+    db.Run("UPDATE tbFinancialUserSettings SET Verify = 1, Reports = 0 WHERE UserID = 'CLERK'");
+    activate(window);
+    EXPECT_TRUE(window.toolbarButton("Verification")->isEnabled());
+    EXPECT_TRUE(window.menuItem("mnuChargeInterest")->isEnabled());  // its menu is what is taken away
+    EXPECT_FALSE(window.toolbarButton("ChargeSlip")->isEnabled());
+    EXPECT_TRUE(window.toolbarButton("ER")->isEnabled());  // no menu item runs its command
 }
 
 TEST_F(frmMainTest, UserWithoutARowForThisProgramHasEveryGovernedItemDisabled) {

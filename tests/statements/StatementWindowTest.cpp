@@ -4,6 +4,10 @@
 
 #include "statements/StatementLayouts.h"
 
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QRadioButton>
+
 namespace ar::test {
 namespace {
 
@@ -188,6 +192,21 @@ TEST_F(StatementTest, ClickingAnOptionPreviewsItsLayout) {
     EXPECT_TRUE(statements[0].file.endsWith("SOA_ConfinementDepartmental.rpt"));
     EXPECT_EQ(statements[0].caption, "Statement Of Account Patients Ledger");
     EXPECT_FALSE(printed());
+}
+
+// The department button stands where option 9's caption would: right after its circle,
+// its text starting where the other options' captions start.
+TEST_F(StatementTest, TheDepartmentButtonIsTheCaptionOfItsOption) {
+    Soa& soa = openStatement("100001", "26001");
+    QCoreApplication::processEvents();
+    QRadioButton* option = soa.optOptions[9];
+    QPushButton* button = soa.cmdSpecificDept;
+    const QPoint optionAt = option->mapTo(&soa, QPoint(0, 0));
+    const QPoint buttonAt = button->mapTo(&soa, QPoint(0, 0));
+    EXPECT_LE(buttonAt.x() - (optionAt.x() + option->width()), 4);
+    EXPECT_LE(std::abs((buttonAt.y() + button->height() / 2) - (optionAt.y() + option->height() / 2)), 3);
+    const QFontMetrics metrics(button->font());
+    EXPECT_LE(button->width(), metrics.horizontalAdvance(button->text()) + 20);  // no wide gap inside it
 }
 
 // ---------------------------------------------------------------------------------------

@@ -128,6 +128,8 @@ int ScriptedUi::showModal(QWidget* w) {
     if (!w) return 0;
     FocusReturn focus;
     m_modalsShown << windowName(w);
+    KeepOwnTitle(w);
+    KeepValuesWhole(w);
 
     QPointer<QWidget> window(w);
     auto* dialog = qobject_cast<QDialog*>(w);
@@ -144,6 +146,7 @@ int ScriptedUi::showModal(QWidget* w) {
     w->raise();
     w->activateWindow();
     QCoreApplication::processEvents();
+    if (window) m_titlesShown << windowName(window) + QLatin1Char('|') + window->windowTitle();
 
     if (window && window->isVisible()) {
         ModalHook hook = m_modalHooks.value(window->objectName());
@@ -168,6 +171,7 @@ void ScriptedUi::showChild(QWidget* w, bool maximized) {
     if (!w) return;
     m_childrenShown << windowName(w);
     Ui::showChild(w, maximized);
+    m_titlesShown << windowName(w) + QLatin1Char('|') + w->windowTitle();
 }
 
 } // namespace ar

@@ -81,6 +81,9 @@ public:
     QStringList modalsShown() const { return m_modalsShown; }
     // Names of the windows shown with showChild, in order.
     QStringList childrenShown() const { return m_childrenShown; }
+    // "name|title" of every window shown (modally or as a child), as its title read once the
+    // window had loaded, in order.
+    QStringList titlesShown() const { return m_titlesShown; }
 
     // The program's printer writes a PDF here (overwritten by each print job).
     QString printerOutputPath() const;
@@ -119,6 +122,7 @@ private:
     ModalHook m_anyModalHook;
     QStringList m_modalsShown;
     QStringList m_childrenShown;
+    QStringList m_titlesShown;
     QTemporaryDir m_printDir;
     std::unique_ptr<QPrinter> m_printer;
     std::function<void()> m_printHook;

@@ -44,16 +44,16 @@ struct LineCase {
     const char* admission;
     QStringList typed;
     QStringList cells;  // Dept, Item, Doc, Description, Price, Quantity, Amount, Account
-    int row;
-    int col;
+    int row;  // where the cursor stands after: Enter on Amount goes to the next line,
+    int col;  // past the hidden bookkeeping columns
 };
 
 TEST_F(ChargeLines, EnterSequencesOfEachKindOfLine) {
     const LineCase cases[] = {
         {"examination (rate class C)", "26001", {"LB", "LB001", "", "2", "550.00"},
-         {"LB", "LB001", "", "COMPLETE BLOOD COUNT", "275.00", "2", "550.00", ""}, 1, 16},
+         {"LB", "LB001", "", "COMPLETE BLOOD COUNT", "275.00", "2", "550.00", ""}, 2, 1},
         {"charge without items: the amount is typed and sets the price", "26001", {"RM", "DOC-7", "1", "1500"},
-         {"RM", "", "DOC-7", "ROOM AND BOARD", "1500.00", "1", "1500.00", ""}, 1, 16},
+         {"RM", "", "DOC-7", "ROOM AND BOARD", "1500.00", "1", "1500.00", ""}, 2, 1},
         {"item with a price passes over Price and Amount", "26001", {"PH", "PH001", "", "10"},
          {"PH", "PH001", "", "PARACETAMOL TAB", "6.00", "10", "60.00", ""}, 1, 7},
         {"item without a price opens Price", "26001", {"PH", "PH002", "", "12.5", "4"},
@@ -63,7 +63,7 @@ TEST_F(ChargeLines, EnterSequencesOfEachKindOfLine) {
         {"examination of a visit (rate class A)", "P0000102", {"XR", "XR001", "", "1"},
          {"XR", "XR001", "", "CHEST PA", "450.00", "1", "450.00", ""}, 1, 7},
         {"company line", "26001", {"CP", "CO0101", "", "1", "3000"},
-         {"CP", "", "", "BATANGAS POWER CORP.", "3000.00", "1", "3000.00", "CO0101"}, 1, 16},
+         {"CP", "", "", "BATANGAS POWER CORP.", "3000.00", "1", "3000.00", "CO0101"}, 2, 1},
         {"code whose items are not said", "26001", {"NW"}, {"NW", "", "", "NEW SERVICE", "", "", "", ""}, 1, 2},
     };
     for (const LineCase& c : cases) {

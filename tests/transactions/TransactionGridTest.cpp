@@ -66,8 +66,8 @@ TEST_F(TransactionGrid, EnterMovesThroughALineAndTheTotalFollows) {
         EXPECT_EQ(grid.GetText(1, colAmount), "550.00");
         EXPECT_EQ(w.txtGross->text(), "550.00");
         EXPECT_EQ(grid.Col(), colAmount);
-        press(w);
-        EXPECT_EQ(grid.Col(), colAccountNum);
+        // The columns after Amount are hidden and Enter passes them by.
+        for (int c = colAmount + 1; c < grid.Cols(); ++c) EXPECT_EQ(grid.GetColWidth(c), 0) << c;
         press(w);
         EXPECT_EQ(grid.Row(), 2);
         EXPECT_EQ(grid.Col(), colDeptCode);

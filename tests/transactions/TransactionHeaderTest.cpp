@@ -60,9 +60,12 @@ TEST_F(TransactionHeader, ModeButtonsAndSiteVariantsAtLoad) {
     EXPECT_EQ(entry.dtpManualOR->date(), QDate(2026, 12, 12));
     // The receipt date an earlier opening changed starts at today again.
     entry.dtpORDate->setDate(QDate(2026, 1, 1));
+    EXPECT_EQ(entry.windowTitle(), "Transaction Entry");
     EXPECT_TRUE(load("26001", "100001", "transaction correction entry").IsCorrection());
+    EXPECT_EQ(entry.windowTitle(), "Transaction Correction Entry");
     EXPECT_EQ(entry.dtpORDate->date(), QDate(2026, 12, 12));
     EXPECT_FALSE(load("26001", "100001", "Transaction Corr. Entry").IsCorrection());
+    EXPECT_EQ(entry.windowTitle(), "Transaction Entry");
 
     gIsLoyaltyCard = true;
     gClientName = "GVLO";

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -18,7 +19,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -78,6 +81,49 @@ TEST_F(QtUiTest, PlainWidgetRunsModallyUntilItCloses) {
     EXPECT_TRUE(modalWhileOpen);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->windowModality(), Qt::NonModal);
+}
+
+// A window shown modally opens at the size of its contents, centred over the main window;
+// one that placed itself partly off the screen, or is taller than it, is brought whole onto
+// it, title bar included.
+TEST_F(QtUiTest, AModalWindowOpensWholeOnTheScreen) {
+    QMainWindow main;
+    main.setGeometry(100, 100, 900, 700);
+    main.show();
+    ui().setMainWindow(&main);
+    const QRect area = main.screen()->availableGeometry();
+
+    QWidget plain;
+    auto* layout = new QVBoxLayout(&plain);
+    auto* content = new QLabel("x");
+    content->setMinimumSize(500, 300);
+    layout->addWidget(content);
+    QRect shownAt;
+    whenModal<QWidget>([&](QWidget* w) {
+        shownAt = w->geometry();
+        w->close();
+    });
+    ui().showModal(&plain);
+    EXPECT_GE(shownAt.width(), 500);
+    // Over the middle of the main window (the desktop's frames may shift it by a few pixels).
+    EXPECT_LE(std::abs(shownAt.center().x() - main.frameGeometry().center().x()), 16);
+    EXPECT_TRUE(main.frameGeometry().contains(shownAt.center()));
+
+    QDialog high;
+    high.resize(400, area.height() * 2);
+    high.move(area.left() + 10, area.top() - 200);
+    whenModal<QDialog>([&](QDialog* d) {
+        shownAt = d->geometry();
+        d->accept();
+    });
+    ui().showModal(&high);
+    EXPECT_TRUE(area.contains(shownAt.topLeft()));
+    EXPECT_LE(shownAt.height(), area.height());
+    // Room above it for the title bar the desktop adds, which its height leaves too.
+    const int titleBar = high.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &high);
+    EXPECT_GE(shownAt.top(), area.top() + titleBar);
+    EXPECT_LE(shownAt.height(), area.height() - titleBar);
+    ui().setMainWindow(nullptr);
 }
 
 TEST_F(QtUiTest, ModalLoopEndsWhenTheWindowIsDeleted) {
@@ -234,6 +280,101 @@ TEST_F(QtUiTest, AWindowNarrowerThanItsTitleIsWidened) {
     wide.resize(titleWidth * 3, 100);
     ui().showChild(&wide);
     EXPECT_EQ(wide.width(), titleWidth * 3);
+}
+
+// A window shown without a title of its own takes its heading's text, else its name made
+// readable; a title of its own is kept, and a title set blank while open is put back.
+TEST_F(QtUiTest, EveryWindowShownCarriesATitleOfItsOwn) {
+    struct Case {
+        const char* name;
+        const char* title;
+        const char* heading;
+        const char* shows;
+        const char* blanked;  // shown after its title was set blank while open
+    };
+    const Case cases[] = {
+        {"frmORDataCorrection", " ", "OR Data Correction Entry", "OR Data Correction Entry", "OR Data Correction Entry"},
+        {"frmListOfLumpsumPayments", "", nullptr, "List Of Lumpsum Payments", "List Of Lumpsum Payments"},
+        {"frmAging", "", nullptr, "Aging", "Aging"},
+        {"frmAccountsReceivable_byPeriod", "", nullptr, "Accounts Receivable by Period", "Accounts Receivable by Period"},
+        {"frmSOABreakDownPartitionVer2", "", nullptr, "SOA Break Down Partition Ver2", "SOA Break Down Partition Ver2"},
+        {"frmVerification", "Verification", "Charge Slip", "Verification", "Charge Slip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setObjectName(c.name);
+        window.setWindowTitle(c.title);
+        auto* layout = new QVBoxLayout(&window);
+        if (c.heading) {
+            auto* heading = new QLabel(c.heading);
+            heading->setObjectName("lblTitle");
+            layout->addWidget(heading);
+        }
+        ui().showChild(&window);
+        EXPECT_EQ(window.windowTitle(), c.shows);
+        window.setWindowTitle(QString());
+        EXPECT_EQ(window.windowTitle(), c.blanked);
+        window.close();
+    }
+
+    // Modal windows too, with a title set while the window loads.
+    QDialog dialog;
+    dialog.setObjectName("frmReportPeriodDocReferral");
+    whenModal<QDialog>([](QDialog* d) {
+        d->setWindowTitle(" ");
+        d->accept();
+    });
+    dialog.setWindowTitle("DOCTORS REFERRAL DISCOUNT");
+    ui().showModal(&dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Report Period Doc Referral");
+}
+
+// A box that shows a value (read-only or disabled) shows it from its first letter and whole,
+// also when the value comes after the window opened; a box the person types in is left as
+// it is.
+TEST_F(QtUiTest, AValueBoxShowsItsValueWhole) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* shown = new QLineEdit;
+    shown->setReadOnly(true);
+    auto* disabled = new QLineEdit;
+    disabled->setEnabled(false);
+    auto* typed = new QLineEdit;
+    for (QLineEdit* box : {shown, disabled, typed}) {
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+        box->resize(40, box->height());
+        layout->addWidget(box);
+    }
+    layout->addStretch();
+    ui().showChild(&window);
+    const QString name = "BATANGAS POWER CORPORATION OF THE SOUTH";
+    for (QLineEdit* box : {shown, disabled, typed}) box->setText(name);
+    QCoreApplication::processEvents();
+    const int textWidth = QFontMetrics(shown->font()).horizontalAdvance(name);
+    for (QLineEdit* box : {shown, disabled}) {
+        EXPECT_EQ(box->cursorPosition(), 0);
+        EXPECT_GT(box->width(), textWidth);
+    }
+    EXPECT_EQ(typed->cursorPosition(), name.size());
+    EXPECT_LT(typed->minimumWidth(), textWidth);
+}
+
+// A window whose title is set as it loads, longer than the window, is widened for it.
+TEST_F(QtUiTest, ATitleSetWhileOpenIsShownWhole) {
+    QDialog dialog;
+    dialog.resize(120, 80);
+    const QString title = "DOCTORS REFERRAL DISCOUNT (DETAILED)";
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    int width = 0;
+    whenModal<QDialog>([&](QDialog* d) {
+        d->setWindowTitle(title);
+        QCoreApplication::processEvents();
+        width = d->width();
+        d->accept();
+    });
+    ui().showModal(&dialog);
+    EXPECT_GT(width, titleWidth);
 }
 
 // -------------------------------------------------------------------------------------------

@@ -309,6 +309,17 @@ bool frmCommission::eventFilter(QObject* watched, QEvent* event) {
         if (watched == txtPassword) SelectAllText(txtPassword);
         if (watched == txtControlNum) SelectAllText(txtControlNum);
     }
+    // Enter on a password that does not match says so; Process alone would stay disabled
+    // without a word.
+    if (watched == txtPassword && event->type() == QEvent::KeyPress && txtPassword->isVisible() && !IsBlank(txtPassword->text())) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui().MsgBox(QStringLiteral("Incorrect password. Process stays disabled."), vbExclamation);
+            txtPassword->setFocus();
+            SelectAllText(txtPassword);
+            return true;
+        }
+    }
     if (watched == txtControlNum && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

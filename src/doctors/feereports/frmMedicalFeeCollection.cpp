@@ -10,6 +10,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
+#include "shell/WindowHeading.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
 #include "shell/ModKeys.h"
@@ -123,14 +124,10 @@ frmMedicalFeeCollection::frmMedicalFeeCollection() {
     auto* outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The two title labels lie one over the other.
     lblTitle = NewTitleLabel(QStringLiteral("Medical Fee Collection Report"), this);
     lblSTitle = NewTitleLabel(QStringLiteral("Medical Fee Collection Report"), this);
     lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
-    auto* titles = new QGridLayout;
-    titles->addWidget(lblTitle, 0, 0);
-    titles->addWidget(lblSTitle, 0, 0);
-    outer->addLayout(titles);
+    outer->addLayout(NewHeadingGrid(lblTitle, lblSTitle));
 
     auto* options = new QGroupBox(QStringLiteral("Report Options"), this);
     options->setObjectName(QStringLiteral("fraOptions"));

@@ -130,6 +130,8 @@ void frmReportPeriodDocReferral::showChoice() {
 }
 
 void frmReportPeriodDocReferral::cmdOkTrans_Click() {
+    // A period that ends before it starts would run silently into an empty report.
+    if (!CheckReportPeriod(dtpPeriod[0]->date(), dtpPeriod[1]->date(), false)) return;
     RunGuarded([this] {
         OpenReportFile(gReportFolder + QStringLiteral("/DoctorsReferralDiscountReportSummary.rpt"),
                        {DateText(dtpPeriod[0]->date()),
@@ -140,6 +142,8 @@ void frmReportPeriodDocReferral::cmdOkTrans_Click() {
 }
 
 void frmReportPeriodDocReferral::cmdPostTrans_Click() {
+    // A period that ends before it starts would run silently into an empty report.
+    if (!CheckReportPeriod(dtpPeriod[0]->date(), dtpPeriod[1]->date(), false)) return;
     RunGuarded([this] {
         const QString start = DateText(dtpPeriod[0]->date());
         const QString end = DateText(dtpPeriod[1]->date());

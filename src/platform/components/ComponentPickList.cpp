@@ -92,7 +92,14 @@ void ComponentPickList::load(const QString& text) {
 
 void ComponentPickList::choose() {
     const int row = grdList->currentRow();
-    if (row < 0 || row >= m_rows.Rows().size()) return;
+    if (row < 0 || row >= m_rows.Rows().size()) {
+        // OK on an empty list (or with no row marked) is answered, never silent.
+        ui().MsgBox(grdList->rowCount() == 0 ? QStringLiteral("The list holds nothing to choose. Change the search text, or Cancel.")
+                                             : QStringLiteral("Please select a row from the list, or Cancel."),
+                    vbInformation);
+        txtSearch->setFocus();
+        return;
+    }
     m_chosen = Recordset(m_rows.Columns(), {m_rows.Rows()[row]});
     m_chosen.MoveFirst();
     accept();

@@ -131,13 +131,19 @@ QString QtUi::inputBox(const QString& prompt, const QString& title, const QStrin
 int QtUi::showModal(QWidget* w) {
     if (!w) return 0;
     FocusReturn focus;
+    KeepOwnTitle(w);
+    KeepValuesWhole(w);
     widenForTitle(w, w->windowTitle());
-    if (auto* dialog = qobject_cast<QDialog*>(w)) return dialog->exec();
+    if (auto* dialog = qobject_cast<QDialog*>(w)) {
+        placeOnScreen(w);
+        return dialog->exec();
+    }
 
     // Any other widget runs as a modal window with a loop of its own until it closes.
     QPointer<QWidget> window(w);
     if (w->isVisible()) w->hide();
     makeWindow(w);
+    placeOnScreen(w);
     const Qt::WindowModality modality = w->windowModality();
     w->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;

@@ -3,6 +3,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStringList>
@@ -149,6 +156,176 @@ void Ui::widenForTitle(QWidget* window, const QString& title) {
     if (window->width() < needed) window->resize(needed, window->height());
 }
 
+namespace {
+
+// "frmORDataCorrection" -> "OR Data Correction", "frmListOfLumpsumPayments" -> "List Of
+// Lumpsum Payments": the kind prefix goes, words part where a capital follows a small letter
+// or where a run of capitals ends, and an underscore is a blank.
+QString readableName(QString name) {
+    for (const QString& prefix : {QStringLiteral("frm"), QStringLiteral("dlg")})
+        if (name.startsWith(prefix) && name.size() > prefix.size() && name.at(prefix.size()).isUpper()) name = name.mid(prefix.size());
+    name.replace(QLatin1Char('_'), QLatin1Char(' '));
+    QString out;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (i > 0 && c.isUpper() && !out.endsWith(QLatin1Char(' '))) {
+            const QChar before = name.at(i - 1);
+            const bool afterSmall = before.isLower() || before.isDigit();
+            const bool endsCapitals = before.isUpper() && i + 1 < name.size() && name.at(i + 1).isLower();
+            if (afterSmall || endsCapitals) out += QLatin1Char(' ');
+        }
+        out += c;
+    }
+    return out.simplified();
+}
+
+const char* const kKeepingTitle = "arKeepingOwnTitle";
+
+// Puts OwnTitle back whenever a window's title turns blank, and widens the window for a title
+// that changes while it is open (a window that takes its title from what it was opened for).
+class OwnTitleKeeper : public QObject {
+public:
+    explicit OwnTitleKeeper(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show && event->type() != QEvent::WindowTitleChange) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (m_busy) return false;
+        m_busy = true;
+        if (window->windowTitle().trimmed().isEmpty()) window->setWindowTitle(Ui::OwnTitle(window));
+        if (event->type() == QEvent::WindowTitleChange && window->isVisible()) widen(window);
+        m_busy = false;
+        return false;
+    }
+
+private:
+    static void widen(QWidget* window) {
+        QWidget* frame = window->parentWidget() && window->parentWidget()->inherits("QMdiSubWindow") ? window->parentWidget() : window;
+        if (frame->isMaximized()) return;
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        const int needed = metrics.horizontalAdvance(window->windowTitle()) + 10 * metrics.height();
+        if (frame->width() < needed) frame->resize(needed, frame->height());
+    }
+
+    bool m_busy = false;
+};
+
+const char* const kKeepingValues = "arKeepingValuesWhole";
+const char* const kFittedBox = "arFittedBox";
+
+// A box that shows a value: not one the person types into, nor a grid's cell editor.
+bool showsAValue(const QLineEdit* box) {
+    if (!box->isReadOnly() && box->isEnabled()) return false;
+    for (const QWidget* p = box->parentWidget(); p; p = p->parentWidget()) {
+        if (p->inherits("QAbstractItemView") || p->inherits("QComboBox") || p->inherits("QAbstractSpinBox")) return false;
+        if (p->isWindow()) break;
+    }
+    return true;
+}
+
+void showWhole(QLineEdit* box) {
+    if (box->hasFocus() || !showsAValue(box)) return;
+    box->setCursorPosition(0);
+    const QFontMetrics metrics(box->font());
+    constexpr int kWidestValue = 60;
+    const int text = std::min(metrics.horizontalAdvance(box->text()), kWidestValue * metrics.averageCharWidth());
+    // The frame and the text margins of the style: what a box needs beyond its text.
+    const QMargins margins = box->textMargins();
+    const int needed = text + margins.left() + margins.right() + 2 * metrics.averageCharWidth() + 8;
+    if (box->minimumWidth() < needed && box->width() < needed) box->setMinimumWidth(needed);
+}
+
+// Hooks every value box of a window as it is shown: boxes made after an earlier showing,
+// and those that became read-only or disabled since, are taken in too.
+class ValueBoxKeeper : public QObject {
+public:
+    explicit ValueBoxKeeper(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) hookBoxes(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+    static void hookBoxes(QWidget* window) {
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->property(kFittedBox).toBool()) {
+                box->setProperty(kFittedBox, true);
+                QObject::connect(box, &QLineEdit::textChanged, box, [box] { showWhole(box); });
+            }
+            showWhole(box);
+        }
+    }
+};
+
+}  // namespace
+
+void Ui::KeepValuesWhole(QWidget* window) {
+    if (!window) return;
+    if (!window->property(kKeepingValues).toBool()) {
+        window->setProperty(kKeepingValues, true);
+        new ValueBoxKeeper(window);
+    }
+    ValueBoxKeeper::hookBoxes(window);
+}
+
+QString Ui::OwnTitle(const QWidget* window) {
+    if (!window) return {};
+    const QString own = window->windowTitle().trimmed();
+    if (!own.isEmpty()) return window->windowTitle();
+    for (const QLabel* heading : window->findChildren<QLabel*>(QStringLiteral("lblTitle"))) {
+        const QString text = heading->text().simplified();
+        if (!text.isEmpty() && !text.contains(QLatin1Char('<'))) return text;
+    }
+    const QString name = readableName(window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1)
+                                                                    : window->objectName());
+    return name;
+}
+
+void Ui::KeepOwnTitle(QWidget* window) {
+    if (!window || window->property(kKeepingTitle).toBool()) return;
+    window->setProperty(kKeepingTitle, true);
+    new OwnTitleKeeper(window);
+    if (window->windowTitle().trimmed().isEmpty()) window->setWindowTitle(OwnTitle(window));
+}
+
+void Ui::MoveFrameTo(QWidget* window, QPoint frameTopLeft) {
+    if (!window) return;
+    // Not framed yet, the title bar would sit above the point: off the top of the screen for
+    // a window placed at the screen's top.
+    if (window->frameGeometry() == window->geometry())
+        frameTopLeft.ry() += window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    if (frameTopLeft != window->pos()) window->move(frameTopLeft);
+}
+
+void Ui::placeOnScreen(QWidget* window) const {
+    if (!window || !window->isWindow() || window->isMaximized()) return;
+    QWidget* owner = dialogParent();
+    if (owner == window) owner = mainWindow();
+    const QScreen* screen = owner && owner != window ? owner->screen() : window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The desktop's frame is not known before the window is first shown: room for a title bar.
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const QSize room(area.width(), area.height() - titleBar);
+    if (!window->testAttribute(Qt::WA_Resized)) {
+        window->adjustSize();
+        // adjustSize keeps a window within two thirds of the screen; the room is the limit.
+        const QSize hint = window->sizeHint();
+        if (hint.width() > window->width() || hint.height() > window->height())
+            window->resize(window->size().expandedTo(hint).boundedTo(room));
+    }
+    if (window->width() > room.width() || window->height() > room.height()) window->resize(window->size().boundedTo(room));
+    QPoint at = window->pos();
+    if (!window->testAttribute(Qt::WA_Moved)) {
+        const QRect over = owner && owner != window && owner->isVisible() ? owner->frameGeometry() : area;
+        at = over.center() - QPoint(window->width() / 2, (window->height() + titleBar) / 2);
+    }
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - window->width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - titleBar - window->height())));
+    MoveFrameTo(window, at);  // `at` is where the frame goes
+}
+
 QWidget* Ui::dialogParent() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* active = QApplication::activeWindow()) return active;
@@ -207,6 +384,8 @@ private:
 
 void Ui::showChild(QWidget* w, bool maximized) {
     if (!w) return;
+    KeepOwnTitle(w);
+    KeepValuesWhole(w);
     QMdiArea* area = mdiArea();
     if (!area) {
         makeWindow(w);

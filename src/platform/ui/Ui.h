@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -114,6 +115,26 @@ public:
     // VB's DoEvents: lets pending window events run.
     virtual void doEvents();
 
+    // The title a window shows: its own when it has one, else the text of its heading (the
+    // label named lblTitle), else its name made readable ("frmORDataCorrection" reads
+    // "OR Data Correction"). Never blank, so no window is left with an empty title bar or
+    // with the program's name that the desktop puts in its place.
+    static QString OwnTitle(const QWidget* window);
+
+    // Moves a window so that its frame, title bar included, starts at `frameTopLeft`. Until
+    // the desktop has framed the window once, a position given to it is its contents' own:
+    // the title bar's height is added then.
+    static void MoveFrameTo(QWidget* window, QPoint frameTopLeft);
+    // Keeps `window` titled by OwnTitle from now on: whenever it is shown or its title is set
+    // blank it takes OwnTitle, and whenever its title changes the window (or its MDI frame)
+    // widens to show it whole. Called by every way of showing a window; once is enough.
+    static void KeepOwnTitle(QWidget* window);
+    // Keeps the boxes that show a value rather than take one (read-only or disabled text
+    // boxes) showing it whole: from its first letter, and as wide as it is (up to sixty
+    // characters), whenever the window is shown or the value changes. Called by every way of
+    // showing a window; once is enough.
+    static void KeepValuesWhole(QWidget* window);
+
 protected:
     // Called with the effective title, never empty text for a box that was given none.
     virtual int messageBox(const QString& prompt, int buttons, const QString& title) = 0;
@@ -127,6 +148,11 @@ protected:
     // The window a dialog belongs to: the active modal window, else the active window, else
     // the main window.
     QWidget* dialogParent() const;
+    // Places a window about to be shown on its own as a dialog would be: at the size of its
+    // contents the first time, no larger than the screen, and centred over the window it
+    // belongs to (else the screen) unless it placed itself; either way wholly on the screen,
+    // its title bar included.
+    void placeOnScreen(QWidget* window) const;
 
 private:
     friend void setUi(std::unique_ptr<Ui> ui);

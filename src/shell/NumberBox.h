@@ -1,0 +1,33 @@
+#pragma once
+// Boxes and grid columns that take a number (an amount, a rate, a count, a percentage):
+// what is not a number is refused where it is typed and again before a save, with a
+// message naming the field, so that nothing reaches a save as 0 unless 0 was typed.
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace ar {
+
+struct NumberRule {
+    bool negativeAllowed = false;  // rates, counts and amounts granted cannot be negative
+    bool wholeOnly = false;        // counts
+    bool required = false;         // a blank is refused too
+};
+
+// Why the text cannot stand for the field: empty when it is a number the rule takes
+// ("1,234.50" included) or blank where the rule allows a blank, else "Please enter a numeric value for <field>!", "Please
+// enter a whole number for <field>!" or "<field> cannot be less than zero!".
+QString NumberRefusal(const QString& text, const QString& field, const NumberRule& rule = {});
+
+// Makes `box` take only what a number of the rule is typed with (digits, thousands commas,
+// a point unless whole, a leading minus where negatives are allowed), typed or pasted;
+// `field` names it in the refusals of NumberBoxesAccept.
+void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule = {});
+
+// The check before a save: true when every enabled number box in `window` holds a blank or
+// a number its rule takes. Otherwise the first refusal is shown, that box takes the focus
+// with its text selected, and the answer is false.
+bool NumberBoxesAccept(QWidget* window);
+
+}  // namespace ar

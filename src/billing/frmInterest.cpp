@@ -23,7 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace ar {
@@ -93,6 +96,15 @@ void frmInterest::showEvent(QShowEvent* event) {
     } catch (const std::exception& e) {
         ui().MsgBox(ErrorDescription(e), vbCritical);
     }
+    // The loaded columns fit their values: the window widens to show them all, so the list
+    // opens on its first column instead of scrolled to the one being edited.
+    const QRect room = screen() ? screen()->availableGeometry() : QRect();
+    const int wanted = std::min(sizeHint().width(), room.isValid() ? room.width() : sizeHint().width());
+    if (wanted > width()) {
+        const int left = std::max(room.isValid() ? room.left() : 0, x() - (wanted - width()) / 2);
+        setGeometry(left, y(), wanted, height());
+    }
+    grdCharges->grdGrid->horizontalScrollBar()->setValue(0);
 }
 
 QString frmInterest::employeeCode() const { return gCurrentUser ? gCurrentUser->employeecode() : QString(); }

@@ -6,6 +6,8 @@
 #include "shell/ctlGrid.h"
 
 #include <QAction>
+#include <QScrollBar>
+#include <QTableView>
 
 namespace ar::test {
 namespace {
@@ -101,6 +103,12 @@ TEST_F(InterestTest, TheGridListsThePersonalAccountsWithTheirInterest) {
         EXPECT_EQ(row(w.grdCharges, 1), QStringList({"100001", "26005", "DELA CRUZ, JUAN S", "1,500.00", "37.50", "Y"}));
         EXPECT_EQ(row(w.grdCharges, 2), QStringList({"100003", "26006", "REYES, PEDRO C", "12,345.60", "308.64", "Y"}));
         EXPECT_EQ(row(w.grdCharges, 3), QStringList(6, ""));
+        // The list opens on its first column with the last one in view, not scrolled to the
+        // column being edited.
+        const QTableView* view = w.grdCharges->grdGrid;
+        EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+        EXPECT_GE(view->columnViewportPosition(1), 0);
+        EXPECT_LE(view->columnViewportPosition(6) + view->columnWidth(6), view->viewport()->width());
         w.cmdPrint->click();
         EXPECT_TRUE(w.isVisible()) << "the list is printed for checking; charging still follows";
         EXPECT_TRUE(frmUnpaidBill::existing()->isVisible());

@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
 #include "shell/Globals.h"
+#include "shell/GridColumns.h"
 #include "shell/ModAccounts.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTableView>
@@ -98,12 +98,10 @@ void frmInterest::showEvent(QShowEvent* event) {
     }
     // The loaded columns fit their values: the window widens to show them all, so the list
     // opens on its first column instead of scrolled to the one being edited.
-    const QRect room = screen() ? screen()->availableGeometry() : QRect();
-    const int wanted = std::min(sizeHint().width(), room.isValid() ? room.width() : sizeHint().width());
-    if (wanted > width()) {
-        const int left = std::max(room.isValid() ? room.left() : 0, x() - (wanted - width()) / 2);
-        setGeometry(left, y(), wanted, height());
-    }
+    const int before = width();
+    WidenWindowForColumns(grdCharges->grdGrid);
+    if (layout()) layout()->activate();  // the window takes the list's width now, not later
+    if (width() > before) move(x() - (width() - before) / 2, y());  // keeps its centre
     grdCharges->grdGrid->horizontalScrollBar()->setValue(0);
 }
 

@@ -541,7 +541,6 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
         lvwLookUp->setUpdatesEnabled(true);
         found = !rs.Eof();
         if (!found) {
-            lvwLookUp->clear();
             lvwLookUp->setEnabled(false);
         } else {
             const ListColumn* columns = masterFile ? kMasterFileColumns : kAdmissionColumns;
@@ -555,7 +554,6 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
                 }
                 if (!masterFile && rs.FieldIndex(QStringLiteral("PatientType")) < 0) rs.Fields(QStringLiteral("PatientType"));
             } catch (const std::exception& e) {
-                lvwLookUp->clear();
                 lvwLookUp->setEnabled(false);
                 ui().MsgBox(ErrorDescription(e), vbCritical);
                 return;
@@ -565,7 +563,6 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
             const QIcon outIcon = ImageList1.value(QStringLiteral("Out"));
 
             lvwLookUp->setUpdatesEnabled(false);
-            lvwLookUp->clear();
             pbProgress->setMaximum(rs.RecordCount());
             pbProgress->setValue(0);
             pbProgress->setVisible(true);

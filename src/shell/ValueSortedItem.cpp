@@ -20,7 +20,6 @@ bool mayHoldValue(const QString& text) {
 
 ValueSortedItem::SortKey readKey(const QString& text) {
     using Key = ValueSortedItem::SortKey;
-    if (!mayHoldValue(text)) return {Key::Text, 0};
     if (const auto date = SortDateOf(text)) return {Key::Date, *date};
     if (const auto amount = SortAmountOf(text)) return {Key::Amount, *amount};
     return {Key::Text, 0};

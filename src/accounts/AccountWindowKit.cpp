@@ -9,6 +9,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/MaskedDateEdit.h"
+#include "shell/TextBox.h"
 #include "shell/modStartup.h"
 
 #include <QBoxLayout>
@@ -27,18 +28,7 @@ namespace ar {
 QLineEdit* NewLineEdit(QWidget* parent, const QString& name, int maxLength) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    if (maxLength > 0) {
-        edit->setMaxLength(maxLength);
-        // A box as long as its column takes nothing beyond it; what it does not take is
-        // said, not dropped in silence.
-        QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit] {
-            if (edit->text().size() < edit->maxLength()) return;  // a key refused for another reason
-            ui().MsgBox(QStringLiteral("This box holds at most %1 characters; what was typed beyond them was not taken.")
-                            .arg(edit->maxLength()),
-                        vbExclamation);
-            edit->setFocus();
-        });
-    }
+    LimitBoxLength(edit, maxLength);
     return edit;
 }
 

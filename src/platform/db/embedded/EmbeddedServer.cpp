@@ -354,6 +354,7 @@ void EmbeddedServer::open(bool demo) {
     // Without the filter the automatic index compares with the columns' collation.
     sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, m_db, 0x00080000 | 0x00100000);  // BloomFilter, BloomPulldown
     sqlite3_create_function_v2(m_db, "tsql_udf", -1, SQLITE_UTF8, this, &EmbeddedServer::udfCallback, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, "tsql_col_length", 2, SQLITE_UTF8, this, &EmbeddedServer::colLengthCallback, nullptr, nullptr, nullptr);
     for (const QString& name : databaseNames()) {
         const QString path = memory ? QStringLiteral(":memory:") : QDir(m_folder).filePath(name + ".db");
         execRaw(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteLiteral(path), name));
@@ -456,6 +457,7 @@ void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path) {
             const bool createTable = node->b + 1 < node->e && t[node->b].isWord("CREATE") && t[node->b + 1].isWord("TABLE");
             const QString sql = translate(t, node->b, node->e, this, db);
             if (createTable) {
+                noteDeclaredLengths(t, node->b, node->e, db);
                 // CREATE TABLE <db>.<name> (...): compare with what exists.
                 static const QRegularExpression head("^CREATE TABLE ([^ ]+)\\.([^ ]+) \\(");
                 const auto m = head.match(sql);
@@ -570,6 +572,61 @@ const EmbeddedServer::TableInfo& EmbeddedServer::tableInfo(const QString& db, co
         if (!info.columns.isEmpty()) { info.exists = true; break; }
     }
     return *m_tables.insert(key, info);
+}
+
+// Reads "CREATE TABLE name (col type(n) ..., ...)" for the lengths of its text columns.
+void EmbeddedServer::noteDeclaredLengths(const Tokens& t, int begin, int end, const QString& db) {
+    int i = begin + 2;
+    QString table;
+    while (i < end && !t[size_t(i)].is(Tok::LParen)) {
+        if (t[size_t(i)].isName()) table = t[size_t(i)].text;  // the name's last part
+        ++i;
+    }
+    int depth = 0;
+    bool atColumnStart = false;
+    for (; i < end; ++i) {
+        const Token& k = t[size_t(i)];
+        if (k.is(Tok::LParen)) { if (++depth == 1) atColumnStart = true; continue; }
+        if (k.is(Tok::RParen)) { --depth; continue; }
+        if (depth == 1 && k.is(Tok::Comma)) { atColumnStart = true; continue; }
+        if (depth != 1 || !atColumnStart || !k.isName()) continue;
+        atColumnStart = false;
+        if (i + 4 >= end) continue;
+        const Token& type = t[size_t(i + 1)];
+        const bool text = type.isWord("VARCHAR") || type.isWord("CHAR");
+        const bool wide = type.isWord("NVARCHAR") || type.isWord("NCHAR");
+        if ((text || wide) && t[size_t(i + 2)].is(Tok::LParen) && t[size_t(i + 3)].is(Tok::Number)) {
+            // In bytes, as COL_LENGTH answers: a wide character takes two.
+            const int length = t[size_t(i + 3)].text.toInt() * (wide ? 2 : 1);
+            m_declaredLengths.insert((db + '.' + table + '.' + k.text).toLower(), length);
+        }
+    }
+}
+
+void EmbeddedServer::colLengthCallback(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto* self = static_cast<EmbeddedServer*>(sqlite3_user_data(ctx));
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QStringList parts = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0]))).split('.');
+    parts.removeAll(QString());
+    const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])));
+    if (parts.isEmpty()) { sqlite3_result_null(ctx); return; }
+    const QString table = parts.last();
+    const QString db = parts.size() > 1 ? parts.first() : QString();
+    const auto declared = [&](const QString& inDb) { return self->m_declaredLengths.value((inDb + '.' + table + '.' + column).toLower(), -1); };
+    int length = -1;
+    if (!db.isEmpty()) length = declared(db);
+    else for (const QString& name : databaseNames()) if ((length = declared(name)) >= 0) break;
+    if (length >= 0) { sqlite3_result_int(ctx, length); return; }
+    // Not a declared text column: the storage size of its type; null for no such column,
+    // and -1 for a text of no declared length, as the server answers for varchar(max).
+    const QString type = self->columnType(db, table, column).section('(', 0, 0).toLower();
+    static const QHash<QString, int> sizes = {{"int", 4}, {"bit", 1}, {"money", 8}, {"smallmoney", 4}, {"datetime", 8},
+                                               {"float", 8}, {"real", 4}, {"varchar", -1}, {"char", -1}};
+    if (!sizes.contains(type)) { sqlite3_result_null(ctx); return; }
+    sqlite3_result_int(ctx, sizes.value(type));
 }
 
 ColumnClass EmbeddedServer::columnClass(const QString& db, const QString& table, const QString& column) const {

@@ -109,6 +109,9 @@ private:
     [[noreturn]] void fail(const QString& context = QString()) const;
 
     static void udfCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
+    // COL_LENGTH('db..table', 'column'): the column's length in bytes as the schema declares it.
+    static void colLengthCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
+    void noteDeclaredLengths(const tsql::Tokens& t, int begin, int end, const QString& db);
 
     sqlite3* m_db = nullptr;
     QString m_folder;
@@ -131,6 +134,9 @@ private:
     QHash<QString, sqlite3_stmt*> m_stmtCache;
     QSet<sqlite3_stmt*> m_busy;
     mutable QHash<QString, TableInfo> m_tables;
+    // "db.table.column" (lower case) -> the declared length of a char or varchar column,
+    // read from the schema at every opening: SQLite keeps texts without their length.
+    QHash<QString, int> m_declaredLengths;
     mutable QHash<QString, tsql::ColumnClass> m_anywhere;
     mutable bool m_anywhereBuilt = false;
     mutable QHash<QString, QString> m_anywhereTypes;

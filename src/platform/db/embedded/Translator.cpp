@@ -162,6 +162,7 @@ struct FnMap {
             {"ASCII", "unicode"},        {"CHAR", "char"},            {"LTRIM", "tsql_ltrim"},
             {"RTRIM", "tsql_rtrim"},     {"UPPER", "upper"},          {"LOWER", "lower"},
             {"SIGN", "sign"},           {"STUFF", "tsql_stuff"},     {"PATINDEX", "tsql_patindex"},
+            {"COL_LENGTH", "tsql_col_length"},
         };
     }
 };

@@ -1,0 +1,50 @@
+#include "TextBox.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Vb.h"
+#include "shell/Globals.h"
+
+#include <QHash>
+#include <QLineEdit>
+
+namespace ar {
+
+int ColumnLength(const QString& table, const QString& column) {
+    static QHash<QString, int> known;  // the schema does not change while the program runs
+    const QString key = (table + '.' + column).toLower();
+    const auto found = known.constFind(key);
+    if (found != known.cend()) return *found;
+    int length = 0;
+    try {
+        const Recordset rs = SQLConnection()->Execute(QStringLiteral("SELECT COL_LENGTH('%1', '%2')")
+                                                          .arg(EscapeQuotes(table), EscapeQuotes(column)));
+        const QVariant value = rs.Fields(0);
+        length = value.isNull() ? 0 : std::max(0, value.toInt());
+    } catch (const std::exception&) {
+        return 0;  // no connection yet: the box stays as it is, and the next box asks again
+    }
+    known.insert(key, length);
+    return length;
+}
+
+void LimitBoxLength(QLineEdit* box, int length) {
+    if (!box || length <= 0) return;
+    box->setMaxLength(length);
+    static const char* const kSaysProperty = "arSaysWhatItDoesNotTake";
+    if (box->property(kSaysProperty).toBool()) return;
+    box->setProperty(kSaysProperty, true);
+    QObject::connect(box, &QLineEdit::inputRejected, box, [box] {
+        if (box->text().size() < box->maxLength()) return;  // a key refused for another reason
+        ui().MsgBox(QStringLiteral("This box holds at most %1 characters; what was typed beyond them was not taken.")
+                        .arg(box->maxLength()),
+                    vbExclamation);
+        box->setFocus();
+    });
+}
+
+void LimitToColumn(QLineEdit* box, const QString& table, const QString& column) {
+    LimitBoxLength(box, ColumnLength(table, column));
+}
+
+}  // namespace ar

@@ -1,0 +1,21 @@
+#pragma once
+// Text boxes that feed a column hold no more than the column does, so that nothing typed is
+// cut at the save without a word.
+#include <QString>
+
+class QLineEdit;
+
+namespace ar {
+
+// The declared length of a text column ("Patient_Data..tbMaster", "LastName"), asked of the
+// server once per run; 0 when the column declares none or cannot be read.
+int ColumnLength(const QString& table, const QString& column);
+
+// Holds `box` to `length` characters (a statement's declared size, say); what is typed or
+// pasted beyond them is not taken, and the clerk is told so. 0 leaves the box as it is.
+void LimitBoxLength(QLineEdit* box, int length);
+
+// LimitBoxLength with the column's declared length.
+void LimitToColumn(QLineEdit* box, const QString& table, const QString& column);
+
+}  // namespace ar

@@ -59,6 +59,10 @@ MaskedDateEdit* NewMaskedDateEdit(QWidget* parent, const QString& name) {
     return edit;
 }
 
+void LimitToMasterFile(QLineEdit* box, const char* column) {
+    LimitToColumn(box, QStringLiteral("Patient_Data..tbMaster"), QString::fromLatin1(column));
+}
+
 void AddLabelledField(QGridLayout* grid, int row, int column, const QString& label, QWidget* field, int span) {
     grid->addWidget(new QLabel(label), row, column);
     grid->addWidget(field, row, column + 1, 1, span);

@@ -47,6 +47,8 @@ Window& OneWindow(Make make) {
 
 // A line edit under its object name; a positive maxLength limits its length.
 QLineEdit* NewLineEdit(QWidget* parent, const QString& name, int maxLength = 0);
+// Holds a box that is saved to the patient master file to the length of its column there.
+void LimitToMasterFile(QLineEdit* box, const char* column);
 // A line edit under its object name that is disabled: it only shows.
 QLineEdit* NewDisabledLineEdit(QWidget* parent, const QString& name);
 // A line edit under its object name that only shows what a look-up found: read-only, and

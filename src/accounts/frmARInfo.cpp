@@ -7,6 +7,7 @@
 #include "shell/ModAccounts.h"
 #include "shell/ModKeys.h"
 #include "shell/modStartup.h"
+#include "shell/TextBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,6 +39,8 @@ frmARInfo::frmARInfo() {
     auto* grid = new QGridLayout(frame);
     txtHead = NewLineEdit(frame, QStringLiteral("txtHead"));
     txtTitle = NewLineEdit(frame, QStringLiteral("txtTitle"));
+    LimitToColumn(txtHead, QStringLiteral("Billing..tbVelkARInfo"), QStringLiteral("CollectionHead"));
+    LimitToColumn(txtTitle, QStringLiteral("Billing..tbVelkARInfo"), QStringLiteral("Title"));
     AddLabelledField(grid, 0, 0, QStringLiteral("Head"), txtHead);
     AddLabelledField(grid, 1, 0, QStringLiteral("Title"), txtTitle);
     layout->addWidget(frame);

@@ -18,6 +18,7 @@
 #include "shell/ctlGrid.h"
 #include "shell/frmMasterSearch.h"
 #include "shell/modStartup.h"
+#include "shell/TextBox.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -85,6 +86,7 @@ frmARRegistration::frmARRegistration() {
     AddLabelledField(admissionGrid, 1, 0, nameLabels[1], txtPatientName[1]);
     AddLabelledField(admissionGrid, 2, 0, nameLabels[2], txtPatientName[2]);
     txtAccount[0] = NewLineEdit(nullptr, QStringLiteral("txtAccount_0"));
+    LimitToColumn(txtAccount[0], QStringLiteral("Billing..tbVelkMaster"), QStringLiteral("AccountNum"));
     txtAccount[1] = NewLookUpResultBox(nullptr, QStringLiteral("txtAccount_1"));
     AddLabelledField(admissionGrid, 3, 0, QStringLiteral("Company"), txtAccount[0]);
     admissionGrid->addWidget(cmdBuild[2], 3, 2);
@@ -116,6 +118,9 @@ frmARRegistration::frmARRegistration() {
     txtAddress[1] = NewLineEdit(nullptr, QStringLiteral("txtAddress_1"));
     txtAddress[3] = NewLookUpResultBox(nullptr, QStringLiteral("txtAddress_3"));
     txtZipCode = NewLineEdit(nullptr, QStringLiteral("txtZipCode"));
+    LimitToMasterFile(txtAddress[0], "HouseStreet");
+    LimitToMasterFile(txtAddress[1], "Barangay");
+    LimitToMasterFile(txtZipCode, "ZipCode");
     AddLabelledField(personalGrid, row++, 0, QStringLiteral("House/St."), txtAddress[0], 3);
     AddLabelledField(personalGrid, row++, 0, QStringLiteral("Barangay"), txtAddress[1], 3);
     AddLabelledField(personalGrid, row, 0, QStringLiteral("Zip Code"), txtZipCode);
@@ -140,6 +145,7 @@ frmARRegistration::frmARRegistration() {
     cboCivilStatus->addItems(kCivilStatuses);
     AddLabelledField(personalGrid, row++, 0, QStringLiteral("Civil Status"), cboCivilStatus);
     txtSSSNum = NewLineEdit(nullptr, QStringLiteral("txtSSSNum"));
+    LimitToMasterFile(txtSSSNum, "SSSGSIS");
     AddLabelledField(personalGrid, row++, 0, QStringLiteral("SSS #:"), txtSSSNum);
     txtAge = NewLineEdit(nullptr, QStringLiteral("txtAge"));
     txtAge->setInputMask(QStringLiteral("000"));

@@ -9,6 +9,7 @@
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 #include "shell/modStartup.h"
+#include "shell/TextBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,6 +60,7 @@ frmCIFile::frmCIFile() {
     entries->addWidget(new QLabel(QStringLiteral("Remark")), 0, 0, Qt::AlignTop);
     entries->addWidget(txtRemark, 0, 1, 1, 3);
     txtApproved << NewLineEdit(this, QStringLiteral("txtApproved_0")) << NewLineEdit(this, QStringLiteral("txtApproved_1"));
+    LimitToColumn(txtApproved[0], QStringLiteral("Billing..tbVelkCreditInvestigation"), QStringLiteral("ApprovedBy"));
     cmdFind = new QPushButton(QStringLiteral("..."), this);
     cmdFind->setObjectName(QStringLiteral("cmdFind"));
     entries->addWidget(new QLabel(QStringLiteral("Approved By")), 1, 0);

@@ -15,6 +15,7 @@
 #include "shell/ModPosting.h"
 #include "shell/ModText.h"
 #include "shell/modStartup.h"
+#include "shell/TextBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,6 +93,7 @@ frmManualPosting::frmManualPosting() {
     auto* companyFrame = new QGroupBox(QStringLiteral("Company"));
     auto* companyGrid = new QGridLayout(companyFrame);
     txtAccount[0] = NewLineEdit(nullptr, QStringLiteral("txtAccount_0"));
+    LimitToColumn(txtAccount[0], QStringLiteral("Billing..tbVelkMaster"), QStringLiteral("AccountNum"));
     txtAccount[1] = NewLookUpResultBox(nullptr, QStringLiteral("txtAccount_1"));
     cmdBuild[2] = NewFindButton(QStringLiteral("cmdBuild_2"));
     AddLabelledField(companyGrid, 0, 0, QStringLiteral("Account #"), txtAccount[0]);

@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/TextBox.h"
 #include "shell/modStartup.h"
 
 #include <QCheckBox>
@@ -143,6 +144,29 @@ frmPatientMasterFileInfo::frmPatientMasterFileInfo() {
     AddLabelledField(cg, 1, 0, QStringLiteral("Address"), txtContactAddress);
     AddLabelledField(cg, 1, 2, QStringLiteral("Tel. No."), txtContactTelNo);
     AddLabelledField(cg, 2, 0, QStringLiteral("Relation"), txtContactRelation);
+    // The boxes without a shorter limit of their own hold what their column holds: the
+    // names are the master file's, the rest its second table's.
+    const struct {
+        QLineEdit* box;
+        const char* table;
+        const char* column;
+    } columns[] = {{txtSpouse, "Patient_Data..tbMaster", "SpouseName"},
+                   {txtFather, "Patient_Data..tbMaster", "FatherName"},
+                   {txtMother, "Patient_Data..tbMaster", "MotherName"},
+                   {txtBarangayCaptain, "Patient_Data..tbMaster2", "BarangayCaptain"},
+                   {txtEmployeeNo, "Patient_Data..tbMaster2", "EmployeeNo"},
+                   {txtSpouseAddress, "Patient_Data..tbMaster2", "SpouseAddress"},
+                   {txtSpouseTelNo, "Patient_Data..tbMaster2", "SpouseTelNum"},
+                   {txtFatherAddress, "Patient_Data..tbMaster2", "FatherAddress"},
+                   {txtFatherTelNo, "Patient_Data..tbMaster2", "FatherTelNum"},
+                   {txtMotherAddress, "Patient_Data..tbMaster2", "MotherAddress"},
+                   {txtMotherTelNo, "Patient_Data..tbMaster2", "MotherTelNum"},
+                   {txtEmployer, "Patient_Data..tbMaster2", "Employer"},
+                   {txtEmployerAddress, "Patient_Data..tbMaster2", "EmployerAddress"},
+                   {txtContact, "Patient_Data..tbMaster2", "ContactName"},
+                   {txtContactAddress, "Patient_Data..tbMaster2", "ContactAddress"},
+                   {txtContactRelation, "Patient_Data..tbMaster2", "ContactRelation"}};
+    for (const auto& c : columns) LimitToColumn(c.box, QString::fromLatin1(c.table), QString::fromLatin1(c.column));
     layout->addWidget(contact);
 
     auto* buttons = new QHBoxLayout;

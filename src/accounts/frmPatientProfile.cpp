@@ -108,6 +108,9 @@ frmPatientProfile::frmPatientProfile() {
     txtAddress[1] = NewLineEdit(fraAddress, QStringLiteral("txtAddress_1"));
     txtZipCode = NewLineEdit(fraAddress, QStringLiteral("txtZipCode"));
     txtAddress[3] = displayBox(fraAddress, QStringLiteral("txtAddress_3"));
+    LimitToMasterFile(txtAddress[0], "HouseStreet");
+    LimitToMasterFile(txtAddress[1], "Barangay");
+    LimitToMasterFile(txtZipCode, "ZipCode");
     AddLabelledField(ag, 0, 0, QStringLiteral("House/St."), txtAddress[0], 4);
     AddLabelledField(ag, 1, 0, QStringLiteral("Barangay"), txtAddress[1]);
     AddLabelledField(ag, 1, 2, QStringLiteral("Zip Code"), txtZipCode);
@@ -132,6 +135,11 @@ frmPatientProfile::frmPatientProfile() {
     txtSpouseName = NewLineEdit(this, QStringLiteral("txtSpouseName"));
     txtFathersName = NewLineEdit(this, QStringLiteral("txtFathersName"));
     txtMothersName = NewLineEdit(this, QStringLiteral("txtMothersName"));
+    const std::pair<QLineEdit*, const char*> personalColumns[] = {
+        {txtBirthPlace, "BirthPlace"}, {txtNationality[0], "NationalityID"}, {txtReligion[0], "ReligionID"},
+        {txtSSSNum, "SSSGSIS"},        {txtAccount[0], "AccountNum"},        {txtSpouseName, "SpouseName"},
+        {txtFathersName, "FatherName"}, {txtMothersName, "MotherName"}};
+    for (const auto& [box, column] : personalColumns) LimitToMasterFile(box, column);
 
     AddLabelledField(personal, 0, 0, QStringLiteral("Date Of Birth"), txtBirthDate);
     AddLabelledField(personal, 0, 2, QStringLiteral("Birth Place"), txtBirthPlace, 3);

@@ -12,6 +12,7 @@
 #include "shell/ModAccounts.h"
 #include "shell/ModDates.h"
 #include "shell/ModKeys.h"
+#include "shell/TextBox.h"
 #include "shell/clsPatientList.h"
 #include "shell/modRights.h"
 #include "shell/modStartup.h"
@@ -199,7 +200,8 @@ void frmPatientsLedger::buildWindow() {
         ++row;
     }
     txtRemarks = box(QStringLiteral("txtRemarks"), false);
-    txtRemarks->setMaxLength(255);
+    // In-patient and out-patient remarks are columns of one length.
+    LimitToColumn(txtRemarks, QStringLiteral("Patient_Data..tbPatient2"), QStringLiteral("Remarks"));
     confinementGrid->addWidget(new QLabel(QStringLiteral("Remarks")), row, 0);
     confinementGrid->addWidget(txtRemarks, row++, 1, 1, 5);
     cboCollector = new QComboBox;

@@ -13,6 +13,7 @@
 #include "shell/MaskedDateEdit.h"
 #include "shell/ModKeys.h"
 #include "shell/modStartup.h"
+#include "shell/TextBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -87,6 +88,7 @@ frmZoningEntry::frmZoningEntry() {
     AddLabelledField(entries, 1, 0, QStringLiteral("Hospital Bill"), txtHospitalBill);
     AddLabelledField(entries, 1, 2, QStringLiteral("Medical Fee"), txtMedicalFee);
     txtBarangay << NewLineEdit(this, QStringLiteral("txtBarangay_0")) << NewLineEdit(this, QStringLiteral("txtBarangay_1"));
+    LimitToColumn(txtBarangay[0], QStringLiteral("Billing..tbVelkZoning"), QStringLiteral("Zone"));
     cmdFind = new QPushButton(QStringLiteral("..."), this);
     cmdFind->setObjectName(QStringLiteral("cmdFind"));
     entries->addWidget(new QLabel(QStringLiteral("Barangay")), 2, 0);

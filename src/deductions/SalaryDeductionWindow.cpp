@@ -12,6 +12,7 @@
 #include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
+#include "shell/TextBox.h"
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
 #include "transactions/ChargeEntryKit.h"
@@ -81,6 +82,7 @@ SalaryDeductionWindow::SalaryDeductionWindow(SalaryDeductionSetup setup) : m_set
     txtAccount[0] = NewDisabledLineEdit(info, QStringLiteral("txtAccount_0"));
     txtRoom = NewDisabledLineEdit(info, QStringLiteral("txtRoom"));
     txtOriginalRoom = NewLineEdit(info, QStringLiteral("txtOriginalRoom"));
+    LimitToColumn(txtOriginalRoom, QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("RoomID"));
     cmdSearch = NewFindButton(QStringLiteral("cmdSearch"));
     dtpReportDate = NewDatePicker(info, QStringLiteral("dtpReportDate"));
     AddLabelledField(ig, 0, 0, QStringLiteral("Hosp. #"), txtHospNum);
@@ -126,6 +128,14 @@ SalaryDeductionWindow::SalaryDeductionWindow(SalaryDeductionSetup setup) : m_set
         SendTab(txtOriginalRoom);
     });
     connect(grdRevenueEntry, &ctlGrid::EnterCell, this, [this](bool& cancel) { onEnterCell(cancel); });
+    // The document number is the one column stored as typed: the box holds what its column
+    // holds there; in the other columns (codes the look-ups replace, figures) it is as it was.
+    connect(grdRevenueEntry, &ctlGrid::FocusEntry, this, [this] {
+        if (grdRevenueEntry->Col() == colDocNum)
+            LimitToColumn(txtRevenueEntry, QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("RefNum"));
+        else
+            txtRevenueEntry->setMaxLength(QLineEdit().maxLength());
+    });
     // A text left by a click stays in its cell as typed; only Enter runs a rule.
     connect(grdRevenueEntry, &ctlGrid::ValidateEntry, this,
             [this](bool&) { m_lines.SetText(m_editRow, m_editCol, grdRevenueEntry->TextEntry()); });

@@ -13,6 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/ModErrors.h"
 #include "shell/ModKeys.h"
+#include "shell/TextBox.h"
 #include "shell/modStartup.h"
 
 #include <QCloseEvent>
@@ -42,6 +43,8 @@ frmUpdateDepartment::frmUpdateDepartment() {
     txtAccount << NewLineEdit(this, QStringLiteral("txtAccount_0")) << NewDisabledLineEdit(this, QStringLiteral("txtAccount_1"));
     txtDepartment << NewLineEdit(this, QStringLiteral("txtDepartment_0"))
                   << NewDisabledLineEdit(this, QStringLiteral("txtDepartment_1"));
+    LimitToColumn(txtAccount[0], QStringLiteral("Build_File..tbCoCompany"), QStringLiteral("AccountNum"));
+    LimitToColumn(txtDepartment[0], QStringLiteral("Build_File..tbCoCompany"), QStringLiteral("DepartmentID"));
     cmdAccount = NewFindButton(QStringLiteral("cmdAccount"));
     cmdDepartment = NewFindButton(QStringLiteral("cmdDepartment"));
     AddLabelledField(grid, 0, 0, QStringLiteral("Account #"), txtAccount[0]);

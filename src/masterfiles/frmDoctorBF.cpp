@@ -13,6 +13,7 @@
 #include "shell/ModGrid.h"
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
+#include "shell/TextBox.h"
 #include "shell/NumberBox.h"
 #include "shell/Twips.h"
 #include "shell/clsPatientList.h"
@@ -198,6 +199,7 @@ QWidget* frmDoctorBF::buildDoctorPage() {
     txtTitle = NewLineEdit(f, QStringLiteral("txtTitle"), 40);
     txtDocClinic = NewLineEdit(f, QStringLiteral("txtDocClinic"), 20);
     txtDoctorsInfo = NewLineEdit(f, QStringLiteral("txtDoctorsInfo"));
+    LimitToColumn(txtDoctorsInfo, QStringLiteral("Build_File..tbCoDoctor"), QStringLiteral("ClinicInfo"));
     txtWithTax = NewLineEdit(f, QStringLiteral("txtWithTax"), 4);
     MakeNumberBox(txtWithTax, QStringLiteral("With Holding Tax"));
     optFemale = newOption(f, QStringLiteral("optFemale"), QStringLiteral("Female"));
@@ -318,7 +320,11 @@ QWidget* frmDoctorBF::buildSchedulePage() {
     const QStringList days{QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),
                            QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
                            QStringLiteral("Saturday")};
-    for (int i = 0; i < 7; ++i) txtSchedule << NewLineEdit(page, QStringLiteral("txtSchedule_%1").arg(i));
+    for (int i = 0; i < 7; ++i) {
+        txtSchedule << NewLineEdit(page, QStringLiteral("txtSchedule_%1").arg(i));
+        // Monday to Saturday are the first six days of the file, Sunday its seventh.
+        LimitToColumn(txtSchedule[i], QStringLiteral("Build_File..tbCoDoctor"), QStringLiteral("schedday%1").arg(i == 0 ? 7 : i));
+    }
     // Monday to Saturday, then Sunday as the rightmost box.
     for (int i = 1; i <= 7; ++i) {
         const int index = i % 7;

@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "shell/NumberBox.h"
+#include "shell/TextBox.h"
 #include "shell/ReportOutput.h"
 
 #include <QBoxLayout>
@@ -36,6 +37,7 @@ QWidget* frmDoctorBF::buildRentalPage() {
     txtWaterBill = NewLineEdit(p, QStringLiteral("txtWaterBill"));
     txtCable = NewLineEdit(p, QStringLiteral("txtCable"));
     txtRoomID = NewLineEdit(p, QStringLiteral("txtRoomID"));
+    LimitToColumn(txtRoomID, QStringLiteral("Build_File..tbCoDoctor"), QStringLiteral("RoomId"));
     txtTaxPercent = NewLineEdit(p, QStringLiteral("txtTaxPercent"));
     txtRate = NewLineEdit(p, QStringLiteral("txtRate"));
     txtRentalVat = NewLineEdit(p, QStringLiteral("txtRentalVat"));

@@ -12,6 +12,7 @@
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModErrors.h"
+#include "shell/TextBox.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -47,6 +48,9 @@ frmIndividualAssess::frmIndividualAssess() {
     txtRevenueID = NewLineEdit(entry, QStringLiteral("txtRevenueID"));
     cmdSearchRevenue = NewFindButton(QStringLiteral("cmdSearchRevenue"));
     txtRevenueName = NewLookUpResultBox(entry, QStringLiteral("txtRevenueName"));
+    // The occupant is a doctor's code; the revenue code is stored on the assessment line.
+    LimitToColumn(txtDoctorID, QStringLiteral("Build_File..tbCoDoctor"), QStringLiteral("DoctorID"));
+    LimitToColumn(txtRevenueID, QStringLiteral("Billing..tbCashassessment"), QStringLiteral("RevenueID"));
     AddLabelledField(grid, 0, 0, QStringLiteral("Occupant"), txtDoctorID);
     grid->addWidget(cmdSearchDoctor, 0, 2);
     grid->addWidget(txtOccupant, 0, 3, 1, 3);

@@ -10,6 +10,7 @@
 #include "platform/vb/Format.h"
 #include "shell/Globals.h"
 #include "shell/ModErrors.h"
+#include "shell/TextBox.h"
 #include "shell/ctlGrid.h"
 
 #include <QCloseEvent>
@@ -110,6 +111,7 @@ frmPayment::frmPayment() {
     lower->addWidget(txtRevenueAmount, 0, 4);
     txtORNumber = NewLineEdit(this, QStringLiteral("txtORNumber"));
     txtORAmount = NewLineEdit(this, QStringLiteral("txtORAmount"));
+    LimitToColumn(txtORNumber, QStringLiteral("Billing..tbCashAssessPayment"), QStringLiteral("ORNumber"));
     lblORNumber = new QLabel(QStringLiteral("Receipt #"), this);
     lblORNumber->setObjectName(QStringLiteral("lblORNumber"));
     lblORAmount = new QLabel(QStringLiteral("OR Amount"), this);

@@ -3,6 +3,7 @@
 // the save sends, the checks before it, a failing save, and the grid on screen worked with
 // keys and clicks.
 #include "SalaryDeductionTestSupport.h"
+#include "shell/TextBox.h"
 
 namespace ar::test {
 namespace {
@@ -349,6 +350,22 @@ TEST_F(SalaryDeductionGrid, TheLastLinesLastCellHandsOverToSave) {
         EXPECT_TRUE(w.cmdOptions[0]->hasFocus());
         EXPECT_EQ(w.grdRevenueEntry->Rows(), 16);
         EXPECT_EQ(w.Lines().Text(15, colAmount), "5.00");
+    });
+}
+
+TEST_F(SalaryDeductionGrid, OnlyTheDocumentNumberIsHeldToItsColumn) {
+    whileShown("Salary Deduction Entry", [](frmSalaryDeductionEntry& w) {
+        const int length = ColumnLength("Billing..tbBillDailyBill", "RefNum");
+        ASSERT_GT(length, 0);
+        EXPECT_EQ(w.txtRevenueEntry->maxLength(), QLineEdit().maxLength());  // the revenue code
+        type(w, "SD");
+        ASSERT_EQ(w.grdRevenueEntry->Col(), colDocNum);
+        EXPECT_EQ(w.txtRevenueEntry->maxLength(), length);
+        const QString longest(length, QLatin1Char('D'));
+        type(w, longest);
+        EXPECT_EQ(w.Lines().Text(1, colDocNum), longest);
+        ASSERT_EQ(w.grdRevenueEntry->Col(), colPrice);
+        EXPECT_EQ(w.txtRevenueEntry->maxLength(), QLineEdit().maxLength());
     });
 }
 

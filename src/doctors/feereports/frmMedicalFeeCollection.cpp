@@ -15,6 +15,7 @@
 #include "shell/ModAccounts.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
+#include "shell/TextBox.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -183,6 +184,9 @@ frmMedicalFeeCollection::frmMedicalFeeCollection() {
     fraCategory->setObjectName(QStringLiteral("fraCategory"));
     Label2 = label(fraCategory, QStringLiteral("Label2"), QStringLiteral("Category"));
     txtDocCategoryID = NewLineEdit(fraCategory, QStringLiteral("txtDocCategoryID"));
+    // The cashier and the category are stored with a saved collection run.
+    LimitToColumn(txtUser[0], QStringLiteral("Billing..tbVelkMedicalFeeCollection"), QStringLiteral("UserId"));
+    LimitToColumn(txtDocCategoryID, QStringLiteral("Billing..tbVelkMedicalFeeCollection"), QStringLiteral("DocCategory"));
     cmdCategory = new QPushButton(QStringLiteral("..."), fraCategory);
     cmdCategory->setObjectName(QStringLiteral("cmdCategory"));
     cmdCategory->setAutoDefault(false);

@@ -12,6 +12,7 @@
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
 #include "shell/ReportOutput.h"
+#include "shell/TextBox.h"
 #include "transactions/ChargeItemListing.h"
 
 #include <QDateEdit>
@@ -94,6 +95,9 @@ frmMedicalStaffBenefits::frmMedicalStaffBenefits() {
 
     lblItem = NewLabel(this, QStringLiteral("lblItem"), QStringLiteral("Specific Item   :"));
     txtItemID = NewLineEdit(this, QStringLiteral("txtItemID"));
+    // A new commission run stores its revenue and item codes.
+    LimitToColumn(txtRevenueID, QStringLiteral("Billing..tbVelkCommission"), QStringLiteral("RevenueID"));
+    LimitToColumn(txtItemID, QStringLiteral("Billing..tbVelkCommission"), QStringLiteral("ItemID"));
     cmdSearchItem = NewButton(this, QStringLiteral("cmdSearchItem"), QStringLiteral("..."));
     txtItemName = NewLookUpResultBox(this, QStringLiteral("txtItemName"));
     grid->addWidget(lblItem, 3, 0);

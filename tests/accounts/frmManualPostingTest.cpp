@@ -330,7 +330,7 @@ TEST_F(ManualPosting, TheAccountCodeIsLookedUpWhenLeft) {
 
 TEST_F(ManualPosting, PastedTextCannotChangeThePostingStatement) {
     open("100001", "2601234", [&](frmManualPosting& f) {
-        f.txtAccount[0]->setText("123456'; DELETE FROM Billing..tbVelkMaster --");  // taken as typed: it starts with a number
+        f.txtAccount[0]->setText("123456'; DELETE --");  // taken as typed: it starts with a number
         f.txtCard->setText("1); DELETE FROM Billing..tbVelkMaster --");
         db.ClearLog();
         QTest::mouseClick(f.optOptions[0], Qt::LeftButton);
@@ -340,7 +340,7 @@ TEST_F(ManualPosting, PastedTextCannotChangeThePostingStatement) {
         QTest::mouseClick(f.optOptions[0], Qt::LeftButton);
     });
     ASSERT_EQ(postings().size(), 1);
-    EXPECT_TRUE(postings()[0].contains("'11/25/2026', '123456''; DELETE FROM Billing..tbVelkMaster --',  '12/25/2026'"))
+    EXPECT_TRUE(postings()[0].contains("'11/25/2026', '123456''; DELETE --',  '12/25/2026'"))
         << postings()[0].toStdString();
     EXPECT_EQ(db.Count("Select Count(*) From Billing..tbVelkMaster Where IDNum = '2601234' And Left(AccountNum, 7) = '123456''' "
                        "And Card = 25"),

@@ -124,7 +124,14 @@ void frmPatientsLedger::SaveReceivableStatus() {
     InTransaction([&](Connection& connection) {
         connection.Execute("Billing..spVelk_UpdateReceivableInfo " + Literal(m_admissionNumber) + "," + Literal(status) + "," +
                            Literal(employeeCode()));
-        connection.Execute("Update " + remarksTable + " Set Remarks =" + Literal(txtRemarks->text()) + " WHERE Idnum = " + Literal(id));
+        long long updated = 0;
+        connection.Execute("Update " + remarksTable + " Set Remarks =" + Literal(txtRemarks->text()) + " WHERE Idnum = " + Literal(id),
+                           &updated);
+        // An admission without its side row yet gets one, so that the remark said to be
+        // updated is not lost.
+        if (updated == 0 && remarksTable.endsWith(QLatin1String("tbPatient2")))
+            connection.Execute("Insert Into Patient_Data..tbPatient2 (IDNum, Remarks) Values (" + Literal(id) + "," +
+                               Literal(txtRemarks->text()) + ")");
         connection.Execute("Update Billing..tbVelkmaster Set ARCollectorID =" + Literal(mCollectorID) + " WHERE Idnum = " + Literal(id));
     });
     gAccountStatus = status;

@@ -63,6 +63,18 @@ TEST_F(LedgerStateTest, SaveWritesStatusRemarksAndCollectorTogether) {
     }
 }
 
+TEST_F(LedgerStateTest, AnAdmissionWithoutItsSideRowGetsOneForTheRemark) {
+    db.Run("DELETE FROM Patient_Data..tbPatient2 WHERE IDNum = '26001'");
+    openLedger("100001", "26001", "", [](frmPatientsLedger& l) {
+        l.txtRemarks->setText("PROMISED TO PAY ON THE 30TH");
+        l.cmdOptions_Click(13);
+    });
+    EXPECT_EQ(db.Scalar("Select Remarks From Patient_Data..tbPatient2 Where IDNum = '26001'").toString(),
+              "PROMISED TO PAY ON THE 30TH");
+    EXPECT_EQ(db.Count("Patient_Data..tbPatient2 Where IDNum = '26001'"), 1);
+    EXPECT_EQ(scripted->lastMessage().text, "Receivable Status and Remarks info were updated.");
+}
+
 TEST_F(LedgerStateTest, AFailedRemarksUpdateLeavesStatusAndCollectorAsStored) {
     refuseUpdates("Patient_Data", "tbPatient2", "Remarks are locked");
     openLedger("100001", "26001", "", [](frmPatientsLedger& l) {

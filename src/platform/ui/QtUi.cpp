@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -112,6 +114,11 @@ int QtUi::messageBox(const QString& prompt, int buttons, const QString& title) {
     EscapeBlocker blocker;
     if (escapeAnswer) box.setEscapeButton(standardButtonOf(escapeAnswer));
     else box.installEventFilter(&blocker);
+    // A short message would make the box too narrow for its own title ("Noti…tion"): the box
+    // sizes itself from its layout, so the layout is given the title's width.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
 
     ArrowPointer arrow(m_hourglass);
     box.exec();

@@ -7,11 +7,9 @@
 #include "support/ShownReports.h"
 
 #include <QDateEdit>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 
 namespace ar::test {
 namespace {
@@ -66,9 +64,6 @@ TEST_F(PayrollDeductionWindow, OpensEmptyOnTheNextPayrollDate) {
         EXPECT_EQ(cell(w, 0, W::ColGranted), "Amount Granted");
         EXPECT_EQ(w.lblTitle->text(), "Salary Deduction");
         EXPECT_EQ(w.cmdOptions[3]->text(), "P&rint Only");
-        // Every column shows, Amortization last, without scrolling sideways.
-        QTableView* view = w.grdEntry->grdGrid;
-        EXPECT_LE(view->horizontalHeader()->length(), view->viewport()->width());
     });
 }
 

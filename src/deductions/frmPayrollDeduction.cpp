@@ -10,6 +10,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/DatePicker.h"
 #include "shell/Globals.h"
+#include "shell/GridColumns.h"
 #include "shell/ModErrors.h"
 #include "shell/ModKeys.h"
 #include "shell/NumberBox.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace ar {
@@ -178,6 +180,9 @@ void frmPayrollDeduction::Form_Load() {
     EndDate->setDate(m_defaultPayrollDate);
     // The start may be moved earlier, never later.
     StartDate->setMaximumDate(m_defaultPayrollDate);
+    // Wide enough to show every column of the schedule, Amortization last, without scrolling.
+    WidenWindowForColumns(grdEntry->grdGrid);
+    if (layout()) layout()->activate();
     CenterForm(this);
 }
 

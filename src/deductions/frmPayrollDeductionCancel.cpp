@@ -217,6 +217,9 @@ void frmPayrollDeductionCancel::Form_Load() {
     const QDate today = ServerToday();
     StartDate->setDate(today);
     EndDate->setDate(today);
+    // Wide enough to show every column of the list, Uploaded last, without scrolling.
+    WidenWindowForColumns(grdEntry);
+    if (layout()) layout()->activate();
     CenterForm(this);
 }
 

@@ -49,9 +49,13 @@ bool DeductionInRange(const QString& deduction, const QString& balance) {
     return amount >= Currency() && amount <= ToCurrency(balance);
 }
 
+QString DeductionOutOfRange(const QString& field) {
+    return QStringLiteral("%1 cannot be less than zero or greater than the balance.").arg(field);
+}
+
 bool RefuseDeductionOutOfRange(const ctlGrid& grid, int balanceCol) {
     if (DeductionInRange(grid.TextEntry(), grid.GetText(grid.Row(), balanceCol))) return false;
-    ui().MsgBox(kDeductionOutOfRange, vbCritical);
+    ui().MsgBox(DeductionOutOfRange(grid.GetText(0, grid.Col()).trimmed()), vbCritical);
     return true;
 }
 
@@ -166,7 +170,7 @@ void frmSalaryDeduction::InitListGrid() {
 }
 
 bool frmSalaryDeduction::ClassCheck() {
-    return CheckCodeNamePair({txtClass[0], txtClass[1], CodeLookUp::BusinessClass, NumericCode::None, kAccountCodeMissing});
+    return CheckCodeNamePair({txtClass[0], txtClass[1], CodeLookUp::BusinessClass, NumericCode::None, kBusinessCodeMissing});
 }
 
 void frmSalaryDeduction::cmdOptions_Click(int Index) {
@@ -273,7 +277,7 @@ int frmSalaryDeduction::RowOutOfRange() const {
 
 bool frmSalaryDeduction::SaveData() {
     if (const int row = RowOutOfRange()) {
-        ui().MsgBox(kDeductionOutOfRange, vbCritical);
+        ui().MsgBox(DeductionOutOfRange(grdList->GetText(0, ColHBDeduction)), vbCritical);
         grdList->SetRow(row);
         grdList->SetCol(ColHBDeduction);
         return false;

@@ -92,8 +92,9 @@ private:
     FocusLeaveChecks* m_checks = nullptr;
 };
 
-// The refusal of a deduction outside 0 to the balance it is taken from.
-inline const QString kDeductionOutOfRange = QStringLiteral("Deduction cannot be less than zero or greater than the balance.");
+// The refusal of a deduction outside 0 to the balance it is taken from, naming the column
+// it was typed in ("HB Deduction", "Deduction").
+QString DeductionOutOfRange(const QString& field);
 
 // Whether a typed deduction lies between 0 and the balance (both read as amounts, grouped
 // or not; a text that is no number reads 0).

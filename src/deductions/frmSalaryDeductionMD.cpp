@@ -165,7 +165,7 @@ void frmSalaryDeductionMD::cmdSave_Click() {
         const QString doctor = vb::Trim(grdProf->GetText(r, ColDoctorID));
         if (doctor.isEmpty()) continue;
         if (!DeductionInRange(grdProf->GetText(r, ColDeduction), grdProf->GetText(r, ColBalance))) {
-            ui().MsgBox(kDeductionOutOfRange, vbCritical);
+            ui().MsgBox(DeductionOutOfRange(grdProf->GetText(0, ColDeduction)), vbCritical);
             grdProf->SetRow(r);
             grdProf->SetCol(ColDeduction);
             return;

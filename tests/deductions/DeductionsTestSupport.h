@@ -72,6 +72,18 @@ INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount, DrCr) VALUES ('
         return out;
     }
 
+    // A business-class pair (`boxes`: code, name) checked by `check`: a class on file (X,
+    // EXECUTIVES) fills both boxes, one that is not is refused as a business code.
+    void expectBusinessClassCheck(const QList<QLineEdit*>& boxes, const std::function<bool()>& check) {
+        boxes[0]->setText(" x");
+        EXPECT_TRUE(check());
+        EXPECT_EQ(boxes[0]->text() + "|" + boxes[1]->text(), "X|EXECUTIVES");
+        boxes[0]->setText("ZZ");
+        EXPECT_FALSE(check());
+        EXPECT_EQ(boxes[0]->text() + "|" + boxes[1]->text(), "|");
+        EXPECT_EQ(shown(), QStringList{"Business Code does not exist...|16|"});
+    }
+
     // The next showing of a picker with a list takes the row whose column `column` reads
     // `text`, or leaves without a choice when `text` is empty.
     void pickInPicker(const QString& picker, int column, const QString& text) {

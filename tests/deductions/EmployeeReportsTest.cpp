@@ -190,13 +190,7 @@ TEST_F(EmployeeReports, ThePairChecksTakeRefuseOrLookUp) {
     });
     open(Window::Payments, [&](QDialog& dialog) {
         auto& w = static_cast<ClassReportWindow&>(dialog);
-        w.txtClass[0]->setText(" x");
-        EXPECT_TRUE(w.ClassCheck());
-        EXPECT_EQ(w.txtClass[0]->text() + "|" + w.txtClass[1]->text(), "X|EXECUTIVES");
-        w.txtClass[0]->setText("ZZ");
-        EXPECT_FALSE(w.ClassCheck());
-        EXPECT_EQ(w.txtClass[0]->text() + "|" + w.txtClass[1]->text(), "|");
-        EXPECT_EQ(shown(), QStringList{"Account Code does not exist...|16|"});
+        expectBusinessClassCheck(w.txtClass, [&] { return w.ClassCheck(); });
     });
 }
 

@@ -124,6 +124,11 @@ TEST_F(SalaryDeductionList, OpensEmptyAtTheSignInDate) {
     EXPECT_EQ(scripted->modalsShown().last(), "frmPayrollDeduction");
 }
 
+TEST_F(SalaryDeductionList, TheClassBoxTakesABusinessClassOrRefusesItAsOne) {
+    scripted->onModal("frmSearchBusinessClass", [](QWidget*) {});
+    open([&](W& w) { expectBusinessClassCheck(w.txtClass, [&] { return w.ClassCheck(); }); });
+}
+
 TEST_F(SalaryDeductionList, GenerateListsTheUnpaidAdmissionsOfTheDateAndClass) {
     const struct {
         QDate period;
@@ -203,7 +208,8 @@ TEST_F(SalaryDeductionList, AnHBDeductionOutsideNothingToTheBillIsRefusedAtEntry
         for (const auto& c : cases) {
             typeIntoCell(*w.grdList, 1, W::ColHBDeduction, c.typed);
             EXPECT_EQ(w.grdList->GetText(1, W::ColHBDeduction), c.cell) << c.typed;
-            EXPECT_EQ(shown(), c.refused ? QStringList{kDeductionOutOfRange + "|16|"} : QStringList{}) << c.typed;
+            EXPECT_EQ(shown(), c.refused ? QStringList{"HB Deduction cannot be less than zero or greater than the balance.|16|"} : QStringList{})
+                << c.typed;
             if (c.refused) QTest::keyClick(w.grdList->txtEntry, Qt::Key_Escape);
         }
     });
@@ -232,7 +238,9 @@ TEST_F(SalaryDeductionList, SavePostsOneCreditPerRowInOneTransaction) {
             sent();
             w.cmdOptions_Click(2);
             EXPECT_EQ(sent().filter(QRegularExpression("SaveCharges|SaveProfSalaryDeduction")), c.statements) << c.name;
-            EXPECT_EQ(shown(), QStringList{c.saved ? QString("Data sucessfully save!|64|") : kDeductionOutOfRange + "|16|"}) << c.name;
+            EXPECT_EQ(shown(), QStringList{c.saved ? QString("Data sucessfully save!|64|")
+                                                   : QString("HB Deduction cannot be less than zero or greater than the balance.|16|")})
+                << c.name;
             EXPECT_EQ(w.isVisible(), !c.saved) << c.name;
             EXPECT_FALSE(scripted->hourglassOn());
         });
@@ -285,7 +293,7 @@ TEST_F(SalaryDeductionList, DoctorsDeductionsAreRecordedHandedBackAndPostedWithT
             EXPECT_EQ(column(*d.grdProf, MD::ColDeduction), (QStringList{"0.00", "0.00", "0.00", ""}));
             EXPECT_EQ(d.grdProf->Row(), 4);
             typeIntoCell(*d.grdProf, 1, MD::ColDeduction, "1000.01");
-            EXPECT_EQ(shown(), QStringList{kDeductionOutOfRange + "|16|"});
+            EXPECT_EQ(shown(), QStringList{"Deduction cannot be less than zero or greater than the balance.|16|"});
             QTest::keyClick(d.grdProf->txtEntry, Qt::Key_Escape);
             typeIntoCell(*d.grdProf, 1, MD::ColDeduction, "100");
             typeIntoCell(*d.grdProf, 3, MD::ColDeduction, "50");

@@ -40,22 +40,26 @@ TEST_F(UpdateDepartmentWindow, EachPairTakesItsCodeLooksItUpOrRefusesIt) {
     pickListCancels();
     scripted->onModal("frmARSearcher", [](QWidget*) {});
     open([&](W& w) {
+        const QString missing = "Account Code does not exist...|16|";
+        const QString notEmployee = "This account is not an employee's account!|48|";
         const struct {
             const char* typed;
             bool passes;
             const char* boxes;
+            QStringList messages;
         } accounts[] = {
-            {"12345", true, "12345|KEPT"},  // a number is taken as typed
-            {" emp001", true, "EMP001|DELA ROSA, MARIO"},
-            {"NOSUCH", false, "|"},
-            {"", false, "|"},
+            {"12345", true, "12345|KEPT", {}},  // a number is taken as typed
+            {" emp001", true, "EMP001|DELA ROSA, MARIO", {}},
+            {"hmo001", false, "|", {notEmployee}},  // on file, but not an employee's
+            {"NOSUCH", false, "|", {missing}},
+            {"", false, "|", {missing}},
         };
         for (const auto& c : accounts) {
             w.txtAccount[0]->setText(c.typed);
             w.txtAccount[1]->setText("KEPT");
             EXPECT_EQ(w.AccountCheck(), c.passes) << c.typed;
             EXPECT_EQ(pair(w.txtAccount), c.boxes) << c.typed;
-            EXPECT_EQ(shown(), c.passes ? QStringList{} : QStringList{"Account Code does not exist...|16|"}) << c.typed;
+            EXPECT_EQ(shown(), c.messages) << c.typed;
         }
         const struct {
             const char* typed;
@@ -106,16 +110,26 @@ TEST_F(UpdateDepartmentWindow, SaveSendsOnlyConfirmedCodes) {
         EXPECT_TRUE(sent().filter("UpdateEmployeesDepartment").isEmpty());
         EXPECT_TRUE(w.isVisible());
     });
-    // An account number that is not on file reaches the server, which refuses it.
-    open([&](W& w) {
-        w.txtAccount[0]->setText("12345");
-        w.txtDepartment[0]->setText("CS");
-        w.optOptions_Click(0);
-        const QStringList messages = shown();
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].startsWith("Account Code does not exist...|16")) << messages[0].toStdString();
-        EXPECT_TRUE(w.isVisible());
-    });
+    // An account number is taken as typed and reaches the server, which refuses one that is
+    // not on file or not an employee's: nothing is stored.
+    db.Run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, Status, isEmployee) VALUES ('20001', 'ACME', 'C', 'A', 0)",
+           "Build_File");
+    const struct {
+        const char* account;
+        const char* refusal;
+    } numbers[] = {{"12345", "Account Code does not exist...|16"}, {"20001", "This account is not an employee's account!|16"}};
+    for (const auto& c : numbers) {
+        open([&](W& w) {
+            w.txtAccount[0]->setText(c.account);
+            w.txtDepartment[0]->setText("CS");
+            w.optOptions_Click(0);
+            const QStringList messages = shown();
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith(c.refusal)) << messages[0].toStdString();
+            EXPECT_TRUE(w.isVisible());
+        });
+    }
+    EXPECT_TRUE(db.Scalar("SELECT DepartmentID FROM Build_File..tbCoCompany WHERE AccountNum = '20001'").isNull());
     open([&](W& w) {
         w.txtAccount[0]->setText("EMP001");
         w.txtDepartment[0]->setText("bill");

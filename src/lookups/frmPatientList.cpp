@@ -165,17 +165,21 @@ void frmPatientList::LoadPatientNames(const QString& name) {
             }
             lvwLookUp->setEnabled(true);
             lvwLookUp->clear();
+            // The columns are fitted to the texts as they are made, not read back per cell.
+            ColumnValueWidths widths(lvwLookUp, int(std::size(kNameColumns)));
             QList<QTreeWidgetItem*> items;
             items.reserve(rs.RecordCount());
             for (const QVector<QVariant>& row : rs.Rows()) {
                 QStringList texts;
                 texts.reserve(int(std::size(kNameColumns)));
-                for (int field : fields) texts << cellText(row.at(field));
+                for (int field : fields) {
+                    texts << cellText(row.at(field));
+                    widths.Measure(int(texts.size()) - 1, texts.back());
+                }
                 items << new ValueSortedItem(texts);
             }
-            lvwLookUp->addTopLevelItems(items);
-            FitColumnsToContent(lvwLookUp);
-            lvwLookUp->sortItems(1, Qt::AscendingOrder);
+            AddSortedRows(lvwLookUp, items, 1, Qt::AscendingOrder);
+            FitColumnsToContent(lvwLookUp, widths);
             m_sorter.Clear(1);
             lvwLookUp->setCurrentItem(lvwLookUp->topLevelItem(0));
             if (lvwLookUp->isVisible()) lvwLookUp->setFocus();

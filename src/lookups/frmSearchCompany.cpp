@@ -130,16 +130,22 @@ void frmSearchCompany::LoadList() {
     cmdSelect->setEnabled(true);
     fraDispWinFrame->setEnabled(true);
     lvwDispWindow->clear();
+    // The columns are fitted to the texts as they are made, not read back per cell.
+    ColumnValueWidths widths(lvwDispWindow, 2);
     QList<QTreeWidgetItem*> items;
     for (; !rs.Eof(); rs.MoveNext()) {
         auto* item = new QTreeWidgetItem();
-        item->setText(0, rs.Text(QStringLiteral("Company")));
+        const QString company = rs.Text(QStringLiteral("Company"));
         // A row without a code cannot be handed back: it fails the load.
-        item->setText(1, vb::CStr(rs.Fields(QStringLiteral("code"))));
+        const QString code = vb::CStr(rs.Fields(QStringLiteral("code")));
+        item->setText(0, company);
+        item->setText(1, code);
+        widths.Measure(0, company);
+        widths.Measure(1, code);
         items << item;
     }
     lvwDispWindow->addTopLevelItems(items);
-    FitColumnsToContent(lvwDispWindow);
+    FitColumnsToContent(lvwDispWindow, widths);
     lvwDispWindow->setCurrentItem(lvwDispWindow->topLevelItem(0));
     rs.Close();
 }

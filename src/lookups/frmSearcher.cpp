@@ -566,17 +566,20 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
             pbProgress->setMaximum(rs.RecordCount());
             pbProgress->setValue(0);
             pbProgress->setVisible(true);
-            // The bar advances by one per row, but is painted at most every 40 ms: painting
-            // it for each row would cost more than the rows themselves.
+            // The bar advances by one per row, but is moved and painted at most every 40 ms:
+            // doing so for each row would cost more than the rows themselves.
             pbProgress->setUpdatesEnabled(false);
             QElapsedTimer sincePainted;
             sincePainted.start();
+            // The columns are fitted to the texts as they are made, not read back per cell.
+            ColumnValueWidths widths(lvwLookUp, count);
             QList<QTreeWidgetItem*> items;
             items.reserve(rs.RecordCount());
             int done = 0;
             for (const QVector<QVariant>& row : rs.Rows()) {
-                pbProgress->setValue(++done);
+                ++done;
                 if (sincePainted.elapsed() >= 40) {
+                    pbProgress->setValue(done);
                     pbProgress->setUpdatesEnabled(true);
                     pbProgress->repaint();
                     pbProgress->setUpdatesEnabled(false);
@@ -584,14 +587,17 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
                 }
                 QStringList texts;
                 texts.reserve(count);
-                for (int field : fields) texts << GridCellText(row.at(field));
+                for (int c = 0; c < count; ++c) {
+                    texts << GridCellText(row.at(fields[c]));
+                    widths.Measure(c, texts.back(), c == 0 && !masterFile);
+                }
                 auto* item = new ValueSortedItem(texts);
                 if (!masterFile) item->setIcon(0, row.at(typeField).toString() == QLatin1String("IN") ? inIcon : outIcon);
                 items << item;
             }
-            lvwLookUp->addTopLevelItems(items);
-            FitColumnsToContent(lvwLookUp);
-            lvwLookUp->sortItems(1, Qt::AscendingOrder);
+            pbProgress->setValue(done);
+            AddSortedRows(lvwLookUp, items, 1, Qt::AscendingOrder);
+            FitColumnsToContent(lvwLookUp, widths);
             m_sorter.Clear(1);
             lvwLookUp->setCurrentItem(lvwLookUp->topLevelItem(0));
             lvwLookUp->setUpdatesEnabled(true);

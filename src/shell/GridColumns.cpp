@@ -69,44 +69,55 @@ const TextWidths& widthsOf(const QWidget* view) {
     return *widths;
 }
 
-int columnPixels(const QAbstractItemView* view, int column, const TextWidths& widths) {
+// The pixels of a column's heading, with room for the sort arrow it may show; 0 for a
+// column without heading.
+int headingPixels(const QAbstractItemView* view, int column) {
     const QAbstractItemModel* model = view->model();
-    if (!model || column < 0 || column >= model->columnCount(view->rootIndex())) return 0;
-    int widest = 0;
     const QHeaderView* header = headerOf(view);
     const QString heading = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    if (!heading.isEmpty() && header) {
-        int headingWidth = header->fontMetrics().horizontalAdvance(heading) + kCellPadding;
-        // Room for the sort arrow a heading may show.
-        if (!model->headerData(column, Qt::Horizontal, Qt::DecorationRole).isNull()) headingWidth += 20;
-        widest = headingWidth;
-    }
-    const int rows = model->rowCount(view->rootIndex());
-    const int iconWidth = (view->iconSize().isValid() ? view->iconSize().width() : 16) + 4;
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex index = model->index(row, column, view->rootIndex());
-        const QString text = model->data(index, Qt::DisplayRole).toString();
-        if (text.isEmpty()) continue;
-        const int width = int(std::ceil(widths.Advance(text))) + kCellPadding;
-        if (width > widest) widest = width;
-        // A picture beside the text widens the cell; only a cell that would then be the
-        // widest needs the look.
-        if (width + iconWidth > widest && !model->data(index, Qt::DecorationRole).isNull()) widest = width + iconWidth;
-    }
-    // The first column of a tree is indented by its branch area.
+    if (heading.isEmpty() || !header) return 0;
+    int width = header->fontMetrics().horizontalAdvance(heading) + kCellPadding;
+    if (!model->headerData(column, Qt::Horizontal, Qt::DecorationRole).isNull()) width += 20;
+    return width;
+}
+
+int pictureRoom(const QAbstractItemView* view) { return (view->iconSize().isValid() ? view->iconSize().width() : 16) + 4; }
+
+int textPixels(const TextWidths& widths, const QString& text) { return int(std::ceil(widths.Advance(text))) + kCellPadding; }
+
+// The width of a column from its heading and its widest value: the first column of a tree
+// is indented by its branch area as well.
+int columnPixelsOf(const QAbstractItemView* view, int column, int widestValue) {
+    int widest = std::max(headingPixels(view, column), widestValue);
     if (auto* tree = qobject_cast<const QTreeView*>(view); tree && column == 0 && widest > 0 && tree->rootIsDecorated())
         widest += tree->indentation();
     return widest;
 }
 
-}  // namespace
+int columnPixels(const QAbstractItemView* view, int column, const TextWidths& widths) {
+    const QAbstractItemModel* model = view->model();
+    if (!model || column < 0 || column >= model->columnCount(view->rootIndex())) return 0;
+    int widest = headingPixels(view, column);
+    const int rows = model->rowCount(view->rootIndex());
+    const int iconWidth = pictureRoom(view);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, column, view->rootIndex());
+        const QString text = model->data(index, Qt::DisplayRole).toString();
+        if (text.isEmpty()) continue;
+        const int width = textPixels(widths, text);
+        if (width > widest) widest = width;
+        // A picture beside the text widens the cell; only a cell that would then be the
+        // widest needs the look.
+        if (width + iconWidth > widest && !model->data(index, Qt::DecorationRole).isNull()) widest = width + iconWidth;
+    }
+    return columnPixelsOf(view, column, widest);
+}
 
-int ContentPixels(const QAbstractItemView* view, int column) { return columnPixels(view, column, widthsOf(view)); }
-
-void FitColumnsToContent(QAbstractItemView* view) {
+// Widens each shown column to what `needed` says of it; the last shown one takes the rest.
+template <typename Needed>
+void fitColumns(QAbstractItemView* view, Needed needed) {
     QHeaderView* header = headerOf(view);
     if (!header || !view->model()) return;
-    const TextWidths& widths = widthsOf(view);
     int last = -1;
     for (int column = 0; column < header->count(); ++column) {
         // A column given no width is hidden: the header's own layout would give it its
@@ -114,11 +125,47 @@ void FitColumnsToContent(QAbstractItemView* view) {
         if (!header->isSectionHidden(column) && header->sectionSize(column) == 0) header->setSectionHidden(column, true);
         if (!columnShown(view, header, column)) continue;
         last = column;
-        const int needed = columnPixels(view, column, widths);
-        if (needed > header->sectionSize(column)) header->resizeSection(column, needed);
+        const int pixels = needed(column);
+        if (pixels > header->sectionSize(column)) header->resizeSection(column, pixels);
     }
     // The last column takes the rest of the width, keeping at least what it needs.
     header->setStretchLastSection(last >= 0);
+}
+
+}  // namespace
+
+int ContentPixels(const QAbstractItemView* view, int column) { return columnPixels(view, column, widthsOf(view)); }
+
+void FitColumnsToContent(QAbstractItemView* view) {
+    if (!headerOf(view) || !view->model()) return;
+    const TextWidths& widths = widthsOf(view);
+    fitColumns(view, [&](int column) { return columnPixels(view, column, widths); });
+}
+
+struct ColumnValueWidths::Data {
+    const TextWidths* widths;
+    int pictureRoom;
+    std::vector<int> widest;
+};
+
+ColumnValueWidths::ColumnValueWidths(const QAbstractItemView* view, int columns)
+    : d(new Data{&widthsOf(view), pictureRoom(view), std::vector<int>(size_t(std::max(0, columns)), 0)}) {}
+
+ColumnValueWidths::~ColumnValueWidths() = default;
+
+void ColumnValueWidths::Measure(int column, const QString& text, bool withPicture) {
+    if (text.isEmpty() || column < 0 || column >= int(d->widest.size())) return;
+    const int width = textPixels(*d->widths, text) + (withPicture ? d->pictureRoom : 0);
+    int& widest = d->widest[size_t(column)];
+    if (width > widest) widest = width;
+}
+
+int ColumnValueWidths::Pixels(int column) const {
+    return column >= 0 && column < int(d->widest.size()) ? d->widest[size_t(column)] : 0;
+}
+
+void FitColumnsToContent(QAbstractItemView* view, const ColumnValueWidths& values) {
+    fitColumns(view, [&](int column) { return columnPixelsOf(view, column, values.Pixels(column)); });
 }
 
 void WidenWindowForColumns(QAbstractItemView* view) {
@@ -150,12 +197,35 @@ void WidenWindowForColumns(QAbstractItemView* view) {
     }
 }
 
+namespace {
+
+// "M/d/yyyy", written digit by digit: a list of thousands of rows shows a date in each of
+// several columns, and the general date formatter costs more than the rest of the row.
+QString monthDayYear(const QDate& date) {
+    const int year = date.year();
+    if (!date.isValid() || year < 1000 || year > 9999) return date.toString(QStringLiteral("M/d/yyyy"));
+    QChar text[10];
+    qsizetype n = 0;
+    const auto put = [&](int number) {
+        if (number >= 10) text[n++] = QLatin1Char(char('0' + number / 10));
+        text[n++] = QLatin1Char(char('0' + number % 10));
+    };
+    put(date.month());
+    text[n++] = QLatin1Char('/');
+    put(date.day());
+    text[n++] = QLatin1Char('/');
+    for (int divisor = 1000; divisor > 0; divisor /= 10) text[n++] = QLatin1Char(char('0' + year / divisor % 10));
+    return QString(text, n);
+}
+
+}  // namespace
+
 QString GridCellText(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return {};
     switch (value.typeId()) {
     case QMetaType::QString: return value.toString();
-    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("M/d/yyyy"));
-    case QMetaType::QDateTime: return value.toDateTime().date().toString(QStringLiteral("M/d/yyyy"));
+    case QMetaType::QDate: return monthDayYear(value.toDate());
+    case QMetaType::QDateTime: return monthDayYear(value.toDateTime().date());
     default: break;
     }
     return vb::CStr(value);

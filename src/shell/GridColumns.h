@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class QAbstractItemView;
 class QWidget;
 
@@ -27,6 +29,26 @@ int ContentPixels(const QAbstractItemView* view, int column);
 // the last shown column take whatever width of the view is left. Hidden columns (width 0)
 // stay hidden. For a list filled or given its widths anew, call it again.
 void FitColumnsToContent(QAbstractItemView* view);
+
+// The widest value of each column of a list, measured as the list is filled: the texts are
+// in hand then, so fitting the columns reads no cell back from the list. Each text costs a
+// sum of its characters' advances, looked up in a table of the list's font.
+class ColumnValueWidths {
+public:
+    ColumnValueWidths(const QAbstractItemView* view, int columns);
+    ~ColumnValueWidths();
+    // A value of `column`; `withPicture` when a small picture is shown beside it.
+    void Measure(int column, const QString& text, bool withPicture = false);
+    // The pixels the widest value of `column` needs, with its picture; 0 when it has none.
+    int Pixels(int column) const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+// As FitColumnsToContent, with the values' widths measured while filling the list.
+void FitColumnsToContent(QAbstractItemView* view, const ColumnValueWidths& values);
 
 // Widens the window of `view` (within the screen) so that every shown column fits in the
 // view without scrolling sideways: a picker whose columns grew to their values opens wide

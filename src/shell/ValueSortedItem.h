@@ -15,18 +15,27 @@ public:
     bool operator<(const QTreeWidgetItem& other) const override;
     void setData(int column, int role, const QVariant& value) override;
 
-    // What a cell sorts by: a date, an amount, or its text.
+    // What a cell sorts by: a date, an amount, or its text. A cell whose value is held as
+    // text keeps that text, for comparisons as text.
     struct SortKey {
         enum Kind : char { Unread, Text, Date, Amount } kind = Unread;
         double value = 0;
+        QString text;
+        bool isText = false;
     };
 
 private:
+    friend void AddSortedRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows, int column, Qt::SortOrder order);
     // A sort compares each row many times: the key is read from the text once per cell and
     // kept until the cell changes.
     const SortKey& keyOf(int column) const;
     mutable std::vector<SortKey> m_keys;
 };
+
+// Adds rows to an empty list in the order the list's sort by `column` gives them, and leaves
+// the list sorted by that column: what adding them and then sortItems does, with each row's
+// key read once into one array rather than looked up through the row at every comparison.
+void AddSortedRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows, int column, Qt::SortOrder order);
 
 // What a cell's text sorts by: its amount ("1,234.50", "-5", "(5.00)"); its date and time
 // ("mm/dd/yyyy", with a time after it or not), as seconds; none for any other text.

@@ -419,6 +419,32 @@ TEST_F(ConformanceTest, DatesAreStoredInOneForm) {
     EXPECT_EQ(answer("SELECT COUNT(*) FROM tbConfAmount WHERE Posted BETWEEN '2026-12-13' AND '2026-12-16'"), "4");
 }
 
+// Dates stored as they are kept read back as dates down a whole result, whether a row
+// repeats the row before's date, follows a null or holds a text that is no date.
+TEST_F(ConformanceTest, StoredDatesReadBackRowByRow) {
+    db.Run("DELETE FROM tbConfAmount");
+    const char* const stored[] = {"2026-12-01 00:00:00.000", "2026-12-01 00:00:00.000", nullptr, "2026-12-01 00:00:00.000",
+                                  "2026-12-02 08:30:15.250", "2026-02-30 00:00:00.000", "2026-12-01 00:00:00.000"};
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.server().Handle(), "INSERT INTO Billing.tbConfAmount (Code, Posted) VALUES (?, ?)", -1, &st, nullptr),
+              SQLITE_OK);
+    for (int i = 0; i < int(std::size(stored)); ++i) {
+        const QByteArray code = QByteArray::number(i);
+        sqlite3_bind_text(st, 1, code.constData(), int(code.size()), SQLITE_TRANSIENT);
+        if (stored[i]) sqlite3_bind_text(st, 2, stored[i], -1, SQLITE_STATIC);
+        else sqlite3_bind_null(st, 2);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    const QString expected =
+        "2026-12-01 00:00:00.000|2026-12-01 00:00:00.000|NULL|2026-12-01 00:00:00.000|2026-12-02 08:30:15.250|"
+        "'2026-02-30 00:00:00.000'|2026-12-01 00:00:00.000";
+    EXPECT_EQ(answer("SELECT Posted FROM tbConfAmount ORDER BY ID").toStdString(), expected.toStdString());
+    db.Define("Billing", "CREATE PROCEDURE sp_TestListPosted AS\nSELECT Posted FROM tbConfAmount ORDER BY ID");
+    EXPECT_EQ(answer("Billing..sp_TestListPosted").toStdString(), expected.toStdString());
+}
+
 // A table cannot take the name of a view.
 TEST_F(ConformanceTest, ATableCannotTakeAViewsName) {
     db.Run("CREATE VIEW vwConfCodes AS SELECT Code FROM tbConfCode");

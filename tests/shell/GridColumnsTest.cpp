@@ -35,6 +35,8 @@ TEST(GridColumns, TheTextOfAValue) {
         {"a date", QVariant(QDate(2025, 1, 1)), "1/1/2025"},
         {"a date at midnight", QVariant(QDateTime(QDate(2025, 12, 31), QTime(0, 0))), "12/31/2025"},
         {"a date with its time", QVariant(QDateTime(QDate(2025, 1, 1), QTime(8, 30))), "1/1/2025"},
+        {"a date of two-digit month and day", QVariant(QDate(2026, 10, 28)), "10/28/2026"},
+        {"a date of a year before 1000", QVariant(QDate(987, 6, 5)), "6/5/0987"},
         {"a whole number", QVariant(100123), "100123"},
         {"an amount", QVariant(2500.5), "2500.5"},
     };
@@ -83,31 +85,49 @@ TEST(GridColumns, ColumnsWidenToTheirValuesAndTheLastTakesTheRest) {
 
 // A long search list: names with accents and wide letters, dates and amounts, a picture
 // beside the first column, and the longest values far down the list. Every value of every
-// row fits its column as the font draws it.
+// row fits its column as the font draws it, whether the columns are fitted from the list's
+// cells or from the widths measured while the rows were made; both give the same widths.
 TEST(GridColumns, ALongListShowsEveryValueWhole) {
-    QTreeWidget list;
-    list.setHeaderLabels({"Name", "Adm Date", "Balance", "Hosp #"});
     QPixmap picture(16, 16);
     picture.fill(Qt::red);
     const QIcon icon(picture);
-    QList<QTreeWidgetItem*> items;
-    for (int row = 0; row < 5000; ++row) {
-        QString name = QStringLiteral("SANTOS, JUAN %1").arg(row);
-        if (row == 4321) name = QStringLiteral("DE LOS SANTOS-MAGWÁYEN, MARÍA WILHELMINA WWW MMM");
-        const QString amount = row == 4999 ? QStringLiteral("12,345,678.90") : QStringLiteral("%1.00").arg(row);
-        auto* item = new QTreeWidgetItem(QStringList{name, "12/31/2026", amount, QString::number(10000000 + row)});
-        item->setIcon(0, icon);
-        items << item;
-    }
-    list.addTopLevelItems(items);
-    FitColumnsToContent(&list);
-    const QFontMetrics metrics = list.fontMetrics();
-    for (int c = 0; c < list.columnCount(); ++c) {
-        SCOPED_TRACE(c);
-        int widest = 0;
-        for (const QTreeWidgetItem* item : items) widest = std::max(widest, metrics.horizontalAdvance(item->text(c)));
-        const int picture = c == 0 ? list.iconSize().width() + list.indentation() : 0;
-        EXPECT_GE(list.columnWidth(c), widest + picture);
+    const QStringList headings = {"Name", "Adm Date", "Balance", "Hosp #"};
+    const auto fill = [&](QTreeWidget& list, ColumnValueWidths* measured) {
+        list.setHeaderLabels(headings);
+        QList<QTreeWidgetItem*> items;
+        for (int row = 0; row < 5000; ++row) {
+            QString name = QStringLiteral("SANTOS, JUAN %1").arg(row);
+            if (row == 4321) name = QStringLiteral("DE LOS SANTOS-MAGWÁYEN, MARÍA WILHELMINA WWW MMM");
+            const QString amount = row == 4999 ? QStringLiteral("12,345,678.90") : QStringLiteral("%1.00").arg(row);
+            const QString date = GridCellText(QDate(2026, 1 + row % 12, 1 + row % 28));
+            const QStringList texts{name, date, amount, QString::number(10000000 + row)};
+            auto* item = new QTreeWidgetItem(texts);
+            item->setIcon(0, icon);
+            if (measured)
+                for (int c = 0; c < texts.size(); ++c) measured->Measure(c, texts[c], c == 0);
+            items << item;
+        }
+        list.addTopLevelItems(items);
+    };
+    QTreeWidget fromCells;
+    fill(fromCells, nullptr);
+    FitColumnsToContent(&fromCells);
+    QTreeWidget fromMeasures;
+    fromMeasures.setHeaderLabels(headings);
+    ColumnValueWidths measured(&fromMeasures, int(headings.size()));
+    fill(fromMeasures, &measured);
+    FitColumnsToContent(&fromMeasures, measured);
+    for (QTreeWidget* list : {&fromCells, &fromMeasures}) {
+        const QFontMetrics metrics = list->fontMetrics();
+        for (int c = 0; c < list->columnCount(); ++c) {
+            SCOPED_TRACE(c);
+            int widest = 0;
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                widest = std::max(widest, metrics.horizontalAdvance(list->topLevelItem(row)->text(c)));
+            const int room = c == 0 ? list->iconSize().width() + list->indentation() : 0;
+            EXPECT_GE(list->columnWidth(c), widest + room);
+            EXPECT_EQ(fromMeasures.columnWidth(c), fromCells.columnWidth(c));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "shell/ValueSortedItem.h"
 
+#include <QDateTime>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -59,4 +61,97 @@ TEST(ValueSortedItem, ACellChangedAfterASortSortsByItsNewText) {
     list.sortItems(0, Qt::AscendingOrder);
     EXPECT_EQ(list.topLevelItem(0), changed);
     EXPECT_EQ(list.topLevelItem(2)->text(0), "BALANCE");
+}
+
+// What a cell's text is read as, including the texts that only look like an amount or a date.
+TEST(ValueSortedItem, TheValueACellsTextIsReadAs) {
+    const auto dateOf = [](int y, int m, int d, int h = 0, int min = 0) {
+        return double(QDateTime(QDate(y, m, d), QTime(h, min)).toSecsSinceEpoch());
+    };
+    const struct {
+        const char* text;
+        std::optional<double> amount;
+        std::optional<double> date;
+    } cases[] = {
+        {"1,234.50", 1234.5, {}},
+        {"12,345,678.90", 12345678.9, {}},
+        {"2000000123", 2000000123.0, {}},
+        {"-5", -5.0, {}},
+        {"(5.00)", -5.0, {}},
+        {" ( 7.25) ", -7.25, {}},
+        {".5", 0.5, {}},
+        {"5.", {}, {}},
+        {"1,2345", {}, {}},
+        {"1234,567", {}, {}},
+        {"12,34", {}, {}},
+        {"( 7.25 )", {}, {}},
+        {"--5", {}, {}},
+        {"-", {}, {}},
+        {"", {}, {}},
+        {"P0000123", {}, {}},
+        {"12/31/2025", {}, dateOf(2025, 12, 31)},
+        {" 1/5/2026 8:30 AM", {}, dateOf(2026, 1, 5, 8, 30)},
+        {"02/01/2026 14:05", {}, dateOf(2026, 2, 1, 14, 5)},
+        {"13/01/2026", {}, {}},
+        {"1/2/20251", {}, {}},
+        {"123/1/2025", {}, {}},
+        {"1/2/2025x", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SortAmountOf(QString::fromLatin1(c.text)), c.amount);
+        EXPECT_EQ(SortDateOf(QString::fromLatin1(c.text)), c.date);
+    }
+}
+
+// Texts, and texts among a few amounts, come out in the order a plain list gives them: by
+// character codes, capitals before small letters.
+TEST(ValueSortedItem, TextsSortAsAPlainListSortsThem) {
+    const QStringList texts = {"P0000002", "2000000001", "abc", "", "ABC", "P0000001", "Abc", "b", "", "B1", "b1"};
+    QTreeWidget plain;
+    plain.setColumnCount(1);
+    for (const QString& t : texts) plain.addTopLevelItem(new QTreeWidgetItem(QStringList{t}));
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        SCOPED_TRACE(order);
+        plain.sortItems(0, order);
+        QStringList expected;
+        for (int i = 0; i < plain.topLevelItemCount(); ++i) expected << plain.topLevelItem(i)->text(0);
+        QTreeWidget list;
+        list.setColumnCount(1);
+        for (const QString& t : texts) list.addTopLevelItem(new ValueSortedItem(QStringList{t}));
+        list.sortItems(0, order);
+        QStringList sorted;
+        for (int i = 0; i < list.topLevelItemCount(); ++i) sorted << list.topLevelItem(i)->text(0);
+        EXPECT_EQ(sorted, expected);
+    }
+}
+
+// Rows added already sorted come out as adding them and sorting the list puts them, rows of
+// equal value keeping their order, and the list is left sorted by that column.
+TEST(ValueSortedItem, RowsAddedSortedComeOutAsTheListSortsThem) {
+    const QStringList values = {"2000000010", "P0000003", "200.00", "1,000.00", "12/31/2025", "P0000003", "abc",
+                                "ABC", "", "2000000002", "01/15/2026", "200.00", "(5.00)", "2000000010", "Zed"};
+    const auto rows = [&] {
+        QList<QTreeWidgetItem*> items;
+        for (int i = 0; i < values.size(); ++i) items << new ValueSortedItem(QStringList{QString::number(i), values[i]});
+        return items;
+    };
+    const auto order = [](const QTreeWidget& list) {
+        QStringList rowsInOrder;
+        for (int i = 0; i < list.topLevelItemCount(); ++i) rowsInOrder << list.topLevelItem(i)->text(0);
+        return rowsInOrder;
+    };
+    for (const Qt::SortOrder sortOrder : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        SCOPED_TRACE(sortOrder);
+        QTreeWidget sortedByList;
+        sortedByList.setColumnCount(2);
+        sortedByList.addTopLevelItems(rows());
+        sortedByList.sortItems(1, sortOrder);
+        QTreeWidget addedSorted;
+        addedSorted.setColumnCount(2);
+        AddSortedRows(&addedSorted, rows(), 1, sortOrder);
+        EXPECT_EQ(order(addedSorted), order(sortedByList));
+        EXPECT_EQ(addedSorted.sortColumn(), 1);
+        EXPECT_EQ(addedSorted.header()->sortIndicatorOrder(), sortOrder);
+    }
 }

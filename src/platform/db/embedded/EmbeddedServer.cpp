@@ -9,7 +9,9 @@
 #include <QVarLengthArray>
 #include "platform/vb/Clock.h"
 #include "platform/vb/Currency.h"
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace ar {
@@ -764,11 +766,34 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         }
         kinds[c] = type.isEmpty() ? ValueKind::Raw : kindOf(type, scales[c]);
     }
+    // A date column's stored text is read straight into a date, without a text made of it
+    // first; the same text as the column's last date gives the same value again.
+    struct LastDate {
+        std::array<char, 23> text{};
+        QVariant value;
+    };
+    QVarLengthArray<LastDate, 16> lastDates(cols);
     QVector<QVector<QVariant>> data;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QVector<QVariant> row(cols);
         for (int c = 0; c < cols; ++c) {
+            if (kinds[c] == ValueKind::Date && sqlite3_column_type(st, c) == SQLITE_TEXT) {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                const int n = sqlite3_column_bytes(st, c);
+                LastDate& last = lastDates[c];
+                if (n == 23 && last.value.isValid() && std::memcmp(text, last.text.data(), 23) == 0) {
+                    row[c] = last.value;
+                    continue;
+                }
+                const QDateTime date = storedDateOf(text, n);
+                if (date.isValid()) {
+                    std::memcpy(last.text.data(), text, 23);
+                    last.value = date;
+                    row[c] = last.value;
+                    continue;
+                }
+            }
             row[c] = columnValue(st, c);
             if (kinds[c] != ValueKind::Raw) row[c] = valueOfKind(kinds[c], scales[c], row[c]);
         }

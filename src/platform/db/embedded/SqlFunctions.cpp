@@ -46,10 +46,16 @@ static int storedPart(const Char* s, int from, int len) {
 
 bool isStoredDateText(const QString& s) { return hasStoredForm(s.constData(), s.size()); }
 
-static QDateTime fromStored(const QString& text) {
-    const QChar* s = text.constData();
+template <typename Char>
+static QDateTime fromStoredChars(const Char* s) {
     return QDateTime(QDate(storedPart(s, 0, 4), storedPart(s, 5, 2), storedPart(s, 8, 2)),
                      QTime(storedPart(s, 11, 2), storedPart(s, 14, 2), storedPart(s, 17, 2), storedPart(s, 20, 3)));
+}
+
+static QDateTime fromStored(const QString& text) { return fromStoredChars(text.constData()); }
+
+QDateTime storedDateOf(const char* bytes, qsizetype n) {
+    return bytes && hasStoredForm(bytes, n) ? fromStoredChars(bytes) : QDateTime();
 }
 
 QDateTime parseDateText(const QString& text) {

@@ -18,5 +18,8 @@ QString storedDateText(const QDateTime& dt);
 QDateTime parseDateText(const QString& text);
 // True when the text has exactly the stored form of a date.
 bool isStoredDateText(const QString& text);
+// The date of `n` UTF-8 bytes in the stored form, read without making a text of them;
+// invalid when the bytes are not in that form.
+QDateTime storedDateOf(const char* bytes, qsizetype n);
 
 }  // namespace ar::tsql

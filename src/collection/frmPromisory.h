@@ -153,6 +153,9 @@ private:
     void grdMaker_AfterValidate();
     void ShowAmount(NoteBox box, const QString& text);
     void RefreshGuaranteeTotal();
+    // True when the schedule of payment, if there is one, reaches the amount due, or the
+    // clerk confirms a shorter one; otherwise the focus goes back to the schedule.
+    bool ScheduleCoversAmountDue();
     void SaveAndPrint();
     void Reprint();
     void PrintNote(bool reprint);

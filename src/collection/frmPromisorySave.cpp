@@ -6,6 +6,7 @@
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/NumberBox.h"
@@ -198,8 +199,36 @@ void frmPromisory::PrintNote(bool reprint) {
     accept();
 }
 
+bool frmPromisory::ScheduleCoversAmountDue() {
+    // Only a note that has a schedule is held to it: a line counts once it has a
+    // description or an amount.
+    Currency scheduled;
+    bool hasSchedule = false;
+    for (size_t i = 0; i < txtSAmount.size(); ++i) {
+        const Currency amount = AmountReading(txtSAmount[i]->text());
+        scheduled += amount;
+        hasSchedule = hasSchedule || amount != Currency() || !vb::Trim(txtDescription[i]->text()).isEmpty();
+    }
+    const Currency due = AmountReading(txtAmount->text());
+    if (!hasSchedule || scheduled >= due) return true;
+    const QString question = QStringLiteral("The schedule of payment totals %1, less than the amount due of %2.\n\nSave the note anyway?")
+                                 .arg(vb::Format(scheduled, QStringLiteral("#,##0.00")), vb::Format(due, QStringLiteral("#,##0.00")));
+    if (ui().MsgBox(question, vbYesNo | vbExclamation | vbDefaultButton2) == vbYes) return true;
+    // Back to the schedule, on the first line that can take the rest.
+    QLineEdit* line = txtSAmount[0];
+    for (QLineEdit* box : txtSAmount)
+        if (AmountReading(box->text()) == Currency()) {
+            line = box;
+            break;
+        }
+    line->setFocus();
+    line->selectAll();
+    return false;
+}
+
 void frmPromisory::SaveAndPrint() {
     if (!NumberBoxesAccept(this)) return;
+    if (!ScheduleCoversAmountDue()) return;
     if (!UpdatePromisory()) {
         ui().MsgBox(QStringLiteral("An error occured while saving the data!"), vbCritical, QStringLiteral("Error"));
         return;

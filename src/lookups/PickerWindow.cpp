@@ -112,7 +112,8 @@ void PickerWindow::PrepareRowList(QTreeWidget* list) {
 
 bool PickerWindow::PreviewKey(QObject* target, QKeyEvent* key) {
     if (key->key() == Qt::Key_Escape) {
-        if (HasCancelKey()) Cancel();
+        // Every picker can be left with Esc, as with its Cancel button.
+        Cancel();
         return true;
     }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -212,7 +213,7 @@ void PickerWindow::closeEvent(QCloseEvent* e) {
 }
 
 void PickerWindow::reject() {
-    if (HasCancelKey() && !m_unloading) Cancel();
+    if (!m_unloading) Cancel();
 }
 
 // ---------------------------------------------------------------------------------------

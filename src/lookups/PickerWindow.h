@@ -83,7 +83,7 @@ protected:
     virtual void ResetControls() {}
     // The window sees every key first: answer true when the key is dealt with and the
     // control must not see it. The base lets Enter on the list pick, Enter on a button
-    // press it, and Esc cancel where the window has a cancel key.
+    // press it, and Esc cancel.
     virtual bool PreviewKey(QObject* target, QKeyEvent* key);
     // VB's KeyPress, after PreviewKey let the key through: `keyAscii` is the typed
     // character (8 Backspace, 13 Enter, 27 Esc); answer it to let it through, another
@@ -93,8 +93,6 @@ protected:
     virtual void Pick() = 0;
     // Leaving without a choice (Esc, the cancel button, the close box).
     virtual void Cancel() { Unload(); }
-    // Whether Esc cancels.
-    virtual bool HasCancelKey() const { return true; }
 
     // The list whose Enter and double-click pick.
     void SetList(QAbstractItemView* list);

@@ -44,7 +44,6 @@ protected:
     bool PreviewKey(QObject* target, QKeyEvent* key) override;
     void Pick() override { cmdSelect_Click(); }
     void Cancel() override { cmdCancel_Click(); }
-    bool HasCancelKey() const override { return false; }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     // OK: the window takes the current row.

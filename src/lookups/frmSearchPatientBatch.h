@@ -19,7 +19,6 @@ public:
 
 protected:
     void Form_Load() override;
-    bool HasCancelKey() const override { return false; }
     void Choose(int row) override;
 
 private:

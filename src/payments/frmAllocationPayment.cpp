@@ -92,6 +92,8 @@ frmAllocationPayment::frmAllocationPayment() {
     AddLabelledField(admission, 0, 0, QStringLiteral("Payment Code"), txtPaymentCode);
     AddLabelledField(admission, 0, 2, QStringLiteral("Hosp. #"), txtHospNum);
     AddLabelledField(admission, 0, 4, QStringLiteral("Admission #"), txtIDNum);
+    // Wide enough for the longest admission or visit number, an out-patient's P0000118 too.
+    txtIDNum->setMinimumWidth(txtIDNum->fontMetrics().horizontalAdvance(QStringLiteral("P00000000")) + 12);
     AddLabelledField(admission, 1, 0, QStringLiteral("Account #"), txtAccount[0]);
     AddLabelledField(admission, 1, 2, QStringLiteral("Patient's Name"), txtPatientName, 3);
     AddLabelledField(admission, 2, 0, QStringLiteral("Adm. Date"), txtAdmDate);
@@ -305,8 +307,10 @@ void frmAllocationPayment::LoadAccountTotals(const QString& account, double& hos
     Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + EscapeQuotes(m_admissionNumber) + "'");
     hospitalBill = 0;
     profFee = 0;
+    m_accountHasShare = false;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (rs.Text(QStringLiteral("AccountNum")) != account) continue;
+        m_accountHasShare = true;
         const QVariant bill = rs.Fields(QStringLiteral("HospBill"));
         const QVariant fee = rs.Fields(QStringLiteral("ProfFee"));
         if (bill.isValid() && !bill.isNull()) hospitalBill += vb::CDbl(bill);

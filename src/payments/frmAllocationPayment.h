@@ -183,6 +183,7 @@ private:
     double m_accountHospitalBill = 0;
     double m_accountProfFee = 0;
     double m_accountBalance = 0;
+    bool m_accountHasShare = false;  // the bill was partitioned and the account has a share
 
     HospitalBillAmounts m_amounts;
     bool m_applying = false;      // the window writes its own boxes

@@ -108,7 +108,9 @@ void frmAllocationPayment::LoadProfessionalFees() {
 
 void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
     // What was paid on a doctor's fees is taken off his rows from the first on, so a row
-    // shows (and offers to pay) only what it still owes.
+    // shows (and offers to pay) only what it still owes. Where the bill was partitioned,
+    // the rows together offer no more than the account's share of the fees still owed: the
+    // rest of a fee is another account's to pay.
     ctlGrid* g = grdRevenueEntry;
     std::map<QString, double> loadedOf;
     for (int row = 1; row < g->Rows(); ++row) {
@@ -117,6 +119,7 @@ void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
     }
     std::map<QString, double> paidOf;
     for (const auto& [code, loaded] : loadedOf) paidOf[code] = std::max(0.0, loaded - DoctorFeeLeft(code));
+    double shareLeft = m_accountProfFee;
     for (int row = 1; row < g->Rows(); ++row) {
         const QString code = vb::Trim(g->GetText(row, ColCode));
         if (code.isEmpty() || blank(g->GetText(row, ColLoaded))) continue;
@@ -124,8 +127,13 @@ void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
         double& paid = paidOf[code];
         const double taken = std::min(paid, loaded);
         paid -= taken;
-        g->SetText(row, ColAmount, feeText(loaded - taken));
-        g->SetText(row, ColLoaded, feeText(loaded - taken));
+        double offered = loaded - taken;
+        if (m_accountHasShare) {
+            offered = std::min(offered, std::max(shareLeft, 0.0));
+            shareLeft -= offered;
+        }
+        g->SetText(row, ColAmount, feeText(offered));
+        g->SetText(row, ColLoaded, feeText(offered));
     }
 }
 

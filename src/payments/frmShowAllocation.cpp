@@ -1,6 +1,7 @@
 #include "payments/frmShowAllocation.h"
 
 #include "accounts/AccountWindowKit.h"
+#include "accounts/LedgerSupport.h"
 #include "lookups/GridDataSource.h"
 #include "payments/frmAllocationPayment.h"
 #include "platform/ui/Ui.h"
@@ -42,6 +43,7 @@ constexpr ReceiptColumn kReceiptColumns[] = {
     {"Date", 1500, "TransDate"},      {"Check #", 1500, "CheckNum"},     {"Amount", 1500, "Amount"},
     {"Collector ID", 1500, "CollectorID"}, {"Company ID", 1000, "CompanyID"},
 };
+constexpr int kAmountColumn = 5;
 constexpr int kPatientWidths[] = {1, 1000, 3000, 1200, 1200, 1200, 1000, 1200, 1000};
 
 const QString kSelectReceipt = QStringLiteral("Please select Allocated Payment above!\r\nNote: Be sure you have searched records");
@@ -176,6 +178,7 @@ void frmShowAllocation::SetListColumns(const QString& list) {
         for (const ReceiptColumn& c : kReceiptColumns) headings << QString::fromLatin1(c.heading);
         lvwLookUp->setColumnCount(int(headings.size()));
         lvwLookUp->setHeaderLabels(headings);
+        lvwLookUp->headerItem()->setTextAlignment(kAmountColumn, Qt::AlignRight | Qt::AlignVCenter);
         for (int c = 0; c < int(std::size(kReceiptColumns)); ++c) lvwLookUp->setColumnWidth(c, TwipsToPixels(kReceiptColumns[c].width));
         return;
     }
@@ -211,7 +214,13 @@ void frmShowAllocation::LoadData() {
             for (; !rs.Eof(); rs.MoveNext()) {
                 QStringList values;
                 for (const ReceiptColumn& c : kReceiptColumns) values << fieldText(rs, c.field);
-                lvwLookUp->addTopLevelItem(new ValueSortedItem(values));
+                auto* item = new ValueSortedItem(values);
+                // The amount shows in the amount format; the receipt is handed on with the
+                // server's own figure.
+                item->setData(kAmountColumn, Qt::UserRole, values[kAmountColumn]);
+                item->setText(kAmountColumn, accounts::AmountText(rs.Fields(QStringLiteral("Amount"))));
+                item->setTextAlignment(kAmountColumn, Qt::AlignRight | Qt::AlignVCenter);
+                lvwLookUp->addTopLevelItem(item);
             }
             FitColumnsToContent(lvwLookUp);
             lvwLookUp->setCurrentItem(lvwLookUp->topLevelItem(0));
@@ -255,7 +264,7 @@ bool frmShowAllocation::ReadSelectedReceipt() {
     m_searchAccount = row->text(1);
     m_receiptAccount = row->text(1);
     m_companyID = row->text(7);
-    m_amount = row->text(5);
+    m_amount = row->data(kAmountColumn, Qt::UserRole).toString();
     m_checkNum = row->text(4);
     txtORNum->setText(row->text(0));
     txtORNum->setModified(false);

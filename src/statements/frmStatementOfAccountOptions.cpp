@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -118,7 +119,11 @@ void frmStatementOfAccountOptions::buildWindow() {
             cmdSpecificDept->setObjectName(QStringLiteral("cmdSpecificDept"));
             cmdSpecificDept->setFlat(true);
             cmdSpecificDept->setFocusPolicy(Qt::NoFocus);
-            cmdSpecificDept->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0px 2px; border: none; }"));
+            // An option without text is as wide as its circle; its caption would start one
+            // label spacing further on.
+            const int labelSpacing = option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
+            cmdSpecificDept->setStyleSheet(
+                QStringLiteral("QPushButton { text-align: left; padding: 0px 2px 0px %1px; border: none; }").arg(labelSpacing));
             row->addWidget(cmdSpecificDept);
             row->addStretch(1);
             completeBox->addLayout(row);

@@ -142,14 +142,16 @@ TEST_F(CollectionTest, ANumberAnotherAdmissionsNoteHoldsIsRefused) {
 }
 
 TEST_F(CollectionTest, SavePrintPrintsTheNoteAndTheDoctorsNote) {
-    openNote("26001", false, [](frmPromisory& note) {
+    openNote("26001", false, [this](frmPromisory& note) {
         fillNote(note);
         note.cboMD->setCurrentIndex(1);
         note.chkCHM->setCheckState(Qt::PartiallyChecked);
+        scripted->pushAnswer(vbYes);  // the schedule of 1,500.00 is short of the 9,000.00 due
         note.cmdOptions[0]->click();
         EXPECT_FALSE(note.isVisible());
     });
-    EXPECT_EQ(messageTexts(*scripted), QStringList{"Data successfully saved"});
+    ASSERT_EQ(scripted->messages().size(), 2);
+    EXPECT_EQ(scripted->messages().last().text, "Data successfully saved");
     ASSERT_EQ(reports.size(), 2);
     const ShownReport& pn = reports[0];
     EXPECT_TRUE(pn.file.endsWith("PromissoryNote.rpt"));
@@ -256,6 +258,56 @@ TEST_F(CollectionTest, ANoteWithoutFeesPrintsAloneAndEmptyAmountsPrintZero) {
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].file.endsWith("PromissoryNote.rpt"));
 }
+
+// A schedule of payment that falls short of the amount due is saved only when the clerk
+// says so; refused, the focus goes back to the schedule's first open line.
+struct ShortScheduleCase {
+    const char* name;
+    const char* description;
+    const char* amount;
+    int answer;  // 0: no question expected
+    bool saved;
+};
+
+class ShortSchedule : public CollectionTest, public ::testing::WithParamInterface<ShortScheduleCase> {};
+
+TEST_P(ShortSchedule, IsSavedOnlyOnceConfirmed) {
+    const ShortScheduleCase& c = GetParam();
+    QWidget* focused = nullptr;
+    QLineEdit* openLine = nullptr;
+    openNote("26001", false, [&](frmPromisory& note) {
+        ASSERT_EQ(note.txtAmount->text(), "9000");
+        note.txtDescription[0]->setText(c.description);
+        note.txtSAmount[0]->setText(c.amount);
+        if (c.answer) scripted->pushAnswer(c.answer);
+        note.cmdOptions[0]->click();
+        focused = note.focusWidget();
+        openLine = QString(c.amount).isEmpty() ? note.txtSAmount[0] : note.txtSAmount[1];
+        EXPECT_EQ(note.isVisible(), !c.saved);
+    });
+    EXPECT_EQ(db.Count("Billing..tbVelkPromisory"), c.saved ? 1 : 0);
+    const QStringList texts = messageTexts(*scripted);
+    if (c.answer) {
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts[0], QStringLiteral("The schedule of payment totals %1, less than the amount due of 9,000.00.\n\n"
+                                           "Save the note anyway?")
+                                .arg(QString(c.amount).isEmpty() ? "0.00" : "1,500.00"));
+        EXPECT_EQ(scripted->messages()[0].icon(), vbExclamation);
+    } else {
+        EXPECT_EQ(texts, QStringList{"Data successfully saved"});
+    }
+    if (!c.saved) EXPECT_EQ(focused, openLine);
+}
+
+const ShortScheduleCase kShortSchedules[] = {
+    {"NoScheduleIsNotAsked", "", "", 0, true},
+    {"ACoveringScheduleIsNotAsked", "FULL PAYMENT", "9,000.00", 0, true},
+    {"AShortScheduleConfirmed", "FIRST", "1500", vbYes, true},
+    {"AShortScheduleRefused", "FIRST", "1500", vbNo, false},
+    {"ALineWithoutAmountIsShort", "FIRST", "", vbNo, false},
+};
+INSTANTIATE_TEST_SUITE_P(Note, ShortSchedule, ::testing::ValuesIn(kShortSchedules),
+                         [](const ::testing::TestParamInfo<ShortScheduleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CollectionTest, CancelClosesWithoutSaving) {
     openNote("26001", false, [](frmPromisory& note) { note.cmdOptions[1]->click(); });

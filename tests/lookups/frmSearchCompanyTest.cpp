@@ -86,16 +86,25 @@ TEST_F(frmSearchCompanyTest, TypingUpperCasesReloadsPerChangeAndEnterConfirms) {
     EXPECT_FALSE(picker.isVisible());
 }
 
-TEST_F(frmSearchCompanyTest, DoubleClickConfirmsThatRowAndEscDoesNothing) {
-    scripted->onModal("frmSearchCompany", [&](QWidget*) {
-        QTest::keyClick(picker.txtSearchStr, Qt::Key_Escape);
-        QTest::keyClick(picker.lvwDispWindow, Qt::Key_Escape);
-        EXPECT_TRUE(picker.isVisible());
-        doubleClickRow(picker.lvwDispWindow, 2);
-    });
+TEST_F(frmSearchCompanyTest, DoubleClickConfirmsThatRow) {
+    scripted->onModal("frmSearchCompany", [&](QWidget*) { doubleClickRow(picker.lvwDispWindow, 2); });
     open(kByName);
     EXPECT_TRUE(picker.Valid());
     EXPECT_EQ(picker.ResultCode(), "B300");
+}
+
+// Esc leaves the list as Cancel does, from the search box and from the list.
+TEST_F(frmSearchCompanyTest, EscLeavesWithoutAChoice) {
+    for (const bool fromList : {false, true}) {
+        bool closed = false;
+        scripted->onModal("frmSearchCompany", [&](QWidget*) {
+            QTest::keyClick(fromList ? static_cast<QWidget*>(picker.lvwDispWindow) : picker.txtSearchStr, Qt::Key_Escape);
+            closed = !picker.isVisible();
+        });
+        open(kByName);
+        EXPECT_TRUE(closed) << fromList;
+        EXPECT_FALSE(picker.Valid()) << fromList;
+    }
 }
 
 TEST_F(frmSearchCompanyTest, AnEmptyListCanOnlyBeCancelledAndKeepsTheEarlierCode) {

@@ -146,10 +146,10 @@ TEST_F(frmSearchPatientBatchTest, AnEmptyBatchLeavesOnlyCancel) {
         EXPECT_FALSE(picker.cmdSelect->isEnabled());
         EXPECT_EQ(picker.grdDispWindow->rowCount(), 1);  // the heading and one blank row
         QTest::keyClick(picker.txtSearchStr, Qt::Key_Return);
-        QTest::keyClick(picker.txtSearchStr, Qt::Key_Escape);  // no cancel key
         doubleClickRow(picker.grdDispWindow, 0, 1);
         EXPECT_TRUE(picker.isVisible());
-        QTest::mouseClick(picker.cmdCancel, Qt::LeftButton);
+        QTest::keyClick(picker.txtSearchStr, Qt::Key_Escape);  // leaves as Cancel does
+        EXPECT_FALSE(picker.isVisible());
     });
     open("Billing..VELK_LoadBatchPatientListDetails'NOBODY', 'A'");
     EXPECT_FALSE(picker.Valid());

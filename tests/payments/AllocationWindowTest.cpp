@@ -69,6 +69,7 @@ TEST_F(AllocationWindow, LoadingFillsTheBoxesTotalsDatesAndFees) {
         ran = true;
         EXPECT_EQ(f.txtPaymentCode->text(), "RECEIVABLE");
         EXPECT_EQ(f.txtIDNum->text(), "26100");
+        EXPECT_GT(f.txtIDNum->width(), f.txtIDNum->fontMetrics().horizontalAdvance("P0000118") + 6) << "an out-patient's number shows whole";
         EXPECT_EQ(f.txtAccount[0]->text(), "HMO001");
         // Amounts show with their two decimals, as the window's other amounts do.
         EXPECT_EQ(f.txtRemittance->text(), "10000.00");
@@ -360,6 +361,43 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(storedLines(), 4);
 }
+
+// The fee rows offer what the doctors' fees still owe, but no more than the account's
+// share of the fees where the bill was partitioned; the rest is another account's to pay.
+struct FeeShareCase {
+    const char* name;
+    const char* partition;  // run before the window opens, or empty
+    const char* secondFee;  // a second fee line of 50 for D002, or not
+    const char* first;
+    const char* second;
+};
+
+class FeeShare : public AllocationWindow, public ::testing::WithParamInterface<FeeShareCase> {};
+
+TEST_P(FeeShare, CapsTheOfferedFees) {
+    const FeeShareCase& c = GetParam();
+    if (*c.partition) db.Run(c.partition);
+    if (*c.secondFee) addFee("26100", "D002", c.secondFee);
+    QString first, second;
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        first = f.grdRevenueEntry->GetText(1, 5);
+        second = f.grdRevenueEntry->GetText(2, 5);
+    });
+    EXPECT_EQ(first, c.first);
+    EXPECT_EQ(second, c.second);
+}
+
+const FeeShareCase kFeeShares[] = {
+    {"AShareAboveTheFeesOffersThemWhole", "", "50", "112.00", "50.00"},
+    {"AShareBelowTheFeesIsOfferedFromTheFirstRowOn",
+     "UPDATE Billing..tbVelkMultipleCompanyMaster SET ProfFeePrimary = 130 WHERE IDNum = '26100'", "50", "112.00", "18.00"},
+    {"AShareOfNothingOffersNothing",
+     "UPDATE Billing..tbVelkMultipleCompanyMaster SET ProfFeePrimary = 0 WHERE IDNum = '26100'", "", "0.00", ""},
+    {"AnUnpartitionedBillOffersTheFeesWhole", "DELETE FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26100'", "",
+     "112.00", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Allocation, FeeShare, ::testing::ValuesIn(kFeeShares),
+                         [](const ::testing::TestParamInfo<FeeShareCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AllocationWindow, TheReceiptIsReadAgainInsideTheSave) {
     bool open = false;

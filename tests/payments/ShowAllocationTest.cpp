@@ -57,7 +57,8 @@ TEST_F(ReceiptList, EveryActivationReadsTheReceiptsIntoEightColumns) {
         EXPECT_EQ(first->text(1), "HMO001");
         EXPECT_EQ(first->text(2), "MEDICARD HEALTH PLANS INC.");
         EXPECT_EQ(first->text(3), "11/20/2026");
-        EXPECT_EQ(first->text(5), "10000");
+        EXPECT_EQ(first->text(5), "10,000.00") << "amounts show in the amount format";
+        EXPECT_TRUE(first->textAlignment(5) & Qt::AlignRight);
         EXPECT_EQ(first->text(7), "CMP01");
 
         // Keys moving in the list show the OR number reached; the loading shows none.

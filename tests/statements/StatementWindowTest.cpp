@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 
 namespace ar::test {
 namespace {
@@ -207,6 +208,16 @@ TEST_F(StatementTest, TheDepartmentButtonIsTheCaptionOfItsOption) {
     EXPECT_LE(std::abs((buttonAt.y() + button->height() / 2) - (optionAt.y() + option->height() / 2)), 3);
     const QFontMetrics metrics(button->font());
     EXPECT_LE(button->width(), metrics.horizontalAdvance(button->text()) + 20);  // no wide gap inside it
+    // Its text lines up with the caption of the option above it.
+    QRadioButton* above = soa.optOptions[8];
+    QStyleOptionButton aboveStyle;
+    aboveStyle.initFrom(above);
+    aboveStyle.text = above->text();
+    const int captionLeft = above->mapTo(&soa, above->style()->subElementRect(QStyle::SE_RadioButtonContents, &aboveStyle, above).topLeft()).x();
+    QStyleOptionButton buttonStyle;
+    buttonStyle.initFrom(button);
+    const int textLeft = button->mapTo(&soa, button->style()->subElementRect(QStyle::SE_PushButtonContents, &buttonStyle, button).topLeft()).x();
+    EXPECT_LE(std::abs(textLeft - captionLeft), 1) << textLeft << " " << captionLeft;
 }
 
 // ---------------------------------------------------------------------------------------

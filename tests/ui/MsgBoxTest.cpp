@@ -107,12 +107,6 @@ protected:
     void TearDown() override { setUi(nullptr); }
 };
 
-class QtMsgBoxTitle : public ::testing::Test {
-protected:
-    void SetUp() override { setUi(std::make_unique<QtUi>()); }
-    void TearDown() override { setUi(nullptr); }
-};
-
 INSTANTIATE_TEST_SUITE_P(Flags, QtMsgBox, ::testing::ValuesIn(boxCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -126,15 +120,6 @@ TEST_P(QtMsgBox, ShowsButtonsIconAndTitleAndEnterGivesTheDefault) {
         QTest::keyClick(box, Qt::Key_Return);
     });
     EXPECT_EQ(ui().MsgBox("Post the charges?", c.flags), c.enterAnswer);
-}
-
-// A box of a few words is still wide enough for its title bar to show the title whole.
-TEST_F(QtMsgBoxTitle, AShortMessageLeavesTheTitleWhole) {
-    whenModal<QMessageBox>([](QMessageBox* box) {
-        EXPECT_GE(box->width(), Ui::titleBarWidth("Receivable Status Notification"));
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    ui().MsgBox("Done.", vbOKOnly, "Receivable Status Notification");
 }
 
 TEST_P(QtMsgBox, EscapeAnswersCancelOrNoAndCannotLeaveAbortRetryIgnore) {

@@ -413,6 +413,18 @@ TEST_F(QtUiTest, BoxesShowTheArrowWhileTheHourglassIsOn) {
     EXPECT_EQ(pointer(), Qt::WaitCursor);
 }
 
+// A short message keeps its box wide enough for the whole title.
+TEST_F(QtUiTest, AShortMessageShowsItsTitleWhole) {
+    int boxWidth = 0;
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+        boxWidth = box->width();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ui().MsgBox("Invalid Code", vbInformation, "Patient Accounts Receivable");
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_GT(boxWidth, metrics.horizontalAdvance("Patient Accounts Receivable") + 4 * metrics.height());
+}
+
 TEST_F(QtUiTest, ReplacingTheUiTakesItsHourglassAway) {
     ui().setHourglass(true);
     setUi(std::make_unique<QtUi>());

@@ -1,10 +1,12 @@
 #include "QtUi.h"
+#include "TitleBarWidth.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QRegularExpression>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -108,17 +110,17 @@ QtUi::~QtUi() {
 
 int QtUi::messageBox(const QString& prompt, int buttons, const QString& title) {
     QMessageBox box(iconOf(buttons), title, FitMessageText(prompt), QMessageBox::NoButton, dialogParent());
+    // A box sizes itself to its text: a short message would cut its title to "...". A strut
+    // under the text keeps the box as wide as the title needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     for (int answer : msgBoxAnswers(buttons)) box.addButton(standardButtonOf(answer));
     box.setDefaultButton(standardButtonOf(msgBoxDefaultAnswer(buttons)));
     const int escapeAnswer = msgBoxEscapeAnswer(buttons);
     EscapeBlocker blocker;
     if (escapeAnswer) box.setEscapeButton(standardButtonOf(escapeAnswer));
     else box.installEventFilter(&blocker);
-    // A short message would make the box too narrow for its own title ("Noti…tion"): the box
-    // sizes itself from its layout, so the layout is given the title's width.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
-                      1, grid->columnCount());
 
     ArrowPointer arrow(m_hourglass);
     box.exec();

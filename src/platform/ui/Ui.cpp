@@ -1,5 +1,6 @@
 #include "Ui.h"
 #include "QtUi.h"
+#include "TitleBarWidth.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -149,11 +150,11 @@ void Ui::widenForTitle(QWidget* window, const QString& title) {
     // A window never shown yet takes the size of its contents when it is shown: take it now
     // so that the width compared is the one it would show with.
     if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
-    const int needed = titleBarWidth(title);
+    const int needed = TitleBarWidth(title);
     if (window->width() < needed) window->resize(needed, window->height());
 }
 
-int Ui::titleBarWidth(const QString& title) {
+int TitleBarWidth(const QString& title) {
     const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
     // The title bar's icon, its three buttons and their margins take about ten lines' height
     // beside the text.

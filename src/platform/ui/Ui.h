@@ -145,8 +145,6 @@ protected:
     // Widens a window (or the MDI frame around it) that is too narrow for its title, so
     // that the title bar shows the whole caption rather than its beginning and "...".
     static void widenForTitle(QWidget* window, const QString& title);
-    // The width a window needs for its title bar to show `title` whole.
-    static int titleBarWidth(const QString& title);
     // The window a dialog belongs to: the active modal window, else the active window, else
     // the main window.
     QWidget* dialogParent() const;

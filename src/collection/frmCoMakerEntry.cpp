@@ -95,8 +95,11 @@ frmCoMakerEntry::frmCoMakerEntry() {
     setWindowTitle(QStringLiteral("Build File of Co-Maker"));
     auto* layout = new QVBoxLayout(this);
 
+    // What the saving statement declares for each box it takes (none for the search, the
+    // zip code's place name and the code the server gives).
+    constexpr int kDeclaredLength[13] = {0, 0, 0, 50, 50, 50, 100, 10, 30, 50, 100, 200, 30};
     for (int i = 0; i < 13; ++i) {
-        txtFileValue[size_t(i)] = NewLineEdit(this, QStringLiteral("txtFileValue_%1").arg(i));
+        txtFileValue[size_t(i)] = NewLineEdit(this, QStringLiteral("txtFileValue_%1").arg(i), kDeclaredLength[i]);
         lblFileValue[size_t(i)] = new QLabel(this);
         lblFileValue[size_t(i)]->setObjectName(QStringLiteral("lblFileValue_%1").arg(i));
     }

@@ -114,7 +114,7 @@ frmAging::frmAging() {
     outer->addWidget(fraCutOffType);
 
     fraRemarks = NewFrame(this, QStringLiteral("fraRemarks"), QStringLiteral("Remarks"));
-    txtRemarks = NewLineEdit(fraRemarks, QStringLiteral("txtRemarks"));
+    txtRemarks = NewLineEdit(fraRemarks, QStringLiteral("txtRemarks"), 1000);
     (new QHBoxLayout(fraRemarks))->addWidget(txtRemarks);
     outer->addWidget(fraRemarks);
 

@@ -50,7 +50,7 @@ frmQO::frmQO() {
     fraDetails->setObjectName(QStringLiteral("fraDetails"));
     auto* grid = new QGridLayout(fraDetails);
 
-    txtAccount << NewLineEdit(fraDetails, QStringLiteral("txtAccount_0")) << NewLookUpResultBox(fraDetails, QStringLiteral("txtAccount_1"));
+    txtAccount << NewLineEdit(fraDetails, QStringLiteral("txtAccount_0"), 20) << NewLookUpResultBox(fraDetails, QStringLiteral("txtAccount_1"));
     cmdFind = NewFindButton(QStringLiteral("cmdFind"));
     auto* account = new QHBoxLayout;
     account->addWidget(txtAccount[0], 1);

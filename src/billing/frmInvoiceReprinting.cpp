@@ -8,6 +8,7 @@
 #include "shell/GridColumns.h"
 #include "shell/ModAccounts.h"
 #include "shell/ReportOutput.h"
+#include "shell/TextBox.h"
 #include "shell/modStartup.h"
 
 #include <QCheckBox>
@@ -130,6 +131,9 @@ void frmInvoiceReprinting::cellEntered(int row, int column) {
     m_entryColumn = column;
     const QRect cell = grdInvoices->visualRect(grdInvoices->model()->index(row, column));
     txtEntry->setGeometry(cell.adjusted(0, 0, -1, -1));
+    // The receiver and the remark are held to what the receipt's statement takes; the
+    // dates are checked as dates.
+    SetBoxLength(txtEntry, column == ReceiverAt ? 100 : column == ReceiptTextAt ? 255 : 0);
     txtEntry->setText(ListedText(row, column));
     txtEntry->selectAll();
     txtEntry->show();

@@ -100,7 +100,7 @@ frmInvoicing::frmInvoicing() {
 
     Label1 = new QLabel(QStringLiteral("Company"));
     Label1->setObjectName(QStringLiteral("Label1"));
-    txtAccount[0] = NewLineEdit(this, QStringLiteral("txtAccount_0"));
+    txtAccount[0] = NewLineEdit(this, QStringLiteral("txtAccount_0"), 20);
     txtAccount[1] = NewLookUpResultBox(this, QStringLiteral("txtAccount_1"));
     cmdFind = NewFindButton(QStringLiteral("cmdFind"));
 
@@ -138,7 +138,7 @@ frmInvoicing::frmInvoicing() {
 
     fraRemarks = new QGroupBox;
     fraRemarks->setObjectName(QStringLiteral("fraRemarks"));
-    txtRemarks = NewLineEdit(this, QStringLiteral("txtRemarks"));
+    txtRemarks = NewLineEdit(this, QStringLiteral("txtRemarks"), 1000);
     auto* remarks = new QHBoxLayout(fraRemarks);
     remarks->addWidget(new QLabel(QStringLiteral("REMARKS:")));
     remarks->addWidget(txtRemarks, 1);

@@ -134,7 +134,7 @@ PartitionWindow::PartitionWindow(const QString& objectName, bool twoHMOs)
     fraSecondary = new QGroupBox(QStringLiteral("SECONDARY ACCOUNT"));
     fraSecondary->setObjectName(QStringLiteral("fraSecondary"));
     auto* secondary = new QGridLayout(fraSecondary);
-    txtAccount = NewLineEdit(this, QStringLiteral("txtAccount"));
+    txtAccount = NewLineEdit(this, QStringLiteral("txtAccount"), 20);
     cmdBuild = NewFindButton(QStringLiteral("cmdBuild"));
     txtCompany = NewLookUpResultBox(this, QStringLiteral("txtCompany"));
     txtExcess = amountBox(this, "txtExcess");

@@ -150,7 +150,7 @@ frmSOABreakdownPerItem::frmSOABreakdownPerItem() {
     Frame3 = new QGroupBox(QStringLiteral("SECONDARY ACCOUNT"));
     Frame3->setObjectName(QStringLiteral("Frame3"));
     auto* secondary = new QGridLayout(Frame3);
-    txtAccount = NewLineEdit(this, QStringLiteral("txtAccount"));
+    txtAccount = NewLineEdit(this, QStringLiteral("txtAccount"), 20);
     cmdBuild = NewFindButton(QStringLiteral("cmdBuild"));
     txtCompany = NewLookUpResultBox(this, QStringLiteral("txtCompany"));
     txtSecondaryHB = amountBox(this, "txtSecondaryHB");

@@ -17,6 +17,7 @@
 #include "shell/ModText.h"
 #include "shell/modStartup.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -95,8 +97,11 @@ frmCoMakerEntry::frmCoMakerEntry() {
     setWindowTitle(QStringLiteral("Build File of Co-Maker"));
     auto* layout = new QVBoxLayout(this);
 
+    // What the saving statement declares for each box it takes (none for the search, the
+    // zip code's place name and the code the server gives).
+    constexpr int kDeclaredLength[13] = {0, 0, 0, 50, 50, 50, 100, 10, 30, 50, 100, 200, 30};
     for (int i = 0; i < 13; ++i) {
-        txtFileValue[size_t(i)] = NewLineEdit(this, QStringLiteral("txtFileValue_%1").arg(i));
+        txtFileValue[size_t(i)] = NewLineEdit(this, QStringLiteral("txtFileValue_%1").arg(i), kDeclaredLength[i]);
         lblFileValue[size_t(i)] = new QLabel(this);
         lblFileValue[size_t(i)]->setObjectName(QStringLiteral("lblFileValue_%1").arg(i));
     }
@@ -201,7 +206,15 @@ void frmCoMakerEntry::showEvent(QShowEvent* event) {
 
 void frmCoMakerEntry::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) txtFileValue[0]->setFocus();
+    if (event->type() != QEvent::ActivationChange) return;
+    // Come back to, the window starts at the search box; back from one of its messages, the
+    // focus stays in the box the message was about.
+    if (!isActiveWindow()) {
+        m_leftForMessage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        return;
+    }
+    if (!m_leftForMessage) txtFileValue[0]->setFocus();
+    m_leftForMessage = false;
 }
 
 void frmCoMakerEntry::done(int result) {
@@ -351,6 +364,7 @@ void frmCoMakerEntry::SaveCoMaker() {
     FormatGrids();
     cmdFileValue[4]->setEnabled(false);
     cmdFileValue[2]->setEnabled(true);
+    txtFileValue[0]->setFocus();
 }
 
 void frmCoMakerEntry::DeleteCoMaker() {

@@ -62,6 +62,7 @@ private:
 
     FocusLeaveChecks* m_checks = nullptr;
     bool m_loaded = false;
+    bool m_leftForMessage = false;  // a message box took the activation
 };
 
 }  // namespace ar

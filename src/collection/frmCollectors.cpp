@@ -11,6 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/ModErrors.h"
 #include "shell/ModKeys.h"
+#include "shell/TextBox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -38,7 +39,10 @@ const CollectionFileSetup kCollectors{"frmCollectors",
                                       61,
                                       "Billing..sp_Velk_LoadCollectors",
                                       "Billing..sp_VELK_UpdateCollectors ",
-                                      "Select * from Billing..tbCashCollector where CollectorID = "};
+                                      "Select * from Billing..tbCashCollector where CollectorID = ",
+                                      "Billing..tbCashCollector",
+                                      "CollectorID",
+                                      "ShortName"};
 
 const CollectionFileSetup kSectionHeads{"frmSectionHeads",
                                         "Section Heads",
@@ -48,7 +52,10 @@ const CollectionFileSetup kSectionHeads{"frmSectionHeads",
                                         56,
                                         "Billing..sp_Velk_LoadSectionHeads",
                                         "Billing..sp_VELK_UpdateSectionHeads ",
-                                        "Select * from Build_File..tbCoSectionHead where code = "};
+                                        "Select * from Build_File..tbCoSectionHead where code = ",
+                                        "Build_File..tbCoSectionHead",
+                                        "Code",
+                                        "Title"};
 
 QString Padded(const QString& text, int length) { return text.leftJustified(length, ' '); }
 
@@ -74,6 +81,12 @@ CollectionFileWindow::CollectionFileWindow(const CollectionFileSetup& setup) : m
     txtName = NewLineEdit(this, QStringLiteral("txtName"));
     txtTitle = NewLineEdit(this, QStringLiteral("txtTitle"));
     chkStatus = NewCheckBox(this, QStringLiteral("chkStatus"), QStringLiteral("Active"));
+    // The saving procedure takes longer texts than the file keeps (a collector's short name):
+    // the boxes hold what the file keeps.
+    const QString table = QString::fromLatin1(setup.table);
+    LimitToColumn(txtCode, table, QString::fromLatin1(setup.codeColumn));
+    LimitToColumn(txtName, table, QStringLiteral("Name"));
+    LimitToColumn(txtTitle, table, QString::fromLatin1(setup.thirdColumn));
     AddLabelledField(entry, 0, 0, QStringLiteral(" Code"), txtCode);
     entry->addWidget(chkStatus, 0, 2);
     AddLabelledField(entry, 1, 0, QStringLiteral(" Name"), txtName, 2);

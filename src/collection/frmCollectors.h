@@ -28,6 +28,9 @@ struct CollectionFileSetup {
     const char* loadProcedure;
     const char* saveProcedure;   // with its trailing blank
     const char* codeCheck;       // the select the code is appended to, between apostrophes
+    const char* table;           // where the file is kept, and the columns of the code and
+    const char* codeColumn;      // of the third value (the name is "Name" in both)
+    const char* thirdColumn;
 };
 
 class CollectionFileWindow : public QDialog {

@@ -111,8 +111,8 @@ void frmPromisory::buildWindow() {
     txtPN = NewLineEdit(this, QStringLiteral("txtPN"), 8);
     dtpNoticeDate = NewDatePicker(this, QStringLiteral("dtpNoticeDate"));
     dtpDueDate = NewDatePicker(this, QStringLiteral("dtpDueDate"));
-    txtCollateral = NewLineEdit(this, QStringLiteral("txtCollateral"));
-    txtTermofPayment = NewLineEdit(this, QStringLiteral("txtTermofPayment"));
+    txtCollateral = NewLineEdit(this, QStringLiteral("txtCollateral"), 200);
+    txtTermofPayment = NewLineEdit(this, QStringLiteral("txtTermofPayment"), 100);
     txtRemarks = new QTextEdit(this);
     txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
     txtRemarks->setAcceptRichText(false);
@@ -178,10 +178,10 @@ void frmPromisory::buildWindow() {
     FrameStaff = new QGroupBox(QStringLiteral("Hospital Employees"), this);
     FrameStaff->setObjectName(QStringLiteral("FrameStaff"));
     auto* staff = new QGridLayout(FrameStaff);
-    txtApprovedBy = NewLineEdit(this, QStringLiteral("txtApprovedBy"));
-    txtAdmitting = NewLineEdit(this, QStringLiteral("txtAdmitting"));
-    txtBilling = NewLineEdit(this, QStringLiteral("txtBilling"));
-    txtAR = NewLineEdit(this, QStringLiteral("txtAR"));
+    txtApprovedBy = NewLineEdit(this, QStringLiteral("txtApprovedBy"), 100);
+    txtAdmitting = NewLineEdit(this, QStringLiteral("txtAdmitting"), 100);
+    txtBilling = NewLineEdit(this, QStringLiteral("txtBilling"), 100);
+    txtAR = NewLineEdit(this, QStringLiteral("txtAR"), 100);
     staff->addWidget(new QLabel(QStringLiteral("Approved By")), 0, 0);
     staff->addWidget(txtApprovedBy, 0, 1);
     lblAdmitting = new QLabel(this);
@@ -220,8 +220,9 @@ void frmPromisory::buildWindow() {
     auto* additionals = new QGridLayout(FrameAdditionals);
     static const char* const valueNames[6] = {"txtAddVal1", "txtAddVal2", "txtAddval3", "txtAddVal4", "txtAddVal5", "txtAddVal6"};
     for (int i = 0; i < 6; ++i) {
-        txtAdd[size_t(i)] = NewLineEdit(this, QStringLiteral("txtAdd%1").arg(i + 1));
-        txtAddVal[size_t(i)] = NewLineEdit(this, QString::fromLatin1(valueNames[i]));
+        txtAdd[size_t(i)] = NewLineEdit(this, QStringLiteral("txtAdd%1").arg(i + 1), 100);
+        // Where the site keeps the values as texts, they are saved as typed.
+        txtAddVal[size_t(i)] = NewLineEdit(this, QString::fromLatin1(valueNames[i]), 50);
         additionals->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1)), i, 0);
         additionals->addWidget(txtAdd[size_t(i)], i, 1);
         additionals->addWidget(txtAddVal[size_t(i)], i, 2);
@@ -238,7 +239,7 @@ void frmPromisory::buildWindow() {
     lines->addWidget(new QLabel(QStringLiteral("Amount")), 0, 1);
     lines->addWidget(new QLabel(QStringLiteral("Date")), 0, 2);
     for (int i = 0; i < 7; ++i) {
-        txtDescription[size_t(i)] = NewLineEdit(this, QStringLiteral("txtDescription_%1").arg(i));
+        txtDescription[size_t(i)] = NewLineEdit(this, QStringLiteral("txtDescription_%1").arg(i), 100);
         txtSAmount[size_t(i)] = NewLineEdit(this, QStringLiteral("txtSAmount_%1").arg(i));
         MakeNumberBox(txtSAmount[size_t(i)], QStringLiteral("Payment %1 Amount").arg(i + 1));
         txtSDate[size_t(i)] = NewDatePicker(this, QStringLiteral("txtSDate%1").arg(i + 1));

@@ -15,6 +15,7 @@
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
+#include "shell/TextBox.h"
 #include "shell/modStartup.h"
 
 #include <QCheckBox>
@@ -181,6 +182,7 @@ void frmDiscountComputation::buildWindow() {
 
     chkSeniorCitizen = checkBox(QStringLiteral("Senior Citizen"), QStringLiteral("chkSeniorCitizen"));
     txtSeniorCitizenID = NewLineEdit(this, QStringLiteral("txtSeniorCitizenID"));
+    LimitToColumn(txtSeniorCitizenID, QStringLiteral("Patient_Data..tbMaster"), QStringLiteral("SeniorCitizenID"));
     txtSeniorCitizenID->setEnabled(false);
     chkDiscount = checkBox(QStringLiteral("Apply Zero All Discount"), QStringLiteral("chkDiscount"));
 

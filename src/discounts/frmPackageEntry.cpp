@@ -208,9 +208,9 @@ void frmPackageEntry::buildWindow() {
     lblOtherTotal = label(QString(), QStringLiteral("lblOtherTotal"));
 
     Frame3 = new QGroupBox(QStringLiteral("Category"));
-    txtPackageCode = NewLineEdit(this, QStringLiteral("txtPackageCode"));
+    txtPackageCode = NewLineEdit(this, QStringLiteral("txtPackageCode"), 10);
     cmdSearch = button(QStringLiteral("..."), QStringLiteral("cmdSearch"));
-    txtPackageName = NewLineEdit(this, QStringLiteral("txtPackageName"));
+    txtPackageName = NewLineEdit(this, QStringLiteral("txtPackageName"), 100);
     grdDetails = newGrid(QStringLiteral("grdDetails"), PackageColumn::Count, kDetailsHeading);
     auto* category = new QGridLayout(Frame3);
     category->addWidget(label(QStringLiteral("Package Code")), 0, 0);

@@ -106,7 +106,7 @@ frmAllocationPayment::frmAllocationPayment() {
     auto* receipt = new QGridLayout(fraReceipt);
     txtDocNum = newReadOnly(this, QStringLiteral("txtDocNum"));
     txtCheckNum = newReadOnly(this, QStringLiteral("txtCheckNum"));
-    txtRemarks[0] = NewLineEdit(this, QStringLiteral("txtRemarks_0"));
+    txtRemarks[0] = NewLineEdit(this, QStringLiteral("txtRemarks_0"), 20);
     txtRemarks[1] = newReadOnly(this, QStringLiteral("txtRemarks_1"));
     cmdRemark = NewFindButton(QStringLiteral("cmdRemark"));
     txtModeOfPayment = newReadOnly(this, QStringLiteral("txtModeOfPayment"));

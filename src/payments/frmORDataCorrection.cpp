@@ -44,10 +44,10 @@ frmORDataCorrection::frmORDataCorrection() {
     Label3 = new QLabel(QStringLiteral("Type the Official Receipt or <ESC>/Close to exit"));
     Label3->setObjectName(QStringLiteral("Label3"));
 
-    txtORNum = NewLineEdit(this, QStringLiteral("txtORNum"));
-    txtCollector[0] = NewLineEdit(this, QStringLiteral("txtCollector_0"));
+    txtORNum = NewLineEdit(this, QStringLiteral("txtORNum"), 20);
+    txtCollector[0] = NewLineEdit(this, QStringLiteral("txtCollector_0"), 10);
     txtCollector[1] = NewLookUpResultBox(this, QStringLiteral("txtCollector_1"));
-    txtAccount[0] = NewLineEdit(this, QStringLiteral("txtAccount_0"));
+    txtAccount[0] = NewLineEdit(this, QStringLiteral("txtAccount_0"), 20);
     txtAccount[1] = NewLookUpResultBox(this, QStringLiteral("txtAccount_1"));
     cmdBuild[0] = NewFindButton(QStringLiteral("cmdBuild_0"));
     cmdBuild[2] = NewFindButton(QStringLiteral("cmdBuild_2"));

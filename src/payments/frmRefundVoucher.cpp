@@ -144,7 +144,7 @@ frmRefundVoucher::frmRefundVoucher() {
     frameDoctor = new QGroupBox(QStringLiteral(" Doctor "));
     frameDoctor->setObjectName(QStringLiteral("frameDoctor"));
     auto* doctor = new QGridLayout(frameDoctor);
-    txtDoctor = NewLineEdit(this, QStringLiteral("txtDoctor"));
+    txtDoctor = NewLineEdit(this, QStringLiteral("txtDoctor"), 20);
     cmdDoctorHelp = NewFindButton(QStringLiteral("cmdDoctorHelp"));
     lblDoctor = newLabel(QString(), QStringLiteral("lblDoctor"));
     lblDoctor->setFrameShape(QFrame::Panel);

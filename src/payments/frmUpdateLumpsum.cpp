@@ -38,7 +38,7 @@ frmUpdateLumpsum::frmUpdateLumpsum() {
     lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
     Label3 = new QLabel(QStringLiteral("Enter Reference Number  or <ESC>/Cancel to exit"));
     Label3->setObjectName(QStringLiteral("Label3"));
-    txtRefNum = NewLineEdit(this, QStringLiteral("txtRefNum"));
+    txtRefNum = NewLineEdit(this, QStringLiteral("txtRefNum"), 20);
     txtAmount = NewLineEdit(this, QStringLiteral("txtAmount"));
     auto* grid = new QGridLayout;
     AddLabelledField(grid, 0, 0, QStringLiteral("OR #: "), txtRefNum);

@@ -43,6 +43,12 @@ void LimitBoxLength(QLineEdit* box, int length) {
     });
 }
 
+void SetBoxLength(QLineEdit* box, int length) {
+    if (!box) return;
+    if (length > 0) LimitBoxLength(box, length);
+    else box->setMaxLength(32767);  // a line edit's own default
+}
+
 void LimitToColumn(QLineEdit* box, const QString& table, const QString& column) {
     LimitBoxLength(box, ColumnLength(table, column));
 }

@@ -15,6 +15,10 @@ int ColumnLength(const QString& table, const QString& column);
 // pasted beyond them is not taken, and the clerk is told so. 0 leaves the box as it is.
 void LimitBoxLength(QLineEdit* box, int length);
 
+// For one box that serves values of several lengths in turn (the entry box of a grid laid
+// over the cell being typed in): LimitBoxLength with `length`, or no limit at all when 0.
+void SetBoxLength(QLineEdit* box, int length);
+
 // LimitBoxLength with the column's declared length.
 void LimitToColumn(QLineEdit* box, const QString& table, const QString& column);
 

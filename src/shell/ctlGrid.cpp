@@ -2,6 +2,7 @@
 #include "GridColumns.h"
 #include "ModKeys.h"
 #include "NumberBox.h"
+#include "TextBox.h"
 #include "platform/ui/Ui.h"
 
 #include "platform/vb/Conversion.h"
@@ -296,6 +297,7 @@ ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent) {
     m_browse.assign(cols, false);
     m_blank.assign(cols, false);
     m_filter.assign(cols, FilterNone);
+    m_maxLength.assign(cols, 0);
     syncView();
 }
 
@@ -330,6 +332,7 @@ void ctlGrid::ShowEntry(const QString& strShowText) {
     m_editing = true;
     txtEntry->setFont(grdGrid->font());
     placeEntry();
+    SetBoxLength(txtEntry, m_maxLength[size_t(m_col)]);
     txtEntry->setText(strShowText.isEmpty() ? m_model->text(m_row, m_col) : strShowText);
     txtEntry->show();
     cmdEntry->setVisible(m_browse[size_t(m_col)]);
@@ -350,6 +353,7 @@ void ctlGrid::SetCols(int value) {
     m_browse.resize(size_t(value), false);
     m_blank.resize(size_t(value), false);
     m_filter.resize(size_t(value), FilterNone);
+    m_maxLength.resize(size_t(value), 0);
     m_col = std::clamp(m_col, std::min(1, value - 1), value - 1);
     syncView();
 }
@@ -452,6 +456,11 @@ void ctlGrid::SetColumnLock(int intCol, bool blnLock) {
 void ctlGrid::SetColumnFilter(int intCol, qint32 intFilter) {
     if (intCol < 0 || intCol >= Cols()) throw subscriptOutOfRange();
     m_filter[size_t(intCol)] = intFilter;
+}
+
+void ctlGrid::SetColumnMaxLength(int intCol, int intLength) {
+    if (intCol < 0 || intCol >= Cols()) throw subscriptOutOfRange();
+    m_maxLength[size_t(intCol)] = std::max(0, intLength);
 }
 
 int ctlGrid::Rows() const { return m_model->rows(); }

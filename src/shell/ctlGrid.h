@@ -61,6 +61,9 @@ public:
     void SetColumnBrowse(int intCol, bool blnBrowse);
     void SetColumnLock(int intCol, bool blnLock);
     void SetColumnFilter(int intCol, qint32 intFilter);
+    // The most characters the entry box takes in the column (what the column is saved to
+    // holds); what is typed or pasted beyond them is refused aloud. 0: no limit.
+    void SetColumnMaxLength(int intCol, int intLength);
     int Rows() const;
     void SetRows(int value);  // the heading row included
     void Refresh();
@@ -162,6 +165,7 @@ private:
     std::vector<bool> m_browse;
     std::vector<bool> m_blank;
     std::vector<qint32> m_filter;
+    std::vector<int> m_maxLength;
     std::vector<int> m_widthTwips;  // the widths given, by column; -1 for none
     QString m_formatString;
     int m_row = 1;

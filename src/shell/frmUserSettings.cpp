@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "ModText.h"
+#include "TextBox.h"
 #include "modRights.h"
 #include "modStartup.h"
 #include "platform/components/Settings.h"
@@ -167,6 +168,7 @@ frmUserSettings::frmUserSettings() {
         box->installEventFilter(this);
         txtFileValue << box;
     }
+    LimitBoxLength(txtFileValue[0], 20);  // the user ID the settings are saved under
     Label1->setBuddy(txtFileValue[0]);
     cmdHeld = new QPushButton(QStringLiteral("..."), fmeUser);
     cmdHeld->setObjectName(QStringLiteral("cmdHeld"));

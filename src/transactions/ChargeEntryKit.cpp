@@ -24,6 +24,7 @@ constexpr const char* kHeadings[kMaxCols] = {"",         "Dept. Code", "Item Cod
 // Widths in twips; -1 keeps the grid's default width, 0 hides the column. The columns
 // without a heading hold what the line keeps for its own checks, never shown.
 constexpr int kWidths[kMaxCols] = {0, 1000, 1000, -1, 4000, 1000, 1000, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr int kDocNumCol = 3;
 
 ConnectionPtr patientConnection() {
     return gPatientSearch && gPatientSearch->Connection() ? gPatientSearch->Connection() : SQLConnection();
@@ -74,6 +75,8 @@ void SetUpChargeGrid(ctlGrid& grid, int lines, int cols) {
         grid.SetColWidth(c, kWidths[c]);
         grid.ValidateBlank(c, true);
     }
+    // A typed document number is saved as the line's reference number (20 characters).
+    if (cols > kDocNumCol) grid.SetColumnMaxLength(kDocNumCol, 20);
     grid.SetRow(1);
     grid.SetCol(1);
 }

@@ -85,9 +85,9 @@ frmTransactionEntry::frmTransactionEntry() {
     txtHospNum = NewDisabledLineEdit(this, QStringLiteral("txtHospNum"));
     txtIDNum = NewDisabledLineEdit(this, QStringLiteral("txtIDNum"));
     txtRoom = NewDisabledLineEdit(this, QStringLiteral("txtRoom"));
-    txtOriginalRoom = NewLineEdit(this, QStringLiteral("txtOriginalRoom"));
+    txtOriginalRoom = NewLineEdit(this, QStringLiteral("txtOriginalRoom"), 10);
     cmdSearch = NewFindButton(QStringLiteral("cmdSearch"));
-    txtAccount[0] = NewLineEdit(this, QStringLiteral("txtAccount_0"));
+    txtAccount[0] = NewLineEdit(this, QStringLiteral("txtAccount_0"), 20);
     cmdSearchAccount = NewFindButton(QStringLiteral("cmdSearchAccount"));
     txtCompanyName = NewDisabledLineEdit(this, QStringLiteral("txtCompanyName"));
     AddLabelledField(header, 0, 0, QStringLiteral("Hosp. #"), txtHospNum);

@@ -5,6 +5,7 @@
 #include "billing/frmInvoiceCancellation.h"
 #include "billing/frmInvoiceReprinting.h"
 #include "billing/frmUnpaidbyInvoice.h"
+#include "support/SavedBoxes.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 
 #include <QAction>
@@ -222,6 +223,31 @@ TEST_F(InvoiceListTest, AReceiptDateThatIsNoDateIsRefusedAndNothingSaved) {
         EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
     }
     EXPECT_TRUE(sentStarting("Billing..spVelk_SaveReceivedInvoice").isEmpty());
+}
+
+// The boxes whose text is saved hold no more than the columns they go to: the transmittal's
+// account and remarks, and the receipt's receiver and remark typed in the reprint list (its
+// dates are checked as dates and take any length).
+TEST_F(InvoiceListTest, EachSavedBoxHoldsItsColumn) {
+    const char* const invoices = "Billing..tbVelkInvoiceMaster";
+    ExpectBoxesHoldTheirColumns([](const QString&) -> QWidget* { return &frmInvoicing::instance(); },
+                                {{"frmInvoicing", "txtAccount_0", invoices, "AccountNum"},
+                                 {"frmInvoicing", "txtRemarks", "Billing..tbVelkTransmittalRemarks", "Remarks"}});
+    inReprint([&](frmInvoiceReprinting& w) {
+        find(w, "00000120");
+        const struct {
+            int column;
+            int length;
+        } cells[] = {{ReceiverAt, ColumnLength(invoices, "Receiver")},
+                     {FirstDateAt, QLineEdit().maxLength()},
+                     {ReceiptTextAt, ColumnLength(invoices, "ReceiptRemarks")}};
+        for (const auto& c : cells) {
+            SCOPED_TRACE(c.column);
+            w.grdInvoices->setCurrentCell(0, c.column);
+            ASSERT_TRUE(w.txtEntry->isVisible());
+            EXPECT_EQ(w.txtEntry->maxLength(), c.length);
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 // address look-up, and the statements of saving and deleting with their refusals.
 #include "CollectionTestSupport.h"
 
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace ar::test {
 namespace {
@@ -156,6 +158,36 @@ TEST_F(CoMakerFile, TheZipCodeLooksUpItsAddress) {
         file.txtFileValue[7]->clear();
         file.txtFileValue[8]->setFocus();
         EXPECT_EQ(file.focusWidget(), file.txtFileValue[8]);
+    });
+}
+
+// Back from a message (a box refusing what was typed beyond its length, say) the focus is
+// where the clerk was; come back to from another window, the file starts at its search box.
+TEST_F(CoMakerFile, BackFromAMessageTheFocusStaysComeBackToTheSearchBoxHasIt) {
+    openFile([](frmCoMakerEntry& file) {
+        const auto activate = [](QWidget* w) {
+            w->activateWindow();
+            return QTest::qWaitForWindowActive(w);
+        };
+        ASSERT_TRUE(activate(&file));
+        file.cmdFileValue[2]->click();  // Add New: the last name is next
+        ASSERT_EQ(file.focusWidget(), file.txtFileValue[3]);
+        {
+            QMessageBox message(QMessageBox::Warning, QString(), QStringLiteral("Too long."), QMessageBox::Ok);
+            message.setWindowModality(Qt::ApplicationModal);
+            message.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+            message.close();
+        }
+        ASSERT_TRUE(activate(&file));
+        EXPECT_EQ(file.focusWidget(), file.txtFileValue[3]);
+
+        QWidget other;
+        other.show();
+        ASSERT_TRUE(activate(&other));
+        other.close();
+        ASSERT_TRUE(activate(&file));
+        EXPECT_EQ(file.focusWidget(), file.txtFileValue[0]);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "ShellTestSupport.h"
+#include "support/SavedBoxes.h"
 #include "shell/ModText.h"
 #include "shell/frmUserPassword.h"
 #include "shell/frmUserSettings.h"
@@ -431,6 +432,12 @@ TEST_F(UserSettingsTest, PasswordGateAcceptsOnlyTheSettingsRowsPassword) {
         }
         frmUserSettings::instance().FormType.clear();
     }
+}
+
+// The user ID the settings are saved under holds no more than the column keeps.
+TEST_F(UserSettingsTest, EachSavedBoxHoldsItsColumn) {
+    ExpectBoxesHoldTheirColumns([](const QString&) -> QWidget* { return &frmUserSettings::instance(); },
+                                {{"frmUserSettings", "txtFileValue_0", "Billing..tbFinancialUserSettings", "UserID"}});
 }
 
 }  // namespace

@@ -288,6 +288,37 @@ TEST(ctlGridEntry, KeyFiltersRefuseAndUpperCase) {
     }
 }
 
+// A column held to the length it is saved to takes no more, typed (through the key filter)
+// or pasted, and says so; the box keeps the focus and the other columns take any length.
+TEST(ctlGridEntry, AColumnsMaxLengthHoldsWhatIsTypedOrPastedInIt) {
+    for (const bool paste : {false, true}) {
+        SCOPED_TRACE(paste ? "pasted" : "typed");
+        ar::ScriptedUi& ui = ar::ScriptedUi::install();
+        Harness h;
+        h.grid->SetColumnFilter(1, ctlGrid::FilterUpperCase);
+        h.grid->SetColumnMaxLength(1, 5);
+        h.click(1, 1);
+        if (paste) {
+            QApplication::clipboard()->setText(QStringLiteral("santiago"));
+            h.press(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            h.type(QStringLiteral("santiago"));
+        }
+        const QString kept = paste ? QStringLiteral("santi") : QStringLiteral("SANTI");
+        EXPECT_EQ(h.grid->TextEntry(), kept);
+        ASSERT_FALSE(ui.messages().isEmpty());
+        EXPECT_EQ(ui.messages().front().text, "This box holds at most 5 characters; what was typed beyond them was not taken.");
+        EXPECT_TRUE(h.editing(1, 1));
+        h.press(Qt::Key_Return);
+        EXPECT_EQ(h.grid->GetText(1, 1).toUpper(), QStringLiteral("SANTI"));
+        ASSERT_TRUE(h.editing(1, 2));
+        h.type(QStringLiteral("a remark longer than five"));
+        EXPECT_EQ(h.grid->TextEntry(), QStringLiteral("a remark longer than five"));
+    }
+    Harness h;
+    EXPECT_THROW(h.grid->SetColumnMaxLength(4, 5), ar::VbError);
+}
+
 TEST(ctlGridEntry, RefusedEntryKeepsTheBoxOpenWithItsText) {
     Harness h;
     h.grid->SetText(1, 1, QStringLiteral("kept"));

@@ -2,6 +2,7 @@
 // column's rule and moves on, a text left by a click is checked too, and the window's
 // total and buttons follow the lines.
 #include "TransactionTestSupport.h"
+#include "support/SavedBoxes.h"
 
 #include <QTableView>
 
@@ -107,6 +108,21 @@ TEST_F(TransactionGrid, TheGridNeverGrowsBeyondFifteenLines) {
         EXPECT_EQ(scripted->lastMessage().text, "Data entry is limited to 15 items only.");
         EXPECT_EQ(grid.Rows(), 16);
         EXPECT_EQ(grid.Row(), 15);
+    });
+}
+
+// The boxes whose text is saved with the lines hold no more than the columns they go to: the
+// header's account and room, and the document number typed on a line.
+TEST_F(TransactionGrid, EachSavedBoxHoldsItsColumn) {
+    const char* const lines = "Billing..tbBillDailyBill";
+    ExpectBoxesHoldTheirColumns([](const QString&) -> QWidget* { return &frmTransactionEntry::instance(); },
+                                {{"frmTransactionEntry", "txtAccount_0", lines, "AccountNum"},
+                                 {"frmTransactionEntry", "txtOriginalRoom", lines, "RoomID"}});
+    whileShown([&](frmTransactionEntry& w) {
+        type(w, "LB");
+        type(w, "LB001");
+        ASSERT_EQ(w.grdRevenueEntry->Col(), colDocNum);
+        EXPECT_EQ(w.txtRevenueEntry->maxLength(), ColumnLength(lines, "RefNum"));
     });
 }
 

@@ -57,6 +57,7 @@ frmCIFile::frmCIFile() {
     txtRemark->setObjectName(QStringLiteral("txtRemark"));
     txtRemark->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRemark->setTabChangesFocus(true);
+    LimitBoxLength(txtRemark, ColumnLength(QStringLiteral("Patient_Data..tbPatient2"), QStringLiteral("Remarks")));
     entries->addWidget(new QLabel(QStringLiteral("Remark")), 0, 0, Qt::AlignTop);
     entries->addWidget(txtRemark, 0, 1, 1, 3);
     txtApproved << NewLineEdit(this, QStringLiteral("txtApproved_0")) << NewLineEdit(this, QStringLiteral("txtApproved_1"));

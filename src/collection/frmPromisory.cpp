@@ -15,6 +15,7 @@
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
 #include "shell/NumberBox.h"
+#include "shell/TextBox.h"
 #include "shell/ctlGrid.h"
 
 #include <QCheckBox>
@@ -117,6 +118,7 @@ void frmPromisory::buildWindow() {
     txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
     txtRemarks->setAcceptRichText(false);
     txtRemarks->setFixedHeight(60);
+    LimitBoxLength(txtRemarks, ColumnLength(QStringLiteral("Billing..tbVelkPromisory"), QStringLiteral("Remarks")));
     cboMD = new QComboBox(this);
     cboMD->setObjectName(QStringLiteral("cboMD"));
     AddLabelledField(note, 0, 0, QStringLiteral("PN Number"), txtPN);

@@ -7,6 +7,10 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextEdit>
 
 namespace ar {
 
@@ -28,6 +32,37 @@ int ColumnLength(const QString& table, const QString& column) {
     return length;
 }
 
+namespace {
+
+void sayWhatIsNotTaken(QWidget* box, int length) {
+    ui().MsgBox(QStringLiteral("This box holds at most %1 characters; what was typed beyond them was not taken.").arg(length),
+                vbExclamation);
+    box->setFocus();
+}
+
+// A box of several lines has no length of its own: what goes beyond it is taken out where it
+// came in, the characters just before the cursor.
+template <class Edit>
+void limitLines(Edit* box, int length) {
+    if (!box || length <= 0) return;
+    QObject::connect(box, &Edit::textChanged, box, [box, length] {
+        const int excess = int(box->toPlainText().size()) - length;
+        if (excess <= 0) return;
+        QTextCursor cursor = box->textCursor();
+        const int end = cursor.position() >= excess ? cursor.position() : int(box->toPlainText().size());
+        cursor.setPosition(end - excess);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        {
+            const QSignalBlocker quiet(box);
+            cursor.removeSelectedText();
+        }
+        box->setTextCursor(cursor);
+        sayWhatIsNotTaken(box, length);
+    });
+}
+
+}  // namespace
+
 void LimitBoxLength(QLineEdit* box, int length) {
     if (!box || length <= 0) return;
     box->setMaxLength(length);
@@ -36,12 +71,12 @@ void LimitBoxLength(QLineEdit* box, int length) {
     box->setProperty(kSaysProperty, true);
     QObject::connect(box, &QLineEdit::inputRejected, box, [box] {
         if (box->text().size() < box->maxLength()) return;  // a key refused for another reason
-        ui().MsgBox(QStringLiteral("This box holds at most %1 characters; what was typed beyond them was not taken.")
-                        .arg(box->maxLength()),
-                    vbExclamation);
-        box->setFocus();
+        sayWhatIsNotTaken(box, box->maxLength());
     });
 }
+
+void LimitBoxLength(QPlainTextEdit* box, int length) { limitLines(box, length); }
+void LimitBoxLength(QTextEdit* box, int length) { limitLines(box, length); }
 
 void SetBoxLength(QLineEdit* box, int length) {
     if (!box) return;

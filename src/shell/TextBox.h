@@ -4,6 +4,8 @@
 #include <QString>
 
 class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
 
 namespace ar {
 
@@ -14,6 +16,10 @@ int ColumnLength(const QString& table, const QString& column);
 // Holds `box` to `length` characters (a statement's declared size, say); what is typed or
 // pasted beyond them is not taken, and the clerk is told so. 0 leaves the box as it is.
 void LimitBoxLength(QLineEdit* box, int length);
+// The same for a box of several lines: the characters just typed or pasted beyond the length
+// are taken out again, and the clerk is told so.
+void LimitBoxLength(QPlainTextEdit* box, int length);
+void LimitBoxLength(QTextEdit* box, int length);
 
 // For one box that serves values of several lengths in turn (the entry box of a grid laid
 // over the cell being typed in): LimitBoxLength with `length`, or no limit at all when 0.

@@ -5,7 +5,7 @@
 #include "billing/frmInvoiceCancellation.h"
 #include "billing/frmInvoiceReprinting.h"
 #include "billing/frmUnpaidbyInvoice.h"
-#include "support/SavedBoxes.h"
+#include "support/BoxLengthCheck.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // The boxes of the breakdown windows hold no more than the columns they are saved to.
 #include "BreakdownTestSupport.h"
-#include "support/SavedBoxes.h"
+#include "support/BoxLengthCheck.h"
 
 using namespace ar;
 using namespace ar::test;

@@ -1,7 +1,7 @@
 // The boxes of the discount and package windows hold no more than the columns they are saved to.
 #include "DiscountTestSupport.h"
 #include "discounts/frmPackageEntry.h"
-#include "support/SavedBoxes.h"
+#include "support/BoxLengthCheck.h"
 
 using namespace ar;
 using namespace ar::test;

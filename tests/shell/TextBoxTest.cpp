@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 
 #include <memory>
@@ -48,6 +50,30 @@ TEST(TextBoxLength, WhatGoesBeyondTheLengthIsRefusedAloud) {
     QTest::keyClicks(&roomy, QStringLiteral("SHORT"));
     EXPECT_EQ(free.text(), "A LONG REMARK");
     EXPECT_TRUE(scripted.messages().isEmpty());
+    setUi(nullptr);
+}
+
+// A box of several lines takes out what was just typed or pasted beyond its length, where it
+// came in, and says so; text within the length is left alone.
+TEST(TextBoxLength, ABoxOfSeveralLinesTakesOutWhatGoesBeyond) {
+    ScriptedUi& scripted = ScriptedUi::install();
+    QPlainTextEdit plain;
+    LimitBoxLength(&plain, 10);
+    QTest::keyClicks(&plain, QStringLiteral("PAID 1500"));
+    EXPECT_TRUE(scripted.messages().isEmpty());
+    plain.moveCursor(QTextCursor::Start);
+    QApplication::clipboard()->setText(QStringLiteral("NOT "));
+    plain.paste();
+    EXPECT_EQ(plain.toPlainText(), "NPAID 1500");  // the pasted text beyond the tenth character is out, the rest kept
+    ASSERT_EQ(scripted.messages().size(), 1);
+    EXPECT_EQ(scripted.messages().first().text, "This box holds at most 10 characters; what was typed beyond them was not taken.");
+
+    scripted.clearMessages();
+    QTextEdit rich;
+    LimitBoxLength(&rich, 5);
+    rich.setPlainText(QStringLiteral("O'NEILL"));
+    EXPECT_EQ(rich.toPlainText(), "O'NEI");
+    EXPECT_EQ(scripted.messages().size(), 1);
     setUi(nullptr);
 }
 

@@ -1,5 +1,5 @@
 #include "ShellTestSupport.h"
-#include "support/SavedBoxes.h"
+#include "support/BoxLengthCheck.h"
 #include "shell/ModText.h"
 #include "shell/frmUserPassword.h"
 #include "shell/frmUserSettings.h"

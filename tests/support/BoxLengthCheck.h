@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace ar::test {
 
@@ -32,29 +33,46 @@ QWidget* FreshWindow() {
     return &Window::instance();
 }
 
+// One row: the window's box holds exactly what its column holds, or a shorter limit of its
+// own that the column can take.
+inline void ExpectBoxHoldsItsColumn(QWidget* window, const BoxColumn& c) {
+    ASSERT_NE(window, nullptr);
+    auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+    ASSERT_NE(box, nullptr);
+    const int length = ColumnLength(QString::fromLatin1(c.table), QString::fromLatin1(c.column));
+    ASSERT_GT(length, 0) << "no such text column";
+    if (c.ownLimit > 0) {
+        EXPECT_EQ(box->maxLength(), c.ownLimit);
+        EXPECT_LE(c.ownLimit, length);
+    } else {
+        EXPECT_EQ(box->maxLength(), length);
+    }
+}
+
+inline std::string BoxCaseName(const BoxColumn& c) { return std::string(c.window) + "." + c.box + " -> " + c.table + "." + c.column; }
+
 // `makers` make each window of the cases by its name, afresh, so that its boxes were
 // limited with the test's server connected; each is made once.
 inline void ExpectBoxesHoldTheirColumns(const QMap<QString, std::function<QWidget*()>>& makers,
                                         std::initializer_list<BoxColumn> cases) {
     QMap<QString, QWidget*> made;
     for (const BoxColumn& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + "." + c.box + " -> " + c.table + "." + c.column);
+        SCOPED_TRACE(BoxCaseName(c));
         const QString name = QString::fromLatin1(c.window);
         ASSERT_TRUE(makers.contains(name));
         if (!made.contains(name)) made.insert(name, makers.value(name)());
-        QWidget* window = made.value(name);
-        ASSERT_NE(window, nullptr);
-        auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(c.box));
-        ASSERT_NE(box, nullptr);
-        const int length = ColumnLength(QString::fromLatin1(c.table), QString::fromLatin1(c.column));
-        ASSERT_GT(length, 0);  // the column exists and declares a length
-        if (c.ownLimit > 0) {
-            EXPECT_EQ(box->maxLength(), c.ownLimit);
-            EXPECT_LE(c.ownLimit, length);
-        } else {
-            EXPECT_EQ(box->maxLength(), length);
-        }
+        ExpectBoxHoldsItsColumn(made.value(name), c);
     }
 }
+
+// `open` answers the (built) window of each case's name.
+inline void ExpectBoxesHoldTheirColumns(const std::function<QWidget*(const QString&)>& open, const std::vector<BoxColumn>& cases) {
+    for (const BoxColumn& c : cases) {
+        SCOPED_TRACE(BoxCaseName(c));
+        ExpectBoxHoldsItsColumn(open(QString::fromLatin1(c.window)), c);
+    }
+}
+
+using SavedBox = BoxColumn;
 
 }  // namespace ar::test

@@ -2,7 +2,7 @@
 // column's rule and moves on, a text left by a click is checked too, and the window's
 // total and buttons follow the lines.
 #include "TransactionTestSupport.h"
-#include "support/SavedBoxes.h"
+#include "support/BoxLengthCheck.h"
 
 #include <QTableView>
 

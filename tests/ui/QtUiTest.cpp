@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -246,6 +248,60 @@ TEST_F(QtUiTest, ChildWindowKeepsOneFrameForTheRun) {
     delete w;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+// Esc that no box of a child window takes leaves the window by its own Cancel (which may
+// ask first); a window without one, or one that takes Esc itself, keeps it.
+TEST_F(QtUiTest, EscLeavesAChildWindowByItsOwnCancel) {
+    QMainWindow main;
+    showWorkArea(main);
+    auto* registration = new QWidget;
+    registration->setWindowTitle("Beginning Balance");
+    auto* layout = new QVBoxLayout(registration);
+    auto* name = new QLineEdit;
+    auto* save = new QPushButton("&Save");
+    auto* cancel = new QPushButton("&Cancel");
+    layout->addWidget(name);
+    layout->addWidget(save);
+    layout->addWidget(cancel);
+    int cancelled = 0;
+    QObject::connect(cancel, &QPushButton::clicked, registration, [&] { ++cancelled; });  // asks, and stays on No
+    ui().showChild(registration);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(registration->isVisible());
+
+    auto* report = new QWidget;
+    report->setWindowTitle("Patient Search");
+    auto* period = new QLineEdit(report);
+    new QPushButton("Search", report);
+    ui().showChild(report);
+    period->setFocus();
+    QTest::keyClick(period, Qt::Key_Escape);
+    EXPECT_TRUE(report->isVisible());
+
+    // A window that uses Esc itself (a grid's edit undone) is left alone.
+    struct OwnEsc : QWidget {
+        int seen = 0;
+        void keyPressEvent(QKeyEvent* e) override {
+            if (e->key() == Qt::Key_Escape) ++seen;
+            else QWidget::keyPressEvent(e);
+        }
+    };
+    auto* own = new OwnEsc;
+    own->setWindowTitle("Transaction Entry");
+    auto* ownCancel = new QPushButton("E&xit", own);
+    int left = 0;
+    QObject::connect(ownCancel, &QPushButton::clicked, own, [&] { ++left; });
+    ui().showChild(own);
+    own->setFocus();
+    QTest::keyClick(own, Qt::Key_Escape);
+    EXPECT_EQ(own->seen, 1);
+    EXPECT_EQ(left, 0);
+    delete registration;
+    delete report;
+    delete own;
 }
 
 TEST_F(QtUiTest, ChildWindowWithoutMdiAreaIsAWindowOfItsOwn) {

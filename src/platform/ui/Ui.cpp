@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QKeyEvent>
 #include <QStringList>
 #include <QWidget>
 
@@ -387,6 +390,44 @@ private:
 
 } // namespace
 
+namespace {
+
+// Esc that nothing in a child window took (it reaches the window's frame) leaves the window
+// as its own Cancel, Close or Exit button does, with the question it asks where entries
+// would be lost. A window without such a button (the working list) keeps Esc for itself.
+class EscLeavesWindow : public QObject {
+public:
+    EscLeavesWindow(QWidget* frame, QWidget* window) : QObject(frame), m_frame(frame), m_window(window) {
+        frame->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_frame || event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        if (!m_window || !m_window->isVisible()) return false;
+        QPushButton* leave = leavingButton();
+        if (!leave) return false;
+        leave->click();
+        return true;
+    }
+
+private:
+    QPushButton* leavingButton() const {
+        for (QPushButton* button : m_window->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(m_window) || !button->isEnabled()) continue;
+            const QString caption = button->text().remove(QLatin1Char('&')).trimmed().toLower();
+            if (caption == QLatin1String("cancel") || caption == QLatin1String("close") || caption == QLatin1String("exit"))
+                return button;
+        }
+        return nullptr;
+    }
+
+    QWidget* m_frame;
+    QPointer<QWidget> m_window;
+};
+
+}  // namespace
+
 void Ui::showChild(QWidget* w, bool maximized) {
     if (!w) return;
     KeepOwnTitle(w);
@@ -411,6 +452,7 @@ void Ui::showChild(QWidget* w, bool maximized) {
         frame = new QMdiSubWindow;
         frame->setWidget(w);
         new MdiChildFrameKeeper(frame, w);
+        new EscLeavesWindow(frame, w);
         area->addSubWindow(frame);
     }
     // A window opened maximized is maximized again whenever it comes back to the front:

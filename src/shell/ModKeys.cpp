@@ -13,8 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 #include <QTextEdit>
@@ -241,17 +239,6 @@ private:
 };
 
 }  // namespace
-
-bool IsLeavingButton(const QWidget* widget) {
-    const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) return false;
-    QString caption = button->text();
-    caption.remove(QLatin1Char('&'));
-    caption = caption.trimmed();
-    for (const char* leaving : {"Close", "Cancel", "Exit", "Quit"})
-        if (caption.compare(QLatin1String(leaving), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
 
 void InstallEnterPressesButtons() {
     static QPointer<QObject> installed;

@@ -3,6 +3,8 @@
 // character code a text box's key press carries: 8 Backspace, 9 Tab, 13 Enter, 27 Esc)
 // and InstallKeyFilter, which gives a window or a box the conventions in one call, so
 // that every window behaves alike. Also the text-box and window helpers.
+#include "platform/ui/LeavingButton.h"
+
 #include <QString>
 
 class QLineEdit;
@@ -67,12 +69,6 @@ bool KeepsApostrophes(const QWidget* box);
 // Enter on that button itself (a window that moves on with it). Installed once on the
 // application, by start-up and by InstallKeyFilter; further calls do nothing.
 void InstallEnterPressesButtons();
-
-// True for a button that leaves the window or drops its entries: its caption, without the
-// '&' of its access key and trimmed, is Close, Cancel, Exit or Quit (any case). The focus
-// going to such a button runs no check of the box it leaves, so that a refused value never
-// keeps the clerk from leaving.
-bool IsLeavingButton(const QWidget* widget);
 
 // Selects the whole text of the box (the two names are one procedure).
 void SelectAllText(QLineEdit* box);

@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QPointer>

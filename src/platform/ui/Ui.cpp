@@ -1,8 +1,12 @@
 #include "Ui.h"
 #include "QtUi.h"
+#include "LeavingButton.h"
 #include "TitleBarWidth.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -157,6 +161,17 @@ void Ui::widenForTitle(QWidget* window, const QString& title) {
     if (window->width() < needed) window->resize(needed, window->height());
 }
 
+bool IsLeavingButton(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) return false;
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    for (const char* leaving : {"Close", "Cancel", "Exit", "Quit"})
+        if (caption.compare(QLatin1String(leaving), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 int TitleBarWidth(const QString& title) {
     const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
     // The title bar's icon, its three buttons and their margins take about ten lines' height
@@ -210,8 +225,7 @@ private:
     static void widen(QWidget* window) {
         QWidget* frame = window->parentWidget() && window->parentWidget()->inherits("QMdiSubWindow") ? window->parentWidget() : window;
         if (frame->isMaximized()) return;
-        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-        const int needed = metrics.horizontalAdvance(window->windowTitle()) + 10 * metrics.height();
+        const int needed = TitleBarWidth(window->windowTitle());
         if (frame->width() < needed) frame->resize(needed, frame->height());
     }
 
@@ -405,23 +419,15 @@ public:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
         if (!m_window || !m_window->isVisible()) return false;
-        QPushButton* leave = leavingButton();
-        if (!leave) return false;
-        leave->click();
-        return true;
+        for (QPushButton* button : m_window->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(m_window) || !button->isEnabled() || !IsLeavingButton(button)) continue;
+            button->click();
+            return true;
+        }
+        return false;
     }
 
 private:
-    QPushButton* leavingButton() const {
-        for (QPushButton* button : m_window->findChildren<QPushButton*>()) {
-            if (!button->isVisibleTo(m_window) || !button->isEnabled()) continue;
-            const QString caption = button->text().remove(QLatin1Char('&')).trimmed().toLower();
-            if (caption == QLatin1String("cancel") || caption == QLatin1String("close") || caption == QLatin1String("exit"))
-                return button;
-        }
-        return nullptr;
-    }
-
     QWidget* m_frame;
     QPointer<QWidget> m_window;
 };

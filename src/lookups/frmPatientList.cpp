@@ -169,14 +169,16 @@ void frmPatientList::LoadPatientNames(const QString& name) {
             ColumnValueWidths widths(lvwLookUp, int(std::size(kNameColumns)));
             QList<QTreeWidgetItem*> items;
             items.reserve(rs.RecordCount());
+            constexpr int columns = int(std::size(kNameColumns));
+            auto texts = std::make_shared<QList<QString>>();
+            texts->reserve(qsizetype(rs.RecordCount()) * columns);
             for (const QVector<QVariant>& row : rs.Rows()) {
-                QStringList texts;
-                texts.reserve(int(std::size(kNameColumns)));
-                for (int field : fields) {
-                    texts << cellText(row.at(field));
-                    widths.Measure(int(texts.size()) - 1, texts.back());
+                const qsizetype first = texts->size();
+                for (int c = 0; c < columns; ++c) {
+                    texts->append(cellText(row.at(fields[c])));
+                    widths.Measure(c, texts->back());
                 }
-                items << new ValueSortedItem(texts);
+                items << new ListRowItem(texts, first, columns);
             }
             AddSortedRows(lvwLookUp, items, 1, Qt::AscendingOrder);
             FitColumnsToContent(lvwLookUp, widths);

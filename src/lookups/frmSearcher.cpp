@@ -565,9 +565,9 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
             lvwLookUp->setUpdatesEnabled(false);
             pbProgress->setMaximum(rs.RecordCount());
             pbProgress->setValue(0);
-            pbProgress->setVisible(true);
             // The bar advances by one per row, but is moved and painted at most every 40 ms:
-            // doing so for each row would cost more than the rows themselves.
+            // doing so for each row would cost more than the rows themselves. A list filled
+            // sooner than that never shows it.
             pbProgress->setUpdatesEnabled(false);
             QElapsedTimer sincePainted;
             sincePainted.start();
@@ -575,25 +575,26 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
             ColumnValueWidths widths(lvwLookUp, count);
             QList<QTreeWidgetItem*> items;
             items.reserve(rs.RecordCount());
+            auto texts = std::make_shared<QList<QString>>();
+            texts->reserve(qsizetype(rs.RecordCount()) * count);
             int done = 0;
             for (const QVector<QVariant>& row : rs.Rows()) {
                 ++done;
                 if (sincePainted.elapsed() >= 40) {
+                    pbProgress->setVisible(true);
                     pbProgress->setValue(done);
                     pbProgress->setUpdatesEnabled(true);
                     pbProgress->repaint();
                     pbProgress->setUpdatesEnabled(false);
                     sincePainted.restart();
                 }
-                QStringList texts;
-                texts.reserve(count);
+                const qsizetype first = texts->size();
                 for (int c = 0; c < count; ++c) {
-                    texts << GridCellText(row.at(fields[c]));
-                    widths.Measure(c, texts.back(), c == 0 && !masterFile);
+                    texts->append(GridCellText(row.at(fields[c])));
+                    widths.Measure(c, texts->back(), c == 0 && !masterFile);
                 }
-                auto* item = new ValueSortedItem(texts);
-                if (!masterFile) item->setIcon(0, row.at(typeField).toString() == QLatin1String("IN") ? inIcon : outIcon);
-                items << item;
+                const QIcon picture = masterFile ? QIcon() : row.at(typeField).toString() == QLatin1String("IN") ? inIcon : outIcon;
+                items << new ListRowItem(texts, first, count, picture);
             }
             pbProgress->setValue(done);
             AddSortedRows(lvwLookUp, items, 1, Qt::AscendingOrder);

@@ -1,6 +1,7 @@
 #include "GridColumns.h"
 
 #include "Twips.h"
+#include "shell/ListTextDelegate.h"
 #include "platform/ui/TextWidths.h"
 #include "platform/vb/Conversion.h"
 
@@ -28,9 +29,20 @@ constexpr double kOriginalDigitsTwips = 900.0;
 constexpr int kCellPadding = 14;
 
 double fontScale(const QWidget* grid) {
-    const QFontMetrics metrics = grid ? grid->fontMetrics() : QFontMetrics(QFont());
+    // A list sets a dozen widths at each filling, all in the same font: the digits are
+    // measured again only when the font changes.
+    static QFont measured;
+    static int measuredDpi = 0;
+    static double scale = 0;
+    const QFont font = grid ? grid->font() : QFont();
+    const int dpi = grid ? grid->logicalDpiX() : 0;
+    if (scale > 0 && dpi == measuredDpi && font == measured) return scale;
+    const QFontMetrics metrics = grid ? QFontMetrics(font, grid) : QFontMetrics(font);
     const double digits = metrics.horizontalAdvance(QStringLiteral("0123456789"));
-    return std::max(1.0, digits / (kOriginalDigitsTwips / TwipsPerPixel));
+    measured = font;
+    measuredDpi = dpi;
+    scale = std::max(1.0, digits / (kOriginalDigitsTwips / TwipsPerPixel));
+    return scale;
 }
 
 QHeaderView* headerOf(const QAbstractItemView* view) {
@@ -138,6 +150,7 @@ int ContentPixels(const QAbstractItemView* view, int column) { return columnPixe
 
 void FitColumnsToContent(QAbstractItemView* view) {
     if (!headerOf(view) || !view->model()) return;
+    UseListTextDelegate(view);
     const TextWidths& widths = widthsOf(view);
     fitColumns(view, [&](int column) { return columnPixels(view, column, widths); });
 }
@@ -165,6 +178,7 @@ int ColumnValueWidths::Pixels(int column) const {
 }
 
 void FitColumnsToContent(QAbstractItemView* view, const ColumnValueWidths& values) {
+    UseListTextDelegate(view);
     fitColumns(view, [&](int column) { return columnPixelsOf(view, column, values.Pixels(column)); });
 }
 

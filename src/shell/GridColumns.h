@@ -27,7 +27,8 @@ int ContentPixels(const QAbstractItemView* view, int column);
 
 // Widens every shown column that is narrower than its heading and values need, and lets
 // the last shown column take whatever width of the view is left. Hidden columns (width 0)
-// stay hidden. For a list filled or given its widths anew, call it again.
+// stay hidden. For a list filled or given its widths anew, call it again. A list fitted to
+// its values paints them with the list text delegate, unless it has a delegate of its own.
 void FitColumnsToContent(QAbstractItemView* view);
 
 // The widest value of each column of a list, measured as the list is filled: the texts are

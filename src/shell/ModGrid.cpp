@@ -2,6 +2,7 @@
 #include "GridColumns.h"
 
 #include "Twips.h"
+#include "shell/ListTextDelegate.h"
 
 #include <QHeaderView>
 #include <QProgressBar>
@@ -16,13 +17,13 @@ const char* kAlignments = "arColumnAlignments";
 
 // Draws every cell of the grid with its column's alignment, so that rows filled after the
 // set-up align too.
-class ColumnAlignmentDelegate : public QStyledItemDelegate {
+class ColumnAlignmentDelegate : public ListTextDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ListTextDelegate::ListTextDelegate;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
+        ListTextDelegate::initStyleOption(option, index);
         if (auto* grid = qobject_cast<const QTableWidget*>(parent()))
             option->displayAlignment = GridColumnAlignment(grid, index.column());
     }

@@ -154,6 +154,22 @@ void ValueSortedItem::setData(int column, int role, const QVariant& value) {
     QTreeWidgetItem::setData(column, role, value);
 }
 
+ListRowItem::ListRowItem(Texts texts, qsizetype first, int columns, const QIcon& picture)
+    : m_texts(std::move(texts)), m_first(first), m_columns(std::clamp(columns, 0, 64)), m_picture(picture) {}
+
+QVariant ListRowItem::data(int column, int role) const {
+    if (column >= 0 && column < m_columns && (role == Qt::DisplayRole || role == Qt::EditRole) && !(m_replaced >> column & 1))
+        return m_texts->at(m_first + column);
+    if (column == 0 && role == Qt::DecorationRole && !m_pictureReplaced && !m_picture.isNull()) return m_picture;
+    return ValueSortedItem::data(column, role);
+}
+
+void ListRowItem::setData(int column, int role, const QVariant& value) {
+    if (column >= 0 && column < m_columns && (role == Qt::DisplayRole || role == Qt::EditRole)) m_replaced |= quint64(1) << column;
+    if (column == 0 && role == Qt::DecorationRole) m_pictureReplaced = true;
+    ValueSortedItem::setData(column, role, value);
+}
+
 namespace {
 
 // Whether one key sorts before another; none when only the list's own comparison of the two

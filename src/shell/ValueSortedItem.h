@@ -2,7 +2,10 @@
 // A row of a list that sorts by a click on its heading: amounts and dates sort by their
 // value, so "200.00" comes before "1,000.00" and "02/01/2026" after "12/31/2025"; any other
 // text sorts as text. Lists build their rows with it instead of a plain QTreeWidgetItem.
+#include <QIcon>
 #include <QTreeWidgetItem>
+
+#include <memory>
 
 #include <optional>
 #include <vector>
@@ -30,6 +33,28 @@ private:
     // kept until the cell changes.
     const SortKey& keyOf(int column) const;
     mutable std::vector<SortKey> m_keys;
+};
+
+// A row of a long list whose texts are kept, with every other row's, in one block made for
+// the whole list: making, sorting and letting go of thousands of rows then costs one item
+// each, not a stored value per cell. It shows, sorts and reads as a ValueSortedItem with
+// those texts, and a small picture before its first column when given one; a text or
+// picture set on it afterwards takes the place of the kept one.
+class ListRowItem : public ValueSortedItem {
+public:
+    using Texts = std::shared_ptr<const QList<QString>>;
+    // The row's texts are `columns` texts of `texts` from `first` on.
+    ListRowItem(Texts texts, qsizetype first, int columns, const QIcon& picture = {});
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant& value) override;
+
+private:
+    Texts m_texts;
+    qsizetype m_first;
+    int m_columns;
+    QIcon m_picture;
+    quint64 m_replaced = 0;  // the columns whose text was set afterwards
+    bool m_pictureReplaced = false;
 };
 
 // Adds rows to an empty list in the order the list's sort by `column` gives them, and leaves

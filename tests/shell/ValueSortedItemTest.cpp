@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -154,4 +156,46 @@ TEST(ValueSortedItem, RowsAddedSortedComeOutAsTheListSortsThem) {
         EXPECT_EQ(addedSorted.sortColumn(), 1);
         EXPECT_EQ(addedSorted.header()->sortIndicatorOrder(), sortOrder);
     }
+}
+
+// Rows whose texts are kept in one block show, sort and change as rows holding their own.
+TEST(ListRowItem, RowsOfOneBlockShowSortAndChangeAsOtherRows) {
+    auto texts = std::make_shared<QList<QString>>(QList<QString>{"B", "1,000.00", "12/31/2025",  //
+                                                                 "A", "200.00", "1/2/2026",      //
+                                                                 "C", "-5.00", "6/1/2024"});
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    const QIcon picture(red);
+    QTreeWidget list;
+    list.setColumnCount(3);
+    QList<QTreeWidgetItem*> rows;
+    for (int r = 0; r < 3; ++r) rows << new ListRowItem(texts, r * 3, 3, r == 1 ? picture : QIcon());
+    AddSortedRows(&list, rows, 0, Qt::AscendingOrder);
+
+    auto column = [&](int c) {
+        QStringList out;
+        for (int i = 0; i < list.topLevelItemCount(); ++i) out << list.topLevelItem(i)->text(c);
+        return out;
+    };
+    EXPECT_EQ(column(0), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(column(2), QStringList({"1/2/2026", "12/31/2025", "6/1/2024"}));
+    EXPECT_FALSE(list.topLevelItem(0)->icon(0).isNull());
+    EXPECT_TRUE(list.topLevelItem(1)->icon(0).isNull());
+    EXPECT_EQ(list.topLevelItem(0)->text(3), QString());  // past its columns
+
+    list.sortItems(1, Qt::AscendingOrder);  // amounts by their value
+    EXPECT_EQ(column(1), QStringList({"-5.00", "200.00", "1,000.00"}));
+    list.sortItems(2, Qt::DescendingOrder);  // dates by their day
+    EXPECT_EQ(column(2), QStringList({"1/2/2026", "12/31/2025", "6/1/2024"}));
+
+    // A text set afterwards takes the kept one's place, and sorts by its new value; the
+    // other rows keep theirs, as does the block.
+    QTreeWidgetItem* first = list.topLevelItem(0);
+    first->setText(1, QStringLiteral("9,999.00"));
+    first->setIcon(0, QIcon());
+    EXPECT_EQ(first->text(1), QStringLiteral("9,999.00"));
+    EXPECT_TRUE(first->icon(0).isNull());
+    EXPECT_EQ(texts->at(4), QStringLiteral("200.00"));
+    list.sortItems(1, Qt::DescendingOrder);
+    EXPECT_EQ(column(1), QStringList({"9,999.00", "1,000.00", "-5.00"}));
 }

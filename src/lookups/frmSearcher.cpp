@@ -451,8 +451,12 @@ void frmSearcher::BuildListColumns() {
     const int count = masterFile ? int(std::size(kMasterFileColumns)) : int(std::size(kAdmissionColumns));
     QStringList headings;
     for (int i = 0; i < count; ++i) headings << QString::fromLatin1(columns[i].heading);
-    // A new header item: the sort arrows of earlier clicks go with the old one.
-    lvwLookUp->setHeaderItem(new QTreeWidgetItem(headings));
+    // A new header item: the sort arrows of earlier clicks go with the old one. Headings
+    // already as wanted, without arrows, stay: each new one lays the list's header out anew.
+    const QTreeWidgetItem* header = lvwLookUp->headerItem();
+    bool same = header && header->columnCount() == count;
+    for (int i = 0; same && i < count; ++i) same = header->text(i) == headings[i] && header->icon(i).isNull();
+    if (!same) lvwLookUp->setHeaderItem(new QTreeWidgetItem(headings));
     for (int i = 0; i < count; ++i) lvwLookUp->setColumnWidth(i, ColumnPixels(lvwLookUp, columns[i].width));
     FitColumnsToContent(lvwLookUp);
 }

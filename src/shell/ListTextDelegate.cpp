@@ -31,14 +31,15 @@ bool severalLines(const QString& text) {
 void ListTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
     const bool plainText = (opt.features & QStyleOptionViewItem::HasDisplay) && !opt.text.isEmpty();
     if (!plainText || (opt.features & QStyleOptionViewItem::HasCheckIndicator) || opt.direction == Qt::RightToLeft ||
         (opt.features & QStyleOptionViewItem::WrapText) || severalLines(opt.text)) {
-        QStyledItemDelegate::paint(painter, option, index);
+        // What the standard delegate does with the cell, from the option made above.
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
-    const QWidget* widget = opt.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
 
     // The cell without its text: background, selection, picture and focus frame, as the
     // style draws them. Where the text goes does not depend on the text.
@@ -73,16 +74,18 @@ void ListTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (opt.state & QStyle::State_Active) ? QPalette::Normal
                                                                             : QPalette::Inactive;
-    painter->save();
+    const QPen pen = painter->pen();
     painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(opt.font);
-    painter->setClipRect(room, Qt::IntersectClip);
     const QSizeF size = kept->size();
-    if (size.width() > room.width() && opt.textElideMode != Qt::ElideNone) {
+    if (size.width() > room.width()) {
         // Too wide for its column (a column the clerk narrowed): cut short with an ellipsis,
-        // as the standard delegate does.
-        const QString shown = QFontMetrics(opt.font).elidedText(text, opt.textElideMode, room.width());
+        // as the standard delegate does, and never drawn over the next cell.
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setClipRect(room, Qt::IntersectClip);
+        const QString shown = opt.textElideMode == Qt::ElideNone ? text : QFontMetrics(opt.font).elidedText(text, opt.textElideMode, room.width());
         painter->drawText(room, int(opt.displayAlignment) | Qt::TextSingleLine, shown);
+        painter->restore();
     } else {
         // Placed as the standard delegate places its text: the line's top by whole pixels,
         // its start by the text's exact width.
@@ -91,9 +94,14 @@ void ListTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const Qt::Alignment across = QStyle::visualAlignment(opt.direction, opt.displayAlignment) & Qt::AlignHorizontal_Mask;
         if (across & Qt::AlignRight) x += room.width() - size.width();
         else if (across & Qt::AlignHCenter) x += (room.width() - size.width()) / 2;
+        // A kept text is drawn in the painter's font; the list's own font is most often it.
+        const QFont font = painter->font();
+        const bool otherFont = !(font == opt.font);
+        if (otherFont) painter->setFont(opt.font);
         painter->drawStaticText(QPointF(x, line.top()), *kept);
+        if (otherFont) painter->setFont(font);
     }
-    painter->restore();
+    painter->setPen(pen);
 }
 
 void UseListTextDelegate(QAbstractItemView* view) {

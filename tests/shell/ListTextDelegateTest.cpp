@@ -27,6 +27,7 @@ struct ListState {
     bool selected;
     bool disabled;
     int narrowColumn;  // a column given too little width, or -1
+    bool boldRow = false;
 };
 
 // A list of names, dates and amounts in the given state, painted by `delegate`.
@@ -40,11 +41,17 @@ QImage paintedList(const ListState& state, QAbstractItemDelegate* delegate) {
     delegate->setParent(&list);
     const char* const rows[][3] = {{"DELA CRUZ, JUAN P.", "12/31/2025", "1,234,567.89"},
                                    {"SANTOS, MARIA", "1/2/2026", "-5.00"},
-                                   {"ÑANEZ, JOSÉ WAVY", "10/28/2026", "0.00"}};
+                                   {"ÑANEZ, JOSÉ WAVY", "10/28/2026", "0.00"},
+                                   {"", "", "line one\nline two"}};
     for (const auto& row : rows) {
         auto* item = new QTreeWidgetItem(&list, {QString::fromUtf8(row[0]), row[1], row[2]});
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setIcon(0, redSquare());
+    }
+    if (state.boldRow) {
+        QFont bold = list.font();
+        bold.setBold(true);
+        for (int c = 0; c < 3; ++c) list.topLevelItem(0)->setFont(c, bold);
     }
     list.resize(520, 140);
     for (int c = 0; c < 3; ++c) list.setColumnWidth(c, 160);
@@ -61,6 +68,7 @@ TEST(ListTextDelegate, ACellLooksAsTheStandardDelegatePaintsIt) {
         {"a disabled list", true, true, -1},
         {"a name cut short", false, false, 0},
         {"an amount cut short", true, false, 2},
+        {"a row in a font of its own", false, false, 0, true},
     };
     for (const ListState& state : states) {
         SCOPED_TRACE(state.name);

@@ -346,7 +346,10 @@ void EmbeddedServer::open(bool demo) {
     // refused, harmlessly, when it has started already.)
     static const bool pagesOnDemand = [] { return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK; }();
     Q_UNUSED(pagesOnDemand);
-    if (sqlite3_open_v2(mainPath.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+    // The program talks to its server from one thread only: the connection needs no lock of
+    // its own, which SQLite would otherwise take and free at every value read from a row.
+    if (sqlite3_open_v2(mainPath.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         fail();
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 5000);

@@ -1,6 +1,7 @@
 // The lists' text painting: a cell looks as the standard delegate paints it, in every state
 // a clerk sees it (plain, selected, with a picture, right aligned, cut short, disabled).
 #include "shell/ListTextDelegate.h"
+#include "shell/GridColumns.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -80,6 +81,31 @@ TEST(ListTextDelegate, ACellLooksAsTheStandardDelegatePaintsIt) {
             for (int x = 0; x < standard.width(); ++x) differing += standard.pixel(x, y) != quick.pixel(x, y);
         EXPECT_EQ(differing, 0);
     }
+}
+
+// Columns fitted to their values paint every value whole: the list looks the same when it
+// may not cut a text short as when it may.
+TEST(ListTextDelegate, AFittedListPaintsEveryValueWhole) {
+    const auto painted = [](Qt::TextElideMode elide) {
+        QTreeWidget list;
+        list.setRootIsDecorated(false);
+        list.setTextElideMode(elide);
+        list.setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Adm Date"), QStringLiteral("Balance")});
+        ColumnValueWidths widths(&list, 3);
+        const QStringList rows[] = {{QString::fromUtf8("DE LOS SANTOS-MAGWÁYEN, MARÍA WILHELMINA"), "12/31/2025", "12,345,678.90"},
+                                    {"WWWWWWWWWW MMMMMMMM", "10/28/2026", "-1,000.00"}};
+        for (const QStringList& texts : rows) {
+            auto* item = new QTreeWidgetItem(&list, texts);
+            item->setIcon(0, redSquare());
+            item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+            for (int c = 0; c < 3; ++c) widths.Measure(c, texts[c], c == 0);
+        }
+        for (int c = 0; c < 3; ++c) list.setColumnWidth(c, 10);
+        FitColumnsToContent(&list, widths);
+        list.resize(list.header()->length() + 40, 120);
+        return list.grab().toImage();
+    };
+    EXPECT_EQ(painted(Qt::ElideRight), painted(Qt::ElideNone));
 }
 
 TEST(ListTextDelegate, OnlyTheStandardDelegateIsReplaced) {

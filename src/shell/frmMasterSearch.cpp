@@ -362,7 +362,9 @@ void frmMasterSearch::fillGrid(Recordset& rs) {
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++row)
         for (int col = 0; col < rs.FieldCount(); ++col) grdPatient->setItem(row, col, new QTableWidgetItem(cellText(rs.Fields(col))));
     if (row > 0) grdPatient->setCurrentCell(0, 0);
-    grdPatient->resizeColumnsToContents();
+    // Each column as narrow as it may be, then widened to its heading and widest value:
+    // the values are measured from a table of the font's widths, not laid out cell by cell.
+    for (int col = 0; col < grdPatient->columnCount(); ++col) grdPatient->setColumnWidth(col, grdPatient->horizontalHeader()->minimumSectionSize());
     FitColumnsToContent(grdPatient);
 }
 

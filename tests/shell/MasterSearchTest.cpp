@@ -2,6 +2,7 @@
 #include "shell/frmMasterSearch.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,15 @@ TEST_F(MasterSearch, OpeningWithoutALastNameWaitsForSearchAndEnterChooses) {
         EXPECT_EQ(searches().value(0).toStdString(), "Patient_Data..sp_Adm_MasterPatientSearch '','PATRICK','','','','',0,0");
         ASSERT_EQ(f.grdPatient->rowCount(), 1);
         EXPECT_TRUE(f.grdPatient->hasFocus());
+        // Every shown column holds its heading and its value whole.
+        const QFontMetrics metrics = f.grdPatient->fontMetrics();
+        for (int col = 0; col < f.grdPatient->columnCount(); ++col) {
+            if (f.grdPatient->isColumnHidden(col)) continue;
+            SCOPED_TRACE(col);
+            EXPECT_GE(f.grdPatient->columnWidth(col), metrics.horizontalAdvance(f.grdPatient->item(0, col)->text()));
+            EXPECT_GE(f.grdPatient->columnWidth(col),
+                      f.grdPatient->horizontalHeader()->fontMetrics().horizontalAdvance(f.grdPatient->horizontalHeaderItem(col)->text()));
+        }
         QTest::keyClick(f.grdPatient, Qt::Key_Return);
     });
     EXPECT_EQ(form->HospNumber.toStdString(), "100007");

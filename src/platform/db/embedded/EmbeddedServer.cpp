@@ -344,7 +344,13 @@ void EmbeddedServer::open(bool demo) {
     // opened and dropped thousands of them, the heap growing and shrinking by a block at
     // every call. Pages are taken one by one as they are used. (Set before SQLite starts;
     // refused, harmlessly, when it has started already.)
-    static const bool pagesOnDemand = [] { return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK; }();
+    // Nor does the program read SQLite's counts of the memory it takes: keeping them takes a
+    // lock at every allocation, and a query allocates for every row.
+    static const bool pagesOnDemand = [] {
+        const bool pages = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return pages;
+    }();
     Q_UNUSED(pagesOnDemand);
     // The program talks to its server from one thread only: the connection needs no lock of
     // its own, which SQLite would otherwise take and free at every value read from a row.

@@ -77,29 +77,35 @@ void ListTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QPen pen = painter->pen();
     painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
     const QSizeF size = kept->size();
-    if (size.width() > room.width()) {
+    const bool tooWide = size.width() > room.width();
+    if (tooWide && opt.textElideMode != Qt::ElideNone) {
         // Too wide for its column (a column the clerk narrowed): cut short with an ellipsis,
-        // as the standard delegate does, and never drawn over the next cell.
+        // as the standard delegate does.
         painter->save();
         painter->setFont(opt.font);
-        painter->setClipRect(room, Qt::IntersectClip);
-        const QString shown = opt.textElideMode == Qt::ElideNone ? text : QFontMetrics(opt.font).elidedText(text, opt.textElideMode, room.width());
+        const QString shown = QFontMetrics(opt.font).elidedText(text, opt.textElideMode, room.width());
         painter->drawText(room, int(opt.displayAlignment) | Qt::TextSingleLine, shown);
         painter->restore();
     } else {
         // Placed as the standard delegate places its text: the line's top by whole pixels,
-        // its start by the text's exact width.
+        // its start by the text's exact width. A text let run past its column stops at the
+        // cell's edge.
         const QRect line = QStyle::alignedRect(opt.direction, opt.displayAlignment, QSize(room.width(), int(size.height())), room);
         qreal x = room.left();
         const Qt::Alignment across = QStyle::visualAlignment(opt.direction, opt.displayAlignment) & Qt::AlignHorizontal_Mask;
         if (across & Qt::AlignRight) x += room.width() - size.width();
         else if (across & Qt::AlignHCenter) x += (room.width() - size.width()) / 2;
+        if (tooWide) {
+            painter->save();
+            painter->setClipRect(opt.rect, Qt::IntersectClip);
+        }
         // A kept text is drawn in the painter's font; the list's own font is most often it.
         const QFont font = painter->font();
         const bool otherFont = !(font == opt.font);
         if (otherFont) painter->setFont(opt.font);
         painter->drawStaticText(QPointF(x, line.top()), *kept);
         if (otherFont) painter->setFont(font);
+        if (tooWide) painter->restore();
     }
     painter->setPen(pen);
 }

@@ -155,17 +155,20 @@ void ValueSortedItem::setData(int column, int role, const QVariant& value) {
 }
 
 ListRowItem::ListRowItem(Texts texts, qsizetype first, int columns, const QIcon& picture)
-    : m_texts(std::move(texts)), m_first(first), m_columns(std::clamp(columns, 0, 64)), m_picture(picture) {}
+    : m_texts(std::move(texts)), m_first(first), m_columns(std::max(columns, 0)), m_picture(picture) {}
 
 QVariant ListRowItem::data(int column, int role) const {
-    if (column >= 0 && column < m_columns && (role == Qt::DisplayRole || role == Qt::EditRole) && !(m_replaced >> column & 1))
+    if (column >= 0 && column < m_columns && (role == Qt::DisplayRole || role == Qt::EditRole) && !replaced(column))
         return m_texts->at(m_first + column);
     if (column == 0 && role == Qt::DecorationRole && !m_pictureReplaced && !m_picture.isNull()) return m_picture;
     return ValueSortedItem::data(column, role);
 }
 
 void ListRowItem::setData(int column, int role, const QVariant& value) {
-    if (column >= 0 && column < m_columns && (role == Qt::DisplayRole || role == Qt::EditRole)) m_replaced |= quint64(1) << column;
+    if (column >= 0 && column < m_columns && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        if (column >= int(m_replaced.size())) m_replaced.resize(size_t(column) + 1);
+        m_replaced[size_t(column)] = true;
+    }
     if (column == 0 && role == Qt::DecorationRole) m_pictureReplaced = true;
     ValueSortedItem::setData(column, role, value);
 }

@@ -49,11 +49,12 @@ public:
     void setData(int column, int role, const QVariant& value) override;
 
 private:
+    bool replaced(int column) const { return column < int(m_replaced.size()) && m_replaced[size_t(column)]; }
     Texts m_texts;
     qsizetype m_first;
     int m_columns;
     QIcon m_picture;
-    quint64 m_replaced = 0;  // the columns whose text was set afterwards
+    std::vector<bool> m_replaced;  // the columns whose text was set afterwards
     bool m_pictureReplaced = false;
 };
 

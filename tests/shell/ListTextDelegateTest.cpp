@@ -29,6 +29,7 @@ struct ListState {
     bool disabled;
     int narrowColumn;  // a column given too little width, or -1
     bool boldRow = false;
+    bool noElide = false;
 };
 
 // A list of names, dates and amounts in the given state, painted by `delegate`.
@@ -54,6 +55,7 @@ QImage paintedList(const ListState& state, QAbstractItemDelegate* delegate) {
         bold.setBold(true);
         for (int c = 0; c < 3; ++c) list.topLevelItem(0)->setFont(c, bold);
     }
+    if (state.noElide) list.setTextElideMode(Qt::ElideNone);
     list.resize(520, 140);
     for (int c = 0; c < 3; ++c) list.setColumnWidth(c, 160);
     if (state.narrowColumn >= 0) list.setColumnWidth(state.narrowColumn, 60);
@@ -70,6 +72,7 @@ TEST(ListTextDelegate, ACellLooksAsTheStandardDelegatePaintsIt) {
         {"a name cut short", false, false, 0},
         {"an amount cut short", true, false, 2},
         {"a row in a font of its own", false, false, 0, true},
+        {"a list that never cuts texts short", true, false, 0, false, true},
     };
     for (const ListState& state : states) {
         SCOPED_TRACE(state.name);

@@ -199,3 +199,15 @@ TEST(ListRowItem, RowsOfOneBlockShowSortAndChangeAsOtherRows) {
     list.sortItems(1, Qt::DescendingOrder);
     EXPECT_EQ(column(1), QStringList({"9,999.00", "1,000.00", "-5.00"}));
 }
+
+// A row of many columns keeps every one of them, and any of them can be replaced.
+TEST(ListRowItem, EveryColumnOfAWideRowIsKept) {
+    auto texts = std::make_shared<QList<QString>>();
+    for (int c = 0; c < 70; ++c) texts->append(QString::number(c));
+    ListRowItem row(texts, 0, 70);
+    EXPECT_EQ(row.text(69), QStringLiteral("69"));
+    row.setText(69, QStringLiteral("changed"));
+    EXPECT_EQ(row.text(69), QStringLiteral("changed"));
+    EXPECT_EQ(row.text(68), QStringLiteral("68"));
+    EXPECT_EQ(row.text(70), QString());
+}

@@ -419,6 +419,7 @@ void frmSearcher::Form_Load() {
     LoadSearchByChoices();
     ActivateMenus();
     BuildListColumns();
+    FitColumnsToContent(lvwLookUp);
     lvwLookUp->setEnabled(false);
     // Opened for no particular work, the list is titled by what it is.
     setWindowTitle(m_formType.isEmpty() ? QStringLiteral("Patient Search") : m_formType);
@@ -458,7 +459,6 @@ void frmSearcher::BuildListColumns() {
     for (int i = 0; same && i < count; ++i) same = header->text(i) == headings[i] && header->icon(i).isNull();
     if (!same) lvwLookUp->setHeaderItem(new QTreeWidgetItem(headings));
     for (int i = 0; i < count; ++i) lvwLookUp->setColumnWidth(i, ColumnPixels(lvwLookUp, columns[i].width));
-    FitColumnsToContent(lvwLookUp);
 }
 
 QString frmSearcher::SearchStatement(int mode, const QString& name, const QString& hospNum, const QString& admissionNumber) {
@@ -545,6 +545,7 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
         lvwLookUp->setUpdatesEnabled(true);
         found = !rs.Eof();
         if (!found) {
+            FitColumnsToContent(lvwLookUp);  // to the headings; the rows fit them below
             lvwLookUp->setEnabled(false);
         } else {
             const ListColumn* columns = masterFile ? kMasterFileColumns : kAdmissionColumns;
@@ -558,6 +559,7 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
                 }
                 if (!masterFile && rs.FieldIndex(QStringLiteral("PatientType")) < 0) rs.Fields(QStringLiteral("PatientType"));
             } catch (const std::exception& e) {
+                FitColumnsToContent(lvwLookUp);
                 lvwLookUp->setEnabled(false);
                 ui().MsgBox(ErrorDescription(e), vbCritical);
                 return;
@@ -583,8 +585,8 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
             texts->reserve(qsizetype(rs.RecordCount()) * count);
             int done = 0;
             for (const QVector<QVariant>& row : rs.Rows()) {
-                ++done;
-                if (sincePainted.elapsed() >= 40) {
+                // The clock is read every 32 rows: a row takes far less than a millisecond.
+                if ((++done & 31) == 0 && sincePainted.elapsed() >= 40) {
                     pbProgress->setVisible(true);
                     pbProgress->setValue(done);
                     pbProgress->setUpdatesEnabled(true);

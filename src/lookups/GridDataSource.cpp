@@ -1,6 +1,7 @@
 #include "GridDataSource.h"
 
 #include "RecordsetModel.h"
+#include "shell/GridColumns.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -18,8 +19,15 @@ void bind(QTableWidget* grid, const Recordset& rs, int firstColumn) {
     if (firstColumn > 0) grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
     for (int c = 0; c < fields.size(); ++c) grid->setHorizontalHeaderItem(c + firstColumn, new QTableWidgetItem(fields[c]));
     grid->setRowCount(int(rows.size()));
+    // Each column is widened to its widest value, measured as the cells are made.
+    ColumnValueWidths widths(grid, grid->columnCount());
     for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c) grid->setItem(r, c + firstColumn, new QTableWidgetItem(CellText(rows[r][c])));
+        for (int c = 0; c < rows[r].size(); ++c) {
+            const QString text = CellText(rows[r][c]);
+            widths.Measure(c + firstColumn, text);
+            grid->setItem(r, c + firstColumn, new QTableWidgetItem(text));
+        }
+    FitColumnsToContent(grid, widths);
 }
 
 }  // namespace

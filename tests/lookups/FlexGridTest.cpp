@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QPixmap>
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,24 @@ TEST(FlexGrid, BindingFromColumnZeroFillsEveryColumnWithTheFields) {
     EXPECT_EQ(FlexText(&grid, 2, 1), "");
     SetDataSource(&grid, rs);
     EXPECT_EQ(FlexCols(&grid), 3) << "the list grids keep their leading column";
+}
+
+// A bound list shows every value whole: each column is as wide as its heading and its widest
+// value, a column given no width stays hidden, and one wide enough already keeps its width.
+TEST(FlexGrid, BindingWidensEachColumnToItsValues) {
+    QTableWidget grid(0, 4);
+    grid.setColumnWidth(0, 0);
+    grid.setColumnWidth(2, 400);
+    const QString name = QString::fromUtf8("DE LOS SANTOS-MAGWÁYEN, MARÍA WILHELMINA");
+    const Recordset rs({"Name", "Transmittal", "Amount"},
+                       {{QVariant(name), QVariant("00004730"), QVariant(1234567.89)}, {QVariant("A"), QVariant(), QVariant(5)}});
+    SetDataSource(&grid, rs);
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_EQ(grid.columnWidth(2), 400);
+    const QFontMetrics metrics = grid.fontMetrics();
+    EXPECT_GE(grid.columnWidth(1), metrics.horizontalAdvance(name));
+    EXPECT_GE(grid.columnWidth(3), metrics.horizontalAdvance(grid.item(0, 3)->text()));
+    EXPECT_GE(grid.columnWidth(3), grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Amount")));
 }
 
 }  // namespace

@@ -157,7 +157,13 @@ frmShowAllocation::frmShowAllocation() {
 
 void frmShowAllocation::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (FirstShowing(event, m_loaded)) Activate();
+    if (!FirstShowing(event, m_loaded)) return;
+    // The patients found at an earlier opening belong to its receipt, not to the ones about
+    // to be read: the list opens empty, as the first time.
+    lvwPatients->clearContents();
+    lvwPatients->setRowCount(0);
+    lvwPatients->setEnabled(true);
+    Activate();
 }
 
 void frmShowAllocation::done(int result) {

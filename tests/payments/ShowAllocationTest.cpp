@@ -127,6 +127,20 @@ TEST_F(ReceiptList, ThePatientSearchCarriesTheFieldChosenAndTheReceipt) {
     });
 }
 
+TEST_F(ReceiptList, EachOpeningStartsWithoutThePatientsOfTheLast) {
+    openList("P", [&](frmShowAllocation& f) {
+        f.lvwLookUp->setCurrentItem(f.lvwLookUp->topLevelItem(0));
+        f.lvwLookUp->itemClicked(f.lvwLookUp->topLevelItem(0), 0);
+        f.cmdFind[0]->click();  // all patients of the receipt's account
+        ASSERT_EQ(f.lvwPatients->rowCount(), 1);
+        f.cmdCancel->click();
+    });
+    openList("P", [&](frmShowAllocation& f) {
+        EXPECT_EQ(f.lvwPatients->rowCount(), 0);
+        EXPECT_TRUE(f.lvwPatients->isEnabled());
+    });
+}
+
 TEST_F(ReceiptList, SelectHandsTheReceiptAndPatientOverAndReadsTheReceiptsAgain) {
     QStringList handed;
     scripted->onModal("frmAllocationPayment", [&](QWidget* w) {

@@ -4,7 +4,7 @@
 -- a deposit, for the deposit applied to doctors' fees.
 
 INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, InvoiceDate, Sender, Officer, AccountNum, PatientType, Amount, SenderCode, BeginningBalance, Status)
-VALUES ('00004730', '11/25/2026 10:00', 'DEMO CLERK', 'ROSA M. DIAZ', 'CO0101', 'I', 38085.00, 'DEMO', 0, 'A')
+VALUES ('00004730', '11/25/2026 10:00', 'DEMO CLERK', 'ROSA M. DIAZ', 'CO0101', 'I', 51009.00, 'DEMO', 0, 'A')
 INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('00004730', '26004', 'CO0101', 11924.00)
 INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('00004730', '26013', 'CO0101', 16503.00)
 INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('00004730', '26022', 'CO0101', 22582.00)

@@ -243,3 +243,22 @@ TEST(DemoCounters, StandAboveTheNumbersInUse) {
 
 }  // namespace
 }  // namespace ar::test
+
+namespace ar::test {
+namespace {
+
+// A transmittal on the demo bills what its admissions add up to: the reprint totals the
+// admissions, the lists show the transmittal's own amount, and both must say the same.
+TEST(DemoTransmittals, EachAmountIsTheSumOfItsAdmissions) {
+    auto demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
+    Recordset rs = demo->Execute(
+        "SELECT M.InvoiceNumber, M.Amount, Sum(D.Amount) FROM Billing..tbVelkInvoiceMaster M "
+        "INNER JOIN Billing..tbVelkInvoiceDetail D ON D.InvoiceNumber = M.InvoiceNumber "
+        "GROUP BY M.InvoiceNumber, M.Amount");
+    ASSERT_FALSE(rs.Eof());
+    for (; !rs.Eof(); rs.MoveNext())
+        EXPECT_EQ(qRound64(rs.Fields(1).toDouble() * 100), qRound64(rs.Fields(2).toDouble() * 100)) << rs.Fields(0).toString().toStdString();
+}
+
+}  // namespace
+}  // namespace ar::test

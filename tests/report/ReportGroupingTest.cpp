@@ -232,7 +232,8 @@ TEST_F(DemoReportsTest, CancelledDocumentsStayOutOfTheTotals) {
         {"ScheduleOfCollection", {"01/01/2026", "12/31/2026", "123 Demo Avenue"}, "Total Collections", "Amount", 123375.00},
         {"OverAllCollection", {"01/01/2026", "12/31/2026", "1", "TARVEN DEMO MEDICAL CENTER", "123 Demo Avenue", "0"}, "Total Collections", "Amount", 123375.00},
         {"OverAllCollectionSummary", {"01/01/2026", "12/31/2026", "1", "TARVEN DEMO MEDICAL CENTER", "123 Demo Avenue", "0"}, "Total Collections", "Amount", 123375.00},
-        {"ListOfTransmittedSOA", {"11/01/2026", "12/12/2026", "TARVEN DEMO MEDICAL CENTER", "123 Demo Avenue"}, "Grand Total", "Amount", 66135.00},
+        // The transmittals' own amounts and their admissions add up to the same total.
+        {"ListOfTransmittedSOA", {"11/01/2026", "12/12/2026", "TARVEN DEMO MEDICAL CENTER", "123 Demo Avenue"}, "Grand Total", "Amount", 79059.00},
         // Per admission: 00004730 lists 51,009.00 over its three admissions.
         {"ListOfTransmittedSOADetailed", {"11/01/2026", "12/12/2026", "TARVEN DEMO MEDICAL CENTER", "123 Demo Avenue"}, "Grand Total", "Amount", 79059.00},
     };

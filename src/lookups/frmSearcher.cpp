@@ -419,7 +419,6 @@ void frmSearcher::Form_Load() {
     LoadSearchByChoices();
     ActivateMenus();
     BuildListColumns();
-    FitColumnsToContent(lvwLookUp);
     lvwLookUp->setEnabled(false);
     // Opened for no particular work, the list is titled by what it is.
     setWindowTitle(m_formType.isEmpty() ? QStringLiteral("Patient Search") : m_formType);
@@ -459,6 +458,7 @@ void frmSearcher::BuildListColumns() {
     for (int i = 0; same && i < count; ++i) same = header->text(i) == headings[i] && header->icon(i).isNull();
     if (!same) lvwLookUp->setHeaderItem(new QTreeWidgetItem(headings));
     for (int i = 0; i < count; ++i) lvwLookUp->setColumnWidth(i, ColumnPixels(lvwLookUp, columns[i].width));
+    FitColumnsToContent(lvwLookUp);
 }
 
 QString frmSearcher::SearchStatement(int mode, const QString& name, const QString& hospNum, const QString& admissionNumber) {
@@ -545,7 +545,6 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
         lvwLookUp->setUpdatesEnabled(true);
         found = !rs.Eof();
         if (!found) {
-            FitColumnsToContent(lvwLookUp);  // to the headings; the rows fit them below
             lvwLookUp->setEnabled(false);
         } else {
             const ListColumn* columns = masterFile ? kMasterFileColumns : kAdmissionColumns;
@@ -559,7 +558,6 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
                 }
                 if (!masterFile && rs.FieldIndex(QStringLiteral("PatientType")) < 0) rs.Fields(QStringLiteral("PatientType"));
             } catch (const std::exception& e) {
-                FitColumnsToContent(lvwLookUp);
                 lvwLookUp->setEnabled(false);
                 ui().MsgBox(ErrorDescription(e), vbCritical);
                 return;

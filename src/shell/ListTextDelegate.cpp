@@ -115,8 +115,7 @@ void UseListTextDelegate(QAbstractItemView* view) {
     const QAbstractItemDelegate* current = view->itemDelegate();
     // A view's own delegate (an editor, an alignment of its own) stays; only the standard
     // one is replaced.
-    if (current && (qobject_cast<const ListTextDelegate*>(current) || current->metaObject() != &QStyledItemDelegate::staticMetaObject))
-        return;
+    if (current && current->metaObject() != &QStyledItemDelegate::staticMetaObject) return;
     view->setItemDelegate(new ListTextDelegate(view));
 }
 

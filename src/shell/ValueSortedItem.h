@@ -6,7 +6,6 @@
 #include <QTreeWidgetItem>
 
 #include <memory>
-
 #include <optional>
 #include <vector>
 

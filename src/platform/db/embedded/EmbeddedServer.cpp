@@ -346,12 +346,12 @@ void EmbeddedServer::open(bool demo) {
     // refused, harmlessly, when it has started already.)
     // Nor does the program read SQLite's counts of the memory it takes: keeping them takes a
     // lock at every allocation, and a query allocates for every row.
-    static const bool pagesOnDemand = [] {
+    static const bool configured = [] {
         const bool pages = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         return pages;
     }();
-    Q_UNUSED(pagesOnDemand);
+    Q_UNUSED(configured);
     // The program talks to its server from one thread only: the connection needs no lock of
     // its own, which SQLite would otherwise take and free at every value read from a row.
     if (sqlite3_open_v2(mainPath.toUtf8().constData(), &m_db,

@@ -33,7 +33,9 @@ CREATE TABLE tbMaster (
     SeniorCitizen bit NULL
 )
 
-CREATE INDEX ixMaster_LastName ON tbMaster (LastName, FirstName)
+-- The patient search finds names in this index and reads the names and the hospital
+-- number from it alone, without going to the table's rows.
+CREATE INDEX ixMaster_FullName ON tbMaster (LastName, FirstName, MiddleName, HospNum)
 CREATE INDEX ixMaster_FirstName ON tbMaster (FirstName)
 CREATE INDEX ixMaster_BirthDate ON tbMaster (BirthDate)
 
@@ -69,7 +71,9 @@ CREATE TABLE tbPatient (
     RoomRate money NULL
 )
 
-CREATE INDEX ixPatient_HospNum ON tbPatient (HospNum)
+-- A patient's admissions with what the patient search lists of them, read from the
+-- index alone.
+CREATE INDEX ixPatient_HospNumList ON tbPatient (HospNum, IDNum, AdmDate, DcrDate, BillingDate, AccountNum)
 CREATE INDEX ixPatient_DcrDate ON tbPatient (DcrDate)
 
 -- The second half of an in-patient admission's row: credit line, remarks, package and
@@ -108,7 +112,8 @@ CREATE TABLE tbOutPatient (
     LastUpdatedAR datetime NULL
 )
 
-CREATE INDEX ixOutPatient_HospNum ON tbOutPatient (HospNum)
+-- A patient's visits with what the patient search lists of them, read from the index alone.
+CREATE INDEX ixOutPatient_HospNumList ON tbOutPatient (HospNum, IDNum, AdmDate, DcrDate, BillingDate, AccountNum)
 CREATE INDEX ixOutPatient_DcrDate ON tbOutPatient (DcrDate)
 
 -- The last numbers issued: hospital numbers, out-patient visits and temporary admissions.

@@ -75,9 +75,15 @@ namespace {
 // a list of thousands of rows is sized by table look-ups, not by shaping every value.
 const TextWidths& widthsOf(const QWidget* view) {
     static QHash<QString, std::shared_ptr<TextWidths>> cache;
+    // A filling asks a few times in the same font: that one is found without making its key.
+    static QFont lastFont;
+    static const TextWidths* last = nullptr;
     const QFont font = view->font();
+    if (last && font == lastFont) return *last;
     std::shared_ptr<TextWidths>& widths = cache[font.key()];
     if (!widths) widths = std::make_shared<TextWidths>(QFontMetricsF(font, view));
+    lastFont = font;
+    last = widths.get();
     return *widths;
 }
 
@@ -88,7 +94,7 @@ int headingPixels(const QAbstractItemView* view, int column) {
     const QHeaderView* header = headerOf(view);
     const QString heading = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     if (heading.isEmpty() || !header) return 0;
-    int width = header->fontMetrics().horizontalAdvance(heading) + kCellPadding;
+    int width = int(std::ceil(widthsOf(header).Advance(heading))) + kCellPadding;
     if (!model->headerData(column, Qt::Horizontal, Qt::DecorationRole).isNull()) width += 20;
     return width;
 }
@@ -216,7 +222,8 @@ namespace {
 // "M/d/yyyy", written digit by digit: a list of thousands of rows shows a date in each of
 // several columns, and the general date formatter costs more than the rest of the row.
 QString monthDayYear(const QDate& date) {
-    const int year = date.year();
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);  // one reading of the day number for all three
     if (!date.isValid() || year < 1000 || year > 9999) return date.toString(QStringLiteral("M/d/yyyy"));
     QChar text[10];
     qsizetype n = 0;
@@ -224,9 +231,9 @@ QString monthDayYear(const QDate& date) {
         if (number >= 10) text[n++] = QLatin1Char(char('0' + number / 10));
         text[n++] = QLatin1Char(char('0' + number % 10));
     };
-    put(date.month());
+    put(month);
     text[n++] = QLatin1Char('/');
-    put(date.day());
+    put(day);
     text[n++] = QLatin1Char('/');
     for (int divisor = 1000; divisor > 0; divisor /= 10) text[n++] = QLatin1Char(char('0' + year / divisor % 10));
     return QString(text, n);

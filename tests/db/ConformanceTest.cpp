@@ -445,6 +445,23 @@ TEST_F(ConformanceTest, StoredDatesReadBackRowByRow) {
     EXPECT_EQ(answer("Billing..sp_TestListPosted").toStdString(), expected.toStdString());
 }
 
+// Texts read back as stored down a whole result, whether a row repeats the row before's
+// text, follows a null, or differs from it only in case or in trailing blanks; a column
+// never shows the text of the column beside it.
+TEST_F(ConformanceTest, StoredTextsReadBackRowByRow) {
+    db.Run("DELETE FROM tbConfAmount");
+    const char* const kinds[] = {"IPD", "IPD", nullptr, "IPD", "ipd", "IPD ", "", "OPD", "IPD"};
+    QStringList expected;
+    for (const char* kind : kinds) {
+        const QString value = kind ? "'" + QString::fromLatin1(kind) + "'" : QStringLiteral("NULL");
+        db.Run("INSERT INTO tbConfAmount (Code, Kind) VALUES ('IPD', " + value + ")");
+        expected << "'IPD'," + value;
+    }
+    EXPECT_EQ(answer("SELECT Code, Kind FROM tbConfAmount ORDER BY ID").toStdString(), expected.join('|').toStdString());
+    db.Define("Billing", "CREATE PROCEDURE sp_TestListKinds AS\nSELECT Code, Kind FROM tbConfAmount ORDER BY ID");
+    EXPECT_EQ(answer("Billing..sp_TestListKinds").toStdString(), expected.join('|').toStdString());
+}
+
 // A table cannot take the name of a view.
 TEST_F(ConformanceTest, ATableCannotTakeAViewsName) {
     db.Run("CREATE VIEW vwConfCodes AS SELECT Code FROM tbConfCode");

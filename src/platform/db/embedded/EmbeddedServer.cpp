@@ -782,6 +782,15 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         QVariant value;
     };
     QVarLengthArray<LastDate, 16> lastDates(cols);
+    // A text column's value repeats from row to row (a patient's names over their
+    // admissions, an account, a type): the same bytes as the column's last text give that
+    // value again, shared rather than made anew.
+    struct LastText {
+        std::string bytes;
+        QVariant value;
+        bool kept = false;
+    };
+    QVarLengthArray<LastText, 16> lastTexts(cols);
     QVector<QVector<QVariant>> data;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -802,6 +811,21 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
                     row[c] = last.value;
                     continue;
                 }
+            }
+            if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                const size_t n = size_t(sqlite3_column_bytes(st, c));
+                LastText& last = lastTexts[c];
+                if (last.kept && last.bytes.size() == n && std::memcmp(text, last.bytes.data(), n) == 0) {
+                    row[c] = last.value;
+                    continue;
+                }
+                row[c] = columnValue(st, c);
+                if (kinds[c] != ValueKind::Raw) row[c] = valueOfKind(kinds[c], scales[c], row[c]);
+                last.bytes.assign(text, n);
+                last.value = row[c];
+                last.kept = true;
+                continue;
             }
             row[c] = columnValue(st, c);
             if (kinds[c] != ValueKind::Raw) row[c] = valueOfKind(kinds[c], scales[c], row[c]);

@@ -180,6 +180,8 @@ static int compareText(int n1, const void* p1, int n2, const void* p2) {
     const unsigned char* b = static_cast<const unsigned char*>(p2);
     const int n = n1 < n2 ? n1 : n2;
     for (int i = 0; i < n; ++i) {
+        // Most bytes of two keys met in an index are the same: only a difference is folded.
+        if (a[i] == b[i]) continue;
         int ca = a[i], cb = b[i];
         if (ca >= 'A' && ca <= 'Z') ca += 32;
         if (cb >= 'A' && cb <= 'Z') cb += 32;

@@ -538,11 +538,13 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
             return;
         }
         lvwLookUp->setEnabled(true);
-        // The old rows go first, so the new columns are not fitted to them.
-        lvwLookUp->setUpdatesEnabled(false);
+        // The old rows go first, so the new columns are not fitted to them. Only the rows'
+        // area holds its painting back: the list's frame, headings and scroll bar paint
+        // themselves again when they change, and the window behind them need not.
+        lvwLookUp->viewport()->setUpdatesEnabled(false);
         lvwLookUp->clear();
         BuildListColumns();
-        lvwLookUp->setUpdatesEnabled(true);
+        lvwLookUp->viewport()->setUpdatesEnabled(true);
         found = !rs.Eof();
         if (!found) {
             lvwLookUp->setEnabled(false);
@@ -566,7 +568,7 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
             const QIcon inIcon = ImageList1.value(QStringLiteral("In"));
             const QIcon outIcon = ImageList1.value(QStringLiteral("Out"));
 
-            lvwLookUp->setUpdatesEnabled(false);
+            lvwLookUp->viewport()->setUpdatesEnabled(false);
             pbProgress->setMaximum(rs.RecordCount());
             pbProgress->setValue(0);
             // The bar advances by one per row, but is moved and painted at most every 40 ms:
@@ -605,7 +607,7 @@ void frmSearcher::RunPatientSearch(const QString& name, const QString& hospNum, 
             FitColumnsToContent(lvwLookUp, widths);
             m_sorter.Clear(1);
             lvwLookUp->setCurrentItem(lvwLookUp->topLevelItem(0));
-            lvwLookUp->setUpdatesEnabled(true);
+            lvwLookUp->viewport()->setUpdatesEnabled(true);
             lvwLookUp->setEnabled(true);
             pbProgress->setUpdatesEnabled(true);
             pbProgress->setVisible(false);

@@ -101,6 +101,13 @@ std::optional<double> SortAmountOf(const QString& text) {
     if (!whole && !fraction) return std::nullopt;
     if (i < n && text[i] == QLatin1Char(')')) ++i;
     if (skipBlanks(text, i) != n) return std::nullopt;
+    if (!fraction && digits.size() <= 15) {
+        // A whole number of up to fifteen digits is exact as a double: no decimal reading
+        // needed, which is most of what reading an admission number's key costs.
+        qint64 whole = 0;
+        for (const char digit : digits) whole = whole * 10 + (digit - '0');
+        return negative ? -double(whole) : double(whole);
+    }
     bool ok = false;
     const double value = QByteArray::fromRawData(digits.constData(), digits.size()).toDouble(&ok);
     if (!ok) return std::nullopt;
@@ -201,12 +208,19 @@ void AddSortedRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows, int c
     // Rows that only the list can compare, or a list that has rows or sorts by itself, take
     // the list's own way.
     bool byKeys = list->topLevelItemCount() == 0 && !list->isSortingEnabled() && column >= 0 && column < list->columnCount();
+    // The keys are read straight into the array, not kept in the rows as well: a row keeps
+    // its keys only when the list sorts it again.
     std::vector<ValueSortedItem::SortKey> keys;
     keys.reserve(size_t(rows.size()));
     for (qsizetype i = 0; byKeys && i < rows.size(); ++i) {
         const auto* row = dynamic_cast<const ValueSortedItem*>(rows[i]);
-        if (!row || !row->keyOf(column).isText) byKeys = false;
-        else keys.push_back(row->keyOf(column));
+        if (!row) {
+            byKeys = false;
+            break;
+        }
+        ValueSortedItem::SortKey key = readKey(row->data(column, Qt::DisplayRole));
+        if (!key.isText) byKeys = false;
+        else keys.push_back(std::move(key));
     }
     if (!byKeys) {
         list->addTopLevelItems(rows);

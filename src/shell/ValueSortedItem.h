@@ -27,7 +27,6 @@ public:
     };
 
 private:
-    friend void AddSortedRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows, int column, Qt::SortOrder order);
     // A sort compares each row many times: the key is read from the text once per cell and
     // kept until the cell changes.
     const SortKey& keyOf(int column) const;

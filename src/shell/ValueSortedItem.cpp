@@ -214,11 +214,7 @@ void AddSortedRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows, int c
     keys.reserve(size_t(rows.size()));
     for (qsizetype i = 0; byKeys && i < rows.size(); ++i) {
         const auto* row = dynamic_cast<const ValueSortedItem*>(rows[i]);
-        if (!row) {
-            byKeys = false;
-            break;
-        }
-        ValueSortedItem::SortKey key = readKey(row->data(column, Qt::DisplayRole));
+        ValueSortedItem::SortKey key = row ? readKey(row->data(column, Qt::DisplayRole)) : ValueSortedItem::SortKey{};
         if (!key.isText) byKeys = false;
         else keys.push_back(std::move(key));
     }

@@ -9,9 +9,9 @@
 #include <QVarLengthArray>
 #include "platform/vb/Clock.h"
 #include "platform/vb/Currency.h"
-#include <array>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <sqlite3.h>
 
 namespace ar {
@@ -775,16 +775,9 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         }
         kinds[c] = type.isEmpty() ? ValueKind::Raw : kindOf(type, scales[c]);
     }
-    // A date column's stored text is read straight into a date, without a text made of it
-    // first; the same text as the column's last date gives the same value again.
-    struct LastDate {
-        std::array<char, 23> text{};
-        QVariant value;
-    };
-    QVarLengthArray<LastDate, 16> lastDates(cols);
-    // A text column's value repeats from row to row (a patient's names over their
-    // admissions, an account, a type): the same bytes as the column's last text give that
-    // value again, shared rather than made anew.
+    // A column's text often repeats the row before's (a patient's names over their
+    // admissions, an account, a type, a date): the same bytes as the column's last text give
+    // that value again, shared rather than made anew.
     struct LastText {
         std::string bytes;
         QVariant value;
@@ -796,39 +789,28 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QVector<QVariant> row(cols);
         for (int c = 0; c < cols; ++c) {
-            if (kinds[c] == ValueKind::Date && sqlite3_column_type(st, c) == SQLITE_TEXT) {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                const int n = sqlite3_column_bytes(st, c);
-                LastDate& last = lastDates[c];
-                if (n == 23 && last.value.isValid() && std::memcmp(text, last.text.data(), 23) == 0) {
-                    row[c] = last.value;
-                    continue;
-                }
-                const QDateTime date = storedDateOf(text, n);
-                if (date.isValid()) {
-                    std::memcpy(last.text.data(), text, 23);
-                    last.value = date;
-                    row[c] = last.value;
-                    continue;
-                }
+            const bool isText = sqlite3_column_type(st, c) == SQLITE_TEXT;
+            const char* text = isText ? reinterpret_cast<const char*>(sqlite3_column_text(st, c)) : nullptr;
+            const size_t n = isText ? size_t(sqlite3_column_bytes(st, c)) : 0;
+            LastText& last = lastTexts[c];
+            if (isText && last.kept && last.bytes.size() == n && std::memcmp(text, last.bytes.data(), n) == 0) {
+                row[c] = last.value;
+                continue;
             }
-            if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                const size_t n = size_t(sqlite3_column_bytes(st, c));
-                LastText& last = lastTexts[c];
-                if (last.kept && last.bytes.size() == n && std::memcmp(text, last.bytes.data(), n) == 0) {
-                    row[c] = last.value;
-                    continue;
-                }
+            // A date column's stored text is read straight into a date, without a text made
+            // of it first.
+            const QDateTime date = isText && kinds[c] == ValueKind::Date ? storedDateOf(text, qsizetype(n)) : QDateTime();
+            if (date.isValid()) {
+                row[c] = date;
+            } else {
                 row[c] = columnValue(st, c);
                 if (kinds[c] != ValueKind::Raw) row[c] = valueOfKind(kinds[c], scales[c], row[c]);
+            }
+            if (isText) {
                 last.bytes.assign(text, n);
                 last.value = row[c];
                 last.kept = true;
-                continue;
             }
-            row[c] = columnValue(st, c);
-            if (kinds[c] != ValueKind::Raw) row[c] = valueOfKind(kinds[c], scales[c], row[c]);
         }
         data.append(std::move(row));
     }

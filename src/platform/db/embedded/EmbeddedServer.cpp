@@ -2,11 +2,13 @@
 #include "EmbeddedConnection.h"
 #include "ExactNumber.h"
 #include "SqlFunctions.h"
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QVarLengthArray>
 #include "platform/vb/Clock.h"
 #include "platform/vb/Currency.h"
@@ -48,6 +50,8 @@ QString serverMessage(const QString& msg) {
     static const QRegularExpression exists("^(?:table|view|index) \"?([^\"]+)\"? already exists$");
     static const QRegularExpression another("^there is already another table or index with this name: (.+)$");
     QRegularExpressionMatch m;
+    if (msg.startsWith(QLatin1String("attempt to write a readonly database")))
+        return QStringLiteral("The data folder is read-only: nothing was saved.");
     if ((m = noTable.match(msg)).hasMatch()) return QStringLiteral("Invalid object name '%1'.").arg(m.captured(1));
     if ((m = noColumn.match(msg)).hasMatch()) return QStringLiteral("Invalid column name '%1'.").arg(m.captured(1).section('.', -1));
     if ((m = unique.match(msg)).hasMatch())
@@ -421,6 +425,14 @@ void EmbeddedServer::execRaw(const QString& sql) {
     }
 }
 
+// The stored forms of this build: 1, money and decimals held as the one double that
+// stands for their exact value, at the column's scale; every datetime in the stored text
+// form "yyyy-MM-dd HH:mm:ss.zzz". 2, an amount of more than fifteen significant digits
+// (which no double gives back) held in its exact form, a blob of its digits; a folder of
+// version 1 holds none, so it needs no change, but a build that cannot read the exact form
+// must not open a folder that may hold one.
+static constexpr int kStorageVersion = 2;
+
 void EmbeddedServer::open(bool demo) {
     const bool memory = m_folder == ":memory:";
     QString mainPath = ":memory:";
@@ -428,6 +440,16 @@ void EmbeddedServer::open(bool demo) {
         if (!QDir().mkpath(m_folder)) throw DbError(QStringLiteral("Cannot open the data folder '%1'.").arg(m_folder));
         mainPath = QDir(m_folder).filePath("server.db");
         m_isNew = !QFileInfo::exists(QDir(m_folder).filePath("Billing.db"));
+        // A folder whose files may not be written (a copy on a read-only share, an archive)
+        // is opened for reading: SQLite could not even make the journal a save needs.
+        // (The permission bits count too: a user whose rights pass over them, the system's
+        // administrator, is not to write a folder that was set read-only either.)
+        const auto writable = [](const QString& path) {
+            const QFileInfo info(path);
+            return info.isWritable() && (info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        };
+        m_readOnly = !m_isNew && (!writable(QDir(m_folder).filePath("Billing.db")) || !writable(m_folder));
+        if (m_readOnly && !QFileInfo::exists(mainPath)) mainPath = ":memory:";
     } else {
         m_isNew = true;
     }
@@ -444,10 +466,14 @@ void EmbeddedServer::open(bool demo) {
         return pages;
     }();
     Q_UNUSED(configured);
+    const auto uriOf = [this](const QString& path) {
+        if (path == QLatin1String(":memory:") || !m_readOnly) return path;
+        return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded()) + QStringLiteral("?mode=ro");
+    };
     // The program talks to its server from one thread only: the connection needs no lock of
     // its own, which SQLite would otherwise take and free at every value read from a row.
-    if (sqlite3_open_v2(mainPath.toUtf8().constData(), &m_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    const int access = m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(uriOf(mainPath).toUtf8().constData(), &m_db, access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         fail();
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 5000);
@@ -460,16 +486,33 @@ void EmbeddedServer::open(bool demo) {
     sqlite3_create_function_v2(m_db, "tsql_col_length", 2, SQLITE_UTF8, this, &EmbeddedServer::colLengthCallback, nullptr, nullptr, nullptr);
     for (const QString& name : databaseNames()) {
         const QString path = memory ? QStringLiteral(":memory:") : QDir(m_folder).filePath(name + ".db");
-        execRaw(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteLiteral(path), name));
+        execRaw(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteLiteral(uriOf(path)), name));
     }
     indexRoutines();
-    // The schema is applied at every opening so that a data folder made by an older
-    // build gains the tables and columns added since.
-    execRaw("BEGIN");
+    // The schema's changes are written only when this build's schema differs from what the
+    // folder was last given (or its stored forms are older): an opening of a current folder
+    // writes nothing, so that it neither waits for nor disturbs another copy's save, and a
+    // read-only folder opens. Either way the connection learns the schema (declared lengths,
+    // the views' column types) and makes its own temporary views.
+    const QByteArray fingerprint = schemaFingerprint();
+    const auto current = [&] { return !m_isNew && storedFingerprint() == fingerprint && !storageBehind(); };
+    if (m_readOnly || current()) {
+        loadSchema(false);
+        return;
+    }
+    // Something to apply: take the write lock before reading anything, waiting for a save
+    // of another copy to end, and look again under it (another copy may have applied it).
+    execRaw("BEGIN IMMEDIATE");
     try {
-        loadSchema();
-        if (m_isNew && demo) loadDemo();
-        upgradeStorage();
+        const bool apply = !current();
+        loadSchema(apply);
+        if (apply) {
+            if (m_isNew && demo) loadDemo();
+            upgradeStorage();
+            execRaw("CREATE TABLE IF NOT EXISTS main.SchemaApplied (Fingerprint text NOT NULL)");
+            execRaw("DELETE FROM main.SchemaApplied");
+            execRaw("INSERT INTO main.SchemaApplied (Fingerprint) VALUES (" + quoteLiteral(QString::fromLatin1(fingerprint)) + ")");
+        }
         execRaw("COMMIT");
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -477,28 +520,53 @@ void EmbeddedServer::open(bool demo) {
     }
 }
 
-// The stored forms of this build: 1, money and decimals held as the one double that
-// stands for their exact value, at the column's scale; every datetime in the stored text
-// form "yyyy-MM-dd HH:mm:ss.zzz". 2, an amount of more than fifteen significant digits
-// (which no double gives back) held in its exact form, a blob of its digits; a folder of
-// version 1 holds none, so it needs no change, but a build that cannot read the exact form
-// must not open a folder that may hold one.
-static constexpr int kStorageVersion = 2;
+// What this build's schema is: its files, in the order they are applied, and the stored
+// forms it writes.
+QByteArray EmbeddedServer::schemaFingerprint() const {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArray::number(kStorageVersion));
+    for (const QString& db : databaseNames())
+        for (const QString& path : schemaFiles(db)) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) throw DbError(QStringLiteral("Cannot read '%1'.").arg(path));
+            hash.addData(path.toUtf8());
+            hash.addData(f.readAll());
+        }
+    return hash.result().toHex();
+}
+
+QByteArray EmbeddedServer::storedFingerprint() const {
+    sqlite3_stmt* st = nullptr;
+    QByteArray stored;
+    if (sqlite3_prepare_v2(m_db, "SELECT Fingerprint FROM main.SchemaApplied", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        stored = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return stored;
+}
+
+
+int EmbeddedServer::storageVersion(const QString& db) const {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA %1.user_version").arg(db).toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
+    const int version = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    if (version > kStorageVersion)
+        throw DbError(QStringLiteral("The data folder '%1' was made by a newer build of the program (storage version %2; this build "
+                                     "knows %3). Open it with that build, or move the folder away so that a new one is made.")
+                          .arg(m_folder).arg(version).arg(kStorageVersion));
+    return version;
+}
+
+bool EmbeddedServer::storageBehind() const {
+    bool behind = false;
+    for (const QString& name : databaseNames())
+        if (storageVersion(name) < kStorageVersion) behind = true;  // every file is checked for a newer version
+    return behind;
+}
 
 void EmbeddedServer::upgradeStorage() {
-    auto intOf = [this](const QString& sql) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
-        const int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
-        sqlite3_finalize(st);
-        return v;
-    };
     for (const QString& name : databaseNames()) {
-        const int version = intOf(QStringLiteral("PRAGMA %1.user_version").arg(name));
-        if (version > kStorageVersion)
-            throw DbError(QStringLiteral("The data folder '%1' was made by a newer build of the program (storage version %2; this build "
-                                         "knows %3). Open it with that build, or move the folder away so that a new one is made.")
-                              .arg(m_folder).arg(version).arg(kStorageVersion));
+        const int version = storageVersion(name);
         if (version == kStorageVersion) continue;
         if (!m_isNew && version < 1) {
             QStringList tables;
@@ -543,19 +611,24 @@ static QString readResource(const QString& path) {
     return QString::fromUtf8(f.readAll());
 }
 
-void EmbeddedServer::loadSchema() {
-    // A database's schema is server/schema/<Db>.sql and the files of server/schema/<Db>/,
-    // in name order, so that each area of the system keeps its tables in a file of its own.
-    for (const QString& db : databaseNames()) {
-        QStringList paths;
-        if (QFile::exists(":/server/schema/" + db + ".sql")) paths << ":/server/schema/" + db + ".sql";
-        const QDir dir(":/server/schema/" + db);
-        for (const QString& f : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) paths << dir.filePath(f);
-        for (const QString& path : paths) loadSchemaFile(db, path);
-    }
+// A database's schema is server/schema/<Db>.sql and the files of server/schema/<Db>/, in
+// name order, so that each area of the system keeps its tables in a file of its own.
+QStringList EmbeddedServer::schemaFiles(const QString& db) {
+    QStringList paths;
+    if (QFile::exists(":/server/schema/" + db + ".sql")) paths << ":/server/schema/" + db + ".sql";
+    const QDir dir(":/server/schema/" + db);
+    for (const QString& f : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) paths << dir.filePath(f);
+    return paths;
 }
 
-void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path) {
+void EmbeddedServer::loadSchema(bool apply) {
+    for (const QString& db : databaseNames())
+        for (const QString& path : schemaFiles(db)) loadSchemaFile(db, path, apply);
+}
+
+// With `apply`, the file's tables, columns, indexes, views and rows are written; without it
+// the connection only learns what the file declares and makes its temporary views.
+void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool apply) {
     {
         auto batch = parseBatch(readResource(path));
         const Tokens& t = batch->tokens;
@@ -564,6 +637,7 @@ void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path) {
             const QString sql = translate(t, node->b, node->e, this, db);
             if (createTable) {
                 noteDeclaredLengths(t, node->b, node->e, db);
+                if (!apply) continue;
                 // CREATE TABLE <db>.<name> (...): compare with what exists.
                 static const QRegularExpression head("^CREATE TABLE ([^ ]+)\\.([^ ]+) \\(");
                 const auto m = head.match(sql);
@@ -600,10 +674,10 @@ void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path) {
             else if (run.startsWith("CREATE UNIQUE INDEX ")) run.replace(0, 20, "CREATE UNIQUE INDEX IF NOT EXISTS ");
             const bool view = run.startsWith("CREATE VIEW ");
             if (view) {
-                createView(t, node->b, node->e, db, run);
+                createView(t, node->b, node->e, db, run, apply);
                 continue;
             }
-            execRaw(run);
+            if (apply) execRaw(run);
         }
     }
 }
@@ -642,7 +716,7 @@ QString EmbeddedServer::Translate(const QString& sql) {
 // connection, the only kind SQLite lets cross databases; the names that reach it are
 // translated to "temp". The types of its computed columns are told from its query, since
 // SQLite keeps none for them.
-void EmbeddedServer::createView(const Tokens& t, int begin, int end, const QString& db, const QString& sql) {
+void EmbeddedServer::createView(const Tokens& t, int begin, int end, const QString& db, const QString& sql, bool apply) {
     static const QRegularExpression head("^CREATE VIEW (?:([A-Za-z_]+)\\.)?\"?([^\" ]+)\"? AS ");
     const auto m = head.match(sql);
     if (!m.hasMatch()) throw DbError(QStringLiteral("Cannot create the view: %1").arg(sql.left(80)));
@@ -664,14 +738,16 @@ void EmbeddedServer::createView(const Tokens& t, int begin, int end, const QStri
         if (!c.name.isEmpty() && !c.type.isEmpty()) types.insert(c.name.toLower(), c.type);
     m_viewTypes.insert(name.toLower(), types);
     const QString key = (viewDb + '.' + name).toLower();
-    execRaw("DROP VIEW IF EXISTS " + viewDb + ".\"" + name + '"');
+    // A view kept in a database file is written only when the schema is applied; a
+    // temporary one lives with the connection and is made at every opening.
+    if (apply) execRaw("DROP VIEW IF EXISTS " + viewDb + ".\"" + name + '"');
     execRaw("DROP VIEW IF EXISTS temp.\"" + name + '"');
     if (temporary) {
         m_temporaryViews.insert(key);
         execRaw("CREATE TEMP VIEW \"" + name + "\" AS " + body);
     } else {
         m_temporaryViews.remove(key);
-        execRaw(sql);
+        if (apply) execRaw(sql);
     }
     invalidateCatalog();
 }

@@ -43,6 +43,7 @@ public:
     QString Translate(const QString& sql);
     sqlite3* Handle() const { return m_db; }
     bool IsNew() const { return m_isNew; }
+    bool IsReadOnly() const { return m_readOnly; }
 
     // Catalog
     bool isDatabase(const QString& name) const override;
@@ -79,12 +80,20 @@ private:
     };
 
     void open(bool demo);
-    void loadSchema();
-    void loadSchemaFile(const QString& db, const QString& path);
+    static QStringList schemaFiles(const QString& db);
+    QByteArray schemaFingerprint() const;
+    // The fingerprint of the schema the folder was last given; empty when none was kept.
+    QByteArray storedFingerprint() const;
+    void loadSchema(bool apply);
+    void loadSchemaFile(const QString& db, const QString& path, bool apply);
     void loadDemo();
     // Brings the rows of a data folder made by an older build to the stored forms of
     // this one (the version is kept in each database file); refuses a newer folder.
     void upgradeStorage();
+    // A database file's storage version; refuses a file of a newer build.
+    int storageVersion(const QString& db) const;
+    // Some database file's rows are in an older build's stored forms.
+    bool storageBehind() const;
     void indexRoutines();
     void execRaw(const QString& sql);
     void invalidateCatalog();
@@ -119,11 +128,13 @@ private:
     // COL_LENGTH('db..table', 'column'): the column's length in bytes as the schema declares it.
     static void colLengthCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
     void noteDeclaredLengths(const tsql::Tokens& t, int begin, int end, const QString& db);
-    void createView(const tsql::Tokens& t, int begin, int end, const QString& db, const QString& sql);
+    void createView(const tsql::Tokens& t, int begin, int end, const QString& db, const QString& sql, bool apply);
 
     sqlite3* m_db = nullptr;
     QString m_folder;
     bool m_isNew = false;
+    // The data folder's files may not be written: opened for reading only.
+    bool m_readOnly = false;
     int m_tranLevel = 0;
     // The connection's own transaction (BeginTrans) was opened and not yet ended by
     // the client; the server may have rolled it back meanwhile (XACT_ABORT).

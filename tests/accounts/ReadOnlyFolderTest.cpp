@@ -4,6 +4,7 @@
 #include "LedgerTestSupport.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "shell/ModErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,17 +65,24 @@ TEST(ReadOnlyFolderTest, SignsInReadsTheLedgerAndRefusesASave) {
     OpenLedger("100029", "26005", "");
     EXPECT_TRUE(shown) << scripted->lastMessage().text.toStdString();
 
+    // A save through a window's guard: refused in a sentence, nothing written.
     const int lines = connection->Execute("SELECT Count(*) FROM Billing..tbBillDailyBill").Fields(0).toInt();
-    QString refusal;
-    try {
+    scripted->clearMessages();
+    const bool saved = RunGuarded([&] {
         connection->BeginTrans();
-        connection->Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('26005', 'LB', 100, 'D')");
-        connection->CommitTrans();
-    } catch (const DbError& e) {
-        refusal = e.Description();
-        connection->RollbackTrans();
-    }
-    EXPECT_EQ(refusal, "The data folder is read-only: nothing was saved.");
+        try {
+            connection->Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('26005', 'LB', 100, 'D')");
+            connection->CommitTrans();
+        } catch (...) {
+            connection->RollbackTrans();
+            throw;
+        }
+    });
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(scripted->lastMessage().text, "Nothing was saved: the data folder is read-only for this user. What you entered is still in "
+                                            "the window; try again when this is mended.");
+    EXPECT_EQ(connection->TransactionLevel(), 0);
     EXPECT_EQ(connection->Execute("SELECT Count(*) FROM Billing..tbBillDailyBill").Fields(0).toInt(), lines);
 
     scripted->clearModalHooks();

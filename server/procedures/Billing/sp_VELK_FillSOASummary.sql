@@ -1,6 +1,6 @@
 -- Prepares the summarized statement of an admission or visit for one user: the rows of
 -- tbBillSOASummary of the admission and user are replaced by one row per revenue code of its
--- charge lines (headed as fn_VELK_LineHeading says; one paid by the patient and by a company
+-- charge lines (headed as vwVelkHeadedLines says; one paid by the patient and by a company
 -- as the company's), up to the discharge day when @Complete is not 'Y'. The doctors' fees and
 -- the payments, discounts and taxes that settle them (vwVelkLedgerLines) stand under the
 -- professional fees. @WithHMO and @WithPHIC
@@ -35,16 +35,18 @@ BEGIN
            IsNull(p.PHIC, 0) * @WithPHIC, IsNull(h.HMO, 0) * @WithHMO,
            g.Charges - g.Credits - IsNull(p.PHIC, 0) * @WithPHIC - IsNull(h.HMO, 0) * @WithHMO,
            @Complete, @ExecutivePlan, GetDate()
-    FROM (SELECT l.RevenueID, Min(dbo.fn_VELK_LineHeading(l.RevenueID, l.LineKind, l.AccountNum, l.HospNum)) AS Particulars,
-                 CASE WHEN Min(l.Side) = 'F' THEN 'PF' ELSE 'HB' END AS Section,
+    -- A code with lines on both sides (a discount of the bill and of the fees) gives a row
+    -- under each section.
+    FROM (SELECT l.RevenueID, Min(l.Heading) AS Particulars,
+                 CASE WHEN l.Side = 'F' THEN 'PF' ELSE 'HB' END AS Section,
                  Sum(l.Debit) AS Charges,
                  Sum(l.Credit) AS Credits
-          FROM vwVelkLedgerLines l
+          FROM vwVelkHeadedLines l
           WHERE l.IDNum = @IDNum AND l.Side <> '' AND (l.TransDate < @Until OR l.TransDate IS NULL)
-          GROUP BY l.RevenueID) g
+          GROUP BY l.RevenueID, l.Side) g
     LEFT OUTER JOIN (SELECT RevenueID, Sum(IsNull(IsNull(HMO, Amount), 0)) AS HMO FROM tbBillHMOCharges WHERE IDNum = @IDNum
-                     GROUP BY RevenueID) h ON h.RevenueID = g.RevenueID
+                     GROUP BY RevenueID) h ON h.RevenueID = g.RevenueID AND g.Section = CASE WHEN g.RevenueID = 'MD' THEN 'PF' ELSE 'HB' END
     LEFT OUTER JOIN (SELECT RevenueID, Sum(IsNull(PHIC, 0)) AS PHIC FROM tbBillDiscountDetails WHERE IDNum = @IDNum
-                     GROUP BY RevenueID) p ON p.RevenueID = g.RevenueID
+                     GROUP BY RevenueID) p ON p.RevenueID = g.RevenueID AND g.Section = CASE WHEN g.RevenueID = 'MD' THEN 'PF' ELSE 'HB' END
     COMMIT TRAN
 END

@@ -1,5 +1,5 @@
 -- The hospital bill of an admission or visit as the certification prints it: one line per
--- revenue code, headed as fn_VELK_LineHeading says, what its lines leave on the hospital
+-- revenue code, headed as vwVelkHeadedLines says, what its lines leave on the hospital
 -- bill (vwVelkLedgerLines: charges less credits and payments, doctors' fees and what settles
 -- them left out), so that the lines add up to fn_VELK_HospitalBill.
 CREATE PROCEDURE sp_VELK_RepCertHospitalBill
@@ -7,11 +7,11 @@ CREATE PROCEDURE sp_VELK_RepCertHospitalBill
 AS
 BEGIN
     SET NOCOUNT ON
-    -- A revenue code paid both by the patient and by a company is headed as the company's.
-    SELECT Min(dbo.fn_VELK_LineHeading(l.RevenueID, l.LineKind, l.AccountNum, l.HospNum)) AS Particulars,
+    -- A revenue code paid both by the patient and by a company gives a line for each.
+    SELECT l.Heading AS Particulars,
         Sum(l.HospitalAmount) AS Amount
-    FROM vwVelkLedgerLines l
+    FROM vwVelkHeadedLines l
     WHERE l.IDNum = @IDNum AND l.Side = 'H'
-    GROUP BY l.RevenueID
-    ORDER BY l.RevenueID
+    GROUP BY l.RevenueID, l.Heading
+    ORDER BY l.RevenueID, l.Heading
 END

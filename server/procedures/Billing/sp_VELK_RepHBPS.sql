@@ -1,7 +1,7 @@
 -- The hospital bill processing sheet of an admission or visit: its charges summed by
 -- revenue code, then what was deducted (the medicare share, the payments and other credits
 -- of the bill and the fees, vwVelkLedgerLines) as negative amounts, so that the sheet's total
--- is what is left to pay. Each is headed as fn_VELK_LineHeading says.
+-- is what is left to pay. Each is headed as vwVelkHeadedLines says.
 CREATE PROCEDURE sp_VELK_RepHBPS
     @IDNum varchar(10)
 AS
@@ -12,10 +12,10 @@ BEGIN
         SELECT l.IDNum, IsNull(m.HospNum, '') AS HospNum,
             IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
             IsNull(c.Company, 'PERSONAL') AS Company,
-            IsNull(l.RevenueID, '') AS RevenueID, IsNull(dbo.fn_VELK_LineHeading(l.RevenueID, l.LineKind, l.AccountNum, l.HospNum), '') AS Revenue,
+            IsNull(l.RevenueID, '') AS RevenueID, IsNull(l.Heading, '') AS Revenue,
             l.Balance AS Amount, l.IsCredit,
             CASE WHEN l.IsCredit = 1 THEN 'LESS' ELSE 'CHARGES' END AS Section
-        FROM vwVelkLedgerLines l
+        FROM vwVelkHeadedLines l
         LEFT JOIN tbVelkMaster v ON v.IDNum = l.IDNum
         LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = IsNull(v.HospNum, l.HospNum)
         LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum

@@ -7,7 +7,7 @@
 -- balance due is what the ledger owes for those charges; any other value every line up to
 -- the receivable. A department code keeps that department's lines only; a period keeps the
 -- lines posted in it.
--- A line is headed as fn_VELK_LineHeading says.
+-- A line is headed as vwVelkHeadedLines says.
 CREATE PROCEDURE sp_VELK_RepSOALines
     @IDNum varchar(10),
     @Complete int,
@@ -30,13 +30,13 @@ BEGIN
            x.RevenueID, x.Department, x.Description, x.UserID, x.Debit, x.Credit,
            Sum(x.Debit - x.Credit) OVER (ORDER BY x.TransDate, x.LineID) AS Balance
     FROM (SELECT l.LineID, l.TransDate, IsNull(l.RefNum, '') AS RefNum, l.RevenueID,
-                 dbo.fn_VELK_LineHeading(l.RevenueID, l.LineKind, l.AccountNum, l.HospNum) AS Department,
+                 l.Heading AS Department,
                  CASE WHEN l.RevenueID = 'MD' THEN IsNull(RTrim(dr.LastName) + ', ' + RTrim(IsNull(dr.FirstName, '')), l.ItemID)
                       ELSE IsNull(e.Description, IsNull(o.Description, IsNull(l.ItemID, IsNull(r.ItemName, l.RevenueID)))) END AS Description,
                  IsNull(l.UserID, '') AS UserID,
                  l.Debit,
                  l.Credit
-          FROM vwVelkLedgerLines l
+          FROM vwVelkHeadedLines l
           LEFT OUTER JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
           LEFT OUTER JOIN Build_File..tbCoExam e ON e.RevenueID = l.RevenueID AND e.ExamID = l.ItemID
           LEFT OUTER JOIN Build_File..tbCoOtherRevenue o ON o.RevenueID = l.RevenueID AND o.ItemID = l.ItemID

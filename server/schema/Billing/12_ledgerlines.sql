@@ -36,83 +36,86 @@
 -- or fee.
 CREATE VIEW vwVelkLedgerLines AS
     SELECT k.PatientType, k.LineID, k.IDNum, k.HospNum, k.RefNum, k.RevenueID, k.ItemID, k.Quantity, k.Amount, k.UserID,
-        k.TransDate, k.RoomID, k.DrCr, k.PostingCode, k.AccountNum, k.ARDisbursement, k.ARDisbursementDate,
-        k.ManualReceiptDate, k.CutOffDate, k.LocationID, k.LGRP, k.PackageMark, k.PackageCode, k.ConsolidatedFrom, k.LineKind,
-        CASE WHEN k.LineKind IN ('CHARGE', 'DISBURSEMENT', 'REFUND', 'TRANSFER') THEN k.Amount ELSE 0 END AS HospitalCharge,
-        CASE WHEN k.LineKind = 'PAYMENT' THEN k.Amount ELSE 0 END AS HospitalPayment,
-        CASE WHEN k.LineKind IN ('TAX', 'MEDICARE', 'DISCOUNT', 'ADJUSTMENT') THEN k.Amount ELSE 0 END AS HospitalCredit,
-        CASE WHEN k.LineKind = 'FEE' THEN k.Amount ELSE 0 END AS FeeCharge,
-        CASE WHEN k.LineKind = 'FEEPAYMENT' THEN k.Amount ELSE 0 END AS FeePayment,
-        CASE WHEN k.LineKind IN ('FEECREDIT', 'FEEDISCOUNT', 'FEETAX') THEN k.Amount ELSE 0 END AS FeeCredit,
-        CASE WHEN k.LineKind IN ('CHARGE', 'DISBURSEMENT', 'REFUND', 'TRANSFER') THEN k.Amount
-             WHEN k.LineKind IN ('PAYMENT', 'TAX', 'MEDICARE', 'DISCOUNT', 'ADJUSTMENT') THEN -k.Amount
-             ELSE 0 END AS HospitalAmount,
-        CASE WHEN k.LineKind = 'FEE' THEN k.Amount
-             WHEN k.LineKind IN ('FEECREDIT', 'FEEPAYMENT', 'FEEDISCOUNT', 'FEETAX') THEN -k.Amount
-             ELSE 0 END AS FeeAmount,
-        CASE WHEN k.LineKind IN ('CHARGE', 'DISBURSEMENT', 'REFUND', 'TRANSFER', 'FEE') THEN k.Amount
-             WHEN k.LineKind IN ('MIRROR', 'NONE') THEN 0
-             ELSE -k.Amount END AS Balance,
-        CASE WHEN k.LineKind IN ('CHARGE', 'DISBURSEMENT', 'REFUND', 'TRANSFER', 'FEE') THEN k.Amount ELSE 0 END AS Debit,
-        CASE WHEN k.LineKind IN ('CHARGE', 'DISBURSEMENT', 'REFUND', 'TRANSFER', 'FEE', 'MIRROR', 'NONE') THEN 0
-             ELSE k.Amount END AS Credit,
-        CASE WHEN k.LineKind IN ('FEE', 'FEECREDIT', 'FEEPAYMENT', 'FEEDISCOUNT', 'FEETAX') THEN k.ItemID END AS DoctorID,
-        CASE WHEN k.LineKind IN ('FEE', 'FEECREDIT', 'FEEPAYMENT', 'FEEDISCOUNT', 'FEETAX') THEN 'F'
-             WHEN k.LineKind IN ('MIRROR', 'NONE') THEN '' ELSE 'H' END AS Side,
-        CASE WHEN k.LineKind IN ('PAYMENT', 'TAX', 'MEDICARE', 'DISCOUNT', 'ADJUSTMENT',
-                                 'FEECREDIT', 'FEEPAYMENT', 'FEEDISCOUNT', 'FEETAX') THEN 1 ELSE 0 END AS IsCredit
+        k.TransDate, k.DrCr, k.AccountNum, k.CutOffDate, k.LGRP, k.ConsolidatedFrom,
+        CASE k.KindNo WHEN 1 THEN 'CHARGE' WHEN 2 THEN 'DISBURSEMENT' WHEN 3 THEN 'REFUND' WHEN 4 THEN 'TRANSFER'
+             WHEN 5 THEN 'FEE' WHEN 6 THEN 'PAYMENT' WHEN 7 THEN 'TAX' WHEN 8 THEN 'MEDICARE' WHEN 9 THEN 'DISCOUNT'
+             WHEN 10 THEN 'ADJUSTMENT' WHEN 11 THEN 'FEEPAYMENT' WHEN 12 THEN 'FEECREDIT' WHEN 13 THEN 'FEEDISCOUNT'
+             WHEN 14 THEN 'FEETAX' WHEN 15 THEN 'MIRROR' ELSE 'NONE' END AS LineKind,
+        CASE WHEN k.KindNo BETWEEN 1 AND 4 THEN k.Amount ELSE 0 END AS HospitalCharge,
+        CASE WHEN k.KindNo = 6 THEN k.Amount ELSE 0 END AS HospitalPayment,
+        CASE WHEN k.KindNo BETWEEN 7 AND 10 THEN k.Amount ELSE 0 END AS HospitalCredit,
+        CASE WHEN k.KindNo = 5 THEN k.Amount ELSE 0 END AS FeeCharge,
+        CASE WHEN k.KindNo = 11 THEN k.Amount ELSE 0 END AS FeePayment,
+        CASE WHEN k.KindNo BETWEEN 12 AND 14 THEN k.Amount ELSE 0 END AS FeeCredit,
+        -- (A column that tells several ranges apart names each kind, so that the kind is
+        -- worked out once for it.)
+        CASE k.KindNo WHEN 1 THEN k.Amount WHEN 2 THEN k.Amount WHEN 3 THEN k.Amount WHEN 4 THEN k.Amount
+             WHEN 6 THEN -k.Amount WHEN 7 THEN -k.Amount WHEN 8 THEN -k.Amount WHEN 9 THEN -k.Amount WHEN 10 THEN -k.Amount ELSE 0 END AS HospitalAmount,
+        CASE k.KindNo WHEN 5 THEN k.Amount WHEN 11 THEN -k.Amount WHEN 12 THEN -k.Amount WHEN 13 THEN -k.Amount WHEN 14 THEN -k.Amount ELSE 0 END AS FeeAmount,
+        CASE k.KindNo WHEN 1 THEN k.Amount WHEN 2 THEN k.Amount WHEN 3 THEN k.Amount WHEN 4 THEN k.Amount WHEN 5 THEN k.Amount
+             WHEN 6 THEN -k.Amount WHEN 7 THEN -k.Amount WHEN 8 THEN -k.Amount WHEN 9 THEN -k.Amount WHEN 10 THEN -k.Amount
+             WHEN 11 THEN -k.Amount WHEN 12 THEN -k.Amount WHEN 13 THEN -k.Amount WHEN 14 THEN -k.Amount ELSE 0 END AS Balance,
+        CASE WHEN k.KindNo BETWEEN 1 AND 5 THEN k.Amount ELSE 0 END AS Debit,
+        CASE WHEN k.KindNo BETWEEN 6 AND 14 THEN k.Amount ELSE 0 END AS Credit,
+        CASE k.KindNo WHEN 5 THEN k.ItemID WHEN 11 THEN k.ItemID WHEN 12 THEN k.ItemID WHEN 13 THEN k.ItemID WHEN 14 THEN k.ItemID END AS DoctorID,
+        CASE k.KindNo WHEN 5 THEN 'F' WHEN 11 THEN 'F' WHEN 12 THEN 'F' WHEN 13 THEN 'F' WHEN 14 THEN 'F'
+             WHEN 1 THEN 'H' WHEN 2 THEN 'H' WHEN 3 THEN 'H' WHEN 4 THEN 'H' WHEN 6 THEN 'H' WHEN 7 THEN 'H' WHEN 8 THEN 'H' WHEN 9 THEN 'H' WHEN 10 THEN 'H' ELSE '' END AS Side,
+        CASE WHEN k.KindNo BETWEEN 6 AND 14 THEN 1 ELSE 0 END AS IsCredit
     FROM (
+        -- The kind of each line, as a number ordered by side and sort, so that every column
+        -- above asks one comparison of a number: 1-4 the hospital's debits (CHARGE,
+        -- DISBURSEMENT, REFUND, TRANSFER), 5 FEE, 6 PAYMENT, 7-10 the hospital's other credits
+        -- (TAX, MEDICARE, DISCOUNT, ADJUSTMENT), 11 FEEPAYMENT, 12-14 the fees' other credits
+        -- (FEECREDIT, FEEDISCOUNT, FEETAX), 15 MIRROR, 0 NONE.
+        -- A missing code, mark, item or group matches none of the tests, as an empty one.
         SELECT l.PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
-            IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.RoomID, l.DrCr, l.PostingCode, l.AccountNum,
-            l.ARDisbursement, l.ARDisbursementDate, l.ManualReceiptDate, l.CutOffDate, l.LocationID, l.LGRP,
-            l.PackageMark, l.PackageCode, l.ConsolidatedFrom,
+            IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
             CASE
-                WHEN l.Code = 'AI' THEN 'MIRROR'
-                WHEN (l.Code = 'MD' OR l.Grp = 'F' OR IsNull(r.LGRP, '') = 'F') AND l.Mark <> 'C' THEN 'FEE'
-                WHEN l.Code = 'MD' OR l.Grp = 'F' OR IsNull(r.LGRP, '') = 'F' THEN 'FEECREDIT'
-                WHEN l.Mark IN ('C', 'P') AND l.Code IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 'PAYMENT'
-                WHEN l.Mark IN ('C', 'P') AND l.Item <> '' AND l.Code IN ('FP', 'SF') THEN 'FEEPAYMENT'
-                WHEN l.Mark IN ('C', 'P') AND l.Item <> '' AND l.Code IN ('FD', 'PD') THEN 'FEEDISCOUNT'
-                WHEN l.Mark IN ('C', 'P') AND l.Item <> '' AND l.Code IN ('66', 'WD') THEN 'FEETAX'
-                WHEN l.Mark = 'P' AND l.Item <> '' THEN 'FEECREDIT'
-                WHEN l.Mark = 'P' THEN 'ADJUSTMENT'
-                WHEN l.Mark = 'C' AND l.Code = 'WT' THEN 'TAX'
-                WHEN l.Mark = 'C' AND l.Code IN ('MC', 'SS', 'MN') THEN 'MEDICARE'
-                WHEN l.Mark = 'C' AND l.Code IN ('CD', 'XD', 'DS') THEN 'DISCOUNT'
-                WHEN l.Mark = 'C' THEN 'ADJUSTMENT'
-                WHEN l.Mark = 'D' AND l.Code = 'FP' THEN 'DISBURSEMENT'
-                WHEN l.Mark = 'D' AND l.Code IN ('RV', '99') THEN 'REFUND'
-                WHEN l.Mark = 'D' AND l.Code = 'AF' THEN 'TRANSFER'
-                WHEN l.Mark = 'D' THEN 'CHARGE'
-                ELSE 'NONE' END AS LineKind
+                WHEN l.RevenueID = 'AI' THEN 15
+                WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                WHEN l.DrCr IN ('C', 'P') THEN
+                    CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
+                         WHEN l.ItemID <> '' AND l.RevenueID IN ('FP', 'SF') THEN 11
+                         WHEN l.ItemID <> '' AND l.RevenueID IN ('FD', 'PD') THEN 13
+                         WHEN l.ItemID <> '' AND l.RevenueID IN ('66', 'WD') THEN 14
+                         WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
+                         WHEN l.RevenueID = 'WT' THEN 7
+                         WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
+                         WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
+                         ELSE 10 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
+                ELSE 0 END AS KindNo
         FROM (
+            -- Only the columns the readers use: every column here is read for every line.
             SELECT 'I' AS PatientType, LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
-                RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, CutOffDate,
-                LocationID, LGRP, PackageMark, PackageCode, ConsolidatedFrom,
-                IsNull(RevenueID, '') AS Code, IsNull(DrCr, '') AS Mark, IsNull(ItemID, '') AS Item, IsNull(LGRP, '') AS Grp
+                DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom
             FROM Billing..tbBillDailyBill
             UNION ALL
             SELECT 'O', LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
-                RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, CutOffDate,
-                LocationID, LGRP, PackageMark, PackageCode, ConsolidatedFrom,
-                IsNull(RevenueID, ''), IsNull(DrCr, ''), IsNull(ItemID, ''), IsNull(LGRP, '')
+                DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom
             FROM Billing..tbBillOPDailyOut
         ) l
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     ) k
 
--- Each doctor's fee on an admission or visit: the fee (his fee lines), what was paid or
--- credited on it (the payments, discounts, taxes and other credits booked to him) and the
--- first of his fee lines, for the windows that list the doctors in the order they were
--- charged. Only doctors with a fee line.
-CREATE VIEW vwVelkDoctorFees AS
-    SELECT IDNum, DoctorID AS ItemID, Min(CASE WHEN LineKind = 'FEE' THEN LineID END) AS FirstLine,
-        Sum(FeeCharge) AS Amount, Sum(FeePayment + FeeCredit) AS Payment
-    FROM vwVelkLedgerLines
-    WHERE IsNull(DoctorID, '') <> ''
-    GROUP BY IDNum, DoctorID
-    HAVING Sum(CASE WHEN LineKind = 'FEE' THEN 1 ELSE 0 END) > 0
-
 -- What an official receipt paid is found by its number on the ledger lines.
 CREATE INDEX ixBillDailyBill_RefNum ON tbBillDailyBill (RefNum)
 CREATE INDEX ixBillOPDailyOut_RefNum ON tbBillOPDailyOut (RefNum)
+
+-- The ledger's lines with the heading a statement or certification gives each: its
+-- revenue's name; a discount of the discount entry, whose code is its discount type's,
+-- "DISCOUNT - " and that type's name; a payment of the hospital bill made on the patient's
+-- own account (the line names no company: no account, the patient's hospital number) is a
+-- payment, not a company's. Found by joins, so that a statement costs what its lines cost.
+CREATE VIEW vwVelkHeadedLines AS
+    SELECT l.PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity, l.Amount, l.UserID,
+        l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom, l.LineKind,
+        l.HospitalCharge, l.HospitalPayment, l.HospitalCredit, l.FeeCharge, l.FeePayment, l.FeeCredit,
+        l.HospitalAmount, l.FeeAmount, l.Balance, l.Debit, l.Credit, l.DoctorID, l.Side, l.IsCredit,
+        CASE WHEN l.LineKind = 'PAYMENT' AND co.AccountNum IS NULL THEN IsNull(py.ItemName, 'PAYMENT')
+             ELSE IsNull(r.ItemName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), l.RevenueID)) END AS Heading
+    FROM vwVelkLedgerLines l
+    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+    LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = l.RevenueID
+    LEFT JOIN Build_File..tbCoRevenueCode py ON py.RevenueID = 'PY'
+    LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = l.AccountNum AND l.AccountNum <> IsNull(l.HospNum, '')

@@ -50,8 +50,6 @@ QString serverMessage(const QString& msg) {
     static const QRegularExpression exists("^(?:table|view|index) \"?([^\"]+)\"? already exists$");
     static const QRegularExpression another("^there is already another table or index with this name: (.+)$");
     QRegularExpressionMatch m;
-    if (msg.startsWith(QLatin1String("attempt to write a readonly database")))
-        return QStringLiteral("The data folder is read-only: nothing was saved.");
     if ((m = noTable.match(msg)).hasMatch()) return QStringLiteral("Invalid object name '%1'.").arg(m.captured(1));
     if ((m = noColumn.match(msg)).hasMatch()) return QStringLiteral("Invalid column name '%1'.").arg(m.captured(1).section('.', -1));
     if ((m = unique.match(msg)).hasMatch())

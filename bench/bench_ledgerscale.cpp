@@ -1,0 +1,122 @@
+// Measures what one account's windows and statement cost as the hospital's ledger grows: the
+// same admission (30 lines: charges, two doctors' fees, payments, a discount and their mirror
+// lines) in a ledger of 1,000 lines and in one of 300,000 lines over 10,000 admissions. Each
+// figure should stay the same from the small ledger to the large one.
+//   FeeLoad      the partition windows' load of the doctors' fees;
+//   LedgerLoad   the ledger window's loads of the account (its bill and its paying accounts);
+//   Statement    the statement's three queries (lines with running balance, the hospital bill
+//                and the doctors' fees).
+#include "platform/db/embedded/EmbeddedServer.h"
+
+#include "BenchMain.h"
+#include <benchmark/benchmark.h>
+#include <map>
+#include <sqlite3.h>
+
+using namespace ar;
+
+namespace {
+
+constexpr int kLinesPerAdmission = 30;
+
+std::map<int, std::shared_ptr<EmbeddedServer>>& servers() {
+    static std::map<int, std::shared_ptr<EmbeddedServer>> s;
+    return s;
+}
+
+std::shared_ptr<EmbeddedServer> buildServer(int lines) {
+    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    sqlite3* h = srv->Handle();
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    const char* revenues[][3] = {{"LB", "LABORATORY", "H"}, {"XR", "X-RAY", "H"}, {"PH", "PHARMACY", "H"}, {"RM", "ROOM", "H"},
+                                 {"MD", "PROFESSIONAL FEE", "F"}, {"PY", "PAYMENT", ""}, {"FP", "PF PAYMENT", ""}, {"DR", "DISCOUNT", ""}};
+    for (const auto& r : revenues)
+        srv->Execute(QString("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('%1', '%2', '%3')").arg(r[0], r[1], r[2]));
+    srv->Execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D001', 'SANTIAGO', 'RAMON')");
+    srv->Execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D002', 'GARCIA', 'FERDINAND')");
+    sqlite3_stmt* master = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Billing.tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmDate, DcrDate) VALUES (?, ?, 'I', ?, "
+                          "'2026-11-01 08:00:00.000', '2026-11-05 10:00:00.000')", -1, &master, nullptr);
+    sqlite3_stmt* patient = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RoomID) VALUES (?, ?, ?, "
+                          "'2026-11-01 08:00:00.000', '2026-11-05 10:00:00.000', '301')", -1, &patient, nullptr);
+    sqlite3_stmt* line = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Billing.tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr, AccountNum) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &line, nullptr);
+    // One admission's lines: charges, two doctors' fees, a payment of the bill and of a fee
+    // with their mirror lines, a discount.
+    struct Kind { const char* revenue; const char* item; const char* drcr; };
+    const Kind kinds[] = {{"LB", "LBO01", "D"}, {"XR", "XR002", "D"}, {"PH", "PH001", "D"}, {"RM", "301", "D"}, {"MD", "D001", "D"},
+                          {"LB", "LBO02", "D"}, {"MD", "D002", "D"}, {"PY", "", "C"},       {"AI", "", "C"},    {"FP", "D001", "C"},
+                          {"AI", "D001", "C"},  {"DR", "", "C"},     {"PH", "PH002", "D"}, {"XR", "XR001", "D"}, {"LB", "LBO03", "D"}};
+    const int admissions = lines / kLinesPerAdmission;
+    for (int a = 0; a < admissions; ++a) {
+        const QByteArray id = QByteArray::number(2600000 + a);
+        const QByteArray hosp = QByteArray::number(100000 + a);
+        for (sqlite3_stmt* st : {master, patient}) {
+            sqlite3_bind_text(st, 1, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, hosp.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 3, hosp.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        for (int k = 0; k < kLinesPerAdmission; ++k) {
+            const Kind& kind = kinds[k % 15];
+            const QByteArray ref = "OR" + QByteArray::number(a * 2 + k / 15);
+            const QByteArray date = "2026-11-0" + QByteArray::number(1 + k % 5) + " 10:00:00.000";
+            sqlite3_bind_text(line, 1, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(line, 2, hosp.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(line, 3, ref.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(line, 4, kind.revenue, -1, SQLITE_STATIC);
+            sqlite3_bind_text(line, 5, kind.item, -1, SQLITE_STATIC);
+            sqlite3_bind_double(line, 6, 100.0 + (a * 7 + k * 13) % 900);
+            sqlite3_bind_text(line, 7, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(line, 8, kind.drcr, -1, SQLITE_STATIC);
+            sqlite3_bind_text(line, 9, hosp.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(line);
+            sqlite3_reset(line);
+        }
+    }
+    for (sqlite3_stmt* st : {master, patient, line}) sqlite3_finalize(st);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
+    return srv;
+}
+
+EmbeddedServer& server(int lines) {
+    auto& s = servers()[lines];
+    if (!s) s = buildServer(lines);
+    return *s;
+}
+
+// The admission measured: the first of the ledger.
+const QString kAdmission = QStringLiteral("'2600000'");
+
+void run(benchmark::State& state, const QStringList& statements) {
+    EmbeddedServer& srv = server(int(state.range(0)));
+    long long rows = 0;
+    for (auto _ : state)
+        for (const QString& sql : statements) rows += srv.Execute(sql).RecordCount();
+    state.counters["rows"] = double(rows) / double(state.iterations());
+}
+
+void BM_FeeLoad(benchmark::State& state) { run(state, {"Billing..sp_BILLING_LoadProfessionalFees " + kAdmission}); }
+
+void BM_LedgerLoad(benchmark::State& state) {
+    run(state, {"Billing..sp_VELK_LoadConfinementBill " + kAdmission, "Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + kAdmission});
+}
+
+void BM_Statement(benchmark::State& state) {
+    run(state, {"Billing..sp_VELK_RepSOALines " + kAdmission + ", 1", "Billing..sp_VELK_RepCertHospitalBill " + kAdmission,
+                "Billing..sp_VELK_RepCertMedicalFee " + kAdmission});
+}
+
+BENCHMARK(BM_FeeLoad)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerLoad)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Statement)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return ar::bench::RunBenchmarks(argc, argv, [] {}, [] { servers().clear(); });
+}

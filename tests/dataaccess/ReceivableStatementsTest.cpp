@@ -360,7 +360,7 @@ TEST_F(ReceivablesTest, RevenueCentreNamesAndExamLocking) {
     for (const auto& [code, name] : names) EXPECT_EQ(validations.ReturnRevenueCenterName(code).toStdString(), name);
 
     db.Run(
-        "INSERT INTO tbBillExamStatus (RevenueID, ItemID, Fixed) VALUES ('US', '123', ' y '), ('XR', '1', 'N'), "
+        "INSERT INTO tbBillExamStatus (RevenueID, ItemID, Fixed) VALUES ('US', '123', 'y '), ('XR', '1', 'N'), "
         "('CT', '1', NULL), ('LB', '1', 'Y')");
     const std::tuple<const char*, const char*, bool> locks[] = {
         {"us", "123", true}, {"xr", "1", false}, {"ct", "1", false}, {"LB", " 1 ", true}, {"US", "999", false}};

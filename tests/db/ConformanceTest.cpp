@@ -511,6 +511,169 @@ const Row kServerWords[] = {
 };
 REFUSAL_TABLE(ServerWords, kServerWords)
 
+// Amounts of sixteen to nineteen digits, held in their exact form, compared, ordered,
+// negated, grouped and converted by their exact values: a cent apart is apart.
+#define LONG_AMOUNTS                                                                                        \
+    "CREATE TABLE #la (ID int, A money) INSERT INTO #la VALUES (1, 123456789012345.65) "                   \
+    "INSERT INTO #la VALUES (2, 123456789012345.66) INSERT INTO #la VALUES (3, -922337203685477.5808) "     \
+    "INSERT INTO #la VALUES (4, 10) INSERT INTO #la VALUES (5, -5) "
+const Row kExactOrder[] = {
+    {"a cent apart in variables",
+     "DECLARE @a money, @b money SET @a = 123456789012345.65 SET @b = 123456789012345.66 "
+     "SELECT CASE WHEN @a = @b THEN 1 ELSE 0 END, CASE WHEN @a < @b THEN 1 ELSE 0 END, CASE WHEN @b > @a THEN 1 ELSE 0 END, "
+     "CASE WHEN @a <> @b THEN 1 ELSE 0 END, CASE WHEN @a >= @b THEN 1 ELSE 0 END",
+     "0,1,1,1,0"},
+    {"a payment a cent over what is owed", "DECLARE @pay money, @owed money SET @pay = 123456789012345.66 SET @owed = 123456789012345.65 "
+     "IF @pay > @owed SELECT 'over' ELSE SELECT 'within'", "'over'"},
+    {"the largest money is not one less in where and join",
+     "CREATE TABLE #e1 (A money) CREATE TABLE #e2 (A money) INSERT INTO #e1 VALUES (922337203685477.5807) INSERT INTO #e2 VALUES (922337203685477.5806) "
+     "SELECT (SELECT COUNT(*) FROM #e1 WHERE A = 922337203685477.5806), (SELECT COUNT(*) FROM #e1 x JOIN #e2 y ON x.A = y.A), "
+     "(SELECT COUNT(*) FROM #e1 x JOIN #e2 y ON x.A > y.A), (SELECT COUNT(*) FROM #e1 WHERE A > 922337203685477.5806)",
+     "0,0,1,1"},
+    {"long amounts against ordinary ones", LONG_AMOUNTS
+     "SELECT (SELECT COUNT(*) FROM #la WHERE A > 10), (SELECT COUNT(*) FROM #la WHERE A < 0), (SELECT COUNT(*) FROM #la WHERE A <= 123456789012345.65)",
+     "2,2,4"},
+    {"unary minus in insert select and update keeps the cent",
+     "CREATE TABLE #ng (ID int, A money) INSERT INTO #ng VALUES (1, 123456789012345.66) INSERT INTO #ng SELECT 2, -A FROM #ng WHERE ID = 1 "
+     "UPDATE #ng SET A = -A WHERE ID = 1 SELECT A FROM #ng ORDER BY ID",
+     "$-123456789012345.6600|$-123456789012345.6600"},
+    {"negated amounts summed in a derived table", LONG_AMOUNTS "SELECT SUM(x) FROM (SELECT -A AS x FROM #la WHERE ID IN (1, 2)) d",
+     "$-246913578024691.3100"},
+    {"order by an amount", LONG_AMOUNTS "SELECT ID FROM #la ORDER BY A", "3|5|4|1|2"},
+    {"order by an amount descending", LONG_AMOUNTS "SELECT ID FROM #la ORDER BY A DESC, ID", "2|1|4|5|3"},
+    {"order by the alias of a negated amount", LONG_AMOUNTS "SELECT ID, -A AS A FROM #la WHERE ID IN (1, 4, 5) ORDER BY A", "1,$-123456789012345.6500|4,$-10.0000|5,$5.0000"},
+    {"min and max", LONG_AMOUNTS "SELECT MIN(A), MAX(A), MIN(A + 0) FROM #la", "$-922337203685477.5808,$123456789012345.6600,$-922337203685477.5808"},
+    {"min and max by group", LONG_AMOUNTS "SELECT ID % 2, MIN(A), MAX(A) FROM #la GROUP BY ID % 2 ORDER BY ID % 2",
+     "0,$10.0000,$123456789012345.6600|1,$-922337203685477.5808,$123456789012345.6500"},
+    {"between", LONG_AMOUNTS "SELECT ID FROM #la WHERE A BETWEEN 123456789012345.655 AND 123456789012345.67 ORDER BY ID", "2"},
+    {"between the smallest money and ten", LONG_AMOUNTS "SELECT ID FROM #la WHERE A BETWEEN -922337203685477.5808 AND 10 ORDER BY ID", "3|4|5"},
+    {"not between", LONG_AMOUNTS "SELECT ID FROM #la WHERE A NOT BETWEEN -1 AND 123456789012345.65 ORDER BY ID", "2|3|5"},
+    {"sign and abs keep money", LONG_AMOUNTS "SELECT SIGN(A), ABS(A), SIGN(-A) FROM #la WHERE ID IN (1, 5) ORDER BY ID",
+     "$1.0000,$123456789012345.6500,$-1.0000|$-1.0000,$5.0000,$1.0000"},
+    {"money to bigint rounds", LONG_AMOUNTS "SELECT CAST(A AS bigint), CONVERT(bigint, -A) FROM #la WHERE ID IN (1, 2) ORDER BY ID",
+     "123456789012346,-123456789012346|123456789012346,-123456789012346"},
+    {"grouped with the same amount written", LONG_AMOUNTS
+     "SELECT COUNT(*) FROM (SELECT A FROM #la UNION ALL SELECT 123456789012345.65) d GROUP BY A HAVING COUNT(*) > 1", "2"},
+    {"a union whose first branch is int", LONG_AMOUNTS "SELECT 1 UNION ALL SELECT A FROM #la WHERE ID = 1", "$1.0000|$123456789012345.6500"},
+    {"a balance of opposite long amounts is zero", LONG_AMOUNTS
+     "SELECT CASE WHEN SUM(CASE WHEN ID = 1 THEN A ELSE 0 END) - SUM(CASE WHEN ID = 1 THEN -(-A) ELSE 0 END) = 0 THEN 'paid' ELSE 'owing' END FROM #la",
+     "'paid'"},
+};
+CONFORMANCE_TABLE(ExactOrder, kExactOrder)
+
+const Row kExactRefusals[] = {
+    {"sum past money's range", "CREATE TABLE #sm (A money) INSERT INTO #sm VALUES (922337203685477.5807) INSERT INTO #sm VALUES (1) SELECT SUM(A) FROM #sm",
+     "Arithmetic overflow error converting expression to data type money."},
+    {"money to int past its range", LONG_AMOUNTS "SELECT CAST(A AS int) FROM #la WHERE ID = 1", "Arithmetic overflow error converting expression to data type int."},
+    {"abs of the smallest money", LONG_AMOUNTS "SELECT ABS(A) FROM #la WHERE ID = 3", "Arithmetic overflow error converting expression to data type money."},
+};
+REFUSAL_TABLE(ExactRefusals, kExactRefusals)
+
+// Whole numbers keep int's range, and columns take only what their types hold.
+const Row kTypedValues[] = {
+    {"int, a decimal literal and bigint past int's range", "SELECT 2147483647 + 0, 2147483648 + 1, CAST(2147483647 AS bigint) + 1",
+     "2147483647,$2147483649.0000,2147483648"},
+    {"blanks past a varchar's length are dropped", "CREATE TABLE #vb (C varchar(3)) INSERT INTO #vb VALUES ('ab   ') SELECT C + '|' FROM #vb", "'ab |'"},
+    {"a varchar column takes a text of its length", "CREATE TABLE #vf (C varchar(5)) INSERT INTO #vf VALUES ('abcde') UPDATE #vf SET C = 'vwxyz' SELECT C FROM #vf",
+     "'vwxyz'"},
+    {"a whole number text into an int column", "CREATE TABLE #k2 (N int) INSERT INTO #k2 VALUES (' 12') INSERT INTO #k2 VALUES ('') SELECT N + 1 FROM #k2 ORDER BY N",
+     "1|13"},
+    {"a whole number text plus one", "SELECT '12' + 1, ' 5' + 1", "13,6"},
+    {"a bigint column holds past int's range", "CREATE TABLE #bg (N bigint) INSERT INTO #bg VALUES (3000000000) SELECT N + 1 FROM #bg", "3000000001"},
+};
+CONFORMANCE_TABLE(TypedValues, kTypedValues)
+
+const Row kTypedRefusals[] = {
+    {"int plus one past the range", "SELECT 2147483647 + 1", "Arithmetic overflow error converting expression to data type int."},
+    {"int less one past the range", "DECLARE @i int SET @i = -2147483647 SELECT @i - 2", "Arithmetic overflow error converting expression to data type int."},
+    {"int times int past the range", "SELECT 65536 * 32768", "Arithmetic overflow error converting expression to data type int."},
+    {"sum of int past the range", "CREATE TABLE #si (N int) INSERT INTO #si VALUES (2147483647) INSERT INTO #si VALUES (1) SELECT SUM(N) FROM #si",
+     "Arithmetic overflow error converting expression to data type int."},
+    {"a variable counted past the range", "DECLARE @i int SET @i = 2147483647 SET @i = @i + 1", "Arithmetic overflow error converting expression to data type int."},
+    {"a decimal past the range into an int variable", "DECLARE @i int SET @i = 2147483648", "Arithmetic overflow error converting expression to data type int."},
+    {"a text past int's range", "SELECT CAST('2147483648' AS int)", "The conversion of the varchar value '2147483648' overflowed an int column."},
+    {"a text too long for a varchar column", "CREATE TABLE #vl (C varchar(5)) INSERT INTO #vl VALUES ('abcdefghijklmnopqrstuvwxy')",
+     "String or binary data would be truncated."},
+    {"a text too long for a varchar column on update", "CREATE TABLE #vu (C varchar(5)) INSERT INTO #vu VALUES ('a') UPDATE #vu SET C = C + 'bcdefg'",
+     "String or binary data would be truncated."},
+    {"a text too long for a varchar column from a select", "CREATE TABLE #vs (C varchar(2)) INSERT INTO #vs (C) SELECT Descr FROM tbConfCode",
+     "String or binary data would be truncated."},
+    {"a text that is no number into an int column", "CREATE TABLE #ki (N int) INSERT INTO #ki VALUES ('E1')",
+     "Conversion failed when converting the varchar value 'E1' to data type int."},
+    {"a decimal text plus an int", "SELECT '12.5' + 1", "Conversion failed when converting the varchar value '12.5' to data type int."},
+};
+REFUSAL_TABLE(TypedRefusals, kTypedRefusals)
+
+// CASE, COALESCE and UNION answer the type of highest precedence among their results.
+const Row kResultPrecedence[] = {
+    {"case of a text and an int is an int", "SELECT CASE WHEN 1 = 1 THEN '5' ELSE 0 END + 1", "6"},
+    {"coalesce of a text and an int is an int", "SELECT COALESCE(NULL, '7', 1) + 1", "8"},
+    {"case of a text and money is money", "SELECT CASE WHEN 1 = 1 THEN '2.5' ELSE CAST(0 AS money) END", "$2.5000"},
+    {"union of an int and money is money", "SELECT 1 UNION ALL SELECT CAST(2.5 AS money)", "$1.0000|$2.5000"},
+    {"union of money and an int is money", "SELECT CAST(2.5 AS money) UNION ALL SELECT 1", "$2.5000|$1.0000"},
+    {"case of texts stays text", "SELECT CASE WHEN 1 = 0 THEN 'a' ELSE 'abc' END", "'abc'"},
+};
+CONFORMANCE_TABLE(ResultPrecedence, kResultPrecedence)
+
+const Row kPrecedenceRefusals[] = {
+    {"case whose text result is no int", "SELECT CASE WHEN 1 = 0 THEN 1 ELSE 'abc' END", "Conversion failed when converting the varchar value 'abc' to data type int."},
+    {"coalesce whose text is no int", "SELECT COALESCE(NULL, 'abc', 1)", "Conversion failed when converting the varchar value 'abc' to data type int."},
+};
+REFUSAL_TABLE(PrecedenceRefusals, kPrecedenceRefusals)
+
+// Statements and functions answered as the server answers them.
+const Row kMoreAnswers[] = {
+    {"rowcount is 0 after begin transaction",
+     "CREATE TABLE #rc (N int) INSERT INTO #rc VALUES (1) BEGIN TRAN SELECT @@ROWCOUNT COMMIT", "0"},
+    {"rowcount is 0 after commit", "CREATE TABLE #rc2 (N int) BEGIN TRAN INSERT INTO #rc2 VALUES (1) COMMIT SELECT @@ROWCOUNT", "0"},
+    {"a rollback leaves a table variable's rows",
+     "DECLARE @t TABLE (N int, A money) INSERT INTO @t VALUES (1, 123456789012345.66) BEGIN TRAN INSERT INTO @t VALUES (2, 0.5) ROLLBACK "
+     "SELECT COUNT(*), SUM(A) FROM @t",
+     "2,$123456789012346.1600"},
+    {"a table variable declared inside a rolled back transaction",
+     "BEGIN TRAN DECLARE @t TABLE (N int) INSERT INTO @t VALUES (7) ROLLBACK SELECT N FROM @t", "7"},
+    {"datalength counts bytes",
+     "DECLARE @v varchar(10), @n nvarchar(10) SET @v = 'abc ' SET @n = 'abc' "
+     "SELECT DATALENGTH(@v), DATALENGTH(@n), DATALENGTH(CAST(1 AS money)), DATALENGTH(5), DATALENGTH(CAST(NULL AS int))",
+     "4,6,8,4,NULL"},
+    {"convert style 121", "SELECT CONVERT(varchar(23), CAST('2026-12-01 08:30:15.123' AS datetime), 121), CONVERT(varchar(10), CAST('2026-12-01' AS datetime), 121)",
+     "'2026-12-01 08:30:15.123','2026-12-01'"},
+    {"convert style 121 reads a text", "SELECT CONVERT(datetime, '2026-12-01 08:30:15.123', 121)", "2026-12-01 08:30:15.123"},
+    {"datetime to int rounds at noon",
+     "SELECT CAST(CAST('1900-01-02 11:59' AS datetime) AS int), CAST(CAST('1900-01-02 12:00' AS datetime) AS int), CONVERT(int, CAST('2026-12-01' AS datetime))",
+     "1,2,46355"},
+    {"a currency sign reads as money", "SELECT CAST('$12.50' AS money), CONVERT(money, '$1,234.5')", "$12.5000,$1234.5000"},
+    {"a currency sign into a money column", "CREATE TABLE #cm (A money) INSERT INTO #cm VALUES ('$12.50') SELECT A FROM #cm", "$12.5000"},
+};
+CONFORMANCE_TABLE(MoreAnswers, kMoreAnswers)
+
+// What the embedded server does not do it refuses by name, never answering otherwise.
+TEST_F(ConformanceTest, WhatTheEmbeddedServerDoesNotDoIsRefusedByName) {
+    const Row rows[] = {
+        {"top with ties", "SELECT TOP 1 WITH TIES ID FROM tbConfAmount ORDER BY Kind", "TOP ... WITH TIES is not supported by the embedded server."},
+        {"top percent", "SELECT TOP 50 PERCENT ID FROM tbConfAmount ORDER BY ID", "TOP ... PERCENT is not supported by the embedded server."},
+    };
+    for (const Row& r : rows) EXPECT_EQ(error(r.sql).toStdString(), std::string(r.answer)) << r.name;
+}
+
+// RAISERROR is the procedure's message, not a failure of a statement: under XACT_ABORT it
+// leaves the caller's transaction open, where a failure while a statement runs ends it.
+TEST_F(ConformanceTest, RaiserrorUnderXactAbortLeavesTheCallersTransaction) {
+    db.Define("Billing", "CREATE PROCEDURE sp_TestRaiseStop AS\nSET XACT_ABORT ON\nRAISERROR('Stop here.', 16, 1)");
+    db.Define("Billing", "CREATE PROCEDURE sp_TestFailStop AS\nSET XACT_ABORT ON\nSELECT 1 / 0");
+    auto& conn = db.server();
+    conn.BeginTrans();
+    db.Execute("INSERT INTO tbConfCode VALUES ('x9', 'kept')");
+    EXPECT_EQ(error("Billing..sp_TestRaiseStop").toStdString(), "Stop here.");
+    EXPECT_EQ(conn.TransactionLevel(), 1);
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM tbConfCode WHERE Code = 'x9'").toStdString(), "1");
+    // The connection tells the user that its transaction was ended with it.
+    EXPECT_EQ(error("Billing..sp_TestFailStop").section('\n', 0, 0).toStdString(), "Divide by zero error encountered.");
+    EXPECT_EQ(conn.TransactionLevel(), 0);
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM tbConfCode WHERE Code = 'x9'").toStdString(), "0");
+    conn.RollbackTrans();
+}
+
 // A date text written from a variable, a parameter or a literal of any form is stored in
 // the one form every datetime has.
 TEST_F(ConformanceTest, DatesAreStoredInOneForm) {

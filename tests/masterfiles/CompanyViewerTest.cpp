@@ -41,7 +41,7 @@ protected:
         db.Run("INSERT INTO Build_File..tbCoBusinessClass (Code, BusinessClass) VALUES ('HMO', 'HEALTH PLANS')", "Build_File");
         db.Run("INSERT INTO Build_File..tbcoAddress (ZipCode, Town, Province) VALUES ('4217', 'LIPA', 'BATANGAS')", "Build_File");
         db.Run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Status, BusinessClassID, Housestreet, ZipCode, TIN, "
-               "Officer, CreditLimit, CompanyDiscount) VALUES ('H1', 'HEALTHWAY', ' a  ', 'HMO', '1 MAIN ST', '4217', "
+               "Officer, CreditLimit, CompanyDiscount) VALUES ('H1', 'HEALTHWAY', 'a  ', 'HMO', '1 MAIN ST', '4217', "
                "'123-456', 'DR. O''HARA', 50000, 2.5), ('H2', 'HEALTHY LIVES', 'I', NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
                "Build_File");
         db.ClearLog();

@@ -86,7 +86,8 @@ TEST_F(DoctorList, TheRecordShowsEachColumnAsItsRuleSays) {
         {"no sex", "Sex = NULL", [](frmDoctorBF& w) { EXPECT_TRUE(w.optMale->isChecked()); }},
         {"active", "Status = 'A'", [](frmDoctorBF& w) { EXPECT_TRUE(w.chkStatus->isChecked()); }},
         {"lower-case a", "Status = 'a'", [](frmDoctorBF& w) { EXPECT_FALSE(w.chkStatus->isChecked()); }},
-        {"leading blank", "Status = ' A'", [](frmDoctorBF& w) { EXPECT_FALSE(w.chkStatus->isChecked()); }},
+        // Status holds one character: a blank one is no active status.
+        {"blank", "Status = ' '", [](frmDoctorBF& w) { EXPECT_FALSE(w.chkStatus->isChecked()); }},
         {"no birthday", "Birthday = NULL", [](frmDoctorBF& w) { EXPECT_EQ(w.txtBday->Text(), "  /  /    "); }},
         {"birthday", "Birthday = '03/07/1965'", [](frmDoctorBF& w) { EXPECT_EQ(w.txtBday->Text(), "03/07/1965"); }},
         {"null figures", "GrossRental = NULL, RentalVAT = NULL, WithholdingTax = NULL, RoomId = NULL",

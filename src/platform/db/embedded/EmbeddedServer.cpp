@@ -27,6 +27,13 @@ namespace {
 
 const QString kStoredNull;
 
+// The error RAISERROR raises: the server's message to the caller. Unlike a failure while a
+// statement runs, it leaves the transaction as it is, also under XACT_ABORT.
+class RaisedError : public DbError {
+public:
+    explicit RaisedError(const QString& message) : DbError(message, 50000) {}
+};
+
 bool isTextType(const QString& base) {
     return base == "varchar" || base == "nvarchar" || base == "char" || base == "nchar" || base == "text" ||
            base == "ntext" || base == "sysname" || base == "uniqueidentifier";
@@ -171,7 +178,7 @@ bool exactOfVariant(const QVariant& v, ExactNumber& x) {
 }
 
 // How the values of a result column reach the client.
-enum class ValueKind { Raw, Exact, Float, Int, Bit, Date };
+enum class ValueKind { Raw, Exact, Float, Int, Bit, Date, Text };
 
 ValueKind kindOf(const QString& type, int& scale) {
     scale = scaleOf(type);
@@ -181,13 +188,30 @@ ValueKind kindOf(const QString& type, int& scale) {
     if (base == "bit") return ValueKind::Bit;
     if (isDateType(base)) return ValueKind::Date;
     if (base == "float" || base == "real") return ValueKind::Float;
+    if (isTextType(base)) return ValueKind::Text;
     return ValueKind::Raw;
 }
 
 QVariant valueOfKind(ValueKind kind, int scale, const QVariant& v) {
     if (!v.isValid() || v.isNull()) return v;
+    // An amount in its exact form reaches the program as the amount it is, whatever type
+    // its column was told (a column of unknown type, a UNION branch typed otherwise).
+    if (kind != ValueKind::Exact && v.typeId() == QMetaType::QByteArray) {
+        const QByteArray b = v.toByteArray();
+        ExactNumber x;
+        if (ExactNumber::fromExactForm(b.constData(), int(b.size()), x)) {
+            if (kind == ValueKind::Float) return x.toDouble();
+            if (kind == ValueKind::Int && x.scale == 0 && x.fitsInt64()) return QVariant(qint64(x.m));
+            return amountOf(x, -1);
+        }
+        return v;
+    }
     switch (kind) {
     case ValueKind::Raw:
+        return v;
+    case ValueKind::Text:
+        // A text that has the stored form of a date (CONVERT(varchar, d, 121)) stays text.
+        if (v.typeId() == QMetaType::QDateTime) return storedDateText(v.toDateTime());
         return v;
     case ValueKind::Exact: {
         // Up to four decimals the amount is exact as Currency; more decimals stay a double.
@@ -308,14 +332,38 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
         return s;
     }
     if (isIntType(base)) {
+        // A value past the type's range is refused (bigint's range is the variant's own).
+        auto fits = [&](qint64 v) {
+            if (base == "int") return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+            if (base == "smallint") return v >= -32768 && v <= 32767;
+            if (base == "tinyint") return v >= 0 && v <= 255;
+            return true;
+        };
+        const QString article = base == "int" ? QStringLiteral("an") : QStringLiteral("a");
         if (isText) {
             bool ok = false;
-            const qint64 v = value.toString().trimmed().toLongLong(&ok);
-            if (!ok) throw DbError(QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(value.toString(), base));
+            const QString s = value.toString().trimmed();
+            const qint64 v = s.isEmpty() ? 0 : s.toLongLong(&ok);
+            if (!ok && !s.isEmpty()) {
+                static const QRegularExpression whole(QStringLiteral("^[-+]?[0-9]+$"));
+                if (whole.match(s).hasMatch() && base != "bigint")
+                    throw DbError(QStringLiteral("The conversion of the varchar value '%1' overflowed %2 %3 column.").arg(value.toString(), article, base));
+                throw DbError(QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(value.toString(), base));
+            }
+            if (!fits(v)) throw DbError(QStringLiteral("The conversion of the varchar value '%1' overflowed %2 %3 column.").arg(value.toString(), article, base));
             return v;
         }
-        if (value.typeId() == QMetaType::Double) return qint64(std::trunc(value.toDouble()));
-        return value.toLongLong();
+        qint64 v;
+        if (value.typeId() == QMetaType::Double) {
+            const double d = std::trunc(value.toDouble());
+            if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+                throw DbError(QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(base));
+            v = qint64(d);
+        } else {
+            v = value.toLongLong();
+        }
+        if (!fits(v)) throw DbError(QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(base));
+        return v;
     }
     if (isDecimalType(base)) {
         // An amount of more digits than a double keeps (an exact form, a Currency, a long
@@ -1032,9 +1080,11 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
             const QDateTime date = isText && kinds[c] == ValueKind::Date ? storedDateOf(text, qsizetype(n)) : QDateTime();
             if (date.isValid()) {
                 row[c] = date;
+            } else if (isText && kinds[c] == ValueKind::Text) {
+                row[c] = QString::fromUtf8(text, qsizetype(n));
             } else {
                 row[c] = columnValue(st, c);
-                if (kinds[c] != ValueKind::Raw) row[c] = valueOfKind(kinds[c], scales[c], row[c]);
+                if (kinds[c] != ValueKind::Raw || row[c].typeId() == QMetaType::QByteArray) row[c] = valueOfKind(kinds[c], scales[c], row[c]);
             }
             if (isText) {
                 last.bytes.assign(text, n);
@@ -1137,9 +1187,67 @@ void EmbeddedServer::tranCommit() {
 
 void EmbeddedServer::tranRollback() {
     if (m_tranLevel == 0) throw DbError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+    // A table variable is no part of a transaction: its rows (and the table, when declared
+    // inside) outlive the rollback. They are read before it and written back after.
+    struct Kept {
+        QString name;
+        QByteArray create;
+        int columns = 0;
+        std::vector<sqlite3_value*> values;  // row after row
+    };
+    std::vector<Kept> kept;
+    for (const QString& name : temporaryTables()) {
+        if (!name.startsWith(QLatin1String("#@"))) continue;
+        Kept k;
+        k.name = name;
+        const QString quotedName = "temp.\"" + QString(name).replace('"', "\"\"") + '"';
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, "SELECT sql FROM temp.sqlite_master WHERE type = 'table' AND name = ?", -1, &st, nullptr) == SQLITE_OK) {
+            const QByteArray n = name.toUtf8();
+            sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) k.create = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+        st = nullptr;
+        if (sqlite3_prepare_v2(m_db, ("SELECT * FROM " + quotedName).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+            k.columns = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < k.columns; ++c) k.values.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
+        }
+        sqlite3_finalize(st);
+        kept.push_back(std::move(k));
+    }
     m_tranLevel = 0;
     execRaw("ROLLBACK");
     m_temporaryTables.reset();  // a table made or dropped inside is back as it was
+    if (kept.empty()) return;
+    const QStringList after = temporaryTables();
+    for (Kept& k : kept) {
+        const QString quotedName = "temp.\"" + QString(k.name).replace('"', "\"\"") + '"';
+        if (!after.contains(k.name) && !k.create.isEmpty()) {
+            // CREATE TEMP TABLE reads back as CREATE TABLE: made again among the temporary ones.
+            QByteArray create = k.create;
+            if (create.startsWith("CREATE TABLE ")) create = "CREATE TEMP TABLE " + create.mid(13);
+            sqlite3_exec(m_db, create.constData(), nullptr, nullptr, nullptr);
+        }
+        sqlite3_exec(m_db, ("DELETE FROM " + quotedName).toUtf8().constData(), nullptr, nullptr, nullptr);
+        if (k.columns > 0 && !k.values.empty()) {
+            QStringList marks;
+            for (int c = 0; c < k.columns; ++c) marks << QStringLiteral("?");
+            sqlite3_stmt* ins = nullptr;
+            if (sqlite3_prepare_v2(m_db, ("INSERT INTO " + quotedName + " VALUES (" + marks.join(", ") + ")").toUtf8().constData(), -1, &ins, nullptr) == SQLITE_OK) {
+                for (size_t at = 0; at + size_t(k.columns) <= k.values.size(); at += size_t(k.columns)) {
+                    for (int c = 0; c < k.columns; ++c) sqlite3_bind_value(ins, c + 1, k.values[at + size_t(c)]);
+                    sqlite3_step(ins);
+                    sqlite3_reset(ins);
+                }
+            }
+            sqlite3_finalize(ins);
+        }
+        for (sqlite3_value* v : k.values) sqlite3_value_free(v);
+    }
+    m_temporaryTables.reset();
+    invalidateCatalog();
 }
 
 // The connection's own transaction behaves as ADO's over SQL Server: one at a time.
@@ -1343,8 +1451,9 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         }
         return Flow::Normal;
     }
-    case Node::BeginTran: tranBegin(); return Flow::Normal;
-    case Node::CommitTran: tranCommit(); return Flow::Normal;
+    // BEGIN and COMMIT TRANSACTION set @@ROWCOUNT to 0, as the server does.
+    case Node::BeginTran: tranBegin(); f.rowcount = 0; return Flow::Normal;
+    case Node::CommitTran: tranCommit(); f.rowcount = 0; return Flow::Normal;
     case Node::RollbackTran: tranRollback(); return Flow::Normal;
     case Node::Break: return Flow::Break;
     case Node::Continue: return Flow::Continue;
@@ -1395,7 +1504,7 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
             }
             msg += format[i];
         }
-        throw DbError(msg, 50000);
+        throw RaisedError(msg);
     }
     }
     return Flow::Normal;
@@ -1549,9 +1658,12 @@ Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& arg
         runNodes(r->body->statements, t, f);
     } catch (...) {
         if (!r->isFunction) {
+            bool raised = false;
+            try { throw; } catch (const RaisedError&) { raised = true; } catch (...) {}
             try {
-                // Under XACT_ABORT a failure ends the whole transaction, the caller's too.
-                if (m_xactAbort && m_tranLevel > 0) tranRollback();
+                // Under XACT_ABORT a failure ends the whole transaction, the caller's too;
+                // a RAISERROR does not.
+                if (m_xactAbort && m_tranLevel > 0 && !raised) tranRollback();
                 dropTemporaryTablesSince(tempsBefore);
             } catch (...) {
                 // The procedure's own error is the one to report.

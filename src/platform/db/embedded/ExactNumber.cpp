@@ -251,6 +251,8 @@ ExactLimit limitOf(const QString& type) {
     const QString base = t.section('(', 0, 0);
     if (base == QLatin1String("money")) { l.kind = ExactLimit::Money; l.precision = 19; l.scale = 4; }
     else if (base == QLatin1String("smallmoney")) { l.kind = ExactLimit::SmallMoney; l.precision = 10; l.scale = 4; }
+    else if (base == QLatin1String("int")) { l.kind = ExactLimit::Int; l.precision = 10; }
+    else if (base == QLatin1String("bigint")) { l.kind = ExactLimit::BigInt; l.precision = 19; }
     else if (base == QLatin1String("decimal") || base == QLatin1String("numeric")) {
         l.kind = ExactLimit::Decimal;
         l.precision = 18;
@@ -271,7 +273,8 @@ bool exceeds(const ExactNumber& x, const ExactLimit& l) {
     const __int128 m = at.m;
     switch (l.kind) {
     case ExactLimit::Money: return m > std::numeric_limits<qint64>::max() || m < std::numeric_limits<qint64>::min();
-    case ExactLimit::SmallMoney: return m > std::numeric_limits<qint32>::max() || m < std::numeric_limits<qint32>::min();
+    case ExactLimit::SmallMoney: case ExactLimit::Int: return m > std::numeric_limits<qint32>::max() || m < std::numeric_limits<qint32>::min();
+    case ExactLimit::BigInt: return m > std::numeric_limits<qint64>::max() || m < std::numeric_limits<qint64>::min();
     default: {
         __int128 bound = 1;
         for (int k = 0; k < l.precision; ++k) bound *= 10;
@@ -286,14 +289,26 @@ bool exceeds(double d, const ExactLimit& l) {
     switch (l.kind) {
     case ExactLimit::Money: return std::fabs(d) > 922337203685477.5807;
     case ExactLimit::SmallMoney: return std::fabs(d) > 214748.3647;
+    case ExactLimit::Int: return d >= 2147483648.0 || d < -2147483648.0;
+    case ExactLimit::BigInt: return d >= 9223372036854775808.0 || d < -9223372036854775808.0;
     default: return std::fabs(d) >= std::pow(10.0, l.precision - l.scale);
     }
 }
 
 QString overflowText(const ExactLimit& l, const char* what) {
-    const char* type = l.kind == ExactLimit::Money ? "money" : l.kind == ExactLimit::SmallMoney ? "smallmoney" : "numeric";
+    const char* type = l.kind == ExactLimit::Money ? "money" : l.kind == ExactLimit::SmallMoney ? "smallmoney"
+                       : l.kind == ExactLimit::Int ? "int" : l.kind == ExactLimit::BigInt ? "bigint" : "numeric";
     if (l.kind != ExactLimit::Decimal) what = "expression";
     return QStringLiteral("Arithmetic overflow error converting %1 to data type %2.").arg(QLatin1String(what), QLatin1String(type));
+}
+
+int compare(const ExactNumber& a, const ExactNumber& b) {
+    if (a.scale == b.scale) return a.m < b.m ? -1 : a.m > b.m ? 1 : 0;
+    ExactNumber d;
+    if (ExactNumber::add(a, b, true, d)) return d.m < 0 ? -1 : d.m > 0 ? 1 : 0;
+    // Past the exact range on one side: the signs and magnitudes differ by far.
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : x > y ? 1 : 0;
 }
 
 }  // namespace ar::tsql

@@ -61,12 +61,12 @@ struct ExactNumber {
 // The limits of the exact types. A value past them is refused with the server's words:
 // money and smallmoney name the "expression"; decimal(p,s) names what was converted.
 struct ExactLimit {
-    enum Kind { None, Money, SmallMoney, Decimal } kind = None;
+    enum Kind { None, Money, SmallMoney, Decimal, Int, BigInt } kind = None;
     int precision = 38, scale = 0;
 };
 
-// The limit of a type written as T-SQL names it ("money", "decimal(10,2)"); None for any
-// other type.
+// The limit of a type written as T-SQL names it ("money", "decimal(10,2)", "int",
+// "bigint"); None for any other type.
 ExactLimit limitOf(const QString& type);
 // True when x (at any scale) does not fit the type: money's and smallmoney's ranges of
 // ten-thousandths, or fewer than p - s whole digits of decimal(p,s).
@@ -76,5 +76,8 @@ bool exceeds(double d, const ExactLimit& l);
 // "Arithmetic overflow error converting <what> to data type <type>."; `what` is the kind
 // of the value converted, or "expression" for the result of an operator.
 QString overflowText(const ExactLimit& l, const char* what);
+
+// The order of two exact values: -1, 0 or 1.
+int compare(const ExactNumber& a, const ExactNumber& b);
 
 }  // namespace ar::tsql

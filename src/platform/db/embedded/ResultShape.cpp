@@ -246,7 +246,9 @@ public:
                 if (s.contains('e', Qt::CaseInsensitive)) return QStringLiteral("float");
                 const int dot = int(s.indexOf('.'));
                 // An integer literal is an int that meets decimals with its own digits.
-                if (dot < 0) return s.size() > 9 ? QStringLiteral("decimal(%1,0)").arg(s.size()) : QStringLiteral("int(%1)").arg(s.size());
+                // A whole literal past int's range is a decimal.
+                if (dot < 0) return s.size() > 10 || (s.size() == 10 && s > QLatin1String("2147483647")) ? QStringLiteral("decimal(%1,0)").arg(s.size())
+                                                                                                   : QStringLiteral("int(%1)").arg(s.size());
                 const int scale = int(s.size()) - dot - 1;
                 return decimalType(std::max(int(s.size()) - 1, 1), scale);
             }
@@ -493,6 +495,25 @@ public:
             }
             col.type = type(xb, xe);
             out.push_back(col);
+        }
+        // A UNION's columns take the type that wins among its branches' (the names are the
+        // first branch's).
+        int depth = 0;
+        for (int j = listEnd; j < e; ++j) {
+            const Token& k = t[j];
+            if (k.kind == Tok::LParen) ++depth;
+            else if (k.kind == Tok::RParen) --depth;
+            else if (depth == 0 && (k.isWord("UNION") || k.isWord("EXCEPT") || k.isWord("INTERSECT"))) {
+                int next = j + 1;
+                if (next < e && t[next].isWord("ALL")) ++next;
+                if (next < e && t[next].kind == Tok::LParen) break;  // a parenthesized branch: left as it is
+                Typer branch(t, cat, vars, scope.outer);
+                const ResultShape other = branch.shape(next, e);
+                if (other.size() == out.size())
+                    for (size_t c = 0; c < out.size(); ++c)
+                        if (!out[c].type.isEmpty() && !other[c].type.isEmpty()) out[c].type = dominantType(out[c].type, other[c].type);
+                break;  // the branch merged the ones after it
+            }
         }
         return out;
     }

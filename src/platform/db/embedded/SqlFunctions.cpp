@@ -166,6 +166,18 @@ static void divideByZero(sqlite3_context* ctx) {
 // "Arithmetic overflow error converting <what> to data type <type>." as the call's error.
 static void overflow(sqlite3_context* ctx, const ExactLimit& l, const char* what) { resultError(ctx, overflowText(l, what)); }
 
+// A whole-number result: past bigint's range (`past`) or past int's when the result is an
+// int, it overflows with the server's words.
+static void resultWhole(sqlite3_context* ctx, bool past, qint64 r, const ExactLimit& limit) {
+    if (past || (limit.kind == ExactLimit::Int && (r > std::numeric_limits<qint32>::max() || r < std::numeric_limits<qint32>::min()))) {
+        ExactLimit wide = limit;
+        if (wide.kind != ExactLimit::Int) wide.kind = ExactLimit::BigInt;
+        overflow(ctx, wide, "expression");
+        return;
+    }
+    sqlite3_result_int64(ctx, r);
+}
+
 // The limit a call names in its argument k (the result's type as a text); none when absent.
 static const ExactLimit& limitArg(sqlite3_context* ctx, int argc, sqlite3_value** argv, int k) {
     static const ExactLimit none;
@@ -317,11 +329,26 @@ static void addOrSub(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool 
             }
         }
     }
-    if (inta && intb) { sqlite3_result_int64(ctx, add ? ia + ib : ia - ib); return; }
     // A third argument of 1 says the operands are binary floats; a fourth names the
-    // result's type (money), whose range the sum must keep.
-    const bool binary = argc >= 3 && sqlite3_value_int(argv[2]) != 0;
+    // result's type (money, int, bigint), whose range the result must keep.
     const ExactLimit& limit = limitArg(ctx, argc, argv, 3);
+    if (inta && intb) {
+        qint64 r;
+        const bool past = add ? __builtin_add_overflow(ia, ib, &r) : __builtin_sub_overflow(ia, ib, &r);
+        resultWhole(ctx, past, r, limit);
+        return;
+    }
+    // A text met by a whole number converts to int, as the server converts it: one that
+    // is no whole number fails.
+    // (The types as the call received them: reading a value as text may change its type.)
+    for (int side = 0; side < 2; ++side) {
+        sqlite3_value* v = side ? b : a;
+        if ((side ? tb : ta) == SQLITE_TEXT && !(side ? intb : inta) && (side ? ta : tb) == SQLITE_INTEGER) {
+            resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(textOf(v)));
+            return;
+        }
+    }
+    const bool binary = argc >= 3 && sqlite3_value_int(argv[2]) != 0;
     ExactNumber xa, xb, sum;
     if (!binary && exactOf(a, xa) && exactOf(b, xb) && ExactNumber::add(xa, xb, !add, sum)) {
         if (exceeds(sum, limit)) { overflow(ctx, limit, "expression"); return; }
@@ -365,11 +392,13 @@ FN(fnMul) {
     bool exact;
     if (!exactOperands(ctx, argv, a, b, exact)) return;
     const int scale = argc > 2 ? sqlite3_value_int(argv[2]) : -1;
+    const ExactLimit& limit = limitArg(ctx, argc, argv, 3);
     if (scale < 0 && sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
-        sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]) * sqlite3_value_int64(argv[1]));
+        qint64 r;
+        const bool past = __builtin_mul_overflow(sqlite3_value_int64(argv[0]), sqlite3_value_int64(argv[1]), &r);
+        resultWhole(ctx, past, r, limit);
         return;
     }
-    const ExactLimit& limit = limitArg(ctx, argc, argv, 3);
     const bool whole = sqlite3_value_type(argv[0]) != SQLITE_FLOAT && sqlite3_value_type(argv[1]) != SQLITE_FLOAT && a.scale == 0 && b.scale == 0;
     if (exact && ExactNumber::multiply(a, b, p) && (scale < 0 || p.rescale(scale, false, p))) {
         if (exceeds(p, limit)) { overflow(ctx, limit, "expression"); return; }
@@ -432,6 +461,33 @@ FN(fnMod) {
     sqlite3_result_double(ctx, std::fmod(doubleOf(argv[0], a), doubleOf(argv[1], b)));
 }
 
+// A money text as it reads as a number: grouping commas and a currency sign before the
+// digits (or the sign) are left out.
+static QString moneyText(QString s) {
+    s.remove(',');
+    s = s.trimmed();
+    auto isCurrency = [](QChar c) { return c == '$' || c == QChar(0x00A3) || c == QChar(0x20AC) || c == QChar(0x00A5); };
+    if (!s.isEmpty() && isCurrency(s[0])) s.remove(0, 1);
+    else if (s.size() > 1 && (s[0] == '-' || s[0] == '+') && isCurrency(s[1])) s.remove(1, 1);
+    return s;
+}
+
+static bool isWholeText(const QString& s) {
+    const QString t = s.trimmed();
+    int k = (t.startsWith('-') || t.startsWith('+')) ? 1 : 0;
+    if (k >= t.size()) return false;
+    for (; k < t.size(); ++k)
+        if (!t[k].isDigit()) return false;
+    return true;
+}
+
+static bool inIntRange(qint64 v, const QString& base) {
+    if (base == QLatin1String("int")) return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+    if (base == QLatin1String("smallint")) return v >= -32768 && v <= 32767;
+    if (base == QLatin1String("tinyint")) return v >= 0 && v <= 255;
+    return true;
+}
+
 // tsql_scale(value, scale, money[, type]): a value written into a money or decimal column
 // as the column holds it, rounded half away from zero at the column's scale. Money reads
 // grouped digits ("1,234.50"). With the column's type, a value past its range is refused.
@@ -443,7 +499,7 @@ FN(fnScale) {
     const ExactLimit& limit = limitArg(ctx, argc, argv, 3);
     ExactNumber x;
     bool ok;
-    if (sqlite3_value_type(v) == SQLITE_TEXT && money) ok = ExactNumber::fromText(textOf(v).remove(','), x);
+    if (sqlite3_value_type(v) == SQLITE_TEXT && money) ok = ExactNumber::fromText(moneyText(textOf(v)), x);
     else ok = exactOf(v, x);
     if (!ok) {
         if (sqlite3_value_type(v) == SQLITE_TEXT)
@@ -1039,20 +1095,35 @@ FN(fnConvert) {
         resultDate(ctx, d);
         return;
     }
+    // A datetime as a number of days from 1900-01-01: a whole number rounded at noon.
+    if ((fromDate || (source.base.isEmpty() && vt == SQLITE_TEXT && isStoredDateText(textOf(v)))) &&
+        target.isOneOf({"int", "bigint", "smallint", "tinyint"})) {
+        QDateTime d;
+        if (!valueDate(v, d)) { resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string.")); return; }
+        const qint64 days = kBaseDate.daysTo(d.date()) + (d.time().msecsSinceStartOfDay() >= 12 * 3600 * 1000 ? 1 : 0);
+        sqlite3_result_int64(ctx, days);
+        return;
+    }
     double dv = 0;
     qint64 iv = 0;
     bool isInt = false;
+    ExactNumber blob;
+    QString written;  // a text converted, as it reads as a number
     if (vt == SQLITE_INTEGER) { iv = sqlite3_value_int64(v); dv = double(iv); isInt = true; }
     else if (vt == SQLITE_FLOAT) dv = sqlite3_value_double(v);
+    else if (vt == SQLITE_BLOB && exactOf(v, blob)) dv = blob.toDouble();
     else {
         QString s = textOf(v);
-        if (target.isOneOf({"money", "smallmoney"})) s.remove(',');  // money reads grouped digits
+        if (target.isOneOf({"money", "smallmoney"})) s = moneyText(s);  // money reads grouped digits and a currency sign
+        written = s;
         // A blank text is 0 to the whole numbers and money, as on the server.
         const bool blankIsZero = s.trimmed().isEmpty() && target.isOneOf({"int", "bigint", "smallint", "tinyint", "bit", "money", "smallmoney"});
         if (blankIsZero) {
             isInt = true;
         } else if (!textNumber(s, dv, isInt, iv)) {
-            if (target.isOneOf({"int", "bigint", "smallint", "tinyint", "bit"}))
+            if (target.isOneOf({"int", "smallint", "tinyint"}) && isWholeText(s))
+                resultError(ctx, QStringLiteral("The conversion of the varchar value '%1' overflowed %2 %3 column.").arg(s, base == QLatin1String("int") ? "an" : "a", base));
+            else if (target.isOneOf({"int", "bigint", "smallint", "tinyint", "bit"}))
                 resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(s, base));
             else
                 resultError(ctx, QStringLiteral("Error converting data type varchar to %1.").arg(base == QLatin1String("money") ? "money" : target.isOneOf({"float", "real"}) ? "float" : "numeric"));
@@ -1062,17 +1133,33 @@ FN(fnConvert) {
             resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(s, base));
             return;
         }
+        if (isInt && target.isOneOf({"int", "smallint", "tinyint"}) && !inIntRange(iv, base)) {
+            resultError(ctx, QStringLiteral("The conversion of the varchar value '%1' overflowed %2 %3 column.").arg(s, base == QLatin1String("int") ? "an" : "a", base));
+            return;
+        }
     }
     ExactNumber exact;
     const bool hasExact = isInt ? (exact = ExactNumber::fromInt(iv), true)
-                                : vt == SQLITE_TEXT ? ExactNumber::fromText(textOf(v).remove(','), exact)
-                                : vt == SQLITE_BLOB ? exactOf(v, exact) : ExactNumber::fromDouble(dv, exact);
+                                : vt == SQLITE_TEXT ? ExactNumber::fromText(written.remove(','), exact)
+                                : vt == SQLITE_BLOB ? (exact = blob, true) : ExactNumber::fromDouble(dv, exact);
     if (target.isOneOf({"int", "bigint", "smallint", "tinyint"})) {
-        // Money converts to a whole number rounded, decimals and floats truncated.
+        // Money converts to a whole number rounded, decimals and floats truncated; a value
+        // past the type's range is refused.
         const bool fromMoney = source.isOneOf({"money", "smallmoney"});
-        if (isInt) sqlite3_result_int64(ctx, iv);
-        else if (hasExact && exact.rescale(0, !fromMoney, exact) && exact.fitsInt64()) sqlite3_result_int64(ctx, qint64(exact.m));
-        else sqlite3_result_int64(ctx, qint64(fromMoney ? std::round(dv) : std::trunc(dv)));
+        qint64 r;
+        bool fits = true;
+        if (isInt) r = iv;
+        else if (hasExact && exact.rescale(0, !fromMoney, exact) && exact.fitsInt64()) r = qint64(exact.m);
+        else {
+            const double w = fromMoney ? std::round(dv) : std::trunc(dv);
+            fits = std::isfinite(w) && w >= -9223372036854775808.0 && w < 9223372036854775808.0;
+            r = fits ? qint64(w) : 0;
+        }
+        if (!fits || !inIntRange(r, base)) {
+            resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(base));
+            return;
+        }
+        sqlite3_result_int64(ctx, r);
     } else if (base == QLatin1String("bit")) {
         sqlite3_result_int(ctx, (isInt ? iv != 0 : dv != 0) ? 1 : 0);
     } else if (target.isOneOf({"decimal", "numeric", "money", "smallmoney"})) {
@@ -1257,6 +1344,255 @@ FN(fnNumber) {
     else sqlite3_result_double(ctx, d);
 }
 
+// ---------------------------------------------------------------------------------------
+// Exact order: an amount held in its exact form (a blob of its digits) is a number to
+// every comparison, sort and aggregate, never bytes that SQLite orders after all numbers.
+
+// The number a value stands for, for comparing it: false (with the call's error set) for a
+// text that is no number.
+static bool comparable(sqlite3_context* ctx, sqlite3_value* v, ExactNumber& x) {
+    if (exactOf(v, x)) return true;
+    if (sqlite3_value_type(v) == SQLITE_TEXT) {
+        resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(textOf(v)));
+        return false;
+    }
+    x = ExactNumber();  // an infinite float: compared as its double below
+    return true;
+}
+
+// The order of two numbers by their exact values; false when the call has answered (an
+// error). Two doubles or two whole numbers compare as they are: the nearest double keeps
+// the order of the amounts it stands for.
+static bool exactOrder(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b, int& order) {
+    const int ta = sqlite3_value_type(a), tb = sqlite3_value_type(b);
+    if (ta == SQLITE_INTEGER && tb == SQLITE_INTEGER) {
+        const qint64 x = sqlite3_value_int64(a), y = sqlite3_value_int64(b);
+        order = x < y ? -1 : x > y ? 1 : 0;
+        return true;
+    }
+    if ((ta == SQLITE_FLOAT || ta == SQLITE_INTEGER) && (tb == SQLITE_FLOAT || tb == SQLITE_INTEGER)) {
+        const double x = sqlite3_value_double(a), y = sqlite3_value_double(b);
+        // A whole number past 2^53 is not its double: those compare exactly below.
+        if ((ta == SQLITE_FLOAT || std::fabs(x) < 9007199254740992.0) && (tb == SQLITE_FLOAT || std::fabs(y) < 9007199254740992.0)) {
+            order = x < y ? -1 : x > y ? 1 : 0;
+            return true;
+        }
+    }
+    ExactNumber x, y;
+    if (!comparable(ctx, a, x) || !comparable(ctx, b, y)) return false;
+    if ((ta == SQLITE_FLOAT && !std::isfinite(sqlite3_value_double(a))) || (tb == SQLITE_FLOAT && !std::isfinite(sqlite3_value_double(b)))) {
+        const double dx = sqlite3_value_double(a), dy = sqlite3_value_double(b);
+        order = dx < dy ? -1 : dx > dy ? 1 : 0;
+        return true;
+    }
+    order = compare(x, y);
+    return true;
+}
+
+// tsql_cmp(a, b): -1, 0 or 1 as a is less than, equal to or greater than b; null when
+// either is null.
+FN(fnCmp) {
+    NULL_IF_ANY_NULL
+    int order;
+    if (exactOrder(ctx, argv[0], argv[1], order)) sqlite3_result_int(ctx, order);
+}
+
+// Unary minus, exact on every form of a number.
+FN(fnNeg) {
+    sqlite3_value* v = argv[0];
+    const int type = sqlite3_value_type(v);
+    switch (type) {
+    case SQLITE_NULL: sqlite3_result_null(ctx); return;
+    case SQLITE_INTEGER: {
+        const qint64 i = sqlite3_value_int64(v);
+        if (i == std::numeric_limits<qint64>::min()) { resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type bigint.")); return; }
+        sqlite3_result_int64(ctx, -i);
+        return;
+    }
+    case SQLITE_FLOAT: sqlite3_result_double(ctx, -sqlite3_value_double(v)); return;
+    default: {
+        ExactNumber x;
+        if (!exactOf(v, x)) {
+            resultError(ctx, QStringLiteral("Operand data type varchar is invalid for minus operator."));
+            return;
+        }
+        x.m = -x.m;
+        // A whole number written as text stays whole.
+        if (type == SQLITE_TEXT && x.scale == 0 && x.fitsInt64()) sqlite3_result_int64(ctx, qint64(x.m));
+        else resultExact(ctx, x);
+    }
+    }
+}
+
+// ABS and SIGN keep their argument's type: a whole number stays whole, an amount an amount.
+static void absOrSign(sqlite3_context* ctx, sqlite3_value* v, bool sign) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: sqlite3_result_null(ctx); return;
+    case SQLITE_INTEGER: {
+        const qint64 i = sqlite3_value_int64(v);
+        if (sign) { sqlite3_result_int64(ctx, i < 0 ? -1 : i > 0 ? 1 : 0); return; }
+        if (i == std::numeric_limits<qint64>::min()) { resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type bigint.")); return; }
+        sqlite3_result_int64(ctx, i < 0 ? -i : i);
+        return;
+    }
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(v);
+        sqlite3_result_double(ctx, sign ? (d < 0 ? -1.0 : d > 0 ? 1.0 : 0.0) : std::fabs(d));
+        return;
+    }
+    default: {
+        ExactNumber x;
+        if (!exactOf(v, x)) {
+            resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(textOf(v)));
+            return;
+        }
+        if (sign) sqlite3_result_double(ctx, x.m < 0 ? -1.0 : x.m > 0 ? 1.0 : 0.0);
+        else if (x.m < 0) { x.m = -x.m; resultExact(ctx, x); }
+        else resultExact(ctx, x);
+    }
+    }
+}
+FN(fnAbs) { absOrSign(ctx, argv[0], false); }
+FN(fnSign) { absOrSign(ctx, argv[0], true); }
+
+// MIN and MAX of amounts: the value kept is the one the exact order puts first or last.
+struct Extreme {
+    sqlite3_value* kept;
+};
+
+static void extremeStep(sqlite3_context* ctx, sqlite3_value* v, bool max) {
+    if (sqlite3_value_type(v) == SQLITE_NULL) return;
+    auto* st = static_cast<Extreme*>(sqlite3_aggregate_context(ctx, sizeof(Extreme)));
+    if (!st) return;
+    if (st->kept) {
+        int order;
+        if (!exactOrder(ctx, v, st->kept, order)) return;
+        if (max ? order <= 0 : order >= 0) return;
+        sqlite3_value_free(st->kept);
+    }
+    st->kept = sqlite3_value_dup(v);
+}
+static void minStep(sqlite3_context* ctx, int, sqlite3_value** argv) { extremeStep(ctx, argv[0], false); }
+static void maxStep(sqlite3_context* ctx, int, sqlite3_value** argv) { extremeStep(ctx, argv[0], true); }
+static void extremeFinal(sqlite3_context* ctx) {
+    auto* st = static_cast<Extreme*>(sqlite3_aggregate_context(ctx, 0));
+    if (!st || !st->kept) { sqlite3_result_null(ctx); return; }
+    sqlite3_result_value(ctx, st->kept);
+    sqlite3_value_free(st->kept);
+    st->kept = nullptr;
+}
+
+// tsql_sortkey(x): bytes that sort as the amount x does (ten decimals kept), for ORDER BY
+// on amounts that may be held in their exact form.
+FN(fnSortKey) {
+    sqlite3_value* v = argv[0];
+    if (sqlite3_value_type(v) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    ExactNumber x;
+    if (!exactOf(v, x)) {
+        if (sqlite3_value_type(v) == SQLITE_TEXT) {
+            resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(textOf(v)));
+            return;
+        }
+        const double d = sqlite3_value_double(v);  // an infinite float
+        x = {d < 0 ? -(__int128(1) << 100) : (__int128(1) << 100), 0};
+    }
+    constexpr int kKeyScale = 10;
+    ExactNumber at;
+    __int128 m;
+    if (x.rescale(kKeyScale, false, at)) m = at.m;
+    else m = x.m < 0 ? -(__int128(1) << 126) : (__int128(1) << 126);  // beyond every amount
+    unsigned __int128 u = static_cast<unsigned __int128>(m) ^ (static_cast<unsigned __int128>(1) << 127);
+    unsigned char key[16];
+    for (int k = 15; k >= 0; --k) {
+        key[k] = static_cast<unsigned char>(u & 0xFF);
+        u >>= 8;
+    }
+    sqlite3_result_blob(ctx, key, 16, SQLITE_TRANSIENT);
+}
+
+// ---------------------------------------------------------------------------------------
+// Values written into columns, held to the column's type as the server holds them.
+
+static const char kTruncated[] = "String or binary data would be truncated.";
+
+// tsql_varchar(value, n): a text of at most n characters; blanks past n are dropped,
+// anything else is refused, never cut.
+FN(fnVarchar) {
+    sqlite3_value* v = argv[0];
+    if (sqlite3_value_type(v) != SQLITE_TEXT) { sqlite3_result_value(ctx, v); return; }
+    const int n = sqlite3_value_int(argv[1]);
+    const unsigned char* p = sqlite3_value_text(v);
+    const int bytes = sqlite3_value_bytes(v);
+    if (bytes <= n) { sqlite3_result_value(ctx, v); return; }
+    // Characters, not bytes: UTF-8 continuation bytes do not start one.
+    int chars = 0, cut = bytes;
+    for (int k = 0; k < bytes; ++k) {
+        if ((p[k] & 0xC0) == 0x80) continue;
+        if (chars == n) { cut = k; break; }
+        ++chars;
+    }
+    if (cut == bytes) { sqlite3_result_value(ctx, v); return; }
+    for (int k = cut; k < bytes; ++k)
+        if (p[k] != ' ') { sqlite3_result_error(ctx, kTruncated, int(sizeof kTruncated - 1)); return; }
+    sqlite3_result_text(ctx, reinterpret_cast<const char*>(p), cut, SQLITE_TRANSIENT);
+}
+
+// tsql_int(value, type): a value written into an int, bigint, smallint or tinyint column.
+// A text must be a whole number in the type's range; a blank text is 0.
+FN(fnIntValue) {
+    sqlite3_value* v = argv[0];
+    const int vt = sqlite3_value_type(v);
+    if (vt == SQLITE_NULL || vt == SQLITE_FLOAT || vt == SQLITE_BLOB) { sqlite3_result_value(ctx, v); return; }
+    const char* type = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    qint64 lo = std::numeric_limits<qint32>::min(), hi = std::numeric_limits<qint32>::max();
+    if (std::strcmp(type, "bigint") == 0) { lo = std::numeric_limits<qint64>::min(); hi = std::numeric_limits<qint64>::max(); }
+    else if (std::strcmp(type, "smallint") == 0) { lo = -32768; hi = 32767; }
+    else if (std::strcmp(type, "tinyint") == 0) { lo = 0; hi = 255; }
+    qint64 i;
+    if (vt == SQLITE_INTEGER) {
+        i = sqlite3_value_int64(v);
+        if (i < lo || i > hi) { resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(QLatin1String(type))); return; }
+        sqlite3_result_int64(ctx, i);
+        return;
+    }
+    if (isBlankText(v)) { sqlite3_result_int64(ctx, 0); return; }
+    const QString s = textOf(v);
+    bool ok = false;
+    i = s.trimmed().toLongLong(&ok);
+    ExactNumber x;
+    if (!ok) {
+        // Digits too many for bigint are a whole number still, past the range.
+        const QString t = s.trimmed();
+        bool digits = !t.isEmpty();
+        for (int k = (t.startsWith('-') || t.startsWith('+')) ? 1 : 0; k < t.size() && digits; ++k) digits = t[k].isDigit();
+        if (!digits) {
+            resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(s, QLatin1String(type)));
+            return;
+        }
+    }
+    if (!ok || i < lo || i > hi) {
+        const char* article = std::strcmp(type, "int") == 0 ? "an" : "a";
+        resultError(ctx, QStringLiteral("The conversion of the varchar value '%1' overflowed %2 %3 column.").arg(s, QLatin1String(article), QLatin1String(type)));
+        return;
+    }
+    sqlite3_result_int64(ctx, i);
+}
+
+// tsql_datalength(x, bytes per character): the bytes a text takes (one per character of a
+// varchar, two of an nvarchar), trailing blanks included.
+FN(fnDatalength) {
+    sqlite3_value* v = argv[0];
+    if (sqlite3_value_type(v) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    const int per = sqlite3_value_int(argv[1]);
+    if (sqlite3_value_type(v) == SQLITE_BLOB) { sqlite3_result_int(ctx, sqlite3_value_bytes(v)); return; }
+    const unsigned char* p = sqlite3_value_text(v);
+    const int bytes = sqlite3_value_bytes(v);
+    int chars = 0;
+    for (int k = 0; k < bytes; ++k)
+        if ((p[k] & 0xC0) != 0x80) ++chars;
+    sqlite3_result_int(ctx, chars * per);
+}
+
 void registerFunctions(sqlite3* db, std::function<QDateTime()> clock) {
     if (clock) clockFn() = std::move(clock);
     sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, collateTsql);
@@ -1280,10 +1616,15 @@ void registerFunctions(sqlite3* db, std::function<QDateTime()> clock) {
         {"tsql_padchar", 2, fnPadchar, true}, {"tsql_add", 3, fnAdd, true}, {"tsql_sub", 3, fnSub, true}, {"tsql_add", 4, fnAdd, true}, {"tsql_sub", 4, fnSub, true},
         {"tsql_mul", 3, fnMul, true}, {"tsql_mul", 4, fnMul, true}, {"tsql_div", 4, fnDiv, true}, {"tsql_div", 5, fnDiv, true}, {"tsql_mod", 2, fnMod, true},
         {"tsql_scale", 2, fnScale, true}, {"tsql_scale", 3, fnScale, true}, {"tsql_scale", 4, fnScale, true}, {"tsql_avgof", 3, fnAvgOf, true},
+        {"tsql_cmp", 2, fnCmp, true}, {"tsql_neg", 1, fnNeg, true}, {"tsql_abs", 1, fnAbs, true}, {"tsql_sign", 1, fnSign, true},
+        {"tsql_sortkey", 1, fnSortKey, true}, {"tsql_varchar", 2, fnVarchar, true}, {"tsql_int", 2, fnIntValue, true},
+        {"tsql_datalength", 2, fnDatalength, true},
     };
     for (const Def& d : defs)
         sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | (d.det ? SQLITE_DETERMINISTIC : 0), nullptr, d.fn, nullptr, nullptr, nullptr);
     sqlite3_create_window_function(db, "tsql_sum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sumStep, sumValue, sumValue, sumInverse, nullptr);
+    sqlite3_create_function(db, "tsql_min", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, minStep, extremeFinal);
+    sqlite3_create_function(db, "tsql_max", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, maxStep, extremeFinal);
     sqlite3_create_function(db, "tsql_avgparts", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, sumStep, avgPartsValue);
     sqlite3_create_window_function(db, "tsql_avg", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sumStep, avgValue, avgValue, sumInverse, nullptr);
 }

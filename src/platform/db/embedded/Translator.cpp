@@ -177,10 +177,10 @@ struct FnMap {
             {"REPLICATE", "tsql_replicate"}, {"ROUND", "tsql_round"}, {"FLOOR", "tsql_floor"},
             {"CEILING", "tsql_ceiling"}, {"ISNUMERIC", "tsql_isnumeric"}, {"ISDATE", "tsql_isdate"},
             {"NEWID", "tsql_newid"},     {"SCOPE_IDENTITY", "last_insert_rowid"},
-            {"DATALENGTH", "length"},    {"POWER", "tsql_power"},     {"REVERSE", "tsql_reverse"},
+            {"POWER", "tsql_power"},     {"REVERSE", "tsql_reverse"},
             {"ASCII", "unicode"},        {"CHAR", "char"},            {"LTRIM", "tsql_ltrim"},
             {"RTRIM", "tsql_rtrim"},     {"UPPER", "upper"},          {"LOWER", "lower"},
-            {"SIGN", "sign"},           {"STUFF", "tsql_stuff"},     {"PATINDEX", "tsql_patindex"},
+            {"SIGN", "tsql_sign"},      {"ABS", "tsql_abs"},         {"STUFF", "tsql_stuff"},     {"PATINDEX", "tsql_patindex"},
             {"COL_LENGTH", "tsql_col_length"},
         };
     }
@@ -225,6 +225,14 @@ static bool mayHoldExactForm(const QString& type) {
     return precision > 15 && scale <= 4;
 }
 
+// "int" or "bigint" for a whole-number type whose range an operator's result must keep;
+// empty for any other type.
+QString wholeLimit(const QString& type) {
+    const QString base = type.section('(', 0, 0).trimmed();
+    if (base == "int" || base == "bigint") return base;
+    return {};
+}
+
 int exactScale(const QString& type) {
     const QString base = type.section('(', 0, 0).trimmed();
     if (base == "money" || base == "smallmoney") return 4;
@@ -267,6 +275,7 @@ private:
     std::vector<int>* params;
     const QHash<QString, QString>* varTypes;
     bool inByList = false;  // inside ORDER BY / GROUP BY, where a number is a column position
+    bool inOrderBy = false;  // inside ORDER BY, where an amount sorts by its exact value
     // The tables the column names of the part being translated bind to.
     const Scope* scope = nullptr;
     struct ScopeGuard {
@@ -282,6 +291,9 @@ private:
         const Token& prev = t[i - 1];
         if (prev.isWord("AS") || prev.isWord("LIKE") || prev.isWord("ESCAPE")) return false;
         if (t[i].kind == Tok::Number && inByList) return false;
+        // A whole number of ten digits or more may lie past int's range, where it is a
+        // decimal: its value decides the types of the statement, and so its form.
+        if (t[i].kind == Tok::Number && t[i].text.size() >= 10) return false;
         return true;
     }
     QString parameter(int i) {
@@ -323,6 +335,18 @@ private:
     }
 
     QString seq(int b, int e);
+    // The expression of the computed item of the select list of the SELECT at `select` whose
+    // alias is `name`; {-1, -1} when none. An ORDER BY of that name alone sorts by the item,
+    // which a call around the name would not (SQLite reads a name inside an expression as
+    // the table's column).
+    std::pair<int, int> aliasedExpression(int select, int e, const QString& name) const;
+    // CASE at i ... END at j, its results converted to the CASE's type.
+    QString caseExpr(int i, int j);
+    // The type a text result of a CASE or COALESCE of type `type` converts to; empty when
+    // it need not (or cannot surely) be converted.
+    static QString conversionOfTexts(const QString& type);
+    // The result [b, e) converted to `target` when it is a text.
+    QString resultAs(const QString& target, int b, int e);
     int arith(int i, int e, QString& out);
     int term(int i, int e, QString& out);
     int factor(int i, int e, QString& out);
@@ -529,13 +553,50 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
                    "))" + (lengthTexts.contains(base) ? " COLLATE TSQL" : "");
         }
     }
+    // An aggregate over a window (SUM(x) OVER (...)) is followed by its window: it can be
+    // given no wrapping call.
+    const bool windowed = rp + 1 < int(t.size()) && t[rp + 1].isWord("OVER");
     if (name == "SUM" && args.size() == 1) {
-        // Amounts sum exactly; whole numbers and floats sum as SQLite sums them.
+        // Amounts sum exactly; whole numbers and floats sum as SQLite sums them. A sum keeps
+        // the range of its type: money's, or int's for every smaller whole number.
         const int from = t[args[0].first].isWord("DISTINCT") ? args[0].first + 1 : args[0].first;
         const QString type = expressionType(t, from, args[0].second, cat, varTypes, scope);
+        const QString base = type.section('(', 0, 0).trimmed();
         static const QSet<QString> ints = {"int", "bigint", "smallint", "tinyint"};
-        if (!isFloatType(type) && !ints.contains(type.section('(', 0, 0)))
+        if (!windowed && (base == "int" || base == "smallint" || base == "tinyint" || base == "bit"))
+            return "tsql_int(sum(" + allArgs(0) + "), 'int')";
+        if (!isFloatType(type) && !ints.contains(base)) {
+            if (!windowed && isMoneyType(type)) return "tsql_scale(tsql_sum(" + allArgs(0) + "), 4, 1, 'money')";
             return "tsql_sum(" + allArgs(0) + ")";
+        }
+    }
+    if ((name == "MIN" || name == "MAX") && args.size() == 1 && !windowed) {
+        // Amounts that may be held in their exact form take their least or greatest by the
+        // exact order.
+        const int from = t[args[0].first].isWord("DISTINCT") ? args[0].first + 1 : args[0].first;
+        if (mayHoldExactForm(expressionType(t, from, args[0].second, cat, varTypes, scope)))
+            return (name == "MIN" ? "tsql_min(" : "tsql_max(") + allArgs(0) + ")";
+    }
+    if (name == "ABS" && args.size() == 1 && isMoneyType(expressionType(t, args[0].first, args[0].second, cat, varTypes, scope))) {
+        // The smallest money has no positive twin: its ABS overflows as on the server.
+        const QString type = expressionType(t, args[0].first, args[0].second, cat, varTypes, scope).section('(', 0, 0).trimmed();
+        return "tsql_scale(tsql_abs(" + argText(0) + "), 4, 1, " + quoteLiteral(type) + ")";
+    }
+    if (name == "DATALENGTH" && args.size() == 1) {
+        // The bytes of the value's type: a fixed size for numbers and dates, one per
+        // character of a varchar, two of an nvarchar.
+        const QString type = expressionType(t, args[0].first, args[0].second, cat, varTypes, scope);
+        const QString base = type.section('(', 0, 0).trimmed();
+        static const QHash<QString, int> fixed = {{"int", 4}, {"bigint", 8}, {"smallint", 2}, {"tinyint", 1}, {"bit", 1}, {"money", 8},
+                                                  {"smallmoney", 4}, {"datetime", 8}, {"smalldatetime", 4}, {"float", 8}, {"real", 4}};
+        if (base == "decimal" || base == "numeric") {
+            const int p = type.contains('(') ? type.section('(', 1).section(')', 0, 0).section(',', 0, 0).trimmed().toInt() : 18;
+            const int size = p <= 9 ? 5 : p <= 19 ? 9 : p <= 28 ? 13 : 17;
+            return "CASE WHEN (" + argText(0) + ") IS NULL THEN NULL ELSE " + QString::number(size) + " END";
+        }
+        if (fixed.contains(base))
+            return "CASE WHEN (" + argText(0) + ") IS NULL THEN NULL ELSE " + QString::number(fixed.value(base)) + " END";
+        return "tsql_datalength(" + argText(0) + ", " + (base == "nvarchar" || base == "nchar" || base == "ntext" ? "2" : "1") + ")";
     }
     if (name == "AVG" && args.size() == 1) {
         const int from = t[args[0].first].isWord("DISTINCT") ? args[0].first + 1 : args[0].first;
@@ -556,6 +617,15 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         if (ints.contains(expressionType(t, from, args[0].second, cat, varTypes, scope).section('(', 0, 0)))
             return "CAST(avg(" + allArgs(0) + ") AS INTEGER)";
     }
+    if (name == "COALESCE" && cat && args.size() >= 2) {
+        // As a CASE: the arguments take the type of highest precedence among them.
+        const QString target = conversionOfTexts(expressionType(t, parts.size() == 1 ? lp - 1 : lp, rp + 1, cat, varTypes, scope));
+        if (!target.isEmpty()) {
+            QStringList pieces;
+            for (const auto& [ab, ae] : args) pieces << resultAs(target, ab, ae);
+            return "coalesce(" + pieces.join(", ") + ")";
+        }
+    }
     if (name == "GETDATE" || name == "CURRENT_TIMESTAMP" || name == "SYSDATETIME")
         return QStringLiteral("tsql_getdate() COLLATE TSQL");
     if (name == "USER_NAME" || name == "SUSER_SNAME" || name == "SUSER_NAME") return QStringLiteral("'dbo'");
@@ -567,6 +637,83 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
                                         "REPLACE", "COALESCE", "STUFF", "REPLICATE", "REVERSE"};
     if (texts.contains(name)) return fname + "(" + allArgs(0) + ") COLLATE TSQL";
     return fname + "(" + allArgs(0) + ")";
+}
+
+std::pair<int, int> Tx::aliasedExpression(int select, int e, const QString& name) const {
+    if (select < 0) return {-1, -1};
+    int ls = select + 1;
+    if (ls < e && (t[ls].isWord("DISTINCT") || t[ls].isWord("ALL"))) ++ls;
+    if (ls < e && t[ls].isWord("TOP")) {
+        ++ls;
+        if (ls < e && t[ls].kind == Tok::LParen) ls = matchParen(ls, e);
+        ++ls;
+    }
+    static const QSet<QString> listEnds = {"FROM", "INTO", "WHERE", "GROUP", "ORDER", "HAVING", "UNION", "EXCEPT", "INTERSECT", "OPTION"};
+    int le = ls, depth = 0;
+    for (; le < e; ++le) {
+        if (t[le].kind == Tok::LParen) ++depth;
+        else if (t[le].kind == Tok::RParen) --depth;
+        else if (depth == 0 && t[le].kind == Tok::Ident && listEnds.contains(t[le].upper)) break;
+    }
+    for (auto [ib, ie] : splitCommas(ls, le)) {
+        if (ie - ib < 2) continue;  // a lone column keeps its own name
+        QString alias;
+        int xb = ib, xe = ie;
+        if (t[ib].isName() && t[ib + 1].isOp("=")) { alias = t[ib].text; xb = ib + 2; }
+        else if (t[ie - 1].isName() && t[ie - 2].kind != Tok::Dot) { alias = t[ie - 1].text; xe = t[ie - 2].isWord("AS") ? ie - 2 : ie - 1; }
+        if (alias.compare(name, Qt::CaseInsensitive) != 0) continue;
+        // A column (perhaps qualified) named as itself is no expression.
+        bool column = t[xb].isName();
+        for (int j = xb + 1; j < xe && column; ++j) column = t[j].kind == Tok::Dot || (t[j].isName() && t[j - 1].kind == Tok::Dot);
+        if (column && t[xe - 1].text.compare(name, Qt::CaseInsensitive) == 0) return {-1, -1};
+        return {xb, xe};
+    }
+    return {-1, -1};
+}
+
+QString Tx::conversionOfTexts(const QString& type) {
+    // A decimal's precision from its results is not sure enough to convert a text to.
+    static const QSet<QString> numbers = {"int", "bigint", "smallint", "tinyint", "money", "smallmoney", "float", "real"};
+    const QString base = type.section('(', 0, 0).trimmed();
+    return numbers.contains(base) ? base : QString();
+}
+
+QString Tx::resultAs(const QString& target, int b, int e) {
+    if (!target.isEmpty() && typeFamily(expressionType(t, b, e, cat, varTypes, scope)) == 't')
+        return "tsql_convert(" + quoteLiteral(target) + ", " + seq(b, e) + ", NULL, 'varchar')";
+    return seq(b, e);
+}
+
+// A CASE answers the type of highest precedence among its results: a text result
+// converts to a number type when the others are numbers, and fails as the server fails
+// when it is no number.
+QString Tx::caseExpr(int i, int j) {
+    const QString target = cat ? conversionOfTexts(expressionType(t, i, j + 1, cat, varTypes, scope)) : QString();
+    if (target.isEmpty()) return "CASE " + seq(i + 1, j) + " END";
+    QString out = QStringLiteral("CASE");
+    int depth = 0, caseDepth = 0, start = i + 1;
+    const Token* word = nullptr;  // the WHEN, THEN or ELSE that starts the part
+    auto part = [&](int end) {
+        if (end <= start) return;
+        const bool result = word && (word->isWord("THEN") || word->isWord("ELSE"));
+        append(out, result ? resultAs(target, start, end) : seq(start, end));
+    };
+    for (int k = i + 1; k < j; ++k) {
+        const Token& w = t[k];
+        if (w.kind == Tok::LParen) ++depth;
+        else if (w.kind == Tok::RParen) --depth;
+        else if (w.isWord("CASE")) ++caseDepth;
+        else if (w.isWord("END")) --caseDepth;
+        else if (depth == 0 && caseDepth == 0 && (w.isWord("WHEN") || w.isWord("THEN") || w.isWord("ELSE"))) {
+            part(k);
+            append(out, w.upper);
+            word = &w;
+            start = k + 1;
+        }
+    }
+    part(j);
+    append(out, QStringLiteral("END"));
+    return out;
 }
 
 int Tx::primary(int i, int e, QString& out) {
@@ -608,7 +755,7 @@ int Tx::primary(int i, int e, QString& out) {
                 else if (t[j].isWord("END") && --depth == 0) break;
             }
             if (j >= e) fail(i);
-            out = "CASE " + seq(i + 1, j) + " END";
+            out = caseExpr(i, j);
             return j + 1;
         }
         [[fallthrough]];
@@ -638,6 +785,15 @@ int Tx::factor(int i, int e, QString& out) {
         if (t[i].text == "-" && t[i + 1].kind == Tok::Number && exactLiteral(t[i + 1].text, true, out)) return i + 2;
         QString inner;
         const int j = factor(i + 1, e, inner);
+        // An amount that may be held in its exact form (or a value whose type cannot be
+        // told) is negated exactly; SQLite would read the exact form as a double first.
+        if (t[i].text == "-" && t[i + 1].kind != Tok::Number) {
+            const QString type = expressionType(t, i + 1, j, cat, varTypes, scope);
+            if (type.isEmpty() || mayHoldExactForm(type)) {
+                out = "tsql_neg(" + inner + ")";
+                return j;
+            }
+        }
         out = (t[i].text == "+" ? QString() : t[i].text) + inner;
         return j;
     }
@@ -671,6 +827,7 @@ int Tx::term(int i, int e, QString& out) {
             if (isFloatType(lt) || isFloatType(rt)) out += " * " + rhs;
             else if (scale >= 0) out = "tsql_mul(" + out + ", " + rhs + ", " + QString::number(scale) + range + ")";
             else if (!known) out = "tsql_mul(" + out + ", " + rhs + ", -1)";
+            else if (!wholeLimit(type).isEmpty()) out = "tsql_mul(" + out + ", " + rhs + ", -1, " + quoteLiteral(wholeLimit(type)) + ")";
             else out += " * " + rhs;
         } else if (scale >= 0) {
             // The quotient is cut at the scale of its type: money's at four decimals, a
@@ -700,7 +857,11 @@ int Tx::arith(int i, int e, QString& out) {
         const bool binary = isFloatType(lt) || isFloatType(rt);
         // A sum of money names its type, whose range it must keep.
         const QString type = !binary && !lt.isEmpty() && !rt.isEmpty() ? expressionType(t, start, i, cat, varTypes, scope) : QString();
-        const QString tail = binary ? QStringLiteral(", 1)") : isMoneyType(type) ? ", 0, " + quoteLiteral(type.section('(', 0, 0).trimmed()) + ")" : QStringLiteral(")");
+        const QString whole = wholeLimit(type);
+        const QString tail = binary ? QStringLiteral(", 1)")
+                             : isMoneyType(type) ? ", 0, " + quoteLiteral(type.section('(', 0, 0).trimmed()) + ")"
+                             : !whole.isEmpty() ? ", 0, " + quoteLiteral(whole) + ")"
+                                                : QStringLiteral(")");
         out = (plus ? "tsql_add(" : "tsql_sub(") + out + ", " + rhs + tail;
     }
     return i;
@@ -737,6 +898,12 @@ QString Tx::storedValue(const QString& db, const QString& table, const QString& 
     const QString type = cat->columnType(db, table, col);
     if (type.startsWith(QLatin1String("char(")) || type.startsWith(QLatin1String("nchar(")))
         return "tsql_padchar(" + v + ", " + type.section('(', 1).section(')', 0, 0) + ")";
+    // A varchar(n) column holds n characters at most; a whole-number column whole numbers
+    // of its range.
+    if (type.startsWith(QLatin1String("varchar(")))
+        return "tsql_varchar(" + v + ", " + type.section('(', 1).section(')', 0, 0) + ")";
+    static const QSet<QString> wholes = {"int", "bigint", "smallint", "tinyint"};
+    if (wholes.contains(type)) return "tsql_int(" + v + ", '" + type + "')";
     // A money or decimal column holds its value at its own scale.
     const int scale = exactScale(type);
     if (scale >= 0) return "tsql_scale(" + v + ", " + QString::number(scale) + (isMoneyType(type) ? ", 1, " : ", 0, ") + quoteLiteral(type) + ")";
@@ -998,6 +1165,8 @@ static QString columnType(const QString& type, bool& isText) {
     }
     // Dates keep text affinity, so that '20261201' compares as the date text it is.
     if (dates.contains(base)) return "DATETIME_TEXT COLLATE TSQL";
+    // bigint names itself: the other whole numbers hold int's range at most.
+    if (base == "bigint") return "BIGINT";
     if (ints.contains(base)) return "INTEGER";
     if (base == "bit") return "BIT";
     if (base == "money") return "MONEY_REAL";
@@ -1025,6 +1194,7 @@ QString typeOfDeclared(const QString& declared) {
     if (d.startsWith("DATETIME") || d == "DATE") return QStringLiteral("datetime");
     if (d == "BIT") return QStringLiteral("bit");
     if (d == "INTEGER" || d == "INT") return QStringLiteral("int");
+    if (d == "BIGINT") return QStringLiteral("bigint");
     if (d == "MONEY_REAL") return QStringLiteral("money");
     if (d == "SMALLMONEY_REAL") return QStringLiteral("smallmoney");
     if (d.startsWith("DECIMAL_REAL(")) return "decimal(" + d.section('(', 1).section(')', 0, 0) + ")";
@@ -1154,8 +1324,11 @@ QString Tx::seq(int b, int e) {
     struct Restore {
         bool& flag; bool saved;
         ~Restore() { flag = saved; }
-    } restore{inByList, inByList};
+    } restore{inByList, inByList}, restoreOrder{inOrderBy, inOrderBy};
     inByList = false;
+    inOrderBy = false;
+    bool compound = false;  // a UNION, EXCEPT or INTERSECT at this level: its ORDER BY names columns
+    int selectAt = -1;      // the SELECT of this level
     // Each SELECT of this level binds its names to its own FROM, then to the queries around.
     ScopeGuard keepScope{scope, scope};
     const Scope* const around = scope;
@@ -1171,6 +1344,7 @@ QString Tx::seq(int b, int e) {
         emitLimitsAt(i);
         const Token& k = t[i];
         if (k.kind == Tok::Ident && k.upper == "SELECT") {
+            selectAt = i;
             if (cat) {
                 own = selectScope(t, i, e, cat, varTypes, around);
                 scope = &*own;
@@ -1188,8 +1362,10 @@ QString Tx::seq(int b, int e) {
                 } else if (i < e) {
                     n = t[i++].text;
                 }
-                if (i < e && t[i].isWord("PERCENT")) ++i;  // never used with a row count that matters
-                if (i < e && t[i].isWord("WITH") && i + 1 < e && t[i + 1].isWord("TIES")) i += 2;
+                // The embedded server cuts a result at a number of rows only.
+                if (i < e && t[i].isWord("PERCENT")) throw DbError(QStringLiteral("TOP ... PERCENT is not supported by the embedded server."));
+                if (i < e && t[i].isWord("WITH") && i + 1 < e && t[i + 1].isWord("TIES"))
+                    throw DbError(QStringLiteral("TOP ... WITH TIES is not supported by the embedded server."));
                 // The row limit closes this select: before a UNION at this level, else at the end.
                 int at = e, depth = 0;
                 for (int j = i; j < e; ++j) {
@@ -1215,6 +1391,49 @@ QString Tx::seq(int b, int e) {
             QString operand;
             const int start = i;
             i = arith(i, e, operand);
+            // An amount sorts by its exact value (SQLite would sort its exact form after
+            // every number); a compound select's ORDER BY names result columns, left as written.
+            if (inOrderBy && !compound && cat) {
+                // A name alone that is the alias of a computed item sorts by that item: the
+                // key is made of the item's own expression.
+                std::pair<int, int> item{-1, -1};
+                if (i == start + 1 && (item = aliasedExpression(selectAt, e, t[start].text)).first >= 0) {
+                    if (mayHoldExactForm(expressionType(t, item.first, item.second, cat, varTypes, scope))) {
+                        append(out, "tsql_sortkey(" + seq(item.first, item.second) + ")");
+                        continue;
+                    }
+                } else if (mayHoldExactForm(expressionType(t, start, i, cat, varTypes, scope))) {
+                    append(out, "tsql_sortkey(" + operand + ")");
+                    continue;
+                }
+            }
+            // BETWEEN on amounts compares their exact values.
+            if (cat && i < e && (t[i].isWord("BETWEEN") || (t[i].isWord("NOT") && i + 1 < e && t[i + 1].isWord("BETWEEN")))) {
+                const bool negate = t[i].isWord("NOT");
+                int j = i + (negate ? 2 : 1);
+                // Translated ahead to find the bounds' ends; forgotten again (their literals
+                // too) unless the comparison is exact.
+                const size_t paramsBefore = params ? params->size() : 0;
+                if (j < e && startsOperand(j, e)) {
+                    QString lo, hi;
+                    const int loAt = j;
+                    j = arith(j, e, lo);
+                    const int loEnd = j;
+                    if (j + 1 < e && t[j].isWord("AND") && startsOperand(j + 1, e)) {
+                        const int hiAt = j + 1;
+                        j = arith(j + 1, e, hi);
+                        if (mayHoldExactForm(expressionType(t, start, i, cat, varTypes, scope)) ||
+                            mayHoldExactForm(expressionType(t, loAt, loEnd, cat, varTypes, scope)) ||
+                            mayHoldExactForm(expressionType(t, hiAt, j, cat, varTypes, scope))) {
+                            append(out, QString(negate ? "NOT " : "") + "(tsql_cmp(" + operand + ", " + lo + ") >= 0 AND tsql_cmp(" + operand + ", " + hi +
+                                            ") <= 0)");
+                            i = j;
+                            continue;
+                        }
+                    }
+                }
+                if (params) params->resize(paramsBefore);
+            }
             // A prefix LIKE on a text column also gets a range on the same column, so the
             // column's index serves a name or number search.
             if (i + 1 < e && t[i].isWord("LIKE") && t[i + 1].kind == Tok::String && !(i + 2 < e && t[i + 2].isWord("ESCAPE")) &&
@@ -1255,9 +1474,15 @@ QString Tx::seq(int b, int e) {
                 if (lf == 'n' && (rf == 't' || rt.isEmpty())) wrapR = true;
                 else if ((lf == 't' || lt.isEmpty()) && rf == 'n') wrapL = true;
                 // An amount of more digits than a double keeps is held in its exact form,
-                // which SQLite would order after every number: it compares as its number.
-                if (mayHoldExactForm(lt)) wrapL = true;
-                if (mayHoldExactForm(rt)) wrapR = true;
+                // which SQLite would order after every number: it compares by its exact
+                // value. Two such amounts are equal only in the same form, so = and <>
+                // between them stay plain comparisons (an index serves them).
+                const bool exactL = mayHoldExactForm(lt), exactR = mayHoldExactForm(rt);
+                const QString& cmp = t[op].text;
+                if ((exactL || exactR) && !(exactL && exactR && (cmp == "=" || cmp == "<>" || cmp == "!="))) {
+                    append(out, "tsql_cmp(" + operand + ", " + rhs + ") " + cmp + " 0");
+                    continue;
+                }
                 if (wrapL) operand = "tsql_number(" + operand + ")";
                 if (wrapR) rhs = "tsql_number(" + rhs + ")";
                 append(out, operand);
@@ -1289,7 +1514,11 @@ QString Tx::seq(int b, int e) {
                 continue;
             }
             append(out, k.upper);
-            if (keywords().contains(k.upper)) inByList = k.upper == "BY" || (inByList && (k.upper == "ASC" || k.upper == "DESC"));
+            if (keywords().contains(k.upper)) {
+                inByList = k.upper == "BY" || (inByList && (k.upper == "ASC" || k.upper == "DESC"));
+                inOrderBy = (k.upper == "BY" && i > b && t[i - 1].isWord("ORDER")) || (inOrderBy && (k.upper == "ASC" || k.upper == "DESC"));
+                if (k.upper == "UNION" || k.upper == "EXCEPT" || k.upper == "INTERSECT") compound = true;
+            }
             break;
         case Tok::Semicolon:
             break;  // statements are run one by one

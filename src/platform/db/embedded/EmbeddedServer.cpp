@@ -536,10 +536,10 @@ void EmbeddedServer::open(bool demo) {
     }
     indexRoutines();
     // The schema's changes are written only when this build's schema differs from what the
-    // folder was last given (or its stored forms are older): an opening of a current folder
-    // writes nothing, so that it neither waits for nor disturbs another copy's save, and a
-    // read-only folder opens. Either way the connection learns the schema (declared lengths,
-    // the views' column types) and makes its own temporary views.
+    // folder was last given, or its rows are in older stored forms: an opening of a current
+    // folder writes nothing, so that it neither waits for nor disturbs another copy's save,
+    // and a read-only folder opens. Either way the connection learns the schema (declared
+    // lengths, the views' column types) and makes its own temporary views.
     const QByteArray fingerprint = schemaFingerprint();
     const auto current = [&] { return !m_isNew && storedFingerprint() == fingerprint && !storageBehind(); };
     if (m_readOnly || current()) {
@@ -566,11 +566,16 @@ void EmbeddedServer::open(bool demo) {
     }
 }
 
-// What this build's schema is: its files, in the order they are applied, and the stored
-// forms it writes.
+// How this build turns the schema's statements into the engine's: raised with every change of
+// the translation that changes what a schema statement becomes, so that a folder's views are
+// made again by a build that translates them otherwise.
+static constexpr int kSchemaTranslation = 1;
+
+// What this build's schema is: its files, in the order they are applied, the way it
+// translates them and the stored forms it writes.
 QByteArray EmbeddedServer::schemaFingerprint() const {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(QByteArray::number(kStorageVersion));
+    hash.addData(QByteArray::number(kStorageVersion) + '.' + QByteArray::number(kSchemaTranslation));
     for (const QString& db : databaseNames())
         for (const QString& path : schemaFiles(db)) {
             QFile f(path);

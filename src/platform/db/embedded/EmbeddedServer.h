@@ -81,9 +81,9 @@ private:
 
     void open(bool demo);
     static QStringList schemaFiles(const QString& db);
-    QByteArray schemaFingerprint() const;
     // The fingerprint of the schema the folder was last given; empty when none was kept.
     QByteArray storedFingerprint() const;
+    QByteArray schemaFingerprint() const;
     void loadSchema(bool apply);
     void loadSchemaFile(const QString& db, const QString& path, bool apply);
     void loadDemo();

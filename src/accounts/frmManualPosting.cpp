@@ -8,6 +8,7 @@
 #include "platform/components/clsPatientSearch.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/NumberBox.h"
 #include "shell/Globals.h"
 #include "shell/MaskedDateEdit.h"
 #include "shell/ModAmounts.h"
@@ -418,10 +419,19 @@ void frmManualPosting::Save() {
         refused = true;
     }
     // The amounts enter the statement as bare numbers: anything else (pasted text) is refused.
-    for (QLineEdit* box : {txtCreditLimit, txtCard, txtCheck, txtLOA}) {
+    // An amount beyond what its money column holds is refused too, naming the box, rather
+    // than failing inside the save with the server's words.
+    for (int i : {0, 3, 1, 2}) {
+        QLineEdit* box = std::array{txtCreditLimit, txtCheck, txtLOA, txtCard}[size_t(i)];
         const QString amount = vb::Trim(box->text());
         if (!amount.isEmpty() && !vb::IsNumeric(amount)) {
             ui().MsgBox(QStringLiteral("Invalid amount!"), vbCritical);
+            refused = true;
+            break;
+        }
+        NumberRule rule;
+        rule.negativeAllowed = true;
+        if (!NumberBoxAccepts(box, lblCreditLimit[size_t(i)]->text(), rule)) {
             refused = true;
             break;
         }

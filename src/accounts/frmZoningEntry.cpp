@@ -129,6 +129,7 @@ frmZoningEntry::frmZoningEntry() {
 }
 
 void frmZoningEntry::Show(bool modal) {
+    if (!ui().PrepareShared(this, modal)) return;
     m_checks->setSuspended(true);
     try {
         Form_Load();

@@ -1,4 +1,5 @@
 #include "program/RegisterWindows.h"
+#include "shell/GuardedApplication.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>
@@ -7,7 +8,7 @@ int main(int argc, char** argv) {
     // Without TZ, the C library looks at /etc/localtime again for every local time it
     // converts, which is most of the cost of reading a list of dates from the server.
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    QApplication app(argc, argv);
+    ar::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("TarvenAR");
     // Windows of later folders that the shell reaches through hooks.
     ar::RegisterProgramWindows();

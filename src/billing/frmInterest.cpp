@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
+#include "shell/ModDates.h"
 #include "shell/Globals.h"
 #include "shell/GridColumns.h"
 #include "shell/ModAccounts.h"
@@ -30,6 +31,11 @@
 #include <QVBoxLayout>
 
 namespace ar {
+
+namespace {
+// The highest interest rate, in per cent of a balance.
+constexpr int kMaximumRate = 100;
+}  // namespace
 
 namespace {
 
@@ -160,6 +166,7 @@ bool frmInterest::fltAssess_Click() {
     // The charges stand or fall together: a failing one leaves none posted.
     ConnectionPtr connection = SQLConnection();
     const QString chargeDate = dtpDate->date().toString(QStringLiteral("MM/dd/yyyy"));
+    if (!FarDateConfirmed(dtpDate->date(), QStringLiteral("The charge date"))) return false;
     if (m_interest <= 0) {
         ui().MsgBox(QStringLiteral("The Interest Rate must be above zero."), vbInformation, QStringLiteral("IMPORTANT"));
         return false;
@@ -230,7 +237,7 @@ frmUnpaidBill::frmUnpaidBill() {
     dtpStartDate = NewDatePicker(this, QStringLiteral("dtpStartDate"));
     dtpEndDate = NewDatePicker(this, QStringLiteral("dtpEndDate"));
     txtRate = NewLineEdit(this, QStringLiteral("txtRate"));
-    MakeNumberBox(txtRate, QStringLiteral("Interest Rate"));  // a rate: digits and a point only
+    MakeNumberBox(txtRate, QStringLiteral("Interest Rate"), RateRule(QString::number(kMaximumRate)));  // a rate: digits and a point only
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Account: ")), 0, 0);
     fields->addWidget(txtAccount[0], 0, 1);
@@ -298,6 +305,13 @@ void frmUnpaidBill::optOptions_Click(int index) {
     // the patients' balances.
     if (rate < 0) {
         ui().MsgBox(QStringLiteral("The Interest Rate must be above zero."), vbInformation, QStringLiteral("IMPORTANT"));
+        txtRate->setFocus();
+        return;
+    }
+    // A per cent of each balance: more than the whole balance is no interest, and an interest
+    // beyond what money holds would fail only after the unpaid bills were gathered.
+    if (rate > kMaximumRate) {
+        ui().MsgBox(QStringLiteral("Interest Rate cannot be more than %1!").arg(kMaximumRate), vbInformation, QStringLiteral("IMPORTANT"));
         txtRate->setFocus();
         return;
     }

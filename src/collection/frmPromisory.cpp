@@ -284,6 +284,17 @@ void frmPromisory::buildWindow() {
                            txtGuarantee2, txtGuarantee3, txtGuarantee4})
         InstallKeyFilter(box, numeric);
     for (QLineEdit* box : txtAddVal) InstallKeyFilter(box, numeric);
+    // Every number of the note is checked before the save: a number, and one its money (or
+    // the rate's) column holds. The boxes the window computes may come out below zero.
+    NumberRule computed;
+    computed.negativeAllowed = true;
+    const std::pair<QLineEdit*, const char*> amountFields[] = {
+        {txtARBalance, "AR Balance"}, {txtTotal, "Total Hosp"}, {txtPF, "PF"}, {txtAmount, "Amount Due"},
+        {txtLOA, "LOA HB"}, {txtLOAPF, "LOA PF"}, {txtCreditCard, "Credit Card"}, {txtMBF, "MBF"}, {txtDeduction, "Total Deductions"},
+        {txtGuarantee1, "PCSO"}, {txtGuarantee2, "DSWD"}, {txtGuarantee3, "City Government"}, {txtGuarantee4, "HMO/Company"}};
+    for (const auto& [box, field] : amountFields) MakeNumberBox(box, QString::fromLatin1(field), computed);
+    for (size_t i = 0; i < txtAddVal.size(); ++i) MakeNumberBox(txtAddVal[i], QStringLiteral("Additional Value %1").arg(i + 1), computed);
+    MakeNumberBox(txtInterestRate, QStringLiteral("Interest Rate"));
     KeyRules digits;
     digits.allowedChars = DigitChars();
     InstallKeyFilter(txtPN, digits);

@@ -14,6 +14,7 @@
 #include "shell/ModErrors.h"
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
+#include "shell/NumberBox.h"
 #include "platform/db/Connection.h"
 #include "shell/ReportOutput.h"
 
@@ -51,8 +52,19 @@ void ShowStoredDate(QDateEdit* picker, const QVariant& value) {
     picker->setDate(vb::CDate(value).date());
 }
 
+// Room for the widest amount money holds once formatted ("922,337,203,685,477.58"): an
+// amount is formatted after it is typed, and a shorter box would cut its last digits.
+constexpr int kFormattedAmountLength = 22;
+
+// Why an amount box's text cannot be stored: empty when it is blank or a number money holds.
+QString AmountLimitRefusal(const QString& text, const QString& field) {
+    NumberRule rule;
+    rule.negativeAllowed = true;
+    return NumberRefusal(text, field, rule);
+}
+
 QLineEdit* AmountBox(QWidget* parent, const QString& name) {
-    QLineEdit* box = NewLineEdit(parent, name, 15);
+    QLineEdit* box = NewLineEdit(parent, name, kFormattedAmountLength);
     box->setAlignment(Qt::AlignRight);
     return box;
 }
@@ -457,6 +469,10 @@ bool frmReminderLetter::txtAmount_Validate() {
         ui().MsgBox(QStringLiteral("Invalid amount entered."), vbCritical, QStringLiteral("Warning!"));
         return false;
     }
+    if (const QString refusal = AmountLimitRefusal(txtAmount->text(), QStringLiteral("Amount")); !refusal.isEmpty()) {
+        ui().MsgBox(refusal, vbExclamation, QStringLiteral("Warning!"));
+        return false;
+    }
     if (ToCurrency(txtAmount->text()) <= Currency()) {
         if (ui().MsgBox(QStringLiteral("Amount entered is less than zero.") + "\n" + QStringLiteral("Is this correct?"),
                         vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Warning!")) == vbNo)
@@ -542,6 +558,16 @@ bool frmReminderLetter::SaveNotice() {
         ui().MsgBox(QStringLiteral("Amount due should be of numeric value."), vbOKOnly, QStringLiteral("Notification"));
         txtAmount->setFocus();
         return false;
+    }
+    // An amount beyond what the notice stores is refused, naming the box, before anything is
+    // written.
+    for (const auto& [box, field] : {std::pair{txtAmount, QStringLiteral("Amount")}, std::pair{txtInterest, QStringLiteral("Interest")},
+                                     std::pair{txtTotalAmount, QStringLiteral("Total Amount")}}) {
+        if (const QString refusal = AmountLimitRefusal(box->text(), field); !refusal.isEmpty() && IsNumber(box->text())) {
+            ui().MsgBox(refusal, vbExclamation, QStringLiteral("Warning!"));
+            box->setFocus();
+            return false;
+        }
     }
     // An interest, total or doctor's amount that cannot be read would stop the letter after
     // its notice was stored: it is refused before anything is written.

@@ -9,6 +9,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Clock.h"
 #include "reports/ReportWindowKit.h"
+#include "shell/ModDates.h"
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModErrors.h"
@@ -219,6 +220,9 @@ IndividualAssessment frmIndividualAssess::Entry() const {
 
 void frmIndividualAssess::cmdSave_Click() {
     if (!NumberBoxesAccept(this)) return;
+    if (!DateRangeAccepted(dtpPeriodStart->date(), dtpPeriodEnd->date(), QStringLiteral("Period Start"), QStringLiteral("Period End"))
+        || !FarDateConfirmed(dtpPeriodEnd->date(), QStringLiteral("Period End")))
+        return;
     const IndividualAssessment entry = Entry();
     // A line without its tenant, revenue or amount is no assessment ("0R"/"0B" numbers).
     if (entry.doctorId.trimmed().isEmpty() || entry.occupant.trimmed().isEmpty() || entry.revenueId.trimmed().isEmpty() ||

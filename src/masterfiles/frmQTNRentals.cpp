@@ -5,6 +5,7 @@
 #include "masterfiles/RentalWindowKit.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Clock.h"
+#include "shell/ModDates.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModErrors.h"
 #include "shell/ctlGrid.h"
@@ -122,6 +123,8 @@ RentalChargeRow frmQTNRentals::ChargeRow(int r) const {
 }
 
 void frmQTNRentals::fltAssess_Click() {
+    if (!DateRangeAccepted(dtpPeriod[0]->date(), dtpPeriod[1]->date()) || !FarDateConfirmed(dtpPeriod[1]->date(), QStringLiteral("The end date")))
+        return;
     QStringList statements;
     for (int r = 1; r < grdCharges->Rows(); ++r) statements << LightBillStatements(ChargeRow(r), dtpPeriod[1]->date(), RentalUser());
     // A list with nothing to charge (empty, or every charge already made) records nothing:

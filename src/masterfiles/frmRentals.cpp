@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Format.h"
+#include "shell/ModDates.h"
 #include "shell/ModErrors.h"
 #include "shell/ctlGrid.h"
 
@@ -191,6 +192,8 @@ RentalBalanceRow frmRentals::BalanceRow(int r) const {
 }
 
 void frmRentals::fltAssess_Click() {
+    if (!DateRangeAccepted(dtpPeriod[0]->date(), dtpPeriod[1]->date()) || !FarDateConfirmed(dtpPeriod[1]->date(), QStringLiteral("The end date")))
+        return;
     QStringList statements;
     for (int r = 1; r < grdCharges->Rows(); ++r) statements << AssessmentStatements(ChargeRow(r), dtpPeriod[1]->date(), RentalUser());
     // A list with nothing to charge (empty, or every charge already made) records nothing:
@@ -201,6 +204,8 @@ void frmRentals::fltAssess_Click() {
 
 void frmRentals::fltReAssess_Click() {
     // Every listed balance is re-assessed, however many there are.
+    if (!DateRangeAccepted(dtpPeriod[0]->date(), dtpPeriod[1]->date()) || !FarDateConfirmed(dtpPeriod[1]->date(), QStringLiteral("The end date")))
+        return;
     QStringList statements;
     for (int r = 1; r < grdBalances->Rows(); ++r)
         statements << ReAssessmentStatements(BalanceRow(r), dtpPeriod[1]->date(), RentalUser());

@@ -2,6 +2,7 @@
 
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
+#include "shell/NumberBox.h"
 
 #include "accounts/AccountWindowKit.h"
 
@@ -38,6 +39,9 @@ PercentageFrame NewPercentageFrame(QWidget* window) {
     f.frame = new QGroupBox(QStringLiteral("Discount and WTax Parameters"));
     f.txtDiscount = NewLineEdit(window, QStringLiteral("txtDiscount"));
     f.txtWtax = NewLineEdit(window, QStringLiteral("txtWtax"));
+    // A percentage of the bill: more than the whole bill is no discount or tax.
+    MakeNumberBox(f.txtDiscount, QStringLiteral("Discount %"), RateRule(QStringLiteral("100")));
+    MakeNumberBox(f.txtWtax, QStringLiteral("WTax %"), RateRule(QStringLiteral("100")));
     f.chkNetAmount = new QCheckBox(QStringLiteral("Net Of Discount"));
     f.chkNetAmount->setObjectName(QStringLiteral("chkNetAmount"));
     f.cmdApply = new QPushButton(QStringLiteral("Apply"));

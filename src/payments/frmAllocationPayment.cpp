@@ -5,6 +5,7 @@
 #include "platform/components/clsCurrentUser.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/ModDates.h"
 #include "shell/WindowHeading.h"
 #include "shell/DatePicker.h"
 #include "shell/Globals.h"
@@ -16,6 +17,7 @@
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -434,10 +436,18 @@ void frmAllocationPayment::rateEntered() {
 }
 
 bool frmAllocationPayment::remarkLeft() {
+    // The bill is offered as the hospital-bill amount on the way to it, not when the clerk
+    // leaves the remark for the doctors' fees: a payment of fees only would otherwise carry
+    // the whole bill, and be refused until the clerk found and cleared it.
+    QWidget* next = QApplication::focusWidget();
+    const bool toTheFees = next && (next == grdRevenueEntry || grdRevenueEntry->isAncestorOf(next));
+    const auto offerBill = [this, toTheFees] {
+        if (!toTheFees && blank(txtAmount[3]->text())) txtAmount[3]->setText(txtHospBill->text());
+    };
     // A remark is optional: an empty box left without asking for the list stays empty.
     if (blank(txtRemarks[0]->text()) && !gSearchRequested) {
         txtRemarks[1]->clear();
-        if (blank(txtAmount[3]->text())) txtAmount[3]->setText(txtHospBill->text());
+        offerBill();
         return true;
     }
     const bool found = gBilling && gBilling->clsSearch->SearchRemarks(txtRemarks[0]->text());
@@ -447,7 +457,7 @@ bool frmAllocationPayment::remarkLeft() {
         txtRemarks[1]->setText(gBilling->clsSearch->Remark);
     }
     // The hospital bill is offered as the amount, but never over one already typed.
-    if (blank(txtAmount[3]->text())) txtAmount[3]->setText(txtHospBill->text());
+    offerBill();
     return found;
 }
 
@@ -553,6 +563,7 @@ bool frmAllocationPayment::saveHospitalBillLines(QString* failure) {
 
 void frmAllocationPayment::Save() {
     if (!m_boxChecks.checkBoxLeftForSave()) return;
+    if (optAR->isChecked() && !FarDateConfirmed(dtpPostingDate->date(), QStringLiteral("The posting date"))) return;
     // More than the account owes is settled here only where the site allows an allocation
     // beyond the bill, and then only once the clerk has seen the figures; elsewhere it is
     // refused before the clerk is asked to save.

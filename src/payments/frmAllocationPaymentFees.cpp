@@ -4,6 +4,7 @@
 #include "platform/components/clsCodeSearch.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/NumberBox.h"
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
 #include "shell/ctlGrid.h"
@@ -311,7 +312,17 @@ void frmAllocationPayment::gridValidate(bool& cancel) {
         }
         return;
     }
-    if (col == ColTax || col == ColDiscount || col == ColAmount) grdRevenueEntry->SetTextEntry(enteredText(grdRevenueEntry->TextEntry()));
+    if (col == ColTax || col == ColDiscount || col == ColAmount) {
+        // Pasted text that is no amount ("12a34.5b"), or one beyond what money holds, is
+        // refused naming the column, rather than read as the number it begins with.
+        const QString refusal = NumberRefusal(grdRevenueEntry->TextEntry(), grdRevenueEntry->GetText(0, col).trimmed());
+        if (!refusal.isEmpty()) {
+            ui().MsgBox(refusal, vbExclamation);
+            cancel = true;
+            return;
+        }
+        grdRevenueEntry->SetTextEntry(enteredText(grdRevenueEntry->TextEntry()));
+    }
 }
 
 void frmAllocationPayment::gridEnterCell(bool&) {

@@ -10,6 +10,7 @@
 #include "platform/components/clsBillingSearch.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/NumberBox.h"
 #include "shell/Globals.h"
 #include "platform/db/HoldRow.h"
 #include "shell/SignedInUser.h"
@@ -330,6 +331,7 @@ void frmBatchAllocation::GetTotal() {
 }
 
 void frmBatchAllocation::cmdApply_Click() {
+    if (!NumberBoxAccepts(txtDiscount) || !NumberBoxAccepts(txtWtax)) return;
     GridCells cells(*grdPatient);
     ApplyBatchPercentages(cells, txtDiscount->text(), txtWtax->text(), chkNetAmount->isChecked());
     GetTotal();
@@ -395,7 +397,13 @@ bool frmBatchAllocation::CheckInvoiceByIDNum() {
 
 bool frmBatchAllocation::checkInvoice(const QString& number, const QString& cancelled) {
     Recordset rs = SQLConnection()->Execute(BatchSql::CheckInvoice(number));
-    if (rs.Eof()) return false;
+    if (rs.Eof()) {
+        // A look-up that finds nothing says so: the list would otherwise stay empty without a word.
+        ui().MsgBox("Invoice Number " + vb::Trim(number) + " was not found! Please make sure that you entered the right Invoice Number.",
+                    vbExclamation, kMessage);
+        emptyInvoiceDetails();
+        return false;
+    }
     if (FieldText(rs, "Status") == QLatin1String("C")) {
         ui().MsgBox(cancelled, vbCritical, kMessage);
         emptyInvoiceDetails();

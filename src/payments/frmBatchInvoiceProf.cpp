@@ -7,6 +7,7 @@
 #include "payments/frmBatchAllocation.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/NumberBox.h"
 #include "shell/Globals.h"
 #include "shell/SignedInUser.h"
 #include "shell/ModAmounts.h"
@@ -174,6 +175,7 @@ bool frmBatchInvoiceProf::ValidateDeductions() {
 }
 
 void frmBatchInvoiceProf::cmdApply_Click() {
+    if (!NumberBoxAccepts(txtDiscount) || !NumberBoxAccepts(txtWtax)) return;
     GridCells cells(*grdProf);
     ApplyDoctorPercentages(cells, txtDiscount->text(), txtWtax->text(), chkNetAmount->isChecked());
     GetTotalDeduction();

@@ -167,8 +167,9 @@ void frmRepPeriod::cmdOK_Click() {
 }
 
 void OpenIncomeReport(const QString& incomeType, bool modal, const std::function<void(frmRepPeriod&)>& layout) {
-    gIncomeReportType = incomeType;
     frmRepPeriod& window = frmRepPeriod::instance();
+    if (!ui().PrepareShared(&window, modal, incomeType)) return;
+    gIncomeReportType = incomeType;
     window.Load();
     if (layout) layout(window);
     if (modal) ui().showModal(&window);

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/ModDates.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
 #include "shell/ModKeys.h"
@@ -166,6 +167,7 @@ void frmReportDate::runMaintenance(const QString& key) {
     for (const MaintenanceRun& r : maintenanceRuns())
         if (r.key == key) run = &r;
     if (!run) return;  // no caller passes another type
+    if (!FarDateConfirmed(dtpReportDate->date(), QStringLiteral("The report date"))) return;
     const QString date = dateText();
     // A run that removes or replaces receivable rows is confirmed first, and its statements
     // stand or fall together.
@@ -191,6 +193,7 @@ void frmReportDate::runMaintenance(const QString& key) {
 }
 
 void frmReportDate::assessRentals() {
+    if (!FarDateConfirmed(dtpReportDate->date(), QStringLiteral("The report date"))) return;
     const QString month = dtpReportDate->date().toString(QStringLiteral("yyyy-MM-dd"));
     Recordset log;
     if (!RunGuarded([&] {

@@ -3,7 +3,10 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Clock.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -93,9 +96,24 @@ public:
         // Keys reach the picker, which hands them to its inner box, or the box itself; the
         // first to see a digit takes it, so it is typed once.
         switch (event->type()) {
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
+            // A menu, a list or the calendar opening over the picker, or another window
+            // taking the focus, is no leaving of it: the typing stays open until the focus
+            // comes back or really moves on. Ending it here would show a refusal inside the
+            // menu's own opening, which then goes on with a menu the box has closed.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || reason == Qt::ActiveWindowFocusReason) {
+                // The picker's own calendar: the day picked there replaces what was typed.
+                const QWidget* next = QApplication::focusWidget();
+                if (!m_typed.isEmpty() && next && m_picker->calendarPopup() && next->window() == m_picker->calendarWidget()->window()) {
+                    m_typed.clear();
+                    m_picker->setDate(m_before);
+                }
+                return false;
+            }
             finish();
             return false;
+        }
         case QEvent::KeyPress: {
             // A picker given another format (a month and year, a time) keeps Qt's typing.
             if (m_picker->displayFormat() != QLatin1String("MM/dd/yyyy")) return false;
@@ -106,8 +124,10 @@ public:
                 type(text.front());
                 return true;
             }
-            finish();
-            return false;
+            // A key that ends a typing the picker refuses (Enter on a dialog's default
+            // button, Tab) does nothing more: the clerk answered the refusal, and the window
+            // must not go on with the date the picker went back to.
+            return !finish();
         }
         default:
             return false;
@@ -160,8 +180,9 @@ private:
     }
 
     // The typing is over: the date typed is taken, or refused when it does not exist.
-    void finish() {
-        if (m_typed.isEmpty()) return;
+    // Answers false when it was refused.
+    bool finish() {
+        if (m_typed.isEmpty()) return true;
         const TypedParts parts = readTyping(m_typed, m_firstPart);
         m_typed.clear();
         int month = m_before.month();
@@ -174,10 +195,11 @@ private:
         if (!typed.isValid() || typed < m_picker->minimumDate() || typed > m_picker->maximumDate()) {
             m_picker->setDate(m_before);
             ui().MsgBox(refusalOf(typed), vbExclamation);
-            return;
+            return false;
         }
         m_picker->setDate(typed);
         if (m_picker->hasFocus()) m_picker->setSelectedSection(kDateParts[size_t(m_firstPart)]);
+        return true;
     }
 
     QDateEdit* m_picker;

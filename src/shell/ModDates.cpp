@@ -1,7 +1,10 @@
 #include "ModDates.h"
 
 #include "ModText.h"
+#include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+
+#include <QRegularExpression>
 
 namespace ar {
 
@@ -66,6 +69,44 @@ qint16 GetAgingBucket(const QString& dateText) {
     if (days < 90) return 3;
     if (days < 120) return 4;
     return 5;
+}
+
+}  // namespace ar
+
+namespace ar {
+
+QDate TypedDate(const QString& text) {
+    const QString trimmed = text.trimmed();
+    static const QRegularExpression slashed(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    static const QRegularExpression digits(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
+    QRegularExpressionMatch m = slashed.match(trimmed);
+    if (!m.hasMatch()) m = digits.match(trimmed);
+    if (!m.hasMatch()) return {};
+    const int year = m.captured(3).toInt();
+    // The server's dates begin with 1753.
+    if (year < 1753) return {};
+    return QDate(year, m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+QString DateRefusal(const QString& text, const QString& field, bool required) {
+    const QString trimmed = text.trimmed();
+    const bool blank = trimmed.isEmpty() || trimmed == QLatin1String("/  /") || trimmed == QLatin1String("//");
+    if (blank) return required ? QStringLiteral("Please enter a valid date for %1 (mm/dd/yyyy)!").arg(field) : QString();
+    if (!TypedDate(trimmed).isValid()) return QStringLiteral("Please enter a valid date for %1 (mm/dd/yyyy)!").arg(field);
+    return {};
+}
+
+bool DateRangeAccepted(const QDate& start, const QDate& end, const QString& startField, const QString& endField) {
+    if (!start.isValid() || !end.isValid() || end >= start) return true;
+    ui().MsgBox(QStringLiteral("%1 may not be before %2!").arg(endField, startField), vbExclamation);
+    return false;
+}
+
+bool FarDateConfirmed(const QDate& date, const QString& field) {
+    if (!date.isValid() || date <= vb::Now().date().addYears(1)) return true;
+    return ui().MsgBox(QStringLiteral("%1 %2 is more than a year from today. Post with this date?")
+                           .arg(field, date.toString(QStringLiteral("MM/dd/yyyy"))),
+                       vbYesNo | vbQuestion | vbDefaultButton2) == vbYes;
 }
 
 }  // namespace ar

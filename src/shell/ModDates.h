@@ -1,9 +1,28 @@
 #pragma once
 // Dates of report periods and of receivables. The month procedures and the aging read the
 // workstation clock (vb::Now), not the server date of sign-in.
+#include <QDate>
 #include <QString>
 
 namespace ar {
+
+// Why a typed date text cannot be taken: empty for a "mm/dd/yyyy" text (or the eight digits
+// "mmddyyyy") of a day that exists, else "Please enter a valid date for <field>
+// (mm/dd/yyyy)!" ("00000000", "02/30/2026", "13/01/2026", letters); a blank too where
+// `required`.
+QString DateRefusal(const QString& text, const QString& field, bool required = true);
+// The day the text names, for a text DateRefusal takes; an invalid date otherwise.
+QDate TypedDate(const QString& text);
+
+// A period whose end comes before its start is refused aloud: false after "<end field>
+// may not be before <start field>!".
+bool DateRangeAccepted(const QDate& start, const QDate& end, const QString& startField = QStringLiteral("Start Date"),
+                       const QString& endField = QStringLiteral("End Date"));
+
+// A date more than a year ahead of today is asked about before anything is posted with it
+// ("<field> 12/31/9999 is more than a year from today. Post with this date?", Yes/No, No by
+// default): true when it is within a year, or the clerk answers Yes.
+bool FarDateConfirmed(const QDate& date, const QString& field);
 
 // The previous month as two digits: "12" for 1, otherwise month - 1 as "00".
 QString PreviousMonthText(qint16 month);

@@ -1,6 +1,7 @@
 #include "NumberBox.h"
 
 #include "platform/ui/Ui.h"
+#include "platform/vb/DecimalNumber.h"
 #include "platform/vb/Vb.h"
 
 #include <QLineEdit>
@@ -18,6 +19,7 @@ const char* const kFieldProperty = "arNumberField";
 const char* const kNegativeProperty = "arNumberNegative";
 const char* const kWholeProperty = "arNumberWhole";
 const char* const kRequiredProperty = "arNumberRequired";
+const char* const kMaximumProperty = "arNumberMaximum";
 const char* const kWholeTextProperty = "arWholeTextOnFocus";
 
 // Qt's box selects its text when Tab brings the focus, but a click places the cursor where
@@ -59,13 +61,45 @@ void SelectWholeTextOnFocus(QLineEdit* box) {
     new WholeTextOnFocus(box);
 }
 
+QString DecimalMaximum(int precision, int scale) {
+    const int whole = std::max(0, precision - scale);
+    QString digits(whole == 0 ? 1 : whole, QLatin1Char(whole == 0 ? '0' : '9'));
+    // Grouped as the refusal shows it.
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+    if (scale > 0) digits += QLatin1Char('.') + QString(scale, QLatin1Char('9'));
+    return digits;
+}
+
+namespace {
+
+// -1, 0 or 1 as the magnitude of `a` is below, equal to or above that of `b`, digit by digit.
+int compareMagnitude(const vb::detail::DecimalNumber& a, const vb::detail::DecimalNumber& b) {
+    if (a.isZero() || b.isZero()) return a.isZero() == b.isZero() ? 0 : (a.isZero() ? -1 : 1);
+    if (a.point != b.point) return a.point < b.point ? -1 : 1;
+    const int c = a.digits.compare(b.digits);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+}  // namespace
+
 QString NumberRefusal(const QString& text, const QString& field, const NumberRule& rule) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() && !rule.required) return {};
-    if (!vb::IsNumeric(trimmed)) return QStringLiteral("Please enter a numeric value for %1!").arg(field);
-    const double value = vb::CDbl(trimmed);
-    if (!rule.negativeAllowed && value < 0) return QStringLiteral("%1 cannot be less than zero!").arg(field);
-    if (rule.wholeOnly && value != std::floor(value)) return QStringLiteral("Please enter a whole number for %1!").arg(field);
+    vb::detail::DecimalNumber value;
+    // A number as a clerk types it: digits with grouping commas and a point; an exponent or
+    // a hex form is no amount, rate or count.
+    static const QRegularExpression typed(QStringLiteral("^[-+]?[0-9,]*\\.?[0-9]*$"));
+    if (!typed.match(trimmed).hasMatch() || !vb::detail::parseNumericText(trimmed, value))
+        return QStringLiteral("Please enter a numeric value for %1!").arg(field);
+    if (!rule.negativeAllowed && value.negative && !value.isZero()) return QStringLiteral("%1 cannot be less than zero!").arg(field);
+    if (rule.wholeOnly && int(value.digits.size()) > std::max(0, value.point))
+        return QStringLiteral("Please enter a whole number for %1!").arg(field);
+    const QString maximum = !rule.maximum.isEmpty() ? rule.maximum : QString::fromLatin1(rule.wholeOnly ? kIntMaximum : kMoneyMaximum);
+    vb::detail::DecimalNumber limit;
+    if (vb::detail::parseNumericText(maximum, limit) && compareMagnitude(value, limit) > 0)
+        return QStringLiteral("%1 cannot be %2 than %3%4!")
+            .arg(field, value.negative ? QStringLiteral("less") : QStringLiteral("more"),
+                 value.negative ? QStringLiteral("-") : QString(), maximum);
     return {};
 }
 
@@ -78,24 +112,36 @@ void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule)
     box->setProperty(kNegativeProperty, rule.negativeAllowed);
     box->setProperty(kWholeProperty, rule.wholeOnly);
     box->setProperty(kRequiredProperty, rule.required);
+    box->setProperty(kMaximumProperty, rule.maximum);
     SelectWholeTextOnFocus(box);
 }
 
-bool NumberBoxesAccept(QWidget* window) {
-    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        const QVariant field = box->property(kFieldProperty);
-        if (!field.isValid() || !box->isEnabled()) continue;
-        NumberRule rule;
-        rule.negativeAllowed = box->property(kNegativeProperty).toBool();
-        rule.wholeOnly = box->property(kWholeProperty).toBool();
-        rule.required = box->property(kRequiredProperty).toBool();
-        const QString refusal = NumberRefusal(box->text(), field.toString(), rule);
-        if (refusal.isEmpty()) continue;
-        ui().MsgBox(refusal, vbExclamation);
+bool NumberBoxAccepts(QLineEdit* box, const QString& field, const NumberRule& rule) {
+    if (!box) return true;
+    const QString refusal = NumberRefusal(box->text(), field, rule);
+    if (refusal.isEmpty()) return true;
+    ui().MsgBox(refusal, vbExclamation);
+    if (box->isEnabled() && box->isVisible()) {
         box->setFocus();
         box->selectAll();
-        return false;
     }
+    return false;
+}
+
+bool NumberBoxAccepts(QLineEdit* box) {
+    const QVariant field = box ? box->property(kFieldProperty) : QVariant();
+    if (!field.isValid() || !box->isEnabled()) return true;
+    NumberRule rule;
+    rule.negativeAllowed = box->property(kNegativeProperty).toBool();
+    rule.wholeOnly = box->property(kWholeProperty).toBool();
+    rule.required = box->property(kRequiredProperty).toBool();
+    rule.maximum = box->property(kMaximumProperty).toString();
+    return NumberBoxAccepts(box, field.toString(), rule);
+}
+
+bool NumberBoxesAccept(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (!NumberBoxAccepts(box)) return false;
     return true;
 }
 

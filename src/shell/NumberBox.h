@@ -9,16 +9,48 @@ class QWidget;
 
 namespace ar {
 
+// The largest values the server's number columns hold, as the refusals show them.
+inline constexpr const char* kMoneyMaximum = "922,337,203,685,477.58";  // money (to the cent)
+inline constexpr const char* kIntMaximum = "2,147,483,647";             // int
+inline constexpr const char* kSmallIntMaximum = "32,767";               // smallint
+// decimal(precision, scale): "999.99" for decimal(5,2).
+QString DecimalMaximum(int precision, int scale);
+
 struct NumberRule {
     bool negativeAllowed = false;  // rates, counts and amounts granted cannot be negative
     bool wholeOnly = false;        // counts
     bool required = false;         // a blank is refused too
+    // The largest value the column the box fills holds (and, negated, the smallest): empty
+    // gives money's for a number with decimals and int's for a whole number.
+    QString maximum;
 };
 
+// The rule of a rate or a percentage kept in a column of `maximum`.
+inline NumberRule RateRule(const QString& maximum) {
+    NumberRule rule;
+    rule.maximum = maximum;
+    return rule;
+}
+// The rule of a count kept in a column of `maximum` (int when empty).
+inline NumberRule CountRule(const QString& maximum = {}) {
+    NumberRule rule;
+    rule.wholeOnly = true;
+    rule.maximum = maximum;
+    return rule;
+}
+
 // Why the text cannot stand for the field: empty when it is a number the rule takes
-// ("1,234.50" included) or blank where the rule allows a blank, else "Please enter a numeric value for <field>!", "Please
-// enter a whole number for <field>!" or "<field> cannot be less than zero!".
+// ("1,234.50" included) or blank where the rule allows a blank, else "Please enter a numeric
+// value for <field>!", "Please enter a whole number for <field>!", "<field> cannot be less
+// than zero!" or "<field> cannot be more than <maximum>!". The value is read from its
+// digits, never through a double, so 19 digits are judged as typed.
 QString NumberRefusal(const QString& text, const QString& field, const NumberRule& rule = {});
+
+// The single-box form of NumberBoxesAccept, for a box checked on its own before a save
+// (the rule given, or the one MakeNumberBox gave it): false after its refusal is shown and
+// the box took the focus with its text selected.
+bool NumberBoxAccepts(QLineEdit* box, const QString& field, const NumberRule& rule);
+bool NumberBoxAccepts(QLineEdit* box);
 
 // Makes `box` select its whole text whenever it gets the focus, by a click as by Tab, so
 // that a number the program put there is replaced by what the clerk types rather than

@@ -10,6 +10,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -103,7 +104,11 @@ void ShowReport(bool showGroupTree, const QString& caption, bool printDirectly, 
         return;
     }
     if (wait) {
-        auto viewer = std::make_unique<frmReportViewervbModal>(ui().mainWindow());
+        // The viewer belongs to the window that asked for it (a modal window open over the
+        // main one): when it closes, the desktop gives that window back, not the main window
+        // over it.
+        QWidget* owner = QApplication::activeModalWidget();
+        auto viewer = std::make_unique<frmReportViewervbModal>(owner ? owner : ui().mainWindow());
         viewer->ShowGroupTree = showGroupTree;
         viewer->SetCaption(caption);
         viewer->DirectPrint = printDirectly;

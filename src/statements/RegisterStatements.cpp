@@ -20,6 +20,7 @@ namespace {
 // once the statement has closed.
 void OpenStatementFromLedger(frmPatientsLedger& ledger) {
     frmStatementOfAccountOptions& soa = frmStatementOfAccountOptions::instance();
+    if (!ui().PrepareShared(&soa, true)) return;
     soa.AdmissionNumber(ledger.AdmissionNumber());
     soa.HospNum(ledger.HospNum());
     soa.AccountNum(ledger.AccountNum().isEmpty() ? ledger.HospNum() : ledger.AccountNum());
@@ -50,6 +51,7 @@ void mnuSOA_Click() {
     gSelAccountNum.clear();
     if (!GetSelectedPatient()) return;
     frmStatementOfAccountOptions& soa = frmStatementOfAccountOptions::instance();
+    if (!ui().PrepareShared(&soa, false, gSelHospNum + QLatin1Char('|') + gSelIDNum)) return;
     soa.HospNum(gSelHospNum);
     soa.AdmissionNumber(gSelIDNum);
     soa.AccountNum(gSelAccountNum.isEmpty() ? gSelHospNum : gSelAccountNum);

@@ -187,7 +187,9 @@ void frmStatementOfAccountOptions::buildWindow() {
     mshRUV->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshRUV->setSelectionMode(QAbstractItemView::SingleSelection);
     mshRUV->verticalHeader()->setVisible(false);
-    mshRUV->setMinimumHeight(160);
+    // Low enough that the window, with the account row of a partitioned account, fits a
+    // screen 1000 pixels tall with its buttons in view; the list scrolls.
+    mshRUV->setMinimumHeight(100);
     ruvBox->addWidget(mshRUV);
     txtRUV = new QLineEdit;
     txtRUV->setObjectName(QStringLiteral("txtRUV"));

@@ -126,6 +126,7 @@ bool ChargeLineGrid::MoveToNextCell() {
 }
 
 ChargeLineGrid::Outcome ChargeLineGrid::Enter(const QString& editorText) {
+    m_textBefore = Text(Row, Col);
     SetText(Row, Col, editorText);
     Outcome outcome = Outcome::Stayed;
     switch (Col) {
@@ -262,6 +263,8 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterQuantity() {
     }
     if (Correction && CellValue(Text(Row, colQuantity)) > m_postedQuantity[size_t(Row)]) {
         ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
+        // The refused figure does not stay in the cell to be saved later.
+        SetText(Row, colQuantity, m_textBefore);
         return Outcome::Stayed;
     }
     ComputeLineAmount(Row);
@@ -274,6 +277,8 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterAmount() {
     // A correction reverses at most what the line posted.
     if (Correction && amount > m_postedAmount[size_t(Row)]) {
         ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
+        // The refused figure does not stay in the cell to be saved later.
+        SetText(Row, colAmount, m_textBefore);
         return Outcome::Stayed;
     }
     SetText(Row, colAmount, MoneyText(amount));

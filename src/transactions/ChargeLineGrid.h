@@ -159,6 +159,7 @@ private:
     std::array<QString, kLines + 1> m_validated{};
     std::array<double, kLines + 1> m_postedQuantity{};
     std::array<double, kLines + 1> m_postedAmount{};
+    QString m_textBefore;  // what the cell held before the entry being checked
 };
 
 }  // namespace ar

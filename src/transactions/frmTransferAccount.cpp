@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/NumberBox.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
 #include "shell/ModKeys.h"
@@ -141,7 +142,11 @@ frmTransferAccount::frmTransferAccount() {
     InstallKeyFilter(this, OptionWindowKeys());
     KeyRules share;
     share.allowedChars = QStringLiteral("0123456789.");
-    for (int i : PartitionSlots::kPartitions) InstallKeyFilter(txtHospital[size_t(i)], share);
+    for (int i : PartitionSlots::kPartitions) {
+        InstallKeyFilter(txtHospital[size_t(i)], share);
+        // A share is money: one beyond what money holds is refused naming the box.
+        MakeNumberBox(txtHospital[size_t(i)], "Hosp. Bill of the " + PartitionSlots::Ordinal(i) + " Partition");
+    }
 
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
@@ -413,6 +418,7 @@ bool frmTransferAccount::txtAccount_Validate(int index) {
 }
 
 bool frmTransferAccount::txtHospital_Validate(int index) {
+    if (!NumberBoxAccepts(txtHospital[size_t(index)])) return false;
     readBoxes();
     m_slots.HospitalShareLeft(index);
     ShowSlots();
@@ -456,6 +462,7 @@ void frmTransferAccount::cmdAccountCancel_Click() {
 }
 
 void frmTransferAccount::cmdAccountOK_Click() {
+    if (!NumberBoxesAccept(this)) return;
     readBoxes();
     if (const auto refusal = m_slots.CheckPrimaryAgainstFirst()) {
         refuse(*refusal);

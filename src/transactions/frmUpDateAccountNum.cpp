@@ -146,6 +146,7 @@ frmUpDateAccountNum::frmUpDateAccountNum() {
 }
 
 void frmUpDateAccountNum::Show(bool modal) {
+    if (!ui().PrepareShared(this, modal)) return;
     LoadWithChecksSuspended(m_checks, [this] { Form_Load(); });
     if (modal) ui().showModal(this);
     else ui().showChild(this);

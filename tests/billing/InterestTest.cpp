@@ -78,6 +78,10 @@ TEST_F(InterestTest, TheRateAndAccountAreCheckedBeforeAnything) {
         {"PERSONAL", "2.5%", "", "BILLING..VELK_LoadUnpaidBills 'E042', 2.5"},
         {"PERSONAL", "-5", "The Interest Rate must be above zero.", ""},
         {"PERSONAL", "-0.01", "The Interest Rate must be above zero.", ""},
+        // Refused before the unpaid bills are gathered: no rows are left in the work table.
+        {"PERSONAL", "100.5", "Interest Rate cannot be more than 100!", ""},
+        {"PERSONAL", "1234567890123456.78", "Interest Rate cannot be more than 100!", ""},
+        {"PERSONAL", "100", "", "BILLING..VELK_LoadUnpaidBills 'E042', 100"},
     };
     for (const Case& c : cases) {
         scripted->clearMessages();

@@ -334,3 +334,42 @@ TEST_F(CollectionTest, CancelClosesWithoutSaving) {
 
 }  // namespace
 }  // namespace ar::test
+
+namespace ar::test {
+namespace {
+
+// A number of the note that is no number, or one beyond what its column holds, is refused
+// naming its box before anything is written, rather than saved as the number it begins
+// with or failing with the server's words.
+TEST_F(CollectionTest, ANumberBoxTheColumnCannotHoldIsRefusedBeforeTheSave) {
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"txtInterestRate", "12a34.5b", "Please enter a numeric value for Interest Rate!"},
+        {"txtInterestRate", "1234567890123456.78", "Interest Rate cannot be more than 922,337,203,685,477.58!"},
+        {"txtSAmount_0", "1234567890123456.78", "Payment 1 Amount cannot be more than 922,337,203,685,477.58!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        scripted->clearMessages();
+        QWidget* focused = nullptr;
+        QLineEdit* box = nullptr;
+        openNote("26001", false, [&](frmPromisory& note) {
+            box = note.findChild<QLineEdit*>(c.box);
+            ASSERT_TRUE(box);
+            box->setText(c.text);
+            note.cmdOptions[0]->click();
+            focused = note.focusWidget();
+            EXPECT_TRUE(note.isVisible());
+        });
+        EXPECT_EQ(messageTexts(*scripted), QStringList{c.message});
+        EXPECT_EQ(focused, box);
+        EXPECT_EQ(db.Count("Billing..tbVelkPromisory"), 0);
+    }
+}
+
+}  // namespace
+}  // namespace ar::test

@@ -343,7 +343,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAmount{"txtAmount", "", "Amount due should be of numeric value.", "Notification"},
                       RefusedAmount{"txtInterest", "1O0", "Invalid amount entered.", "Warning!"},
                       RefusedAmount{"txtTotalAmount", "N/A", "Invalid amount entered.", "Warning!"},
-                      RefusedAmount{"txtFileValue_36", "FREE", "Invalid amount entered.", "Warning!"}));
+                      RefusedAmount{"txtFileValue_36", "FREE", "Invalid amount entered.", "Warning!"},
+                      RefusedAmount{"txtAmount", "1234567890123456.78", "Amount cannot be more than 922,337,203,685,477.58!", "Warning!"},
+                      RefusedAmount{"txtInterest", "9999999999999999999", "Interest cannot be more than 922,337,203,685,477.58!",
+                                    "Warning!"}));
 
 // --- Checks while typing -------------------------------------------------------------------
 
@@ -369,6 +372,17 @@ TEST_F(ReminderLetter, TheAmountAndInterestChecksReformatAndTotal) {
         EXPECT_TRUE(letter.txtAmount_Validate());
         EXPECT_EQ(letter.txtAmount->text(), "1,234.50");
         EXPECT_EQ(letter.txtTotalAmount->text(), "1,334.50");
+
+        // A large amount is formatted whole, never cut to the box's length afterwards; one
+        // beyond what money holds is refused, naming the box, as typed.
+        letter.txtAmount->setText("1234567890123.45");
+        EXPECT_TRUE(letter.txtAmount_Validate());
+        EXPECT_EQ(letter.txtAmount->text(), "1,234,567,890,123.45");
+        letter.txtAmount->setText("1234567890123456.78");
+        EXPECT_FALSE(letter.txtAmount_Validate());
+        EXPECT_EQ(scripted->lastMessage().text, "Amount cannot be more than 922,337,203,685,477.58!");
+        letter.txtAmount->setText("1234.5");
+        EXPECT_TRUE(letter.txtAmount_Validate());
 
         letter.txtInterest->setText("-34.5");
         EXPECT_TRUE(letter.txtInterest_Validate()) << "a negative interest is taken";

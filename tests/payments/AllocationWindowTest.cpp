@@ -786,3 +786,27 @@ TEST_F(AllocationWindow, TheReceiptQueriesReadTheAdmissionsTableAndTheLumpSums) 
 }
 
 }  // namespace
+
+// The window opens in the remark box; a clerk who goes from there to the doctors' fees and
+// enters a fee finds the hospital-bill Amount as untouched as before, and a fee-only payment
+// is not held up by a bill nobody typed. The fees then pasted as text that is no amount are
+// refused naming the column, not read as the number they begin with.
+TEST_F(AllocationWindow, EnteringAFeeLeavesTheUntouchedBillAmountAndRefusesPastedText) {
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        f.txtRemarks[0]->setFocus();
+        ctlGrid* g = f.grdRevenueEntry;
+        typeInCell(f, 1, 5, "100");
+        EXPECT_EQ(g->GetText(1, 5), "100.00");
+        EXPECT_EQ(f.txtAmount[3]->text(), "");
+
+        shown();
+        g->SetRow(1);
+        g->SetCol(5);
+        g->setFocus(Qt::OtherFocusReason);
+        g->ShowEntry();
+        f.txtRevenueEntry->setText("12a34.5b");
+        QTest::keyClick(f.txtRevenueEntry, Qt::Key_Return);
+        EXPECT_EQ(shown(), QStringList{"Please enter a numeric value for Amount!"});
+        EXPECT_NE(g->GetText(1, 5), "12.00");
+    });
+}

@@ -131,7 +131,7 @@ TEST_F(BatchAllocation, AnInvoiceListsItsPatientsOnlyWhenItIsLive) {
         bool locked;
     } cases[] = {
         {"", {"No Invoice Number was entered!"}, {""}, false},
-        {"99999999", {}, {""}, false},
+        {"99999999", {"Invoice Number 99999999 was not found! Please make sure that you entered the right Invoice Number."}, {""}, false},
         {"00004731", {"The entered invoice was canceled! Please make sure that you entered the right Invoice Number."}, {""}, false},
         {"00004730", {}, {"26004", "26013"}, true},
     };

@@ -300,3 +300,23 @@ TEST_F(frmReportDateTest, AFailedAssessmentSaysSoAndKeepsTheWindow) {
 
 }  // namespace
 }  // namespace ar::test
+
+namespace ar::test {
+namespace {
+
+// A report date more than a year ahead is asked about before any rental is assessed with
+// it; No assesses nothing and keeps the window open.
+TEST_F(frmReportDateTest, AnAssessmentDatedMoreThanAYearAheadIsAskedAboutFirst) {
+    scripted->pushAnswer(vbNo);
+    bool stillOpen = false;
+    runOn("Assess Rentals", QDate(9999, 12, 31), [&](frmReportDate& w) { stillOpen = w.isVisible(); });
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(scripted->lastMessage().text, "The report date 12/31/9999 is more than a year from today. Post with this date?");
+    EXPECT_EQ(scripted->lastMessage().buttons, vbYesNo | vbQuestion | vbDefaultButton2);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(db.Count("Billing..tbCashassessment"), 0);
+    EXPECT_TRUE(sentStarting("Billing..sp_Cash_RentalCharging").isEmpty());
+}
+
+}  // namespace
+}  // namespace ar::test

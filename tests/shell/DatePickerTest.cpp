@@ -6,6 +6,8 @@
 #include "support/ScriptedUi.h"
 
 #include <QDateEdit>
+#include <QDialog>
+#include <QPushButton>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
@@ -144,6 +146,96 @@ TEST(DatePicker, ADateBeyondTheRangeIsRefusedWithItsLimit) {
         EXPECT_EQ(ui.messages().front().text.toStdString(), c.message);
     }
     vb::clearClockOverride();
+}
+
+}  // namespace
+}  // namespace ar
+
+namespace ar {
+namespace {
+
+// Enter or Tab that ends a typing the picker refuses does nothing more: the dialog's
+// default button does not run its command with the date the picker went back to.
+TEST(DatePicker, TheKeyThatEndsARefusedTypingGoesNoFurther) {
+    // Typings the picker has not ended itself (eight digits end it as they are typed).
+    for (const char* typed : {"0230202", "13", "02/30"}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+            SCOPED_TRACE(std::string(typed) + (key == Qt::Key_Return ? " Enter" : " Tab"));
+            ScriptedUi& ui = ScriptedUi::install();
+            QDialog dialog;
+            auto* layout = new QVBoxLayout(&dialog);
+            QDateEdit* picker = NewDatePicker(&dialog, "dtpReportDate");
+            auto* run = new QPushButton("&OK", &dialog);
+            run->setDefault(true);
+            layout->addWidget(picker);
+            layout->addWidget(run);
+            int runs = 0;
+            QObject::connect(run, &QPushButton::clicked, [&runs] { ++runs; });
+            picker->setDate(QDate(2026, 12, 13));
+            dialog.show();
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            picker->setFocus();
+            picker->setSelectedSection(QDateTimeEdit::MonthSection);
+            QTest::keyClicks(picker, typed);
+            QTest::keyClick(picker, key);
+            ASSERT_EQ(ui.messages().size(), 1);
+            EXPECT_EQ(ui.messages().front().text, "Invalid Date!");
+            EXPECT_EQ(runs, 0);
+            EXPECT_EQ(picker->date(), QDate(2026, 12, 13));
+            EXPECT_TRUE(dialog.isVisible());
+            // Typed again and taken, Enter runs the command.
+            QTest::keyClicks(picker, "03152026");
+            QTest::keyClick(picker, Qt::Key_Return);
+            EXPECT_EQ(picker->date(), QDate(2026, 3, 15));
+            if (key == Qt::Key_Return) EXPECT_EQ(runs, 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ar
+
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace ar {
+namespace {
+
+// A menu opened by its letter while a date is half typed (the clerk typed "28" over the
+// month, then Alt+F) is no leaving of the picker: nothing is shown inside the menu's
+// opening, which would go on with a menu the box had closed. The typing ends, and is
+// refused aloud, when the focus really moves on.
+TEST(DatePicker, AMenuOpenedOverAHalfTypedDateShowsNothingUntilThePickerIsLeft) {
+    ScriptedUi& ui = ScriptedUi::install();
+    QMainWindow main;
+    QMenu* file = main.menuBar()->addMenu("&File");
+    file->addAction("Exit");
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    QDateEdit* picker = NewDatePicker(central, "dtpReportDate");
+    auto* after = new QLineEdit(central);
+    layout->addWidget(picker);
+    layout->addWidget(after);
+    main.setCentralWidget(central);
+    picker->setDate(QDate(2026, 12, 14));
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    picker->setFocus();
+    picker->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(picker, "28");
+
+    QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
+    for (int i = 0; i < 50 && !file->isVisible(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(file->isVisible());
+    EXPECT_TRUE(ui.messages().isEmpty());
+    file->hide();  // the menu closes; the clerk goes on from the picker with Tab
+
+    QTest::keyClick(picker, Qt::Key_Tab);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().front().text, "Invalid Date!");
+    EXPECT_EQ(picker->date(), QDate(2026, 12, 14));
 }
 
 }  // namespace

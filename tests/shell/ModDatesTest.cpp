@@ -70,3 +70,69 @@ TEST_F(ModDates, AgingBucketsCountDaysToTheWorkstationDate) {
 }
 
 }  // namespace
+
+
+#include "support/ScriptedUi.h"
+
+namespace {
+
+// Every kind of typed date text: the ones that name a day are taken, an impossible one is
+// refused naming the box.
+TEST_F(ModDates, ATypedDateThatNamesNoDayIsRefusedNamingTheBox) {
+    const QString refused = "Please enter a valid date for Report Date (mm/dd/yyyy)!";
+    struct Case {
+        const char* text;
+        bool required;
+        QDate date;  // invalid: refused
+    };
+    const Case cases[] = {
+        {"03/15/2026", true, QDate(2026, 3, 15)},
+        {"3/5/2026", true, QDate(2026, 3, 5)},
+        {"03152026", true, QDate(2026, 3, 15)},
+        {"02/29/2028", true, QDate(2028, 2, 29)},
+        {"12/31/9999", true, QDate(9999, 12, 31)},  // a day, asked about where it is posted
+        {"00000000", true, {}},
+        {"02302026", true, {}},
+        {"02/30/2026", true, {}},
+        {"13/01/2026", true, {}},
+        {"02/29/2027", true, {}},
+        {"01/01/1752", true, {}},  // before the server's first day
+        {"12a34", true, {}},
+        {"  /  /    ", true, {}},
+        {"", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TypedDate(c.text), c.date);
+        EXPECT_EQ(DateRefusal(c.text, "Report Date", c.required), c.date.isValid() ? QString() : refused);
+    }
+    EXPECT_EQ(DateRefusal("  /  /    ", "Report Date", false), QString());  // a box that may stay blank
+    EXPECT_EQ(DateRefusal("", "Report Date", false), QString());
+}
+
+// A period that ends before it starts is refused aloud; one of a single day is a period.
+TEST_F(ModDates, AReversedPeriodIsRefusedAloud) {
+    ScriptedUi& ui = ScriptedUi::install();
+    EXPECT_TRUE(DateRangeAccepted(QDate(2026, 3, 1), QDate(2026, 3, 31)));
+    EXPECT_TRUE(DateRangeAccepted(QDate(2026, 3, 1), QDate(2026, 3, 1)));
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_FALSE(DateRangeAccepted(QDate(2026, 3, 31), QDate(2026, 3, 1), "Start Date", "End Date"));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().front().text, "End Date may not be before Start Date!");
+}
+
+// A posting date more than a year ahead is asked about, No being the default; within a
+// year it goes without a question.
+TEST_F(ModDates, APostingDateMoreThanAYearAheadIsAskedAbout) {
+    ScriptedUi& ui = ScriptedUi::install();
+    EXPECT_TRUE(FarDateConfirmed(QDate(2027, 12, 12), "The report date"));  // a year from 12/12/2026
+    EXPECT_TRUE(FarDateConfirmed(QDate(2020, 1, 1), "The report date"));
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_FALSE(FarDateConfirmed(QDate(9999, 12, 31), "The report date"));  // Enter: No
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().front().text, "The report date 12/31/9999 is more than a year from today. Post with this date?");
+    ui.pushAnswer(vbYes);
+    EXPECT_TRUE(FarDateConfirmed(QDate(2027, 12, 13), "The report date"));
+}
+
+}  // namespace

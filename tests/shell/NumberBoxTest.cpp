@@ -45,6 +45,55 @@ TEST(NumberBox, TheRefusalNamesTheFieldAndWhatWasWrong) {
     }
 }
 
+// Every kind of number box refuses, by its column's limit, what the column cannot hold,
+// judged on the digits as typed (no double in between: 19 digits are not rounded into or
+// out of range), and text that only begins with a number.
+TEST(NumberBox, EachKindRefusesWhatItsColumnCannotHoldAndTextThatIsNoNumber) {
+    NumberRule amount;  // money
+    NumberRule signedAmount;
+    signedAmount.negativeAllowed = true;
+    const NumberRule percent = RateRule("100");
+    const NumberRule count = CountRule();  // int
+    const NumberRule smallCount = CountRule(kSmallIntMaximum);
+    const NumberRule decimal52 = RateRule(DecimalMaximum(5, 2));
+    struct Case {
+        const char* kind;
+        QString text;
+        NumberRule rule;
+        QString refusal;
+    };
+    const QString moneyLimit = "Amount cannot be more than 922,337,203,685,477.58!";
+    const QString letters = "Please enter a numeric value for Amount!";
+    const Case cases[] = {
+        {"amount", "922337203685477.58", amount, ""},
+        {"amount", "922,337,203,685,477.58", amount, ""},
+        {"amount", "922337203685477.59", amount, moneyLimit},
+        {"amount", "1234567890123456.78", amount, moneyLimit},
+        {"amount", "9999999999999999999", amount, moneyLimit},  // 19 digits
+        {"amount", "0000000000000000001", amount, ""},          // 19 digits, a small value
+        {"amount", "12a34.5b", amount, letters},
+        {"amount", "1e5", amount, letters},
+        {"amount", "&H10", amount, letters},
+        {"signed amount", "-1234567890123456.78", signedAmount, "Amount cannot be less than -922,337,203,685,477.58!"},
+        {"signed amount", "-922337203685477.58", signedAmount, ""},
+        {"percentage", "100", percent, ""},
+        {"percentage", "100.01", percent, "Amount cannot be more than 100!"},
+        {"percentage", "12a34.5b", percent, letters},
+        {"percentage", "1234567890123456.78", percent, "Amount cannot be more than 100!"},
+        {"count", "2147483647", count, ""},
+        {"count", "2147483648", count, "Amount cannot be more than 2,147,483,647!"},
+        {"count", "9999999999999999999", count, "Amount cannot be more than 2,147,483,647!"},
+        {"count", "12a", count, letters},
+        {"small count", "32768", smallCount, "Amount cannot be more than 32,767!"},
+        {"decimal(5,2)", "999.99", decimal52, ""},
+        {"decimal(5,2)", "1000", decimal52, "Amount cannot be more than 999.99!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.text.toStdString());
+        EXPECT_EQ(NumberRefusal(c.text, "Amount", c.rule), c.refusal);
+    }
+}
+
 // Letters typed or pasted into the box are refused as they come; the check before a save
 // shows the refusal of the first wrong box and gives it the focus.
 TEST(NumberBox, TheBoxRefusesLettersAndTheCheckBeforeASaveStopsAtAWrongValue) {

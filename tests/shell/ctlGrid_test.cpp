@@ -235,6 +235,9 @@ TEST(ctlGridEntry, ANumberColumnRefusesWhatIsNotANumberNamingTheColumn) {
         {ctlGrid::FilterUnsigned, "-5", "Col 2 cannot be less than zero!"},
         {ctlGrid::FilterSigned, "-5", ""},
         {ctlGrid::FilterUnsigned, "1,500.5", ""},
+        {ctlGrid::FilterUnsigned, "12a34.5b", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterSigned, "1234567890123456.78", "Col 2 cannot be more than 922,337,203,685,477.58!"},
+        {ctlGrid::FilterUnsigned, "9999999999999999999", "Col 2 cannot be more than 922,337,203,685,477.58!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pasted.toStdString());

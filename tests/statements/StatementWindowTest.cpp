@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyleOption>
 
 namespace ar::test {
@@ -61,6 +62,9 @@ TEST_P(StatementOpening, ShowsTheAdmissionAndTheOptionsOfItsSiteAndAccounts) {
     EXPECT_EQ(shown.chkSOA[1]->isVisibleTo(&shown), c.checks);
     EXPECT_TRUE(shown.optOptions[6]->isChecked());
     EXPECT_EQ(shown.Values().room, QString(c.room));
+    // The window with every row it may show fits a screen 1000 pixels tall under its title
+    // bar, so that Print, Cancel and View are in view.
+    EXPECT_LE(shown.minimumSizeHint().height(), 1000 - 2 * shown.style()->pixelMetric(QStyle::PM_TitleBarHeight));
     if (c.multiple)
         EXPECT_EQ(comboItems(shown.cboAccount), QStringList({"BATANGAS POWER CORP.", "MEDICARD", "PHILHEALTH"}));
     else

@@ -126,6 +126,10 @@ QString ScriptedUi::windowName(const QWidget* w) {
 
 int ScriptedUi::showModal(QWidget* w) {
     if (!w) return 0;
+    if (isShowingModally(w)) {
+        m_modalsRefused << windowName(w);
+        return 0;
+    }
     FocusReturn focus;
     m_modalsShown << windowName(w);
     KeepOwnTitle(w);
@@ -142,6 +146,7 @@ int ScriptedUi::showModal(QWidget* w) {
     }
 
     makeWindow(w);
+    ModalMark mark(w);
     w->show();
     w->raise();
     w->activateWindow();

@@ -79,6 +79,9 @@ public:
     void clearModalHooks();
     // Names (objectName, else class name) of the windows shown modally, in order.
     QStringList modalsShown() const { return m_modalsShown; }
+    // Names of the windows showModal was asked to show while they were showing modally
+    // already (brought to the front, not shown a second time), in order.
+    QStringList modalsRefused() const { return m_modalsRefused; }
     // Names of the windows shown with showChild, in order.
     QStringList childrenShown() const { return m_childrenShown; }
     // "name|title" of every window shown (modally or as a child), as its title read once the
@@ -122,6 +125,7 @@ private:
     ModalHook m_anyModalHook;
     QStringList m_modalsShown;
     QStringList m_childrenShown;
+    QStringList m_modalsRefused;
     QStringList m_titlesShown;
     QTemporaryDir m_printDir;
     std::unique_ptr<QPrinter> m_printer;

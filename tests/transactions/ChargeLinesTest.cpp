@@ -197,8 +197,12 @@ TEST_F(Corrections, PostedLinesAreTakenOverAndReversedWithinWhatWasPosted) {
     EXPECT_EQ(g.Enter("600"), Outcome::Stayed);
     EXPECT_EQ(scripted->lastMessage().text, "Sorry you are not allowed to cancel more than you have posted!");
     EXPECT_EQ(scripted->lastMessage().icon(), 0);
+    EXPECT_EQ(g.Text(1, colAmount), "550.00") << "the refused figure does not stay in the cell";
+    EXPECT_EQ(g.Enter("15000"), Outcome::Stayed);
+    EXPECT_EQ(g.Text(1, colAmount), "550.00");
     g.Col = colQuantity;
     EXPECT_EQ(g.Enter("3"), Outcome::Stayed);
+    EXPECT_EQ(g.Text(1, colQuantity), "2");
     EXPECT_EQ(g.Enter("1"), Outcome::Moved);
     EXPECT_EQ(g.Text(1, colAmount), "275.00");
 

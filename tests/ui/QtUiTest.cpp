@@ -5,6 +5,7 @@
 #include "support/ScriptedUi.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
@@ -663,3 +664,85 @@ TEST(ProgramUi, ReplacementKeepsTheMainWindowRegistrations) {
 
 } // namespace
 } // namespace ar
+
+namespace ar {
+namespace {
+
+// A window of one instance for the run that a command shows as a child window, and another
+// command shows modally, is shown one way at a time: the child is closed (so it is loaded
+// afresh) and leaves its frame, the modal showing is truly modal, and while it runs neither
+// a second modal showing nor a child showing takes it.
+TEST_F(QtUiTest, ASharedWindowIsShownOneWayAtATime) {
+    QMainWindow main;
+    QMdiArea* area = showWorkArea(main);
+    QDialog shared;
+    shared.setObjectName("frmReportPeriod");
+    shared.setWindowTitle("Summary of Discount");
+    auto* layout = new QVBoxLayout(&shared);
+    layout->addWidget(new QPushButton("&OK", &shared));
+    int closings = 0;
+    QObject::connect(&shared, &QDialog::finished, [&closings] { ++closings; });
+
+    ASSERT_TRUE(ui().PrepareShared(&shared, false, "Summary of Discount"));
+    ui().showChild(&shared);
+    ASSERT_NE(qobject_cast<QMdiSubWindow*>(shared.parentWidget()), nullptr);
+    EXPECT_TRUE(shared.isVisible());
+    // The same command again leaves it open as it is.
+    EXPECT_TRUE(ui().PrepareShared(&shared, false, "Summary of Discount"));
+    EXPECT_TRUE(shared.isVisible());
+    EXPECT_EQ(closings, 0);
+
+    // Another command, modally: the child is closed and leaves its frame.
+    ASSERT_TRUE(ui().PrepareShared(&shared, true, "Summary Report - Accounts Receivable"));
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(shared.isVisible());
+    EXPECT_TRUE(shared.isWindow());
+    EXPECT_EQ(qobject_cast<QMdiSubWindow*>(shared.parentWidget()), nullptr);
+
+    bool driven = false;
+    whenModal<QDialog>([&](QDialog* window) {
+        driven = true;
+        EXPECT_EQ(window, &shared);
+        EXPECT_EQ(QApplication::activeModalWidget(), &shared);
+        // A third command while it runs: neither a second loop nor the area takes it.
+        EXPECT_EQ(ui().showModal(&shared), 0);
+        EXPECT_FALSE(ui().PrepareShared(&shared, true, "Other"));
+        ui().showChild(&shared);
+        EXPECT_TRUE(shared.isWindow());
+        EXPECT_TRUE(shared.isVisible());
+        window->reject();
+    });
+    ui().showModal(&shared);
+    EXPECT_TRUE(driven);
+    EXPECT_FALSE(shared.isVisible());
+
+    // Shown as a child again, it takes one frame; the old one has gone.
+    ui().showChild(&shared);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList().first()->widget(), &shared);
+    shared.close();
+    shared.setParent(nullptr);
+}
+
+// A child window that will not close (its clerk keeps the entries) stays as it is, in
+// front: the command that wanted it modally goes no further.
+TEST_F(QtUiTest, ASharedChildThatWillNotCloseStaysAndTheCommandStops) {
+    class Keeper : public QWidget {
+    protected:
+        void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    };
+    QMainWindow main;
+    QMdiArea* area = showWorkArea(main);
+    auto* keeper = new Keeper;
+    keeper->setWindowTitle("Zoning Entry");
+    ui().showChild(keeper);
+    EXPECT_FALSE(ui().PrepareShared(keeper, true));
+    EXPECT_TRUE(keeper->isVisible());
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(keeper->parentWidget()), nullptr);
+    EXPECT_EQ(area->activeSubWindow()->widget(), keeper);
+    delete keeper;
+}
+
+}  // namespace
+}  // namespace ar

@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
+#include "shell/ModDates.h"
 #include "shell/Globals.h"
 #include "shell/ModErrors.h"
 #include "shell/ReportOutput.h"
@@ -77,6 +78,7 @@ void frmAcctConso::Form_Load() {
 }
 
 void frmAcctConso::cmdSave_Click() {
+    if (!DateRangeAccepted(dtpReportDate[0]->date(), dtpReportDate[2]->date())) return;
     const QString remittance = DisbursementDate(dtpReportDate[1]->date());
     const QString from = DisbursementDate(dtpReportDate[0]->date());
     const QString to = DisbursementDate(dtpReportDate[2]->date());

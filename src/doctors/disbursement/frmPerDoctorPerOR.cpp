@@ -577,7 +577,11 @@ void frmPerDoctorPerOR::cmdView_Click() {
     });
 }
 
+static bool periodRefused(const QDateEdit* start, const QDateEdit* end);
+
 void frmPerDoctorPerOR::viewDetailedReport() {
+    // A report of a period that ends before it starts lists nothing, as if nothing was paid.
+    if (periodRefused(dtpReportDate[0], dtpReportDate[1])) return;
     const bool qtn = gClientName == QLatin1String("QTN");
     const QString from = DisbursementDate(dtpReportDate[0]->date());
     const QString to = DisbursementDate(dtpReportDate[1]->date());
@@ -891,6 +895,10 @@ void frmPerDoctorPerOR::excludeRow(ctlGrid* grid) {
 
 void OpenDisbursement(int mode) {
     frmPerDoctorPerOR& window = frmPerDoctorPerOR::instance();
+    bool modal = false;
+    for (const ModeArrangement& a : arrangements())
+        if (a.mode == mode) modal = a.modal;
+    if (!ui().PrepareShared(&window, modal, QString::number(mode))) return;
     window.Load();
     if (window.Arrange(mode)) ui().showModal(&window);
     else ui().showChild(&window);

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QPointer>
@@ -99,6 +101,10 @@ private:
     bool m_pushed;
 };
 
+// Every message box's title and text, for a tool that drives the program and must tell what
+// it was answered (off unless QT_LOGGING_RULES turns "ar.ui.messages" on).
+Q_LOGGING_CATEGORY(lcMessages, "ar.ui.messages", QtWarningMsg)
+
 } // namespace
 
 QtUi::QtUi() = default;
@@ -107,7 +113,13 @@ QtUi::~QtUi() {
     if (m_hourglass && qApp) QApplication::restoreOverrideCursor();
 }
 
+void QtUi::showChild(QWidget* w, bool maximized) {
+    if (w) qCDebug(lcMessages).noquote() << "SHOW child" << w->objectName();
+    Ui::showChild(w, maximized);
+}
+
 int QtUi::messageBox(const QString& prompt, int buttons, const QString& title) {
+    qCDebug(lcMessages).noquote() << "MSGBOX" << buttons << title << "|" << QString(prompt).replace(QLatin1Char('\n'), QLatin1String("\\n"));
     QMessageBox box(iconOf(buttons), title, FitMessageText(prompt), QMessageBox::NoButton, dialogParent());
     // A box sizes itself to its text: a short message would cut its title to "...". A strut
     // under the text keeps the box as wide as the title needs.
@@ -138,6 +150,17 @@ QString QtUi::inputBox(const QString& prompt, const QString& title, const QStrin
 
 int QtUi::showModal(QWidget* w) {
     if (!w) return 0;
+    // Already showing modally: a second loop inside the first would never give the first
+    // its answer. It comes to the front instead.
+    if (isShowingModally(w)) {
+        w->raise();
+        w->activateWindow();
+        return 0;
+    }
+    // A window inside the MDI area cannot be modal: it leaves its frame first.
+    if (qobject_cast<QMdiSubWindow*>(w->parentWidget())) makeWindow(w);
+    ModalMark mark(w);
+    qCDebug(lcMessages).noquote() << "SHOW modal" << w->objectName();
     FocusReturn focus;
     KeepOwnTitle(w);
     KeepValuesWhole(w);

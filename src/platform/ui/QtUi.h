@@ -15,6 +15,7 @@ public:
     ~QtUi() override;
 
     int showModal(QWidget* w) override;
+    void showChild(QWidget* w, bool maximized = false) override;
 
     QString getSaveFileName(const QString& title, const QString& dir, const QString& filter) override;
     QString getOpenFileName(const QString& title, const QString& dir, const QString& filter) override;

@@ -115,7 +115,10 @@ FocusReturn::~FocusReturn() {
         }
     }
     QWidget* window = w->window();
-    if (!window->isActiveWindow()) window->activateWindow();
+    if (!window->isActiveWindow()) {
+        window->raise();
+        window->activateWindow();
+    }
     if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -148,8 +151,55 @@ QMdiArea* Ui::mdiArea() const { return m_mdiArea.data(); }
 
 void Ui::doEvents() { QCoreApplication::processEvents(); }
 
+namespace {
+const char* const kShowingModally = "arShowingModally";
+const char* const kOpenPurpose = "arOpenPurpose";
+}  // namespace
+
 void Ui::makeWindow(QWidget* w) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        const bool visible = w->isVisible();
+        if (visible) w->hide();
+        // The frame gives the window up (as a window of its own, not a part of the frame) and
+        // goes: a frame left behind would be an empty window in the area.
+        frame->setWidget(nullptr);
+        if (w->parentWidget() == frame) w->setParent(nullptr);
+        frame->hide();
+        frame->deleteLater();
+        if (w->inherits("QDialog")) w->setWindowFlag(Qt::Dialog, true);
+    }
     if (!w->isWindow()) w->setWindowFlag(Qt::Window, true);
+}
+
+bool Ui::isShowingModally(const QWidget* w) { return w && w->property(kShowingModally).toBool() && w->isVisible(); }
+
+Ui::ModalMark::ModalMark(QWidget* w) : m_window(w), m_was(w && w->property(kShowingModally).toBool()) {
+    if (w) w->setProperty(kShowingModally, true);
+}
+
+Ui::ModalMark::~ModalMark() {
+    if (m_window) m_window->setProperty(kShowingModally, m_was);
+}
+
+bool Ui::PrepareShared(QWidget* w, bool modal, const QString& purpose) {
+    if (!w) return false;
+    if (isShowingModally(w)) {
+        w->raise();
+        w->activateWindow();
+        return false;
+    }
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    const bool openAsChild = frame && frame->isVisible() && w->isVisible();
+    if (openAsChild && (modal || w->property(kOpenPurpose).toString() != purpose)) {
+        if (!w->close()) {
+            QMdiArea* area = frame->mdiArea();
+            if (area) area->setActiveSubWindow(frame);
+            return false;
+        }
+    }
+    if (modal && frame) makeWindow(w);
+    w->setProperty(kOpenPurpose, purpose);
+    return true;
 }
 
 void Ui::widenForTitle(QWidget* window, const QString& title) {
@@ -477,6 +527,12 @@ private:
 
 void Ui::showChild(QWidget* w, bool maximized) {
     if (!w) return;
+    // A window showing modally stays so: it comes to the front rather than into the area.
+    if (isShowingModally(w)) {
+        w->raise();
+        w->activateWindow();
+        return;
+    }
     KeepOwnTitle(w);
     KeepValuesWhole(w);
     QMdiArea* area = mdiArea();

@@ -93,6 +93,15 @@ public:
     // later showChild brings the same frame back.
     virtual void showChild(QWidget* w, bool maximized = false);
 
+    // A window with one instance for the run is shown one way at a time. Before a command sets
+    // it up to show it: when it is open as a child window and the command shows it modally,
+    // or for something else than it is open for (`purpose`, e.g. the report it runs), it is
+    // closed first, as its close box would close it, so that it comes back as freshly loaded;
+    // to be shown modally it also leaves its frame. Answers false when it stays as it is (it
+    // refused to close, or it is showing modally already): it is brought to the front and the
+    // command goes no further.
+    bool PrepareShared(QWidget* w, bool modal, const QString& purpose = {});
+
     void setMainWindow(QWidget* w);
     QWidget* mainWindow() const;
     void setMdiArea(QMdiArea* area);
@@ -140,8 +149,25 @@ protected:
     virtual int messageBox(const QString& prompt, int buttons, const QString& title) = 0;
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
 
-    // Makes a child widget a window of its own, so it can be shown on its own.
+    // Makes a child widget a window of its own, so it can be shown on its own: a window
+    // inside a frame of the MDI area leaves it (the empty frame goes), since a window inside
+    // the area cannot be modal.
     static void makeWindow(QWidget* w);
+    // True while `w` is shown by showModal and has not closed yet: showing it again would
+    // start a second loop inside the first.
+    static bool isShowingModally(const QWidget* w);
+    // Marks `w` as showing modally for the lifetime of the object.
+    class ModalMark {
+    public:
+        explicit ModalMark(QWidget* w);
+        ~ModalMark();
+        ModalMark(const ModalMark&) = delete;
+        ModalMark& operator=(const ModalMark&) = delete;
+
+    private:
+        QPointer<QWidget> m_window;
+        bool m_was;
+    };
     // Widens a window (or the MDI frame around it) that is too narrow for its title, so
     // that the title bar shows the whole caption rather than its beginning and "...".
     static void widenForTitle(QWidget* window, const QString& title);

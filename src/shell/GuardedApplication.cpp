@@ -1,0 +1,38 @@
+#include "GuardedApplication.h"
+
+#include "modStartup.h"
+#include "platform/ui/Ui.h"
+
+#include <QEvent>
+#include <QMetaEnum>
+#include <QScopedValueRollback>
+
+namespace ar {
+
+namespace {
+// A failure shown while another is being shown (the box's own events) is not shown again.
+bool showing = false;
+}  // namespace
+
+bool DeliverGuarded(QObject* receiver, QEvent* event, const std::function<bool()>& deliver) {
+    try {
+        return deliver();
+    } catch (const std::exception& e) {
+        const QString eventName = QString::fromLatin1(QMetaEnum::fromType<QEvent::Type>().valueToKey(event ? event->type() : 0));
+        qWarning().noquote() << "An event handler left a failure unhandled:"
+                             << (receiver ? QString::fromLatin1(receiver->metaObject()->className()) + '/' + receiver->objectName() : QString())
+                             << eventName << "-" << QString::fromUtf8(e.what());
+        if (!showing) {
+            QScopedValueRollback guard(showing, true);
+            ui().setHourglass(false);
+            ui().MsgBox(ErrorDescription(e), vbCritical);
+        }
+        return false;
+    }
+}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    return DeliverGuarded(receiver, event, [&] { return QApplication::notify(receiver, event); });
+}
+
+}  // namespace ar

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,8 +19,18 @@
 
 namespace ar {
 
-const QString frmCertification::kBodyText = QStringLiteral(
-    "       This certificate is issued upon the request of   for whatever purpose it may serve him/her best. Issued this ");
+QString frmCertification::BodyText(const QString& requester, const QDate& issued) {
+    const int day = issued.day();
+    const char* suffix = (day % 100 >= 11 && day % 100 <= 13) ? "th"
+                         : day % 10 == 1                       ? "st"
+                         : day % 10 == 2                       ? "nd"
+                         : day % 10 == 3                       ? "rd"
+                                                               : "th";
+    const QString date = QString::number(day) + QLatin1String(suffix) + QStringLiteral(" day of ") +
+                         QLocale(QLocale::English).monthName(issued.month()) + ' ' + QString::number(issued.year());
+    return QStringLiteral("       This certificate is issued upon the request of ") + requester.trimmed() +
+           QStringLiteral(" for whatever purpose it may serve him/her best. Issued this ") + date + '.';
+}
 
 frmCertification& frmCertification::instance() {
     return OneWindow<frmCertification>([] { return new frmCertification; });
@@ -75,7 +86,7 @@ void frmCertification::done(int result) {
 
 void frmCertification::Form_Load() {
     btnResult[0]->setChecked(true);
-    txtAdditionalText->setPlainText(kBodyText);
+    txtAdditionalText->setPlainText(BodyText(PatientName, ServerToday()));
 }
 
 void frmCertification::print() {

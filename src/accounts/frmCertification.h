@@ -2,6 +2,7 @@
 // "Certification": prints a certification of the patient's outcome with the admission's
 // hospital bill and doctors' fees. The ledger sets the patient's texts and shows the
 // window modally; OK closes it and shows the report.
+#include <QDate>
 #include <QDialog>
 #include <QList>
 
@@ -18,8 +19,9 @@ public:
     static frmCertification& instance();
     static frmCertification* existing();
 
-    // The body text the window opens with, for the user to complete.
-    static const QString kBodyText;
+    // The body text the window opens with: issued upon the request of the patient named, on
+    // the day given ("5th day of December 2026"); the user may change either.
+    static QString BodyText(const QString& requester, const QDate& issued);
 
     QString AdmissionNumber;
     QString Address;

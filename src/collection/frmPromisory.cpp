@@ -414,10 +414,10 @@ void frmPromisory::LoadPromisory() {
         txtARBalance->setText(vb::Trim(gBilling->clsAR->HospitalBill(AdmissionNumber)));
     }
     txtTotal->setText(gBilling->clsAR->HospitalBill(AdmissionNumber));
-    {
-        Recordset rs = db.Execute("Billing..sp_VELK_LoadConfinementBill " + Literal(AdmissionNumber));
-        txtPF->setText(rs.Eof() ? QStringLiteral("0.00") : vb::Format(rs.Fields(QStringLiteral("ProfFee")), QStringLiteral("#####00.00")));
-    }
+    // The fees the note promises are what the doctors are still owed, as the hospital bill
+    // above is what the hospital is: the fees less what was paid, discounted or credited on them.
+    const double fees = vb::Val(gBilling->clsAR->MedicalFee(AdmissionNumber));
+    txtPF->setText(fees == 0 ? QStringLiteral("0.00") : vb::Format(QVariant(fees), QStringLiteral("#####00.00")));
     txtAmount->setText(PlainNumberText(AmountReading(txtTotal->text()) + AmountReading(txtPF->text()) -
                                        AmountReading(txtLOAPF->text())));
 }
@@ -485,6 +485,25 @@ void frmPromisory::LoadDoctorList() {
         const QString doctor = row.Text(QStringLiteral("Description"));
         if (!doctor.isEmpty()) cboMD->addItem(doctor);
     }
+    // The doctors' note names the admission's attending physician unless the clerk picks
+    // another: he is chosen at opening, and added when none of his fees is listed.
+    if (!vb::IsNumeric(QVariant(AdmissionNumber))) return;
+    const Recordset attending = SQLConnection()->Execute(
+        "Select p.AttendingDr1, 'DR. ' + LTrim(RTrim(IsNull(d.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(d.LastName, ''))) as Doctor"
+        " From Patient_Data..tbPatient p Join Build_File..tbCoDoctor d On d.DoctorID = p.AttendingDr1 Where p.IDNum = " +
+        Literal(AdmissionNumber));
+    if (attending.Eof()) return;
+    const QString code = attending.Text(QStringLiteral("AttendingDr1")).trimmed();
+    QString name = attending.Text(QStringLiteral("Doctor"));
+    Recordset row = rs;
+    if (row.RecordCount() > 0) row.MoveFirst();
+    for (; !row.Eof(); row.MoveNext()) {
+        if (row.Text(QStringLiteral("DoctorID")).trimmed().compare(code, Qt::CaseInsensitive) != 0) continue;
+        if (!row.Text(QStringLiteral("Description")).isEmpty()) name = row.Text(QStringLiteral("Description"));
+        break;
+    }
+    if (cboMD->findText(name) < 0) cboMD->addItem(name);
+    cboMD->setCurrentIndex(cboMD->findText(name));
 }
 
 void frmPromisory::SetupMakerGrid() {

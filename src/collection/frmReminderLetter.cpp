@@ -31,6 +31,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
+
 namespace ar {
 
 using accounts::Literal;
@@ -371,15 +374,26 @@ void frmReminderLetter::ShowNoticeFields(const QString& letterName) {
 
 void frmReminderLetter::LoadDoctorFees() {
     const Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadProfFees " + Literal(AdmissionNumber) + ", ''");
+    // A letter asks for what each doctor is still owed: what was paid, discounted or
+    // credited on his fees comes off his fee lines from the first on.
+    std::map<QString, double> owed;
+    const Recordset left = SQLConnection()->Execute(
+        "Select DoctorID, Sum(FeeAmount) as Owed From Billing..vwVelkLedgerLines Where IDNum = " + Literal(AdmissionNumber) +
+        " And Side = 'F' And DoctorID Is Not Null Group By DoctorID");
+    for (Recordset r = left; !r.Eof(); r.MoveNext())
+        owed[r.Text(QStringLiteral("DoctorID")).trimmed().toUpper()] = vb::CDbl(r.Fields(QStringLiteral("Owed")));
+    const int at = rs.FieldIndex(QStringLiteral("ItemID"));
+    const int reference = rs.FieldIndex(QStringLiteral("Reference"));
+    const int amount = rs.FieldIndex(QStringLiteral("Amount"));
     for (int row = 1; row <= 20 && row <= rs.RecordCount(); ++row) {
         const QVector<QVariant>& line = rs.Rows().at(row - 1);
-        const int at = rs.FieldIndex(QStringLiteral("ItemID"));
-        const int reference = rs.FieldIndex(QStringLiteral("Reference"));
-        const int amount = rs.FieldIndex(QStringLiteral("Amount"));
         QLineEdit* name = txtFileValue[size_t(DoctorNameBox(row))];
         name->setProperty("Tag", vb::CStr(line.at(at)));
         name->setText(vb::CStr(line.at(reference)));
-        txtFileValue[size_t(DoctorAmountBox(row))]->setText(vb::Format(line.at(amount), QStringLiteral("#,##0.00")));
+        double& rest = owed[vb::CStr(line.at(at)).trimmed().toUpper()];
+        const double fee = std::clamp(rest, 0.0, std::max(0.0, vb::CDbl(line.at(amount))));
+        rest -= fee;
+        txtFileValue[size_t(DoctorAmountBox(row))]->setText(vb::Format(QVariant(fee), QStringLiteral("#,##0.00")));
     }
 }
 

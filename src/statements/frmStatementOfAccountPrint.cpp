@@ -91,17 +91,30 @@ void frmStatementOfAccountOptions::ReadPatientAge() {
     if (vb::IsNumeric(QVariant(m_admissionNumber))) {
         Recordset rs = SQLConnection()->Execute("select * from PATIENT_DATA..tbPatient where IDNum = " + Literal(m_admissionNumber));
         if (rs.Eof()) return;
-        if (const QString age = ageText(rs.Fields("Age")); !age.isEmpty()) PatientAge = age;
         if (yqrt) ControlNum = rs.Text("ControlNum");
-        return;
-    }
-    if (yqrt) {
+        if (const QString age = ageText(rs.Fields("Age")); !age.isEmpty()) {
+            PatientAge = age;
+            return;
+        }
+        // An admission registered without the age states the patient's, as a visit does.
+    } else if (yqrt) {
         Recordset rs = SQLConnection()->Execute("Select * from Patient_Data..tbOutPatient where IDNum = " + Literal(m_admissionNumber));
         if (!rs.Eof()) ControlNum = rs.Text("ControlNum");
     }
     Recordset rs = SQLConnection()->Execute("select * from PATIENT_DATA..tbMaster where HospNum = " + Literal(m_hospNum));
     if (rs.Eof()) return;
-    if (const QString age = ageText(rs.Fields("Age")); !age.isEmpty()) PatientAge = age;
+    if (const QString age = ageText(rs.Fields("Age")); !age.isEmpty()) {
+        PatientAge = age;
+        return;
+    }
+    // Without a recorded age, the years from the birth date to today.
+    const QVariant born = rs.Fields("BirthDate");
+    if (!born.isValid() || born.isNull() || !vb::IsDate(born)) return;
+    const QDate birth = vb::CDate(born).date();
+    const QDate today = vb::Date();
+    int years = today.year() - birth.year();
+    if (QDate(today.year(), birth.month(), 1).addDays(birth.day() - 1) > today) --years;
+    if (years > 0) PatientAge = QString::number(years);
 }
 
 QString frmStatementOfAccountOptions::DepartmentAge() {

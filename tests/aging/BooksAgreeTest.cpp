@@ -100,6 +100,15 @@ void ClerksDay() {
     post("I", "26950", "101009", "C500020AR", "XR", "XR001", "900", "D");
     demo->Execute("BILLING..sp_BILLING_Consolidate '26950', 'P0000542', '101009', 1550, 'DEMO'");
 
+    // The new confinement is shared with a company that pays part of the hospital bill and
+    // of a second doctor's fee; the doctor's fee is discounted and the company pays on it.
+    post("I", "26950", "101009", "C500021AR", "MD", "D003", "2400", "P");
+    post("I", "26950", "101009", "DS500021", "FD", "D003", "300", "P");
+    demo->Execute("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, HospBill1, ProfFee1, UserID) "
+                  "VALUES ('26950', '101009', 'CO0101', 600, 1000, 'DEMO')");
+    receipt("OR500004", "CO0101", "400");
+    allocate("I", "26950", "101009", "FP", "400", "P", "P", "D003", "OR500004", "CO0101");
+
     // A refund of an overpaid visit and a fund paid out for a patient.
     post("O", "P0000541", "101009", "00000099R", "RV", "", "20", "D");
     post("I", "26011", "", "RF500001", "FP", "RF1", "800", "D");
@@ -378,6 +387,129 @@ TEST_F(BooksAgree, EveryAccountShowsOneBalanceEverywhere) {
              !d.Eof(); d.MoveNext())
             EXPECT_LE(cents(d.Fields("Paid").toDouble()), cents(d.Fields("Fee").toDouble())) << d.Text("DoctorID").toStdString();
     }
+}
+
+// The collection letters, the promissory note, the doctors' reports, the receivable ledger
+// and the aging by account, each read as its window or report reads it, against the figure
+// the account's lines give: reader -> figure, for every admission and visit.
+TEST_F(BooksAgree, EveryReaderOfAnAccountGivesItsLinesFigure) {
+    const QString end = "12/31/2099";
+    // The readers that run once for every account.
+    QMap<QString, double> outstanding, charges, pfLedger;  // "IDNum/doctor"
+    for (Recordset rs = demo->Execute("Billing..sp_VELK_RepDoctorsPayment '', '01/01/2000', " + q(end) + ", '2', ''"); !rs.Eof(); rs.MoveNext())
+        outstanding[rs.Text("IDNum") + '/' + rs.Text("DoctorID")] += rs.Fields("Amount").toDouble();
+    for (Recordset rs = demo->Execute("Billing..sp_VELK_RepDoctorsCharges '', '01/01/2000', " + q(end) + ", 1"); !rs.Eof(); rs.MoveNext())
+        charges[rs.Text("IDNum") + '/' + rs.Text("DoctorID")] += rs.Fields("Balance").toDouble();
+    for (Recordset rs = demo->Execute("Billing..sp_VELK_RepPFAccountLedger '', '01/01/2000', " + q(end) + ", ''"); !rs.Eof(); rs.MoveNext())
+        pfLedger[rs.Text("IDNum") + '/' + rs.Text("DoctorID")] += rs.Fields("Debit").toDouble() - rs.Fields("Credit").toDouble();
+    QMap<QString, double> agedByAccount;  // "IDNum/account"
+    QMap<QString, double> agedAdmission;
+    demo->Execute("Billing..sp_BILLING_RepAgingRecompute_ByAccount '01/01/2000', " + q(end) + ", ''");
+    for (Recordset rs = demo->Execute("SELECT IDNum, AccountNum, Balance FROM Billing..tbRepAgingByAccount"); !rs.Eof(); rs.MoveNext()) {
+        agedByAccount[rs.Text("IDNum") + '/' + rs.Text("AccountNum")] += rs.Fields("Balance").toDouble();
+        agedAdmission[rs.Text("IDNum")] += rs.Fields("Balance").toDouble();
+    }
+    QMap<QString, double> ledgerAll, ledgerBill;
+    QSet<QString> patients;
+    for (Recordset rs = demo->Execute("SELECT DISTINCT HospNum FROM Billing..tbVelkMaster WHERE HospNum IS NOT NULL"); !rs.Eof(); rs.MoveNext())
+        patients.insert(rs.Text("HospNum"));
+    for (const QString& patient : patients) {
+        for (Recordset rs = demo->Execute("Billing..sp_VELK_RepReceivableLedger " + q(patient) + ", 'P'"); !rs.Eof(); rs.MoveNext())
+            ledgerAll[rs.Text("IDNum")] += rs.Fields("Net").toDouble();
+        for (Recordset rs = demo->Execute("Billing..sp_VELK_RepReceivableLedger " + q(patient) + ", 'C'"); !rs.Eof(); rs.MoveNext())
+            ledgerBill[rs.Text("IDNum")] += rs.Fields("Net").toDouble();
+    }
+
+    for (const Account& a : Accounts()) {
+        SCOPED_TRACE(a.idNum.toStdString());
+        const QString id = q(a.idNum);
+        const QString lines = "FROM Billing..vwVelkLedgerLines WHERE IDNum = " + id;
+        const double hospital = scalar("SELECT Sum(HospitalAmount) " + lines);
+        const double fees = scalar("SELECT Sum(FeeAmount) " + lines);
+        const double charged = scalar("SELECT Sum(HospitalCharge) " + lines);
+        const double deducted = scalar("SELECT Sum(HospitalCredit) " + lines + " AND LineKind IN ('MEDICARE', 'DISCOUNT', 'ADJUSTMENT')");
+        const bool registered = scalar("SELECT Count(*) FROM Patient_Data..tbPatient WHERE IDNum = " + id) +
+                                    scalar("SELECT Count(*) FROM Patient_Data..tbOutPatient WHERE IDNum = " + id) > 0;
+        const bool admission = scalar("SELECT Count(*) FROM Patient_Data..tbPatient WHERE IDNum = " + id) > 0;
+        struct Figure {
+            const char* reader;
+            double shown, lines;
+        };
+        QList<Figure> figures;
+        if (registered) {
+            // The letter asks for what is owed; the note's bill and fees are the same figures.
+            figures << Figure{"letter: hospital bill", scalar("Billing..sp_VELK_ComputeCompleteHospitalBill " + id), hospital}
+                    << Figure{"letter: fees", scalar("Billing..sp_VELK_ComputeCompleteMedicalFee " + id), fees}
+                    << Figure{"note reprint: bill before payments", scalar("Billing..sp_VELK_ComputeCompleteHospitalBill_WithOutPayment " + id),
+                              charged - deducted}
+                    << Figure{"note: bill and fees", scalar("SELECT Billing.dbo.fn_VELK_HospitalBill(" + id + ") + Billing.dbo.fn_VELK_MedicalFee(" + id + ")"),
+                              hospital + fees};
+        }
+        if (admission)
+            figures << Figure{"partition: charges before deductions", scalar("Billing..sp_VELK_ComputeCompleteHospitalBill_NoDeductions " + id), charged}
+                    << Figure{"partition: fees before deductions", scalar("Billing..sp_VELK_ComputeConfinementMedicalFee_NoDeductions " + id),
+                              scalar("SELECT Sum(FeeCharge) " + lines)};
+        if (scalar("SELECT Count(*) FROM Billing..tbVelkMaster WHERE IsNull(HospNum, '') <> '' AND IDNum = " + id) > 0)
+            figures << Figure{"receivable ledger, complete with fees", ledgerAll.value(a.idNum), hospital + fees}
+                    << Figure{"receivable ledger, hospital bill", ledgerBill.value(a.idNum), hospital};
+        if (a.discharged) figures << Figure{"aging by account", agedAdmission.value(a.idNum), hospital + fees};
+
+        // Each doctor: what the doctors' reports and the deposit window say he is owed.
+        for (Recordset d = demo->Execute("SELECT DoctorID, Sum(FeeAmount) AS Owed, Sum(CASE WHEN LineKind = 'FEE' THEN 1 ELSE 0 END) AS Fees " +
+                                         lines + " AND IsNull(DoctorID, '') <> '' GROUP BY DoctorID");
+             !d.Eof(); d.MoveNext()) {
+            const QString key = a.idNum + '/' + d.Text("DoctorID");
+            const double owed = d.Fields("Owed").toDouble();
+            figures << Figure{"outstanding doctor charges", outstanding.value(key), owed}
+                    << Figure{"PF account ledger", pfLedger.value(key), owed};
+            if (d.Fields("Fees").toInt() > 0) figures << Figure{"doctors report with balances", charges.value(key), owed};
+        }
+        double applyToPF = 0;
+        for (Recordset f = demo->Execute("Billing..sp_Velk_LoadApplyToPF_Admission " + id); !f.Eof(); f.MoveNext())
+            applyToPF += f.Fields("Amount").toDouble();
+        figures << Figure{"deposit to fees: doctors owed",  applyToPF,
+                          scalar("SELECT Sum(Owed) FROM (SELECT Sum(FeeAmount) AS Owed " + lines +
+                                 " AND IsNull(DoctorID, '') <> '' GROUP BY DoctorID HAVING Sum(FeeAmount) > 0) x")};
+
+        // A bill shared among paying accounts stands under each of them by its share.
+        for (Recordset sh = demo->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + id); a.discharged && !sh.Eof(); sh.MoveNext())
+            // The report files the patients' own accounts under "PERSONAL".
+            figures << Figure{"aging by account: the account's share",
+                              agedByAccount.value(a.idNum + '/' + (sh.Text("Company") == "PERSONAL" ? QString("PERSONAL") : sh.Text("AccountNum"))),
+                              sh.Fields("Amount").toDouble()};
+
+        for (const Figure& f : figures) EXPECT_EQ(cents(f.shown), cents(f.lines)) << f.reader;
+    }
+}
+
+// The clerk's shared confinement: the letter asks for what is owed, the company owes its
+// share of the bill and of the fee less what it paid, and the doctor's reports are net.
+TEST_F(BooksAgree, TheSharedConfinementIsOwedByEachAccountItsShare) {
+    // Bill 1,650 (charges 2,150, paid 500); fees: D005 800, D003 2,400 less 300 discount and 400 paid.
+    EXPECT_EQ(cents(scalar("Billing..sp_VELK_ComputeCompleteHospitalBill '26950'")), 165000);
+    EXPECT_EQ(cents(scalar("Billing..sp_VELK_ComputeCompleteHospitalBill_WithOutPayment '26950'")), 215000);
+    EXPECT_EQ(cents(scalar("Billing..sp_VELK_ComputeCompleteHospitalBill_NoDeductions '26950'")), 215000);
+    EXPECT_EQ(cents(scalar("Billing..sp_VELK_ComputeCompleteMedicalFee '26950'")), 250000);
+    QMap<QString, double> shares;
+    for (Recordset rs = demo->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26950'"); !rs.Eof(); rs.MoveNext())
+        shares[rs.Text("AccountNum")] = rs.Fields("Amount").toDouble();
+    EXPECT_EQ(cents(shares.value("CO0101")), 60000 + 100000 - 40000);
+    EXPECT_EQ(cents(shares.value("101009")), 415000 - 120000);
+    demo->Execute("Billing..sp_BILLING_RepAgingRecompute_ByAccount '01/01/2000', '12/31/2099', 'CO0101'");
+    Recordset aged = demo->Execute("SELECT Balance FROM Billing..tbRepAgingByAccount WHERE IDNum = '26950'");
+    ASSERT_FALSE(aged.Eof());
+    EXPECT_EQ(cents(aged.Fields("Balance").toDouble()), 120000);
+    Recordset d003 = demo->Execute("Billing..sp_VELK_RepDoctorsPayment 'D003', '01/01/2000', '12/31/2099', '2', ''");
+    for (; !d003.Eof() && d003.Text("IDNum") != "26950"; d003.MoveNext()) {}
+    ASSERT_FALSE(d003.Eof());
+    EXPECT_EQ(cents(d003.Fields("Amount").toDouble()), 170000);
+    // The company's payment heads as a company's; the patient's own as a payment.
+    QStringList headings;
+    for (Recordset rs = demo->Execute("Billing..sp_VELK_RepReceivableLedger '101009', 'C'"); !rs.Eof(); rs.MoveNext())
+        if (rs.Text("RevenueID") == "CF" || rs.Text("RevenueID") == "CP") headings << rs.Text("IDNum") + " " + rs.Text("Revenue").trimmed();
+    EXPECT_TRUE(headings.contains("P0000541 DISCOUNT - SENIOR CITIZEN")) << headings.join(", ").toStdString();
+    EXPECT_TRUE(headings.contains("P0000541 PAYMENT")) << headings.join(", ").toStdString();
+    EXPECT_FALSE(headings.join(",").contains("COMPANY PAYMENT")) << headings.join(", ").toStdString();
 }
 
 // Every receipt: what the allocation windows say is left is what the reports say.

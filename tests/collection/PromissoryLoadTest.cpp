@@ -60,6 +60,28 @@ TEST_F(CollectionTest, FeesAreShownWithTwoIntegerDigitsAndNoBillRowShowsZero) {
     });
 }
 
+// The note promises what is still owed: a payment on the doctor's fee is not promised
+// again. The doctors' note names the attending physician unless the clerk picks another; one
+// without a fee of his own is added to the list.
+TEST_F(CollectionTest, TheNoteAsksTheFeesStillOwedAndNamesTheAttendingPhysician) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Amount, TransDate, DrCr) "
+           "VALUES ('26001', '100001', 'FP', 'D001', 1000, '01/08/2026', 'P')");
+    db.Run("UPDATE Patient_Data..tbPatient SET AttendingDr1 = 'D001' WHERE IDNum = '26001'");
+    openNote("26001", false, [](frmPromisory& note) {
+        EXPECT_EQ(note.txtPF->text(), "2000.00");
+        EXPECT_EQ(note.txtAmount->text(), "8000");
+        EXPECT_EQ(note.cboMD->currentText(), "DR. RAMON SANTIAGO");
+        EXPECT_EQ(note.DoctorsNoteValues().value(5), "DR. RAMON SANTIAGO");
+    });
+    db.Run("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D009', 'VILLAR', 'NORA')");
+    db.Run("UPDATE Patient_Data..tbPatient SET AttendingDr1 = 'D009' WHERE IDNum = '26001'");
+    openNote("26001", false, [](frmPromisory& note) {
+        ASSERT_EQ(note.cboMD->count(), 3);
+        EXPECT_EQ(note.cboMD->itemText(1), "DR. RAMON SANTIAGO");
+        EXPECT_EQ(note.cboMD->currentText(), "DR. NORA VILLAR");
+    });
+}
+
 struct SiteCase {
     const char* site;
     bool additionalsShown;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QRadioButton>
 
 namespace ar::test {
@@ -232,6 +233,23 @@ TEST_F(ReminderLetter, TheFeeRowsStopAtTwenty) {
         EXPECT_EQ(letter.Tag(frmReminderLetter::DoctorNameBox(11)), "X11");
         EXPECT_EQ(frmReminderLetter::DoctorNameBox(11), 20);
         EXPECT_EQ(frmReminderLetter::DoctorAmountBox(6), 15);
+    });
+}
+
+// A letter asks each doctor's fee as it is still owed: what was paid or discounted on it is
+// not asked again, and a fee paid in full is asked as nothing.
+TEST_F(ReminderLetter, TheFeeRowsAskWhatEachDoctorIsStillOwed) {
+    for (const char* line : {"'FP', 'D003', 150", "'FD', 'D003', 50", "'FP', 'D004', 400"})
+        db.Run(QString("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Amount, TransDate, DrCr) "
+                       "VALUES ('26001', '100001', %1, '01/08/2026', 'P')").arg(line));
+    openLetter("26001", [](frmReminderLetter& letter) {
+        choose(letter, 2);
+        QMap<QString, QString> asked;
+        for (int row = 1; row <= 20; ++row)
+            asked[letter.Tag(frmReminderLetter::DoctorNameBox(row))] = letter.txtFileValue[size_t(frmReminderLetter::DoctorAmountBox(row))]->text();
+        EXPECT_EQ(asked.value("D003"), "100.00");
+        EXPECT_EQ(asked.value("D004"), "0.00");
+        EXPECT_EQ(asked.value("D005"), "500.00");
     });
 }
 

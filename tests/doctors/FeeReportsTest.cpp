@@ -48,6 +48,9 @@ INSERT INTO Billing..tbVelkDoctorsFeeCollected (RefNum, TransDate, DoctorID, IDN
     VALUES ('OR7', '12/04/2026 10:00', 'D001', '26002', '100002', 'HMO001', 'C001', 'CA', 1000);
 INSERT INTO Billing..tbVelkDoctorsFeeCollected (RefNum, TransDate, DoctorID, IDNum, HospNum, AccountNum, ReceivedBy, TransType, Amount)
     VALUES ('OR8', '12/05/2026 11:00', 'D002', '26003', '100003', '100003', 'E042', 'CH', 1200);
+-- What the cashiers collected stands on the ledger as the payment of the doctor's fee.
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr, AccountNum) VALUES ('26002', '100002', 'OR7', 'FP', 'D001', 1000, '12/04/2026', 'P', 'HMO001');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr, AccountNum) VALUES ('26003', '100003', 'OR8', 'FP', 'D002', 1200, '12/05/2026', 'P', '100003');
 INSERT INTO Billing..tbVelkMedicalFeeCollection (ControlNo, UserId, StartDate, EndDate, DocCategory) VALUES ('00000007', 'C001', '11/01/2026', '11/15/2026', '1');
 )");
         db.ClearLog();

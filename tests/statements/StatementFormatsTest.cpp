@@ -3,6 +3,7 @@
 // at the sites that vary them.
 #include "StatementTestSupport.h"
 
+#include "platform/vb/Vb.h"
 #include "statements/StatementLayouts.h"
 
 namespace ar::test {
@@ -234,6 +235,29 @@ TEST_F(FormatTest, MultipleCompanySummaryGivesEveryShareButTheChosen) {
     // The blanks the ledger left on a company's name do not keep its share.
     soa.cboAccount->setCurrentIndex(2);
     EXPECT_EQ(view(soa, 14).values[38].toDouble(), 0);
+}
+
+// The summary's shares of the paying accounts are the ones the ledger shows, each account
+// once with what it owes, and no line for a company slot left empty.
+TEST_F(FormatTest, MultipleCompanySummaryListsTheSharesTheLedgerShows) {
+    db.Run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, HospBill1, ProfFee1) "
+           "VALUES ('26001', '100001', 'CO0101', 1000, 500)");
+    Soa& soa = openMultiple();
+    const ShownStatement s = view(soa, 10);
+    OpenReportFile(s.file, s.values);
+    SetSubreportParameters("HospitalBill", s.subreports.value("HospitalBill"));
+    SetSubreportParameters("MedicalFee", s.subreports.value("MedicalFee"));
+    QStringList expected;
+    for (Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26001'"); !rs.Eof(); rs.MoveNext())
+        expected << rs.Text("Company") + " " + vb::Format(rs.Fields("Amount"), "#,##0.00");
+    ASSERT_EQ(expected.size(), 2);
+    const report::Content content = gReport->Content();
+    QStringList shown;
+    for (const report::Content& sub : content.subreports)
+        if (sub.name == "MedicalFee")
+            for (const report::Line& line : sub.lines)
+                if (line.kind == report::LineKind::Detail) shown << line.cells.at(0).text.trimmed() + " " + line.cells.at(1).text.trimmed();
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(FormatTest, MultipleCompanyTabularLoadsFirstAndAddsTheSitesSubreports) {

@@ -2,6 +2,7 @@
 // value lists, the saving of footer lines, and its failures.
 #include "StatementTestSupport.h"
 
+#include "platform/vb/Vb.h"
 #include "statements/StatementLayouts.h"
 
 namespace ar::test {
@@ -199,6 +200,30 @@ TEST_F(StatementTest, AgeRemarksAndCreditLineAreReadAtEachPress) {
     for (const QString& s : sent()) {
         EXPECT_FALSE(s.contains("tbPatient2", Qt::CaseInsensitive)) << s.toStdString();
         EXPECT_FALSE(s.contains("tbPatient where", Qt::CaseInsensitive)) << s.toStdString();
+    }
+}
+
+// An admission registered without the age states the patient's recorded age, or the years
+// since the birth date; with neither it stays 0.
+TEST_F(StatementTest, AnAdmissionWithoutItsAgeStatesThePatients) {
+    const int born = vb::Date().year() - 40;
+    struct Case {
+        const char* masterAge;
+        QString birthDate;
+        const char* age;
+    };
+    const Case cases[] = {{"31", QString(), "31"},
+                          {"NULL", QString("01/01/%1").arg(born), "40"},
+                          {"NULL", QString("12/31/%1").arg(born - 1), vb::Date().month() == 12 && vb::Date().day() == 31 ? "41" : "40"},
+                          {"NULL", QString(), "0"}};
+    for (const Case& c : cases) {
+        db.Run("UPDATE Patient_Data..tbPatient SET Age = NULL WHERE IDNum = '26001'");
+        db.Run(QString("UPDATE Patient_Data..tbMaster SET Age = %1, BirthDate = %2 WHERE HospNum = '100001'")
+                   .arg(c.masterAge, c.birthDate.isEmpty() ? QString("NULL") : "'" + c.birthDate + "'"));
+        Soa& soa = openStatement("100001", "26001");
+        soa.cmdOptions[2]->click();
+        EXPECT_EQ(soa.PatientAge, c.age) << c.masterAge << " " << c.birthDate.toStdString();
+        soa.close();
     }
 }
 

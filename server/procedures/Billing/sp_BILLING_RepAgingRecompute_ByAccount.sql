@@ -1,6 +1,9 @@
--- Fills the aging work table afresh: each admission or visit of the account (every account
--- when empty; "PERSONAL" the patients' own) discharged within the period whose lines up to
--- the end of the period leave a balance, with its days from discharge to that end.
+-- Fills the aging work table afresh: each admission or visit discharged within the period
+-- whose lines up to the end of the period leave a balance, with its days from discharge to
+-- that end, under the account that owes it (every account when empty; "PERSONAL" the
+-- accounts without a row in the accounts file, the patients' own). A bill partitioned among
+-- several paying accounts stands under each of them with that account's share as it stood at
+-- the end of the period (sp_VELK_FillAccountShares, the shares the ledger shows).
 CREATE PROCEDURE sp_BILLING_RepAgingRecompute_ByAccount
     @StartDate varchar(10),
     @EndDate varchar(10),
@@ -11,24 +14,56 @@ BEGIN
     SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
     DECLARE @dStart datetime
     DECLARE @dEnd datetime
+    DECLARE @After datetime
+    DECLARE @ID varchar(10)
     SET @dStart = Convert(datetime, @StartDate)
     SET @dEnd = Convert(datetime, @EndDate)
+    SET @After = DateAdd(day, 1, @dEnd)
+
+    -- The open admissions and visits of the period, and each one's paying accounts with what
+    -- each owes of it.
+    CREATE TABLE #Open (IDNum varchar(10), Partitioned int)
+    CREATE TABLE #Owed (IDNum varchar(10), AccountNum varchar(20), Balance money)
+    CREATE TABLE #Shares (Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money, Whole money)
+    INSERT INTO #Owed (IDNum, AccountNum, Balance)
+    SELECT b.IDNum, IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum), b.Balance
+    FROM (SELECT l.IDNum, Sum(l.Balance) AS Balance
+          FROM vwVelkLedgerLines l
+          WHERE l.TransDate < @After
+          GROUP BY l.IDNum) b
+    JOIN tbVelkMaster v ON v.IDNum = b.IDNum
+    WHERE v.DcrDate >= @dStart AND v.DcrDate < @After AND b.Balance <> 0
+    INSERT INTO #Open (IDNum, Partitioned)
+    SELECT o.IDNum, 1 FROM #Owed o WHERE EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster p WHERE p.IDNum = o.IDNum)
+    DELETE FROM #Owed WHERE IDNum IN (SELECT IDNum FROM #Open)
+    SELECT @ID = Min(IDNum) FROM #Open
+    WHILE @ID IS NOT NULL
+    BEGIN
+        DELETE FROM #Shares
+        EXEC sp_VELK_FillAccountShares @ID, @After
+        INSERT INTO #Owed (IDNum, AccountNum, Balance)
+        SELECT @ID, AccountNum, Sum(HospBill + ProfFee) FROM #Shares
+        WHERE IsNull(AccountNum, '') <> ''
+        GROUP BY AccountNum
+        HAVING Sum(HospBill + ProfFee) <> 0
+        SELECT @ID = Min(IDNum) FROM #Open WHERE IDNum > @ID
+    END
+
     BEGIN TRANSACTION
     DELETE FROM tbRepAgingByAccount
     INSERT INTO tbRepAgingByAccount (AccountNum, Company, IDNum, PatientName, DcrDate, Days, Balance)
     SELECT IsNull(c.AccountNum, 'PERSONAL'), IsNull(c.Company, 'PERSONAL'), v.IDNum,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, ''),
-        v.DcrDate, DateDiff(day, v.DcrDate, @dEnd), b.Balance
-    FROM tbVelkMaster v
-    JOIN (SELECT l.IDNum, Sum(l.Balance) AS Balance
-          FROM vwVelkLedgerLines l
-          WHERE l.TransDate < DateAdd(day, 1, @dEnd)
-          GROUP BY l.IDNum) b ON b.IDNum = v.IDNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+        v.DcrDate, DateDiff(day, v.DcrDate, @dEnd), o.Balance
+    FROM #Owed o
+    JOIN tbVelkMaster v ON v.IDNum = o.IDNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = o.AccountNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    WHERE v.DcrDate >= @dStart AND v.DcrDate < DateAdd(day, 1, @dEnd) AND b.Balance <> 0
-      AND (IsNull(@AccountNum, '') = ''
-           OR (@AccountNum = 'PERSONAL' AND c.AccountNum IS NULL)
-           OR v.AccountNum = @AccountNum)
+    WHERE IsNull(@AccountNum, '') = ''
+       OR (@AccountNum = 'PERSONAL' AND c.AccountNum IS NULL)
+       OR o.AccountNum = @AccountNum
     COMMIT TRANSACTION
+    DROP TABLE #Shares
+    DROP TABLE #Owed
+    DROP TABLE #Open
 END

@@ -6,5 +6,5 @@ AS
 BEGIN
     SET NOCOUNT ON
     IF EXISTS (SELECT 1 FROM Patient_Data..tbPatient WHERE IDNum = @IDNum)
-        SELECT dbo.fn_VELK_BillPart(@IDNum, 'I', 'H') AS HospitalBillSummarized
+        SELECT IsNull(Sum(HospitalCharge), 0) AS HospitalBillSummarized FROM vwVelkLedgerLines WHERE IDNum = @IDNum
 END

@@ -6,5 +6,5 @@ AS
 BEGIN
     SET NOCOUNT ON
     IF EXISTS (SELECT 1 FROM Patient_Data..tbPatient WHERE IDNum = @IDNum)
-        SELECT dbo.fn_VELK_BillPart(@IDNum, 'I', 'F') AS MedicalFeeSummarized
+        SELECT IsNull(Sum(FeeCharge), 0) AS MedicalFeeSummarized FROM vwVelkLedgerLines WHERE IDNum = @IDNum
 END

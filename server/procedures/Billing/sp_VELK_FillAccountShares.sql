@@ -1,8 +1,10 @@
 -- Fills the caller's #Shares (Slot, IsPrimary, AccountNum, HospBill, ProfFee, Whole) with
 -- the paying accounts of an admission's or visit's bill and the open share of each, as
--- sp_VELK_LoadMultipleCompanies_Ver2 answers them.
+-- sp_VELK_LoadMultipleCompanies_Ver2 answers them. With @AsOf, only the lines dated before
+-- it count: the shares as they stood then.
 CREATE PROCEDURE sp_VELK_FillAccountShares
-    @IDNum varchar(10)
+    @IDNum varchar(10),
+    @AsOf datetime = NULL
 AS
 BEGIN
     SET NOCOUNT ON
@@ -12,8 +14,16 @@ BEGIN
     DECLARE @RemHosp money
     DECLARE @RemFee money
     DECLARE @Slot int
-    SET @Hosp = dbo.fn_VELK_HospitalBill(@IDNum)
-    SET @Fee = dbo.fn_VELK_MedicalFee(@IDNum)
+    -- The admission's lines, read once: its open bill and fees, and what each account's
+    -- name credited on either.
+    CREATE TABLE #Credited (AccountNum varchar(20), Hosp money, Fee money)
+    SELECT @Hosp = IsNull(Sum(HospitalAmount), 0), @Fee = IsNull(Sum(FeeAmount), 0)
+    FROM vwVelkLedgerLines WHERE IDNum = @IDNum AND (@AsOf IS NULL OR TransDate < @AsOf)
+    INSERT INTO #Credited (AccountNum, Hosp, Fee)
+    SELECT AccountNum, -Sum(HospitalAmount), -Sum(FeeAmount)
+    FROM vwVelkLedgerLines
+    WHERE IDNum = @IDNum AND IsCredit = 1 AND IsNull(AccountNum, '') <> '' AND (@AsOf IS NULL OR TransDate < @AsOf)
+    GROUP BY AccountNum
     IF @Hosp < 0 AND @Fee > 0
     BEGIN
         SET @Move = CASE WHEN -@Hosp < @Fee THEN -@Hosp ELSE @Fee END
@@ -36,11 +46,10 @@ BEGIN
         -- the fees.
         INSERT INTO #Shares (Slot, IsPrimary, AccountNum, HospBill, ProfFee, Whole)
         SELECT s.Slot, 0, s.AccountNum,
-            IsNull(s.HospBill, 0) - dbo.fn_VELK_AccountCredited(@IDNum, s.AccountNum, 'H'),
-            IsNull(s.ProfFee, 0) - dbo.fn_VELK_AccountCredited(@IDNum, s.AccountNum, 'F'),
+            IsNull(s.HospBill, 0) - IsNull(c.Hosp, 0),
+            IsNull(s.ProfFee, 0) - IsNull(c.Fee, 0),
             CASE WHEN s.HospBill IS NULL AND s.ProfFee IS NULL
-                 THEN IsNull(s.Amount, 0) - dbo.fn_VELK_AccountCredited(@IDNum, s.AccountNum, 'H')
-                      - dbo.fn_VELK_AccountCredited(@IDNum, s.AccountNum, 'F') END
+                 THEN IsNull(s.Amount, 0) - IsNull(c.Hosp, 0) - IsNull(c.Fee, 0) END
         FROM (
             SELECT 1 AS Slot, Account1 AS AccountNum, Account1Amount AS Amount, HospBill1 AS HospBill, ProfFee1 AS ProfFee
                 FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
@@ -49,6 +58,7 @@ BEGIN
             UNION ALL SELECT 4, Account4, Account4Amount, HospBill4, ProfFee4 FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
             UNION ALL SELECT 5, Account5, Account5Amount, HospBill5, ProfFee5 FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
         ) s
+        LEFT JOIN #Credited c ON c.AccountNum = s.AccountNum
         WHERE IsNull(s.AccountNum, '') <> ''
 
         SET @RemHosp = CASE WHEN @Hosp > 0 THEN @Hosp ELSE 0 END
@@ -75,5 +85,6 @@ BEGIN
             @Fee - IsNull((SELECT Sum(ProfFee) FROM #Shares WHERE Slot > 0), 0)
         FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum = @IDNum
     END
+    DROP TABLE #Credited
 
 END

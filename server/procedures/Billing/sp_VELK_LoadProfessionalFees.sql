@@ -1,6 +1,7 @@
 -- The doctors' professional fees of an admission or visit that one paying account carries,
 -- one row per doctor: the doctor code (the item code of the fee lines), the doctor's name,
--- the amount, and the fee lines' revenue code. A fee line carries the account written on
+-- the amount (his fee lines less the fee's own credits, as vwVelkLedgerLines tells them),
+-- and the fee lines' revenue code. A fee line carries the account written on
 -- it, or the admission's own account when none is; fees moved between accounts by a
 -- partition are added to the account they went to and taken from the one they left.
 CREATE PROCEDURE sp_VELK_LoadProfessionalFees
@@ -17,14 +18,11 @@ BEGIN
         IsNull(d.LastName + ', ' + d.FirstName, f.ItemID) AS Description,
         Sum(f.Amount) AS Amount,
         Max(f.RevenueID) AS RevenueID
-    FROM (SELECT l.ItemID, l.RevenueID,
+    FROM (SELECT l.DoctorID AS ItemID, l.RevenueID,
                  CASE WHEN IsNull(l.AccountNum, '') = '' THEN IsNull(@Primary, '') ELSE l.AccountNum END AS AccountNum,
-                 CASE WHEN l.DrCr = 'C' THEN -IsNull(l.Amount, 0) ELSE IsNull(l.Amount, 0) END AS Amount
-          FROM (SELECT ItemID, RevenueID, AccountNum, DrCr, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum
-                UNION ALL
-                SELECT ItemID, RevenueID, AccountNum, DrCr, Amount FROM tbBillOPDailyOut WHERE IDNum = @IDNum) l
-          LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-          WHERE IsNull(l.RevenueID, '') = 'MD' OR IsNull(r.LGRP, '') = 'F'
+                 CASE WHEN l.LineKind = 'FEE' THEN l.Amount ELSE -l.Amount END AS Amount
+          FROM vwVelkLedgerLines l
+          WHERE l.IDNum = @IDNum AND l.LineKind IN ('FEE', 'FEECREDIT')
           UNION ALL
           SELECT ItemID, NULL, ToAccount, Amount FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum
           UNION ALL

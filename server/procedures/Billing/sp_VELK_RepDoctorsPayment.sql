@@ -1,6 +1,7 @@
 -- Payments to doctors (@Kind '1': what the cashiers collected for them in the period) or
--- their outstanding charges (@Kind '2': per admission, the period's professional-fee
--- charges less what was collected for them, where something is left). An empty doctor or
+-- their outstanding charges (@Kind '2': per admission or visit with a fee charged in the
+-- period, what its lines up to the period's end leave owing the doctor, where something is
+-- left). An empty doctor or
 -- account code takes every doctor or account.
 CREATE PROCEDURE sp_VELK_RepDoctorsPayment
     @DoctorID varchar(10),
@@ -37,33 +38,25 @@ BEGIN
         RETURN
     END
 
-    SELECT l.ItemID AS DoctorID, l.IDNum, Max(l.HospNum) AS HospNum, Min(l.TransDate) AS TransDate,
-           Max(IsNull(l.AccountNum, pt.AccountNum)) AS AccountNum,
-           Sum(l.Amount) AS Charges
-    INTO #Charges
-    FROM (SELECT DoctorID AS ItemID, IDNum, HospNum, TransDate, AccountNum,
-                 CASE WHEN LineKind = 'FEE' THEN Amount ELSE -Amount END AS Amount
-          FROM vwVelkLedgerLines
-          WHERE LineKind IN ('FEE', 'FEECREDIT') AND TransDate >= @Start AND TransDate < @After) l
-    LEFT JOIN Patient_Data..tbPatient pt ON pt.IDNum = l.IDNum
-    WHERE (@Doctor = '' OR l.ItemID = @Doctor)
-    GROUP BY l.ItemID, l.IDNum
-
-    -- Each admission's charges less what was collected for them, worked out once and then
-    -- kept where something is left.
+    -- What each doctor is still owed on each admission or visit charged for him in the
+    -- period: his fee lines less everything paid, discounted, withheld or credited on them
+    -- up to the period's end (the lines' FeeAmount), where something is left.
     SELECT 'OUTSTANDING DOCTOR CHARGES' AS ReportName, o.DoctorID,
            'DR. ' + LTrim(RTrim(IsNull(d.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS DoctorName,
            o.TransDate, o.IDNum,
            LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) AS PatientName,
            IsNull(o.AccountNum, '') AS AccountNum, '' AS RefNum, o.Amount
-    FROM (SELECT c.DoctorID, c.TransDate, c.IDNum, c.HospNum, c.AccountNum,
-                 c.Charges - IsNull((SELECT Sum(f.Amount) FROM tbVelkDoctorsFeeCollected f
-                                     WHERE f.DoctorID = c.DoctorID AND f.IDNum = c.IDNum AND f.TransDate < @After), 0) AS Amount
-          FROM #Charges c
-          WHERE @Account = '' OR c.AccountNum = @Account) o
+    FROM (SELECT l.DoctorID, l.IDNum, Max(l.HospNum) AS HospNum,
+                 Min(CASE WHEN l.LineKind IN ('FEE', 'FEECREDIT') AND l.TransDate >= @Start THEN l.TransDate END) AS TransDate,
+                 Max(CASE WHEN l.LineKind IN ('FEE', 'FEECREDIT') THEN IsNull(l.AccountNum, pt.AccountNum) END) AS AccountNum,
+                 Sum(l.FeeAmount) AS Amount
+          FROM vwVelkLedgerLines l
+          LEFT JOIN Patient_Data..tbPatient pt ON pt.IDNum = l.IDNum
+          WHERE l.Side = 'F' AND l.TransDate < @After AND (@Doctor = '' OR l.DoctorID = @Doctor)
+          GROUP BY l.DoctorID, l.IDNum
+          HAVING Sum(CASE WHEN l.LineKind IN ('FEE', 'FEECREDIT') AND l.TransDate >= @Start THEN 1 ELSE 0 END) > 0) o
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = o.DoctorID
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = o.HospNum
-    WHERE o.Amount <> 0
+    WHERE o.Amount <> 0 AND (@Account = '' OR o.AccountNum = @Account)
     ORDER BY o.DoctorID, o.TransDate, o.IDNum
-    DROP TABLE #Charges
 END

@@ -3,6 +3,8 @@
 -- The callers send twelve to nineteen arguments; those not sent are null. An empty
 -- quantity counts one, an empty amount zero. The line keeps its revenue code's ledger group
 -- and, from a package deal, the package mark and code (fifteenth and sixteenth arguments).
+-- The windows send the room "OPD" when they have none of their own; an admission's line
+-- stands in the admission's room.
 CREATE PROCEDURE sp_VELK_SaveCharges
     @PatientType varchar(1),
     @IDNum varchar(10),
@@ -42,6 +44,8 @@ BEGIN
     BEGIN
         IF IsNumeric(@IDNum) = 1 SET @PatientType = 'I' ELSE SET @PatientType = 'O'
     END
+    IF @PatientType = 'I' AND IsNull(@RoomID, '') IN ('', 'OPD')
+        SELECT @RoomID = IsNull(NullIf(LTrim(RTrim(RoomID)), ''), @RoomID) FROM Patient_Data..tbPatient WHERE IDNum = @IDNum
     IF @PatientType = 'I'
         INSERT INTO tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
             RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, Lgrp, PackageMark, PackageCode)

@@ -6,21 +6,28 @@ CREATE PROCEDURE sp_Velk_LoadApplyToPF
 AS
 BEGIN
     SET NOCOUNT ON
-    SELECT x.IDNum, x.HospNum, x.PatientName, x.dcrDate, x.Medical, x.DepositBalance, x.HospBill
-    FROM (
-        SELECT a.IDNum, a.HospNum,
-            LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) + ' ' +
-                LTrim(RTrim(IsNull(m.MiddleName, ''))) AS PatientName,
-            Convert(varchar(10), a.DcrDate, 101) AS dcrDate,
-            dbo.fn_VELK_FeeBalance(a.IDNum) AS Medical,
-            dbo.fn_VELK_DepositBalance(a.IDNum) AS DepositBalance,
-            dbo.fn_VELK_HospitalBill(a.IDNum) AS HospBill,
-            a.DcrDate
-        FROM (SELECT IDNum, HospNum, DcrDate FROM Patient_Data..tbPatient WHERE DcrDate IS NOT NULL
-              UNION ALL SELECT IDNum, HospNum, DcrDate FROM Patient_Data..tbOutPatient WHERE DcrDate IS NOT NULL) a
-        JOIN Patient_Data..tbMaster m ON m.HospNum = a.HospNum
-        WHERE m.LastName LIKE IsNull(@LastName, '') + '%'
-    ) x
-    WHERE x.DepositBalance > 0
-    ORDER BY x.PatientName, x.DcrDate
+    -- The patients' admissions and visits first, then their lines read once, grouped by number.
+    SELECT a.IDNum, a.HospNum,
+        LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) + ' ' +
+            LTrim(RTrim(IsNull(m.MiddleName, ''))) AS PatientName,
+        a.DcrDate
+    INTO #Stays
+    FROM (SELECT IDNum, HospNum, DcrDate FROM Patient_Data..tbPatient WHERE DcrDate IS NOT NULL
+          UNION ALL SELECT IDNum, HospNum, DcrDate FROM Patient_Data..tbOutPatient WHERE DcrDate IS NOT NULL) a
+    JOIN Patient_Data..tbMaster m ON m.HospNum = a.HospNum
+    WHERE m.LastName LIKE IsNull(@LastName, '') + '%'
+
+    SELECT s.IDNum, s.HospNum, s.PatientName, Convert(varchar(10), s.DcrDate, 101) AS dcrDate,
+        b.Medical, b.DepositBalance, b.HospBill
+    FROM #Stays s
+    JOIN (SELECT IDNum,
+              Sum(CASE WHEN IsNull(DoctorID, '') <> '' THEN FeeAmount ELSE 0 END) AS Medical,
+              Sum(CASE WHEN RevenueID = 'DP' THEN Amount WHEN RevenueID = 'AF' THEN -Amount ELSE 0 END) AS DepositBalance,
+              Sum(HospitalAmount) AS HospBill
+          FROM vwVelkLedgerLines
+          WHERE IDNum IN (SELECT IDNum FROM #Stays)
+          GROUP BY IDNum) b ON b.IDNum = s.IDNum
+    WHERE b.DepositBalance > 0
+    ORDER BY s.PatientName, s.DcrDate
+    DROP TABLE #Stays
 END

@@ -5,13 +5,14 @@ CREATE PROCEDURE sp_Velk_LoadApplyToPF_Admission
 AS
 BEGIN
     SET NOCOUNT ON
-    SELECT f.ItemID, 'DR. ' + LTrim(RTrim(IsNull(d.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS DoctorName,
-        dbo.fn_VELK_DoctorFeeBalance(@IDNum, f.ItemID) AS Amount
-    FROM (SELECT DISTINCT ItemID
-          FROM (SELECT ItemID FROM tbBillDailyBill WHERE IDNum = @IDNum AND RevenueID = 'MD'
-                UNION ALL SELECT ItemID FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND RevenueID = 'MD') l
-          WHERE IsNull(ItemID, '') <> '') f
-    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.ItemID
-    WHERE dbo.fn_VELK_DoctorFeeBalance(@IDNum, f.ItemID) > 0
-    ORDER BY f.ItemID
+    SELECT f.DoctorID AS ItemID,
+        'DR. ' + LTrim(RTrim(IsNull(d.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS DoctorName,
+        f.Owed AS Amount
+    FROM (SELECT DoctorID, Sum(FeeAmount) AS Owed
+          FROM vwVelkLedgerLines
+          WHERE IDNum = @IDNum AND IsNull(DoctorID, '') <> ''
+          GROUP BY DoctorID
+          HAVING Sum(CASE WHEN LineKind = 'FEE' THEN 1 ELSE 0 END) > 0 AND Sum(FeeAmount) > 0) f
+    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.DoctorID
+    ORDER BY f.DoctorID
 END

@@ -10,6 +10,8 @@
 #include <QMetaType>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace ar {
 
 namespace {
@@ -122,6 +124,16 @@ QString ConflictMessage(const ScheduleRow& row, const QDate& start, const QDate&
            "' and '" + sqlDate(end) + "'";
 }
 
+QString GrantedAboveOwedRefusal(Connection& db, const QString& idNum, double amountGranted) {
+    Recordset rs = db.Execute("Select Billing.dbo.fn_ComputeHospitalBillForDeduction('" + q(vb::Trim(idNum)) + "') as Owed");
+    const double owed = rs.Eof() ? 0 : vb::CDbl(rs.Fields(QStringLiteral("Owed")));
+    rs.Close();
+    if (std::llround(amountGranted * 100) <= std::llround(owed * 100)) return {};
+    const auto money = [](double value) { return vb::Format(QVariant(value), QStringLiteral("#,##0.00")); };
+    return "The amount granted for " + vb::Trim(idNum) + ", " + money(amountGranted) + ", is above what the account owes, " +
+           money(owed) + ". Please lower the amortization or the number of payments.";
+}
+
 BatchSave SaveSchedules(const QList<ScheduleRow>& rows, const QDate& start, const QDate& end) {
     BatchSave result;
     ConnectionPtr connection = SQLConnection();
@@ -157,6 +169,15 @@ BatchSave SaveSchedules(const QList<ScheduleRow>& rows, const QDate& start, cons
                 result.clashEnd = clashEnd;
                 return result;
             }
+        }
+        for (int i = 0; i < rows.size(); ++i) {
+            const QString refusal = GrantedAboveOwedRefusal(*connection, rows[i].idNum, GrantedValue(rows[i].amountGranted));
+            if (refusal.isEmpty()) continue;
+            connection->RollbackTrans();
+            result.outcome = BatchSave::Refused;
+            result.conflictIndex = i;
+            result.failure = refusal;
+            return result;
         }
         for (const ScheduleRow& row : rows)
             connection->Execute(SaveStatement(row, start, end, gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode, gCurDate));

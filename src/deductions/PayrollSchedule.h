@@ -13,6 +13,8 @@
 
 namespace ar {
 
+class Connection;
+
 // ---- payroll dates ----------------------------------------------------------------------
 
 // The statement that answers the next payroll date by the server's clock: the last day of
@@ -83,10 +85,15 @@ QString ClashingSchedulesStatement(const ScheduleRow& row, const QDate& start, c
 // The message of a conflict of a row, quoting the period of the schedule it clashes with.
 QString ConflictMessage(const ScheduleRow& row, const QDate& start, const QDate& end);
 
+// A schedule grants no more than the admission owes: the part of its bill salary deduction
+// repays (Billing.dbo.fn_ComputeHospitalBillForDeduction), as it stands on the connection
+// given. Empty when the amount fits (equal fits), else the refusal naming both figures.
+QString GrantedAboveOwedRefusal(Connection& db, const QString& idNum, double amountGranted);
+
 // What the save of a batch came to.
 struct BatchSave {
-    enum Outcome { Saved, Conflict, Failed } outcome = Saved;
-    int conflictIndex = -1;  // the row, as an index into the batch, that conflicts
+    enum Outcome { Saved, Conflict, Refused, Failed } outcome = Saved;
+    int conflictIndex = -1;  // the row, as an index into the batch, that conflicts or is refused
     QDate clashStart;        // the period of the schedule it clashes with
     QDate clashEnd;
     QString failure;         // the failure's text
@@ -94,7 +101,8 @@ struct BatchSave {
 
 // Saves the batch in one transaction: every row is checked against the schedules on the
 // server and against the rows before it in the batch (the same admission and employee),
-// then every row is saved. A conflict or a failure rolls everything back.
+// and its amount granted against what the admission owes (the refusal in `failure`), then
+// every row is saved. A conflict, a refusal or a failure rolls everything back.
 BatchSave SaveSchedules(const QList<ScheduleRow>& rows, const QDate& start, const QDate& end);
 
 }  // namespace ar

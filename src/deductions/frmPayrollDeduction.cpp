@@ -405,6 +405,12 @@ void frmPayrollDeduction::SaveEntries() {
     case BatchSave::Conflict:
         ui().MsgBox(ConflictMessage(rows[saved.conflictIndex], saved.clashStart, saved.clashEnd), vbInformation, QStringLiteral("Information!"));
         return;
+    case BatchSave::Refused:
+        ui().MsgBox(saved.failure, vbExclamation, QStringLiteral("Information!"));
+        grdEntry->SetRow(rows[saved.conflictIndex].row);
+        grdEntry->SetCol(ColGranted);
+        grdEntry->setFocus();
+        return;
     case BatchSave::Failed:
         ui().MsgBox(saved.failure, vbCritical);
         return;

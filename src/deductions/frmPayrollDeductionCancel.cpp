@@ -1,6 +1,7 @@
 #include "deductions/frmPayrollDeductionCancel.h"
 
 #include "accounts/AccountWindowKit.h"
+#include "accounts/LedgerSupport.h"
 #include "deductions/DeductionLookUps.h"
 #include "deductions/DeductionWindowKit.h"
 #include "deductions/PayrollSchedule.h"
@@ -420,11 +421,26 @@ bool frmPayrollDeductionCancel::SaveAdjustment() {
         ui().MsgBox(refusal, vbOKOnly);
         return false;
     }
+    // The schedule grants no more than its admission owes, as a new schedule may not:
+    // checked and changed in one transaction.
+    QString refusal;
     const bool saved = RunGuarded([&] {
-        SQLConnection()->Execute("Billing..sp_Velk_UpdatePayrollDeduct '" + EscapeQuotes(vb::Trim(txtSequenceNum->text())) + "', '" +
-                                 TwoDecimals(amortization) + "', '" + vb::CStr(payments) + "','" + TwoDecimals(amount) + "'");
+        accounts::InTransaction([&](Connection& db) {
+            Recordset rs = db.Execute("Select IDNum from Billing..tbPayrollDeduct where SequenceNum = '" +
+                                      EscapeQuotes(vb::Trim(txtSequenceNum->text())) + "'");
+            const QString idNum = rs.Eof() ? QString() : rs.Text(QStringLiteral("IDNum"));
+            rs.Close();
+            if (!idNum.isEmpty()) refusal = GrantedAboveOwedRefusal(db, idNum, amount);
+            if (!refusal.isEmpty()) return;
+            db.Execute("Billing..sp_Velk_UpdatePayrollDeduct '" + EscapeQuotes(vb::Trim(txtSequenceNum->text())) + "', '" +
+                       TwoDecimals(amortization) + "', '" + vb::CStr(payments) + "','" + TwoDecimals(amount) + "'");
+        });
     });
     if (!saved) return false;
+    if (!refusal.isEmpty()) {
+        ui().MsgBox(refusal, vbExclamation, QStringLiteral("Information!"));
+        return false;
+    }
     clearDetails(false);
     cmdEdit->setEnabled(true);
     return true;

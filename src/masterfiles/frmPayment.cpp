@@ -131,13 +131,15 @@ frmPayment::frmPayment() {
     cmdSearchRevenue->setVisible(false);  // the look-up is kept but never offered
     txtRevenueName = NewLineEdit(this, QStringLiteral("txtRevenueName"));
     txtRevenueAmount = NewLineEdit(this, QStringLiteral("txtRevenueAmount"));
+    // What the payment pays of the entry: what it still owes unless the clerk lowers it.
+    MakeNumberBox(txtRevenueAmount, QStringLiteral("Amount"));
     AddLabelledField(lower, 0, 0, QStringLiteral("Revenue"), txtRevenueID);
     lower->addWidget(cmdSearchRevenue, 0, 2);
     lower->addWidget(txtRevenueName, 0, 3);
     lower->addWidget(txtRevenueAmount, 0, 4);
     txtORNumber = NewLineEdit(this, QStringLiteral("txtORNumber"));
     txtORAmount = NewLineEdit(this, QStringLiteral("txtORAmount"));
-    // The amount paid out may be lowered by hand: it takes a number only, never read as 0.
+    // What the receipt has left to pay out; it takes a number only, never read as 0.
     MakeNumberBox(txtORAmount, QStringLiteral("OR Amount"));
     LimitToColumn(txtORNumber, QStringLiteral("Billing..tbCashAssessPayment"), QStringLiteral("ORNumber"));
     lblORNumber = new QLabel(QStringLiteral("Receipt #"), this);
@@ -249,7 +251,19 @@ void frmPayment::grdCharges_EnterCell() {
     if (r < 1) return;
     txtRevenueID->setText(grdCharges->GetText(r, ColRevenue));
     txtRevenueName->setText(grdCharges->GetText(r, 2));
-    txtRevenueAmount->setText(revenueAmountText(*grdCharges, r));
+    if (cmdSave->isHidden()) {  // revocation shows the entry's amount
+        txtRevenueAmount->setText(revenueAmountText(*grdCharges, r));
+        return;
+    }
+    // A payment is offered what the entry still owes, its earlier payments off.
+    RunGuarded([&] { txtRevenueAmount->setText(RentalAmountText(owingOf(txtRevenueID->text().trimmed()))); });
+}
+
+qint64 frmPayment::owingOf(const QString& revenue) const {
+    qint64 owing = 0;
+    if (revenue.isEmpty()) return owing;
+    for (const RentalOwingLine& line : RentalOwingLines(txtAssessmentNum->text().trimmed(), revenue)) owing += line.owing;
+    return std::max<qint64>(owing, 0);
 }
 
 void frmPayment::cmdSearchRevenue_Click() {
@@ -299,9 +313,9 @@ void frmPayment::cmdSave_Click() {
     const QString assessment = txtAssessmentNum->text().trimmed();
     const QString revenue = txtRevenueID->text().trimmed();
     const QString receipt = txtORNumber->text().trimmed();
-    const qint64 amount = RentalCentavos(txtORAmount->text());
-    // The receipt must be the occupant's and have the amount left, and the amount may not
-    // pay more than the entry still owes.
+    // What is paid is the entry's amount box: never more than the receipt has left (OR
+    // Amount) nor than the entry still owes.
+    const qint64 amount = RentalCentavos(txtRevenueAmount->text());
     RentalPaymentPlan plan;
     if (!RunGuarded([&] { plan = PlanRentalPayment(assessment, revenue, receipt, amount); })) return;
     if (plan.check != RentalPaymentPlan::Ok) {
@@ -309,7 +323,7 @@ void frmPayment::cmdSave_Click() {
                                   plan.check == RentalPaymentPlan::OthersReceipt;
         const bool processed = plan.check == RentalPaymentPlan::NothingOwing;
         ui().MsgBox(RentalPaymentRefusal(plan, receipt), processed ? vbInformation : vbCritical, processed ? kMessage : kImportant);
-        if (!processed) (aboutReceipt ? txtORNumber : txtORAmount)->setFocus();
+        if (!processed) (aboutReceipt ? txtORNumber : txtRevenueAmount)->setFocus();
         return;
     }
     if (ui().MsgBox(QStringLiteral("Are you sure you want to allocate OR Payment?"), vbYesNo, kImportant) != vbYes) return;
@@ -318,8 +332,24 @@ void frmPayment::cmdSave_Click() {
     QString text = QStringLiteral("Payment has been successfully allocated.");
     if (!paid) text += "\n\n" + RentalAmountText(plan.owing - amount) + " of the entry is still owing.";
     ui().MsgBox(text, vbInformation, kMessage);
-    resetWindow();
-    txtAssessmentNum->setFocus();
+    if (paid) {
+        resetWindow();
+        txtAssessmentNum->setFocus();
+        return;
+    }
+    // Paid in part: the assessment stays on show with the entry, whose box now holds what it
+    // still owes, and the receipt with what it has left.
+    RunGuarded([&] {
+        LoadGridData();
+        for (int row = 1; row < grdCharges->Rows(); ++row) {
+            if (grdCharges->GetText(row, ColRevenue).trimmed() != revenue) continue;
+            grdCharges->SetRow(row);
+            break;
+        }
+        grdCharges_EnterCell();
+        LoadORAmount();
+    });
+    txtRevenueAmount->setFocus();
 }
 
 void frmPayment::cmdRevoke_Click() {

@@ -61,6 +61,8 @@ private:
     // Whether the statement changed a line; says so when it did not.
     bool runUpdate(const QString& sql);
     void resetWindow();
+    // What the entry of the revenue still owes on the assessment shown, in centavos.
+    qint64 owingOf(const QString& revenue) const;
     bool m_loaded = false;
 };
 

@@ -283,6 +283,7 @@ void frmAllocationPayment::Form_Load() {
     // The account's share as the server counts it: what was already paid or credited in the
     // account's name is off it, so the window shows, offers and checks only what is still owed.
     LoadAccountTotals(txtAccount[0]->text(), m_accountHospitalBill, m_accountProfFee);
+    loadShareParts();
     if (m_formType != QLatin1String("A")) {
         if (const auto left = ReceiptLeft(vb::Trim(txtDocNum->text()))) {
             QScopedValueRollback guard(m_applying, true);
@@ -332,12 +333,8 @@ std::optional<double> frmAllocationPayment::ReceiptLeft(const QString& receiptNu
     return left;
 }
 
-double frmAllocationPayment::DoctorFeeLeft(const QString& doctorCode) {
-    Recordset rs = SQLConnection()->Execute("Select Billing.dbo.fn_VELK_DoctorFeeBalance('" + EscapeQuotes(m_admissionNumber) +
-                                            "', '" + EscapeQuotes(doctorCode) + "') as Amount");
-    const double left = rs.Eof() ? 0 : vb::CDbl(rs.Fields(QStringLiteral("Amount")));
-    rs.Close();
-    return left;
+void frmAllocationPayment::loadShareParts() {
+    m_shareParts = LoadAccountShareParts(*SQLConnection(), m_admissionNumber, txtAccount[0]->text(), txtDocNum->text());
 }
 
 QDate frmAllocationPayment::storedDate(const QString& sql) {
@@ -568,6 +565,12 @@ void frmAllocationPayment::Save() {
     // beyond the bill, and then only once the clerk has seen the figures; elsewhere it is
     // refused before the clerk is asked to save.
     if (m_formType == QLatin1String("P")) {
+        // A fee above what the account owes of it is refused wherever the site stands.
+        const QString feeRefusal = FeeShareRefusal(m_shareParts, EnteredShares(), txtAccount[0]->text());
+        if (!feeRefusal.isEmpty()) {
+            ui().MsgBox(feeRefusal, vbInformation, QStringLiteral("Information"));
+            return;
+        }
         const QString over = OverShareText();
         if (!over.isEmpty()) {
             if (!gIsAllowZeroHBAllocate) {
@@ -624,6 +627,7 @@ void frmAllocationPayment::Save() {
         HoldRowForSave(*connection, QStringLiteral("Billing..tbVelkMaster"), QStringLiteral("IDNum"), m_admissionNumber);
         HoldRowForSave(*connection, QStringLiteral("Billing..tbCashORMaster"), QStringLiteral("RefNum"), vb::Trim(txtDocNum->text()));
         LoadAccountTotals(txtAccount[0]->text(), m_accountHospitalBill, m_accountProfFee);
+        loadShareParts();
         m_accountBalance = m_accountHospitalBill + m_accountProfFee;
         if (m_formType == QLatin1String("A")) {
             refusal = RefusalAboveWhatTheReceiptPaid();

@@ -11,6 +11,7 @@
 // the hospital-bill lines and the receivable update again; a failure rolls everything back,
 // shows its text and leaves the window open with its entries.
 #include "accounts/AccountWindowKit.h"
+#include "payments/AccountShareParts.h"
 #include "payments/AllocationLine.h"
 #include "payments/HospitalBillAmounts.h"
 
@@ -86,28 +87,34 @@ public:
     bool CheckAllocationEntries();
     // The receipt's amount less the sum of its lump sums; 0 without the receipt.
     double GetRemainingRemittance(const QString& receiptNumber);
-    // Payment mode: what the entries settle (payments, discounts and taxes) against what the
-    // account's share still owes, the hospital bill on its own and the whole share. Empty
-    // when they fit, else the text naming both figures.
+    // Payment mode: what the hospital-bill entries settle (payment, discount and tax)
+    // against the account's open share of the hospital bill. Empty when they fit, else the
+    // text naming both figures. (The fees have their own check, which no site setting lifts.)
     QString OverShareText() const;
     // What the ledger lines of the admission carrying the receipt add up to; 0 when none.
     double GetAllocatedAmount(const QString& receiptNumber, const QString& admissionNumber);
     // What the receipt still holds: its amount less the hospital-bill and fee payments
     // already allocated from it and its lump sums; none when the receipt is not on file.
     std::optional<double> ReceiptLeft(const QString& receiptNumber);
-    // What is left of one doctor's fee on the admission after the payments, taxes and
-    // discounts already booked to it.
-    double DoctorFeeLeft(const QString& doctorCode);
+    // The paying account's open share of this admission, part by part, and what the
+    // receipt paid on each part, as the loading (or the save, inside its transaction) read
+    // them.
+    const AccountShareParts& ShareParts() const { return m_shareParts; }
+    // What the entries settle: the hospital bill (in payment mode its payment, discount and
+    // tax together; in adjustment mode the net amount) and each doctor's fee (in payment
+    // mode the row's amount, tax and discount; in adjustment mode its amount).
+    ShareEntries EnteredShares() const;
     // Payment mode, read again inside the save's transaction: the receipt must hold what
-    // the entries pay and no doctor may be paid above what his fee still owes. Empty when
-    // the entries pass, else the refusal to show.
+    // the entries pay, and no doctor may be paid above what the account owes of his fee nor
+    // the fees together above the account's share of them. Empty when the entries pass,
+    // else the refusal to show.
     QString RefusalAgainstSavedAllocations();
     // What the receipt paid on this admission: to the doctor's fee, or to the hospital bill
     // when no doctor is named; earlier adjustments of it are off.
     double ReceiptPaid(const QString& receiptNumber, const QString& doctorCode = {});
-    // Adjustment mode, read inside the save's transaction: no doctor and not the bill may be
-    // taken back more than the receipt paid them. Empty when the entries pass, else the
-    // refusal to show, with the figure.
+    // Adjustment mode, read inside the save's transaction from the receipt's ledger lines:
+    // no doctor and not the bill may be taken back more than the receipt paid them. Empty
+    // when the entries pass, else the refusal to show, with the figure.
     QString RefusalAboveWhatTheReceiptPaid();
     // What every line of this allocation shares.
     AllocationContext LineContext() const;
@@ -165,6 +172,7 @@ private:
     void buildGrid();
     void Form_Load();
     void LoadAccountTotals(const QString& account, double& hospitalBill, double& profFee);
+    void loadShareParts();
     void ShowWhatTheFeesStillOwe();
     QDate storedDate(const QString& sql);
 
@@ -194,6 +202,7 @@ private:
     double m_accountProfFee = 0;
     double m_accountBalance = 0;
     bool m_accountHasShare = false;  // the bill was partitioned and the account has a share
+    AccountShareParts m_shareParts;
 
     HospitalBillAmounts m_amounts;
     bool m_applying = false;      // the window writes its own boxes

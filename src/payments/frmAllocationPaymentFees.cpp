@@ -108,10 +108,10 @@ void frmAllocationPayment::LoadProfessionalFees() {
 }
 
 void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
-    // What was paid on a doctor's fees is taken off his rows from the first on, so a row
-    // shows (and offers to pay) only what it still owes. Where the bill was partitioned,
-    // the rows together offer no more than the account's share of the fees still owed: the
-    // rest of a fee is another account's to pay.
+    // A row shows (and offers to pay) only what the paying account still owes of the
+    // doctor's fee: what was paid on his fee is taken off his rows from the first on, and
+    // the rows together offer no more than the account's share of the fees still owed (the
+    // rest of a fee is another account's to pay).
     ctlGrid* g = grdRevenueEntry;
     std::map<QString, double> loadedOf;
     for (int row = 1; row < g->Rows(); ++row) {
@@ -119,8 +119,9 @@ void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
         if (!code.isEmpty()) loadedOf[code] += vb::Val(g->GetText(row, ColLoaded));
     }
     std::map<QString, double> paidOf;
-    for (const auto& [code, loaded] : loadedOf) paidOf[code] = std::max(0.0, loaded - DoctorFeeLeft(code));
-    double shareLeft = m_accountProfFee;
+    for (const auto& [code, loaded] : loadedOf)
+        paidOf[code] = std::max(0.0, loaded - double(m_shareParts.OwedTo(code)) / 100.0);
+    double shareLeft = double(m_shareParts.feesOwed) / 100.0;
     for (int row = 1; row < g->Rows(); ++row) {
         const QString code = vb::Trim(g->GetText(row, ColCode));
         if (code.isEmpty() || blank(g->GetText(row, ColLoaded))) continue;
@@ -128,29 +129,41 @@ void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
         double& paid = paidOf[code];
         const double taken = std::min(paid, loaded);
         paid -= taken;
-        double offered = loaded - taken;
-        if (m_accountHasShare) {
-            offered = std::min(offered, std::max(shareLeft, 0.0));
-            shareLeft -= offered;
-        }
+        const double offered = std::min(loaded - taken, std::max(shareLeft, 0.0));
+        shareLeft -= offered;
         g->SetText(row, ColAmount, feeText(offered));
         g->SetText(row, ColLoaded, feeText(offered));
     }
 }
 
-QString frmAllocationPayment::RefusalAgainstSavedAllocations() {
+ShareEntries frmAllocationPayment::EnteredShares() const {
+    const bool payment = m_formType != QLatin1String("A");
+    ShareEntries entries;
     ctlGrid* g = grdRevenueEntry;
-    double fees = 0;
-    std::map<QString, double> settledOf;
-    std::map<QString, QString> nameOf;
     for (int row = 1; row < g->Rows(); ++row) {
         const QString code = vb::Trim(g->GetText(row, ColCode));
         const double amount = vb::Val(g->GetText(row, ColAmount));
         if (code.isEmpty() || amount == 0) continue;  // such a row writes nothing
-        fees += amount;
-        settledOf[code] += amount + vb::Val(g->GetText(row, ColTax)) + vb::Val(g->GetText(row, ColDiscount));
-        nameOf[code] = g->GetText(row, ColDescription);
+        const double settled =
+            payment ? amount + vb::Val(g->GetText(row, ColTax)) + vb::Val(g->GetText(row, ColDiscount)) : amount;
+        entries.AddDoctor(code, ShareCentavos(settled), g->GetText(row, ColDescription));
     }
+    if (!blank(txtAmount[0]->text())) {
+        // An adjustment's discount and tax are no part of what the receipt paid.
+        const int boxes = payment ? 3 : 1;
+        double bill = 0;
+        for (int i = 0; i < boxes; ++i) bill += vb::Val(FormatAmountText(txtAmount[size_t(i)]->text(), 1));
+        entries.bill = ShareCentavos(bill);
+    }
+    return entries;
+}
+
+QString frmAllocationPayment::RefusalAgainstSavedAllocations() {
+    const ShareEntries entries = EnteredShares();
+    double fees = 0;
+    ctlGrid* g = grdRevenueEntry;
+    for (int row = 1; row < g->Rows(); ++row)
+        if (!vb::Trim(g->GetText(row, ColCode)).isEmpty()) fees += vb::Val(g->GetText(row, ColAmount));
     const double net = vb::Val(FormatAmountText(txtAmount[0]->text(), 1));
     const auto left = ReceiptLeft(vb::Trim(txtDocNum->text()));
     if (left && feeCents(fees + net) > feeCents(*left))
@@ -158,69 +171,15 @@ QString frmAllocationPayment::RefusalAgainstSavedAllocations() {
                "The receipt has " +
                vb::Format(QVariant(*left), QStringLiteral("#,##0.00")) + " left; the entries pay " +
                vb::Format(QVariant(fees + net), QStringLiteral("#,##0.00")) + ".";
-    for (const auto& [code, settled] : settledOf) {
-        const double owed = DoctorFeeLeft(code);
-        if (feeCents(settled) > feeCents(owed))
-            return "The payment to " + vb::Trim(nameOf[code]) + " (" + code + ") of " +
-                   vb::Format(QVariant(settled), QStringLiteral("#,##0.00")) +
-                   " is greater than what the fee still owes, " + vb::Format(QVariant(owed), QStringLiteral("#,##0.00")) +
-                   ".\r\nPlease edit the amount before proceeding.";
-    }
-    return {};
+    return FeeShareRefusal(m_shareParts, entries, txtAccount[0]->text());
 }
 
-QString frmAllocationPayment::OverShareText() const {
-    const auto money = [](double value) { return vb::Format(QVariant(value), QStringLiteral("#,##0.00")); };
-    double hospital = 0;
-    if (!blank(txtAmount[0]->text()))
-        for (int i : {0, 1, 2}) hospital += vb::Val(FormatAmountText(txtAmount[size_t(i)]->text(), 1));
-    double fees = 0;
-    ctlGrid* g = grdRevenueEntry;
-    for (int row = 1; row < g->Rows(); ++row) {
-        if (vb::Trim(g->GetText(row, ColCode)).isEmpty() || vb::Val(g->GetText(row, ColAmount)) == 0) continue;
-        fees += vb::Val(g->GetText(row, ColAmount)) + vb::Val(g->GetText(row, ColTax)) + vb::Val(g->GetText(row, ColDiscount));
-    }
-    const QString account = vb::Trim(txtAccount[0]->text());
-    if (feeCents(hospital) > feeCents(std::max(m_accountHospitalBill, 0.0)))
-        return "The hospital-bill entries settle " + money(hospital) + " but " + account + " owes " +
-               money(std::max(m_accountHospitalBill, 0.0)) + " of the hospital bill.";
-    if (feeCents(hospital + fees) > feeCents(std::max(m_accountHospitalBill + m_accountProfFee, 0.0)))
-        return "The entries settle " + money(hospital + fees) + " but " + account + " owes " +
-               money(std::max(m_accountHospitalBill + m_accountProfFee, 0.0)) + " on this admission.";
-    return {};
-}
+QString frmAllocationPayment::OverShareText() const { return BillShareExcess(m_shareParts, EnteredShares(), txtAccount[0]->text()); }
 
 QString frmAllocationPayment::RefusalAboveWhatTheReceiptPaid() {
     // An adjustment reverses what the receipt paid: taking back more would leave the receipt
     // holding money it never had and the doctor or the bill owing again what was settled.
-    const QString receipt = vb::Trim(txtDocNum->text());
-    const auto money = [](double value) { return vb::Format(QVariant(value), QStringLiteral("#,##0.00")); };
-    ctlGrid* g = grdRevenueEntry;
-    std::map<QString, double> takenOf;
-    std::map<QString, QString> nameOf;
-    for (int row = 1; row < g->Rows(); ++row) {
-        const QString code = vb::Trim(g->GetText(row, ColCode));
-        const double amount = vb::Val(g->GetText(row, ColAmount));
-        if (code.isEmpty() || amount == 0) continue;  // such a row writes nothing
-        takenOf[code] += amount;
-        nameOf[code] = g->GetText(row, ColDescription);
-    }
-    for (const auto& [code, taken] : takenOf) {
-        const double paid = ReceiptPaid(receipt, code);
-        if (feeCents(taken) > feeCents(paid))
-            return "The adjustment of " + vb::Trim(nameOf[code]) + " (" + code + ") of " + money(taken) +
-                   " is greater than what " + receipt + " paid to that doctor, " + money(paid) +
-                   ".\r\nPlease check your entry before proceeding.";
-    }
-    const QString net = txtAmount[0]->text();
-    if (!blank(net)) {
-        const double taken = vb::Val(FormatAmountText(net, 1));
-        const double paid = ReceiptPaid(receipt);
-        if (feeCents(taken) > feeCents(paid))
-            return "The adjustment of the hospital bill of " + money(taken) + " is greater than what " + receipt +
-                   " paid to the bill, " + money(paid) + ".\r\nPlease check your entry before proceeding.";
-    }
-    return {};
+    return AdjustmentRefusal(m_shareParts, EnteredShares(), txtDocNum->text());
 }
 
 bool frmAllocationPayment::BlankRow(int row) const {

@@ -3,6 +3,7 @@
 #include "accounts/AccountWindowKit.h"
 #include "accounts/LedgerSupport.h"
 #include "lookups/frmSearchPatientBatch.h"
+#include "payments/AccountShareParts.h"
 #include "payments/BatchAllocation.h"
 #include "payments/GridCells.h"
 #include "payments/frmBatchInvoiceProf.h"
@@ -645,9 +646,41 @@ void frmBatchAllocation::cmdAllocate_Click() {
     cmdCancel_Click();
 }
 
+namespace {
+
+// What one row of the batch settles, against what the batch's account still owes of the
+// admission (sp_VELK_LoadAccountShareParts, read inside the save): its hospital-bill
+// payment, discount and tax on the bill, and each doctor's payment, discount and tax on
+// what the account owes of his fee. Empty when the row fits.
+QString batchShareRefusal(Connection& db, const BatchCells& grid, int row, const QString& account, const QString& user) {
+    const QString id = vb::Trim(grid.GetText(row, BatchCol::IDNum));
+    const AccountShareParts parts = LoadAccountShareParts(db, id, account);
+    ShareEntries entries;
+    entries.bill = ShareCentavos(
+        (ToCurrency(grid.GetText(row, BatchCol::Payment)) + ToCurrency(grid.GetText(row, BatchCol::Discount)) +
+         ToCurrency(grid.GetText(row, BatchCol::Tax)))
+            .toDouble());
+    Recordset doctors = db.Execute(BatchSql::LoadDoctors(user, id));
+    for (; !doctors.Eof(); doctors.MoveNext())
+        entries.AddDoctor(vb::Trim(FieldText(doctors, "ItemID")),
+                          ShareCentavos((FieldAmount(doctors, "FP") + FieldAmount(doctors, "FD") + FieldAmount(doctors, "ProfTax")).toDouble()),
+                          FieldText(doctors, "DoctorName"));
+    doctors.Close();
+    QString refusal = BillShareExcess(parts, entries, account);
+    if (refusal.isEmpty()) refusal = FeeShareRefusal(parts, entries, account);
+    else refusal += QStringLiteral("\r\nPlease edit the amount before proceeding.");
+    if (refusal.isEmpty()) return {};
+    return "Patient " + id + " - " + grid.GetText(row, BatchCol::PxName) + ": " + refusal;
+}
+
+}  // namespace
+
 bool frmBatchAllocation::saveBatch() {
     // Refused inside the transaction, before anything is written.
     struct ReceiptExceeded {};
+    struct ShareExceeded {
+        QString text;
+    };
     const QString user = SignedInEmployeeCode();
     const QString patientType = SelectedPatientType();
     try {
@@ -664,6 +697,12 @@ bool frmBatchAllocation::saveBatch() {
             const BatchLineContext context{gClientName, user, vb::Trim(lblCompanyID->text()), vb::Trim(txtORNumber->text()),
                                            txtAccountNum->text()};
             GridCells cells(*grdPatient);
+            // Each row within what the account owes of that admission now, bill and fees apart.
+            for (int r = 1; r < grdPatient->Rows(); ++r) {
+                if (vb::Trim(grdPatient->GetText(r, BatchCol::IDNum)).isEmpty()) continue;
+                const QString refusal = batchShareRefusal(db, cells, r, txtAccountNum->text(), user);
+                if (!refusal.isEmpty()) throw ShareExceeded{refusal};
+            }
             QSet<QString> listed;
             for (int r = 1; r < grdPatient->Rows(); ++r) {
                 const QString id = grdPatient->GetText(r, BatchCol::IDNum);
@@ -699,6 +738,9 @@ bool frmBatchAllocation::saveBatch() {
             db.Execute(BatchSql::SaveProfessionalFees(user, txtORNumber->text(), patientType));
         });
         return true;
+    } catch (const ShareExceeded& exceeded) {
+        ui().setHourglass(false);
+        ui().MsgBox(exceeded.text, vbCritical, kMessage);
     } catch (const ReceiptExceeded&) {
         ui().setHourglass(false);
         ui().MsgBox(QStringLiteral("Total Payment is greater than the UnAllocated Amount. Please check your entries."), vbCritical,

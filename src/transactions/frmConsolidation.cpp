@@ -179,6 +179,7 @@ void frmConsolidation::loadPatient() {
     txtPxName[0]->setText(master.LastName.trimmed());
     txtPxName[1]->setText(master.FirstName.trimmed());
     txtPxName[2]->setText(master.MiddleName.trimmed());
+    txtBirthDate->setText(dateText(master.BirthDate));
     txtAge->setText(QString::number(master.Age));
     if (master.Sex == QLatin1String("F")) optSex[1]->setChecked(true);
 }

@@ -12,7 +12,7 @@ namespace {
 class PayrollSchedule : public DeductionsTest {
 public:
     static ScheduleRow row(const QString& idNum, const QString& employeeId, const QString& payments = "3") {
-        return ScheduleRow{1, "EMP001", employeeId, "DELA ROSA, MARIO", idNum, "DELA CRUZ, JUAN S", "300.00", payments, "100.00"};
+        return ScheduleRow{1, "EMP001", employeeId, "DELA ROSA, MARIO", idNum, "DELA CRUZ, JUAN S", "150.00", payments, "50.00"};
     }
     // An existing schedule of 27001 for E1001 and the payroll's deductions made for it.
     void existing(const QString& start, const QString& end, int payments, int deductionsMade, const QString& employee = "E1001") {
@@ -132,6 +132,22 @@ TEST_F(PayrollSchedule, ConflictsStopTheWholeBatch) {
         EXPECT_EQ(db.Count("Billing..tbPayrollDeduct"), c.outcome == BatchSave::Saved ? before + c.rows.size() : before) << c.name;
         if (c.outcome == BatchSave::Failed) {
             EXPECT_FALSE(saved.failure.isEmpty()) << c.name;
+        }
+    }
+    // A schedule grants no more than its admission owes (27001 owes 152.50): the batch is
+    // refused at that row, with both figures, and nothing is saved.
+    db.Run("DELETE FROM Billing..tbPayrollDeduct");
+    for (const auto& [granted, outcome] : {std::pair{"152.50", BatchSave::Saved}, std::pair{"152.51", BatchSave::Refused}}) {
+        db.Run("DELETE FROM Billing..tbPayrollDeduct");
+        ScheduleRow over = row("27001", "E1001");
+        over.amountGranted = granted;
+        const BatchSave saved = SaveSchedules({row("27002", "E1002"), over}, start, end);
+        EXPECT_EQ(saved.outcome, outcome) << granted;
+        if (outcome == BatchSave::Refused) {
+            EXPECT_EQ(saved.conflictIndex, 1);
+            EXPECT_EQ(saved.failure, "The amount granted for 27001, 152.51, is above what the account owes, 152.50. Please lower the "
+                                     "amortization or the number of payments.");
+            EXPECT_EQ(db.Count("Billing..tbPayrollDeduct"), 0);
         }
     }
     // What a saved schedule holds.

@@ -141,15 +141,27 @@ TEST_F(PayrollAdjustmentWindow, EditRecomputesTheAmountAndSaveSendsCheckedNumber
         EXPECT_EQ(shown(), (QStringList{"Are you sure you want to save the data?|292|Verification",
                                         QString("Please enter a numeric value for Amortization!|%1|").arg(vbExclamation)}));
         EXPECT_TRUE(sent().isEmpty());
+        // A schedule granting more than the admission owes (27001 owes 152.50) is refused
+        // with both figures, as a new schedule would be, and nothing is changed.
         w.txtAmortization->setText("450.5");
         scripted->pushAnswer(vbYes);
         w.cmdSave_Click();
-        EXPECT_EQ(sent(), QStringList{"Billing..sp_Velk_UpdatePayrollDeduct '" + key + "', '450.50', '4','1802.00'"});
+        EXPECT_EQ(shown(), (QStringList{"Are you sure you want to save the data?|292|Verification",
+                                        QString("The amount granted for 27001, 1,802.00, is above what the account owes, 152.50. Please "
+                                                "lower the amortization or the number of payments.|%1|Information!")
+                                            .arg(vbExclamation)}));
+        EXPECT_TRUE(sent().filter("sp_Velk_UpdatePayrollDeduct").isEmpty());
+        EXPECT_TRUE(w.isVisible());
+        w.txtAmortization->setText("38.12");
+        scripted->pushAnswer(vbYes);
+        w.cmdSave_Click();
+        EXPECT_EQ(sent().filter("sp_Velk_UpdatePayrollDeduct"),
+                  QStringList{"Billing..sp_Velk_UpdatePayrollDeduct '" + key + "', '38.12', '4','152.48'"});
         EXPECT_EQ(shown().last(), "Data has been successfully saved!|64|Notification");
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(db.Scalar("SELECT Payments FROM Billing..tbPayrollDeduct WHERE IDNum = '27001'").toInt(), 4);
-    EXPECT_DOUBLE_EQ(db.Scalar("SELECT AmountGranted FROM Billing..tbPayrollDeduct WHERE IDNum = '27001'").toDouble(), 1802.0);
+    EXPECT_DOUBLE_EQ(db.Scalar("SELECT AmountGranted FROM Billing..tbPayrollDeduct WHERE IDNum = '27001'").toDouble(), 152.48);
 }
 
 TEST_F(PayrollAdjustmentWindow, SaveWithoutALoadedSchedule) {

@@ -159,6 +159,7 @@ TEST_F(PayrollDeductionWindow, ARowIsEnteredThroughBothPickersAndSaved) {
                               "('01/15/2028' = DateStart OR (DateStart <= '01/15/2028' and DateEnd >= '01/15/2028' and "
                               "(Select count(1) from Payroll..tbhsalarydeduction where IDnum= '27001' and "
                               "empnum='E1001' and Payrolldate Between DateStart and DateEnd) < Payments))",
+                              "Select Billing.dbo.fn_ComputeHospitalBillForDeduction('27001') as Owed",
                               "BILLING..sp_Velk_SavePayrollDeduct  '27001', 'E1001', '604' ,  '01/15/2028', '01/15/2028' ,  "
                               "'100.00', '3', '33.33',  '01/15/2028', '01/15/2028',  'E042', 'DELA ROSA, MARIO','EMP001',"
                               "'DELA CRUZ, JUAN S', '" + gCurDate + "'",

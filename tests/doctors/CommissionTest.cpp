@@ -50,8 +50,9 @@ INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AttendingDr1) VALUES ('2700
 INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AttendingDr1) VALUES ('27006', '100003', 'D002');
 )");
         // 27001 owes 0.004 (a doctor's fee keeps its decimals), 27002 is overpaid by 150,
-        // 27003 owes 0.01, 27004's X-ray stands in the out-patient lines (its own ledger has
-        // none), 27005 is listed on three rows and fully paid.
+        // 27003 owes 0.01, 27004's unpaid X-ray stands among the out-patient lines (its lines
+        // count there too: it owes 450 and earns nothing), 27005 is listed on three rows and
+        // fully paid.
         exam("tbBillDailyBill", "27001", "XR", 450, "11/03/2026 09:00");
         line("27001", "MD", 0.004, "P");
         line("27001", "PY", 450, "C");
@@ -173,8 +174,8 @@ TEST_F(CommissionTest, ARunTagsRecordsAndReportsTheFullyPaidExaminationsUnderThe
     });
     // A new opening shows no earlier run's list.
     open([&](frmCommission& w) { EXPECT_EQ(w.ListedRows(), 0); });
-    EXPECT_EQ(workTable(), QStringList({"27001", "27002", "27004", "27005", "27005", "27005"}));
-    EXPECT_EQ(tagged("0000000042"), QStringList({"27001", "27002", "27004", "27005", "27005", "27005"}));
+    EXPECT_EQ(workTable(), QStringList({"27001", "27002", "27005", "27005", "27005"}));
+    EXPECT_EQ(tagged("0000000042"), QStringList({"27001", "27002", "27005", "27005", "27005"}));
     EXPECT_EQ(counter(), "0000000042");
     const QStringList sent = runStatements();
     const QStringList expectedTail = {
@@ -257,6 +258,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "The table tbVelkLastCommissionNum has no data.", 7, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Commission is paid on collected money only: an account whose lines are not found was not
+// found paid, so it earns nothing.
+TEST_F(CommissionTest, AnAccountWithoutLinesIsNotFullyPaid) {
+    db.Define("Billing", "CREATE PROCEDURE sp_transactions_with_doctor_related_entries @IDNum varchar(10), @Mode smallint AS "
+                         "SELECT IDNum, DrCr, RevenueID, Amount FROM tbBillDailyBill WHERE 1 = 0");
+    open([&](frmCommission& w) {
+        unlock(w);
+        run(w);
+        EXPECT_EQ(w.StepsDone(), 0);
+    });
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(scripted->messages()[0].text, "No transaction with commission is fully paid.");
+    EXPECT_EQ(taggedLines(), 0);
+    EXPECT_TRUE(workTable().isEmpty());
+}
+
 TEST_F(CommissionTest, NumbersBeyondSixteenBitsKeepTheirTenDigits) {
     db.Run("UPDATE Billing..tbVelkLastCommissionNum SET LastCommissionNum = '0000032767'");
     open([&](frmCommission& w) {
@@ -265,7 +282,7 @@ TEST_F(CommissionTest, NumbersBeyondSixteenBitsKeepTheirTenDigits) {
         EXPECT_EQ(w.CommissionControlNum(), 32768);
     });
     EXPECT_EQ(counter(), "0000032768");
-    EXPECT_EQ(tagged("0000032768").size(), 6);
+    EXPECT_EQ(tagged("0000032768").size(), 5);
 }
 
 TEST_F(CommissionTest, ClosingTheWindowAfterTaggingGivesTheNumberBack) {
@@ -273,7 +290,7 @@ TEST_F(CommissionTest, ClosingTheWindowAfterTaggingGivesTheNumberBack) {
         unlock(w);
         w.cmdNext->click();
         while (w.StepsDone() < 4) w.tmr1_Timer();
-        EXPECT_EQ(tagged("0000000042").size(), 6);  // seen inside the run's unit
+        EXPECT_EQ(tagged("0000000042").size(), 5);  // seen inside the run's unit
         w.cmdExit->click();
     });
     EXPECT_EQ(taggedLines(), 0);
@@ -356,6 +373,8 @@ TEST_F(CommissionTest, BalancesLoadInSlicesWithTheProgressBarShowingTheRowReache
 
 TEST_F(CommissionTest, OneListedRowRunsWithoutTheProgressBar) {
     db.Run("UPDATE Billing..tbBillDailyBill SET CommissionNum = '0000000001' WHERE RevenueID = 'XR'");
+    // 27004's X-ray, among the out-patient lines, paid by a line of its own ledger.
+    line("27004", "PY", 450, "C");
     open([&](frmCommission& w) {
         unlock(w);
         w.cmdNext->click();

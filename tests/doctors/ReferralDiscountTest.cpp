@@ -138,6 +138,8 @@ TEST_P(ReferralPostings, PostOrOfferTheRange) {
 
 const char* kPostedTwelve = "INSERT INTO Billing..tbDoctorsReferralHeader VALUES ('12', 'E001', '12/05/2026', '12/20/2026', '12/11/2026 09:00', 'P');"
                             "INSERT INTO Billing..tbDoctorLastNum (DocNum) VALUES (41);";
+const char* kPostedWhole = "INSERT INTO Billing..tbDoctorsReferralHeader VALUES ('12', 'E001', '11/30/2026', '12/20/2026', '12/11/2026 09:00', 'P');"
+                           "INSERT INTO Billing..tbDoctorLastNum (DocNum) VALUES (41);";
 const QString kQuestion = "This Date Range has been Posted by Document Number: 12\r\nClick YES to REPRINT and NO to VIEW.";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,9 +152,16 @@ INSTANTIATE_TEST_SUITE_P(
         PostingCase{"CounterAt41FreeRange", "INSERT INTO Billing..tbDoctorLastNum (DocNum) VALUES (41)", 0,
                     {kGetLast, kCheck, header("42"), "Update Billing..tbDoctorLastNum set DocNum = '42'"}, "",
                     {"12/01/2026", "12/10/2026", "42", ""}, 42, {"42"}},
-        // The document holding the range is printed by its number, over its own range.
-        PostingCase{"PostedRangeReprinted", kPostedTwelve, vbYes, {kGetLast, kCheck}, kQuestion, {"12/05/2026", "12/20/2026", "12", "0"}, 41, {"12"}},
-        PostingCase{"PostedRangeViewed", kPostedTwelve, vbNo, {kGetLast, kCheck}, kQuestion, {"12/05/2026", "12/20/2026", "12", "1"}, 41, {"12"}},
+        // The document holding the whole range is printed by its number, over its own range.
+        PostingCase{"PostedRangeReprinted", kPostedWhole, vbYes, {kGetLast, kCheck}, kQuestion, {"11/30/2026", "12/20/2026", "12", "0"}, 41, {"12"}},
+        PostingCase{"PostedRangeViewed", kPostedWhole, vbNo, {kGetLast, kCheck}, kQuestion, {"11/30/2026", "12/20/2026", "12", "1"}, 41, {"12"}},
+        // A document holding part of the range: the lines of the range it does not hold (12/02
+        // and 12/03) are posted under the next number, and the clerk is told both numbers.
+        PostingCase{"PostedInPartTheRestIsPosted", kPostedTwelve, 0,
+                    {kGetLast, kCheck, header("42"), "Update Billing..tbDoctorLastNum set DocNum = '42'"},
+                    "This Date Range overlaps Document Number: 12.\r\n2 referral discount line(s) of the range that it does not hold "
+                    "were posted as Document Number: 42.",
+                    {"12/01/2026", "12/10/2026", "42", ""}, 42, {"12", "42"}},
         PostingCase{"ACancelledDocumentFreesItsRange",
                     "INSERT INTO Billing..tbDoctorsReferralHeader VALUES ('12', 'E001', '12/05/2026', '12/20/2026', '12/11/2026 09:00', 'C');"
                     "INSERT INTO Billing..tbDoctorLastNum (DocNum) VALUES (41);",
@@ -192,9 +201,19 @@ TEST_F(ReferralDiscountTest, APostedDocumentIsReprintedAsPosted) {
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].values[2], "44");
     EXPECT_EQ(db.Count("Billing..TbDoctorsReferral WHERE DocNum = '44'"), 3);
-    // Saved after the posting, in the document's range.
+    // Saved after the posting, in the document's range: posting a range that holds it posts
+    // it, alone, under the next number, and names both documents.
     db.Run("INSERT INTO Billing..tbBillDiscountDetails (IDNum, PatientType, DiscountCode, Description, RevenueID, Amount, Discount, ControlNum, TransDate, DoctorID) "
            "VALUES ('26002', 'I', 'DR', 'PHARMACY', 'PH', 2000, 100, 'R005', '12/04/2026', 'D001')");
+    reports.clear();
+    post(QDate(2026, 12, 3), QDate(2026, 12, 4));
+    EXPECT_EQ(scripted->lastMessage().text, "This Date Range overlaps Document Number: 44.\r\n1 referral discount line(s) of the range that "
+                                            "it does not hold were posted as Document Number: 45.");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].values, (QVariantList{"12/03/2026", "12/04/2026", "45", ""}));
+    EXPECT_EQ(db.Count("Billing..TbDoctorsReferral WHERE DocNum = '45'"), 1);
+    EXPECT_EQ(db.Scalar("SELECT Sum(Discount) FROM Billing..TbDoctorsReferral WHERE DocNum = '45'").toDouble(), 100);
+    EXPECT_EQ(db.Count("Billing..TbDoctorsReferral WHERE DocNum = '44'"), 3);
     for (int answer : {vbYes, vbNo}) {
         SCOPED_TRACE(answer);
         reports.clear();

@@ -530,6 +530,37 @@ TEST_F(RentalWindows, ThePaymentListShowsEveryColumn) {
     });
 }
 
+// The entry's amount box is what a payment pays, the receipt's box what the receipt has left;
+// after a payment in part the entry stays on show owing the rest.
+TEST_F(RentalWindows, TheEntrysAmountIsWhatIsPaidAndThenWhatIsStillOwed) {
+    line("D005", "E1", "13", "12/01/2026", 1640);
+    open<frmPayment>("frmPayment", mnuPayment_Click, [&](frmPayment& w) {
+        w.txtAssessmentNum->setText("E1");
+        w.LoadGridData();
+        w.grdCharges->SetRow(1);
+        w.grdCharges_EnterCell();
+        EXPECT_EQ(w.txtRevenueAmount->text(), "1,640.00");
+        w.txtORNumber->setText("OR5");
+        w.LoadORAmount();
+        EXPECT_EQ(w.txtORAmount->text(), "9,000.00");
+        w.txtRevenueAmount->setText("700");
+        scripted->pushAnswer(vbYes);
+        w.cmdSave_Click();
+        EXPECT_EQ(scripted->lastMessage().text, "Payment has been successfully allocated.\n\n940.00 of the entry is still owing.");
+        EXPECT_EQ(w.txtAssessmentNum->text(), "E1");
+        EXPECT_EQ(w.txtRevenueID->text(), "13");
+        EXPECT_EQ(w.txtRevenueAmount->text(), "940.00");
+        EXPECT_EQ(w.txtORAmount->text(), "8,300.00");
+        // The rest, as the box offers it, pays the entry off and the window empties.
+        scripted->pushAnswer(vbYes);
+        w.cmdSave_Click();
+        EXPECT_EQ(scripted->lastMessage().text, "Payment has been successfully allocated.");
+        EXPECT_TRUE(w.txtAssessmentNum->text().isEmpty());
+    });
+    EXPECT_EQ(db.Scalar("SELECT Sum(Amount) FROM Billing..tbCashAssessPayment WHERE Refnum = 'E1'").toDouble(), 1640.0);
+    EXPECT_EQ(FindRentalReceipt("OR5")->left, 736000);
+}
+
 // Each state of a line against payment and revocation.
 TEST_F(RentalWindows, PaymentAndRevocationByTheLinesState) {
     line("D002", "A1", "13", "12/01/2026", 900);                    // open
@@ -566,7 +597,7 @@ TEST_F(RentalWindows, PaymentAndRevocationByTheLinesState) {
             w.grdCharges_EnterCell();
             if (c.pay) {
                 w.txtORNumber->setText("OR3");
-                w.txtORAmount->setText("900");
+                w.txtRevenueAmount->setText("900");
             }
             if (c.asks) scripted->pushAnswer(vbYes);
             scripted->clearMessages();
@@ -598,7 +629,7 @@ TEST_F(RentalWindows, APartPaymentLeavesTheRestOwingUntilPaymentsReachIt) {
             w.LoadGridData();
             w.txtRevenueID->setText(code);
             w.txtORNumber->setText(receipt);
-            w.txtORAmount->setText(amount);
+            w.txtRevenueAmount->setText(amount);
             scripted->clearMessages();
             if (asked) scripted->pushAnswer(vbYes);
             w.cmdSave_Click();
@@ -644,8 +675,9 @@ TEST_F(RentalWindows, APartPaymentLeavesTheRestOwingUntilPaymentsReachIt) {
             EXPECT_EQ(w.grdCharges->GetText(1, c), rental[c - 1]) << c;
             EXPECT_EQ(w.grdCharges->GetText(2, c), tax[c - 1]) << c;
         }
-        // The rental's amount is what it comes to less the tax withheld, as its payments count it.
-        for (const auto& [row, amount] : {std::pair{1, "9,025.00"}, std::pair{2, "475.00"}}) {
+        // The rental's amount is what it still owes: what it comes to less the tax withheld,
+        // less what was paid; the tax goes with it and owes nothing of its own.
+        for (const auto& [row, amount] : {std::pair{1, "2,025.00"}, std::pair{2, "0.00"}}) {
             w.grdCharges->SetRow(row);
             w.grdCharges_EnterCell();
             EXPECT_EQ(w.txtRevenueAmount->text(), amount) << row;

@@ -414,7 +414,9 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
         fees = f.txtProfFee->text();
         owed = f.grdRevenueEntry->GetText(1, 5);
         f.grdRevenueEntry->SetText(1, 5, "72.01");
-        save(f);
+        // Refused before the save question.
+        db.ClearLog();
+        f.cmdOptions[0]->click();
         open = f.isVisible();
     });
     EXPECT_EQ(remittance, "8960.00");
@@ -422,7 +424,7 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
     EXPECT_EQ(fees, "72.00");
     EXPECT_EQ(owed, "72.00");
     EXPECT_TRUE(open);
-    EXPECT_EQ(shown().last(), "The payment to DR. SANTIAGO, RAMON (D001) of 72.01 is greater than what the fee still owes, 72.00."
+    EXPECT_EQ(shown().last(), "The payment to DR. SANTIAGO, RAMON (D001) of 72.01 is greater than what HMO001 owes of that fee, 72.00."
                               "\r\nPlease edit the amount before proceeding.");
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(storedLines(), 4);
@@ -548,7 +550,7 @@ const Refusal kRefusals[] = {
      "You are not allowed to enter a negative amount for the exam.DR. SANTIAGO, RAMON."},
     {"FeesAndNetTogetherOverWhatTheReceiptHasLeft", "P", "10000",
      [](TestServer& db) { db.Run("INSERT INTO Billing..tbCashLumpSum (RefNum, Amount) VALUES ('OR300001', 9000)"); },
-     [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "600.00", "400.01"); },
+     [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "100.00", "900.01"); },
      "Total amount entered is greater than remaining remittance.\r\nPlease edit the amount before proceeding."},
     {"DiscountWithoutNetAmount", "P", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi&) {
@@ -628,7 +630,8 @@ const OverShareCase kOverShares[] = {
     {"TheWholeShare",
      "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', HospBill1 = 4999, ProfFee1 = 100 WHERE IDNum = '26100'",
      false, "112.00", "0",
-     "The entries settle 112.00 but HMO001 owes 13.00 on this admission.\r\nPlease edit the amount before proceeding."},
+     "The payment to DR. SANTIAGO, RAMON (D001) of 112.00 is greater than what HMO001 owes of that fee, 12.00.\r\n"
+     "Please edit the amount before proceeding."},
     {"ASiteThatAllowsItAsksWithTheFigures", "", true, "0", "5000.01",
      "The hospital-bill entries settle 5,000.01 but HMO001 owes 5,000.00 of the hospital bill.\r\n"
      "Do you want to allocate it anyway?"},

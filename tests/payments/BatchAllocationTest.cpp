@@ -411,6 +411,28 @@ TEST_F(BatchAllocation, EachPatientIsProposedTheAccountsOpenShareNeverBelowZero)
     EXPECT_EQ(db.Count("Billing..tbVELKAllocatedCharges WHERE Amount < 0"), 0);
 }
 
+// A doctor's line is checked inside the save against what the company still owes of his
+// fee: another receipt of the company paid part of it while the batch was open.
+TEST_F(BatchAllocation, ADoctorsLineAboveWhatTheAccountOwesOfHisFeeIsRefusedInsideTheSave) {
+    // CO0101 holds 1,500.00 of 26013's hospital bill and 500.00 of its fees.
+    db.Run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, HospBillPrimary, ProfFeePrimary, Account1, "
+           "HospBill1, ProfFee1) VALUES ('26013', 'HMO001', 3500, 1500, 'CO0101', 1500, 500)");
+    loadInvoice();
+    EXPECT_EQ(column(BatchCol::ProfFee), (QStringList{"5,000.00", "500.00"}));
+    acceptReceipt();
+    db.Execute("Billing..VELK_BatchUpdateProfDeduction 'E042', '26013', 'D001', 500, 0, 0, 0, 0, 0");
+    f->grdPatient->SetText(2, BatchCol::FeePayment, "500.00");
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr, RefNum, AccountNum) "
+           "VALUES ('26013', '100201', 'FP', 'D001', 1, 200, 'P', 'OR400009', 'CO0101')");
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown().last(), "Patient 26013 - VILLANUEVA, LIZA CRUZ: The payment to DR. SANTIAGO, RAMON (D001) of 500.00 is greater "
+                              "than what CO0101 owes of that fee, 300.00.\r\nPlease edit the amount before proceeding.");
+    EXPECT_EQ(storedLines(), 2);
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR400001'"), 0);
+    EXPECT_EQ(column(BatchCol::IDNum), (QStringList{"26004", "26013"}));
+}
+
 TEST_F(BatchAllocation, AFailingLineKeepsNothingAndTheWindowAsItWas) {
     loadInvoice();
     acceptReceipt();

@@ -81,17 +81,18 @@ protected:
     // Shows the allocation window for OR300001 and admission 26100 in the mode; `drive`
     // acts on it as a person would while it is open.
     void openAllocation(const QString& formType, const std::function<void(frmAllocationPayment&)>& drive,
-                        const QString& remittance = QStringLiteral("10000")) {
+                        const QString& remittance = QStringLiteral("10000"), const QString& account = QStringLiteral("HMO001"),
+                        const QString& receipt = QStringLiteral("OR300001")) {
         frmAllocationPayment& f = frmAllocationPayment::instance();
         f.AdmissionNumber("26100");
         f.HospNum("100100");
-        f.AccountNum("HMO001");
+        f.AccountNum(account);
         f.CompanyID("CMP01");
         f.PxName("REYES, ANA CRUZ");
         f.AdmDate("11/02/2026");
         f.Remittance(remittance);
         f.CheckNum("CHK-1");
-        f.DocNum("OR300001");
+        f.DocNum(receipt);
         f.FormType(formType);
         f.CollectorID("AR01");
         f.PaymentDate("11/20/2026");

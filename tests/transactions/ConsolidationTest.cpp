@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(Consolidation, LoadsTheAdmissionAndAChosenVisit) {
-    db.Run("UPDATE Patient_Data..tbMaster SET Sex = 'F' WHERE HospNum = '100001'");
+    db.Run("UPDATE Patient_Data..tbMaster SET Sex = 'F', BirthDate = '03/14/1961' WHERE HospNum = '100001'");
     frmConsolidation& w = load();
     EXPECT_EQ(w.txtIDNum->text(), "26001");
     EXPECT_EQ(w.txtCompany->text(), "CO0101 - BATANGAS POWER CORP.");
@@ -37,6 +37,7 @@ TEST_F(Consolidation, LoadsTheAdmissionAndAChosenVisit) {
     EXPECT_EQ(w.txtMedicalFee->text(), "4000.00");
     EXPECT_EQ(w.txtTotalBill->text(), "5000.00");
     EXPECT_EQ(w.txtPxName[0]->text(), "DELA CRUZ");
+    EXPECT_EQ(w.txtBirthDate->text(), "03/14/1961");
     EXPECT_TRUE(w.optSex[1]->isChecked());
     EXPECT_FALSE(w.cmdOptions[0]->isEnabled());
 

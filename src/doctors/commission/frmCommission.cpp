@@ -562,7 +562,10 @@ void frmCommission::LoadPatientBalances() {
         const QString admission = ListedAdmission(row);
         // An admission's balance cannot change within the step: computed once per run.
         auto known = m_balances.constFind(admission);
-        double balance = 0;
+        // Commission is paid on collected money only. The examination paid for is itself one
+        // of the account's lines, so an account without lines was not found, not paid: it
+        // earns nothing.
+        std::optional<double> balance;
         if (known != m_balances.constEnd()) {
             balance = *known;
         } else {
@@ -570,7 +573,7 @@ void frmCommission::LoadPatientBalances() {
                 balance = vb::ValOfFixed(m_accountStatus->BalanceWithMedicalFees(), 2);
             m_balances.insert(admission, balance);
         }
-        if (!(balance > 0)) {
+        if (balance && !(*balance > 0)) {
             gInsertProcedures->TbVelkReceivableVimbel(admission);
             m_anyFullyPaid = true;
         }

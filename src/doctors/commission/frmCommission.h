@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -151,7 +152,7 @@ private:
     // already found for an admission in this run.
     int m_nextBalanceRow = 0;
     bool m_anyFullyPaid = false;
-    QHash<QString, double> m_balances;
+    QHash<QString, std::optional<double>> m_balances;  // none: the account has no lines
 };
 
 // Shows the window modally.

@@ -36,6 +36,20 @@ const QString kDetailedCaption = QStringLiteral("Doctors Referral Discount Detai
 // the server in (whatever the workstation's own settings), and the reports' form.
 QString DateText(const QDate& date) { return date.toString(QStringLiteral("MM/dd/yyyy")); }
 
+// The doctors' referral discounts ("DR", as d) of a range that no posted document holds:
+// neither filed under a posted document nor, for a document posted before its lines were
+// filed, within that document's own range. The document being filed (`filing`) holds none yet.
+QString unpostedLines(const QString& start, const QString& end, const QString& filing = {}) {
+    const QString other = filing.isEmpty() ? QString() : " AND h.DocNum <> '" + EscapeQuotes(filing) + "'";
+    return "Billing..tbBillDiscountDetails d WHERE d.DiscountCode = 'DR' AND d.TransDate >= '" + start +
+           "' AND d.TransDate < DateAdd(day, 1, '" + end +
+           "') AND NOT EXISTS (SELECT 1 FROM Billing..TbDoctorsReferral r JOIN Billing..tbDoctorsReferralHeader h ON h.DocNum = r.DocNum"
+           " WHERE h.Status = 'P' AND r.DetailID = d.DetailID" + other + ")" +
+           " AND NOT EXISTS (SELECT 1 FROM Billing..tbDoctorsReferralHeader h WHERE h.Status = 'P'" + other +
+           " AND NOT EXISTS (SELECT 1 FROM Billing..TbDoctorsReferral r WHERE r.DocNum = h.DocNum)"
+           " AND d.TransDate >= h.StartDate AND d.TransDate < DateAdd(day, 1, h.EndDate))";
+}
+
 }  // namespace
 
 frmReportPeriodDocReferral& frmReportPeriodDocReferral::instance() {
@@ -192,6 +206,20 @@ void frmReportPeriodDocReferral::cmdPostTrans_Click() {
         } else {
             holder = vb::CStr(lastNumber);
         }
+        // Lines of the range that the posted document does not hold (saved before it in days
+        // outside its range, or after it was posted) are posted now under a document of their
+        // own, and the clerk is told which.
+        if (const int unposted = unpostedCount(); unposted > 0) {
+            const QString next = QString::number(lastNumber.toLongLong() + 1);
+            fileDocument(next, true);
+            ui().setHourglass(false);
+            ui().MsgBox("This Date Range overlaps Document Number: " + holder + ".\r\n" + QString::number(unposted) +
+                            " referral discount line(s) of the range that it does not hold were posted as Document Number: " +
+                            next + ".",
+                        vbInformation);
+            showDetailed(next, QString(), dtpPeriod[0]->date(), dtpPeriod[1]->date());
+            return;
+        }
         ui().setHourglass(false);
         const int answer = ui().MsgBox("This Date Range has been Posted by Document Number: " + holder + "\r\n" +
                                            QStringLiteral("Click YES to REPRINT and NO to VIEW."),
@@ -215,8 +243,16 @@ bool frmReportPeriodDocReferral::rangeHasDiscounts() {
     return false;
 }
 
+int frmReportPeriodDocReferral::unpostedCount() {
+    Recordset rs = SQLConnection()->Execute("SELECT Count(*) AS Lines FROM " +
+                                            unpostedLines(DateText(dtpPeriod[0]->date()), DateText(dtpPeriod[1]->date())));
+    const int lines = rs.Fields(QStringLiteral("Lines")).toInt();
+    rs.Close();
+    return lines;
+}
+
 // The header and the discount lines it covers are filed together, so that the document can
-// be printed again as it was posted.
+// be printed again as it was posted; a line another posted document holds stays with it.
 void frmReportPeriodDocReferral::fileDocument(const QString& number, bool updateCounter) {
     const QString start = DateText(dtpPeriod[0]->date());
     const QString end = DateText(dtpPeriod[1]->date());
@@ -225,8 +261,7 @@ void frmReportPeriodDocReferral::fileDocument(const QString& number, bool update
                               start + "','" + end + "','" +
                               vb::Now().toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")) + "','P')"};
     statements << "INSERT INTO Billing..TbDoctorsReferral (DocNum, DetailID, DoctorID, IDNum, Discount) SELECT '" + number +
-                      "', DetailID, DoctorID, IDNum, Discount FROM Billing..tbBillDiscountDetails WHERE DiscountCode = 'DR' AND TransDate >= '" +
-                      start + "' AND TransDate < DateAdd(day, 1, '" + end + "')";
+                      "', d.DetailID, d.DoctorID, d.IDNum, d.Discount FROM " + unpostedLines(start, end, number);
     if (updateCounter) statements << "Update Billing..tbDoctorLastNum set DocNum = '" + number + "'";
     QString failure;
     if (!ExecuteInTransaction(statements, &failure)) throw DbError(failure);

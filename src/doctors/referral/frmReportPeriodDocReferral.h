@@ -60,6 +60,8 @@ private:
     void fileDocument(const QString& number, bool updateCounter);
     void showDetailed(const QString& number, const QString& mode, const QDate& from, const QDate& to);
     bool rangeHasDiscounts();
+    // The referral discounts of the range typed that no posted document holds.
+    int unpostedCount();
 
     QString m_reportType;
     bool m_loaded = false;

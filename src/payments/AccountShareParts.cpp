@@ -1,0 +1,137 @@
+#include "payments/AccountShareParts.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/vb/Currency.h"
+#include "platform/vb/Vb.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace ar {
+
+namespace {
+
+QString shareLiteral(const QString& text) { return u'\'' + EscapeQuotes(text) + u'\''; }
+
+qint64 shareFieldCentavos(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return 0;
+    if (value.metaType() == QMetaType::fromType<Currency>()) {
+        const qint64 units = value.value<Currency>().units();
+        const qint64 cent = Currency::Scale / 100;
+        return (units >= 0 ? units + cent / 2 : units - cent / 2) / cent;
+    }
+    return ShareCentavos(vb::CDbl(value));
+}
+
+QString shareMoney(qint64 centavos) { return vb::Format(QVariant(double(centavos) / 100.0), QStringLiteral("#,##0.00")); }
+
+QString shareDoctorText(const ShareEntries& entries, const QString& code) {
+    const auto name = entries.names.find(code);
+    const QString shown = name == entries.names.end() ? QString() : vb::Trim(name->second);
+    return shown.isEmpty() ? code : shown + " (" + code + ")";
+}
+
+}  // namespace
+
+qint64 ShareCentavos(double amount) { return std::llround(amount * 100); }
+
+qint64 AccountShareParts::OwedTo(const QString& doctor) const {
+    const auto it = doctorOwed.find(doctor);
+    return it == doctorOwed.end() ? 0 : it->second;
+}
+
+qint64 AccountShareParts::PaidTo(const QString& doctor) const {
+    const auto it = doctorPaid.find(doctor);
+    return it == doctorPaid.end() ? 0 : it->second;
+}
+
+void ShareEntries::AddDoctor(const QString& code, qint64 centavos, const QString& name) {
+    doctors[code] += centavos;
+    if (!name.isEmpty()) names[code] = name;
+}
+
+qint64 ShareEntries::Fees() const {
+    qint64 total = 0;
+    for (const auto& [code, amount] : doctors) total += amount;
+    return total;
+}
+
+QString AccountSharePartsStatement(const QString& admission, const QString& account, const QString& receipt) {
+    return "Billing..sp_VELK_LoadAccountShareParts " + shareLiteral(vb::Trim(admission)) + ", " + shareLiteral(vb::Trim(account)) + ", " +
+           shareLiteral(vb::Trim(receipt));
+}
+
+AccountShareParts LoadAccountShareParts(Connection& db, const QString& admission, const QString& account, const QString& receipt) {
+    AccountShareParts parts;
+    Recordset rs = db.Execute(AccountSharePartsStatement(admission, account, receipt));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString part = rs.Text(QStringLiteral("Part"));
+        const qint64 owed = shareFieldCentavos(rs.Fields(QStringLiteral("Owed")));
+        const qint64 paid = shareFieldCentavos(rs.Fields(QStringLiteral("Paid")));
+        if (part == QLatin1String("H")) {
+            parts.billOwed = owed;
+            parts.billPaid = paid;
+        } else if (part == QLatin1String("F")) {
+            parts.feesOwed = owed;
+            parts.feesPaid = paid;
+        } else {
+            const QString doctor = vb::Trim(rs.Text(QStringLiteral("DoctorID")));
+            parts.doctorOwed[doctor] = owed;
+            parts.doctorPaid[doctor] = paid;
+        }
+    }
+    rs.Close();
+    return parts;
+}
+
+namespace {
+
+// The first doctor whose entry is above the limit `limitOf` gives him: his code, the entry
+// and the limit; none when every entry fits.
+struct DoctorAbove {
+    QString code;
+    qint64 entered = 0, limit = 0;
+};
+std::optional<DoctorAbove> firstDoctorAbove(const ShareEntries& entries, const std::function<qint64(const QString&)>& limitOf) {
+    for (const auto& [code, entered] : entries.doctors) {
+        if (entered <= 0) continue;
+        const qint64 limit = limitOf(code);
+        if (entered > limit) return DoctorAbove{code, entered, limit};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString FeeShareRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& account) {
+    const QString payer = vb::Trim(account);
+    if (const auto over = firstDoctorAbove(entries, [&](const QString& code) { return parts.OwedTo(code); }))
+        return "The payment to " + shareDoctorText(entries, over->code) + " of " + shareMoney(over->entered) + " is greater than what " +
+               payer + " owes of that fee, " + shareMoney(over->limit) + ".\r\nPlease edit the amount before proceeding.";
+    const qint64 fees = entries.Fees();
+    if (fees > parts.feesOwed)
+        return "The professional-fee entries settle " + shareMoney(fees) + " but " + payer + " owes " + shareMoney(parts.feesOwed) +
+               " of the professional fees.\r\nPlease edit the amount before proceeding.";
+    return {};
+}
+
+QString BillShareExcess(const AccountShareParts& parts, const ShareEntries& entries, const QString& account) {
+    if (entries.bill <= parts.billOwed) return {};
+    return "The hospital-bill entries settle " + shareMoney(entries.bill) + " but " + vb::Trim(account) + " owes " +
+           shareMoney(parts.billOwed) + " of the hospital bill.";
+}
+
+QString AdjustmentRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& receipt) {
+    const QString number = vb::Trim(receipt);
+    if (const auto over = firstDoctorAbove(entries, [&](const QString& code) { return parts.PaidTo(code); }))
+        return "The adjustment of " + shareDoctorText(entries, over->code) + " of " + shareMoney(over->entered) +
+               " is greater than what " + number + " paid to that doctor, " + shareMoney(over->limit) +
+               ".\r\nPlease check your entry before proceeding.";
+    if (entries.bill > parts.billPaid)
+        return "The adjustment of the hospital bill of " + shareMoney(entries.bill) + " is greater than what " + number +
+               " paid to the bill, " + shareMoney(parts.billPaid) + ".\r\nPlease check your entry before proceeding.";
+    return {};
+}
+
+}  // namespace ar

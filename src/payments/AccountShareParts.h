@@ -1,0 +1,59 @@
+#pragma once
+// What one paying account may still be paid on an admission's or visit's bill, part by part
+// (the hospital bill, the doctors' fees, each doctor's fee), and what one official receipt
+// paid on each part, as the server's one rule gives them (Billing..sp_VELK_LoadAccountShareParts).
+// The allocation window, its adjustment mode and the batch allocation check their entries
+// here, inside their save's transaction, so that a paying account is paid only what its own
+// share owes, bill and fee parts apart, and an adjustment takes back no more than the
+// receipt paid to the part.
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+#include <map>
+
+namespace ar {
+
+struct AccountShareParts {
+    qint64 billOwed = 0;  // centavos, never below zero
+    qint64 feesOwed = 0;
+    qint64 billPaid = 0;  // by the receipt, on this admission
+    qint64 feesPaid = 0;
+    std::map<QString, qint64> doctorOwed;  // what the account owes of each doctor's fee
+    std::map<QString, qint64> doctorPaid;  // what the receipt paid each doctor
+
+    qint64 OwedTo(const QString& doctor) const;
+    qint64 PaidTo(const QString& doctor) const;
+};
+
+// The statement, and the parts it answers on the connection given.
+QString AccountSharePartsStatement(const QString& admission, const QString& account, const QString& receipt = {});
+AccountShareParts LoadAccountShareParts(Connection& db, const QString& admission, const QString& account,
+                                        const QString& receipt = {});
+
+// What a save's entries settle: on the hospital bill (payment, discount and tax together),
+// and on each doctor's fee (by code), with the doctor's name for the message.
+struct ShareEntries {
+    qint64 bill = 0;
+    std::map<QString, qint64> doctors;
+    std::map<QString, QString> names;
+
+    void AddDoctor(const QString& code, qint64 centavos, const QString& name = {});
+    qint64 Fees() const;
+};
+
+// An amount in centavos, rounded to the nearest.
+qint64 ShareCentavos(double amount);
+
+// A payment's entries against the account's open share: no doctor above what the account
+// owes of his fee, the fees together not above its share of the fees. Empty when they fit,
+// else the refusal naming the figures.
+QString FeeShareRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& account);
+// The hospital-bill entries above the account's share of the bill: the text naming both
+// figures, empty when they fit.
+QString BillShareExcess(const AccountShareParts& parts, const ShareEntries& entries, const QString& account);
+// An adjustment's entries against what the receipt paid: not the bill nor any doctor taken
+// back more than the receipt paid to it. Empty when they fit (equal fits).
+QString AdjustmentRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& receipt);
+
+}  // namespace ar

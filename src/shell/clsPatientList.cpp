@@ -1,6 +1,7 @@
 #include "clsPatientList.h"
 
 #include "Globals.h"
+#include "modStartup.h"
 
 namespace ar {
 
@@ -16,8 +17,14 @@ void clsPatientList::Update_LogFile(const QString& employeeCode, const QString& 
     }
     // The remarks read back hold every earlier remark as stored, apostrophes included:
     // doubled here, none of them is lost when they are written again.
-    connection->Execute("Billing..sp_Billing_UpdateLogRemarks '" + EscapeQuotes(employeeCode) + "', '" +
-                        EscapeQuotes(remarks) + "'");
+    // The remark only records what the user looked at: where the data folder takes no writes
+    // (read-only, full; the sign-in already said so), the window still reads its data.
+    try {
+        connection->Execute("Billing..sp_Billing_UpdateLogRemarks '" + EscapeQuotes(employeeCode) + "', '" +
+                            EscapeQuotes(remarks) + "'");
+    } catch (const DbError& e) {
+        if (StorageFailureCause(e.Description()).isEmpty()) throw;
+    }
 }
 
 namespace {

@@ -34,7 +34,10 @@ TEST(ReadOnlyFolderTest, SignsInReadsTheLedgerAndRefusesASave) {
                            HashPassword("pw", PasswordHashCost::Minimal) +
                            "', '7', 0);"
                            "INSERT INTO Billing..tbFinancialUserSettings (UserID, FormType, PatientLedger, Reports, UpdateBill) "
-                           "VALUES ('TESTER', '3', 1, 1, 1)");
+                           "VALUES ('TESTER', '3', 1, 1, 1);"
+                           // A sign-in recorded while the folder could still be written: the
+                           // ledger adds to its remarks what it opens.
+                           "INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID, Remarks) VALUES (1, 'TESTER', '')");
     }
     setWritable(folder.path(), false);
     struct Restore {

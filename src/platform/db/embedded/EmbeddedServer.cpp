@@ -479,6 +479,14 @@ void EmbeddedServer::execRaw(const QString& sql) {
 // must not open a folder that may hold one.
 static constexpr int kStorageVersion = 2;
 
+static QByteArray resourceBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw DbError(QStringLiteral("Cannot read '%1'.").arg(path));
+    return f.readAll();
+}
+
+static QString readResource(const QString& path) { return QString::fromUtf8(resourceBytes(path)); }
+
 void EmbeddedServer::open(bool demo) {
     const bool memory = m_folder == ":memory:";
     QString mainPath = ":memory:";
@@ -578,10 +586,8 @@ QByteArray EmbeddedServer::schemaFingerprint() const {
     hash.addData(QByteArray::number(kStorageVersion) + '.' + QByteArray::number(kSchemaTranslation));
     for (const QString& db : databaseNames())
         for (const QString& path : schemaFiles(db)) {
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly)) throw DbError(QStringLiteral("Cannot read '%1'.").arg(path));
             hash.addData(path.toUtf8());
-            hash.addData(f.readAll());
+            hash.addData(resourceBytes(path));
         }
     return hash.result().toHex();
 }
@@ -654,12 +660,6 @@ void EmbeddedServer::indexRoutines() {
         const QFileInfo fi(it.next());
         m_routineSource.insert((fi.dir().dirName() + '.' + fi.completeBaseName()).toLower(), fi.filePath());
     }
-}
-
-static QString readResource(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw DbError(QStringLiteral("Cannot read '%1'.").arg(path));
-    return QString::fromUtf8(f.readAll());
 }
 
 // A database's schema is server/schema/<Db>.sql and the files of server/schema/<Db>/, in

@@ -43,7 +43,6 @@ public:
     QString Translate(const QString& sql);
     sqlite3* Handle() const { return m_db; }
     bool IsNew() const { return m_isNew; }
-    bool IsReadOnly() const { return m_readOnly; }
 
     // Catalog
     bool isDatabase(const QString& name) const override;

@@ -29,22 +29,27 @@ BEGIN
     -- An end with or without its time ("23:59:59.99") means the whole day.
     DECLARE @DayAfter datetime
     SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
-    -- Each admission of the period with its age and balance, its lines reached through
-    -- each line table's IDNum index; those that owe nothing are then taken out. Every level
-    -- is read from these rows.
+    -- Each admission's balance from its lines up to the end, summed in one grouped pass over
+    -- the lines (a sum per admission would read the ledger view once for each admission);
+    -- then the admissions of the period with their age and balance, those that owe nothing
+    -- taken out. Every level is read from these rows.
+    SELECT l.IDNum,
+        Sum(CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN l.Balance ELSE l.HospitalAmount END) AS Balance
+    INTO #AgingBalances
+    FROM vwVelkLedgerLines l
+    WHERE (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+    GROUP BY l.IDNum
+
     SELECT v.IDNum, v.HospNum, v.DcrDate, Year(v.DcrDate) AS DcrYear,
         DateDiff(day, v.DcrDate, @EndDate) AS Days,
-        IsNull((SELECT Sum(CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN l.Balance
-                                ELSE l.HospitalAmount END)
-            FROM vwVelkLedgerLines l
-            WHERE l.IDNum = v.IDNum
-              AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter), 0) AS Balance,
+        IsNull(b.Balance, 0) AS Balance,
         IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
         IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
         CASE WHEN @WithAddress = '1' THEN LTrim(RTrim(IsNull(m.HouseStreet, '') + ' ' + IsNull(m.Barangay, ''))) ELSE '' END AS Address
     INTO #AgingRows
     FROM tbVelkMaster v
+    JOIN #AgingBalances b ON b.IDNum = v.IDNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
     LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum

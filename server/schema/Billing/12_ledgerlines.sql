@@ -68,7 +68,11 @@ CREATE VIEW vwVelkLedgerLines AS
         -- (TAX, MEDICARE, DISCOUNT, ADJUSTMENT), 11 FEEPAYMENT, 12-14 the fees' other credits
         -- (FEECREDIT, FEEDISCOUNT, FEETAX), 15 MIRROR, 0 NONE.
         -- A missing code, mark, item or group matches none of the tests, as an empty one.
-        SELECT l.PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
+        -- The kind is worked out inside each arm of the union, so that it is worked out once
+        -- per line and not again for every column that reads it. The two arms are the same
+        -- but for the patient type and the table: a change to one is made to both.
+        -- Only the columns the readers use: every column here is read for every line.
+        SELECT 'I' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
             IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
             CASE
                 WHEN l.RevenueID = 'AI' THEN 15
@@ -85,16 +89,27 @@ CREATE VIEW vwVelkLedgerLines AS
                          ELSE 10 END
                 WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
                 ELSE 0 END AS KindNo
-        FROM (
-            -- Only the columns the readers use: every column here is read for every line.
-            SELECT 'I' AS PatientType, LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
-                DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom
-            FROM Billing..tbBillDailyBill
-            UNION ALL
-            SELECT 'O', LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
-                DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom
-            FROM Billing..tbBillOPDailyOut
-        ) l
+        FROM Billing..tbBillDailyBill l
+        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+        UNION ALL
+        SELECT 'O' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
+            IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
+            CASE
+                WHEN l.RevenueID = 'AI' THEN 15
+                WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                WHEN l.DrCr IN ('C', 'P') THEN
+                    CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
+                         WHEN l.ItemID <> '' AND l.RevenueID IN ('FP', 'SF') THEN 11
+                         WHEN l.ItemID <> '' AND l.RevenueID IN ('FD', 'PD') THEN 13
+                         WHEN l.ItemID <> '' AND l.RevenueID IN ('66', 'WD') THEN 14
+                         WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
+                         WHEN l.RevenueID = 'WT' THEN 7
+                         WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
+                         WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
+                         ELSE 10 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
+                ELSE 0 END AS KindNo
+        FROM Billing..tbBillOPDailyOut l
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     ) k
 

@@ -969,6 +969,29 @@ static QString dateToText(const QDateTime& d, int style) {
     }
 }
 
+// The styles that only move the digits of a stored date ("yyyy-mm-dd hh:mm:ss.fff"), written
+// straight from its text: a report converts the date of every line it prints, and reading
+// the text into a date and back costs more than the rest of the line. Empty for any other
+// style, which goes the long way.
+static QByteArray storedDateInStyle(const char* s, int style) {
+    const QByteArray y(s, 4), m(s + 5, 2), d(s + 8, 2), t(s + 11, 8);
+    switch (style) {
+    case 1: return m + '/' + d + '/' + y.right(2);
+    case 101: return m + '/' + d + '/' + y;
+    case 3: return d + '/' + m + '/' + y.right(2);
+    case 103: return d + '/' + m + '/' + y;
+    case 102: return y + '.' + m + '.' + d;
+    case 104: return d + '.' + m + '.' + y;
+    case 105: return d + '-' + m + '-' + y;
+    case 8: case 108: return t;
+    case 110: return m + '-' + d + '-' + y;
+    case 111: return y + '/' + m + '/' + d;
+    case 112: return y + m + d;
+    case 120: return y + '-' + m + '-' + d + ' ' + t;
+    default: return QByteArray();
+    }
+}
+
 // A money or decimal value written with its decimals, rounded half away from zero.
 static QString exactText(sqlite3_value* v, int decimals) {
     ExactNumber x;
@@ -1040,6 +1063,16 @@ FN(fnConvert) {
     if (target.isOneOf({"varchar", "nvarchar", "char", "nchar", "text", "ntext"})) {
         QString s;
         const bool fromExact = source.isOneOf({"money", "smallmoney", "decimal", "numeric"});
+        if (vt == SQLITE_TEXT && !fromExact && !fromText && hasStyle && hasStoredForm(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v))) {
+            QByteArray b = storedDateInStyle(reinterpret_cast<const char*>(sqlite3_value_text(v)), style);
+            if (!b.isEmpty()) {
+                if (len < 0) len = 30;
+                if (b.size() > len) b.truncate(len);
+                if (target.isOneOf({"char", "nchar"}) && b.size() < len) b = b.leftJustified(len, ' ');
+                sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                return;
+            }
+        }
         if (vt == SQLITE_TEXT && !fromExact) {
             s = textOf(v);
             QDateTime d;

@@ -22,6 +22,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QFileInfo>
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QStyle>
@@ -626,6 +629,26 @@ TEST_F(QtUiTest, PrinterSetupAnswersWhetherItWasAccepted) {
         d->reject();
     });
     EXPECT_FALSE(ui().printerSetup(nullptr, "Page Setup"));
+}
+
+// A print that cannot start (no printer, a folder that is not there) leaves Qt's printer
+// active: the next print, to a file too, must still start.
+TEST_F(QtUiTest, APrintThatCouldNotStartDoesNotStopTheNext) {
+    QTemporaryDir dir;
+    QPrinter* printer = ui().printer();
+    printer->setPrinterName("No Such Printer");
+    {
+        QPainter painter;
+        EXPECT_FALSE(painter.begin(printer));
+    }
+    printer = ui().printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(dir.filePath("second.pdf"));
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(printer));
+    painter.drawText(QPointF(100, 100), "Balance Due");
+    painter.end();
+    EXPECT_TRUE(QFileInfo(dir.filePath("second.pdf")).size() > 0);
 }
 
 TEST(QtFileFilter, VbPairsBecomeQtFilters) {

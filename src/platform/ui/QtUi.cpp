@@ -229,6 +229,10 @@ bool QtUi::printerSetup(QPrinter* printer, const QString& title) {
 }
 
 QPrinter* QtUi::printer() {
+    // A print that could not start (no printer, a printer gone) leaves Qt's printer active
+    // for good: every later print, to a file too, would fail the same way. No print runs
+    // when one is asked for, so a printer that is not idle is replaced by a fresh one.
+    if (m_printer && m_printer->printerState() != QPrinter::Idle) m_printer.reset();
     if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return m_printer.get();
 }

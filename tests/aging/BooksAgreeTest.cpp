@@ -4,6 +4,8 @@
 // and for the accounts a clerk's day makes.
 #include "platform/db/Recordset.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportContent.h"
 #include "platform/vb/Vb.h"
 
 #include <QMap>
@@ -53,6 +55,33 @@ void allocate(const QString& type, const QString& idNum, const QString& hospNum,
 void receipt(const QString& number, const QString& account, const QString& amount) {
     demo->Execute("INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, AccountNum, Amount, UserID) VALUES (" + q(number) +
                   ", GetDate(), " + q(account) + ", " + amount + ", 'DEMO')");
+}
+
+// A line of the discount window: the bill's share under the type's code, a doctor's share
+// as "FD" (on a fee that may name no doctor), or the reversal of either (quantity -1).
+void discountLine(const QString& idNum, const QString& hospNum, const QString& ref, const QString& code, const QString& doctor,
+                  const QString& quantity, const QString& amount) {
+    demo->Execute("BILLING..sp_VELK_SaveCharges_Discount 'I', " + q(idNum) + ", " + q(hospNum) + ", " + q(ref) + ", " + q(code) +
+                  ", " + q(doctor) + ", " + q(quantity) + ", " + q(amount) + ", 'DEMO', '201', " +
+                  (code == "FD" ? "'P'" : "'C'") + ", '', ''");
+}
+
+// The total of one column of a report file's subreport, read as the statement or report
+// window opens it (the shipped report folder, the values in order).
+double subreportTotal(const QString& file, const QString& name, const QVariantList& values, const QString& field) {
+    auto report = ReportApplication().OpenReport("/opt/ar/REPORTS_DEFAULT/" + file + ".rpt", 1);
+    report->SetConnection(demo);
+    auto sub = report->OpenSubreport(name);
+    for (int i = 0; i < values.size(); ++i) sub->ParameterFields().at(size_t(i)).SetCurrentValue(values[i]);
+    const report::Content& content = sub->Content();
+    size_t column = content.columns.size();
+    for (size_t c = 0; c < content.columns.size(); ++c)
+        if (content.columns[c].field == field) column = c;
+    EXPECT_LT(column, content.columns.size()) << file.toStdString() << " " << name.toStdString() << " has no " << field.toStdString();
+    double total = 0;
+    for (const report::Line& line : content.lines)
+        if (line.kind == report::LineKind::Detail && column < line.cells.size()) total += line.cells[column].value.toDouble();
+    return total;
 }
 
 // The new clerk's day: a new patient's out-patient visit with charges of three kinds, a
@@ -108,6 +137,16 @@ void ClerksDay() {
                   "VALUES ('26950', '101009', 'CO0101', 600, 1000, 'DEMO')");
     receipt("OR500004", "CO0101", "400");
     allocate("I", "26950", "101009", "FP", "400", "P", "P", "D003", "OR500004", "CO0101");
+
+    // A demo confinement whose doctor's fee names no doctor: a discount of the bill and of
+    // the fee, saved, saved again (the first one reversed) and an adjustment of the bill.
+    discountLine("27001", "101001", "DS500030", "CF", "", "1", "500");
+    discountLine("27001", "101001", "DS500030", "FD", "", "1", "1000");
+    discountLine("27001", "101001", "DS500030", "CF", "", "-1", "-500");
+    demo->Execute("Billing..sp_BILLING_ReverseEarlierDiscountFees '27001', 'CF', 'DEMO'");
+    discountLine("27001", "101001", "DS500031", "CF", "", "1", "725");
+    discountLine("27001", "101001", "DS500031", "FD", "", "1", "750");
+    post("I", "27001", "101001", "AJ500030", "AJ", "", "300", "C");
 
     // A refund of an overpaid visit and a fund paid out for a patient.
     post("O", "P0000541", "101009", "00000099R", "RV", "", "20", "D");
@@ -409,6 +448,22 @@ TEST_F(BooksAgree, EveryReaderOfAnAccountGivesItsLinesFigure) {
         agedByAccount[rs.Text("IDNum") + '/' + rs.Text("AccountNum")] += rs.Fields("Balance").toDouble();
         agedAdmission[rs.Text("IDNum")] += rs.Fields("Balance").toDouble();
     }
+    // The discharges prooflist over every day, and its adjustments of those days.
+    QMap<QString, std::pair<double, double>> prooflistParts;
+    demo->Execute("Billing..DichargeProoflist_DumpData '01/01/2000', " + q(end) + ", 'BOOKS'");
+    for (Recordset rs = demo->Execute("SELECT IDNum, Payments, Adjustments FROM Billing..tbVelkDischargeProoflist WHERE EmployeeCode = 'BOOKS'");
+         !rs.Eof(); rs.MoveNext())
+        prooflistParts[rs.Text("IDNum")] = {rs.Fields("Payments").toDouble(), rs.Fields("Adjustments").toDouble()};
+    QMap<QString, double> adjustments;
+    {
+        auto report = ReportApplication().OpenReport("/opt/ar/REPORTS_DEFAULT/ReceivableDischarges_QTNProoflist.rpt", 1);
+        report->SetConnection(demo);
+        auto sub = report->OpenSubreport("ADJUSTMENT");
+        sub->ParameterFields().at(0).SetCurrentValue("01/01/2000");
+        sub->ParameterFields().at(1).SetCurrentValue(end);
+        for (const report::Line& line : sub->Content().lines)
+            if (line.kind == report::LineKind::Detail) adjustments[line.cells.at(0).text] += line.cells.at(3).value.toDouble();
+    }
     QMap<QString, double> ledgerAll, ledgerBill;
     QSet<QString> patients;
     for (Recordset rs = demo->Execute("SELECT DISTINCT HospNum FROM Billing..tbVelkMaster WHERE HospNum IS NOT NULL"); !rs.Eof(); rs.MoveNext())
@@ -454,6 +509,28 @@ TEST_F(BooksAgree, EveryReaderOfAnAccountGivesItsLinesFigure) {
                     << Figure{"receivable ledger, hospital bill", ledgerBill.value(a.idNum), hospital};
         if (a.discharged) figures << Figure{"aging by account", agedAdmission.value(a.idNum), hospital + fees};
 
+        // The summarized statement, its hospital bill and its professional fees apart.
+        demo->Execute("Billing..sp_VELK_FillSOASummary " + id + ", 'Y', 'BOOKS', 0, 0, 'N'");
+        const QString summary = "SELECT Sum(Balance) FROM Billing..tbBillSOASummary WHERE UserID = 'BOOKS' AND IDNum = " + id;
+        figures << Figure{"summarized statement: hospital bill", scalar(summary + " AND Section = 'HB'"), hospital}
+                << Figure{"summarized statement: professional fees", scalar(summary + " AND Section = 'PF'"), fees};
+        // What the patient paid himself, as the statement's cash payments list it: every
+        // payment line that names no company.
+        figures << Figure{"statement: cash payments",
+                          subreportTotal("SOA_Summarized_Columns", "CashAssessment", {a.idNum}, "Amount"),
+                          scalar("SELECT Sum(l.HospitalPayment + l.FeePayment) FROM Billing..vwVelkLedgerLines l "
+                                 "WHERE l.IDNum = " + id + " AND NOT EXISTS (SELECT 1 FROM Build_File..tbCoCompany c "
+                                 "WHERE c.AccountNum = l.AccountNum AND l.AccountNum <> IsNull(l.HospNum, ''))")};
+        // The discharges prooflist: its payments, its other credits and the day's adjustments.
+        if (prooflistParts.contains(a.idNum)) {
+            const double paid = scalar("SELECT Sum(HospitalPayment + FeePayment) " + lines);
+            const double credited = scalar("SELECT Sum(HospitalCredit + FeeCredit) " + lines);
+            figures << Figure{"discharges prooflist: payments", prooflistParts[a.idNum].first, paid}
+                    << Figure{"discharges prooflist: other credits", prooflistParts[a.idNum].second, credited}
+                    << Figure{"discharges prooflist: adjustments of the day",
+                              adjustments.value(a.idNum), credited};
+        }
+
         // Each doctor: what the doctors' reports and the deposit window say he is owed.
         for (Recordset d = demo->Execute("SELECT DoctorID, Sum(FeeAmount) AS Owed, Sum(CASE WHEN LineKind = 'FEE' THEN 1 ELSE 0 END) AS Fees " +
                                          lines + " AND IsNull(DoctorID, '') <> '' GROUP BY DoctorID");
@@ -480,6 +557,65 @@ TEST_F(BooksAgree, EveryReaderOfAnAccountGivesItsLinesFigure) {
 
         for (const Figure& f : figures) EXPECT_EQ(cents(f.shown), cents(f.lines)) << f.reader;
     }
+}
+
+// A doctor's fee charged without its doctor is discounted, and its discount taken back, on
+// the fees' side: the bill and the fees of 27001 (a fee of 5,000.00 without its doctor)
+// after a discount saved twice, the first one reversed, and an adjustment of the bill.
+TEST_F(BooksAgree, AFeeWithoutItsDoctorIsDiscountedOnTheFeesSide) {
+    demo->Execute("Billing..sp_VELK_FillSOASummary '27001', 'Y', 'SPLIT', 0, 0, 'N'");
+    const QString summary = "SELECT Sum(Balance) FROM Billing..tbBillSOASummary WHERE UserID = 'SPLIT' AND IDNum = '27001' AND Section = ";
+    struct Case {
+        const char* reader;
+        double shown;
+        qint64 expected;
+    };
+    const Case cases[] = {
+        {"fees", scalar("SELECT Billing.dbo.fn_VELK_MedicalFee('27001')"), 425000},
+        {"hospital bill", scalar("SELECT Billing.dbo.fn_VELK_HospitalBill('27001')"), 1897500},
+        {"summarized statement: professional fees", scalar(summary + "'PF'"), 425000},
+        {"summarized statement: hospital bill", scalar(summary + "'HB'"), 1897500},
+        {"certification: fees", sum("Billing..sp_VELK_RepCertMedicalFee '27001'", "Amount"), 425000},
+        {"certification: bill", sum("Billing..sp_VELK_RepCertHospitalBill '27001'", "Amount"), 1897500},
+        // The ledger shows the fees charged and takes every credit off the total.
+        {"ledger: fees charged", demo->Execute("Billing..sp_VELK_LoadConfinementBill '27001'").Fields("ProfFee").toDouble(), 500000},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cents(c.shown), c.expected) << c.reader;
+    // Each save's lines, and their reversals, stand on one side and for one doctor.
+    for (Recordset rs = demo->Execute("SELECT RefNum, RevenueID, Count(DISTINCT Side) AS Sides, Count(DISTINCT IsNull(DoctorID, '')) AS Doctors "
+                                      "FROM Billing..vwVelkLedgerLines WHERE IDNum = '27001' AND RevenueID IN ('CF', 'FD') GROUP BY RefNum, RevenueID");
+         !rs.Eof(); rs.MoveNext()) {
+        EXPECT_EQ(rs.Fields("Sides").toInt(), 1) << rs.Text("RefNum").toStdString() << " " << rs.Text("RevenueID").toStdString();
+        EXPECT_EQ(rs.Fields("Doctors").toInt(), 1) << rs.Text("RefNum").toStdString() << " " << rs.Text("RevenueID").toStdString();
+    }
+    EXPECT_EQ(scalar("SELECT Count(*) FROM Billing..vwVelkLedgerLines WHERE IDNum = '27001' AND RevenueID = 'FD' AND Side <> 'F'"), 0);
+}
+
+// The lump-sum batch of an invoice proposes, for each of its admissions, what the batch
+// adding that admission alone proposes: the account's open share of the bill and fees.
+TEST_F(BooksAgree, TheInvoiceBatchProposesWhatEachAdmissionAloneDoes) {
+    int rows = 0, compared = 0;
+    for (Recordset inv = demo->Execute("SELECT DISTINCT InvoiceNumber, AccountNum FROM Billing..tbVelkInvoiceDetail ORDER BY InvoiceNumber");
+         !inv.Eof(); inv.MoveNext()) {
+        const QString invoice = inv.Text("InvoiceNumber"), account = inv.Text("AccountNum");
+        demo->Execute("Billing..VELK_DumpBatchInvoicePayment " + q(invoice) + ", " + q(account) + ", 'INVOICE'");
+        for (Recordset p = demo->Execute("SELECT IDNum, HospFee, MedFee FROM Billing..tbVelkBatchPatientWork WHERE UserID = 'INVOICE'");
+             !p.Eof(); p.MoveNext(), ++rows) {
+            SCOPED_TRACE((invoice + " " + p.Text("IDNum")).toStdString());
+            demo->Execute("DELETE FROM Billing..tbVelkBatchDoctorWork WHERE UserID = 'ALONE'");
+            demo->Execute("DELETE FROM Billing..tbVelkBatchPatientWork WHERE UserID = 'ALONE'");
+            demo->Execute("Billing..VELK_DumpBatchInvoicePayment_ByAccountNum " + q(account) + ", 'ALONE', " + q(p.Text("IDNum")));
+            Recordset alone = demo->Execute("SELECT HospFee, MedFee FROM Billing..tbVelkBatchPatientWork WHERE UserID = 'ALONE'");
+            // An invoiced visit the account no longer pays is not offered alone.
+            if (alone.Eof()) continue;
+            ++compared;
+            EXPECT_EQ(cents(p.Fields("HospFee").toDouble()), cents(alone.Fields("HospFee").toDouble())) << "bill";
+            EXPECT_EQ(cents(p.Fields("MedFee").toDouble()), cents(alone.Fields("MedFee").toDouble())) << "fees";
+            EXPECT_GE(cents(p.Fields("HospFee").toDouble()), 0);
+        }
+    }
+    EXPECT_GT(compared, 3);
+    EXPECT_GE(rows, compared);
 }
 
 // The clerk's shared confinement: the letter asks for what is owed, the company owes its

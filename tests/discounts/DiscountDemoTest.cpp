@@ -10,6 +10,7 @@
 #include "support/ShownReports.h"
 
 #include <QTest>
+#include <cmath>
 #include <tuple>
 
 namespace ar::test {
@@ -29,15 +30,17 @@ protected:
         LedgerDemoTestBase::TearDown();
     }
 
-    // Opens the senior's ledger, its Discount Entry, and runs `work` on the shown window.
-    void openDiscount(const std::function<void(frmDiscountComputation&)>& work) {
+    // Opens the ledger (the senior's unless told), its Discount Entry, and runs `work` on
+    // the shown window.
+    void openDiscount(const std::function<void(frmDiscountComputation&)>& work, const QString& hospNum = "100561",
+                      const QString& idNum = "26901") {
         bool shown = false;
         scripted->onModal("frmDiscountComputation", [&](QWidget* w) {
             shown = true;
             work(*static_cast<frmDiscountComputation*>(w));
         });
         scripted->onModal("frmPatientsLedger", [](QWidget* w) { static_cast<frmPatientsLedger*>(w)->cmdOptions_Click(14); });
-        OpenLedger("100561", "26901", "");
+        OpenLedger(hospNum, idNum, "");
         EXPECT_TRUE(shown) << scripted->lastMessage().text.toStdString();
     }
 };
@@ -173,6 +176,88 @@ TEST_F(DiscountDemoSave, AClerkCorrectsAShareAndADoctorsDiscountSavesPrintsAndRe
                      "AND (DoctorID IS NULL OR ItemID IS NULL OR UserID IS NULL)")
                   .toInt(),
               0);
+}
+
+
+// Each save of a discount, and the save after it that takes it back, leaves the bill and the
+// fees where the ledger, the statement and the summarized statement (bill and fees apart)
+// put them: the bill less the hospital's share, the fees less the doctors' share, whatever
+// was saved before. On doctors named by their fees (26901) and on a fee that names no
+// doctor (27001).
+class DiscountDemoSides : public DiscountDemoTest {};
+
+TEST_F(DiscountDemoSides, EachSaveLeavesTheBillAndTheFeesTheirOwnShare) {
+    const auto scalar = [&](const QString& sql) { return demo->Execute(sql).Fields(0).toDouble(); };
+    struct Admission {
+        QString hospNum, idNum;
+        double bill = 0, fees = 0;  // before any discount of the type
+    };
+    Admission admissions[] = {{"100561", "26901"}, {"101001", "27001"}};
+    for (Admission& a : admissions) {
+        a.bill = scalar("SELECT Billing.dbo.fn_VELK_HospitalBill('" + a.idNum + "')");
+        a.fees = scalar("SELECT Billing.dbo.fn_VELK_MedicalFee('" + a.idNum + "')");
+    }
+    struct Case {
+        const char* name;
+        bool hospital, fees;  // which shares the clerk leaves discounted
+    };
+    const Case cases[] = {{"hospital bill only", true, false}, {"doctors' fees only", false, true}, {"both", true, true},
+                          {"both, saved again", true, true}, {"hospital bill only, after both", true, false}};
+    for (Admission& a : admissions)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(a.idNum.toStdString() + ": " + c.name);
+            double billShare = 0, feeShare = 0;
+            openDiscount(
+                [&](frmDiscountComputation& w) {
+                    choose(w, "PW");
+                    w.cmdGo->click();
+                    w.cmdCompute->click();
+                    QTableWidget* g = w.grdSeniorDiscount;
+                    for (int r = 1; r < FlexRows(g); ++r) {
+                        if (FlexText(g, r, 4).trimmed() != "Y") continue;
+                        const bool fee = FlexText(g, r, 0).trimmed() == "MD";
+                        if (fee ? !c.fees : !c.hospital) {
+                            g->setCurrentCell(r - 1, 6);
+                            ASSERT_FALSE(w.txtEntry->isHidden());
+                            w.txtEntry->setText("0");
+                            QTest::keyClick(w.txtEntry, Qt::Key_Return);
+                        }
+                        (fee ? feeShare : billShare) += ToDouble(FlexText(g, r, 6));
+                    }
+                    w.cmdSaveDiscount->click();
+                    EXPECT_EQ(scripted->lastMessage().text, "Discount Successfully Saved!");
+                },
+                a.hospNum, a.idNum);
+            EXPECT_EQ(billShare > 0, c.hospital);
+            EXPECT_EQ(feeShare > 0, c.fees);
+            const QString id = "'" + a.idNum + "'";
+            const double bill = a.bill - billShare, fees = a.fees - feeShare;
+            Recordset ledger = demo->Execute("Billing..sp_VELK_LoadConfinementBill " + id);
+            double statement = 0;
+            for (Recordset soa = demo->Execute("Billing..sp_VELK_RepSOALines " + id + ", 1"); !soa.Eof(); soa.MoveNext())
+                statement = soa.Fields("Balance").toDouble();
+            demo->Execute("Billing..sp_VELK_FillSOASummary " + id + ", 'Y', 'SIDES', 0, 0, 'N'");
+            const QString summary = "SELECT Sum(Balance) FROM Billing..tbBillSOASummary WHERE UserID = 'SIDES' AND IDNum = " + id;
+            struct Figure {
+                const char* reader;
+                double shown, expected;
+            };
+            const Figure figures[] = {
+                {"hospital bill", scalar("SELECT Billing.dbo.fn_VELK_HospitalBill(" + id + ")"), bill},
+                {"doctors' fees", scalar("SELECT Billing.dbo.fn_VELK_MedicalFee(" + id + ")"), fees},
+                {"ledger window: total", ledger.Fields("HospitalBill").toDouble() + ledger.Fields("ProfFee").toDouble() -
+                                             ledger.Fields("Medicare").toDouble() - ledger.Fields("TotalPayment").toDouble(),
+                 bill + fees},
+                {"statement: balance", statement, bill + fees},
+                {"summarized statement: hospital bill", scalar(summary + " AND Section = 'HB'"), bill},
+                {"summarized statement: professional fees", scalar(summary + " AND Section = 'PF'"), fees},
+            };
+            for (const Figure& f : figures) EXPECT_EQ(std::llround(f.shown * 100), std::llround(f.expected * 100)) << f.reader;
+            // Every discount line and its reversal stand on the side of their code.
+            EXPECT_EQ(scalar("SELECT Count(*) FROM Billing..vwVelkLedgerLines WHERE IDNum = " + id +
+                             " AND ((RevenueID = 'FD' AND Side <> 'F') OR (RevenueID = 'PW' AND Side <> 'H'))"),
+                      0);
+        }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 -- names the revenue) and one row per item charged, with its stock location, whether the
 -- type lists it as a special item, and its ward-rate price (rate class B times the quantity;
 -- the charge itself for an item without a price). Doctors' fees are items of revenue 'MD',
--- one per doctor. @HospNum is not needed to find the lines.
+-- one per doctor ("PROFESSIONAL FEE" for a fee charged without its doctor). @HospNum is not
+-- needed to find the lines.
 CREATE PROCEDURE Billing_InsertSeniorDiscount
     @IDNum varchar(10),
     @HospNum varchar(8),
@@ -16,7 +17,7 @@ BEGIN
     INSERT INTO tbBillSeniorDiscountItems (IDNum, DiscountCode, RevenueID, ItemID, ReportItem, Description, Charges, PHIC,
         ReportOrder, LocationID, IsSpecial, WardRate)
     SELECT @IDNum, @DiscountCode, l.RevenueID, l.ItemID, 'Y',
-        CASE WHEN l.RevenueID = 'MD' THEN IsNull('DR. ' + d.FirstName + ' ' + d.LastName, l.ItemID)
+        CASE WHEN l.RevenueID = 'MD' THEN IsNull('DR. ' + d.FirstName + ' ' + d.LastName, IsNull(NullIf(l.ItemID, ''), 'PROFESSIONAL FEE'))
              ELSE IsNull(o.Description, l.ItemID) END,
         Sum(l.Amount), 0,
         CASE WHEN l.RevenueID = 'MD' THEN 2 ELSE 1 END,

@@ -31,6 +31,9 @@ BEGIN
             Sum(HospitalCredit + FeeCredit) AS Adjustments
         FROM vwVelkLedgerLines
         WHERE PatientType = 'I'
+          -- Only the lines of the admissions discharged in the period are summed.
+          AND IDNum IN (SELECT d.IDNum FROM Patient_Data..tbPatient d
+                        WHERE d.DcrDate >= @DateFrom AND d.DcrDate < DateAdd(day, 1, @DateTo))
         GROUP BY IDNum
     ) b ON b.IDNum = p.IDNum
     WHERE p.DcrDate >= @DateFrom AND p.DcrDate < DateAdd(day, 1, @DateTo)

@@ -15,10 +15,16 @@ BEGIN
     SELECT @UserID, d.IDNum, CASE WHEN IsNumeric(d.IDNum) = 1 THEN 'I' ELSE 'O' END, d.AccountNum,
         LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) + ' ' +
             LTrim(RTrim(IsNull(m.MiddleName, ''))),
-        dbo.fn_VELK_HospitalBill(d.IDNum), 0, d.InvoiceNumber, 0
+        IsNull(b.HospitalBill, 0), 0, d.InvoiceNumber, 0
     FROM tbVelkInvoiceDetail d
     LEFT JOIN tbVelkMaster v ON v.IDNum = d.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    -- The hospital bill of each admission, from the lines of the invoice's admissions only.
+    LEFT JOIN (SELECT l.IDNum, Sum(l.HospitalAmount) AS HospitalBill
+               FROM vwVelkLedgerLines l
+               WHERE l.IDNum IN (SELECT i.IDNum FROM tbVelkInvoiceDetail i
+                                 WHERE i.InvoiceNumber = @InvoiceNum AND i.AccountNum = @AccountNum)
+               GROUP BY l.IDNum) b ON b.IDNum = d.IDNum
     WHERE d.InvoiceNumber = @InvoiceNum AND d.AccountNum = @AccountNum
     EXEC VELK_BatchAccountShares @UserID
     EXEC VELK_DumpBatchDoctors @UserID

@@ -1,6 +1,8 @@
 -- The bill of an admission or visit as the discount computation lists it: a heading, one
 -- line per revenue code of the hospital charges with its PHIC share (the medicare credits
--- whose ItemID names the revenue), a heading, and one line per doctor's professional fee.
+-- whose ItemID names the revenue), a heading, and one line per doctor's professional fee
+-- (a fee charged without its doctor is named "PROFESSIONAL FEE", so that its discount is
+-- saved with the others and taken back with them).
 -- Lines to discount carry ReportItem 'Y'. SeniorDiscount is the senior-citizen discount of a
 -- line (20 per cent of the charges after PHIC), GSISDiscount the GSIS discount (the 'GD'
 -- type's rate of the revenue on the charges). @HospNum is not needed to find the lines.
@@ -40,7 +42,7 @@ BEGIN
         WHERE EXISTS (SELECT 1 FROM tbBillDailyBill WHERE IDNum = @IDNum AND RevenueID = 'MD' AND IsNull(DrCr, 'D') IN ('D', 'P'))
             OR EXISTS (SELECT 1 FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND RevenueID = 'MD' AND IsNull(DrCr, 'D') IN ('D', 'P'))
         UNION ALL
-        SELECT 'MD', f.ItemID, 'Y', IsNull('DR. ' + d.FirstName + ' ' + d.LastName, f.ItemID), f.Charges, 0, 4, f.ItemID
+        SELECT 'MD', f.ItemID, 'Y', IsNull('DR. ' + d.FirstName + ' ' + d.LastName, IsNull(NullIf(f.ItemID, ''), 'PROFESSIONAL FEE')), f.Charges, 0, 4, f.ItemID
         FROM (SELECT IsNull(l.ItemID, '') AS ItemID, Sum(IsNull(l.Amount, 0)) AS Charges
               FROM (SELECT ItemID, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum AND RevenueID = 'MD' AND IsNull(DrCr, 'D') IN ('D', 'P')
                     UNION ALL

@@ -11,10 +11,12 @@
 --                 and any other payment-type ("P") line that names a doctor.
 --   PAYMENT       money paid on the hospital bill: "PY", "CP", deposits "PP"/"DP" and salary
 --                 deductions "SD", as a credit or a payment-type line.
---   FEEPAYMENT    "FP", "SF" settling the fee of the doctor the line names (a payment-type
---                 or credit line).
---   FEEDISCOUNT   "FD", "PD" on the fee of the doctor the line names, as above.
---   FEETAX        "66", "WD" withheld from the fee of the doctor the line names, as above.
+--   FEEPAYMENT    "FP", "SF" settling a doctor's fee (a payment-type or credit line).
+--   FEEDISCOUNT   "FD", "PD" on a doctor's fee, as above.
+--   FEETAX        "66", "WD" withheld from a doctor's fee, as above.
+--                 These three settle the fee of the doctor the line names; one that names
+--                 no doctor settles a fee line that names none (a fee may be charged
+--                 without its doctor), and still stands on the fees' side.
 --   TAX           "WT" withheld from a hospital-bill payment.
 --   MEDICARE      the medicare share of the hospital bill ("MC", "SS", "MN").
 --   DISCOUNT      "CD", "XD", "DS" hospital-bill discounts of the allocation.
@@ -79,9 +81,9 @@ CREATE VIEW vwVelkLedgerLines AS
                 WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
                 WHEN l.DrCr IN ('C', 'P') THEN
                     CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
-                         WHEN l.ItemID <> '' AND l.RevenueID IN ('FP', 'SF') THEN 11
-                         WHEN l.ItemID <> '' AND l.RevenueID IN ('FD', 'PD') THEN 13
-                         WHEN l.ItemID <> '' AND l.RevenueID IN ('66', 'WD') THEN 14
+                         WHEN l.RevenueID IN ('FP', 'SF') THEN 11
+                         WHEN l.RevenueID IN ('FD', 'PD') THEN 13
+                         WHEN l.RevenueID IN ('66', 'WD') THEN 14
                          WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
                          WHEN l.RevenueID = 'WT' THEN 7
                          WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8

@@ -101,9 +101,9 @@ CREATE VIEW vwVelkLedgerLines AS
                 WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
                 WHEN l.DrCr IN ('C', 'P') THEN
                     CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
-                         WHEN l.ItemID <> '' AND l.RevenueID IN ('FP', 'SF') THEN 11
-                         WHEN l.ItemID <> '' AND l.RevenueID IN ('FD', 'PD') THEN 13
-                         WHEN l.ItemID <> '' AND l.RevenueID IN ('66', 'WD') THEN 14
+                         WHEN l.RevenueID IN ('FP', 'SF') THEN 11
+                         WHEN l.RevenueID IN ('FD', 'PD') THEN 13
+                         WHEN l.RevenueID IN ('66', 'WD') THEN 14
                          WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
                          WHEN l.RevenueID = 'WT' THEN 7
                          WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8

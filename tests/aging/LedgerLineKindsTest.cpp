@@ -1,0 +1,81 @@
+// Every balance, share and report takes a line's kind and side from the ledger lines' view,
+// and the view classes the in-patient and the out-patient lines each in its own part: every
+// case is posted in both tables and must be classed alike in both.
+#include "platform/db/Recordset.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace ar::test::linekinds {
+namespace {
+
+struct Case {
+    const char* revenue;
+    const char* drCr;
+    const char* item;
+    const char* group;  // the line's own ledger group
+    const char* kind;
+    const char* side;
+    double balance;  // the line's effect on what is owed, for an amount of 100
+};
+
+const Case kCases[] = {
+    {"LB", "D", "CBC", "", "CHARGE", "H", 100},
+    {"LB", "D", "CBC", "F", "FEE", "F", 100},      // a charge in the fees' group is a fee
+    {"PFX", "D", "", "", "FEE", "F", 100},         // so is one whose revenue code is in that group
+    {"FP", "D", "", "", "DISBURSEMENT", "H", 100},
+    {"RV", "D", "", "", "REFUND", "H", 100},
+    {"AF", "D", "", "", "TRANSFER", "H", 100},
+    {"MD", "P", "D001", "", "FEE", "F", 100},
+    {"MD", "C", "D001", "", "FEECREDIT", "F", -100},
+    {"PY", "C", "", "", "PAYMENT", "H", -100},
+    {"SD", "P", "", "", "PAYMENT", "H", -100},
+    {"FP", "C", "D001", "", "FEEPAYMENT", "F", -100},
+    {"SF", "C", "", "", "FEEPAYMENT", "F", -100},  // on a fee charged without its doctor
+    {"FD", "P", "D001", "", "FEEDISCOUNT", "F", -100},
+    {"PD", "C", "", "", "FEEDISCOUNT", "F", -100},
+    {"WD", "C", "D001", "", "FEETAX", "F", -100},
+    {"66", "P", "", "", "FEETAX", "F", -100},
+    {"WT", "C", "", "", "TAX", "H", -100},
+    {"MC", "C", "", "", "MEDICARE", "H", -100},
+    {"DS", "C", "", "", "DISCOUNT", "H", -100},
+    {"PH", "C", "PARA", "", "ADJUSTMENT", "H", -100},
+    {"XX", "P", "", "", "ADJUSTMENT", "H", -100},
+    {"XX", "P", "D002", "", "FEECREDIT", "F", -100},
+    {"AI", "C", "", "", "MIRROR", "", 0},
+    {"LB", "", "", "", "NONE", "", 0},
+};
+
+TEST(LedgerLineKinds, InPatientAndOutPatientLinesAreClassedByOneRule) {
+    auto server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    server->Execute("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('PFX', 'READER''S FEE', 'F')");
+    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
+        int n = 0;
+        for (const Case& c : kCases) {
+            server->Execute(QStringLiteral("INSERT INTO Billing..%1 (IDNum, RevenueID, DrCr, ItemID, LGRP, Amount, TransDate) "
+                                           "VALUES ('K%2', '%3', %4, '%5', %6, 100, '12/01/2026')")
+                                .arg(table)
+                                .arg(n++)
+                                .arg(c.revenue, *c.drCr ? QStringLiteral("'%1'").arg(c.drCr) : QStringLiteral("NULL"), c.item,
+                                     *c.group ? QStringLiteral("'%1'").arg(c.group) : QStringLiteral("NULL")));
+        }
+    }
+    for (const char* type : {"I", "O"}) {
+        int n = 0;
+        for (const Case& c : kCases) {
+            Recordset rs = server->Execute(QStringLiteral("SELECT LineKind, Side, Balance, HospitalAmount + FeeAmount AS Parts FROM Billing..vwVelkLedgerLines "
+                                                          "WHERE IDNum = 'K%1' AND PatientType = '%2'")
+                                               .arg(n++)
+                                               .arg(type));
+            ASSERT_FALSE(rs.Eof()) << type << " " << c.revenue << " " << c.drCr;
+            EXPECT_EQ(rs.Fields("LineKind").toString(), c.kind) << type << " " << c.revenue << " " << c.drCr << " " << c.item;
+            EXPECT_EQ(rs.Fields("Side").toString(), c.side) << type << " " << c.revenue << " " << c.drCr << " " << c.item;
+            EXPECT_DOUBLE_EQ(rs.Fields("Balance").toDouble(), c.balance) << type << " " << c.revenue << " " << c.drCr;
+            EXPECT_DOUBLE_EQ(rs.Fields("Parts").toDouble(), c.balance) << type << " " << c.revenue << " " << c.drCr;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ar::test::linekinds

@@ -29,33 +29,51 @@ BEGIN
     -- An end with or without its time ("23:59:59.99") means the whole day.
     DECLARE @DayAfter datetime
     SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
-    -- Each admission's balance from its lines up to the end, summed in one grouped pass over
-    -- the lines (a sum per admission would read the ledger view once for each admission);
-    -- then the admissions of the period with their age and balance, those that owe nothing
-    -- taken out. Every level is read from these rows.
-    SELECT l.IDNum,
-        Sum(CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN l.Balance ELSE l.HospitalAmount END) AS Balance
-    INTO #AgingBalances
-    FROM vwVelkLedgerLines l
-    WHERE (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-    GROUP BY l.IDNum
-
+    -- The admissions of the period first; then each one's balance from its lines up to the
+    -- end; those that owe nothing are then taken out. Every level is read from these rows.
+    -- (A sum per admission would read the whole ledger view once for each admission.)
     SELECT v.IDNum, v.HospNum, v.DcrDate, Year(v.DcrDate) AS DcrYear,
         DateDiff(day, v.DcrDate, @EndDate) AS Days,
-        IsNull(b.Balance, 0) AS Balance,
         IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
         IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
         CASE WHEN @WithAddress = '1' THEN LTrim(RTrim(IsNull(m.HouseStreet, '') + ' ' + IsNull(m.Barangay, ''))) ELSE '' END AS Address
-    INTO #AgingRows
+    INTO #AgingAdmissions
     FROM tbVelkMaster v
-    JOIN #AgingBalances b ON b.IDNum = v.IDNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
     LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
       AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
       AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
+
+    CREATE TABLE #AgingBalances (IDNum varchar(10), Balance money)
+    IF (SELECT Count(*) FROM #AgingAdmissions) * 2 > (SELECT Count(*) FROM tbVelkMaster)
+        -- Most of the hospital's admissions: one grouped pass over the ledger reads its
+        -- lines in order, cheaper than reaching each admission's lines by its index.
+        INSERT INTO #AgingBalances (IDNum, Balance)
+        SELECT l.IDNum, Sum(CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN l.Balance ELSE l.HospitalAmount END)
+        FROM vwVelkLedgerLines l
+        WHERE (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+        GROUP BY l.IDNum
+    ELSE
+    BEGIN
+        -- A period or an account: only the lines of its admissions, through each line
+        -- table's index of admissions, gathered first and summed after.
+        SELECT l.IDNum, CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN l.Balance ELSE l.HospitalAmount END AS Amount
+        INTO #AgingLines
+        FROM vwVelkLedgerLines l
+        WHERE l.IDNum IN (SELECT IDNum FROM #AgingAdmissions)
+          AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+        INSERT INTO #AgingBalances (IDNum, Balance)
+        SELECT IDNum, Sum(Amount) FROM #AgingLines GROUP BY IDNum
+    END
+
+    SELECT a.IDNum, a.HospNum, a.DcrDate, a.DcrYear, a.Days, b.Balance, a.AccountNum, a.Company, a.BusinessClass,
+        a.PatientName, a.Address
+    INTO #AgingRows
+    FROM #AgingAdmissions a
+    JOIN #AgingBalances b ON b.IDNum = a.IDNum
     DELETE FROM #AgingRows WHERE Balance = 0
 
     -- One row per admission needs no grouping: the rows are only put in order.

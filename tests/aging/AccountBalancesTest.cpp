@@ -1,6 +1,7 @@
 // The receivable reports that total each admission's lines (the receivables by class, the HMO
-// receivables, the summary of unpaid bills, a patient's confinement balances, an account's
-// open items, the out-patients' account status): asked for every account or for one, each
+// receivables, the summary of unpaid bills, a patient's confinement balances and consolidated
+// receivables, an account's open items, the out-patients' account status, a guarantor's and a
+// co-maker's accounts): asked for every account or for one, each
 // lists the admissions its filters choose, with the figures of that admission's own lines
 // wherever they stand (the in-patient and the out-patient lines alike), and an admission with
 // no lines at all as owing nothing.
@@ -26,6 +27,11 @@ INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Amount,
 INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26004', '100002', 'LB', 250.25, '12/03/2026', 'D');
 INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26004', '100002', 'OR9', 'PY', 300, '12/04/2026', 'C');
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26004', '100002', 'MC', 100, '12/04/2026', 'C');
+INSERT INTO Patient_Data..tbPatientGuarantor (GuarantorCode, IDNum, HospNum, GuarantorName) VALUES ('G01', '26004', '100002', 'SANTOS, ROSA');
+INSERT INTO Patient_Data..tbPatientGuarantor (GuarantorCode, IDNum, HospNum, GuarantorName) VALUES ('G01', '26005', '100002', 'SANTOS, ROSA');
+INSERT INTO Patient_Data..tbPatientGuarantor (GuarantorCode, IDNum, HospNum, GuarantorName) VALUES ('G02', '26002', '100002', 'LOPEZ, ANA');
+INSERT INTO Billing..tbVelkPromisory (IDNum, HospNum, PnNumber, PromisoryDate, Amount, MakerCode, CoMakerCode) VALUES ('26004', '100002', '00000001', '12/05/2026', 1000, 'M01', 'C01');
+INSERT INTO Billing..tbVelkPromisory (IDNum, HospNum, PnNumber, PromisoryDate, Amount, MakerCode, CoMakerCode) VALUES ('26005', '100002', '00000002', '12/06/2026', 500, 'M02', 'C01');
 )");
     }
 
@@ -76,6 +82,10 @@ const ReportCase kReports[] = {
     {"OpenItemsOfAnAccount", "", "Billing..sp_VELK_RepOpenItems 'HMO001', 'A', 0, 0", "", "", {"26002", "P0001", "26004"}},
     {"OpenItemsOfItsVisits", "", "Billing..sp_VELK_RepOpenItems 'HMO001', 'O', 0, 0", "", "", {"P0001"}},
     {"VisitsEvery", "", "Billing..sp_Velk_RepOPDAccountStatus '12/01/2026', '12/12/2026', ''", "Charges", "Payments+Adjustments", {"P0001", "P0002"}},
+    {"ConsolidatedOfAPatient", "Billing..sp_Velk_RepConsolidatedPatientsAR '100002'", "SELECT * FROM Billing..tbVelkRepConsolidatedAR", "Charges",
+     "Payments", {"26002", "26004", "26005"}},
+    {"GuarantorsAccounts", "", "Billing..sp_VELK_RepInquiryByGuarantor 'G01'", "", "", {"26004", "26005"}},
+    {"CoMakersNotes", "", "Billing..sp_VELK_RepCoMaker 'C01'", "", "", {"26004", "26005"}},
     {"VisitsOfAnAccount", "", "Billing..sp_Velk_RepOPDAccountStatus '12/05/2026', '12/05/2026', 'HMO001'", "Charges", "Payments+Adjustments",
      {"P0002"}},
 };

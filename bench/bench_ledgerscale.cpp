@@ -1,11 +1,15 @@
 // Measures what one account's windows and statement cost as the hospital's ledger grows: the
 // same admission (30 lines: charges, two doctors' fees, payments, a discount and their mirror
-// lines) in a ledger of 1,000 lines and in one of 300,000 lines over 10,000 admissions. Each
-// figure should stay the same from the small ledger to the large one.
+// lines) in a ledger of 1,000 lines and in one of 300,000 lines over 10,000 admissions (one in
+// ten an out-patient visit, its lines in the out-patient table). Each figure should stay the
+// same from the small ledger to the large one.
 //   FeeLoad      the partition windows' load of the doctors' fees;
 //   LedgerLoad   the ledger window's loads of the account (its bill and its paying accounts);
 //   Statement    the statement's three queries (lines with running balance, the hospital bill
-//                and the doctors' fees).
+//                and the doctors' fees);
+//   and the receivable reports asked for one HMO (or its business class) and the day of its
+//   discharge: receivables by class, HMO receivables, the summary of unpaid bills, the
+//   patient's confinement balances, the open items and the out-patients' account status.
 #include "platform/db/embedded/EmbeddedServer.h"
 
 #include "BenchMain.h"
@@ -34,15 +38,29 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
         srv->Execute(QString("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('%1', '%2', '%3')").arg(r[0], r[1], r[2]));
     srv->Execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D001', 'SANTIAGO', 'RAMON')");
     srv->Execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D002', 'GARCIA', 'FERDINAND')");
+    // The measured admission's and visit's accounts are HMOs of one business class; every other
+    // admission is its patient's own account.
+    srv->Execute("INSERT INTO Build_File..tbCoBusinessClass (Code, BusinessClass) VALUES ('HMO', 'HEALTH MAINTENANCE ORGANIZATIONS')");
+    srv->Execute("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, BusinessClassID) VALUES ('100000', 'MEDICARD', 'H', 'HMO')");
+    srv->Execute("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, BusinessClassID) VALUES ('100001', 'MAXICARE', 'H', 'HMO')");
     sqlite3_stmt* master = nullptr;
     sqlite3_prepare_v2(h, "INSERT INTO Billing.tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmDate, DcrDate) VALUES (?, ?, 'I', ?, "
                           "'2026-11-01 08:00:00.000', '2026-11-05 10:00:00.000')", -1, &master, nullptr);
     sqlite3_stmt* patient = nullptr;
     sqlite3_prepare_v2(h, "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RoomID) VALUES (?, ?, ?, "
                           "'2026-11-01 08:00:00.000', '2026-11-05 10:00:00.000', '301')", -1, &patient, nullptr);
-    sqlite3_stmt* line = nullptr;
+    sqlite3_stmt* admissionLine = nullptr;
     sqlite3_prepare_v2(h, "INSERT INTO Billing.tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr, AccountNum) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &line, nullptr);
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &admissionLine, nullptr);
+    sqlite3_stmt* visitMaster = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Billing.tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmDate, DcrDate) VALUES (?, ?, 'O', ?, "
+                          "'2026-11-05 08:00:00.000', '2026-11-05 10:00:00.000')", -1, &visitMaster, nullptr);
+    sqlite3_stmt* visit = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate) VALUES (?, ?, ?, "
+                          "'2026-11-05 08:00:00.000', '2026-11-05 10:00:00.000')", -1, &visit, nullptr);
+    sqlite3_stmt* visitLine = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Billing.tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr, AccountNum) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &visitLine, nullptr);
     // One admission's lines: charges, two doctors' fees, a payment of the bill and of a fee
     // with their mirror lines, a discount.
     struct Kind { const char* revenue; const char* item; const char* drcr; };
@@ -53,13 +71,15 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
     for (int a = 0; a < admissions; ++a) {
         const QByteArray id = QByteArray::number(2600000 + a);
         const QByteArray hosp = QByteArray::number(100000 + a);
-        for (sqlite3_stmt* st : {master, patient}) {
+        const bool outPatient = a % 10 == 1;
+        for (sqlite3_stmt* st : {outPatient ? visitMaster : master, outPatient ? visit : patient}) {
             sqlite3_bind_text(st, 1, id.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 2, hosp.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 3, hosp.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_step(st);
             sqlite3_reset(st);
         }
+        sqlite3_stmt* const line = outPatient ? visitLine : admissionLine;
         for (int k = 0; k < kLinesPerAdmission; ++k) {
             const Kind& kind = kinds[k % 15];
             const QByteArray ref = "OR" + QByteArray::number(a * 2 + k / 15);
@@ -77,7 +97,7 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
             sqlite3_reset(line);
         }
     }
-    for (sqlite3_stmt* st : {master, patient, line}) sqlite3_finalize(st);
+    for (sqlite3_stmt* st : {master, patient, admissionLine, visitMaster, visit, visitLine}) sqlite3_finalize(st);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
     return srv;
@@ -111,9 +131,37 @@ void BM_Statement(benchmark::State& state) {
                 "Billing..sp_VELK_RepCertMedicalFee " + kAdmission});
 }
 
+// The reports asked for the measured admission's HMO (100000), the visit's (100001, the second
+// of the ledger) or their business class, and the day both were discharged.
+void BM_ReceivablesByClass(benchmark::State& state) {
+    run(state, {"Billing..sp_Velk_RepReceivableDetailByClass '11/05/2026', '11/05/2026', 'HMO'"});
+}
+
+void BM_HMOReceivables(benchmark::State& state) {
+    run(state, {"Billing..sp_VELK_RepHMOReceivables '11/05/2026', '11/05/2026', '100000', 0, ''"});
+}
+
+void BM_UnpaidBills(benchmark::State& state) {
+    run(state, {"Billing..sp_Velk_RepUnpaidBills '100000', 'A'", "SELECT * FROM Billing..tbVelkUnpaidBills"});
+}
+
+void BM_ConfinementBalances(benchmark::State& state) { run(state, {"Billing..sp_VELK_RepConfinementBalances '100000', '', 'FALSE'"}); }
+
+void BM_OpenItems(benchmark::State& state) { run(state, {"Billing..sp_VELK_RepOpenItems '100000', 'A', 0.12, 0.05"}); }
+
+void BM_OPDAccountStatus(benchmark::State& state) {
+    run(state, {"Billing..sp_Velk_RepOPDAccountStatus '11/05/2026', '11/05/2026', '100001'"});
+}
+
 BENCHMARK(BM_FeeLoad)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LedgerLoad)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Statement)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceivablesByClass)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HMOReceivables)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpaidBills)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfinementBalances)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenItems)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OPDAccountStatus)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

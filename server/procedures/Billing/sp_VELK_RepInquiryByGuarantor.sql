@@ -5,6 +5,11 @@ CREATE PROCEDURE sp_VELK_RepInquiryByGuarantor
 AS
 BEGIN
     SET NOCOUNT ON
+    -- The guarantor's accounts first; then the figures of their own lines.
+    CREATE TABLE #Accounts (IDNum varchar(10))
+    CREATE TABLE #AccountBalances (IDNum varchar(10), HospitalBill money, ProfFee money, Payments money, Adjustments money, Balance money)
+    INSERT INTO #Accounts (IDNum) SELECT IDNum FROM Patient_Data..tbPatientGuarantor WHERE GuarantorCode = @GuarantorCode
+    EXEC sp_VELK_FillAccountBalances
     SELECT g.GuarantorCode, g.GuarantorName, g.Address AS GuarantorAddress, g.TelNum AS GuarantorTelNum,
         g.Relationship, g.IDNum, g.HospNum,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
@@ -14,11 +19,9 @@ BEGIN
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = g.HospNum
     LEFT JOIN tbVelkMaster v ON v.IDNum = g.IDNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
-    LEFT JOIN (
-        SELECT l.IDNum, Sum(l.Balance) AS Balance
-        FROM vwVelkLedgerLines l
-        GROUP BY l.IDNum
-    ) b ON b.IDNum = g.IDNum
+    LEFT JOIN #AccountBalances b ON b.IDNum = g.IDNum
     WHERE g.GuarantorCode = @GuarantorCode
     ORDER BY v.AdmDate, g.IDNum
+    DROP TABLE #AccountBalances
+    DROP TABLE #Accounts
 END

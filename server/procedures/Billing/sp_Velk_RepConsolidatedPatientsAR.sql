@@ -6,6 +6,11 @@ CREATE PROCEDURE sp_Velk_RepConsolidatedPatientsAR
 AS
 BEGIN
     SET NOCOUNT ON
+    -- The patient's stays first; then the figures of their own lines.
+    CREATE TABLE #Accounts (IDNum varchar(10))
+    CREATE TABLE #AccountBalances (IDNum varchar(10), HospitalBill money, ProfFee money, Payments money, Adjustments money, Balance money)
+    INSERT INTO #Accounts (IDNum) SELECT IDNum FROM tbVelkMaster WHERE HospNum = @HospNum
+    EXEC sp_VELK_FillAccountBalances
     DELETE FROM tbVelkRepConsolidatedAR
     INSERT INTO tbVelkRepConsolidatedAR (HospNum, PatientName, IDNum, PatientType, AccountNum, Company, AdmDate, DcrDate,
         Charges, Payments, Balance)
@@ -16,16 +21,13 @@ BEGIN
         v.AccountNum,
         IsNull(c.Company, 'PERSONAL'),
         v.AdmDate, v.DcrDate,
-        IsNull(b.Charges, 0), IsNull(b.Payments, 0), IsNull(b.Charges, 0) - IsNull(b.Payments, 0)
-    FROM tbVelkMaster v
+        IsNull(b.HospitalBill + b.ProfFee, 0), IsNull(b.Payments + b.Adjustments, 0),
+        IsNull(b.HospitalBill + b.ProfFee, 0) - IsNull(b.Payments + b.Adjustments, 0)
+    FROM #Accounts a
+    INNER JOIN tbVelkMaster v ON v.IDNum = a.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
-    LEFT JOIN (
-        SELECT l.IDNum,
-            Sum(l.Debit) AS Charges,
-            Sum(l.Credit) AS Payments
-        FROM vwVelkLedgerLines l
-        GROUP BY l.IDNum
-    ) b ON b.IDNum = v.IDNum
-    WHERE v.HospNum = @HospNum
+    LEFT JOIN #AccountBalances b ON b.IDNum = v.IDNum
+    DROP TABLE #AccountBalances
+    DROP TABLE #Accounts
 END

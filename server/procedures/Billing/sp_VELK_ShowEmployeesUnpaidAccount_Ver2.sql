@@ -28,15 +28,21 @@ BEGIN
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     WHERE c.isEmployee = 1 AND (@Class = '' OR c.BusinessClassID = @Class)
       AND v.DcrDate < DateAdd(day, 1, @ReportDate)
+    -- Gathered first and grouped after: grouped in one statement, every line of the
+    -- hospital would be read.
+    SELECT l.IDNum, l.HospitalAmount, l.FeeAmount
+    INTO #EmployeeLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT IDNum FROM tbVelkSalaryDeductionList WHERE EmployeeCode = @EmployeeCode)
     UPDATE s SET HB = x.HB, MD = x.MD
     FROM tbVelkSalaryDeductionList s
-    JOIN (SELECT l.IDNum, Sum(l.HospitalAmount) AS HB, Sum(l.FeeAmount) AS MD
-          FROM vwVelkLedgerLines l
-          WHERE l.IDNum IN (SELECT IDNum FROM tbVelkSalaryDeductionList WHERE EmployeeCode = @EmployeeCode)
-          GROUP BY l.IDNum) x ON x.IDNum = s.IDNum
+    JOIN (SELECT IDNum, Sum(HospitalAmount) AS HB, Sum(FeeAmount) AS MD
+          FROM #EmployeeLines
+          GROUP BY IDNum) x ON x.IDNum = s.IDNum
     WHERE s.EmployeeCode = @EmployeeCode
     -- Those without lines, and those that owe nothing, leave the list.
     DELETE FROM tbVelkSalaryDeductionList
     WHERE EmployeeCode = @EmployeeCode AND IsNull(HB, 0) <= 0 AND IsNull(MD, 0) <= 0
     COMMIT TRANSACTION
+    DROP TABLE #EmployeeLines
 END

@@ -17,17 +17,24 @@ BEGIN
     JOIN Patient_Data..tbMaster m ON m.HospNum = a.HospNum
     WHERE m.LastName LIKE IsNull(@LastName, '') + '%'
 
+    -- Their lines are gathered first, through each line table's index of admissions, and
+    -- grouped after: grouped in one statement, every line of the hospital would be read.
+    SELECT IDNum,
+        CASE WHEN IsNull(DoctorID, '') <> '' THEN FeeAmount ELSE 0 END AS Medical,
+        CASE WHEN RevenueID = 'DP' THEN Amount WHEN RevenueID = 'AF' THEN -Amount ELSE 0 END AS Deposit,
+        HospitalAmount
+    INTO #StayLines
+    FROM vwVelkLedgerLines
+    WHERE IDNum IN (SELECT IDNum FROM #Stays)
+
     SELECT s.IDNum, s.HospNum, s.PatientName, Convert(varchar(10), s.DcrDate, 101) AS dcrDate,
         b.Medical, b.DepositBalance, b.HospBill
     FROM #Stays s
-    JOIN (SELECT IDNum,
-              Sum(CASE WHEN IsNull(DoctorID, '') <> '' THEN FeeAmount ELSE 0 END) AS Medical,
-              Sum(CASE WHEN RevenueID = 'DP' THEN Amount WHEN RevenueID = 'AF' THEN -Amount ELSE 0 END) AS DepositBalance,
-              Sum(HospitalAmount) AS HospBill
-          FROM vwVelkLedgerLines
-          WHERE IDNum IN (SELECT IDNum FROM #Stays)
+    JOIN (SELECT IDNum, Sum(Medical) AS Medical, Sum(Deposit) AS DepositBalance, Sum(HospitalAmount) AS HospBill
+          FROM #StayLines
           GROUP BY IDNum) b ON b.IDNum = s.IDNum
     WHERE b.DepositBalance > 0
     ORDER BY s.PatientName, s.DcrDate
+    DROP TABLE #StayLines
     DROP TABLE #Stays
 END

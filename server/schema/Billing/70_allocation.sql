@@ -17,6 +17,8 @@ CREATE TABLE tbCashORMaster (
 )
 
 CREATE INDEX ixCashORMaster_AccountNum ON tbCashORMaster (AccountNum)
+-- The collection reports read the receipts of a period.
+CREATE INDEX ixCashORMaster_TransDate ON tbCashORMaster (TransDate)
 
 -- Parts of a receipt the cashier set apart as lump sums; the rest of the receipt is left
 -- for allocation. A receipt may have several rows.

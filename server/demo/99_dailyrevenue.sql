@@ -21,6 +21,13 @@ VALUES ('00004706', '11/23/2026 14:30', 'DEMO CLERK', 'ACCOUNT OFFICER', 'HMO002
 INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES ('00004706', '26021', 'HMO002', 9650.00)
 INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, UserID, DrCr, BillType, RefNum, AccountNum, TransDate)
 VALUES ('I', '26021', '100001', 'PY', 4000.00, 'DEMO', 'C', 'H', 'OR400103', 'HMO002', '12/09/2026')
+INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, UserID, DrCr, BillType, PayeeCode, RefNum, AccountNum, TransDate)
+VALUES ('I', '26021', '100001', 'FP', 1500.00, 'DEMO', 'P', 'P', 'D002', 'OR400103', 'HMO002', '12/09/2026')
+-- The allocation's lines in the admission's ledger: what the receipt paid.
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, UserID, TransDate, DrCr, AccountNum)
+VALUES ('26021', '100001', 'OR400103', 'PY', 1, 4000.00, 'DEMO', '12/09/2026', 'C', 'HMO002')
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, AccountNum)
+VALUES ('26021', '100001', 'OR400103', 'FP', 'D002', 1, 1500.00, 'DEMO', '12/09/2026', 'P', 'HMO002')
 
 INSERT INTO Billing..tbVelkCreditAndCollectionReportForWQZ (ReportMonth, AccountNum, Class, BeginningBalance, AR, Collection) VALUES ('11/01/2026', 'HMO001', 'HMO', 45200.00, 18400.00, 12500.00)
 INSERT INTO Billing..tbVelkCreditAndCollectionReportForWQZ (ReportMonth, AccountNum, Class, BeginningBalance, AR, Collection) VALUES ('11/01/2026', 'HMO002', 'HMO', 21000.00, 9650.00, 4000.00)

@@ -28,11 +28,8 @@ QString RentalAmountText(qint64 centavos) { return vb::FormatNumber(double(centa
 
 std::optional<RentalReceipt> FindRentalReceipt(const QString& receipt) {
     Recordset rs = SQLConnection()->Execute(
-        "Select IsNull(o.AccountNum, '') as AccountNum, IsNull(o.Status, '') as Status, IsNull(o.Amount, 0)"
-        " - IsNull((SELECT Sum(a.Amount) FROM Billing..tbVELKAllocatedCharges a WHERE a.RefNum = o.RefNum AND a.DrCr = 'C'"
-        " AND IsNull(a.TransCode, '') <> 'AI'), 0)"
-        " - IsNull((SELECT Sum(l.Amount) FROM Billing..tbCashLumpSum l WHERE l.RefNum = o.RefNum), 0)"
-        " - Billing.dbo.fn_VELK_RentalReceiptUse(o.RefNum) as AmountLeft from Billing..tbCashORMaster o where o.RefNum = " +
+        "Select IsNull(o.AccountNum, '') as AccountNum, IsNull(o.Status, '') as Status,"
+        " Billing.dbo.fn_VELK_ReceiptLeft(o.RefNum) as AmountLeft from Billing..tbCashORMaster o where o.RefNum = " +
         quoted(receipt));
     if (rs.Eof()) return std::nullopt;
     RentalReceipt found;

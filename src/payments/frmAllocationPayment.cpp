@@ -742,9 +742,9 @@ double frmAllocationPayment::GetRemainingRemittance(const QString& receiptNumber
 }
 
 double frmAllocationPayment::GetAllocatedAmount(const QString& receiptNumber, const QString& admissionNumber) {
-    const QString table = vb::IsNumeric(QVariant(admissionNumber)) ? QStringLiteral("Billing..tbBillDailyBill ")
-                                                                   : QStringLiteral("Billing..tbBillOPDailyOut ");
-    Recordset rs = SQLConnection()->Execute("Select sum(isnull(Amount,0)) as Amount from " + table + " where RefNum = '" +
+    // What the receipt paid on the admission: its payment lines there, the adjustments already
+    // taken back off them; its discounts and taxes paid nothing.
+    Recordset rs = SQLConnection()->Execute("Select sum(Amount) as Amount from Billing..vwVelkReceiptPayments where RefNum = '" +
                                             EscapeQuotes(receiptNumber) + "' and IDNum = '" + EscapeQuotes(admissionNumber) +
                                             "'");
     double amount = 0;

@@ -2,7 +2,9 @@
 // The report fixture of the period reports (signed-in clerk, billing component, hospital
 // settings, report folder, fixed clock, recorded reports, demo-like patients) with what the
 // receivable report windows add: an HMO and a company class, a section head, receipts and
-// their allocations, a transmittal, refund vouchers and the laboratory's sections.
+// their allocations with their ledger lines (OR1, 15,000, paid 26001's bill 10,000 and
+// Dr. 0301's fee 2,000; OR2 paid P0001's 800; OR3 nothing), a transmittal, refund vouchers
+// and the laboratory's sections.
 #include "reports/ReportsTestSupport.h"
 
 #include "aging/RegisterAging.h"
@@ -51,9 +53,12 @@ INSERT INTO Build_File..tbCoSectionHead (Code, Name, Title, Status) VALUES ('SH1
 INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, AccountNum, CheckNum, Amount) VALUES ('OR1', '12/05/2026', 'CO0101', 'CHK1', 15000);
 INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, AccountNum, CheckNum, Amount) VALUES ('OR2', '12/02/2026', 'HMO001', '', 800);
 INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, AccountNum, CheckNum, Amount) VALUES ('OR3', '12/06/2026', 'HMO001', '', 1200);
-INSERT INTO Billing..tbVELKAllocatedCharges (IDNum, HospNum, TransCode, Amount, DrCr, BillType, RefNum, AccountNum, TransDate) VALUES ('26001', '100001', 'PY', 12000, 'C', 'H', 'OR1', 'CO0101', '12/05/2026');
-INSERT INTO Billing..tbVELKAllocatedCharges (IDNum, HospNum, TransCode, Amount, DrCr, BillType, RefNum, AccountNum, TransDate) VALUES ('26001', '100001', 'AI', 12000, 'C', 'H', 'OR1', 'CO0101', '12/05/2026');
-INSERT INTO Billing..tbVELKAllocatedCharges (IDNum, HospNum, TransCode, Amount, DrCr, BillType, PayeeCode, RefNum, AccountNum, TransDate) VALUES ('26001', '100001', 'PF', 2000, 'C', 'P', '0301', 'OR1', 'CO0101', '12/05/2026');
+UPDATE Billing..tbBillDailyBill SET ItemID = '0301' WHERE IDNum = '26001' AND RevenueID = 'MD';
+UPDATE Billing..tbBillDailyBill SET Amount = 10000, AccountNum = 'CO0101' WHERE IDNum = '26001' AND RefNum = 'OR1';
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr, AccountNum) VALUES ('26001', '100001', 'OR1', 'FP', '0301', 2000, '12/05/2026', 'P', 'CO0101');
+INSERT INTO Billing..tbVELKAllocatedCharges (IDNum, HospNum, TransCode, Amount, DrCr, BillType, RefNum, AccountNum, TransDate) VALUES ('26001', '100001', 'PY', 10000, 'C', 'H', 'OR1', 'CO0101', '12/05/2026');
+INSERT INTO Billing..tbVELKAllocatedCharges (IDNum, HospNum, TransCode, Amount, DrCr, BillType, PayeeCode, RefNum, AccountNum, TransDate) VALUES ('26001', '100001', 'FP', 2000, 'P', 'P', '0301', 'OR1', 'CO0101', '12/05/2026');
+INSERT INTO Billing..tbVELKAllocatedCharges (IDNum, HospNum, TransCode, Amount, DrCr, BillType, PayeeCode, RefNum, AccountNum, TransDate) VALUES (NULL, '100001', 'AI', 2000, 'P', 'P', '0301', 'OR1', 'CO0101', '12/05/2026');
 INSERT INTO Billing..tbVELKAllocatedCharges (IDNum, HospNum, TransCode, Amount, DrCr, BillType, RefNum, AccountNum, TransDate) VALUES ('P0001', '100001', 'PY', 800, 'C', 'H', 'OR2', 'HMO001', '12/02/2026');
 INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('0301', 'BAUTISTA', 'CARMELA', 'DIAZ');
 INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, InvoiceDate, AccountNum, Amount, Status) VALUES ('00000001', '12/04/2026', 'HMO001', 800, '');

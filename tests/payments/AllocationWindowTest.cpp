@@ -773,14 +773,16 @@ TEST_F(AllocationWindow, TheUnusedRoutinesAndTheChargeLine) {
 
 namespace {
 
-TEST_F(AllocationWindow, TheReceiptQueriesReadTheAdmissionsTableAndTheLumpSums) {
-    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, Amount) VALUES ('26100', 'OR300001', 'CP', 700)");
-    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, Amount) VALUES ('26100', 'OR300001', 'WT', 14)");
-    db.Run("INSERT INTO Billing..tbBillOPDailyOut (IDNum, RefNum, RevenueID, Amount) VALUES ('P0000101', 'OR300001', 'CP', 55)");
+// What the receipt paid on an admission or a visit is its payment lines there (the tax withheld
+// beside a payment paid nothing); what it has for adjustment, its amount less its lump sums.
+TEST_F(AllocationWindow, TheReceiptQueriesReadThePaymentLinesAndTheLumpSums) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, Amount, DrCr) VALUES ('26100', 'OR300001', 'CP', 700, 'C')");
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, Amount, DrCr) VALUES ('26100', 'OR300001', 'WT', 14, 'C')");
+    db.Run("INSERT INTO Billing..tbBillOPDailyOut (IDNum, RefNum, RevenueID, Amount, DrCr) VALUES ('P0000101', 'OR300001', 'CP', 55, 'C')");
     db.Run("INSERT INTO Billing..tbCashLumpSum (RefNum, Amount) VALUES ('OR300001', 1000)");
     db.Run("INSERT INTO Billing..tbCashLumpSum (RefNum, Amount) VALUES ('OR300001', 500)");
     openAllocation("P", [&](frmAllocationPayment& f) {
-        EXPECT_DOUBLE_EQ(f.GetAllocatedAmount("OR300001", "26100"), 714);
+        EXPECT_DOUBLE_EQ(f.GetAllocatedAmount("OR300001", "26100"), 700);
         EXPECT_DOUBLE_EQ(f.GetAllocatedAmount("OR300001", "P0000101"), 55);
         EXPECT_DOUBLE_EQ(f.GetAllocatedAmount("OR300001", "26999"), 0);  // no line: a null sum
         EXPECT_DOUBLE_EQ(f.GetRemainingRemittance("OR300001"), 8500);

@@ -39,8 +39,8 @@ const FileCase kFiles[] = {
     {"TotalDischargesPerCompany", {QDate(2026, 11, 30), "Test Hospital"}, 0, {}, {"MEDICARD"}, {{"Discharges", 0}}},
     {"YearEndComparativeReport", {"E042", "12/31/2026", 0, 0, "Test Hospital", "12 Main St."}, 3, {"MEDICARD", "PERSONAL"}, {},
      {{"This Year", 13050.5}, {"Year Before", 0}}},
-    // Without the professional fees 26001 is overpaid by them.
-    {"YearEndComparativeReport", {"E042", "12/31/2026", 0, 1, "Test Hospital", "12 Main St."}, 3, {}, {}, {{"This Year", 11050.5}}},
+    // Without the professional fees the same: 26001's fee was paid on the fee, not on the bill.
+    {"YearEndComparativeReport", {"E042", "12/31/2026", 0, 1, "Test Hospital", "12 Main St."}, 3, {}, {}, {{"This Year", 13050.5}}},
     {"MonthlyExtension", {"12/01/2026", "12/31/2026", "I", "Summary of Monthly Extension - In Patient"}, 1,
      {"Summary of Monthly Extension - In Patient", "26002", "LB"}, {"26001"}, {{"Amount", 300}}},
     {"MonthlyExtension", {"12/01/2026", "12/31/2026", "O", "Summary of Monthly Extension - Out Patient"}, 0, {}, {"26002"}, {{"Amount", 0}}},

@@ -1,6 +1,7 @@
 #pragma once
 // The report test rows plus what the collection reports read: collectors, receipts of two
-// months with what was allocated from them, a laboratory charge to 26002 after its discharge
+// months with what was allocated from them and its ledger lines (OR1 paid 26001's bill 10,000
+// and Dr. D03's fee 2,000), a laboratory charge to 26002 after its discharge
 // (12/14, after the clock's day), two doctors renting clinics and one not, and the aging
 // posted for the quality objectives.
 #include "ReportsTestSupport.h"
@@ -26,7 +27,10 @@ INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, AccountNum, CollectorID,
 INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, AccountNum, CollectorID, CheckNum, Amount) VALUES ('OR4', '11/20/2026 10:00', 'HMO001', 'AR02', 'MBT-1', 4000);
 INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, AccountNum, CollectorID, CheckNum, Amount) VALUES ('OR5', '01/15/2025 10:00', 'CO0101', 'AR01', '', 700);
 INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, DrCr, BillType, RefNum, AccountNum, TransDate) VALUES ('I', '26001', '100001', 'PY', 10000, 'C', 'H', 'OR1', 'CO0101', '12/05/2026');
-INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, DrCr, BillType, RefNum, AccountNum, TransDate) VALUES ('I', '26001', '100001', 'PF', 2000, 'C', 'P', 'OR1', 'CO0101', '12/05/2026');
+INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, DrCr, BillType, PayeeCode, RefNum, AccountNum, TransDate) VALUES ('I', '26001', '100001', 'FP', 2000, 'P', 'P', 'D03', 'OR1', 'CO0101', '12/05/2026');
+UPDATE Billing..tbBillDailyBill SET ItemID = 'D03' WHERE IDNum = '26001' AND RevenueID = 'MD';
+UPDATE Billing..tbBillDailyBill SET Amount = 10000, AccountNum = 'CO0101' WHERE IDNum = '26001' AND RefNum = 'OR1';
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr, AccountNum) VALUES ('26001', '100001', 'OR1', 'FP', 'D03', 2000, '12/05/2026', 'P', 'CO0101');
 INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, DrCr, BillType, RefNum, AccountNum, TransDate) VALUES ('I', '26001', '100001', 'AI', 10000, 'C', 'H', 'OR1', 'CO0101', '12/05/2026');
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26002', '100002', 'LB', 300, '12/14/2026', 'D');
 INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, GrossRental, RentalWTax) VALUES ('D01', 'LIM', 'ANA', 'C', 8000, 5);

@@ -1,6 +1,6 @@
 #pragma once
 // The report test rows plus transmittals of two HMOs (one partly paid, one cancelled),
-// allocated hospital-bill and fee payments, revenue codes with their names, a withholding
+// allocated hospital-bill and fee payments with their ledger lines, revenue codes with their names, a withholding
 // tax allocated against a fee line, a section head and the credit and collection figures of
 // a month; and the windows of the daily charges, income and date-range reports, closed
 // after each test.
@@ -41,8 +41,12 @@ INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransC
     VALUES ('I', '26002', '100002', 'PY', 3000, 'C', 'H', 'OR9', 'HMO001', '12/04/2026', 'B5', 0);
 INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, DrCr, BillType, RefNum, AccountNum, TransDate, RevenueCode, WithholdingTax)
     VALUES ('I', '26002', '100002', 'PY', 1000, 'C', 'H', 'OR10', 'HMO001', '12/20/2026', 'B5', 0);
-INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, DrCr, BillType, RefNum, AccountNum, TransDate, RevenueCode, WithholdingTax)
-    VALUES ('I', '26002', '100002', 'PF', 900, 'C', 'P', 'OR9', 'HMO001', '12/04/2026', '28', 100);
+INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, DrCr, BillType, PayeeCode, RefNum, AccountNum, TransDate, RevenueCode, WithholdingTax)
+    VALUES ('I', '26002', '100002', 'FP', 900, 'P', 'P', 'D001', 'OR9', 'HMO001', '12/04/2026', '28', 100);
+UPDATE Billing..tbBillDailyBill SET ItemID = 'D001' WHERE IDNum = '26002' AND RevenueID = '28';
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr, PostingCode, AccountNum) VALUES ('26002', '100002', 'OR9', 'PY', NULL, 3000, '12/04/2026', 'C', 'B5', 'HMO001');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr, PostingCode, AccountNum) VALUES ('26002', '100002', 'OR10', 'PY', NULL, 1000, '12/20/2026', 'C', 'B5', 'HMO001');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr, PostingCode, AccountNum) VALUES ('26002', '100002', 'OR9', 'FP', 'D001', 900, '12/04/2026', 'P', '28', 'HMO001');
 INSERT INTO Billing..tbVelkCreditAndCollectionReportForWQZ (ReportMonth, AccountNum, Class, BeginningBalance, AR, Collection) VALUES ('10/01/2026', 'HMO001', 'HMO', 1, 1, 1);
 INSERT INTO Billing..tbVelkCreditAndCollectionReportForWQZ (ReportMonth, AccountNum, Class, BeginningBalance, AR, Collection) VALUES ('11/01/2026', 'HMO001', 'HMO', 5000, 2500.5, 1200);
 INSERT INTO Billing..tbVelkCreditAndCollectionReportForWQZ (ReportMonth, AccountNum, Class, BeginningBalance, AR, Collection) VALUES ('11/01/2026', 'CO0101', 'CORP', 1234567.25, 0, 34567.25);

@@ -126,6 +126,8 @@ INSERT INTO Billing..tbCashLumpSum (RefNum, AccountNum, Amount, TransDate) VALUE
 INSERT INTO Billing..tbVELKAllocatedCharges (IDNum, TransCode, Amount, DrCr, RefNum, AccountNum) VALUES ('26001', 'PY', 4000, 'C', 'OR1', 'CO0101');
 INSERT INTO Billing..tbVELKAllocatedCharges (IDNum, TransCode, Amount, DrCr, RefNum, AccountNum) VALUES ('26001', 'AI', 4000, 'C', 'OR1', 'CO0101');
 INSERT INTO Billing..tbVELKAllocatedCharges (IDNum, TransCode, Amount, DrCr, RefNum, AccountNum) VALUES ('P0001', 'PY', 800, 'C', 'OR2', 'HMO001');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, TransDate, DrCr, AccountNum) VALUES ('26001', '100001', 'OR1', 'PY', 4000, '12/05/2026', 'C', 'CO0101');
+INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, Amount, TransDate, DrCr, AccountNum) VALUES ('P0001', '100001', 'OR2', 'PY', 800, '12/02/2026', 'C', 'HMO001');
 INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, RoomId, GrossRental) VALUES ('0301', 'BAUTISTA', 'CARMELA', 'DIAZ', 'R101', 15000);
 INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, RoomId, GrossRental) VALUES ('0302', 'CASTILLO', 'EDGARDO', 'NAVARRO', 'R102', 12000);
 INSERT INTO Billing..tbCashassessment (Occupant, Refnum, RevenueID, TransDate, Amount, ORNumber, RecordStatus) VALUES ('0301', 'AS001', '28', '12/01/2026', 15000, 'OR7', '1');

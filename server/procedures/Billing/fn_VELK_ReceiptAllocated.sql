@@ -1,10 +1,11 @@
--- What an official receipt has paid out: its payments on accounts (vwVelkReceiptPayments),
--- the lump sums the cashier set apart from it and what it paid on clinic rentals.
+-- What an official receipt has paid out: what its ledger lines paid on accounts
+-- (vwVelkReceiptPayments, read by its number) and what it paid outside them
+-- (fn_VELK_ReceiptSetApart). For one receipt; a report of many fills its receipts' figures
+-- with sp_VELK_FillReceiptPayments.
 CREATE FUNCTION fn_VELK_ReceiptAllocated (@RefNum varchar(20))
 RETURNS money
 AS
 BEGIN
     RETURN IsNull((SELECT Sum(Amount) FROM vwVelkReceiptPayments WHERE RefNum = @RefNum), 0)
-        + IsNull((SELECT Sum(l.Amount) FROM tbCashLumpSum l WHERE l.RefNum = @RefNum), 0)
-        + dbo.fn_VELK_RentalReceiptUse(@RefNum)
+        + dbo.fn_VELK_ReceiptSetApart(@RefNum)
 END

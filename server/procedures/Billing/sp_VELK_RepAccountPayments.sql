@@ -1,5 +1,6 @@
--- The allocated payments of a period (by the receipt's date), one row per payment an
--- allocation wrote (vwVelkReceiptPayments), hospital bills and doctors' fees alike:
+-- The allocated payments of a period (by the receipt's date), one row per payment line an
+-- allocation wrote (vwVelkReceiptPayments, through sp_VELK_FillReceiptPayments), hospital
+-- bills and doctors' fees alike:
 -- @Kind 0 the company accounts' payments of hospital bills and doctors' fees, 1 the same
 -- without the fees, 2 every payment allocated to a receivable (AR collection), 3 the
 -- doctors' fees allocated, 4 the hospital bills allocated (every account). An account code
@@ -15,6 +16,19 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @Account varchar(20)
     SET @Account = LTrim(RTrim(IsNull(@AccountCode, '')))
+    CREATE TABLE #Receipts (RefNum varchar(20) PRIMARY KEY, SetApart money)
+    CREATE TABLE #ReceiptPayments (RefNum varchar(20), IDNum varchar(10), HospNum varchar(8), AccountNum varchar(20), Amount money,
+        TransDate datetime, IsFee int, DoctorID varchar(20), Allocated int)
+    -- The period's receipts, and the allocations of the period under a number the cashier has
+    -- no receipt of (dated by their lines).
+    INSERT INTO #Receipts (RefNum, SetApart)
+    SELECT o.RefNum, 0 FROM tbCashORMaster o
+    WHERE IsNull(o.Status, '') <> 'C' AND o.TransDate >= @StartDate AND o.TransDate < DateAdd(day, 1, @EndDate)
+    UNION
+    SELECT a.RefNum, 0 FROM tbVELKAllocatedCharges a
+    WHERE IsNull(a.RefNum, '') <> '' AND a.TransDate >= @StartDate AND a.TransDate < DateAdd(day, 1, @EndDate)
+        AND NOT EXISTS (SELECT 1 FROM tbCashORMaster o WHERE o.RefNum = a.RefNum)
+    EXEC sp_VELK_FillReceiptPayments
     SELECT r.* FROM (
     SELECT IsNull(o.TransDate, a.TransDate) AS PaymentDate, IsNull(a.RefNum, '') AS RefNum, a.IDNum,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
@@ -27,13 +41,13 @@ BEGIN
              THEN 'DR. ' + IsNull(d.LastName, '') + ', ' + IsNull(d.FirstName, '') ELSE '' END AS Doctor,
         CASE WHEN a.IsFee = 1 THEN 'P' ELSE 'H' END AS BillType,
         a.Amount
-    FROM vwVelkReceiptPayments a
+    FROM #ReceiptPayments a
     LEFT JOIN tbCashORMaster o ON o.RefNum = a.RefNum
     LEFT JOIN tbVelkMaster v ON v.IDNum = a.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = IsNull(a.HospNum, v.HospNum)
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = IsNull(a.AccountNum, o.AccountNum)
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID
-    WHERE a.Allocated = 1 AND IsNull(o.Status, '') <> 'C'
+    WHERE a.Allocated = 1
         AND IsNull(o.TransDate, a.TransDate) >= @StartDate AND IsNull(o.TransDate, a.TransDate) < DateAdd(day, 1, @EndDate)
         AND (@Kind <> 2 OR v.IDNum IS NOT NULL)
     ) r

@@ -1,8 +1,9 @@
 -- The collections of a period. @Kind 0: the official receipts issued in the period (the
 -- schedule of collection); 1: the payments posted to the accounts marked doubtful ("1",
--- D.A.), on their bills and fees; 2: the lump sums set apart in the period with what is still unallocated of them
--- (only those with something left). Cancelled receipts (status "C") are left out. Rows come
--- by paying account, the order the reports group them in.
+-- D.A.), on their bills and fees; 2: the lump sums set apart in the period with what is
+-- still unallocated of them, the lump sum less what its receipt's payment lines paid on the
+-- account (only those with something left). Cancelled receipts (status "C") are left out.
+-- Rows come by paying account, the order the reports group them in.
 CREATE PROCEDURE sp_VELK_RepCollections
     @StartDate datetime,
     @EndDate datetime,
@@ -10,6 +11,17 @@ CREATE PROCEDURE sp_VELK_RepCollections
 AS
 BEGIN
     SET NOCOUNT ON
+    -- What the receipts of the period's lump sums paid, from their payment lines.
+    CREATE TABLE #Receipts (RefNum varchar(20) PRIMARY KEY, SetApart money)
+    CREATE TABLE #ReceiptPayments (RefNum varchar(20), IDNum varchar(10), HospNum varchar(8), AccountNum varchar(20), Amount money,
+        TransDate datetime, IsFee int, DoctorID varchar(20), Allocated int)
+    IF @Kind = 2
+    BEGIN
+        INSERT INTO #Receipts (RefNum, SetApart)
+        SELECT DISTINCT RefNum, 0 FROM tbCashLumpSum
+        WHERE TransDate >= @StartDate AND TransDate < DateAdd(day, 1, @EndDate) AND RefNum IS NOT NULL
+        EXEC sp_VELK_FillReceiptPayments
+    END
     SELECT * FROM (
     SELECT o.TransDate, o.RefNum, '' AS IDNum, '' AS PatientName,
         IsNull(o.AccountNum, '') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
@@ -36,7 +48,7 @@ BEGIN
           WHERE @Kind = 2 AND TransDate >= @StartDate AND TransDate < DateAdd(day, 1, @EndDate)
           GROUP BY RefNum, AccountNum) s
     LEFT JOIN (SELECT RefNum, AccountNum, Sum(Amount) AS Allocated
-               FROM vwVelkReceiptPayments
+               FROM #ReceiptPayments
                GROUP BY RefNum, AccountNum) a ON a.RefNum = s.RefNum AND a.AccountNum = s.AccountNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = s.AccountNum
     WHERE s.Amount - IsNull(a.Allocated, 0) > 0

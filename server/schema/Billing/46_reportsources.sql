@@ -26,6 +26,8 @@ CREATE TABLE tbCashassessment (
 )
 
 CREATE INDEX ixCashassessment_Refnum ON tbCashassessment (Refnum)
+-- What a receipt paid on rentals is found by its number.
+CREATE INDEX ixCashassessment_ORNumber ON tbCashassessment (ORNumber)
 
 -- One employee repaying one admission's hospital bill through equal salary deductions.
 -- EmpAccount is the employee's account in the accounts file, DeductionCode the payroll's

@@ -17,6 +17,8 @@ CREATE TABLE tbCashORMaster (
 )
 
 CREATE INDEX ixCashORMaster_AccountNum ON tbCashORMaster (AccountNum)
+-- The collection reports read the receipts of a period.
+CREATE INDEX ixCashORMaster_TransDate ON tbCashORMaster (TransDate)
 
 -- Parts of a receipt the cashier set apart as lump sums; the rest of the receipt is left
 -- for allocation. A receipt may have several rows.
@@ -68,20 +70,20 @@ CREATE TABLE tbVELKAllocatedCharges (
 
 CREATE INDEX ixVELKAllocatedCharges_RefNum ON tbVELKAllocatedCharges (RefNum)
 
--- What each official receipt paid on accounts, with the doctor of a fee payment: the
--- payments its allocations wrote (hospital bill "CP", "PY"; doctors' fees "FP", "PF", "SF";
--- mirror lines, discounts and taxes take nothing from a receipt), and the payment lines the
--- cashier posted under its number on admissions it has no allocation for (Allocated 0).
+-- What each official receipt paid on accounts: its payment lines in the ledgers (hospital bill
+-- "PAYMENT", doctors' fees "FEEPAYMENT", with the doctor of a fee payment), the lines an
+-- allocation wrote and those the cashier posted under its number alike. An adjustment's
+-- lines are payments of the opposite sign and take back what they reverse. The allocation
+-- rows above are the record of what was sent, not of what was paid: a row with no line paid
+-- nothing. Allocated is 1 where an allocation of the receipt names the admission. Lines a
+-- consolidation carried into an admission are counted once, where they were posted.
+-- Read it by receipt number (WHERE RefNum = @x), which reaches the ledgers' RefNum indexes;
+-- joined to a set of receipts it reads the whole ledger (sp_VELK_FillReceiptPayments).
 CREATE VIEW vwVelkReceiptPayments AS
-    SELECT a.RefNum, a.IDNum, a.HospNum, a.AccountNum, IsNull(a.Amount, 0) AS Amount, a.TransDate,
-        CASE WHEN a.TransCode IN ('FP', 'PF', 'SF') THEN 1 ELSE 0 END AS IsFee,
-        CASE WHEN a.TransCode IN ('FP', 'PF', 'SF') THEN a.PayeeCode END AS DoctorID, 1 AS Allocated
-    FROM Billing..tbVELKAllocatedCharges a
-    WHERE a.TransCode IN ('PY', 'CP', 'FP', 'PF', 'SF') AND IsNull(a.RefNum, '') <> ''
-    UNION ALL
-    SELECT l.RefNum, l.IDNum, l.HospNum, l.AccountNum, l.Amount, l.TransDate, CASE WHEN l.LineKind = 'FEEPAYMENT' THEN 1 ELSE 0 END,
-        l.DoctorID, 0
+    SELECT l.RefNum, l.IDNum, l.HospNum, l.AccountNum, l.Amount, l.TransDate,
+        CASE WHEN l.LineKind = 'FEEPAYMENT' THEN 1 ELSE 0 END AS IsFee, l.DoctorID,
+        CASE WHEN EXISTS (SELECT 1 FROM Billing..tbVELKAllocatedCharges a WHERE a.RefNum = l.RefNum AND a.IDNum = l.IDNum)
+             THEN 1 ELSE 0 END AS Allocated
     FROM vwVelkLedgerLines l
     WHERE l.LineKind IN ('PAYMENT', 'FEEPAYMENT') AND IsNull(l.RefNum, '') <> ''
       AND l.ConsolidatedFrom IS NULL
-      AND NOT EXISTS (SELECT 1 FROM Billing..tbVELKAllocatedCharges a WHERE a.RefNum = l.RefNum AND a.IDNum = l.IDNum)

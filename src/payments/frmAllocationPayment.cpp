@@ -667,7 +667,18 @@ void frmAllocationPayment::Save() {
 bool frmAllocationPayment::CheckAllocationEntries() {
     double fees = 0;
     for (int row = 1; row < grdRevenueEntry->Rows(); ++row) {
-        if (grdRevenueEntry->GetText(row, 1).isEmpty()) continue;
+        if (vb::Trim(grdRevenueEntry->GetText(row, 1)).isEmpty()) {
+            // A fee charged without its doctor has no doctor to pay: its amount would be left
+            // out of the save while the window said saved.
+            if (vb::Val(grdRevenueEntry->GetText(row, 5)) == 0) continue;
+            ui().MsgBox("The fee \"" + vb::Trim(grdRevenueEntry->GetText(row, 2)) +
+                            "\" names no doctor and cannot be allocated.\r\nClear its amount before saving.",
+                        vbInformation, QStringLiteral("Information"));
+            grdRevenueEntry->SetRow(row);
+            grdRevenueEntry->SetCol(5);
+            grdRevenueEntry->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
         const QString amount = grdRevenueEntry->GetText(row, 5);
         const auto value = HospitalBillAmounts::ValueOf(amount);
         const bool negative = vb::Val(amount) < 0;

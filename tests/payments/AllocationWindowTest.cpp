@@ -576,6 +576,13 @@ const Refusal kRefusals[] = {
      },
      [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "0", "100"); },
      "There are zero amount remaining for adjustment\r\nPlease check your entry before proceeding."},
+    // A fee charged without its doctor: its amount would be left out of the save.
+    {"AFeeWithoutItsDoctor", "P", "10000", nullptr,
+     [](frmAllocationPayment& f, ScriptedUi&) {
+         f.grdRevenueEntry->SetText(1, 1, "");
+         f.grdRevenueEntry->SetText(1, 5, "50.00");
+     },
+     "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount before saving."},
     {"AdjustmentOverWhatWasAllocated", "A", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "0", "0.01"); },
      "Total amount entered is greater than remaining amount for adjustment.\r\nPlease check your entry before proceeding."},

@@ -464,6 +464,13 @@ TEST_F(BooksAgree, EveryReaderOfAnAccountGivesItsLinesFigure) {
         for (const report::Line& line : sub->Content().lines)
             if (line.kind == report::LineKind::Detail) adjustments[line.cells.at(0).text] += line.cells.at(3).value.toDouble();
     }
+    // The transmittal's list of billable patients, every account and every date.
+    QMap<QString, double> billable;
+    for (Recordset a = demo->Execute("SELECT DISTINCT AccountNum FROM Billing..tbVelkMaster WHERE AccountNum IS NOT NULL"); !a.Eof(); a.MoveNext())
+        for (Recordset rs = demo->Execute("Billing..sp_VELK_LoadPatientsPerAccountNum_New " + q(a.Text("AccountNum")) +
+                                          ", 'A', '01/01/2000', " + q(end) + ", '', '1'");
+             !rs.Eof(); rs.MoveNext())
+            billable[rs.Text("IDNum")] += rs.Fields("Amount").toDouble();
     QMap<QString, double> ledgerAll, ledgerBill;
     QSet<QString> patients;
     for (Recordset rs = demo->Execute("SELECT DISTINCT HospNum FROM Billing..tbVelkMaster WHERE HospNum IS NOT NULL"); !rs.Eof(); rs.MoveNext())
@@ -508,6 +515,7 @@ TEST_F(BooksAgree, EveryReaderOfAnAccountGivesItsLinesFigure) {
             figures << Figure{"receivable ledger, complete with fees", ledgerAll.value(a.idNum), hospital + fees}
                     << Figure{"receivable ledger, hospital bill", ledgerBill.value(a.idNum), hospital};
         if (a.discharged) figures << Figure{"aging by account", agedAdmission.value(a.idNum), hospital + fees};
+        if (billable.contains(a.idNum)) figures << Figure{"transmittal list: hospital bill", billable.value(a.idNum), hospital};
 
         // The summarized statement, its hospital bill and its professional fees apart.
         demo->Execute("Billing..sp_VELK_FillSOASummary " + id + ", 'Y', 'BOOKS', 0, 0, 'N'");

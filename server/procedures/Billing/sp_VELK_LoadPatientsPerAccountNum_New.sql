@@ -6,9 +6,8 @@
 -- account and its business class.
 --
 -- The bill is the one fn_VELK_HospitalBill gives (vwVelkLedgerLines' hospital side), summed
--- here inside the statement: a month's list of a
--- large HMO runs to thousands of rows, and a function call per row costs as much again as
--- the list itself.
+-- here for the listed admissions together: a month's list of a large HMO runs to thousands
+-- of rows, and a function call per row costs as much again as the list itself.
 CREATE PROCEDURE sp_VELK_LoadPatientsPerAccountNum_New
     @AccountNum varchar(20),
     @PatientType varchar(1),
@@ -25,10 +24,12 @@ BEGIN
     SET @dStart = Convert(datetime, @StartDate)
     SET @dEnd = DateAdd(day, 1, Convert(datetime, @EndDate))
     SET @Class = IsNull(@BusinessClass, '')
+    -- The patients first; then the lines of their admissions, gathered through each line
+    -- table's index of admissions and summed after (a sum per row would read the whole
+    -- ledger view for each).
     SELECT LTrim(RTrim(IsNull(M.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(M.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(M.MiddleName, ''))) AS PatientName,
-        V.IDNum, Convert(varchar(10), V.DcrDate, 101) AS DcrDate,
-        Convert(money, IsNull((SELECT Sum(l.HospitalAmount) FROM vwVelkLedgerLines l WHERE l.IDNum = V.IDNum), 0)) AS Amount,
-        V.AccountNum AS Company, IsNull(B.BusinessClass, '') AS Class
+        V.IDNum, V.DcrDate, V.AccountNum AS Company, IsNull(B.BusinessClass, '') AS Class
+    INTO #Billable
     FROM tbVelkMaster V
     LEFT JOIN Build_File..tbCoCompany C ON C.AccountNum = V.AccountNum
     LEFT JOIN Build_File..tbCoBusinessClass B ON B.Code = C.BusinessClassID
@@ -40,5 +41,17 @@ BEGIN
       AND (@ExcludeDate = '1' OR (V.DcrDate >= @dStart AND V.DcrDate < @dEnd))
       AND NOT EXISTS (SELECT 1 FROM tbVelkInvoiceDetail D LEFT JOIN tbVelkInvoiceMaster I ON I.InvoiceNumber = D.InvoiceNumber
                       WHERE D.IDNum = V.IDNum AND D.AccountNum = V.AccountNum AND IsNull(I.Status, '') <> 'C')
-    ORDER BY PatientName, V.IDNum
+
+    SELECT l.IDNum, l.HospitalAmount
+    INTO #BillableLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT IDNum FROM #Billable)
+
+    SELECT p.PatientName, p.IDNum, Convert(varchar(10), p.DcrDate, 101) AS DcrDate,
+        Convert(money, IsNull(b.Amount, 0)) AS Amount, p.Company, p.Class
+    FROM #Billable p
+    LEFT JOIN (SELECT IDNum, Sum(HospitalAmount) AS Amount FROM #BillableLines GROUP BY IDNum) b ON b.IDNum = p.IDNum
+    ORDER BY p.PatientName, p.IDNum
+    DROP TABLE #BillableLines
+    DROP TABLE #Billable
 END

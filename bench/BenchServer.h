@@ -90,4 +90,16 @@ inline void SignInToBenchServer(const std::shared_ptr<EmbeddedServer>& srv, cons
     BenchServer() = srv;
 }
 
+// The revenue codes of a small ledger (four hospital departments, the doctors' fee, a
+// payment of the bill and of a fee, a discount) and the two doctors, D001 and D002, that the
+// ledger-scale benches' lines name.
+inline void AddLedgerCodes(EmbeddedServer& srv) {
+    const char* revenues[][3] = {{"LB", "LABORATORY", "H"}, {"XR", "X-RAY", "H"}, {"PH", "PHARMACY", "H"}, {"RM", "ROOM", "H"},
+                                 {"MD", "PROFESSIONAL FEE", "F"}, {"PY", "PAYMENT", ""}, {"FP", "PF PAYMENT", ""}, {"DR", "DISCOUNT", ""}};
+    for (const auto& r : revenues)
+        srv.Execute(QString("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('%1', '%2', '%3')").arg(r[0], r[1], r[2]));
+    srv.Execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D001', 'SANTIAGO', 'RAMON')");
+    srv.Execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D002', 'GARCIA', 'FERDINAND')");
+}
+
 }  // namespace ar::bench

@@ -13,6 +13,7 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include <benchmark/benchmark.h>
 #include <map>
 #include <sqlite3.h>
@@ -32,12 +33,7 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
     auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-    const char* revenues[][3] = {{"LB", "LABORATORY", "H"}, {"XR", "X-RAY", "H"}, {"PH", "PHARMACY", "H"}, {"RM", "ROOM", "H"},
-                                 {"MD", "PROFESSIONAL FEE", "F"}, {"PY", "PAYMENT", ""}, {"FP", "PF PAYMENT", ""}, {"DR", "DISCOUNT", ""}};
-    for (const auto& r : revenues)
-        srv->Execute(QString("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('%1', '%2', '%3')").arg(r[0], r[1], r[2]));
-    srv->Execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D001', 'SANTIAGO', 'RAMON')");
-    srv->Execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D002', 'GARCIA', 'FERDINAND')");
+    bench::AddLedgerCodes(*srv);
     // The measured admission's and visit's accounts are HMOs of one business class; every other
     // admission is its patient's own account.
     srv->Execute("INSERT INTO Build_File..tbCoBusinessClass (Code, BusinessClass) VALUES ('HMO', 'HEALTH MAINTENANCE ORGANIZATIONS')");
@@ -76,8 +72,7 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
             sqlite3_bind_text(st, 1, id.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 2, hosp.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 3, hosp.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(st);
-            sqlite3_reset(st);
+            bench::StepAndReset(st);
         }
         sqlite3_stmt* const line = outPatient ? visitLine : admissionLine;
         for (int k = 0; k < kLinesPerAdmission; ++k) {
@@ -93,8 +88,7 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
             sqlite3_bind_text(line, 7, date.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(line, 8, kind.drcr, -1, SQLITE_STATIC);
             sqlite3_bind_text(line, 9, hosp.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(line);
-            sqlite3_reset(line);
+            bench::StepAndReset(line);
         }
     }
     for (sqlite3_stmt* st : {master, patient, admissionLine, visitMaster, visit, visitLine}) sqlite3_finalize(st);

@@ -11,6 +11,7 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include <QDate>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -37,12 +38,7 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
     auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-    const char* revenues[][3] = {{"LB", "LABORATORY", "H"}, {"XR", "X-RAY", "H"}, {"PH", "PHARMACY", "H"}, {"RM", "ROOM", "H"},
-                                 {"MD", "PROFESSIONAL FEE", "F"}, {"PY", "PAYMENT", ""}, {"FP", "PF PAYMENT", ""}, {"DR", "DISCOUNT", ""}};
-    for (const auto& r : revenues)
-        srv->Execute(QString("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('%1', '%2', '%3')").arg(r[0], r[1], r[2]));
-    srv->Execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D001', 'SANTIAGO', 'RAMON')");
-    srv->Execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D002', 'GARCIA', 'FERDINAND')");
+    bench::AddLedgerCodes(*srv);
     srv->Execute("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class) VALUES ('HMO001', 'MEDIPLUS HMO', 'H')");
     srv->Execute("INSERT INTO Billing..tbCashCollector (CollectorID, Name, Status) VALUES ('AR01', 'RODEL ANDAYA', 'Y')");
     sqlite3_stmt* master = nullptr;
@@ -71,12 +67,10 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
         const QByteArray hosp = QByteArray::number(100000 + a);
         bindText(master, 1, id);
         bindText(master, 2, hosp);
-        sqlite3_step(master);
-        sqlite3_reset(master);
+        bench::StepAndReset(master);
         bindText(patient, 1, hosp);
         bindText(patient, 2, "PATIENT " + id);
-        sqlite3_step(patient);
-        sqlite3_reset(patient);
+        bench::StepAndReset(patient);
         double paid[2] = {0, 0};
         for (int k = 0; k < kLinesPerAdmission; ++k) {
             const Kind& kind = kinds[k % 15];
@@ -93,8 +87,7 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
             sqlite3_bind_double(line, 6, amount);
             bindText(line, 7, date);
             sqlite3_bind_text(line, 8, kind.drcr, -1, SQLITE_STATIC);
-            sqlite3_step(line);
-            sqlite3_reset(line);
+            bench::StepAndReset(line);
             if (!payment) continue;
             paid[k / 15] += amount;
             // The allocation row beside the line, and the mirror of a fee payment.
@@ -110,8 +103,7 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
                 sqlite3_bind_text(allocation, 7, kind.item, -1, SQLITE_STATIC);
                 bindText(allocation, 8, ref);
                 bindText(allocation, 9, date);
-                sqlite3_step(allocation);
-                sqlite3_reset(allocation);
+                bench::StepAndReset(allocation);
             }
         }
         for (int half = 0; half < 2; ++half) {
@@ -119,8 +111,7 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
             bindText(receipt, 1, "OR" + QByteArray::number(r));
             bindText(receipt, 2, kFirstDay.addDays(r / kReceiptsPerDay).toString("yyyy-MM-dd").toLatin1() + " 09:00:00.000");
             sqlite3_bind_double(receipt, 3, paid[half] + 500);
-            sqlite3_step(receipt);
-            sqlite3_reset(receipt);
+            bench::StepAndReset(receipt);
         }
     }
     for (sqlite3_stmt* st : {master, patient, line, allocation, receipt}) sqlite3_finalize(st);

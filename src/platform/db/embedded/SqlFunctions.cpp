@@ -1063,23 +1063,20 @@ FN(fnConvert) {
     if (target.isOneOf({"varchar", "nvarchar", "char", "nchar", "text", "ntext"})) {
         QString s;
         const bool fromExact = source.isOneOf({"money", "smallmoney", "decimal", "numeric"});
-        if (vt == SQLITE_TEXT && !fromExact && !fromText && hasStyle && hasStoredForm(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v))) {
-            QByteArray b = storedDateInStyle(reinterpret_cast<const char*>(sqlite3_value_text(v)), style);
-            if (!b.isEmpty()) {
-                if (len < 0) len = 30;
-                if (b.size() > len) b.truncate(len);
-                if (target.isOneOf({"char", "nchar"}) && b.size() < len) b = b.leftJustified(len, ' ');
-                sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-                return;
-            }
-        }
         if (vt == SQLITE_TEXT && !fromExact) {
-            s = textOf(v);
-            QDateTime d;
-            // A style formats a date; a text stays as written.
-            if (!fromText && (hasStyle || isStoredDateText(s)) && (isStoredDateText(s) || (hasStyle && valueDate(v, d)))) {
-                if (!d.isValid()) d = parseDateText(s);
-                s = dateToText(d, style);
+            const char* raw = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const QByteArray quick =
+                !fromText && hasStyle && hasStoredForm(raw, sqlite3_value_bytes(v)) ? storedDateInStyle(raw, style) : QByteArray();
+            if (!quick.isEmpty()) {
+                s = QString::fromLatin1(quick);
+            } else {
+                s = textOf(v);
+                QDateTime d;
+                // A style formats a date; a text stays as written.
+                if (!fromText && (hasStyle || isStoredDateText(s)) && (isStoredDateText(s) || (hasStyle && valueDate(v, d)))) {
+                    if (!d.isValid()) d = parseDateText(s);
+                    s = dateToText(d, style);
+                }
             }
         } else if (source.isOneOf({"money", "smallmoney"})) {
             // Money's styles: 0 two decimals, 1 with thousands separators, 2 four decimals.

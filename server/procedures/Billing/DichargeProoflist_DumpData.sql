@@ -10,6 +10,15 @@ AS
 BEGIN
     SET NOCOUNT ON
     SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
+    -- Only the lines of the admissions discharged in the period are summed: gathered first,
+    -- through each line table's index of admissions, and grouped after (grouped in one
+    -- statement, every line of the hospital would be read).
+    SELECT IDNum, HospitalCharge, FeeCharge, HospitalPayment + FeePayment AS Payment, HospitalCredit + FeeCredit AS Credit
+    INTO #ProoflistLines
+    FROM vwVelkLedgerLines
+    WHERE PatientType = 'I'
+      AND IDNum IN (SELECT d.IDNum FROM Patient_Data..tbPatient d
+                    WHERE d.DcrDate >= @DateFrom AND d.DcrDate < DateAdd(day, 1, @DateTo))
     BEGIN TRANSACTION
     DELETE FROM tbVelkDischargeProoflist WHERE EmployeeCode = @EmployeeCode
     INSERT INTO tbVelkDischargeProoflist (EmployeeCode, IDNum, HospNum, PatientName, AccountNum, Company, AdmDate, DcrDate,
@@ -27,15 +36,12 @@ BEGIN
         SELECT IDNum,
             Sum(HospitalCharge) AS HospitalBill,
             Sum(FeeCharge) AS ProfFee,
-            Sum(HospitalPayment + FeePayment) AS Payments,
-            Sum(HospitalCredit + FeeCredit) AS Adjustments
-        FROM vwVelkLedgerLines
-        WHERE PatientType = 'I'
-          -- Only the lines of the admissions discharged in the period are summed.
-          AND IDNum IN (SELECT d.IDNum FROM Patient_Data..tbPatient d
-                        WHERE d.DcrDate >= @DateFrom AND d.DcrDate < DateAdd(day, 1, @DateTo))
+            Sum(Payment) AS Payments,
+            Sum(Credit) AS Adjustments
+        FROM #ProoflistLines
         GROUP BY IDNum
     ) b ON b.IDNum = p.IDNum
     WHERE p.DcrDate >= @DateFrom AND p.DcrDate < DateAdd(day, 1, @DateTo)
     COMMIT TRANSACTION
+    DROP TABLE #ProoflistLines
 END

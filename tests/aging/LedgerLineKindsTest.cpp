@@ -1,10 +1,13 @@
 // Every balance, share and report takes a line's kind and side from the ledger lines' view,
-// and the view classes the in-patient and the out-patient lines each in its own part: every
-// case is posted in both tables and must be classed alike in both.
+// and the view classes the in-patient and the out-patient lines each in its own part; the
+// headed lines' view classes them again in its own two parts. Every case is posted in both
+// tables and must be classed alike in both, and alike by both views.
 #include "platform/db/Recordset.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 
 #include <QString>
+#include <QStringList>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace ar::test::linekinds {
@@ -75,6 +78,69 @@ TEST(LedgerLineKinds, InPatientAndOutPatientLinesAreClassedByOneRule) {
             EXPECT_DOUBLE_EQ(rs.Fields("Parts").toDouble(), c.balance) << type << " " << c.revenue << " " << c.drCr;
         }
     }
+    // The statement's headed lines carry every column of the ledger's lines, worked out alike.
+    const QString columns = QStringLiteral(
+        "PatientType, LineID, IDNum, RevenueID, ItemID, Amount, DrCr, LGRP, LineKind, HospitalCharge, HospitalPayment, HospitalCredit, "
+        "FeeCharge, FeePayment, FeeCredit, HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit");
+    Recordset ledger = server->Execute("SELECT " + columns + " FROM Billing..vwVelkLedgerLines ORDER BY PatientType, LineID");
+    Recordset headed = server->Execute("SELECT " + columns + " FROM Billing..vwVelkHeadedLines ORDER BY PatientType, LineID");
+    int lines = 0;
+    for (; !ledger.Eof() && !headed.Eof(); ledger.MoveNext(), headed.MoveNext(), ++lines)
+        for (const QString& column : columns.split(", "))
+            EXPECT_EQ(headed.Fields(column), ledger.Fields(column)) << column.toStdString() << " of " << ledger.Text("PatientType").toStdString() << " "
+                                                                    << ledger.Text("IDNum").toStdString();
+    EXPECT_TRUE(ledger.Eof() && headed.Eof());
+    EXPECT_EQ(lines, 2 * int(std::size(kCases)));
+}
+
+// A line is headed by its revenue's name; a discount of the discount entry, whose code is
+// its discount type's, by "DISCOUNT - " and that type's name; a payment of the hospital bill
+// on the patient's own account (no company: no account, or the patient's hospital number)
+// by the name of the payment code "PY", a company's payment by its own code's name.
+TEST(LedgerLineKinds, EachLineIsHeadedByItsRevenueDiscountOrPayer) {
+    auto server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    server->Execute("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) VALUES ('LB', 'LABORATORY')");
+    server->Execute("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) VALUES ('PY', 'PAYMENT RECEIVED')");
+    server->Execute("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) VALUES ('CP', 'COMPANY PAYMENT')");
+    server->Execute("INSERT INTO Build_File..tbCoDiscountType (DiscountCode, DiscountName) VALUES ('CF', 'SENIOR CITIZEN  ')");
+    server->Execute("INSERT INTO Build_File..tbCoCompany (AccountNum, Company) VALUES ('C100', 'ACME HEALTH')");
+    server->Execute("INSERT INTO Build_File..tbCoCompany (AccountNum, Company) VALUES ('H500', 'A COMPANY WITH A PATIENT''S NUMBER')");
+    struct Heading {
+        const char* revenue;
+        const char* drCr;
+        const char* account;
+        const char* heading;
+    };
+    const Heading cases[] = {
+        {"LB", "D", "", "LABORATORY"},
+        {"CF", "C", "", "DISCOUNT - SENIOR CITIZEN"},
+        {"ZZ", "C", "", "ZZ"},                  // a code with no name of either kind
+        {"CP", "C", "C100", "COMPANY PAYMENT"},  // a company's payment
+        {"CP", "C", "", "PAYMENT RECEIVED"},     // the patient's own
+        {"CP", "C", "H500", "PAYMENT RECEIVED"}, // on the patient's hospital number
+        {"PY", "C", "NOSUCH", "PAYMENT RECEIVED"},
+    };
+    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
+        int n = 0;
+        for (const Heading& c : cases)
+            server->Execute(QStringLiteral("INSERT INTO Billing..%1 (IDNum, HospNum, RevenueID, DrCr, AccountNum, Amount, TransDate) "
+                                           "VALUES ('H%2', 'H500', '%3', '%4', '%5', 100, '12/01/2026')")
+                                .arg(table)
+                                .arg(n++)
+                                .arg(c.revenue, c.drCr, c.account));
+    }
+    for (const char* type : {"I", "O"}) {
+        int n = 0;
+        for (const Heading& c : cases) {
+            Recordset rs = server->Execute(
+                QStringLiteral("SELECT Heading FROM Billing..vwVelkHeadedLines WHERE IDNum = 'H%1' AND PatientType = '%2'").arg(n++).arg(type));
+            ASSERT_FALSE(rs.Eof()) << type << " " << c.revenue;
+            EXPECT_EQ(rs.Text("Heading"), c.heading) << type << " " << c.revenue << " " << c.account;
+        }
+    }
+    // Without a name for "PY" the patient's own payment is headed "PAYMENT".
+    server->Execute("DELETE FROM Build_File..tbCoRevenueCode WHERE RevenueID = 'PY'");
+    EXPECT_EQ(server->Execute("SELECT Heading FROM Billing..vwVelkHeadedLines WHERE IDNum = 'H4' AND PatientType = 'I'").Text("Heading"), "PAYMENT");
 }
 
 }  // namespace

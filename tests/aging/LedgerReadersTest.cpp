@@ -7,10 +7,12 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
+#include <sqlite3.h>
 
 namespace ar::test {
 namespace {
@@ -122,6 +124,7 @@ struct ReaderCase {
     QString read;  // what the report then prints, when the procedure fills a work table
     QString key, value;
     Figures expected;
+    bool wholeLedger = false;  // the report reads every admission's lines up to a date
 };
 
 void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
@@ -145,13 +148,13 @@ const ReaderCase kReaderCases[] = {
     // The aging of accounts as of the end of November: every admission discharged by then that
     // owes, in the column of its age; one account; one row per account.
     {"AgingOfAccounts", "Billing..sp_VELK_RepAgingOfAccounts '11/30/2026', '11/30/2026 23:59:59', '', 0", {}, "IDNum", "Balance",
-     {{"9001", 110450}, {"P9002", 35000}, {"9003", 150000}, {"9004", 270000}, {"P9007", 15000}, {"9009", 38000}}},
+     {{"9001", 110450}, {"P9002", 35000}, {"9003", 150000}, {"9004", 270000}, {"P9007", 15000}, {"9009", 38000}}, true},
     {"AgingOfAccountsByAge", "Billing..sp_VELK_RepAgingOfAccounts '11/30/2026', '11/30/2026 23:59:59', '', 0", {}, "IDNum", "Days31to60",
-     {{"9001", 0}, {"P9002", 0}, {"9003", 0}, {"9004", 270000}, {"P9007", 0}, {"9009", 38000}}},
+     {{"9001", 0}, {"P9002", 0}, {"9003", 0}, {"9004", 270000}, {"P9007", 0}, {"9009", 38000}}, true},
     {"AgingOfAccountsOneAccount", "Billing..sp_VELK_RepAgingOfAccounts '11/30/2026', '11/30/2026 23:59:59', 'CO1', 0", {}, "IDNum",
      "Balance", {{"9001", 110450}, {"P9002", 35000}}},
     {"AgingOfAccountsSummary", "Billing..sp_VELK_RepAgingOfAccounts '11/30/2026', '11/30/2026 23:59:59', '', 1", {}, "AccountNum",
-     "Balance", {{"CO1", 145450}, {"CO2", 150000}, {"PERSONAL", 285000}, {"EMP1", 38000}}},
+     "Balance", {{"CO1", 145450}, {"CO2", 150000}, {"PERSONAL", 285000}, {"EMP1", 38000}}, true},
     // The site's aging: one account with or without the fees, its debit or credit side, the
     // personal accounts, a business class by account.
     {"SiteAgingAccount", "Billing..sp_VELK_RepAgingZKP 'CO1', '11/01/2026', '11/30/2026', '1', 'B', 0", {}, "IDNum", "Balance",
@@ -216,7 +219,7 @@ const ReaderCase kReaderCases[] = {
      {{"9005|C8", 80000}, {"9005|OR5", 0}}},
     // The accounts that come to nothing; the patients with a diagnosis; the accounts with no
     // paying account; the blocklisted patients.
-    {"ZeroAccounts", "Billing..sp_VELK_RepListOfZeroAccounts '11/30/2026'", {}, "IDNum", "Charges", {{"9005", 80000}}},
+    {"ZeroAccounts", "Billing..sp_VELK_RepListOfZeroAccounts '11/30/2026'", {}, "IDNum", "Charges", {{"9005", 80000}}, true},
     {"Diagnosis", "Billing..sp_VELK_RepPatientsWithDiagnosis '11/01/2026', '11/30/2026', '', 0, ''", {}, "IDNum", "Balance",
      {{"9001", 110450}, {"9003", 150000}}},
     {"DiagnosisOfAccount", "Billing..sp_VELK_RepPatientsWithDiagnosis '11/01/2026', '11/30/2026', '', 0, 'CO1'", {}, "IDNum", "Balance",
@@ -229,10 +232,10 @@ const ReaderCase kReaderCases[] = {
     // for interest.
     {"SummaryOfAccounts", "Billing..sp_VELK_SummaryOfAccounts_Balance_DumpTable '11/30/2026', '11/30/2026 23:59:59', '', 'T1'",
      "SELECT * FROM Billing..tbVelkSummaryOfAccountsBalance WHERE EmployeeCode = 'T1'", "AccountNum", "EndBalance",
-     {{"CO1", 140450 + 35000}, {"CO2", 150000}, {"PERSONAL", 285000}, {"EMP1", 38000}}},
+     {{"CO1", 140450 + 35000}, {"CO2", 150000}, {"PERSONAL", 285000}, {"EMP1", 38000}}, true},
     {"SummaryOfAccountsBeginning", "Billing..sp_VELK_SummaryOfAccounts_Balance_DumpTable '11/30/2026', '11/30/2026 23:59:59', '', 'T1'",
      "SELECT * FROM Billing..tbVelkSummaryOfAccountsBalance WHERE EmployeeCode = 'T1'", "AccountNum", "BeginBalance",
-     {{"CO1", 0}, {"CO2", 0}, {"PERSONAL", 270000}, {"EMP1", 50000}}},
+     {{"CO1", 0}, {"CO2", 0}, {"PERSONAL", 270000}, {"EMP1", 50000}}, true},
     {"SummaryOfOneAccount", "Billing..sp_VELK_SummaryOfAccounts_Balance_DumpTable '11/30/2026', '11/30/2026 23:59:59', 'CO1', 'T1'",
      "SELECT * FROM Billing..tbVelkSummaryOfAccountsBalance WHERE EmployeeCode = 'T1'", "AccountNum", "Payments",
      {{"CO1", 4550 + 10000 + 20000 + 65000 + 80000}}},
@@ -265,20 +268,64 @@ const ReaderCase kReaderCases[] = {
      {{"P9002|C10", 60000}, {"P9002|C11", 40000}, {"P9002|OR6", -60000}, {"P9002|DS1", -5000}, {"P9007|C12", 15000}}},
     {"ReceivablesSummary", "Billing..VELK_GenerateARSummaryReport '11/30/2026', 'T1', 1",
      "SELECT * FROM Billing..tbVelkARSummaryReport WHERE EmployeeCode = 'T1'", "AccountNum", "Balance",
-     {{"CO1", 145450}, {"CO2", 150000}, {"H4", 270000}, {"", 15000}, {"EMP1", 38000}}},
+     {{"CO1", 145450}, {"CO2", 150000}, {"H4", 270000}, {"", 15000}, {"EMP1", 38000}}, true},
     {"ReceivablesSummaryByAge", "Billing..VELK_GenerateARSummaryReport '11/30/2026', 'T1', 1",
      "SELECT * FROM Billing..tbVelkARSummaryReport WHERE EmployeeCode = 'T1'", "AccountNum", "Age30Day",
-     {{"CO1", 0}, {"CO2", 0}, {"H4", 270000}, {"", 0}, {"EMP1", 38000}}},
+     {{"CO1", 0}, {"CO2", 0}, {"H4", 270000}, {"", 0}, {"EMP1", 38000}}, true},
     {"ClosingOfInPatients", "Billing..sp_VELK_ComputeCloseInPatients '11/30/2026'",
      "SELECT * FROM Billing..tbVelkClosingWork WHERE PatientType = 'I'",
-     "IDNum", "Charges-Credits", {{"9001", 110450}, {"9003", 150000}, {"9004", 270000}, {"9005", 0}, {"9009", 38000}}},
+     "IDNum", "Charges-Credits", {{"9001", 110450}, {"9003", 150000}, {"9004", 270000}, {"9005", 0}, {"9009", 38000}}, true},
     {"ClosingOfOutPatients", "Billing..sp_VELK_ComputeCloseOutPatients '11/30/2026'",
-     "SELECT * FROM Billing..tbVelkClosingWork WHERE PatientType = 'O'", "IDNum", "Balance", {{"P9002", 35000}, {"P9007", 15000}}},
+     "SELECT * FROM Billing..tbVelkClosingWork WHERE PatientType = 'O'", "IDNum", "Balance", {{"P9002", 35000}, {"P9007", 15000}}, true},
     {"YearEndComparative", "Billing..sp_VELK_RepYearEndComparative '11/30/2026', 1, 0", {}, "AccountNum", "Balance",
-     {{"CO1", 145450}, {"CO2", 150000}, {"H4", 270000}, {"", 15000}, {"EMP1", 38000}}},
+     {{"CO1", 145450}, {"CO2", 150000}, {"H4", 270000}, {"", 15000}, {"EMP1", 38000}}, true},
     {"YearEndComparativeWithoutFees", "Billing..sp_VELK_RepYearEndComparative '11/30/2026', 1, 1", {}, "AccountNum", "Balance",
-     {{"CO1", 80450 - 5000}, {"CO2", 150000}, {"H4", 200000}, {"", 15000}, {"EMP1", 38000}}},
+     {{"CO1", 80450 - 5000}, {"CO2", 150000}, {"H4", 200000}, {"", 15000}, {"EMP1", 38000}}, true},
 };
+
+// A statement that reads the ledger's lines, with SQLite's plan of it.
+struct LedgerRead {
+    QString sql;
+    QStringList plan;
+};
+
+// Records, as each statement starts, the plan of those that read the ledger's lines.
+int RecordLedgerRead(unsigned type, void* context, void* statement, void*) {
+    if (type != SQLITE_TRACE_STMT) return 0;
+    auto* st = static_cast<sqlite3_stmt*>(statement);
+    const QString sql = QString::fromUtf8(sqlite3_sql(st));
+    if (!sql.contains("vwVelkLedgerLines", Qt::CaseInsensitive) || sql.startsWith("EXPLAIN")) return 0;
+    LedgerRead read{sql, {}};
+    sqlite3_stmt* explain = nullptr;
+    if (sqlite3_prepare_v2(sqlite3_db_handle(st), ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &explain, nullptr) == SQLITE_OK)
+        while (sqlite3_step(explain) == SQLITE_ROW) read.plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(explain, 3)));
+    sqlite3_finalize(explain);
+    static_cast<QList<LedgerRead>*>(context)->append(read);
+    return 0;
+}
+
+// The report never works every line of the ledger out through a co-routine (a grouped or
+// correlated read of the ledger's lines); one that asks for some admissions (a period, an
+// account, a class) reaches their lines through the line tables' index of admissions and
+// reads no line table whole.
+TEST_P(LedgerReaders, ReadsItsAdmissionsLinesThroughTheIndex) {
+    const ReaderCase& c = GetParam();
+    QList<LedgerRead> reads;
+    sqlite3_trace_v2(server->Handle(), SQLITE_TRACE_STMT, RecordLedgerRead, &reads);
+    server->Execute(c.run);
+    sqlite3_trace_v2(server->Handle(), 0, nullptr, nullptr);
+    int searched = 0;
+    for (const LedgerRead& read : reads) {
+        const QString plan = read.plan.join('\n');
+        if (plan.isEmpty()) continue;  // not a query (a look at a temporary table's columns)
+        SCOPED_TRACE((read.sql + "\n" + plan).toStdString());
+        EXPECT_FALSE(plan.contains("CO-ROUTINE") || plan.contains("MATERIALIZE"));
+        if (c.wholeLedger) continue;
+        EXPECT_FALSE(read.plan.contains("SCAN l"));
+        if (plan.contains(QRegularExpression("USING INDEX ix(BillDailyBill|BillOPDailyOut)_IDNum"))) ++searched;
+    }
+    if (!c.wholeLedger) EXPECT_GT(searched, 0);
+}
 
 INSTANTIATE_TEST_SUITE_P(Reports, LedgerReaders, ::testing::ValuesIn(kReaderCases),
                          [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });

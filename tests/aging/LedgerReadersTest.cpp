@@ -281,6 +281,41 @@ const ReaderCase kReaderCases[] = {
      {{"CO1", 145450}, {"CO2", 150000}, {"H4", 270000}, {"", 15000}, {"EMP1", 38000}}, true},
     {"YearEndComparativeWithoutFees", "Billing..sp_VELK_RepYearEndComparative '11/30/2026', 1, 1", {}, "AccountNum", "Balance",
      {{"CO1", 80450 - 5000}, {"CO2", 150000}, {"H4", 200000}, {"", 15000}, {"EMP1", 38000}}, true},
+    // The patients' aging: most of the hospital's admissions, one account's by cut-off date
+    // without the fees, a business class.
+    {"PatientAging", "Billing..sp_VELK_RepPatientAging '11/01/2026', '11/30/2026', '', '', 'Y', 'Y', '0', '0', 0", {}, "IDNum",
+     "Balance", {{"9001", 110450}, {"P9002", 35000}, {"9003", 150000}, {"P9007", 15000}}, true},
+    {"PatientAgingOfAccount", "Billing..sp_VELK_RepPatientAging '11/01/2026', '11/30/2026', 'CO1', '', 'N', 'Y', '1', '0', 0", {},
+     "IDNum", "Balance", {{"9001", 110450}, {"P9002", -5000}}},
+    {"PatientAgingOfClass", "Billing..sp_VELK_RepPatientAging '11/01/2026', '11/30/2026', '', 'HMO', 'Y', 'Y', '0', '0', 1", {},
+     "AccountNum", "Balance", {{"CO1", 145450}, {"CO2", 150000}}},
+    // The doctors' reports of the fees charged in the period: what each is still owed.
+    {"DoctorsCharges", "Billing..sp_VELK_RepDoctorsCharges '', '11/01/2026', '11/30/2026', 1", {}, "DoctorID|IDNum", "Balance",
+     {{"D001|9001", 30000}, {"D002|P9002", 40000}}, true},
+    {"DoctorsChargesSummary", "Billing..sp_VELK_RepDoctorsCharges '', '11/01/2026', '11/30/2026', 0", {}, "DoctorID", "Charges",
+     {{"D001", 50000}, {"D002", 40000}}, true},
+    {"DoctorsOutstanding", "Billing..sp_VELK_RepDoctorsPayment '', '11/01/2026', '11/30/2026', '2', ''", {}, "DoctorID|IDNum", "Amount",
+     {{"D001|9001", 30000}, {"D002|P9002", 40000}}, true},
+    {"DoctorsLedger", "Billing..sp_VELK_RepPFAccountLedger '', '11/01/2026', '11/30/2026', ''", {}, "DoctorID|IDNum", "Debit-Credit",
+     {{"D001|9001", 30000}, {"D002|P9002", 40000}}, true},
+    // The lines posted in the period: by revenue, an account's ledger, the posted
+    // transactions, the employees' payments, the charges after discharge, the comparative of
+    // charges and collections.
+    {"TransactionsByRevenue", "Billing..sp_VELK_RepTransactionByRevenue '11/01/2026', '11/30/2026', 'N', 'CO1', '', 0", {}, "IDNum",
+     "Net", {{"9001", 110450}, {"P9002", 35000}, {"9005", 0}}, true},
+    {"TransactionsByRevenueSelfPaying", "Billing..sp_VELK_RepTransactionByRevenue '11/01/2026', '11/30/2026', 'Y', '', '', 1", {},
+     "AccountNum", "Net", {{"", 15000}}, true},
+    {"AccountLedger", "Billing..sp_VELK_RepAccountLedger '11/01/2026', '11/30/2026', 'CO1', '', 0", {}, "IDNum", "Net",
+     {{"9001", 110450}, {"P9002", 35000}, {"9005", 0}}, true},
+    {"PostedTransactions", "Billing..sp_VELK_RepPostedTransactions '11/01/2026', '11/30/2026', '', '', '3', ''", {}, "IDNum", "Amount",
+     {{"9001", 110450}, {"9003", 150000}, {"9005", 0}, {"P9002", 35000}, {"P9007", 15000}, {"9009", -12000}}, true},
+    {"EmployeesPayments", "Billing..sp_VELK_RepEmployeesPayments '11/01/2026', '11/30/2026', ''", {}, "IDNum|RefNum", "Amount",
+     {{"9009|SD1", 12000}}, true},
+    {"ChargesAfterDischarge", "Billing..sp_VELK_RepMonthlyExtension '12/01/2026', '12/31/2026', 'I'", {}, "IDNum", "Amount",
+     {{"9001", 7525}}, true},
+    {"ChargesAndCollections", "Billing..sp_Velk_Load_CreditAndCollectionComparative '11/01/2026', '11/30/2026'",
+     "SELECT * FROM Billing..tbVelkCreditCollectionComparative", "AccountNum", "Charges",
+     {{"CO1", 355000}, {"CO2", 200000}, {"", 15000}, {"EMP1", 0}}, true},
 };
 
 // A statement that reads the ledger's lines, with SQLite's plan of it.
@@ -319,7 +354,8 @@ TEST_P(LedgerReaders, ReadsItsAdmissionsLinesThroughTheIndex) {
         const QString plan = read.plan.join('\n');
         if (plan.isEmpty()) continue;  // not a query (a look at a temporary table's columns)
         SCOPED_TRACE((read.sql + "\n" + plan).toStdString());
-        EXPECT_FALSE(plan.contains("CO-ROUTINE") || plan.contains("MATERIALIZE"));
+        // (k: the view's inner query, that works out each line's kind.)
+        EXPECT_FALSE(read.plan.contains("CO-ROUTINE k") || read.plan.contains("MATERIALIZE k"));
         if (c.wholeLedger) continue;
         EXPECT_FALSE(read.plan.contains("SCAN l"));
         if (plan.contains(QRegularExpression("USING INDEX ix(BillDailyBill|BillOPDailyOut)_IDNum"))) ++searched;

@@ -318,46 +318,53 @@ const ReaderCase kReaderCases[] = {
      {{"CO1", 355000}, {"CO2", 200000}, {"", 15000}, {"EMP1", 0}}, true},
 };
 
-// A statement that reads the ledger's lines, with SQLite's plan of it.
-struct LedgerRead {
+// A statement a report ran, with SQLite's plan of it: each step and the step it is part of.
+struct PlannedStatement {
     QString sql;
     QStringList plan;
+    QList<int> parents;
 };
 
-// Records, as each statement starts, the plan of those that read the ledger's lines.
-int RecordLedgerRead(unsigned type, void* context, void* statement, void*) {
+// Records, as each statement starts, its plan.
+int RecordPlan(unsigned type, void* context, void* statement, void*) {
     if (type != SQLITE_TRACE_STMT) return 0;
     auto* st = static_cast<sqlite3_stmt*>(statement);
     const QString sql = QString::fromUtf8(sqlite3_sql(st));
-    if (!sql.contains("vwVelkLedgerLines", Qt::CaseInsensitive) || sql.startsWith("EXPLAIN")) return 0;
-    LedgerRead read{sql, {}};
+    if (sql.startsWith("EXPLAIN") || sql.startsWith("PRAGMA")) return 0;
+    PlannedStatement planned{sql, {}, {}};
     sqlite3_stmt* explain = nullptr;
     if (sqlite3_prepare_v2(sqlite3_db_handle(st), ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &explain, nullptr) == SQLITE_OK)
-        while (sqlite3_step(explain) == SQLITE_ROW) read.plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(explain, 3)));
+        while (sqlite3_step(explain) == SQLITE_ROW) {
+            planned.parents << sqlite3_column_int(explain, 1);
+            planned.plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(explain, 3)));
+        }
     sqlite3_finalize(explain);
-    static_cast<QList<LedgerRead>*>(context)->append(read);
+    if (!planned.plan.isEmpty()) static_cast<QList<PlannedStatement>*>(context)->append(planned);
     return 0;
 }
 
 // The report never works every line of the ledger out through a co-routine (a grouped or
 // correlated read of the ledger's lines); one that asks for some admissions (a period, an
 // account, a class) reaches their lines through the line tables' index of admissions and
-// reads no line table whole.
+// reads no line table whole. No statement joins two tables by reading both whole.
 TEST_P(LedgerReaders, ReadsItsAdmissionsLinesThroughTheIndex) {
     const ReaderCase& c = GetParam();
-    QList<LedgerRead> reads;
-    sqlite3_trace_v2(server->Handle(), SQLITE_TRACE_STMT, RecordLedgerRead, &reads);
+    QList<PlannedStatement> statements;
+    sqlite3_trace_v2(server->Handle(), SQLITE_TRACE_STMT, RecordPlan, &statements);
     server->Execute(c.run);
     sqlite3_trace_v2(server->Handle(), 0, nullptr, nullptr);
     int searched = 0;
-    for (const LedgerRead& read : reads) {
-        const QString plan = read.plan.join('\n');
-        if (plan.isEmpty()) continue;  // not a query (a look at a temporary table's columns)
-        SCOPED_TRACE((read.sql + "\n" + plan).toStdString());
+    for (const PlannedStatement& st : statements) {
+        const QString plan = st.plan.join('\n');
+        SCOPED_TRACE((st.sql + "\n" + plan).toStdString());
+        QMap<int, int> scans;  // full reads of a table, by the step they are part of
+        for (int i = 0; i < st.plan.size(); ++i)
+            if (st.plan[i].startsWith("SCAN ") && st.plan[i] != "SCAN CONSTANT ROW") EXPECT_LT(++scans[st.parents[i]], 2) << "a join of two whole reads";
+        if (!st.sql.contains("vwVelkLedgerLines", Qt::CaseInsensitive)) continue;
         // (k: the view's inner query, that works out each line's kind.)
-        EXPECT_FALSE(read.plan.contains("CO-ROUTINE k") || read.plan.contains("MATERIALIZE k"));
+        EXPECT_FALSE(st.plan.contains("CO-ROUTINE k") || st.plan.contains("MATERIALIZE k"));
         if (c.wholeLedger) continue;
-        EXPECT_FALSE(read.plan.contains("SCAN l"));
+        EXPECT_FALSE(st.plan.contains("SCAN l"));
         if (plan.contains(QRegularExpression("USING INDEX ix(BillDailyBill|BillOPDailyOut)_IDNum"))) ++searched;
     }
     if (!c.wholeLedger) EXPECT_GT(searched, 0);

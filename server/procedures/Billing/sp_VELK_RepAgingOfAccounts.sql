@@ -27,6 +27,9 @@ BEGIN
         INSERT INTO #AgedLines (IDNum, Balance)
         SELECT l.IDNum, l.Balance FROM vwVelkLedgerLines l
         WHERE l.IDNum IN (SELECT IDNum FROM #AgedAdmissions) AND l.TransDate <= @AsOfEnd
+    -- Each admission's balance, found by its number when the admissions are read.
+    CREATE TABLE #AgedBalances (IDNum varchar(10) PRIMARY KEY, Balance money)
+    INSERT INTO #AgedBalances (IDNum, Balance) SELECT IDNum, Sum(Balance) FROM #AgedLines GROUP BY IDNum
     SELECT a.Company, a.AccountNum,
         CASE WHEN @Summary = 1 THEN '' ELSE a.IDNum END AS IDNum,
         CASE WHEN @Summary = 1 THEN '' ELSE a.PatientName END AS PatientName,
@@ -42,7 +45,7 @@ BEGIN
             IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
             v.Days, b.Balance
         FROM #AgedAdmissions v
-        JOIN (SELECT IDNum, Sum(Balance) AS Balance FROM #AgedLines GROUP BY IDNum) b ON b.IDNum = v.IDNum
+        JOIN #AgedBalances b ON b.IDNum = v.IDNum
         LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
         LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
         WHERE b.Balance <> 0

@@ -45,6 +45,9 @@ BEGIN
     INTO #ZkpLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum IN (SELECT IDNum FROM #ZkpAdmissions) AND l.TransDate < @DayAfter
+    -- Each admission's balance, found by its number when the admissions are read.
+    CREATE TABLE #ZkpBalances (IDNum varchar(10) PRIMARY KEY, Balance money)
+    INSERT INTO #ZkpBalances (IDNum, Balance) SELECT IDNum, Sum(Amount) FROM #ZkpLines GROUP BY IDNum
     SELECT a.AccountNum, a.Company, a.BusinessClass,
         CASE WHEN @Level = 0 THEN a.IDNum ELSE '' END AS IDNum,
         CASE WHEN @Level = 0 THEN a.PatientName ELSE '' END AS PatientName,
@@ -60,7 +63,7 @@ BEGIN
     FROM (
         SELECT v.IDNum, v.DcrDate, v.Days, b.Balance, v.AccountNum, v.Company, v.BusinessClass, v.PatientName
         FROM #ZkpAdmissions v
-        JOIN (SELECT IDNum, Sum(Amount) AS Balance FROM #ZkpLines GROUP BY IDNum) b ON b.IDNum = v.IDNum
+        JOIN #ZkpBalances b ON b.IDNum = v.IDNum
         WHERE (@Sides = 'D' AND b.Balance > 0) OR (@Sides = 'C' AND b.Balance < 0) OR (@Sides = 'B' AND b.Balance <> 0)
     ) a
     GROUP BY a.AccountNum, a.Company, a.BusinessClass,

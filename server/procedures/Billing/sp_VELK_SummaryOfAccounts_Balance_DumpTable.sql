@@ -14,25 +14,17 @@ BEGIN
     SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
     DECLARE @MonthStart datetime
     SET @MonthStart = DateAdd(day, 1 - Day(@ReportDate), Convert(datetime, convert(varchar(10), @ReportDate, 101)))
-    -- Each line's part of the three figures, gathered first and summed per account after
-    -- (summed in one statement with the ledger's lines, every figure of every line would be
-    -- worked out): one account's lines through each line table's index of admissions; every
-    -- account's, the whole ledger, in one pass.
-    CREATE TABLE #SummaryLines (IDNum varchar(10), BeginBalance money, Charges money, Payments money)
+    -- The lines are gathered first and summed per account after (summed in one statement
+    -- with the ledger's lines, every figure of every line would be worked out): one
+    -- account's through each line table's index of admissions; every account's, the whole
+    -- ledger, in one pass.
+    CREATE TABLE #SummaryLines (IDNum varchar(10), TransDate datetime, CutOffDate datetime, Balance money, Debit money, Credit money)
     IF IsNull(@AccountNum, '') = ''
-        INSERT INTO #SummaryLines (IDNum, BeginBalance, Charges, Payments)
-        SELECT l.IDNum,
-            CASE WHEN l.TransDate < @MonthStart THEN l.Balance ELSE 0 END,
-            CASE WHEN l.TransDate >= @MonthStart AND l.TransDate <= @ReportDateEnd THEN l.Debit ELSE 0 END,
-            CASE WHEN l.TransDate >= @MonthStart AND IsNull(l.CutOffDate, l.TransDate) <= @ReportDateEnd THEN l.Credit ELSE 0 END
-        FROM vwVelkLedgerLines l
+        INSERT INTO #SummaryLines (IDNum, TransDate, CutOffDate, Balance, Debit, Credit)
+        SELECT l.IDNum, l.TransDate, l.CutOffDate, l.Balance, l.Debit, l.Credit FROM vwVelkLedgerLines l
     ELSE
-        INSERT INTO #SummaryLines (IDNum, BeginBalance, Charges, Payments)
-        SELECT l.IDNum,
-            CASE WHEN l.TransDate < @MonthStart THEN l.Balance ELSE 0 END,
-            CASE WHEN l.TransDate >= @MonthStart AND l.TransDate <= @ReportDateEnd THEN l.Debit ELSE 0 END,
-            CASE WHEN l.TransDate >= @MonthStart AND IsNull(l.CutOffDate, l.TransDate) <= @ReportDateEnd THEN l.Credit ELSE 0 END
-        FROM vwVelkLedgerLines l
+        INSERT INTO #SummaryLines (IDNum, TransDate, CutOffDate, Balance, Debit, Credit)
+        SELECT l.IDNum, l.TransDate, l.CutOffDate, l.Balance, l.Debit, l.Credit FROM vwVelkLedgerLines l
         WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v WHERE v.AccountNum = @AccountNum)
     BEGIN TRANSACTION
     DELETE FROM tbVelkSummaryOfAccountsBalance WHERE EmployeeCode = @EmployeeCode
@@ -40,7 +32,9 @@ BEGIN
     SELECT @EmployeeCode, x.AccountNum, x.Company, x.BeginBalance, x.Charges, x.Payments, x.BeginBalance + x.Charges - x.Payments
     FROM (
         SELECT IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
-            Sum(l.BeginBalance) AS BeginBalance, Sum(l.Charges) AS Charges, Sum(l.Payments) AS Payments
+            Sum(CASE WHEN l.TransDate < @MonthStart THEN (l.Balance) ELSE 0 END) AS BeginBalance,
+            Sum(CASE WHEN l.TransDate >= @MonthStart AND l.TransDate <= @ReportDateEnd THEN l.Debit ELSE 0 END) AS Charges,
+            Sum(CASE WHEN l.TransDate >= @MonthStart AND IsNull(l.CutOffDate, l.TransDate) <= @ReportDateEnd THEN l.Credit ELSE 0 END) AS Payments
         FROM #SummaryLines l
         JOIN tbVelkMaster v ON v.IDNum = l.IDNum
         LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum

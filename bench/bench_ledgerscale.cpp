@@ -147,6 +147,25 @@ void BM_OPDAccountStatus(benchmark::State& state) {
     run(state, {"Billing..sp_Velk_RepOPDAccountStatus '11/05/2026', '11/05/2026', '100001'"});
 }
 
+// The aging of accounts as of the day of discharge, for the measured admission's HMO and for
+// every account (nearly the whole ledger); the unpaid bills of that day, the HMO's and per
+// company.
+void BM_AgingOfAccounts(benchmark::State& state) {
+    run(state, {"Billing..sp_VELK_RepAgingOfAccounts '11/05/2026', '11/05/2026 23:59:59', '100000', 0"});
+}
+
+void BM_AgingOfEveryAccount(benchmark::State& state) {
+    run(state, {"Billing..sp_VELK_RepAgingOfAccounts '11/05/2026', '11/05/2026 23:59:59', '', 1"});
+}
+
+void BM_UnpaidBillsByPeriod(benchmark::State& state) {
+    run(state, {"Billing..sp_VELK_RepUnpaidBillsByPeriod '11/05/2026', '11/05/2026', '100000', 0"});
+}
+
+void BM_UnpaidBillsPerCompany(benchmark::State& state) {
+    run(state, {"Billing..sp_VELK_RepUnpaidBillsByPeriod '11/05/2026', '11/05/2026', '', 2"});
+}
+
 BENCHMARK(BM_FeeLoad)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LedgerLoad)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Statement)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
@@ -156,6 +175,10 @@ BENCHMARK(BM_UnpaidBills)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ConfinementBalances)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenItems)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OPDAccountStatus)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgingOfAccounts)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgingOfEveryAccount)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpaidBillsByPeriod)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpaidBillsPerCompany)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

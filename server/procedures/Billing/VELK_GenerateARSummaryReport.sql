@@ -8,6 +8,13 @@ CREATE PROCEDURE VELK_GenerateARSummaryReport
 AS
 BEGIN
     SET NOCOUNT ON
+    -- Every account's lines posted by the date, nearly the whole ledger: gathered in one
+    -- pass, only their balance, and summed after (summed in one statement with the ledger's
+    -- lines, every figure of every line would be worked out).
+    SELECT l.IDNum, l.Balance
+    INTO #SummaryLines
+    FROM vwVelkLedgerLines l
+    WHERE l.TransDate < DateAdd(day, 1, @ReportDate)
     DELETE FROM tbVelkARSummaryReport WHERE EmployeeCode = @EmployeeCode
     INSERT INTO tbVelkARSummaryReport (EmployeeCode, ReportDate, AccountNum, Company, BusinessClass,
         AgeCurrent, Age30Day, Age60Day, Age90Day, Age120Day, Balance)
@@ -21,10 +28,9 @@ BEGIN
     FROM (
         SELECT IsNull(v.AccountNum, '') AS AccountNum, DateDiff(day, IsNull(v.DcrDate, @ReportDate), @ReportDate) AS Days,
             Sum(l.Balance) AS Balance
-        FROM vwVelkLedgerLines l
+        FROM #SummaryLines l
         JOIN tbVelkMaster v ON v.IDNum = l.IDNum
-        WHERE l.TransDate < DateAdd(day, 1, @ReportDate)
-            AND (@CutOff = 0 OR v.DcrDate < DateAdd(day, 1, @ReportDate))
+        WHERE (@CutOff = 0 OR v.DcrDate < DateAdd(day, 1, @ReportDate))
         GROUP BY v.IDNum, v.AccountNum, v.DcrDate
     ) x
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = x.AccountNum

@@ -25,14 +25,18 @@ BEGIN
     CREATE TABLE #Open (IDNum varchar(10), Partitioned int)
     CREATE TABLE #Owed (IDNum varchar(10), AccountNum varchar(20), Balance money)
     CREATE TABLE #Shares (Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money, Whole money)
+    -- Only the lines of the period's admissions, through each line table's index of
+    -- admissions, gathered first and summed after.
+    SELECT l.IDNum, l.Balance
+    INTO #PeriodLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v WHERE v.DcrDate >= @dStart AND v.DcrDate < @After)
+      AND l.TransDate < @After
     INSERT INTO #Owed (IDNum, AccountNum, Balance)
     SELECT b.IDNum, IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum), b.Balance
-    FROM (SELECT l.IDNum, Sum(l.Balance) AS Balance
-          FROM vwVelkLedgerLines l
-          WHERE l.TransDate < @After
-          GROUP BY l.IDNum) b
+    FROM (SELECT IDNum, Sum(Balance) AS Balance FROM #PeriodLines GROUP BY IDNum) b
     JOIN tbVelkMaster v ON v.IDNum = b.IDNum
-    WHERE v.DcrDate >= @dStart AND v.DcrDate < @After AND b.Balance <> 0
+    WHERE b.Balance <> 0
     INSERT INTO #Open (IDNum, Partitioned)
     SELECT o.IDNum, 1 FROM #Owed o WHERE EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster p WHERE p.IDNum = o.IDNum)
     DELETE FROM #Owed WHERE IDNum IN (SELECT IDNum FROM #Open)
@@ -66,4 +70,5 @@ BEGIN
     DROP TABLE #Shares
     DROP TABLE #Owed
     DROP TABLE #Open
+    DROP TABLE #PeriodLines
 END

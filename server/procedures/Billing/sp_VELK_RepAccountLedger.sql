@@ -14,6 +14,13 @@ BEGIN
     DECLARE @Class varchar(10)
     SET @Account = LTrim(RTrim(IsNull(@AccountCode, '')))
     SET @Class = LTrim(RTrim(IsNull(@ClassCode, '')))
+    -- The lines posted in the period, gathered first: read together with the admissions and
+    -- put in an order of their own, the ledger's lines would all be worked out before any
+    -- was chosen.
+    SELECT l.IDNum, l.LineID, l.TransDate, l.RefNum, l.RevenueID, l.Debit, l.Credit, l.Balance
+    INTO #PeriodLines
+    FROM vwVelkLedgerLines l
+    WHERE l.TransDate >= @StartDate AND l.TransDate < DateAdd(day, 1, @EndDate)
     SELECT v.IDNum, v.HospNum,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
         IsNull(v.AccountNum, '') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company, v.DcrDate,
@@ -22,11 +29,10 @@ BEGIN
         l.Credit AS Credit,
         l.Balance AS Net
     FROM tbVelkMaster v
-    INNER JOIN vwVelkLedgerLines l ON l.IDNum = v.IDNum
+    INNER JOIN #PeriodLines l ON l.IDNum = v.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
-    WHERE l.TransDate >= @StartDate AND l.TransDate < DateAdd(day, 1, @EndDate)
-        AND (@Account = '' OR v.AccountNum = @Account)
+    WHERE (@Account = '' OR v.AccountNum = @Account)
         AND (@Class = '' OR c.BusinessClassID = @Class)
     ORDER BY CASE WHEN @ByTransDate = 1 THEN l.TransDate ELSE v.DcrDate END,
         v.IDNum, l.TransDate, l.LineID

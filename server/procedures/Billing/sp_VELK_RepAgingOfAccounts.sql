@@ -10,6 +10,26 @@ CREATE PROCEDURE sp_VELK_RepAgingOfAccounts
 AS
 BEGIN
     SET NOCOUNT ON
+    -- The admissions discharged by the date first, then their lines posted by then, gathered
+    -- before they are summed (summed in one statement with the ledger's lines, every figure
+    -- of every line of the hospital would be worked out): one account's through each line
+    -- table's index of admissions; every account's, nearly the whole ledger, in one pass.
+    SELECT v.IDNum, v.HospNum, v.AccountNum, DateDiff(day, v.DcrDate, @AsOf) AS Days
+    INTO #AgedAdmissions
+    FROM tbVelkMaster v
+    WHERE v.DcrDate <= @AsOfEnd
+        AND (IsNull(@AccountCode, '') = '' OR v.AccountNum = @AccountCode)
+    CREATE TABLE #AgedLines (IDNum varchar(10), Balance money)
+    IF IsNull(@AccountCode, '') = ''
+        INSERT INTO #AgedLines (IDNum, Balance)
+        SELECT l.IDNum, l.Balance FROM vwVelkLedgerLines l WHERE l.TransDate <= @AsOfEnd
+    ELSE
+        INSERT INTO #AgedLines (IDNum, Balance)
+        SELECT l.IDNum, l.Balance FROM vwVelkLedgerLines l
+        WHERE l.IDNum IN (SELECT IDNum FROM #AgedAdmissions) AND l.TransDate <= @AsOfEnd
+    -- Each admission's balance, found by its number when the admissions are read.
+    CREATE TABLE #AgedBalances (IDNum varchar(10) PRIMARY KEY, Balance money)
+    INSERT INTO #AgedBalances (IDNum, Balance) SELECT IDNum, Sum(Balance) FROM #AgedLines GROUP BY IDNum
     SELECT a.Company, a.AccountNum,
         CASE WHEN @Summary = 1 THEN '' ELSE a.IDNum END AS IDNum,
         CASE WHEN @Summary = 1 THEN '' ELSE a.PatientName END AS PatientName,
@@ -23,18 +43,12 @@ BEGIN
     FROM (
         SELECT v.IDNum, IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
             IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
-            DateDiff(day, v.DcrDate, @AsOf) AS Days, b.Balance
-        FROM tbVelkMaster v
-        JOIN (
-            SELECT l.IDNum, Sum(l.Balance) AS Balance
-            FROM vwVelkLedgerLines l
-            WHERE l.TransDate <= @AsOfEnd
-            GROUP BY l.IDNum
-        ) b ON b.IDNum = v.IDNum
+            v.Days, b.Balance
+        FROM #AgedAdmissions v
+        JOIN #AgedBalances b ON b.IDNum = v.IDNum
         LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
         LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
-        WHERE v.DcrDate <= @AsOfEnd AND b.Balance <> 0
-            AND (IsNull(@AccountCode, '') = '' OR v.AccountNum = @AccountCode)
+        WHERE b.Balance <> 0
     ) a
     GROUP BY a.Company, a.AccountNum,
         CASE WHEN @Summary = 1 THEN '' ELSE a.IDNum END,

@@ -10,6 +10,16 @@ CREATE PROCEDURE sp_VELK_RepAgingSpecification
 AS
 BEGIN
     SET NOCOUNT ON
+    -- Only the lines of the period's admissions of the class's accounts, through each line
+    -- table's index of admissions, gathered first and summed after (a sum per admission
+    -- would read the ledger's lines once for each admission).
+    SELECT l.IDNum, l.Balance
+    INTO #SpecificationLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v
+                      JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+                      WHERE c.BusinessClassID = @BusinessClass AND v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate)
+      AND l.TransDate <= @EndDate
     SELECT c.AccountNum, c.Company, IsNull(k.BusinessClass, c.BusinessClassID) AS BusinessClass,
         a.IDNum, a.HospNum, a.PatientName, a.DcrDate, a.Days,
         CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END AS Current30,
@@ -22,10 +32,9 @@ BEGIN
         SELECT v.IDNum, v.HospNum, v.AccountNum, v.DcrDate,
             IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
             DateDiff(day, v.DcrDate, @EndDate) AS Days,
-            (SELECT IsNull(Sum(l.Balance), 0)
-             FROM vwVelkLedgerLines l
-             WHERE l.IDNum = v.IDNum AND l.TransDate <= @EndDate) AS Balance
+            IsNull(b.Balance, 0) AS Balance
         FROM tbVelkMaster v
+        LEFT JOIN (SELECT IDNum, Sum(Balance) AS Balance FROM #SpecificationLines GROUP BY IDNum) b ON b.IDNum = v.IDNum
         LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
         WHERE v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate
           AND (@PatientType = '3' OR (@PatientType = '1' AND v.PatientType = 'I') OR (@PatientType = '2' AND v.PatientType = 'O'))

@@ -9,6 +9,17 @@ CREATE PROCEDURE sp_VELK_RepAgingSpecificationSummary
 AS
 BEGIN
     SET NOCOUNT ON
+    -- Only the lines of the period's admissions of the class's accounts, through each line
+    -- table's index of admissions, gathered first and summed after (a sum per admission
+    -- would read the ledger's lines once for each admission).
+    SELECT l.IDNum, l.Balance
+    INTO #SpecificationLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v
+                      JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+                      WHERE c.BusinessClassID = @BusinessClass AND v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate
+                        AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum))
+      AND l.TransDate <= @EndDate
     SELECT c.AccountNum, c.Company, IsNull(k.BusinessClass, c.BusinessClassID) AS BusinessClass,
         Count(*) AS Accounts,
         Sum(CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END) AS Current30,
@@ -20,10 +31,9 @@ BEGIN
     FROM (
         SELECT v.IDNum, v.AccountNum,
             DateDiff(day, v.DcrDate, @EndDate) AS Days,
-            (SELECT IsNull(Sum(l.Balance), 0)
-             FROM vwVelkLedgerLines l
-             WHERE l.IDNum = v.IDNum AND l.TransDate <= @EndDate) AS Balance
+            IsNull(b.Balance, 0) AS Balance
         FROM tbVelkMaster v
+        LEFT JOIN (SELECT IDNum, Sum(Balance) AS Balance FROM #SpecificationLines GROUP BY IDNum) b ON b.IDNum = v.IDNum
         WHERE v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate
           AND (@PatientType = '3' OR (@PatientType = '1' AND v.PatientType = 'I') OR (@PatientType = '2' AND v.PatientType = 'O'))
     ) a

@@ -22,6 +22,32 @@ BEGIN
     -- An end with or without its time means the whole day.
     DECLARE @DayAfter datetime
     SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
+    -- The admissions the code asks for first; then only their lines, through each line
+    -- table's index of admissions, gathered first and summed after.
+    SELECT v.IDNum, v.DcrDate, DateDiff(day, v.DcrDate, @EndDate) AS Days, v.AccountNum,
+        CASE WHEN c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P'
+             THEN IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '')
+             ELSE c.Company END AS Company,
+        CASE WHEN c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P' THEN 'PERSONAL ACCOUNTS'
+             ELSE IsNull(k.BusinessClass, IsNull(c.BusinessClassID, '')) END AS BusinessClass,
+        IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName
+    INTO #ZkpAdmissions
+    FROM tbVelkMaster v
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
+      AND ((@AgingCode IN ('1', '4', '7', '10') AND v.AccountNum = @Code)
+           OR (@AgingCode IN ('3', '6', '9', '12') AND c.AccountNum IS NOT NULL AND IsNull(c.Class, '') <> 'P'
+               AND c.BusinessClassID = @Code)
+           OR (@AgingCode IN ('2', '5', '8', '11') AND (c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P')))
+    SELECT l.IDNum, CASE WHEN @AgingCode IN ('7', '8', '10', '11', '12') THEN l.Balance ELSE l.HospitalAmount END AS Amount
+    INTO #ZkpLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT IDNum FROM #ZkpAdmissions) AND l.TransDate < @DayAfter
+    -- Each admission's balance, found by its number when the admissions are read.
+    CREATE TABLE #ZkpBalances (IDNum varchar(10) PRIMARY KEY, Balance money)
+    INSERT INTO #ZkpBalances (IDNum, Balance) SELECT IDNum, Sum(Amount) FROM #ZkpLines GROUP BY IDNum
     SELECT a.AccountNum, a.Company, a.BusinessClass,
         CASE WHEN @Level = 0 THEN a.IDNum ELSE '' END AS IDNum,
         CASE WHEN @Level = 0 THEN a.PatientName ELSE '' END AS PatientName,
@@ -35,30 +61,10 @@ BEGIN
         Sum(CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END) AS Age120Day,
         Sum(a.Balance) AS Balance
     FROM (
-        SELECT v.IDNum, v.DcrDate, DateDiff(day, v.DcrDate, @EndDate) AS Days, b.Balance, v.AccountNum,
-            CASE WHEN c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P'
-                 THEN IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '')
-                 ELSE c.Company END AS Company,
-            CASE WHEN c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P' THEN 'PERSONAL ACCOUNTS'
-                 ELSE IsNull(k.BusinessClass, IsNull(c.BusinessClassID, '')) END AS BusinessClass,
-            IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName
-        FROM tbVelkMaster v
-        JOIN (
-            SELECT l.IDNum,
-                Sum(CASE WHEN @AgingCode IN ('7', '8', '10', '11', '12') THEN l.Balance ELSE l.HospitalAmount END) AS Balance
-            FROM vwVelkLedgerLines l
-            WHERE l.TransDate < @DayAfter
-            GROUP BY l.IDNum
-        ) b ON b.IDNum = v.IDNum
-        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
-        LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
-        LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-        WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
-          AND ((@Sides = 'D' AND b.Balance > 0) OR (@Sides = 'C' AND b.Balance < 0) OR (@Sides = 'B' AND b.Balance <> 0))
-          AND ((@AgingCode IN ('1', '4', '7', '10') AND v.AccountNum = @Code)
-               OR (@AgingCode IN ('3', '6', '9', '12') AND c.AccountNum IS NOT NULL AND IsNull(c.Class, '') <> 'P'
-                   AND c.BusinessClassID = @Code)
-               OR (@AgingCode IN ('2', '5', '8', '11') AND (c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P')))
+        SELECT v.IDNum, v.DcrDate, v.Days, b.Balance, v.AccountNum, v.Company, v.BusinessClass, v.PatientName
+        FROM #ZkpAdmissions v
+        JOIN #ZkpBalances b ON b.IDNum = v.IDNum
+        WHERE (@Sides = 'D' AND b.Balance > 0) OR (@Sides = 'C' AND b.Balance < 0) OR (@Sides = 'B' AND b.Balance <> 0)
     ) a
     GROUP BY a.AccountNum, a.Company, a.BusinessClass,
         CASE WHEN @Level = 0 THEN a.IDNum ELSE '' END,

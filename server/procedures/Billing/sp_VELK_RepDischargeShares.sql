@@ -10,6 +10,16 @@ CREATE PROCEDURE sp_VELK_RepDischargeShares
 AS
 BEGIN
     SET NOCOUNT ON
+    -- Only the lines of the period's admissions, through each line table's index of
+    -- admissions, gathered first and grouped after.
+    SELECT l.IDNum, l.LineID, l.TransDate, l.ItemID, l.Debit,
+        CASE WHEN l.LineKind = 'MEDICARE' AND l.RevenueID = 'MC' THEN l.Amount ELSE 0 END AS Medicare,
+        l.HospitalPayment + l.FeePayment AS Payment, l.Balance
+    INTO #ShareLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate))
+        AND CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END < DateAdd(day, 1, @EndDate)
+        AND (@Kind <> 0 OR (l.RevenueID = 'SP' AND l.LineKind = 'CHARGE'))
     SELECT * FROM (
     SELECT v.IDNum, v.HospNum,
         CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,
@@ -18,16 +28,13 @@ BEGIN
         CASE WHEN @Kind = 0 THEN l.TransDate ELSE NULL END AS TransDate,
         CASE WHEN @Kind = 0 THEN IsNull(l.ItemID, '') ELSE '' END AS ItemID,
         Sum(l.Debit) AS Charges,
-        Sum(CASE WHEN l.LineKind = 'MEDICARE' AND l.RevenueID = 'MC' THEN l.Amount ELSE 0 END) AS Medicare,
-        Sum(l.HospitalPayment + l.FeePayment) AS Payments,
+        Sum(l.Medicare) AS Medicare,
+        Sum(l.Payment) AS Payments,
         Sum(l.Balance) AS Balance
     FROM tbVelkMaster v
-    JOIN vwVelkLedgerLines l ON l.IDNum = v.IDNum
+    JOIN #ShareLines l ON l.IDNum = v.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
-    WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate)
-        AND CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END < DateAdd(day, 1, @EndDate)
-        AND (@Kind <> 0 OR (l.RevenueID = 'SP' AND l.LineKind = 'CHARGE'))
     GROUP BY v.IDNum, v.HospNum, v.PatientType, m.LastName, m.FirstName, m.MiddleName, c.Company, v.DcrDate,
         CASE WHEN @Kind = 0 THEN l.LineID ELSE 0 END,
         CASE WHEN @Kind = 0 THEN l.TransDate ELSE NULL END,

@@ -40,7 +40,13 @@ BEGIN
 
     -- What each doctor is still owed on each admission or visit charged for him in the
     -- period: his fee lines less everything paid, discounted, withheld or credited on them
-    -- up to the period's end (the lines' FeeAmount), where something is left.
+    -- up to the period's end (the lines' FeeAmount), where something is left. The fee side's
+    -- lines are gathered in one pass and grouped after: grouped in one statement with the
+    -- ledger's lines, every figure of every line of the hospital would be worked out.
+    SELECT l.DoctorID, l.IDNum, l.HospNum, l.LineKind, l.TransDate, l.AccountNum, l.FeeAmount
+    INTO #FeeLines
+    FROM vwVelkLedgerLines l
+    WHERE l.Side = 'F' AND l.TransDate < @After AND (@Doctor = '' OR l.DoctorID = @Doctor)
     SELECT 'OUTSTANDING DOCTOR CHARGES' AS ReportName, o.DoctorID,
            'DR. ' + LTrim(RTrim(IsNull(d.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS DoctorName,
            o.TransDate, o.IDNum,
@@ -50,9 +56,8 @@ BEGIN
                  Min(CASE WHEN l.LineKind IN ('FEE', 'FEECREDIT') AND l.TransDate >= @Start THEN l.TransDate END) AS TransDate,
                  Max(CASE WHEN l.LineKind IN ('FEE', 'FEECREDIT') THEN IsNull(l.AccountNum, pt.AccountNum) END) AS AccountNum,
                  Sum(l.FeeAmount) AS Amount
-          FROM vwVelkLedgerLines l
+          FROM #FeeLines l
           LEFT JOIN Patient_Data..tbPatient pt ON pt.IDNum = l.IDNum
-          WHERE l.Side = 'F' AND l.TransDate < @After AND (@Doctor = '' OR l.DoctorID = @Doctor)
           GROUP BY l.DoctorID, l.IDNum
           HAVING Sum(CASE WHEN l.LineKind IN ('FEE', 'FEECREDIT') AND l.TransDate >= @Start THEN 1 ELSE 0 END) > 0) o
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = o.DoctorID

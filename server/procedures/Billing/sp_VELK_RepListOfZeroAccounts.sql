@@ -6,6 +6,13 @@ CREATE PROCEDURE sp_VELK_RepListOfZeroAccounts
 AS
 BEGIN
     SET NOCOUNT ON
+    -- Nearly every admission is discharged by the date: the lines posted by then are gathered
+    -- in one pass, only the figures summed, and summed after (summed in one statement with
+    -- the ledger's lines, every figure of every line would be worked out).
+    SELECT l.IDNum, l.Debit, l.Credit, l.Balance
+    INTO #ZeroLines
+    FROM vwVelkLedgerLines l
+    WHERE l.TransDate <= @AsOf
     SELECT CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,
         v.IDNum, v.HospNum,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
@@ -13,10 +20,9 @@ BEGIN
         b.Charges, b.Payments
     FROM tbVelkMaster v
     JOIN (
-        SELECT l.IDNum, Sum(l.Debit) AS Charges, Sum(l.Credit) AS Payments, Sum(l.Balance) AS Balance
-        FROM vwVelkLedgerLines l
-        WHERE l.TransDate <= @AsOf
-        GROUP BY l.IDNum
+        SELECT IDNum, Sum(Debit) AS Charges, Sum(Credit) AS Payments, Sum(Balance) AS Balance
+        FROM #ZeroLines
+        GROUP BY IDNum
     ) b ON b.IDNum = v.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum

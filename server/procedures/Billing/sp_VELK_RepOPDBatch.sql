@@ -8,6 +8,14 @@ CREATE PROCEDURE sp_VELK_RepOPDBatch
 AS
 BEGIN
     SET NOCOUNT ON
+    -- Only the lines of the period's visits, through the out-patient line table's index of
+    -- visits, gathered first and grouped after.
+    SELECT l.IDNum, l.LineID, l.TransDate, l.RefNum, l.RevenueID, l.Debit, l.Credit, l.Balance
+    INTO #BatchLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT o.IDNum FROM Patient_Data..tbOutPatient o
+                      WHERE o.DcrDate >= @StartDate AND o.DcrDate < DateAdd(day, 1, @EndDate))
+        AND l.PatientType = 'O'
     SELECT o.IDNum, o.HospNum,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
         IsNull(c.Company, 'PERSONAL') AS Company, o.DcrDate,
@@ -18,7 +26,7 @@ BEGIN
         Sum(l.Credit) AS Credits,
         Sum(l.Balance) AS Balance
     FROM Patient_Data..tbOutPatient o
-    JOIN vwVelkLedgerLines l ON l.IDNum = o.IDNum AND l.PatientType = 'O'
+    JOIN #BatchLines l ON l.IDNum = o.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = o.HospNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = o.AccountNum
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID

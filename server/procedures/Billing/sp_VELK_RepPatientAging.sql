@@ -47,27 +47,25 @@ BEGIN
       AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
       AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
 
-    CREATE TABLE #AgingBalances (IDNum varchar(10), Balance money)
+    -- Each line's amount is gathered first and summed after: summed in one statement with the
+    -- ledger's lines, every figure of every line of the hospital would be worked out.
+    CREATE TABLE #AgingLines (IDNum varchar(10), Amount money)
     IF (SELECT Count(*) FROM #AgingAdmissions) * 2 > (SELECT Count(*) FROM tbVelkMaster)
-        -- Most of the hospital's admissions: one grouped pass over the ledger reads its
-        -- lines in order, cheaper than reaching each admission's lines by its index.
-        INSERT INTO #AgingBalances (IDNum, Balance)
-        SELECT l.IDNum, Sum(CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN l.Balance ELSE l.HospitalAmount END)
+        -- Most of the hospital's admissions: one pass over the ledger's lines reads them in
+        -- order, cheaper than reaching each admission's lines by its index.
+        INSERT INTO #AgingLines (IDNum, Amount)
+        SELECT l.IDNum, CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN l.Balance ELSE l.HospitalAmount END
         FROM vwVelkLedgerLines l
         WHERE (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-        GROUP BY l.IDNum
     ELSE
-    BEGIN
         -- A period or an account: only the lines of its admissions, through each line
-        -- table's index of admissions, gathered first and summed after.
-        SELECT l.IDNum, CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN l.Balance ELSE l.HospitalAmount END AS Amount
-        INTO #AgingLines
+        -- table's index of admissions.
+        INSERT INTO #AgingLines (IDNum, Amount)
+        SELECT l.IDNum, CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN l.Balance ELSE l.HospitalAmount END
         FROM vwVelkLedgerLines l
         WHERE l.IDNum IN (SELECT IDNum FROM #AgingAdmissions)
           AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-        INSERT INTO #AgingBalances (IDNum, Balance)
-        SELECT IDNum, Sum(Amount) FROM #AgingLines GROUP BY IDNum
-    END
+    SELECT IDNum, Sum(Amount) AS Balance INTO #AgingBalances FROM #AgingLines GROUP BY IDNum
 
     SELECT a.IDNum, a.HospNum, a.DcrDate, a.DcrYear, a.Days, b.Balance, a.AccountNum, a.Company, a.BusinessClass,
         a.PatientName, a.Address

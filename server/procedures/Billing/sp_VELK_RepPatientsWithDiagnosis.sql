@@ -10,17 +10,22 @@ CREATE PROCEDURE sp_VELK_RepPatientsWithDiagnosis
 AS
 BEGIN
     SET NOCOUNT ON
+    -- Only the lines of the period's admissions with a diagnosis (the account's, when one is
+    -- asked), through each line table's index of admissions, gathered first and summed after.
+    SELECT l.IDNum, l.Balance
+    INTO #DiagnosedLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v
+                      WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate)
+                        AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
+                        AND v.IDNum IN (SELECT d.IDNum FROM Patient_Data..tbPatientDiagnosis d))
+      AND l.TransDate < DateAdd(day, 1, @EndDate)
     SELECT IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
         v.IDNum, v.HospNum, v.DcrDate,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
         d.Diagnosis, b.Balance
     FROM tbVelkMaster v
-    JOIN (
-        SELECT l.IDNum, Sum(l.Balance) AS Balance
-        FROM vwVelkLedgerLines l
-        WHERE l.TransDate < DateAdd(day, 1, @EndDate)
-        GROUP BY l.IDNum
-    ) b ON b.IDNum = v.IDNum
+    JOIN (SELECT IDNum, Sum(Balance) AS Balance FROM #DiagnosedLines GROUP BY IDNum) b ON b.IDNum = v.IDNum
     JOIN (SELECT IDNum, Min(DiagnosisID) AS FirstID FROM Patient_Data..tbPatientDiagnosis GROUP BY IDNum) f ON f.IDNum = v.IDNum
     JOIN Patient_Data..tbPatientDiagnosis d ON d.DiagnosisID = f.FirstID
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum

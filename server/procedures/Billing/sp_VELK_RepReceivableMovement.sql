@@ -16,6 +16,19 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @DayAfter datetime
     SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
+    -- The account's admissions of the period first; then only their lines posted by the end,
+    -- through each line table's index of admissions, gathered once: each admission's balance
+    -- and the rows printed are both read from them.
+    SELECT v.IDNum, v.DcrDate,
+        IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName
+    INTO #MoveAdmissions
+    FROM tbVelkMaster v
+    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+    WHERE v.AccountNum = @AccountNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
+    SELECT l.IDNum, l.TransDate, l.RefNum, l.RevenueID, l.HospitalCharge, l.FeeCharge, l.Credit, l.Balance, l.HospitalAmount, l.Side
+    INTO #MoveLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT IDNum FROM #MoveAdmissions) AND l.TransDate < @DayAfter
     SELECT a.IDNum, a.PatientName, a.DcrDate,
         CASE WHEN @Level = 0 THEN l.TransDate ELSE NULL END AS TransDate,
         CASE WHEN @Level = 0 THEN IsNull(l.RefNum, '') ELSE '' END AS RefNum,
@@ -25,26 +38,22 @@ BEGIN
         Sum(l.Credit) AS Credits,
         Sum(l.Balance) AS Balance
     FROM (
-        SELECT v.IDNum, v.DcrDate, b.Balance,
-            IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName
-        FROM tbVelkMaster v
+        SELECT v.IDNum, v.DcrDate, b.Balance, v.PatientName
+        FROM #MoveAdmissions v
         JOIN (
             SELECT x.IDNum, Sum(CASE WHEN @MovementCode IN ('1', '2', '3', '7') THEN x.Balance ELSE x.HospitalAmount END) AS Balance,
                 Sum(CASE WHEN x.RevenueID = 'MC' THEN 1 ELSE 0 END) AS PhicLines
-            FROM vwVelkLedgerLines x
-            WHERE x.TransDate < @DayAfter
+            FROM #MoveLines x
             GROUP BY x.IDNum
         ) b ON b.IDNum = v.IDNum
-        LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-        WHERE v.AccountNum = @AccountNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
-          AND ((@MovementCode IN ('1', '4') AND b.Balance > 0)
+        WHERE (@MovementCode IN ('1', '4') AND b.Balance > 0)
                OR (@MovementCode IN ('2', '5') AND b.Balance <> 0)
                OR (@MovementCode IN ('3', '6') AND b.Balance < 0)
-               OR (@MovementCode = '7' AND b.Balance > 0 AND b.PhicLines > 0))
+               OR (@MovementCode = '7' AND b.Balance > 0 AND b.PhicLines > 0)
     ) a
-    JOIN vwVelkLedgerLines l ON l.IDNum = a.IDNum
+    JOIN #MoveLines l ON l.IDNum = a.IDNum
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-    WHERE l.TransDate < @DayAfter AND (@MovementCode IN ('1', '2', '3', '7') OR l.Side = 'H')
+    WHERE @MovementCode IN ('1', '2', '3', '7') OR l.Side = 'H'
     GROUP BY a.IDNum, a.PatientName, a.DcrDate,
         CASE WHEN @Level = 0 THEN l.TransDate ELSE NULL END,
         CASE WHEN @Level = 0 THEN IsNull(l.RefNum, '') ELSE '' END,

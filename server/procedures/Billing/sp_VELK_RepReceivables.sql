@@ -20,13 +20,36 @@ CREATE PROCEDURE sp_VELK_RepReceivables
 AS
 BEGIN
     SET NOCOUNT ON
+    -- The admissions of the period that the class, account and group keep first; then only
+    -- their lines, through each line table's index of admissions, gathered first and summed
+    -- after.
+    SELECT v.IDNum, v.HospNum, v.PatientType, v.DcrDate, c.AccountNum AS CompanyAccount, c.Company, bc.BusinessClass
+    INTO #Receivables
+    FROM tbVelkMaster v
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoBusinessClass bc ON bc.Code = c.BusinessClassID
+    WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate)
+        AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
+        AND (IsNull(@AccountCode, '') = ''
+             OR (@AccountCode = 'PERSONAL' AND c.AccountNum IS NULL)
+             OR v.AccountNum = @AccountCode)
+        AND (@AccountGroup NOT IN (1, 2)
+             OR (@AccountGroup = 1 AND c.AccountNum IS NULL)
+             OR (@AccountGroup = 2 AND c.AccountNum IS NOT NULL))
+    SELECT l.IDNum, l.HospitalCharge, l.FeeCharge,
+        l.HospitalPayment + CASE WHEN @WithPF = 1 THEN l.FeePayment ELSE 0 END AS Payment,
+        l.HospitalCredit + CASE WHEN @WithPF = 1 THEN l.FeeCredit ELSE 0 END AS Credit
+    INTO #ReceivableLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT IDNum FROM #Receivables)
+        AND CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END < DateAdd(day, 1, @EndDate)
     SELECT * FROM (
     SELECT v.IDNum, v.HospNum,
         CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
-        CASE WHEN c.AccountNum IS NULL THEN 'PERSONAL' ELSE c.AccountNum END AS AccountNum,
-        IsNull(c.Company, 'PERSONAL') AS Company,
-        IsNull(bc.BusinessClass, 'PERSONAL ACCOUNTS') AS BusinessClass,
+        IsNull(v.CompanyAccount, 'PERSONAL') AS AccountNum,
+        IsNull(v.Company, 'PERSONAL') AS Company,
+        IsNull(v.BusinessClass, 'PERSONAL ACCOUNTS') AS BusinessClass,
         v.DcrDate, Year(v.DcrDate) AS DcrYear,
         Right('0' + Cast(Month(v.DcrDate) AS varchar(2)), 2) + '/' + Cast(Year(v.DcrDate) AS varchar(4)) AS DcrMonth,
         IsNull(b.HospitalBill, 0) AS HospitalBill,
@@ -36,28 +59,14 @@ BEGIN
         IsNull(b.HospitalBill, 0) + CASE WHEN @WithPF = 1 THEN IsNull(b.ProfFee, 0) ELSE 0 END
             - IsNull(b.Payments, 0) - IsNull(b.Adjustments, 0) AS Balance,
         IsNull(m.LastName, '') AS LastName, IsNull(m.FirstName, '') AS FirstName
-    FROM tbVelkMaster v
+    FROM #Receivables v
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
-    LEFT JOIN Build_File..tbCoBusinessClass bc ON bc.Code = c.BusinessClassID
     LEFT JOIN (
-        SELECT l.IDNum,
-            Sum(l.HospitalCharge) AS HospitalBill,
-            Sum(l.FeeCharge) AS ProfFee,
-            Sum(l.HospitalPayment + CASE WHEN @WithPF = 1 THEN l.FeePayment ELSE 0 END) AS Payments,
-            Sum(l.HospitalCredit + CASE WHEN @WithPF = 1 THEN l.FeeCredit ELSE 0 END) AS Adjustments
-        FROM vwVelkLedgerLines l
-        WHERE CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END < DateAdd(day, 1, @EndDate)
-        GROUP BY l.IDNum
+        SELECT IDNum, Sum(HospitalCharge) AS HospitalBill, Sum(FeeCharge) AS ProfFee, Sum(Payment) AS Payments,
+            Sum(Credit) AS Adjustments
+        FROM #ReceivableLines
+        GROUP BY IDNum
     ) b ON b.IDNum = v.IDNum
-    WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate)
-        AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
-        AND (IsNull(@AccountCode, '') = ''
-             OR (@AccountCode = 'PERSONAL' AND c.AccountNum IS NULL)
-             OR v.AccountNum = @AccountCode)
-        AND (@AccountGroup NOT IN (1, 2)
-             OR (@AccountGroup = 1 AND c.AccountNum IS NULL)
-             OR (@AccountGroup = 2 AND c.AccountNum IS NOT NULL))
     ) r
     WHERE IsNull(@MinBalance, 0) <= 0 OR r.Balance >= @MinBalance
     ORDER BY r.Company, r.LastName, r.FirstName, r.IDNum

@@ -12,23 +12,35 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @DayAfter datetime
     SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
+    -- Only the lines, posted by the end, of the account's admissions (for the unpaid, those
+    -- discharged in the period), through each line table's index of admissions, gathered
+    -- once: each admission's balance and the rows printed are both read from them.
+    SELECT l.IDNum, l.TransDate, l.RefNum, l.RevenueID, l.Debit, l.Credit, l.Balance, l.IsCredit
+    INTO #SubsidiaryLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v
+                      WHERE v.AccountNum = @AccountNum
+                        AND (@Kind <> 'U' OR (v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter)))
+      AND l.TransDate < @DayAfter
+    -- The admissions the kind keeps, by what their lines come to; their lines are then
+    -- printed, each admission found by its number.
+    CREATE TABLE #Kept (IDNum varchar(10) PRIMARY KEY)
+    INSERT INTO #Kept (IDNum)
+    SELECT x.IDNum
+    FROM #SubsidiaryLines x
+    GROUP BY x.IDNum
+    HAVING (@Kind = 'U' AND Sum(x.Balance) <> 0)
+        OR (@Kind = 'F' AND Sum(x.Balance) = 0
+            AND Max(CASE WHEN x.IsCredit = 1 THEN x.TransDate ELSE NULL END) >= @StartDate
+            AND Max(CASE WHEN x.IsCredit = 1 THEN x.TransDate ELSE NULL END) < @DayAfter)
     SELECT v.IDNum, IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
         v.DcrDate, l.TransDate, IsNull(l.RefNum, '') AS RefNum, IsNull(r.ItemName, IsNull(l.RevenueID, '')) AS Description,
         l.Debit AS Debit,
         l.Credit AS Credit
-    FROM tbVelkMaster v
-    JOIN (
-        SELECT x.IDNum, Sum(x.Balance) AS Balance,
-            Max(CASE WHEN x.IsCredit = 1 THEN x.TransDate ELSE NULL END) AS LastCredit
-        FROM vwVelkLedgerLines x
-        WHERE x.TransDate < @DayAfter
-        GROUP BY x.IDNum
-    ) b ON b.IDNum = v.IDNum
-    JOIN vwVelkLedgerLines l ON l.IDNum = v.IDNum
+    FROM #SubsidiaryLines l
+    JOIN #Kept k ON k.IDNum = l.IDNum
+    JOIN tbVelkMaster v ON v.IDNum = l.IDNum
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    WHERE v.AccountNum = @AccountNum AND l.TransDate < @DayAfter
-      AND ((@Kind = 'U' AND b.Balance <> 0 AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter)
-           OR (@Kind = 'F' AND b.Balance = 0 AND b.LastCredit >= @StartDate AND b.LastCredit < @DayAfter))
     ORDER BY v.DcrDate, v.IDNum, l.TransDate, RefNum
 END

@@ -17,6 +17,13 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @DayAfter datetime
     SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
+    -- The lines posted in the period, gathered in one pass and grouped after: grouped in one
+    -- statement with the ledger's lines, every figure of every line of the hospital would be
+    -- worked out.
+    SELECT l.IDNum, l.RevenueID, l.TransDate, l.RefNum, l.Debit, l.Credit, l.Balance
+    INTO #RevenueLines
+    FROM vwVelkLedgerLines l
+    WHERE l.TransDate >= @StartDate AND l.TransDate < @DayAfter AND l.Side <> ''
     SELECT IsNull(l.RevenueID, '') AS RevenueID, IsNull(r.ItemName, IsNull(l.RevenueID, '')) AS Revenue,
         CASE WHEN @Level = 1 THEN v.AccountNum ELSE '' END AS AccountNum,
         CASE WHEN @Level = 1 THEN IsNull(c.Company, v.AccountNum) ELSE '' END AS Company,
@@ -27,13 +34,12 @@ BEGIN
         Sum(l.Debit) AS Debit,
         Sum(l.Credit) AS Credit,
         Sum(l.Balance) AS Net
-    FROM vwVelkLedgerLines l
+    FROM #RevenueLines l
     JOIN tbVelkMaster v ON v.IDNum = l.IDNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    WHERE l.TransDate >= @StartDate AND l.TransDate < @DayAfter AND l.Side <> ''
-      AND ((@SelfPay = 'Y' AND (c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P'))
+    WHERE ((@SelfPay = 'Y' AND (c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P'))
            OR (@SelfPay <> 'Y' AND c.AccountNum IS NOT NULL AND IsNull(c.Class, '') <> 'P'
                AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
                AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)))

@@ -12,6 +12,15 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @Account varchar(20)
     SET @Account = LTrim(RTrim(IsNull(@AccountCode, '')))
+    -- Only the lines of the period's admissions (the account's, when one is asked), through
+    -- each line table's index of admissions, gathered first and summed after.
+    SELECT l.IDNum, l.Debit, l.Credit
+    INTO #BillLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v
+                      WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate)
+                        AND (@Summary IN (1, 2) OR v.AccountNum = @Account))
+      AND l.TransDate < DateAdd(day, 1, @EndDate)
     SELECT v.IDNum, v.HospNum,
         CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
@@ -20,13 +29,7 @@ BEGIN
         IsNull(m.LastName, '') AS LastName, IsNull(m.FirstName, '') AS FirstName
     INTO #Bills
     FROM tbVelkMaster v
-    INNER JOIN (
-        SELECT IDNum, Sum(Debit) AS Charges,
-            Sum(Credit) AS Credits
-        FROM vwVelkLedgerLines
-        WHERE TransDate < DateAdd(day, 1, @EndDate)
-        GROUP BY IDNum
-    ) b ON b.IDNum = v.IDNum
+    INNER JOIN (SELECT IDNum, Sum(Debit) AS Charges, Sum(Credit) AS Credits FROM #BillLines GROUP BY IDNum) b ON b.IDNum = v.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate)

@@ -8,12 +8,16 @@ CREATE PROCEDURE sp_Velk_Purging
 AS
 BEGIN
     SET NOCOUNT ON
+    -- Nearly every admission is discharged by the date: the lines posted by then are gathered
+    -- in one pass, only their balance, and summed after.
+    SELECT l.IDNum, l.Balance
+    INTO #PurgeLines
+    FROM vwVelkLedgerLines l
+    WHERE l.TransDate <= @AsOf
     DELETE FROM tbVelkPurgeWork
     INSERT INTO tbVelkPurgeWork (IDNum)
     SELECT v.IDNum FROM tbVelkMaster v
-    JOIN (SELECT l.IDNum, Sum(l.Balance) AS Balance
-          FROM vwVelkLedgerLines l
-          WHERE l.TransDate <= @AsOf GROUP BY l.IDNum) b ON b.IDNum = v.IDNum
+    JOIN (SELECT IDNum, Sum(Balance) AS Balance FROM #PurgeLines GROUP BY IDNum) b ON b.IDNum = v.IDNum
     WHERE v.DcrDate <= @AsOf AND b.Balance = 0
     DELETE FROM tbBillDailyBill WHERE IDNum IN (SELECT IDNum FROM tbVelkPurgeWork)
     DELETE FROM tbBillOPDailyOut WHERE IDNum IN (SELECT IDNum FROM tbVelkPurgeWork)

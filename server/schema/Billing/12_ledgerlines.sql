@@ -70,6 +70,7 @@ CREATE VIEW vwVelkLedgerLines AS
         -- (TAX, MEDICARE, DISCOUNT, ADJUSTMENT), 11 FEEPAYMENT, 12-14 the fees' other credits
         -- (FEECREDIT, FEEDISCOUNT, FEETAX), 15 MIRROR, 0 NONE.
         -- A missing code, mark, item or group matches none of the tests, as an empty one.
+        -- The charges, most of the lines, are told apart first.
         -- The kind is worked out inside each arm of the union, so that it is worked out once
         -- per line and not again for every column that reads it. The two arms are the same
         -- but for the patient type and the table: a change to one is made to both, and to the
@@ -80,6 +81,7 @@ CREATE VIEW vwVelkLedgerLines AS
             CASE
                 WHEN l.RevenueID = 'AI' THEN 15
                 WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
                 WHEN l.DrCr IN ('C', 'P') THEN
                     CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
                          WHEN l.RevenueID IN ('FP', 'SF') THEN 11
@@ -90,7 +92,6 @@ CREATE VIEW vwVelkLedgerLines AS
                          WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
                          WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
                          ELSE 10 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
                 ELSE 0 END AS KindNo
         FROM Billing..tbBillDailyBill l
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
@@ -100,6 +101,7 @@ CREATE VIEW vwVelkLedgerLines AS
             CASE
                 WHEN l.RevenueID = 'AI' THEN 15
                 WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
                 WHEN l.DrCr IN ('C', 'P') THEN
                     CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
                          WHEN l.RevenueID IN ('FP', 'SF') THEN 11
@@ -110,7 +112,6 @@ CREATE VIEW vwVelkLedgerLines AS
                          WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
                          WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
                          ELSE 10 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
                 ELSE 0 END AS KindNo
         FROM Billing..tbBillOPDailyOut l
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
@@ -165,6 +166,7 @@ CREATE VIEW vwVelkHeadedLines AS
             CASE
                 WHEN l.RevenueID = 'AI' THEN 15
                 WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
                 WHEN l.DrCr IN ('C', 'P') THEN
                     CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
                          WHEN l.RevenueID IN ('FP', 'SF') THEN 11
@@ -175,7 +177,6 @@ CREATE VIEW vwVelkHeadedLines AS
                          WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
                          WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
                          ELSE 10 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
                 ELSE 0 END AS KindNo,
             r.ItemName AS RevenueName, d.DiscountName, co.AccountNum AS CompanyAccount
         FROM Billing..tbBillDailyBill l
@@ -188,6 +189,7 @@ CREATE VIEW vwVelkHeadedLines AS
             CASE
                 WHEN l.RevenueID = 'AI' THEN 15
                 WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
                 WHEN l.DrCr IN ('C', 'P') THEN
                     CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
                          WHEN l.RevenueID IN ('FP', 'SF') THEN 11
@@ -198,7 +200,6 @@ CREATE VIEW vwVelkHeadedLines AS
                          WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
                          WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
                          ELSE 10 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
                 ELSE 0 END AS KindNo,
             r.ItemName AS RevenueName, d.DiscountName, co.AccountNum AS CompanyAccount
         FROM Billing..tbBillOPDailyOut l

@@ -2,7 +2,7 @@
 -- may still be paid on an admission's or visit's bill, part by part ("H" the hospital bill,
 -- "F" the doctors' fees, "D" each doctor's fee), and what one official receipt has paid on
 -- each part: the rule of sp_VELK_FillAdmissionShareParts for the one admission and account.
--- The caller must not hold a #Shares of its own.
+-- The caller must not hold a #PartAdmissions or #AdmissionShareParts of its own.
 CREATE PROCEDURE sp_VELK_FillAccountShareParts
     @IDNum varchar(10),
     @AccountNum varchar(20),

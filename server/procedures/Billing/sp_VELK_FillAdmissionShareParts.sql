@@ -12,8 +12,9 @@
 -- what the receipt's ledger lines on the admission paid on the part (payments only, not
 -- the discounts or taxes beside them), 0 without a receipt. A doctor the receipt paid who
 -- has no fee left has a "D" row too.
--- All the admissions are worked out together, their lines read once through each line
--- table's index of admissions, so that a batch of them costs what their lines cost.
+-- All the admissions are worked out together, their lines read through each line
+-- table's index of admissions, so that a batch of them costs what their lines cost. The
+-- caller must not hold a #ShareAdmissions or #AdmissionShares of its own.
 CREATE PROCEDURE sp_VELK_FillAdmissionShareParts
     @RefNum varchar(20)
 AS

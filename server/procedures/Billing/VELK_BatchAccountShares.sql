@@ -14,10 +14,14 @@ BEGIN
     CREATE TABLE #AdmissionShareParts (IDNum varchar(10), AccountNum varchar(20), Part varchar(1), DoctorID varchar(20),
         Owed money, Paid money)
     EXEC sp_VELK_FillAdmissionShareParts ''
+    -- Keyed by admission, so that each patient finds its own at once.
+    CREATE TABLE #BillOwed (IDNum varchar(10) NOT NULL PRIMARY KEY, Owed money)
+    INSERT INTO #BillOwed (IDNum, Owed) SELECT IDNum, Owed FROM #AdmissionShareParts WHERE Part = 'H'
     UPDATE w SET HospFee = IsNull(s.Owed, 0)
     FROM tbVelkBatchPatientWork w
-    LEFT JOIN #AdmissionShareParts s ON s.IDNum = w.IDNum AND s.Part = 'H'
+    LEFT JOIN #BillOwed s ON s.IDNum = w.IDNum
     WHERE w.UserID = @UserID
+    DROP TABLE #BillOwed
     DROP TABLE #AdmissionShareParts
     DROP TABLE #PartAdmissions
 END

@@ -38,11 +38,9 @@ BEGIN
         Fees = CASE WHEN IsNull(Fees, 0) > 0 THEN Fees ELSE 0 END
 
     -- The admissions' lines that tell the doctors' fees and what the receipt paid.
-    CREATE TABLE #PartLines (IDNum varchar(10), Side varchar(1), DoctorID varchar(20), FeeAmount money,
-        HospitalPayment money, FeePayment money, OfReceipt int)
-    INSERT INTO #PartLines (IDNum, Side, DoctorID, FeeAmount, HospitalPayment, FeePayment, OfReceipt)
     SELECT l.IDNum, l.Side, l.DoctorID, l.FeeAmount, l.HospitalPayment, l.FeePayment,
-        CASE WHEN l.RefNum = @RefNum AND IsNull(@RefNum, '') <> '' THEN 1 ELSE 0 END
+        CASE WHEN l.RefNum = @RefNum AND IsNull(@RefNum, '') <> '' THEN 1 ELSE 0 END AS OfReceipt
+    INTO #PartLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions)
 

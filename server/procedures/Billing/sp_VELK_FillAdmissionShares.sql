@@ -19,9 +19,8 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @Slot int
     -- The admissions' lines (grouped in the same statement, the whole ledger would be read).
-    CREATE TABLE #ShareLines (IDNum varchar(10), AccountNum varchar(20), IsCredit int, HospitalAmount money, FeeAmount money)
-    INSERT INTO #ShareLines (IDNum, AccountNum, IsCredit, HospitalAmount, FeeAmount)
     SELECT l.IDNum, l.AccountNum, l.IsCredit, l.HospitalAmount, l.FeeAmount
+    INTO #ShareLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions) AND (@AsOf IS NULL OR l.TransDate < @AsOf)
 

@@ -7,6 +7,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/vb/Vb.h"
 
+#include <QPushButton>
+
 #include <cmath>
 
 using namespace ar;

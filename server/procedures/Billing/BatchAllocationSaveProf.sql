@@ -16,23 +16,22 @@ AS
 BEGIN
     SET NOCOUNT ON
     DECLARE @AccountNum varchar(20)
-    DECLARE @ID varchar(10)
     SELECT @AccountNum = AccountNum FROM tbCashORMaster WHERE RefNum = @ORNum
-    CREATE TABLE #Shares (Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money, Whole money)
-    CREATE TABLE #Start (IDNum varchar(10), Balance money)
-    SELECT @ID = Min(AdmissionNum) FROM vwVelkBatchDoctorLines
+    -- The account's open share of each admission of the batch's doctors, all of them at once.
+    CREATE TABLE #ShareAdmissions (IDNum varchar(10))
+    INSERT INTO #ShareAdmissions (IDNum)
+    SELECT DISTINCT AdmissionNum FROM vwVelkBatchDoctorLines
     WHERE UserID = @UserID AND (@PatientType NOT IN ('I', 'O') OR PatientType = @PatientType)
-    WHILE @ID IS NOT NULL
-    BEGIN
-        DELETE FROM #Shares
-        EXEC sp_VELK_FillAccountShares @ID
-        INSERT INTO #Start (IDNum, Balance)
-        SELECT @ID, IsNull((SELECT Sum(IsNull(s.HospBill, 0) + IsNull(s.ProfFee, 0)) FROM #Shares s
-                            WHERE s.AccountNum = p.AccountNum), 0)
-        FROM tbVelkBatchPatientWork p WHERE p.UserID = @UserID AND p.IDNum = @ID
-        SELECT @ID = Min(AdmissionNum) FROM vwVelkBatchDoctorLines
-        WHERE UserID = @UserID AND (@PatientType NOT IN ('I', 'O') OR PatientType = @PatientType) AND AdmissionNum > @ID
-    END
+    CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
+        ProfFee money, Whole money)
+    EXEC sp_VELK_FillAdmissionShares
+    CREATE TABLE #Start (IDNum varchar(10), Balance money)
+    INSERT INTO #Start (IDNum, Balance)
+    SELECT p.IDNum, IsNull(s.Balance, 0)
+    FROM #ShareAdmissions a
+    JOIN tbVelkBatchPatientWork p ON p.UserID = @UserID AND p.IDNum = a.IDNum
+    LEFT JOIN (SELECT IDNum, AccountNum, Sum(IsNull(HospBill, 0) + IsNull(ProfFee, 0)) AS Balance
+               FROM #AdmissionShares GROUP BY IDNum, AccountNum) s ON s.IDNum = p.IDNum AND s.AccountNum = p.AccountNum
     -- Each line's running balance, worked out once for the line and its mirror.
     SELECT l.AdmissionNum, l.ItemID, l.Seq,
         IsNull((SELECT b.Balance FROM #Start b WHERE b.IDNum = l.AdmissionNum), 0)
@@ -82,5 +81,6 @@ BEGIN
     WHERE UserID = @UserID AND (@PatientType NOT IN ('I', 'O') OR PatientType = @PatientType)
     DROP TABLE #LineBalance
     DROP TABLE #Start
-    DROP TABLE #Shares
+    DROP TABLE #AdmissionShares
+    DROP TABLE #ShareAdmissions
 END

@@ -3,7 +3,7 @@
 -- that end, under the account that owes it (every account when empty; "PERSONAL" the
 -- accounts without a row in the accounts file, the patients' own). A bill partitioned among
 -- several paying accounts stands under each of them with that account's share as it stood at
--- the end of the period (sp_VELK_FillAccountShares, the shares the ledger shows).
+-- the end of the period (sp_VELK_FillAdmissionShares, the shares the ledger shows).
 CREATE PROCEDURE sp_BILLING_RepAgingRecompute_ByAccount
     @StartDate varchar(10),
     @EndDate varchar(10),
@@ -15,7 +15,6 @@ BEGIN
     DECLARE @dStart datetime
     DECLARE @dEnd datetime
     DECLARE @After datetime
-    DECLARE @ID varchar(10)
     SET @dStart = Convert(datetime, @StartDate)
     SET @dEnd = Convert(datetime, @EndDate)
     SET @After = DateAdd(day, 1, @dEnd)
@@ -24,7 +23,6 @@ BEGIN
     -- each owes of it.
     CREATE TABLE #Open (IDNum varchar(10), Partitioned int)
     CREATE TABLE #Owed (IDNum varchar(10), AccountNum varchar(20), Balance money)
-    CREATE TABLE #Shares (Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money, Whole money)
     -- Only the lines of the period's admissions, through each line table's index of
     -- admissions, gathered first and summed after.
     SELECT l.IDNum, l.Balance
@@ -40,18 +38,17 @@ BEGIN
     INSERT INTO #Open (IDNum, Partitioned)
     SELECT o.IDNum, 1 FROM #Owed o WHERE EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster p WHERE p.IDNum = o.IDNum)
     DELETE FROM #Owed WHERE IDNum IN (SELECT IDNum FROM #Open)
-    SELECT @ID = Min(IDNum) FROM #Open
-    WHILE @ID IS NOT NULL
-    BEGIN
-        DELETE FROM #Shares
-        EXEC sp_VELK_FillAccountShares @ID, @After
-        INSERT INTO #Owed (IDNum, AccountNum, Balance)
-        SELECT @ID, AccountNum, Sum(HospBill + ProfFee) FROM #Shares
-        WHERE IsNull(AccountNum, '') <> ''
-        GROUP BY AccountNum
-        HAVING Sum(HospBill + ProfFee) <> 0
-        SELECT @ID = Min(IDNum) FROM #Open WHERE IDNum > @ID
-    END
+    -- The partitioned ones' shares, all of them at once.
+    CREATE TABLE #ShareAdmissions (IDNum varchar(10))
+    INSERT INTO #ShareAdmissions (IDNum) SELECT IDNum FROM #Open
+    CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
+        ProfFee money, Whole money)
+    EXEC sp_VELK_FillAdmissionShares @After
+    INSERT INTO #Owed (IDNum, AccountNum, Balance)
+    SELECT IDNum, AccountNum, Sum(HospBill + ProfFee) FROM #AdmissionShares
+    WHERE IsNull(AccountNum, '') <> ''
+    GROUP BY IDNum, AccountNum
+    HAVING Sum(HospBill + ProfFee) <> 0
 
     BEGIN TRANSACTION
     DELETE FROM tbRepAgingByAccount
@@ -67,7 +64,8 @@ BEGIN
        OR (@AccountNum = 'PERSONAL' AND c.AccountNum IS NULL)
        OR o.AccountNum = @AccountNum
     COMMIT TRANSACTION
-    DROP TABLE #Shares
+    DROP TABLE #AdmissionShares
+    DROP TABLE #ShareAdmissions
     DROP TABLE #Owed
     DROP TABLE #Open
     DROP TABLE #PeriodLines

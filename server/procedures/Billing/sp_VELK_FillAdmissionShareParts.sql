@@ -1,0 +1,70 @@
+-- Fills the caller's #AdmissionShareParts (IDNum, AccountNum, Part, DoctorID, Owed, Paid), for
+-- each admission or visit and paying account of the caller's #PartAdmissions (IDNum,
+-- AccountNum), with what the account may still be paid on the bill, part by part, and what
+-- the official receipt @RefNum has paid on each part. Every payment, batch line and
+-- adjustment of a paying account is checked by this one rule:
+--   "H" the hospital bill: the account's open share of it (sp_VELK_FillAdmissionShares, the
+--       shares the ledger window shows);
+--   "F" the doctors' fees: the account's open share of them;
+--   "D" one doctor's fee (DoctorID): what the account owes of it, the doctor's fee still
+--       owed but never above the account's open share of the fees.
+-- An account with no share of the bill owes nothing of it; no part is below zero. Paid is
+-- what the receipt's ledger lines on the admission paid on the part (payments only, not
+-- the discounts or taxes beside them), 0 without a receipt. A doctor the receipt paid who
+-- has no fee left has a "D" row too.
+-- All the admissions are worked out together, their lines read through each line
+-- table's index of admissions, so that a batch of them costs what their lines cost. The
+-- caller must not hold a #ShareAdmissions or #AdmissionShares of its own.
+CREATE PROCEDURE sp_VELK_FillAdmissionShareParts
+    @RefNum varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    CREATE TABLE #ShareAdmissions (IDNum varchar(10))
+    INSERT INTO #ShareAdmissions (IDNum) SELECT DISTINCT IDNum FROM #PartAdmissions
+    CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
+        ProfFee money, Whole money)
+    EXEC sp_VELK_FillAdmissionShares
+
+    -- What each account owes of each bill, hospital bill and fees apart.
+    CREATE TABLE #PartOwing (IDNum varchar(10), AccountNum varchar(20), Bill money, Fees money)
+    INSERT INTO #PartOwing (IDNum, AccountNum, Bill, Fees)
+    SELECT a.IDNum, a.AccountNum, Sum(s.HospBill), Sum(s.ProfFee)
+    FROM (SELECT DISTINCT IDNum, AccountNum FROM #PartAdmissions) a
+    LEFT JOIN #AdmissionShares s ON s.IDNum = a.IDNum AND s.AccountNum = a.AccountNum
+    GROUP BY a.IDNum, a.AccountNum
+    UPDATE #PartOwing SET
+        Bill = CASE WHEN IsNull(Bill, 0) > 0 THEN Bill ELSE 0 END,
+        Fees = CASE WHEN IsNull(Fees, 0) > 0 THEN Fees ELSE 0 END
+
+    -- The admissions' lines that tell the doctors' fees and what the receipt paid.
+    SELECT l.IDNum, l.Side, l.DoctorID, l.FeeAmount, l.HospitalPayment, l.FeePayment,
+        CASE WHEN l.RefNum = @RefNum AND IsNull(@RefNum, '') <> '' THEN 1 ELSE 0 END AS OfReceipt
+    INTO #PartLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions)
+
+    INSERT INTO #AdmissionShareParts (IDNum, AccountNum, Part, DoctorID, Owed, Paid)
+    SELECT o.IDNum, o.AccountNum, k.Part, '', CASE k.Part WHEN 'H' THEN o.Bill ELSE o.Fees END,
+        IsNull(CASE k.Part WHEN 'H' THEN p.BillPaid ELSE p.FeePaid END, 0)
+    FROM #PartOwing o
+    CROSS JOIN (SELECT 'H' AS Part UNION ALL SELECT 'F') k
+    LEFT JOIN (SELECT IDNum, Sum(HospitalPayment) AS BillPaid, Sum(FeePayment) AS FeePaid
+               FROM #PartLines WHERE OfReceipt = 1 GROUP BY IDNum) p ON p.IDNum = o.IDNum
+    -- Each doctor's fee still owed, from the admission's lines, and what the receipt's lines
+    -- on the admission paid him.
+    INSERT INTO #AdmissionShareParts (IDNum, AccountNum, Part, DoctorID, Owed, Paid)
+    SELECT o.IDNum, o.AccountNum, 'D', d.DoctorID,
+        CASE WHEN d.Owed < 0 THEN 0 WHEN d.Owed > o.Fees THEN o.Fees ELSE d.Owed END, d.Paid
+    FROM #PartOwing o
+    JOIN (SELECT l.IDNum, l.DoctorID, Sum(l.FeeAmount) AS Owed,
+                 Sum(CASE WHEN l.OfReceipt = 1 THEN l.FeePayment ELSE 0 END) AS Paid
+          FROM #PartLines l
+          WHERE l.Side = 'F' AND IsNull(l.DoctorID, '') <> ''
+          GROUP BY l.IDNum, l.DoctorID) d ON d.IDNum = o.IDNum
+
+    DROP TABLE #PartLines
+    DROP TABLE #PartOwing
+    DROP TABLE #AdmissionShares
+    DROP TABLE #ShareAdmissions
+END

@@ -347,6 +347,7 @@ bool frmInvoicing::guarded(const std::function<void()>& step) {
 }
 
 void frmInvoicing::ShowIncludedTotal() {
+    if (m_holdTotal) return;
     int count = 0;
     Currency total;
     for (int r = 0; r < grdIncludedPatients->rowCount(); ++r) {
@@ -493,13 +494,30 @@ bool frmInvoicing::addAll() {
         ui().MsgBox(kRefusal, vbInformation, kImportant);
         return false;
     }
-    grdPatients->setUpdatesEnabled(false);
-    grdIncludedPatients->setUpdatesEnabled(false);
-    while (grdPatients->rowCount() >= 1 && holdsAdmission(grdPatients, currentRow(grdPatients)))
-        movePatient(grdPatients, grdIncludedPatients);
-    grdPatients->setUpdatesEnabled(true);
-    grdIncludedPatients->setUpdatesEnabled(true);
+    moveAll(grdPatients, grdIncludedPatients);
     return true;
+}
+
+void frmInvoicing::moveAll(QTableWidget* from, QTableWidget* to) {
+    // Every moved cell would sum the included list again: a month of thousands of patients
+    // took seconds per hundred rows.
+    struct Hold {
+        frmInvoicing* w;
+        QTableWidget* from;
+        QTableWidget* to;
+        Hold(frmInvoicing* w_, QTableWidget* f, QTableWidget* t) : w(w_), from(f), to(t) {
+            w->m_holdTotal = true;
+            from->setUpdatesEnabled(false);
+            to->setUpdatesEnabled(false);
+        }
+        ~Hold() {
+            from->setUpdatesEnabled(true);
+            to->setUpdatesEnabled(true);
+            w->m_holdTotal = false;
+            w->ShowIncludedTotal();
+        }
+    } hold(this, from, to);
+    while (from->rowCount() >= 1 && holdsAdmission(from, currentRow(from))) movePatient(from, to);
 }
 
 void frmInvoicing::cmdOptions_Click(int index) {
@@ -514,10 +532,7 @@ void frmInvoicing::cmdOptions_Click(int index) {
             if (grdIncludedPatients->currentRow() >= 0 && holdsAdmission(grdIncludedPatients, grdIncludedPatients->currentRow()))
                 movePatient(grdIncludedPatients, grdPatients);
             break;
-        case 3:
-            while (grdIncludedPatients->rowCount() >= 1 && holdsAdmission(grdIncludedPatients, currentRow(grdIncludedPatients)))
-                movePatient(grdIncludedPatients, grdPatients);
-            break;
+        case 3: moveAll(grdIncludedPatients, grdPatients); break;
         default: break;
         }
     });

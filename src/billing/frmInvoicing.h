@@ -114,6 +114,9 @@ private:
     FocusLeaveChecks* m_checks = nullptr;
     QString m_patientType = QStringLiteral("I");
     bool m_loaded = false;
+    // Set while a whole list moves: the total is shown once at the end, not after every cell.
+    bool m_holdTotal = false;
+    void moveAll(QTableWidget* from, QTableWidget* to);
 };
 
 // Reports > Transmittal > New, and the hidden "In Patient", "Out Patient" and "All".

@@ -341,6 +341,7 @@ TEST_F(BillingTest, AddAllListsEveryPatientToRecomputeAndMovesNone) {
         EXPECT_TRUE(w.frmAdjustment->isHidden());
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList({"26001", "26003", "26002"}));
         EXPECT_EQ(admissions(w.grdPatients), QStringList{""});
+        EXPECT_EQ(w.lblIncludedTotal->text(), "Patients: 3     Total: 2,800.75") << "the total is shown once the whole list has moved";
     });
     EXPECT_EQ(scripted->messages().first().icon(), vbInformation);
     EXPECT_EQ(scripted->messages().first().title, "Important!");

@@ -28,7 +28,6 @@ BEGIN
     -- The hospital bill of each admission, from the lines of the invoice's admissions only.
     LEFT JOIN (SELECT IDNum, Sum(HospitalAmount) AS HospitalBill FROM #InvoiceLines GROUP BY IDNum) b ON b.IDNum = d.IDNum
     WHERE d.InvoiceNumber = @InvoiceNum AND d.AccountNum = @AccountNum
-    EXEC VELK_BatchAccountShares @UserID
-    EXEC VELK_DumpBatchDoctors @UserID
+    EXEC VELK_BatchAccountParts @UserID
     DROP TABLE #InvoiceLines
 END

@@ -25,6 +25,5 @@ BEGIN
            OR p.Account1 = @AccountNum OR p.Account2 = @AccountNum OR p.Account3 = @AccountNum
            OR p.Account4 = @AccountNum OR p.Account5 = @AccountNum)
       AND NOT EXISTS (SELECT 1 FROM tbVelkBatchPatientWork w WHERE w.UserID = @UserID AND w.IDNum = v.IDNum)
-    EXEC VELK_BatchAccountShares @UserID
-    EXEC VELK_DumpBatchDoctors @UserID
+    EXEC VELK_BatchAccountParts @UserID
 END

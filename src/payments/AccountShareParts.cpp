@@ -62,27 +62,42 @@ QString AccountSharePartsStatement(const QString& admission, const QString& acco
            shareLiteral(vb::Trim(receipt));
 }
 
+namespace {
+
+// One row of the rule's answer (Part, DoctorID, Owed, Paid) into the admission's parts.
+void addSharePart(AccountShareParts& parts, Recordset& rs) {
+    const QString part = rs.Text(QStringLiteral("Part"));
+    const qint64 owed = shareFieldCentavos(rs.Fields(QStringLiteral("Owed")));
+    const qint64 paid = shareFieldCentavos(rs.Fields(QStringLiteral("Paid")));
+    if (part == QLatin1String("H")) {
+        parts.billOwed = owed;
+        parts.billPaid = paid;
+    } else if (part == QLatin1String("F")) {
+        parts.feesOwed = owed;
+        parts.feesPaid = paid;
+    } else {
+        const QString doctor = vb::Trim(rs.Text(QStringLiteral("DoctorID")));
+        parts.doctorOwed[doctor] = owed;
+        parts.doctorPaid[doctor] = paid;
+    }
+}
+
+}  // namespace
+
 AccountShareParts LoadAccountShareParts(Connection& db, const QString& admission, const QString& account, const QString& receipt) {
     AccountShareParts parts;
     Recordset rs = db.Execute(AccountSharePartsStatement(admission, account, receipt));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString part = rs.Text(QStringLiteral("Part"));
-        const qint64 owed = shareFieldCentavos(rs.Fields(QStringLiteral("Owed")));
-        const qint64 paid = shareFieldCentavos(rs.Fields(QStringLiteral("Paid")));
-        if (part == QLatin1String("H")) {
-            parts.billOwed = owed;
-            parts.billPaid = paid;
-        } else if (part == QLatin1String("F")) {
-            parts.feesOwed = owed;
-            parts.feesPaid = paid;
-        } else {
-            const QString doctor = vb::Trim(rs.Text(QStringLiteral("DoctorID")));
-            parts.doctorOwed[doctor] = owed;
-            parts.doctorPaid[doctor] = paid;
-        }
-    }
+    for (; !rs.Eof(); rs.MoveNext()) addSharePart(parts, rs);
     rs.Close();
     return parts;
+}
+
+std::map<QString, AccountShareParts> LoadBatchShareParts(Connection& db, const QString& user, const QString& account) {
+    std::map<QString, AccountShareParts> batch;
+    Recordset rs = db.Execute("Billing..sp_VELK_LoadBatchShareParts " + shareLiteral(user) + ", " + shareLiteral(vb::Trim(account)));
+    for (; !rs.Eof(); rs.MoveNext()) addSharePart(batch[vb::Trim(rs.Text(QStringLiteral("IDNum")))], rs);
+    rs.Close();
+    return batch;
 }
 
 namespace {

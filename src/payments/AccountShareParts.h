@@ -30,6 +30,9 @@ struct AccountShareParts {
 QString AccountSharePartsStatement(const QString& admission, const QString& account, const QString& receipt = {});
 AccountShareParts LoadAccountShareParts(Connection& db, const QString& admission, const QString& account,
                                         const QString& receipt = {});
+// What the account may still be paid on each admission of the user's lump-sum batch, by
+// admission (trimmed), by the same rule, the whole batch in one statement.
+std::map<QString, AccountShareParts> LoadBatchShareParts(Connection& db, const QString& user, const QString& account);
 
 // What a save's entries settle: on the hospital bill (payment, discount and tax together),
 // and on each doctor's fee (by code), with the doctor's name for the message.

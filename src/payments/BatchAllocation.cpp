@@ -305,6 +305,12 @@ QString LoadDoctors(const QString& user, const QString& admission) {
     return "Billing..VELK_LoadBatchDoctor " + quoted(user) + ", " + quoted(admission);
 }
 
+QString LoadBatchDoctors(const QString& user) {
+    return "SELECT IDNum, ItemID, IsNull(DoctorName, '') AS DoctorName, IsNull(FP, 0) AS FP, IsNull(FD, 0) AS FD, "
+           "IsNull(ProfTax, 0) AS ProfTax FROM Billing..tbVelkBatchDoctorWork WHERE UserID = " +
+           quoted(user) + " ORDER BY IDNum, ItemID";
+}
+
 QString UpdateDoctor(const QString& user, const QString& admission, const BatchDoctor& d, bool netOfDiscount) {
     const QStringList values{quoted(user),           quoted(vb::Trim(admission)), quoted(d.ItemID),
                              d.FP.toString(),        d.FD.toString(),             d.ProfTax.toString(),

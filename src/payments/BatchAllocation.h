@@ -130,6 +130,8 @@ QString LoadByPatient(const QString& database, const QString& user, const QStrin
 QString CheckNonInvoice(const QString& account, const QString& admission);
 QString SaveProfessionalFees(const QString& user, const QString& receipt, const QString& patientType);
 QString LoadDoctors(const QString& user, const QString& admission);
+// The doctors' rows of every patient of the user's batch, with what the batch settles of each.
+QString LoadBatchDoctors(const QString& user);
 QString UpdateDoctor(const QString& user, const QString& admission, const BatchDoctor& doctor, bool netOfDiscount);
 QString LoadApplyToPF(const QString& lastName);
 QString LoadApplyToPFAdmission(const QString& admission);

@@ -648,24 +648,31 @@ void frmBatchAllocation::cmdAllocate_Click() {
 
 namespace {
 
+// What the doctors' rows of the user's batch settle, by admission (trimmed): each doctor's
+// payment, discount and tax together, with his name for the message.
+std::map<QString, ShareEntries> batchDoctorEntries(Connection& db, const QString& user) {
+    std::map<QString, ShareEntries> entries;
+    Recordset doctors = db.Execute(BatchSql::LoadBatchDoctors(user));
+    for (; !doctors.Eof(); doctors.MoveNext())
+        entries[vb::Trim(FieldText(doctors, "IDNum"))].AddDoctor(
+            vb::Trim(FieldText(doctors, "ItemID")),
+            ShareCentavos((FieldAmount(doctors, "FP") + FieldAmount(doctors, "FD") + FieldAmount(doctors, "ProfTax")).toDouble()),
+            FieldText(doctors, "DoctorName"));
+    doctors.Close();
+    return entries;
+}
+
 // What one row of the batch settles, against what the batch's account still owes of the
-// admission (sp_VELK_LoadAccountShareParts, read inside the save): its hospital-bill
-// payment, discount and tax on the bill, and each doctor's payment, discount and tax on
-// what the account owes of his fee. Empty when the row fits.
-QString batchShareRefusal(Connection& db, const BatchCells& grid, int row, const QString& account, const QString& user) {
+// admission (`parts`, read inside the save): its hospital-bill payment, discount and tax on
+// the bill, and each doctor's payment, discount and tax (`entries`) on what the account owes
+// of his fee. Empty when the row fits.
+QString batchShareRefusal(const BatchCells& grid, int row, const QString& account, const AccountShareParts& parts,
+                          ShareEntries entries) {
     const QString id = vb::Trim(grid.GetText(row, BatchCol::IDNum));
-    const AccountShareParts parts = LoadAccountShareParts(db, id, account);
-    ShareEntries entries;
     entries.bill = ShareCentavos(
         (ToCurrency(grid.GetText(row, BatchCol::Payment)) + ToCurrency(grid.GetText(row, BatchCol::Discount)) +
          ToCurrency(grid.GetText(row, BatchCol::Tax)))
             .toDouble());
-    Recordset doctors = db.Execute(BatchSql::LoadDoctors(user, id));
-    for (; !doctors.Eof(); doctors.MoveNext())
-        entries.AddDoctor(vb::Trim(FieldText(doctors, "ItemID")),
-                          ShareCentavos((FieldAmount(doctors, "FP") + FieldAmount(doctors, "FD") + FieldAmount(doctors, "ProfTax")).toDouble()),
-                          FieldText(doctors, "DoctorName"));
-    doctors.Close();
     QString refusal = BillShareExcess(parts, entries, account);
     if (refusal.isEmpty()) refusal = FeeShareRefusal(parts, entries, account);
     else refusal += QStringLiteral("\r\nPlease edit the amount before proceeding.");
@@ -697,10 +704,20 @@ bool frmBatchAllocation::saveBatch() {
             const BatchLineContext context{gClientName, user, vb::Trim(lblCompanyID->text()), vb::Trim(txtORNumber->text()),
                                            txtAccountNum->text()};
             GridCells cells(*grdPatient);
-            // Each row within what the account owes of that admission now, bill and fees apart.
+            // Each row within what the account owes of that admission now, bill and fees apart:
+            // the whole batch worked out at once (a row the batch's work rows do not hold is
+            // worked out alone).
+            const std::map<QString, AccountShareParts> owed = LoadBatchShareParts(db, user, txtAccountNum->text());
+            const std::map<QString, ShareEntries> doctors = batchDoctorEntries(db, user);
             for (int r = 1; r < grdPatient->Rows(); ++r) {
-                if (vb::Trim(grdPatient->GetText(r, BatchCol::IDNum)).isEmpty()) continue;
-                const QString refusal = batchShareRefusal(db, cells, r, txtAccountNum->text(), user);
+                const QString id = vb::Trim(grdPatient->GetText(r, BatchCol::IDNum));
+                if (id.isEmpty()) continue;
+                const auto parts = owed.find(id);
+                const auto entries = doctors.find(id);
+                const QString refusal = batchShareRefusal(
+                    cells, r, txtAccountNum->text(),
+                    parts != owed.end() ? parts->second : LoadAccountShareParts(db, id, txtAccountNum->text()),
+                    entries != doctors.end() ? entries->second : ShareEntries{});
                 if (!refusal.isEmpty()) throw ShareExceeded{refusal};
             }
             QSet<QString> listed;

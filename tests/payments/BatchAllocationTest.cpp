@@ -433,6 +433,30 @@ TEST_F(BatchAllocation, ADoctorsLineAboveWhatTheAccountOwesOfHisFeeIsRefusedInsi
     EXPECT_EQ(column(BatchCol::IDNum), (QStringList{"26004", "26013"}));
 }
 
+// Every row is checked inside the save against what the company owes of its bill now, the
+// whole batch at once: another receipt paid part of 26004's bill while the batch was open.
+TEST_F(BatchAllocation, ARowAboveWhatTheAccountOwesOfTheBillIsRefusedAndNothingIsSaved) {
+    loadInvoice();
+    acceptReceipt();
+    EXPECT_EQ(column(BatchCol::Payment), (QStringList{"6,000.00", "5,000.00"}));
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Quantity, Amount, DrCr, RefNum, AccountNum) "
+           "VALUES ('26004', '100200', 'CP', 1, 1000, 'C', 'OR400009', 'CO0101')");
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown().last(), "Patient 26004 - MABINI, APOLINARIO LUNA: The hospital-bill entries settle 6,000.00 but CO0101 owes "
+                              "5,000.00 of the hospital bill.\r\nPlease edit the amount before proceeding.");
+    EXPECT_EQ(storedLines(), 2);
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR400001'"), 0);
+    EXPECT_EQ(column(BatchCol::IDNum), (QStringList{"26004", "26013"}));
+    // Exactly what it owes passes, and its neighbour's row with it.
+    f->grdPatient->SetText(1, BatchCol::Payment, "5,000.00");
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown().last(), "Lumpsum Payment has been successfully allocated!");
+    EXPECT_EQ(ledger("26004"), (QStringList{"CP BPC-01 5000"}));
+    EXPECT_EQ(ledger("26013"), (QStringList{"CP BPC-01 5000"}));
+}
+
 TEST_F(BatchAllocation, AFailingLineKeepsNothingAndTheWindowAsItWas) {
     loadInvoice();
     acceptReceipt();

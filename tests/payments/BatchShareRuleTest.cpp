@@ -1,8 +1,8 @@
 // The batch works out what its account owes of every patient at once, by the same rule that
 // checks one admission: the allocation's check of one admission, the batch over an invoice of
-// many, the batch grown one admission at a time, the ledger's paying accounts and the aging
-// by account all give the same figures for each admission, whatever its neighbours in the
-// batch owe.
+// many, the batch grown one admission at a time, the batch save's check of every row, the
+// ledger's paying accounts and the aging by account all give the same figures for each
+// admission, whatever its neighbours in the batch owe.
 #include "payments/AccountShareParts.h"
 #include "platform/vb/Vb.h"
 #include "support/TestServer.h"
@@ -128,15 +128,21 @@ protected:
 TEST_F(BatchShareRule, EveryCallerGivesEachAdmissionTheSameParts) {
     db.Execute("Billing..VELK_DumpBatchInvoicePayment '00009100', 'CO0101', 'E042'");
     db.Execute("Billing..sp_BILLING_RepAgingRecompute_ByAccount '11/01/2026', '12/31/2026', 'CO0101'");
+    // The batch save's check of every row at once.
+    const std::map<QString, AccountShareParts> saved = LoadBatchShareParts(*db.connection(), "E042", "CO0101");
+    EXPECT_EQ(saved.size(), std::size(kRules));
     for (const RuleCase& c : kRules) {
         SCOPED_TRACE(c.name);
-        // The allocation's check of the one admission.
-        const AccountShareParts parts = LoadAccountShareParts(*db.connection(), c.id, "CO0101");
-        EXPECT_EQ(centavos(parts.billOwed), c.bill);
-        EXPECT_EQ(centavos(parts.feesOwed), c.fees);
-        QStringList doctors;
-        for (const auto& [doctor, owed] : parts.doctorOwed) doctors << doctor + " " + centavos(owed);
-        EXPECT_EQ(doctors, c.doctors);
+        // The allocation's check of the one admission, and the save's of the batch's row.
+        const auto inBatch = saved.find(c.id);
+        ASSERT_NE(inBatch, saved.end());
+        for (const AccountShareParts& parts : {LoadAccountShareParts(*db.connection(), c.id, "CO0101"), inBatch->second}) {
+            EXPECT_EQ(centavos(parts.billOwed), c.bill);
+            EXPECT_EQ(centavos(parts.feesOwed), c.fees);
+            QStringList doctors;
+            for (const auto& [doctor, owed] : parts.doctorOwed) doctors << doctor + " " + centavos(owed);
+            EXPECT_EQ(doctors, c.doctors);
+        }
         // The batch over the whole invoice.
         EXPECT_EQ(batchOf("E042", c.id), expectedBatch(c));
         // The ledger's paying accounts and the aging by account.

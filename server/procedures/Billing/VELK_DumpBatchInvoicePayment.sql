@@ -9,26 +9,17 @@ CREATE PROCEDURE VELK_DumpBatchInvoicePayment
 AS
 BEGIN
     SET NOCOUNT ON
-    -- The lines of the invoice's admissions, gathered through each line table's index of
-    -- admissions and summed below (grouped in one statement, every line would be read).
-    SELECT l.IDNum, l.HospitalAmount
-    INTO #InvoiceLines
-    FROM vwVelkLedgerLines l
-    WHERE l.IDNum IN (SELECT i.IDNum FROM tbVelkInvoiceDetail i WHERE i.InvoiceNumber = @InvoiceNum AND i.AccountNum = @AccountNum)
     DELETE FROM tbVelkBatchDoctorWork WHERE UserID = @UserID
     DELETE FROM tbVelkBatchPatientWork WHERE UserID = @UserID
     INSERT INTO tbVelkBatchPatientWork (UserID, IDNum, PatientType, AccountNum, PxName, HospFee, MedFee, InvoiceNum, FP)
     SELECT @UserID, d.IDNum, CASE WHEN IsNumeric(d.IDNum) = 1 THEN 'I' ELSE 'O' END, d.AccountNum,
         LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) + ' ' +
             LTrim(RTrim(IsNull(m.MiddleName, ''))),
-        IsNull(b.HospitalBill, 0), 0, d.InvoiceNumber, 0
+        0, 0, d.InvoiceNumber, 0
     FROM tbVelkInvoiceDetail d
     LEFT JOIN tbVelkMaster v ON v.IDNum = d.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    -- The hospital bill of each admission, from the lines of the invoice's admissions only.
-    LEFT JOIN (SELECT IDNum, Sum(HospitalAmount) AS HospitalBill FROM #InvoiceLines GROUP BY IDNum) b ON b.IDNum = d.IDNum
     WHERE d.InvoiceNumber = @InvoiceNum AND d.AccountNum = @AccountNum
-    EXEC VELK_BatchAccountShares @UserID
-    EXEC VELK_DumpBatchDoctors @UserID
-    DROP TABLE #InvoiceLines
+    -- Each patient's bill and doctors, from one read of the admissions' lines.
+    EXEC VELK_BatchAccountParts @UserID
 END

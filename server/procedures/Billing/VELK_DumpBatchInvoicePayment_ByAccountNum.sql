@@ -15,7 +15,7 @@ BEGIN
         IsNull(NullIf(@AccountNum, ''), v.AccountNum),
         LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) + ' ' +
             LTrim(RTrim(IsNull(m.MiddleName, ''))),
-        dbo.fn_VELK_HospitalBill(v.IDNum), 0,
+        0, 0,
         NullIf(dbo.fnGetInvoiceNum(v.IDNum, IsNull(NullIf(@AccountNum, ''), v.AccountNum)), ''), 0
     FROM tbVelkMaster v
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
@@ -25,6 +25,7 @@ BEGIN
            OR p.Account1 = @AccountNum OR p.Account2 = @AccountNum OR p.Account3 = @AccountNum
            OR p.Account4 = @AccountNum OR p.Account5 = @AccountNum)
       AND NOT EXISTS (SELECT 1 FROM tbVelkBatchPatientWork w WHERE w.UserID = @UserID AND w.IDNum = v.IDNum)
-    EXEC VELK_BatchAccountShares @UserID
-    EXEC VELK_DumpBatchDoctors @UserID
+    -- Its bill and doctors (and the batch's other patients' bills), from one read of the
+    -- batch's lines.
+    EXEC VELK_BatchAccountParts @UserID
 END

@@ -3,7 +3,7 @@
 -- AccountNum), with what the account may still be paid on the bill, part by part, and what
 -- the official receipt @RefNum has paid on each part. Every payment, batch line and
 -- adjustment of a paying account is checked by this one rule:
---   "H" the hospital bill: the account's open share of it (sp_VELK_FillAdmissionShares, the
+--   "H" the hospital bill: the account's open share of it (sp_VELK_FillAdmissionSharesOfLines, the
 --       shares the ledger window shows);
 --   "F" the doctors' fees: the account's open share of them;
 --   "D" one doctor's fee (DoctorID): what the account owes of it, the doctor's fee still
@@ -12,9 +12,10 @@
 -- what the receipt's ledger lines on the admission paid on the part (payments only, not
 -- the discounts or taxes beside them), 0 without a receipt. A doctor the receipt paid who
 -- has no fee left has a "D" row too.
--- All the admissions are worked out together, their lines read through each line
--- table's index of admissions, so that a batch of them costs what their lines cost. The
--- caller must not hold a #ShareAdmissions or #AdmissionShares of its own.
+-- All the admissions are worked out together, their lines read once, through each line
+-- table's index of admissions, for the shares and the parts alike, so that a batch of them
+-- costs what their lines cost. The caller must not hold a #ShareAdmissions, #ShareLines or
+-- #AdmissionShares of its own.
 CREATE PROCEDURE sp_VELK_FillAdmissionShareParts
     @RefNum varchar(20)
 AS
@@ -24,7 +25,14 @@ BEGIN
     INSERT INTO #ShareAdmissions (IDNum) SELECT DISTINCT IDNum FROM #PartAdmissions
     CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
         ProfFee money, Whole money)
-    EXEC sp_VELK_FillAdmissionShares
+    -- The admissions' lines, once, for the shares and the parts (grouped in the same
+    -- statement, the whole ledger would be read).
+    SELECT l.IDNum, l.AccountNum, l.IsCredit, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, l.HospitalPayment,
+        l.FeePayment, CASE WHEN l.RefNum = @RefNum AND IsNull(@RefNum, '') <> '' THEN 1 ELSE 0 END AS OfReceipt
+    INTO #ShareLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions)
+    EXEC sp_VELK_FillAdmissionSharesOfLines
 
     -- What each account owes of each bill, hospital bill and fees apart.
     CREATE TABLE #PartOwing (IDNum varchar(10), AccountNum varchar(20), Bill money, Fees money)
@@ -37,20 +45,13 @@ BEGIN
         Bill = CASE WHEN IsNull(Bill, 0) > 0 THEN Bill ELSE 0 END,
         Fees = CASE WHEN IsNull(Fees, 0) > 0 THEN Fees ELSE 0 END
 
-    -- The admissions' lines that tell the doctors' fees and what the receipt paid.
-    SELECT l.IDNum, l.Side, l.DoctorID, l.FeeAmount, l.HospitalPayment, l.FeePayment,
-        CASE WHEN l.RefNum = @RefNum AND IsNull(@RefNum, '') <> '' THEN 1 ELSE 0 END AS OfReceipt
-    INTO #PartLines
-    FROM vwVelkLedgerLines l
-    WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions)
-
     INSERT INTO #AdmissionShareParts (IDNum, AccountNum, Part, DoctorID, Owed, Paid)
     SELECT o.IDNum, o.AccountNum, k.Part, '', CASE k.Part WHEN 'H' THEN o.Bill ELSE o.Fees END,
         IsNull(CASE k.Part WHEN 'H' THEN p.BillPaid ELSE p.FeePaid END, 0)
     FROM #PartOwing o
     CROSS JOIN (SELECT 'H' AS Part UNION ALL SELECT 'F') k
     LEFT JOIN (SELECT IDNum, Sum(HospitalPayment) AS BillPaid, Sum(FeePayment) AS FeePaid
-               FROM #PartLines WHERE OfReceipt = 1 GROUP BY IDNum) p ON p.IDNum = o.IDNum
+               FROM #ShareLines WHERE OfReceipt = 1 GROUP BY IDNum) p ON p.IDNum = o.IDNum
     -- Each doctor's fee still owed, from the admission's lines, and what the receipt's lines
     -- on the admission paid him.
     INSERT INTO #AdmissionShareParts (IDNum, AccountNum, Part, DoctorID, Owed, Paid)
@@ -59,12 +60,12 @@ BEGIN
     FROM #PartOwing o
     JOIN (SELECT l.IDNum, l.DoctorID, Sum(l.FeeAmount) AS Owed,
                  Sum(CASE WHEN l.OfReceipt = 1 THEN l.FeePayment ELSE 0 END) AS Paid
-          FROM #PartLines l
+          FROM #ShareLines l
           WHERE l.Side = 'F' AND IsNull(l.DoctorID, '') <> ''
           GROUP BY l.IDNum, l.DoctorID) d ON d.IDNum = o.IDNum
 
-    DROP TABLE #PartLines
     DROP TABLE #PartOwing
     DROP TABLE #AdmissionShares
+    DROP TABLE #ShareLines
     DROP TABLE #ShareAdmissions
 END

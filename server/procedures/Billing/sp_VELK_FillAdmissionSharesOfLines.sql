@@ -1,0 +1,108 @@
+-- Fills the caller's #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee,
+-- Whole) with the paying accounts of the bill of each admission or visit of the caller's
+-- #ShareAdmissions (IDNum) and the open share of each: the shares the ledger window shows.
+-- The lines counted are the caller's #ShareLines (IDNum, AccountNum, IsCredit, HospitalAmount,
+-- FeeAmount): every line of those admissions, or those dated before a day for the shares as they
+-- stood then (sp_VELK_FillAdmissionShares gathers them), so that a caller that needs the lines
+-- for more than the shares reads them once.
+--   Every account's share is what its partition row gives it, less what was credited in the
+-- account's name; a share stored without its parts (Whole) is owed on the hospital bill
+-- first, then on the fees. The accounts are served in the order of their slots, each never
+-- below zero nor above what is left of the bill's open hospital bill and fees; the primary
+-- account (slot 0) owes the rest. A bill never partitioned is owed whole by its paying
+-- account (the patient's own when it names none). Where one side of the bill is in credit
+-- and the other owes, the credit settles what the other owes first.
+-- All the admissions are worked out together: the slots are served one after the other for
+-- all of them at once.
+CREATE PROCEDURE sp_VELK_FillAdmissionSharesOfLines
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Slot int
+    -- Each bill's open hospital bill and fees, and what is left of them as the slots are served.
+    CREATE TABLE #ShareBills (IDNum varchar(10) NOT NULL PRIMARY KEY, Hosp money, Fee money, RemHosp money, RemFee money)
+    INSERT INTO #ShareBills (IDNum, Hosp, Fee)
+    SELECT a.IDNum, IsNull(Sum(l.HospitalAmount), 0), IsNull(Sum(l.FeeAmount), 0)
+    FROM (SELECT DISTINCT IDNum FROM #ShareAdmissions WHERE IDNum IS NOT NULL) a
+    LEFT JOIN #ShareLines l ON l.IDNum = a.IDNum
+    GROUP BY a.IDNum
+    UPDATE #ShareBills SET
+        Hosp = CASE WHEN Hosp < 0 AND Fee > 0 THEN CASE WHEN -Hosp < Fee THEN 0 ELSE Hosp + Fee END
+                    WHEN Fee < 0 AND Hosp > 0 THEN CASE WHEN -Fee < Hosp THEN Hosp + Fee ELSE 0 END
+                    ELSE Hosp END,
+        Fee = CASE WHEN Hosp < 0 AND Fee > 0 THEN CASE WHEN -Hosp < Fee THEN Fee + Hosp ELSE 0 END
+                   WHEN Fee < 0 AND Hosp > 0 THEN CASE WHEN -Fee < Hosp THEN 0 ELSE Fee + Hosp END
+                   ELSE Fee END
+    UPDATE #ShareBills SET
+        RemHosp = CASE WHEN Hosp > 0 THEN Hosp ELSE 0 END,
+        RemFee = CASE WHEN Fee > 0 THEN Fee ELSE 0 END
+
+    -- What each account's name credited on either side of each bill.
+    CREATE TABLE #ShareCredited (IDNum varchar(10), AccountNum varchar(20), Hosp money, Fee money)
+    INSERT INTO #ShareCredited (IDNum, AccountNum, Hosp, Fee)
+    SELECT IDNum, AccountNum, -Sum(HospitalAmount), -Sum(FeeAmount)
+    FROM #ShareLines
+    WHERE IsCredit = 1 AND IsNull(AccountNum, '') <> ''
+    GROUP BY IDNum, AccountNum
+
+    -- A bill never partitioned.
+    INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee)
+    SELECT v.IDNum, 0, 1, IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum), b.Hosp, b.Fee
+    FROM #ShareBills b
+    JOIN tbVelkMaster v ON v.IDNum = b.IDNum
+    WHERE NOT EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum = b.IDNum)
+
+    -- The partitioned ones: each slot's account with its share, less what its name credited.
+    INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee, Whole)
+    SELECT s.IDNum, s.Slot, 0, s.AccountNum,
+        IsNull(s.HospBill, 0) - IsNull(c.Hosp, 0),
+        IsNull(s.ProfFee, 0) - IsNull(c.Fee, 0),
+        CASE WHEN s.HospBill IS NULL AND s.ProfFee IS NULL
+             THEN IsNull(s.Amount, 0) - IsNull(c.Hosp, 0) - IsNull(c.Fee, 0) END
+    FROM (
+        SELECT m.IDNum, 1 AS Slot, m.Account1 AS AccountNum, m.Account1Amount AS Amount, m.HospBill1 AS HospBill, m.ProfFee1 AS ProfFee
+            FROM tbVelkMultipleCompanyMaster m JOIN #ShareBills b ON b.IDNum = m.IDNum
+        UNION ALL SELECT m.IDNum, 2, m.Account2, m.Account2Amount, m.HospBill2, m.ProfFee2
+            FROM tbVelkMultipleCompanyMaster m JOIN #ShareBills b ON b.IDNum = m.IDNum
+        UNION ALL SELECT m.IDNum, 3, m.Account3, m.Account3Amount, m.HospBill3, m.ProfFee3
+            FROM tbVelkMultipleCompanyMaster m JOIN #ShareBills b ON b.IDNum = m.IDNum
+        UNION ALL SELECT m.IDNum, 4, m.Account4, m.Account4Amount, m.HospBill4, m.ProfFee4
+            FROM tbVelkMultipleCompanyMaster m JOIN #ShareBills b ON b.IDNum = m.IDNum
+        UNION ALL SELECT m.IDNum, 5, m.Account5, m.Account5Amount, m.HospBill5, m.ProfFee5
+            FROM tbVelkMultipleCompanyMaster m JOIN #ShareBills b ON b.IDNum = m.IDNum
+    ) s
+    LEFT JOIN #ShareCredited c ON c.IDNum = s.IDNum AND c.AccountNum = s.AccountNum
+    WHERE IsNull(s.AccountNum, '') <> ''
+
+    SET @Slot = 1
+    WHILE @Slot <= 5
+    BEGIN
+        UPDATE #AdmissionShares SET HospBill = CASE WHEN Whole < 0 THEN 0 ELSE Whole END, ProfFee = 0
+        WHERE Slot = @Slot AND Whole IS NOT NULL
+        UPDATE s SET
+            HospBill = CASE WHEN s.HospBill < 0 THEN 0 WHEN s.HospBill > b.RemHosp THEN b.RemHosp ELSE s.HospBill END
+        FROM #AdmissionShares s JOIN #ShareBills b ON b.IDNum = s.IDNum
+        WHERE s.Slot = @Slot
+        UPDATE #AdmissionShares SET ProfFee = Whole - HospBill WHERE Slot = @Slot AND Whole > HospBill
+        UPDATE s SET
+            ProfFee = CASE WHEN s.ProfFee < 0 THEN 0 WHEN s.ProfFee > b.RemFee THEN b.RemFee ELSE s.ProfFee END
+        FROM #AdmissionShares s JOIN #ShareBills b ON b.IDNum = s.IDNum
+        WHERE s.Slot = @Slot
+        UPDATE b SET RemHosp = b.RemHosp - s.HospBill, RemFee = b.RemFee - s.ProfFee
+        FROM #ShareBills b JOIN #AdmissionShares s ON s.IDNum = b.IDNum
+        WHERE s.Slot = @Slot
+        SET @Slot = @Slot + 1
+    END
+
+    INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee)
+    SELECT m.IDNum, 0, 1, m.PrimaryAccount,
+        b.Hosp - IsNull(p.HospBill, 0),
+        b.Fee - IsNull(p.ProfFee, 0)
+    FROM tbVelkMultipleCompanyMaster m
+    JOIN #ShareBills b ON b.IDNum = m.IDNum
+    LEFT JOIN (SELECT IDNum, Sum(HospBill) AS HospBill, Sum(ProfFee) AS ProfFee
+               FROM #AdmissionShares WHERE Slot > 0 GROUP BY IDNum) p ON p.IDNum = m.IDNum
+
+    DROP TABLE #ShareCredited
+    DROP TABLE #ShareBills
+END

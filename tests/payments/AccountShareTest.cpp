@@ -146,20 +146,6 @@ protected:
                "AccountNum) VALUES ('26100', '100100', 'OR300001', '" + code + "', '" + payee + "', 1, " + amount + ", '" + drCr +
                "', 'HMO001')");
     }
-
-    // Opens the adjustment, enters the fee of D001 and the hospital bill's amount, saves.
-    QString adjust(const QString& fee, const QString& bill) {
-        openAllocation("A", [&](frmAllocationPayment& f) {
-            f.grdRevenueEntry->SetText(1, 5, fee);
-            typeInto(f.txtAmount[3], bill);
-            scripted->pushAnswer(vbNo);
-            QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
-            scripted->clearMessages();
-            scripted->pushAnswer(vbYes);
-            f.cmdOptions[0]->click();
-        });
-        return scripted->lastMessage().text;
-    }
 };
 
 TEST_F(ReceiptPaid, AnAdjustmentTakesBackWhatTheLedgerLinesPaidAndNoMore) {

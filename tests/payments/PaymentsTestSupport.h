@@ -12,6 +12,7 @@
 #include "shell/ctlGrid.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace ar::test {
@@ -98,6 +99,21 @@ protected:
         f.PaymentDate("11/20/2026");
         scripted->onModal("frmAllocationPayment", [drive](QWidget* w) { drive(*static_cast<frmAllocationPayment*>(w)); });
         ui().showModal(&f);
+    }
+
+    // Opens the adjustment for OR300001, enters the fee of the first doctor's row and the
+    // hospital bill's amount, saves, and answers what the window said last.
+    QString adjust(const QString& fee, const QString& bill) {
+        openAllocation("A", [&](frmAllocationPayment& f) {
+            f.grdRevenueEntry->SetText(1, 5, fee);
+            typeInto(f.txtAmount[3], bill);
+            scripted->pushAnswer(vbNo);
+            QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+            scripted->clearMessages();
+            scripted->pushAnswer(vbYes);
+            f.cmdOptions[0]->click();
+        });
+        return scripted->lastMessage().text;
     }
 
     // The texts of the messages shown so far, and forgets them.

@@ -96,21 +96,6 @@ protected:
         return std::round(total * 100) / 100;
     }
 
-    // Opens the adjustment, enters the fee of D001 and the hospital bill's amount, saves, and
-    // answers what the window said last.
-    QString adjust(const QString& fee, const QString& bill) {
-        openAllocation("A", [&](frmAllocationPayment& f) {
-            f.grdRevenueEntry->SetText(1, 5, fee);
-            typeInto(f.txtAmount[3], bill);
-            scripted->pushAnswer(vbNo);
-            QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
-            scripted->clearMessages();
-            scripted->pushAnswer(vbYes);
-            f.cmdOptions[0]->click();
-        });
-        return scripted->lastMessage().text;
-    }
-
     // The remittance the payment window offers for OR300001: what the receipt has left.
     QString offeredRemittance() {
         QString offered;

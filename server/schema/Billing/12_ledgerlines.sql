@@ -36,49 +36,75 @@
 -- DoctorID is the doctor of a fee line. Side is "H" for the hospital bill's lines, "F" for
 -- the doctors' fees' lines, empty for lines that move no money. IsCredit is 1 for every kind of credit, hospital
 -- or fee.
+
+-- The kinds of line, numbered by side and sort (1-4 the hospital's debits, 5 the fee,
+-- 6 the hospital bill's payments, 7-10 its other credits, 11 the fees' payments, 12-14 their
+-- other credits, 15 the mirror, 0 none), with what each kind makes of a line's amount: the
+-- column it stands in (Part: 1 HospitalCharge, 2 HospitalPayment, 3 HospitalCredit,
+-- 4 FeeCharge, 5 FeePayment, 6 FeeCredit, 0 none), its sign on the hospital bill, on the
+-- doctors' fees and on the balance, its side and whether it is a credit.
+-- The views below find a line's kind once and join its row here, so that every column a
+-- reader takes costs one read of that row, not the kind rule again for each column.
+CREATE TABLE tbVelkLineKind (
+    KindNo int NOT NULL PRIMARY KEY,
+    LineKind varchar(12) NOT NULL,
+    Part int NOT NULL,
+    HospitalSign int NOT NULL,
+    FeeSign int NOT NULL,
+    Sign int NOT NULL,
+    Side varchar(1) NOT NULL,
+    IsCredit int NOT NULL
+)
+
+DELETE FROM tbVelkLineKind
+INSERT INTO tbVelkLineKind (KindNo, LineKind, Part, HospitalSign, FeeSign, Sign, Side, IsCredit)
+          SELECT 0, 'NONE', 0, 0, 0, 0, '', 0
+UNION ALL SELECT 1, 'CHARGE', 1, 1, 0, 1, 'H', 0
+UNION ALL SELECT 2, 'DISBURSEMENT', 1, 1, 0, 1, 'H', 0
+UNION ALL SELECT 3, 'REFUND', 1, 1, 0, 1, 'H', 0
+UNION ALL SELECT 4, 'TRANSFER', 1, 1, 0, 1, 'H', 0
+UNION ALL SELECT 5, 'FEE', 4, 0, 1, 1, 'F', 0
+UNION ALL SELECT 6, 'PAYMENT', 2, -1, 0, -1, 'H', 1
+UNION ALL SELECT 7, 'TAX', 3, -1, 0, -1, 'H', 1
+UNION ALL SELECT 8, 'MEDICARE', 3, -1, 0, -1, 'H', 1
+UNION ALL SELECT 9, 'DISCOUNT', 3, -1, 0, -1, 'H', 1
+UNION ALL SELECT 10, 'ADJUSTMENT', 3, -1, 0, -1, 'H', 1
+UNION ALL SELECT 11, 'FEEPAYMENT', 5, 0, -1, -1, 'F', 1
+UNION ALL SELECT 12, 'FEECREDIT', 6, 0, -1, -1, 'F', 1
+UNION ALL SELECT 13, 'FEEDISCOUNT', 6, 0, -1, -1, 'F', 1
+UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1
+UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0
+
+-- The kind of a line is worked out inside each arm of the union, once per line, and its
+-- row of tbVelkLineKind joined (every number the rule gives has its row). The two arms are the
+-- same but for the patient type and the table: a change to one is made to both, and to the
+-- two of vwVelkHeadedLines. A missing code, mark, item or group matches none of the tests,
+-- as an empty one; the charges, most of the lines, are told apart first.
+-- Only the columns the readers use: every column here is read for every line.
 CREATE VIEW vwVelkLedgerLines AS
     SELECT k.PatientType, k.LineID, k.IDNum, k.HospNum, k.RefNum, k.RevenueID, k.ItemID, k.Quantity, k.Amount, k.UserID,
         k.TransDate, k.DrCr, k.AccountNum, k.CutOffDate, k.LGRP, k.ConsolidatedFrom,
-        CASE k.KindNo WHEN 1 THEN 'CHARGE' WHEN 2 THEN 'DISBURSEMENT' WHEN 3 THEN 'REFUND' WHEN 4 THEN 'TRANSFER'
-             WHEN 5 THEN 'FEE' WHEN 6 THEN 'PAYMENT' WHEN 7 THEN 'TAX' WHEN 8 THEN 'MEDICARE' WHEN 9 THEN 'DISCOUNT'
-             WHEN 10 THEN 'ADJUSTMENT' WHEN 11 THEN 'FEEPAYMENT' WHEN 12 THEN 'FEECREDIT' WHEN 13 THEN 'FEEDISCOUNT'
-             WHEN 14 THEN 'FEETAX' WHEN 15 THEN 'MIRROR' ELSE 'NONE' END AS LineKind,
-        CASE WHEN k.KindNo BETWEEN 1 AND 4 THEN k.Amount ELSE 0 END AS HospitalCharge,
-        CASE WHEN k.KindNo = 6 THEN k.Amount ELSE 0 END AS HospitalPayment,
-        CASE WHEN k.KindNo BETWEEN 7 AND 10 THEN k.Amount ELSE 0 END AS HospitalCredit,
-        CASE WHEN k.KindNo = 5 THEN k.Amount ELSE 0 END AS FeeCharge,
-        CASE WHEN k.KindNo = 11 THEN k.Amount ELSE 0 END AS FeePayment,
-        CASE WHEN k.KindNo BETWEEN 12 AND 14 THEN k.Amount ELSE 0 END AS FeeCredit,
-        -- (A column that tells several ranges apart names each kind, so that the kind is
-        -- worked out once for it.)
-        CASE k.KindNo WHEN 1 THEN k.Amount WHEN 2 THEN k.Amount WHEN 3 THEN k.Amount WHEN 4 THEN k.Amount
-             WHEN 6 THEN -k.Amount WHEN 7 THEN -k.Amount WHEN 8 THEN -k.Amount WHEN 9 THEN -k.Amount WHEN 10 THEN -k.Amount ELSE 0 END AS HospitalAmount,
-        CASE k.KindNo WHEN 5 THEN k.Amount WHEN 11 THEN -k.Amount WHEN 12 THEN -k.Amount WHEN 13 THEN -k.Amount WHEN 14 THEN -k.Amount ELSE 0 END AS FeeAmount,
-        CASE k.KindNo WHEN 1 THEN k.Amount WHEN 2 THEN k.Amount WHEN 3 THEN k.Amount WHEN 4 THEN k.Amount WHEN 5 THEN k.Amount
-             WHEN 6 THEN -k.Amount WHEN 7 THEN -k.Amount WHEN 8 THEN -k.Amount WHEN 9 THEN -k.Amount WHEN 10 THEN -k.Amount
-             WHEN 11 THEN -k.Amount WHEN 12 THEN -k.Amount WHEN 13 THEN -k.Amount WHEN 14 THEN -k.Amount ELSE 0 END AS Balance,
-        CASE WHEN k.KindNo BETWEEN 1 AND 5 THEN k.Amount ELSE 0 END AS Debit,
-        CASE WHEN k.KindNo BETWEEN 6 AND 14 THEN k.Amount ELSE 0 END AS Credit,
-        CASE k.KindNo WHEN 5 THEN k.ItemID WHEN 11 THEN k.ItemID WHEN 12 THEN k.ItemID WHEN 13 THEN k.ItemID WHEN 14 THEN k.ItemID END AS DoctorID,
-        CASE k.KindNo WHEN 5 THEN 'F' WHEN 11 THEN 'F' WHEN 12 THEN 'F' WHEN 13 THEN 'F' WHEN 14 THEN 'F'
-             WHEN 1 THEN 'H' WHEN 2 THEN 'H' WHEN 3 THEN 'H' WHEN 4 THEN 'H' WHEN 6 THEN 'H' WHEN 7 THEN 'H' WHEN 8 THEN 'H' WHEN 9 THEN 'H' WHEN 10 THEN 'H' ELSE '' END AS Side,
-        CASE WHEN k.KindNo BETWEEN 6 AND 14 THEN 1 ELSE 0 END AS IsCredit
+        k.LineKind,
+        CASE k.Part WHEN 1 THEN k.Amount ELSE 0 END AS HospitalCharge,
+        CASE k.Part WHEN 2 THEN k.Amount ELSE 0 END AS HospitalPayment,
+        CASE k.Part WHEN 3 THEN k.Amount ELSE 0 END AS HospitalCredit,
+        CASE k.Part WHEN 4 THEN k.Amount ELSE 0 END AS FeeCharge,
+        CASE k.Part WHEN 5 THEN k.Amount ELSE 0 END AS FeePayment,
+        CASE k.Part WHEN 6 THEN k.Amount ELSE 0 END AS FeeCredit,
+        CASE k.HospitalSign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS HospitalAmount,
+        CASE k.FeeSign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS FeeAmount,
+        CASE k.Sign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS Balance,
+        CASE k.Sign WHEN 1 THEN k.Amount ELSE 0 END AS Debit,
+        CASE k.Sign WHEN -1 THEN k.Amount ELSE 0 END AS Credit,
+        CASE WHEN k.FeeSign <> 0 THEN k.ItemID END AS DoctorID,
+        k.Side, k.IsCredit
     FROM (
-        -- The kind of each line, as a number ordered by side and sort, so that every column
-        -- above asks one comparison of a number: 1-4 the hospital's debits (CHARGE,
-        -- DISBURSEMENT, REFUND, TRANSFER), 5 FEE, 6 PAYMENT, 7-10 the hospital's other credits
-        -- (TAX, MEDICARE, DISCOUNT, ADJUSTMENT), 11 FEEPAYMENT, 12-14 the fees' other credits
-        -- (FEECREDIT, FEEDISCOUNT, FEETAX), 15 MIRROR, 0 NONE.
-        -- A missing code, mark, item or group matches none of the tests, as an empty one.
-        -- The charges, most of the lines, are told apart first.
-        -- The kind is worked out inside each arm of the union, so that it is worked out once
-        -- per line and not again for every column that reads it. The two arms are the same
-        -- but for the patient type and the table: a change to one is made to both, and to the
-        -- two of vwVelkHeadedLines.
-        -- Only the columns the readers use: every column here is read for every line.
         SELECT 'I' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
             IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
-            CASE
+            kt.KindNo, kt.LineKind, kt.Part, kt.HospitalSign, kt.FeeSign, kt.Sign, kt.Side, kt.IsCredit
+        FROM Billing..tbBillDailyBill l
+        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+        LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
                 WHEN l.RevenueID = 'AI' THEN 15
                 WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
                 WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
@@ -92,13 +118,14 @@ CREATE VIEW vwVelkLedgerLines AS
                          WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
                          WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
                          ELSE 10 END
-                ELSE 0 END AS KindNo
-        FROM Billing..tbBillDailyBill l
-        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+                ELSE 0 END
         UNION ALL
         SELECT 'O' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
             IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
-            CASE
+            kt.KindNo, kt.LineKind, kt.Part, kt.HospitalSign, kt.FeeSign, kt.Sign, kt.Side, kt.IsCredit
+        FROM Billing..tbBillOPDailyOut l
+        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+        LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
                 WHEN l.RevenueID = 'AI' THEN 15
                 WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
                 WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
@@ -112,9 +139,7 @@ CREATE VIEW vwVelkLedgerLines AS
                          WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
                          WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
                          ELSE 10 END
-                ELSE 0 END AS KindNo
-        FROM Billing..tbBillOPDailyOut l
-        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+                ELSE 0 END
     ) k
 
 -- What an official receipt paid is found by its number on the ledger lines.
@@ -126,44 +151,39 @@ CREATE INDEX ixBillOPDailyOut_RefNum ON tbBillOPDailyOut (RefNum)
 -- "DISCOUNT - " and that type's name; a payment of the hospital bill made on the patient's
 -- own account (the line names no company: no account, the patient's hospital number) is a
 -- payment, not a company's. Found by joins, so that a statement costs what its lines cost.
--- The columns are vwVelkLedgerLines' and the line's kind is worked out by the same rule,
--- written again here: the heading's joins stand inside each arm of the union, so that a
--- reader that groups or joins these lines still works out only one kind per line (read
--- through vwVelkLedgerLines, the union would sit inside a join and every column of every
--- line would be worked out first). A change to the kind rule is made to all four arms; a
--- test holds them alike.
+-- The columns are vwVelkLedgerLines' and the line's kind is found by the same rule, written
+-- again here: the heading's joins stand inside each arm of the union, so that a reader that
+-- groups or joins these lines still reads each line once (read through vwVelkLedgerLines,
+-- the union would sit inside a join and every column of every line would be worked out
+-- first). A change to the kind rule is made to all four arms; a test holds them alike.
 CREATE VIEW vwVelkHeadedLines AS
     SELECT k.PatientType, k.LineID, k.IDNum, k.HospNum, k.RefNum, k.RevenueID, k.ItemID, k.Quantity, k.Amount, k.UserID,
         k.TransDate, k.DrCr, k.AccountNum, k.CutOffDate, k.LGRP, k.ConsolidatedFrom,
-        CASE k.KindNo WHEN 1 THEN 'CHARGE' WHEN 2 THEN 'DISBURSEMENT' WHEN 3 THEN 'REFUND' WHEN 4 THEN 'TRANSFER'
-             WHEN 5 THEN 'FEE' WHEN 6 THEN 'PAYMENT' WHEN 7 THEN 'TAX' WHEN 8 THEN 'MEDICARE' WHEN 9 THEN 'DISCOUNT'
-             WHEN 10 THEN 'ADJUSTMENT' WHEN 11 THEN 'FEEPAYMENT' WHEN 12 THEN 'FEECREDIT' WHEN 13 THEN 'FEEDISCOUNT'
-             WHEN 14 THEN 'FEETAX' WHEN 15 THEN 'MIRROR' ELSE 'NONE' END AS LineKind,
-        CASE WHEN k.KindNo BETWEEN 1 AND 4 THEN k.Amount ELSE 0 END AS HospitalCharge,
-        CASE WHEN k.KindNo = 6 THEN k.Amount ELSE 0 END AS HospitalPayment,
-        CASE WHEN k.KindNo BETWEEN 7 AND 10 THEN k.Amount ELSE 0 END AS HospitalCredit,
-        CASE WHEN k.KindNo = 5 THEN k.Amount ELSE 0 END AS FeeCharge,
-        CASE WHEN k.KindNo = 11 THEN k.Amount ELSE 0 END AS FeePayment,
-        CASE WHEN k.KindNo BETWEEN 12 AND 14 THEN k.Amount ELSE 0 END AS FeeCredit,
-        CASE k.KindNo WHEN 1 THEN k.Amount WHEN 2 THEN k.Amount WHEN 3 THEN k.Amount WHEN 4 THEN k.Amount
-             WHEN 6 THEN -k.Amount WHEN 7 THEN -k.Amount WHEN 8 THEN -k.Amount WHEN 9 THEN -k.Amount WHEN 10 THEN -k.Amount ELSE 0 END AS HospitalAmount,
-        CASE k.KindNo WHEN 5 THEN k.Amount WHEN 11 THEN -k.Amount WHEN 12 THEN -k.Amount WHEN 13 THEN -k.Amount WHEN 14 THEN -k.Amount ELSE 0 END AS FeeAmount,
-        CASE k.KindNo WHEN 1 THEN k.Amount WHEN 2 THEN k.Amount WHEN 3 THEN k.Amount WHEN 4 THEN k.Amount WHEN 5 THEN k.Amount
-             WHEN 6 THEN -k.Amount WHEN 7 THEN -k.Amount WHEN 8 THEN -k.Amount WHEN 9 THEN -k.Amount WHEN 10 THEN -k.Amount
-             WHEN 11 THEN -k.Amount WHEN 12 THEN -k.Amount WHEN 13 THEN -k.Amount WHEN 14 THEN -k.Amount ELSE 0 END AS Balance,
-        CASE WHEN k.KindNo BETWEEN 1 AND 5 THEN k.Amount ELSE 0 END AS Debit,
-        CASE WHEN k.KindNo BETWEEN 6 AND 14 THEN k.Amount ELSE 0 END AS Credit,
-        CASE k.KindNo WHEN 5 THEN k.ItemID WHEN 11 THEN k.ItemID WHEN 12 THEN k.ItemID WHEN 13 THEN k.ItemID WHEN 14 THEN k.ItemID END AS DoctorID,
-        CASE k.KindNo WHEN 5 THEN 'F' WHEN 11 THEN 'F' WHEN 12 THEN 'F' WHEN 13 THEN 'F' WHEN 14 THEN 'F'
-             WHEN 1 THEN 'H' WHEN 2 THEN 'H' WHEN 3 THEN 'H' WHEN 4 THEN 'H' WHEN 6 THEN 'H' WHEN 7 THEN 'H' WHEN 8 THEN 'H' WHEN 9 THEN 'H' WHEN 10 THEN 'H' ELSE '' END AS Side,
-        CASE WHEN k.KindNo BETWEEN 6 AND 14 THEN 1 ELSE 0 END AS IsCredit,
+        k.LineKind,
+        CASE k.Part WHEN 1 THEN k.Amount ELSE 0 END AS HospitalCharge,
+        CASE k.Part WHEN 2 THEN k.Amount ELSE 0 END AS HospitalPayment,
+        CASE k.Part WHEN 3 THEN k.Amount ELSE 0 END AS HospitalCredit,
+        CASE k.Part WHEN 4 THEN k.Amount ELSE 0 END AS FeeCharge,
+        CASE k.Part WHEN 5 THEN k.Amount ELSE 0 END AS FeePayment,
+        CASE k.Part WHEN 6 THEN k.Amount ELSE 0 END AS FeeCredit,
+        CASE k.HospitalSign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS HospitalAmount,
+        CASE k.FeeSign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS FeeAmount,
+        CASE k.Sign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS Balance,
+        CASE k.Sign WHEN 1 THEN k.Amount ELSE 0 END AS Debit,
+        CASE k.Sign WHEN -1 THEN k.Amount ELSE 0 END AS Credit,
+        CASE WHEN k.FeeSign <> 0 THEN k.ItemID END AS DoctorID,
+        k.Side, k.IsCredit,
         CASE WHEN k.KindNo = 6 AND k.CompanyAccount IS NULL
              THEN IsNull((SELECT py.ItemName FROM Build_File..tbCoRevenueCode py WHERE py.RevenueID = 'PY'), 'PAYMENT')
              ELSE IsNull(k.RevenueName, IsNull('DISCOUNT - ' + RTrim(k.DiscountName), k.RevenueID)) END AS Heading
     FROM (
         SELECT 'I' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
             IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
-            CASE
+            kt.KindNo, kt.LineKind, kt.Part, kt.HospitalSign, kt.FeeSign, kt.Sign, kt.Side, kt.IsCredit,
+            r.ItemName AS RevenueName, d.DiscountName, co.AccountNum AS CompanyAccount
+        FROM Billing..tbBillDailyBill l
+        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+        LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
                 WHEN l.RevenueID = 'AI' THEN 15
                 WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
                 WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
@@ -177,16 +197,17 @@ CREATE VIEW vwVelkHeadedLines AS
                          WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
                          WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
                          ELSE 10 END
-                ELSE 0 END AS KindNo,
-            r.ItemName AS RevenueName, d.DiscountName, co.AccountNum AS CompanyAccount
-        FROM Billing..tbBillDailyBill l
-        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+                ELSE 0 END
         LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = l.RevenueID
         LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = l.AccountNum AND l.AccountNum <> IsNull(l.HospNum, '')
         UNION ALL
         SELECT 'O' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
             IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
-            CASE
+            kt.KindNo, kt.LineKind, kt.Part, kt.HospitalSign, kt.FeeSign, kt.Sign, kt.Side, kt.IsCredit,
+            r.ItemName AS RevenueName, d.DiscountName, co.AccountNum AS CompanyAccount
+        FROM Billing..tbBillOPDailyOut l
+        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+        LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
                 WHEN l.RevenueID = 'AI' THEN 15
                 WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
                 WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
@@ -200,10 +221,7 @@ CREATE VIEW vwVelkHeadedLines AS
                          WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
                          WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
                          ELSE 10 END
-                ELSE 0 END AS KindNo,
-            r.ItemName AS RevenueName, d.DiscountName, co.AccountNum AS CompanyAccount
-        FROM Billing..tbBillOPDailyOut l
-        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+                ELSE 0 END
         LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = l.RevenueID
         LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = l.AccountNum AND l.AccountNum <> IsNull(l.HospNum, '')
     ) k

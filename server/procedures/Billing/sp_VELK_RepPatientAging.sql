@@ -67,41 +67,40 @@ BEGIN
           AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
     SELECT IDNum, Sum(Amount) AS Balance INTO #AgingBalances FROM #AgingLines GROUP BY IDNum
 
-    SELECT a.IDNum, a.HospNum, a.DcrDate, a.DcrYear, a.Days, b.Balance, a.AccountNum, a.Company, a.BusinessClass,
-        a.PatientName, a.Address
-    INTO #AgingRows
-    FROM #AgingAdmissions a
-    JOIN #AgingBalances b ON b.IDNum = a.IDNum
-    DELETE FROM #AgingRows WHERE Balance = 0
-
-    -- One row per admission needs no grouping: the rows are only put in order.
+    -- Each row is an admission of the period joined to its balance where it is read (not
+    -- copied once more), those that owe nothing left out. One row per admission needs no
+    -- grouping: the rows are only put in order.
     IF @Level = 0
         SELECT a.AccountNum, a.Company, a.BusinessClass, a.IDNum, a.HospNum, a.PatientName, a.Address,
             a.DcrDate, a.Days, 0 AS DcrYear, 1 AS Patients,
-            CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END AS AgeCurrent,
-            CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END AS Age30Day,
-            CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END AS Age60Day,
-            CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END AS Age90Day,
-            CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END AS Age120Day,
-            a.Balance,
+            CASE WHEN a.Days <= 30 THEN b.Balance ELSE 0 END AS AgeCurrent,
+            CASE WHEN a.Days BETWEEN 31 AND 60 THEN b.Balance ELSE 0 END AS Age30Day,
+            CASE WHEN a.Days BETWEEN 61 AND 90 THEN b.Balance ELSE 0 END AS Age60Day,
+            CASE WHEN a.Days BETWEEN 91 AND 120 THEN b.Balance ELSE 0 END AS Age90Day,
+            CASE WHEN a.Days > 120 THEN b.Balance ELSE 0 END AS Age120Day,
+            b.Balance,
             IsNull((SELECT Max(r.Remarks) FROM tbVelkSummaryOfAccounts_Remarks r
                 WHERE convert(varchar(10), r.ReportDate, 101) = convert(varchar(10), @EndDate, 101)), '') AS Remarks
-        FROM #AgingRows a
+        FROM #AgingAdmissions a
+        JOIN #AgingBalances b ON b.IDNum = a.IDNum
+        WHERE b.Balance <> 0
         ORDER BY a.Company, a.AccountNum, a.DcrDate, a.IDNum
     ELSE
         SELECT a.AccountNum, a.Company, a.BusinessClass,
             '' AS IDNum, '' AS HospNum, '' AS PatientName, '' AS Address, NULL AS DcrDate, NULL AS Days,
             CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END AS DcrYear,
             Count(*) AS Patients,
-            Sum(CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END) AS AgeCurrent,
-            Sum(CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END) AS Age30Day,
-            Sum(CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END) AS Age60Day,
-            Sum(CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END) AS Age90Day,
-            Sum(CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END) AS Age120Day,
-            Sum(a.Balance) AS Balance,
+            Sum(CASE WHEN a.Days <= 30 THEN b.Balance ELSE 0 END) AS AgeCurrent,
+            Sum(CASE WHEN a.Days BETWEEN 31 AND 60 THEN b.Balance ELSE 0 END) AS Age30Day,
+            Sum(CASE WHEN a.Days BETWEEN 61 AND 90 THEN b.Balance ELSE 0 END) AS Age60Day,
+            Sum(CASE WHEN a.Days BETWEEN 91 AND 120 THEN b.Balance ELSE 0 END) AS Age90Day,
+            Sum(CASE WHEN a.Days > 120 THEN b.Balance ELSE 0 END) AS Age120Day,
+            Sum(b.Balance) AS Balance,
             IsNull((SELECT Max(r.Remarks) FROM tbVelkSummaryOfAccounts_Remarks r
                 WHERE convert(varchar(10), r.ReportDate, 101) = convert(varchar(10), @EndDate, 101)), '') AS Remarks
-        FROM #AgingRows a
+        FROM #AgingAdmissions a
+        JOIN #AgingBalances b ON b.IDNum = a.IDNum
+        WHERE b.Balance <> 0
         GROUP BY CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END, a.Company, a.AccountNum, a.BusinessClass
         ORDER BY CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END, a.Company, a.AccountNum, a.BusinessClass
 END

@@ -27,6 +27,13 @@ BEGIN
     ELSE
         SET @Until = DateAdd(day, 1, Convert(datetime, Convert(varchar(10), @Until, 101)))
 
+    -- The admission's lines are gathered first and grouped after: grouped in one statement
+    -- with the ledger's lines, every figure of every line would be worked out.
+    SELECT l.RevenueID, l.Heading, l.Side, l.Debit, l.Credit
+    INTO #SummaryLines
+    FROM vwVelkHeadedLines l
+    WHERE l.IDNum = @IDNum AND l.Side <> '' AND (l.TransDate < @Until OR l.TransDate IS NULL)
+
     BEGIN TRAN
     DELETE FROM tbBillSOASummary WHERE IDNum = @IDNum AND UserID = @UserID
     INSERT INTO tbBillSOASummary (IDNum, UserID, Section, RevenueID, Particulars, Charges, Credits, PHIC, HMO, Balance,
@@ -41,8 +48,7 @@ BEGIN
                  CASE WHEN l.Side = 'F' THEN 'PF' ELSE 'HB' END AS Section,
                  Sum(l.Debit) AS Charges,
                  Sum(l.Credit) AS Credits
-          FROM vwVelkHeadedLines l
-          WHERE l.IDNum = @IDNum AND l.Side <> '' AND (l.TransDate < @Until OR l.TransDate IS NULL)
+          FROM #SummaryLines l
           GROUP BY l.RevenueID, l.Side) g
     LEFT OUTER JOIN (SELECT RevenueID, Sum(IsNull(IsNull(HMO, Amount), 0)) AS HMO FROM tbBillHMOCharges WHERE IDNum = @IDNum
                      GROUP BY RevenueID) h ON h.RevenueID = g.RevenueID AND g.Section = CASE WHEN g.RevenueID = 'MD' THEN 'PF' ELSE 'HB' END

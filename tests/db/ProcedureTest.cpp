@@ -224,12 +224,14 @@ TEST_F(ProcedureTest, WorkTablesLeaveTheStatementsReadingTheViewsPrepared) {
         CREATE PROCEDURE sp_TestWorkTables AS
         BEGIN
             SELECT Seq, A INTO #work FROM tbTestCall
-            CREATE TABLE #made (N int, Code varchar(3))
-            INSERT INTO #made SELECT Seq, A FROM #work
+            CREATE TABLE #made (Line int IDENTITY(1, 1), N int, Code varchar(3))
+            INSERT INTO #made (N, Code) SELECT Seq, A FROM #work
+            INSERT INTO #made (N, Code) SELECT Seq, A FROM #work
             DECLARE @t TABLE (N int)
-            INSERT INTO @t SELECT N FROM #made WHERE Code = 'one'
+            INSERT INTO @t SELECT N FROM #made WHERE Code = 'one' AND Line = 2
             DROP TABLE #made
-            SELECT Count(*) AS Rows FROM #work JOIN @t ON N = Seq
+            TRUNCATE TABLE #work
+            SELECT (SELECT Count(*) FROM @t) AS Kept, (SELECT Count(*) FROM #work) AS Rows
         END
     )");
     const QString reading = "SELECT Count(*) FROM Billing..vwVelkLedgerLines";
@@ -239,7 +241,8 @@ TEST_F(ProcedureTest, WorkTablesLeaveTheStatementsReadingTheViewsPrepared) {
     const int prepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
     for (int call = 1; call <= 2; ++call) {
         Recordset rs = db.Execute("Billing..sp_TestWorkTables");
-        EXPECT_EQ(rs.Fields("Rows").toInt(), 1) << "call " << call;
+        EXPECT_EQ(rs.Fields("Kept").toInt(), 1) << "call " << call;
+        EXPECT_EQ(rs.Fields("Rows").toInt(), 0) << "call " << call;
         EXPECT_EQ(db.Scalar(reading).toInt(), lines);
     }
     // A caller's own #table made and dropped between two reads.

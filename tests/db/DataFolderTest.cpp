@@ -5,6 +5,7 @@
 #include "platform/db/embedded/SqlFunctions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -92,6 +93,52 @@ TEST(DataFolderOpeningTest, AnOpeningBesideAnotherCopysSaveWaitsForIt) {
     const auto before = schemaVersions(folder.path());
     { EmbeddedServer again(folder.path(), cs, false); }
     EXPECT_EQ(schemaVersions(folder.path()), before);
+}
+
+// Work tables (#tables, table variables) live with the connection that makes them: another
+// connection on the folder sees none of them, none reaches the folder's files, and a folder
+// opened for reading still lets a procedure make them.
+TEST(DataFolderOpeningTest, WorkTablesAreTheConnectionsOwnAndNeverReachTheFolder) {
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    { EmbeddedServer first(folder.path(), cs, true); }
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    const auto before = schemaVersions(folder.path());
+    const QString work = "SELECT IDNum, Amount INTO #work FROM Billing..tbBillDailyBill WHERE Amount > %1 "
+                         "DECLARE @kept TABLE (IDNum varchar(20)) INSERT INTO @kept SELECT IDNum FROM #work "
+                         "CREATE TABLE #note (Line int) CREATE INDEX ixNote ON #note (Line) INSERT INTO #note VALUES (1) "
+                         "SELECT Count(*) FROM @kept JOIN #note ON Line = 1";
+    {
+        EmbeddedServer one(folder.path(), cs, true);
+        EmbeddedServer other(folder.path(), cs, true);
+        const int all = one.Execute("SELECT Count(*) FROM Billing..tbBillDailyBill WHERE Amount > 0").Fields(0).toInt();
+        ASSERT_GT(all, 0);
+        EXPECT_EQ(one.Execute(work.arg(0)).Fields(0).toInt(), all);
+        EXPECT_THROW(other.Execute("SELECT Count(*) FROM #work"), DbError);
+        EXPECT_EQ(other.Execute(work.arg(999999999)).Fields(0).toInt(), 0);
+        EXPECT_EQ(one.Execute("SELECT Count(*) FROM #work").Fields(0).toInt(), all);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), files);
+    EXPECT_EQ(schemaVersions(folder.path()), before);
+
+    // The same on a folder that may not be written.
+    struct ReadOnly {
+        QString path;
+        QStringList files;
+        void set(bool writable) const {
+            const auto bits = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | (writable ? QFile::WriteOwner : QFile::Permissions());
+            for (const QString& f : files) QFile::setPermissions(QDir(path).filePath(f), bits);
+            QFile::setPermissions(path, bits | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+        }
+        ~ReadOnly() { set(true); }
+    } readOnly{folder.path(), files};
+    readOnly.set(false);
+    {
+        EmbeddedServer reading(folder.path(), cs, false);
+        EXPECT_GT(reading.Execute(work.arg(0)).Fields(0).toInt(), 0);
+        EXPECT_THROW(reading.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('1', 5)"), DbError);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), files);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/db/Command.h"
 #include "support/TestServer.h"
+#include <sqlite3.h>
+#include <cstring>
 
 using namespace ar;
 using namespace ar::test;
@@ -202,6 +204,53 @@ TEST_F(ProcedureTest, TemporaryTablesOfAProcedureEndWithIt) {
     db.server().RollbackTrans();
     db.Execute("Billing..sp_TestWorkTable 0");
     EXPECT_EQ(db.Scalar("SELECT Count(*) FROM #callers").toInt(), 2);
+}
+
+// The connection's prepared statement whose text contains `part`.
+sqlite3_stmt* preparedStatement(EmbeddedServer& server, const char* part) {
+    for (sqlite3_stmt* st = sqlite3_next_stmt(server.Handle(), nullptr); st; st = sqlite3_next_stmt(server.Handle(), st))
+        if (std::strstr(sqlite3_sql(st), part)) return st;
+    return nullptr;
+}
+
+// Work tables come and go in every call of the procedures that build the statements and the
+// ledger; the views that read several databases stay as they were, and a statement reading
+// one is not prepared again after them. (An index made on a work table is another matter:
+// SQLite prepares every statement again after any new index, so that it may use it.)
+TEST_F(ProcedureTest, WorkTablesLeaveTheStatementsReadingTheViewsPrepared) {
+    ASSERT_TRUE(db.server().isTemporaryView("Billing", "vwVelkLedgerLines"));
+    db.Run("INSERT INTO tbTestCall (Seq, A) VALUES (1, 'ONE')");
+    db.Define("Billing", R"(
+        CREATE PROCEDURE sp_TestWorkTables AS
+        BEGIN
+            SELECT Seq, A INTO #work FROM tbTestCall
+            CREATE TABLE #made (Line int IDENTITY(1, 1), N int, Code varchar(3))
+            INSERT INTO #made (N, Code) SELECT Seq, A FROM #work
+            INSERT INTO #made (N, Code) SELECT Seq, A FROM #work
+            DECLARE @t TABLE (N int)
+            INSERT INTO @t SELECT N FROM #made WHERE Code = 'one' AND Line = 2
+            DROP TABLE #made
+            TRUNCATE TABLE #work
+            SELECT (SELECT Count(*) FROM @t) AS Kept, (SELECT Count(*) FROM #work) AS Rows
+        END
+    )");
+    const QString reading = "SELECT Count(*) FROM Billing..vwVelkLedgerLines";
+    const int lines = db.Scalar(reading).toInt();
+    sqlite3_stmt* st = preparedStatement(db.server(), "vwVelkLedgerLines");
+    ASSERT_NE(st, nullptr);
+    const int prepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    for (int call = 1; call <= 2; ++call) {
+        Recordset rs = db.Execute("Billing..sp_TestWorkTables");
+        EXPECT_EQ(rs.Fields("Kept").toInt(), 1) << "call " << call;
+        EXPECT_EQ(rs.Fields("Rows").toInt(), 0) << "call " << call;
+        EXPECT_EQ(db.Scalar(reading).toInt(), lines);
+    }
+    // A caller's own #table made and dropped between two reads.
+    db.Execute("SELECT A INTO #callers FROM tbTestCall");
+    db.Execute("DROP TABLE #callers");
+    EXPECT_EQ(db.Scalar(reading).toInt(), lines);
+    EXPECT_EQ(preparedStatement(db.server(), "vwVelkLedgerLines"), st);
+    EXPECT_EQ(sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0), prepared);
 }
 
 }  // namespace

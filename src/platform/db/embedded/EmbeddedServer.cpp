@@ -46,6 +46,11 @@ bool isDecimalType(const QString& base) {
 
 QString baseType(const QString& type) { return type.section('(', 0, 0).trimmed().toLower(); }
 
+QString quotedName(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
+
+// A #table's or table variable's name, qualified with the database that holds them.
+QString temporaryTable(const QString& name) { return kTemporaryTablesDb + '.' + quotedName(name); }
+
 // SQLite's wording of common failures in SQL Server's, which is what users and the
 // windows' handlers expect to see.
 QString serverMessage(const QString& msg) {
@@ -542,6 +547,9 @@ void EmbeddedServer::open(bool demo) {
         const QString path = memory ? QStringLiteral(":memory:") : QDir(m_folder).filePath(name + ".db");
         execRaw(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteLiteral(uriOf(path)), name));
     }
+    // The connection's own #tables, in memory and private to it. Its mode makes it writable
+    // also beside a data folder opened for reading, whose access it would otherwise take.
+    execRaw(QStringLiteral("ATTACH DATABASE 'file:%1?mode=memory' AS %1").arg(kTemporaryTablesDb));
     indexRoutines();
     // The schema's changes are written only when this build's schema differs from what the
     // folder was last given, or its rows are in older stored forms: an opening of a current
@@ -834,6 +842,7 @@ const EmbeddedServer::TableInfo& EmbeddedServer::tableInfo(const QString& db, co
     TableInfo info;
     QStringList schemas;
     if (!db.isEmpty()) schemas << (isTemporaryView(db, table) ? QStringLiteral("temp") : db);
+    else if (table.startsWith('#')) schemas << kTemporaryTablesDb;
     else schemas << "temp" << databaseNames();
     for (const QString& s : schemas) {
         sqlite3_stmt* st = nullptr;
@@ -854,7 +863,8 @@ const EmbeddedServer::TableInfo& EmbeddedServer::tableInfo(const QString& db, co
             QString tsqlType = typeOfDeclared(type);
             // A varchar keeps its declared length in its type: ISNULL cuts to it.
             if (tsqlType == QLatin1String("varchar")) {
-                const int length = m_declaredChars.value(((s == QLatin1String("temp") ? QString() : s) + '.' + table + '.' + col).toLower(), -1);
+                const bool connections = s == QLatin1String("temp") || s == kTemporaryTablesDb;
+                const int length = m_declaredChars.value(((connections ? QString() : s) + '.' + table + '.' + col).toLower(), -1);
                 if (length > 0) tsqlType += '(' + QString::number(length) + ')';
             }
             info.types.insert(col.toLower(), tsqlType);
@@ -1146,8 +1156,7 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
     const bool temp = table.startsWith('#');
     QString db = f.db;
     if (parts.size() >= 3 && isDatabase(parts[parts.size() - 3])) db = parts[parts.size() - 3];
-    auto quoted = [](const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; };
-    const QString target = temp ? quoted(table) : db + '.' + quoted(table);
+    const QString target = temp ? temporaryTable(table) : db + '.' + quotedName(table);
     bool cached = false;
     sqlite3_stmt* st = prepare(sql, cached);
     QStringList defs;
@@ -1161,10 +1170,10 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
         }
         QString type = c < int(shape.size()) ? shape[c].type : QString();
         if (type.isEmpty() && sqlite3_column_decltype(st, c)) type = typeOfDeclared(QString::fromLatin1(sqlite3_column_decltype(st, c)));
-        defs << quoted(name) + (type.isEmpty() ? QString() : ' ' + declaredTypeOf(type));
+        defs << quotedName(name) + (type.isEmpty() ? QString() : ' ' + declaredTypeOf(type));
     }
     release(st, cached);
-    execRaw(QString(temp ? "CREATE TEMP TABLE " : "CREATE TABLE ") + target + " (" + defs.join(", ") + ")");
+    execRaw("CREATE TABLE " + target + " (" + defs.join(", ") + ")");
     invalidateCatalog();
     runSql("INSERT INTO " + target + " " + sql, f, nullptr);
 }
@@ -1205,16 +1214,17 @@ void EmbeddedServer::tranRollback() {
         if (!name.startsWith(QLatin1String("#@"))) continue;
         Kept k;
         k.name = name;
-        const QString quotedName = "temp.\"" + QString(name).replace('"', "\"\"") + '"';
+        const QString qualified = temporaryTable(name);
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(m_db, "SELECT sql FROM temp.sqlite_master WHERE type = 'table' AND name = ?", -1, &st, nullptr) == SQLITE_OK) {
+        const QByteArray definition = ("SELECT sql FROM " + kTemporaryTablesDb + ".sqlite_master WHERE type = 'table' AND name = ?").toUtf8();
+        if (sqlite3_prepare_v2(m_db, definition.constData(), -1, &st, nullptr) == SQLITE_OK) {
             const QByteArray n = name.toUtf8();
             sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
             if (sqlite3_step(st) == SQLITE_ROW) k.create = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         }
         sqlite3_finalize(st);
         st = nullptr;
-        if (sqlite3_prepare_v2(m_db, ("SELECT * FROM " + quotedName).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(m_db, ("SELECT * FROM " + qualified).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
             k.columns = sqlite3_column_count(st);
             while (sqlite3_step(st) == SQLITE_ROW)
                 for (int c = 0; c < k.columns; ++c) k.values.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
@@ -1228,19 +1238,19 @@ void EmbeddedServer::tranRollback() {
     if (kept.empty()) return;
     const QStringList after = temporaryTables();
     for (Kept& k : kept) {
-        const QString quotedName = "temp.\"" + QString(k.name).replace('"', "\"\"") + '"';
+        const QString qualified = temporaryTable(k.name);
         if (!after.contains(k.name) && !k.create.isEmpty()) {
-            // CREATE TEMP TABLE reads back as CREATE TABLE: made again among the temporary ones.
+            // Its definition reads back without its database: made again among the temporary ones.
             QByteArray create = k.create;
-            if (create.startsWith("CREATE TABLE ")) create = "CREATE TEMP TABLE " + create.mid(13);
+            if (create.startsWith("CREATE TABLE ")) create = "CREATE TABLE " + kTemporaryTablesDb.toUtf8() + '.' + create.mid(13);
             sqlite3_exec(m_db, create.constData(), nullptr, nullptr, nullptr);
         }
-        sqlite3_exec(m_db, ("DELETE FROM " + quotedName).toUtf8().constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, ("DELETE FROM " + qualified).toUtf8().constData(), nullptr, nullptr, nullptr);
         if (k.columns > 0 && !k.values.empty()) {
             QStringList marks;
             for (int c = 0; c < k.columns; ++c) marks << QStringLiteral("?");
             sqlite3_stmt* ins = nullptr;
-            if (sqlite3_prepare_v2(m_db, ("INSERT INTO " + quotedName + " VALUES (" + marks.join(", ") + ")").toUtf8().constData(), -1, &ins, nullptr) == SQLITE_OK) {
+            if (sqlite3_prepare_v2(m_db, ("INSERT INTO " + qualified + " VALUES (" + marks.join(", ") + ")").toUtf8().constData(), -1, &ins, nullptr) == SQLITE_OK) {
                 for (size_t at = 0; at + size_t(k.columns) <= k.values.size(); at += size_t(k.columns)) {
                     for (int c = 0; c < k.columns; ++c) sqlite3_bind_value(ins, c + 1, k.values[at + size_t(c)]);
                     sqlite3_step(ins);
@@ -1702,7 +1712,7 @@ QStringList EmbeddedServer::temporaryTables() {
     if (!m_temporaryTables) {
         Frame f;
         Recordset rs;
-        runSql(QStringLiteral("SELECT name FROM temp.sqlite_master WHERE type = 'table'"), f, &rs);
+        runSql("SELECT name FROM " + kTemporaryTablesDb + ".sqlite_master WHERE type = 'table'", f, &rs);
         QStringList names;
         for (const auto& row : rs.Rows()) names << row.value(0).toString();
         m_temporaryTables = names;
@@ -1715,7 +1725,7 @@ void EmbeddedServer::dropTemporaryTablesSince(const QStringList& before, const Q
     bool dropped = false;
     for (const QString& name : now) {
         if (!name.startsWith(prefix) || before.contains(name)) continue;
-        execRaw("DROP TABLE temp.\"" + QString(name).replace('"', "\"\"") + '"');
+        execRaw("DROP TABLE " + temporaryTable(name));
         dropped = true;
     }
     if (dropped) invalidateCatalog();

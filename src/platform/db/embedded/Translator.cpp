@@ -1277,8 +1277,9 @@ QString Tx::createTable(int b, int e) {
         defs << def;
     }
     if (!pkClause.isEmpty() && !identityPk) defs << pkClause;
-    QString name = temp ? quoteIdent(table) : (db.isEmpty() ? quoteIdent(table) : db + '.' + quoteIdent(table));
-    return QString(temp ? "CREATE TEMP TABLE " : "CREATE TABLE ") + name + " (" + defs.join(", ") + ")";
+    if (temp) db = kTemporaryTablesDb;
+    const QString name = db.isEmpty() ? quoteIdent(table) : db + '.' + quoteIdent(table);
+    return "CREATE TABLE " + name + " (" + defs.join(", ") + ")";
 }
 
 QString Tx::createIndex(int b, int e) {
@@ -1295,7 +1296,9 @@ QString Tx::createIndex(int b, int e) {
     i = nameParts(i + 1, e, parts);
     QString db, table;
     tableOf(parts, db, table);
-    if (db.isEmpty()) db = defaultDb;
+    // An index lives in its table's database: a #table's is among the temporary tables.
+    if (table.startsWith('#')) db = kTemporaryTablesDb;
+    else if (db.isEmpty()) db = defaultDb;
     if (i >= e || t[i].kind != Tok::LParen) fail(i);
     const int rp = matchParen(i, e);
     QStringList cols;

@@ -7,6 +7,12 @@ namespace ar::tsql {
 
 enum class ColumnClass { Unknown, Text, Date, Bit, Number };
 
+// The database that holds the connection's #tables and table variables: in memory, attached
+// when the connection opens. Kept apart from "temp", where the views that read several
+// databases live: making or dropping a #table changes only this database's schema, so the
+// statements that read those views stay prepared.
+inline const QString kTemporaryTablesDb = QStringLiteral("tempdb");
+
 // What the translation needs to know of the schema.
 class Catalog {
 public:

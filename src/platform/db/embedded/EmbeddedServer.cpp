@@ -647,7 +647,7 @@ void EmbeddedServer::upgradeStorage() {
                 QStringList sets;
                 for (const QString& col : info.columns) {
                     const QString type = info.types.value(col.toLower());
-                    const QString q = '"' + QString(col).replace('"', "\"\"") + '"';
+                    const QString q = quotedName(col);
                     const int scale = scaleOf(type);
                     if (scale >= 0)
                         sets << QStringLiteral("%1 = CASE WHEN typeof(%1) IN ('real', 'integer') THEN tsql_scale(%1, %2) ELSE %1 END").arg(q).arg(scale);
@@ -655,7 +655,7 @@ void EmbeddedServer::upgradeStorage() {
                         sets << QStringLiteral("%1 = CASE WHEN typeof(%1) = 'text' AND tsql_isdate(%1) = 1 THEN tsql_convert('datetime', %1, NULL, '') ELSE %1 END").arg(q);
                 }
                 if (!sets.isEmpty())
-                    execRaw(QStringLiteral("UPDATE %1.\"%2\" SET %3").arg(name, QString(table).replace('"', "\"\""), sets.join(", ")));
+                    execRaw(QStringLiteral("UPDATE %1.%2 SET %3").arg(name, quotedName(table), sets.join(", ")));
             }
         }
         execRaw(QStringLiteral("PRAGMA %1.user_version = %2").arg(name).arg(kStorageVersion));

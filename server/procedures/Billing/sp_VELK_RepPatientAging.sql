@@ -29,11 +29,22 @@ BEGIN
     -- An end with or without its time ("23:59:59.99") means the whole day.
     DECLARE @DayAfter datetime
     SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @EndDate, 101)))
-    -- The admissions of the period first; then each one's balance from its lines up to the
-    -- end; those that owe nothing are then taken out. Every level is read from these rows.
-    -- (A sum per admission would read the whole ledger view once for each admission.)
+    -- Each admission of the period with its balance: its lines up to the end summed through
+    -- each line table's own view, correlated to the admission, so that only its lines are
+    -- read (through the table's IDNum index) and only the columns the sum takes are worked
+    -- out. Every level is read from these rows, those that owe nothing left out.
+    DECLARE @WithFees bit
+    SET @WithFees = CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN 1 ELSE 0 END
     SELECT v.IDNum, v.HospNum, v.DcrDate, Year(v.DcrDate) AS DcrYear,
         DateDiff(day, v.DcrDate, @EndDate) AS Days,
+        IsNull((SELECT Sum(CASE WHEN @WithFees = 1 THEN l.Balance ELSE l.HospitalAmount END)
+            FROM vwVelkInPatientLines l
+            WHERE l.IDNum = v.IDNum
+              AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter), 0)
+        + IsNull((SELECT Sum(CASE WHEN @WithFees = 1 THEN l.Balance ELSE l.HospitalAmount END)
+            FROM vwVelkOutPatientLines l
+            WHERE l.IDNum = v.IDNum
+              AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter), 0) AS Balance,
         IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
         IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
@@ -47,60 +58,36 @@ BEGIN
       AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
       AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
 
-    -- Each line's amount is gathered first and summed after: summed in one statement with the
-    -- ledger's lines, every figure of every line of the hospital would be worked out.
-    CREATE TABLE #AgingLines (IDNum varchar(10), Amount money)
-    IF (SELECT Count(*) FROM #AgingAdmissions) * 2 > (SELECT Count(*) FROM tbVelkMaster)
-        -- Most of the hospital's admissions: one pass over the ledger's lines reads them in
-        -- order, cheaper than reaching each admission's lines by its index.
-        INSERT INTO #AgingLines (IDNum, Amount)
-        SELECT l.IDNum, CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN l.Balance ELSE l.HospitalAmount END
-        FROM vwVelkLedgerLines l
-        WHERE (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-    ELSE
-        -- A period or an account: only the lines of its admissions, through each line
-        -- table's index of admissions.
-        INSERT INTO #AgingLines (IDNum, Amount)
-        SELECT l.IDNum, CASE WHEN CharIndex(IsNull(@PFFlag, ''), IsNull(@PFWith, '')) > 0 THEN l.Balance ELSE l.HospitalAmount END
-        FROM vwVelkLedgerLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #AgingAdmissions)
-          AND (CASE WHEN @CutOff = '1' THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-    SELECT IDNum, Sum(Amount) AS Balance INTO #AgingBalances FROM #AgingLines GROUP BY IDNum
-
-    -- Each row is an admission of the period joined to its balance where it is read (not
-    -- copied once more), those that owe nothing left out. One row per admission needs no
-    -- grouping: the rows are only put in order.
+    -- One row per admission needs no grouping: the rows are only put in order.
     IF @Level = 0
         SELECT a.AccountNum, a.Company, a.BusinessClass, a.IDNum, a.HospNum, a.PatientName, a.Address,
             a.DcrDate, a.Days, 0 AS DcrYear, 1 AS Patients,
-            CASE WHEN a.Days <= 30 THEN b.Balance ELSE 0 END AS AgeCurrent,
-            CASE WHEN a.Days BETWEEN 31 AND 60 THEN b.Balance ELSE 0 END AS Age30Day,
-            CASE WHEN a.Days BETWEEN 61 AND 90 THEN b.Balance ELSE 0 END AS Age60Day,
-            CASE WHEN a.Days BETWEEN 91 AND 120 THEN b.Balance ELSE 0 END AS Age90Day,
-            CASE WHEN a.Days > 120 THEN b.Balance ELSE 0 END AS Age120Day,
-            b.Balance,
+            CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END AS AgeCurrent,
+            CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END AS Age30Day,
+            CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END AS Age60Day,
+            CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END AS Age90Day,
+            CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END AS Age120Day,
+            a.Balance,
             IsNull((SELECT Max(r.Remarks) FROM tbVelkSummaryOfAccounts_Remarks r
                 WHERE convert(varchar(10), r.ReportDate, 101) = convert(varchar(10), @EndDate, 101)), '') AS Remarks
         FROM #AgingAdmissions a
-        JOIN #AgingBalances b ON b.IDNum = a.IDNum
-        WHERE b.Balance <> 0
+        WHERE a.Balance <> 0
         ORDER BY a.Company, a.AccountNum, a.DcrDate, a.IDNum
     ELSE
         SELECT a.AccountNum, a.Company, a.BusinessClass,
             '' AS IDNum, '' AS HospNum, '' AS PatientName, '' AS Address, NULL AS DcrDate, NULL AS Days,
             CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END AS DcrYear,
             Count(*) AS Patients,
-            Sum(CASE WHEN a.Days <= 30 THEN b.Balance ELSE 0 END) AS AgeCurrent,
-            Sum(CASE WHEN a.Days BETWEEN 31 AND 60 THEN b.Balance ELSE 0 END) AS Age30Day,
-            Sum(CASE WHEN a.Days BETWEEN 61 AND 90 THEN b.Balance ELSE 0 END) AS Age60Day,
-            Sum(CASE WHEN a.Days BETWEEN 91 AND 120 THEN b.Balance ELSE 0 END) AS Age90Day,
-            Sum(CASE WHEN a.Days > 120 THEN b.Balance ELSE 0 END) AS Age120Day,
-            Sum(b.Balance) AS Balance,
+            Sum(CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END) AS AgeCurrent,
+            Sum(CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END) AS Age30Day,
+            Sum(CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END) AS Age60Day,
+            Sum(CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END) AS Age90Day,
+            Sum(CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END) AS Age120Day,
+            Sum(a.Balance) AS Balance,
             IsNull((SELECT Max(r.Remarks) FROM tbVelkSummaryOfAccounts_Remarks r
                 WHERE convert(varchar(10), r.ReportDate, 101) = convert(varchar(10), @EndDate, 101)), '') AS Remarks
         FROM #AgingAdmissions a
-        JOIN #AgingBalances b ON b.IDNum = a.IDNum
-        WHERE b.Balance <> 0
+        WHERE a.Balance <> 0
         GROUP BY CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END, a.Company, a.AccountNum, a.BusinessClass
         ORDER BY CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END, a.Company, a.AccountNum, a.BusinessClass
 END

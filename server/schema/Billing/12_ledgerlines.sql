@@ -75,72 +75,104 @@ UNION ALL SELECT 13, 'FEEDISCOUNT', 6, 0, -1, -1, 'F', 1
 UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1
 UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0
 
--- The kind of a line is worked out inside each arm of the union, once per line, and its
--- row of tbVelkLineKind joined (every number the rule gives has its row). The two arms are the
--- same but for the patient type and the table: a change to one is made to both, and to the
--- two of vwVelkHeadedLines. A missing code, mark, item or group matches none of the tests,
--- as an empty one; the charges, most of the lines, are told apart first.
--- Only the columns the readers use: every column here is read for every line.
+-- The lines of one line table each, the in-patients' (tbBillDailyBill) and the out-patients'
+-- (tbBillOPDailyOut). A line's kind is worked out once, and its row of tbVelkLineKind joined
+-- (every number the rule gives has its row): every kind-dependent column is a read of that
+-- row, not the rule again for each column. The two views are the same but for the patient
+-- type and the table: a change to one is made to both (a test holds them alike). A missing
+-- code, mark, item or group matches none of the tests, as an empty one; the charges, most of
+-- the lines, are told apart first.
+-- Read alone, one of these is a plain join that SQLite and SQL Server fold into the reader:
+-- a sum per admission, correlated to the admission, reaches that admission's lines by the
+-- table's IDNum index and works out only the columns the sum takes. Readers of all the lines
+-- read vwVelkLedgerLines.
+CREATE VIEW vwVelkInPatientLines AS
+    SELECT 'I' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
+        IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
+        kt.LineKind,
+        CASE kt.Part WHEN 1 THEN IsNull(l.Amount, 0) ELSE 0 END AS HospitalCharge,
+        CASE kt.Part WHEN 2 THEN IsNull(l.Amount, 0) ELSE 0 END AS HospitalPayment,
+        CASE kt.Part WHEN 3 THEN IsNull(l.Amount, 0) ELSE 0 END AS HospitalCredit,
+        CASE kt.Part WHEN 4 THEN IsNull(l.Amount, 0) ELSE 0 END AS FeeCharge,
+        CASE kt.Part WHEN 5 THEN IsNull(l.Amount, 0) ELSE 0 END AS FeePayment,
+        CASE kt.Part WHEN 6 THEN IsNull(l.Amount, 0) ELSE 0 END AS FeeCredit,
+        CASE kt.HospitalSign WHEN 1 THEN IsNull(l.Amount, 0) WHEN -1 THEN -IsNull(l.Amount, 0) ELSE 0 END AS HospitalAmount,
+        CASE kt.FeeSign WHEN 1 THEN IsNull(l.Amount, 0) WHEN -1 THEN -IsNull(l.Amount, 0) ELSE 0 END AS FeeAmount,
+        CASE kt.Sign WHEN 1 THEN IsNull(l.Amount, 0) WHEN -1 THEN -IsNull(l.Amount, 0) ELSE 0 END AS Balance,
+        CASE kt.Sign WHEN 1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Debit,
+        CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
+        CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
+        kt.Side, kt.IsCredit,
+        r.ItemName AS RevenueName
+    FROM Billing..tbBillDailyBill l
+    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+    LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
+                WHEN l.RevenueID = 'AI' THEN 15
+                WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
+                WHEN l.DrCr IN ('C', 'P') THEN
+                    CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
+                         WHEN l.RevenueID IN ('FP', 'SF') THEN 11
+                         WHEN l.RevenueID IN ('FD', 'PD') THEN 13
+                         WHEN l.RevenueID IN ('66', 'WD') THEN 14
+                         WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
+                         WHEN l.RevenueID = 'WT' THEN 7
+                         WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
+                         WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
+                         ELSE 10 END
+                ELSE 0 END
+
+-- The out-patients' lines, as vwVelkInPatientLines.
+CREATE VIEW vwVelkOutPatientLines AS
+    SELECT 'O' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
+        IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
+        kt.LineKind,
+        CASE kt.Part WHEN 1 THEN IsNull(l.Amount, 0) ELSE 0 END AS HospitalCharge,
+        CASE kt.Part WHEN 2 THEN IsNull(l.Amount, 0) ELSE 0 END AS HospitalPayment,
+        CASE kt.Part WHEN 3 THEN IsNull(l.Amount, 0) ELSE 0 END AS HospitalCredit,
+        CASE kt.Part WHEN 4 THEN IsNull(l.Amount, 0) ELSE 0 END AS FeeCharge,
+        CASE kt.Part WHEN 5 THEN IsNull(l.Amount, 0) ELSE 0 END AS FeePayment,
+        CASE kt.Part WHEN 6 THEN IsNull(l.Amount, 0) ELSE 0 END AS FeeCredit,
+        CASE kt.HospitalSign WHEN 1 THEN IsNull(l.Amount, 0) WHEN -1 THEN -IsNull(l.Amount, 0) ELSE 0 END AS HospitalAmount,
+        CASE kt.FeeSign WHEN 1 THEN IsNull(l.Amount, 0) WHEN -1 THEN -IsNull(l.Amount, 0) ELSE 0 END AS FeeAmount,
+        CASE kt.Sign WHEN 1 THEN IsNull(l.Amount, 0) WHEN -1 THEN -IsNull(l.Amount, 0) ELSE 0 END AS Balance,
+        CASE kt.Sign WHEN 1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Debit,
+        CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
+        CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
+        kt.Side, kt.IsCredit,
+        r.ItemName AS RevenueName
+    FROM Billing..tbBillOPDailyOut l
+    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+    LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
+                WHEN l.RevenueID = 'AI' THEN 15
+                WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
+                WHEN l.DrCr IN ('C', 'P') THEN
+                    CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
+                         WHEN l.RevenueID IN ('FP', 'SF') THEN 11
+                         WHEN l.RevenueID IN ('FD', 'PD') THEN 13
+                         WHEN l.RevenueID IN ('66', 'WD') THEN 14
+                         WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
+                         WHEN l.RevenueID = 'WT' THEN 7
+                         WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
+                         WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
+                         ELSE 10 END
+                ELSE 0 END
+
+-- Every line of the ledger, both tables. Only the columns the readers use: a reader that
+-- groups or joins the union has every column here worked out for every line.
 CREATE VIEW vwVelkLedgerLines AS
-    SELECT k.PatientType, k.LineID, k.IDNum, k.HospNum, k.RefNum, k.RevenueID, k.ItemID, k.Quantity, k.Amount, k.UserID,
-        k.TransDate, k.DrCr, k.AccountNum, k.CutOffDate, k.LGRP, k.ConsolidatedFrom,
-        k.LineKind,
-        CASE k.Part WHEN 1 THEN k.Amount ELSE 0 END AS HospitalCharge,
-        CASE k.Part WHEN 2 THEN k.Amount ELSE 0 END AS HospitalPayment,
-        CASE k.Part WHEN 3 THEN k.Amount ELSE 0 END AS HospitalCredit,
-        CASE k.Part WHEN 4 THEN k.Amount ELSE 0 END AS FeeCharge,
-        CASE k.Part WHEN 5 THEN k.Amount ELSE 0 END AS FeePayment,
-        CASE k.Part WHEN 6 THEN k.Amount ELSE 0 END AS FeeCredit,
-        CASE k.HospitalSign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS HospitalAmount,
-        CASE k.FeeSign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS FeeAmount,
-        CASE k.Sign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS Balance,
-        CASE k.Sign WHEN 1 THEN k.Amount ELSE 0 END AS Debit,
-        CASE k.Sign WHEN -1 THEN k.Amount ELSE 0 END AS Credit,
-        CASE WHEN k.FeeSign <> 0 THEN k.ItemID END AS DoctorID,
-        k.Side, k.IsCredit
-    FROM (
-        SELECT 'I' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
-            IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
-            kt.KindNo, kt.LineKind, kt.Part, kt.HospitalSign, kt.FeeSign, kt.Sign, kt.Side, kt.IsCredit
-        FROM Billing..tbBillDailyBill l
-        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-        LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN l.RevenueID = 'AI' THEN 15
-                WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
-                WHEN l.DrCr IN ('C', 'P') THEN
-                    CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
-                         WHEN l.RevenueID IN ('FP', 'SF') THEN 11
-                         WHEN l.RevenueID IN ('FD', 'PD') THEN 13
-                         WHEN l.RevenueID IN ('66', 'WD') THEN 14
-                         WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
-                         WHEN l.RevenueID = 'WT' THEN 7
-                         WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
-                         WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
-                         ELSE 10 END
-                ELSE 0 END
-        UNION ALL
-        SELECT 'O' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
-            IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
-            kt.KindNo, kt.LineKind, kt.Part, kt.HospitalSign, kt.FeeSign, kt.Sign, kt.Side, kt.IsCredit
-        FROM Billing..tbBillOPDailyOut l
-        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-        LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN l.RevenueID = 'AI' THEN 15
-                WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
-                WHEN l.DrCr IN ('C', 'P') THEN
-                    CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
-                         WHEN l.RevenueID IN ('FP', 'SF') THEN 11
-                         WHEN l.RevenueID IN ('FD', 'PD') THEN 13
-                         WHEN l.RevenueID IN ('66', 'WD') THEN 14
-                         WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
-                         WHEN l.RevenueID = 'WT' THEN 7
-                         WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
-                         WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
-                         ELSE 10 END
-                ELSE 0 END
-    ) k
+    SELECT PatientType, LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID,
+        TransDate, DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom, LineKind,
+        HospitalCharge, HospitalPayment, HospitalCredit, FeeCharge, FeePayment, FeeCredit,
+        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit
+    FROM Billing..vwVelkInPatientLines
+    UNION ALL
+    SELECT PatientType, LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID,
+        TransDate, DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom, LineKind,
+        HospitalCharge, HospitalPayment, HospitalCredit, FeeCharge, FeePayment, FeeCredit,
+        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit
+    FROM Billing..vwVelkOutPatientLines
 
 -- What an official receipt paid is found by its number on the ledger lines.
 CREATE INDEX ixBillDailyBill_RefNum ON tbBillDailyBill (RefNum)
@@ -151,77 +183,29 @@ CREATE INDEX ixBillOPDailyOut_RefNum ON tbBillOPDailyOut (RefNum)
 -- "DISCOUNT - " and that type's name; a payment of the hospital bill made on the patient's
 -- own account (the line names no company: no account, the patient's hospital number) is a
 -- payment, not a company's. Found by joins, so that a statement costs what its lines cost.
--- The columns are vwVelkLedgerLines' and the line's kind is found by the same rule, written
--- again here: the heading's joins stand inside each arm of the union, so that a reader that
--- groups or joins these lines still reads each line once (read through vwVelkLedgerLines,
--- the union would sit inside a join and every column of every line would be worked out
--- first). A change to the kind rule is made to all four arms; a test holds them alike.
+-- The heading's joins stand inside each arm of the union, on each line table's own view, so
+-- that a reader that groups or joins these lines still reads each line once (read through
+-- vwVelkLedgerLines, the union would sit inside a join and every column of every line would
+-- be worked out first).
 CREATE VIEW vwVelkHeadedLines AS
-    SELECT k.PatientType, k.LineID, k.IDNum, k.HospNum, k.RefNum, k.RevenueID, k.ItemID, k.Quantity, k.Amount, k.UserID,
-        k.TransDate, k.DrCr, k.AccountNum, k.CutOffDate, k.LGRP, k.ConsolidatedFrom,
-        k.LineKind,
-        CASE k.Part WHEN 1 THEN k.Amount ELSE 0 END AS HospitalCharge,
-        CASE k.Part WHEN 2 THEN k.Amount ELSE 0 END AS HospitalPayment,
-        CASE k.Part WHEN 3 THEN k.Amount ELSE 0 END AS HospitalCredit,
-        CASE k.Part WHEN 4 THEN k.Amount ELSE 0 END AS FeeCharge,
-        CASE k.Part WHEN 5 THEN k.Amount ELSE 0 END AS FeePayment,
-        CASE k.Part WHEN 6 THEN k.Amount ELSE 0 END AS FeeCredit,
-        CASE k.HospitalSign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS HospitalAmount,
-        CASE k.FeeSign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS FeeAmount,
-        CASE k.Sign WHEN 1 THEN k.Amount WHEN -1 THEN -k.Amount ELSE 0 END AS Balance,
-        CASE k.Sign WHEN 1 THEN k.Amount ELSE 0 END AS Debit,
-        CASE k.Sign WHEN -1 THEN k.Amount ELSE 0 END AS Credit,
-        CASE WHEN k.FeeSign <> 0 THEN k.ItemID END AS DoctorID,
-        k.Side, k.IsCredit,
-        CASE WHEN k.KindNo = 6 AND k.CompanyAccount IS NULL
+    SELECT li.PatientType, li.LineID, li.IDNum, li.HospNum, li.RefNum, li.RevenueID, li.ItemID, li.Quantity, li.Amount, li.UserID,
+        li.TransDate, li.DrCr, li.AccountNum, li.CutOffDate, li.LGRP, li.ConsolidatedFrom, li.LineKind,
+        li.HospitalCharge, li.HospitalPayment, li.HospitalCredit, li.FeeCharge, li.FeePayment, li.FeeCredit,
+        li.HospitalAmount, li.FeeAmount, li.Balance, li.Debit, li.Credit, li.DoctorID, li.Side, li.IsCredit,
+        CASE WHEN li.LineKind = 'PAYMENT' AND co.AccountNum IS NULL
              THEN IsNull((SELECT py.ItemName FROM Build_File..tbCoRevenueCode py WHERE py.RevenueID = 'PY'), 'PAYMENT')
-             ELSE IsNull(k.RevenueName, IsNull('DISCOUNT - ' + RTrim(k.DiscountName), k.RevenueID)) END AS Heading
-    FROM (
-        SELECT 'I' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
-            IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
-            kt.KindNo, kt.LineKind, kt.Part, kt.HospitalSign, kt.FeeSign, kt.Sign, kt.Side, kt.IsCredit,
-            r.ItemName AS RevenueName, d.DiscountName, co.AccountNum AS CompanyAccount
-        FROM Billing..tbBillDailyBill l
-        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-        LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN l.RevenueID = 'AI' THEN 15
-                WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
-                WHEN l.DrCr IN ('C', 'P') THEN
-                    CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
-                         WHEN l.RevenueID IN ('FP', 'SF') THEN 11
-                         WHEN l.RevenueID IN ('FD', 'PD') THEN 13
-                         WHEN l.RevenueID IN ('66', 'WD') THEN 14
-                         WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
-                         WHEN l.RevenueID = 'WT' THEN 7
-                         WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
-                         WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
-                         ELSE 10 END
-                ELSE 0 END
-        LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = l.RevenueID
-        LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = l.AccountNum AND l.AccountNum <> IsNull(l.HospNum, '')
-        UNION ALL
-        SELECT 'O' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
-            IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
-            kt.KindNo, kt.LineKind, kt.Part, kt.HospitalSign, kt.FeeSign, kt.Sign, kt.Side, kt.IsCredit,
-            r.ItemName AS RevenueName, d.DiscountName, co.AccountNum AS CompanyAccount
-        FROM Billing..tbBillOPDailyOut l
-        LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-        LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN l.RevenueID = 'AI' THEN 15
-                WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
-                WHEN l.DrCr IN ('C', 'P') THEN
-                    CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
-                         WHEN l.RevenueID IN ('FP', 'SF') THEN 11
-                         WHEN l.RevenueID IN ('FD', 'PD') THEN 13
-                         WHEN l.RevenueID IN ('66', 'WD') THEN 14
-                         WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
-                         WHEN l.RevenueID = 'WT' THEN 7
-                         WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
-                         WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
-                         ELSE 10 END
-                ELSE 0 END
-        LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = l.RevenueID
-        LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = l.AccountNum AND l.AccountNum <> IsNull(l.HospNum, '')
-    ) k
+             ELSE IsNull(li.RevenueName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
+    FROM Billing..vwVelkInPatientLines li
+    LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
+    LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = li.AccountNum AND li.AccountNum <> IsNull(li.HospNum, '')
+    UNION ALL
+    SELECT li.PatientType, li.LineID, li.IDNum, li.HospNum, li.RefNum, li.RevenueID, li.ItemID, li.Quantity, li.Amount, li.UserID,
+        li.TransDate, li.DrCr, li.AccountNum, li.CutOffDate, li.LGRP, li.ConsolidatedFrom, li.LineKind,
+        li.HospitalCharge, li.HospitalPayment, li.HospitalCredit, li.FeeCharge, li.FeePayment, li.FeeCredit,
+        li.HospitalAmount, li.FeeAmount, li.Balance, li.Debit, li.Credit, li.DoctorID, li.Side, li.IsCredit,
+        CASE WHEN li.LineKind = 'PAYMENT' AND co.AccountNum IS NULL
+             THEN IsNull((SELECT py.ItemName FROM Build_File..tbCoRevenueCode py WHERE py.RevenueID = 'PY'), 'PAYMENT')
+             ELSE IsNull(li.RevenueName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
+    FROM Billing..vwVelkOutPatientLines li
+    LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
+    LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = li.AccountNum AND li.AccountNum <> IsNull(li.HospNum, '')

@@ -938,7 +938,11 @@ ColumnClass EmbeddedServer::columnClass(const QString& db, const QString& table,
 QStringList EmbeddedServer::columns(const QString& db, const QString& table) const { return tableInfo(db, table).columns; }
 
 QString EmbeddedServer::columnType(const QString& db, const QString& table, const QString& column) const {
-    return tableInfo(db, table).types.value(column.toLower());
+    const QString type = tableInfo(db, table).types.value(column.toLower());
+    // A view over another database's tables cannot be read by SQLite before those tables
+    // are made (a new folder's schema is applied one database at a time); the types its
+    // query gave it still stand for a view made over it.
+    return type.isEmpty() ? m_viewTypes.value(table.toLower()).value(column.toLower()) : type;
 }
 
 ColumnClass EmbeddedServer::columnClassAnywhere(const QString& column) const {

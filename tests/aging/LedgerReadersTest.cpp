@@ -344,7 +344,7 @@ int RecordPlan(unsigned type, void* context, void* statement, void*) {
 }
 
 // The report never works every line of the ledger out through a co-routine (a grouped or
-// correlated read of the ledger's lines); one that asks for some admissions (a period, an
+// correlated read of a ledger view); one that asks for some admissions (a period, an
 // account, a class) reaches their lines through the line tables' index of admissions and
 // reads no line table whole. No statement joins two tables by reading both whole.
 TEST_P(LedgerReaders, ReadsItsAdmissionsLinesThroughTheIndex) {
@@ -360,9 +360,17 @@ TEST_P(LedgerReaders, ReadsItsAdmissionsLinesThroughTheIndex) {
         QMap<int, int> scans;  // full reads of a table, by the step they are part of
         for (int i = 0; i < st.plan.size(); ++i)
             if (st.plan[i].startsWith("SCAN ") && st.plan[i] != "SCAN CONSTANT ROW") EXPECT_LT(++scans[st.parents[i]], 2) << "a join of two whole reads";
-        if (!st.sql.contains("vwVelkLedgerLines", Qt::CaseInsensitive)) continue;
-        // (k: the view's inner query, that works out each line's kind.)
-        EXPECT_FALSE(st.plan.contains("CO-ROUTINE k") || st.plan.contains("MATERIALIZE k"));
+        // A ledger view read as a whole query of its own (by its name or its alias).
+        static const QRegularExpression ledgerView("\\b(vwVelk\\w*Lines)\\b(?:\\s+(?:AS\\s+)?(\\w+))?", QRegularExpression::CaseInsensitiveOption);
+        bool readsLedger = false;
+        for (auto m = ledgerView.globalMatch(st.sql); m.hasNext();) {
+            const auto view = m.next();
+            readsLedger = true;
+            for (const QString& name : {view.captured(1), view.captured(2)})
+                if (!name.isEmpty())
+                    EXPECT_FALSE(st.plan.contains("CO-ROUTINE " + name) || st.plan.contains("MATERIALIZE " + name)) << "every line worked out first";
+        }
+        if (!readsLedger) continue;
         if (c.wholeLedger) continue;
         EXPECT_FALSE(st.plan.contains("SCAN l"));
         if (plan.contains(QRegularExpression("USING INDEX ix(BillDailyBill|BillOPDailyOut)_IDNum"))) ++searched;

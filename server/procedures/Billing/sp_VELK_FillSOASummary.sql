@@ -27,12 +27,19 @@ BEGIN
     ELSE
         SET @Until = DateAdd(day, 1, Convert(datetime, Convert(varchar(10), @Until, 101)))
 
-    -- The admission's lines are gathered first and grouped after: grouped in one statement
-    -- with the ledger's lines, every figure of every line would be worked out.
-    SELECT l.RevenueID, l.Heading, l.Side, l.Debit, l.Credit
-    INTO #SummaryLines
-    FROM vwVelkHeadedLines l
+    -- The admission's lines grouped by revenue code and side, each line table's own view
+    -- grouped on its own: grouped over the union of the two, SQLite would work out every
+    -- figure and heading of every line first.
+    SELECT l.RevenueID, l.Side, Min(l.Heading) AS Heading, Sum(l.Debit) AS Charges, Sum(l.Credit) AS Credits
+    INTO #SummaryGroups
+    FROM vwVelkHeadedInPatientLines l
     WHERE l.IDNum = @IDNum AND l.Side <> '' AND (l.TransDate < @Until OR l.TransDate IS NULL)
+    GROUP BY l.RevenueID, l.Side
+    INSERT INTO #SummaryGroups (RevenueID, Side, Heading, Charges, Credits)
+    SELECT l.RevenueID, l.Side, Min(l.Heading), Sum(l.Debit), Sum(l.Credit)
+    FROM vwVelkHeadedOutPatientLines l
+    WHERE l.IDNum = @IDNum AND l.Side <> '' AND (l.TransDate < @Until OR l.TransDate IS NULL)
+    GROUP BY l.RevenueID, l.Side
 
     BEGIN TRAN
     DELETE FROM tbBillSOASummary WHERE IDNum = @IDNum AND UserID = @UserID
@@ -46,9 +53,9 @@ BEGIN
     -- under each section.
     FROM (SELECT l.RevenueID, Min(l.Heading) AS Particulars,
                  CASE WHEN l.Side = 'F' THEN 'PF' ELSE 'HB' END AS Section,
-                 Sum(l.Debit) AS Charges,
-                 Sum(l.Credit) AS Credits
-          FROM #SummaryLines l
+                 Sum(l.Charges) AS Charges,
+                 Sum(l.Credits) AS Credits
+          FROM #SummaryGroups l
           GROUP BY l.RevenueID, l.Side) g
     LEFT OUTER JOIN (SELECT RevenueID, Sum(IsNull(IsNull(HMO, Amount), 0)) AS HMO FROM tbBillHMOCharges WHERE IDNum = @IDNum
                      GROUP BY RevenueID) h ON h.RevenueID = g.RevenueID AND g.Section = CASE WHEN g.RevenueID = 'MD' THEN 'PF' ELSE 'HB' END

@@ -24,11 +24,13 @@ BEGIN
     SET @dStart = Convert(datetime, @StartDate)
     SET @dEnd = DateAdd(day, 1, Convert(datetime, @EndDate))
     SET @Class = IsNull(@BusinessClass, '')
-    -- The patients first; then the lines of their admissions, gathered through each line
-    -- table's index of admissions and summed after (a sum per row would read the whole
-    -- ledger view for each).
+    -- The patients with what each admission owes on the hospital bill: its lines summed
+    -- through each line table's own view, correlated to the admission, so that only its
+    -- lines are read (through the table's index of admissions).
     SELECT LTrim(RTrim(IsNull(M.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(M.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(M.MiddleName, ''))) AS PatientName,
-        V.IDNum, V.DcrDate, V.AccountNum AS Company, IsNull(B.BusinessClass, '') AS Class
+        V.IDNum, V.DcrDate, V.AccountNum AS Company, IsNull(B.BusinessClass, '') AS Class,
+        IsNull((SELECT Sum(l.HospitalAmount) FROM vwVelkInPatientLines l WHERE l.IDNum = V.IDNum), 0)
+        + IsNull((SELECT Sum(l.HospitalAmount) FROM vwVelkOutPatientLines l WHERE l.IDNum = V.IDNum), 0) AS Amount
     INTO #Billable
     FROM tbVelkMaster V
     LEFT JOIN Build_File..tbCoCompany C ON C.AccountNum = V.AccountNum
@@ -42,16 +44,9 @@ BEGIN
       AND NOT EXISTS (SELECT 1 FROM tbVelkInvoiceDetail D LEFT JOIN tbVelkInvoiceMaster I ON I.InvoiceNumber = D.InvoiceNumber
                       WHERE D.IDNum = V.IDNum AND D.AccountNum = V.AccountNum AND IsNull(I.Status, '') <> 'C')
 
-    SELECT l.IDNum, l.HospitalAmount
-    INTO #BillableLines
-    FROM vwVelkLedgerLines l
-    WHERE l.IDNum IN (SELECT IDNum FROM #Billable)
-
     SELECT p.PatientName, p.IDNum, Convert(varchar(10), p.DcrDate, 101) AS DcrDate,
-        Convert(money, IsNull(b.Amount, 0)) AS Amount, p.Company, p.Class
+        Convert(money, p.Amount) AS Amount, p.Company, p.Class
     FROM #Billable p
-    LEFT JOIN (SELECT IDNum, Sum(HospitalAmount) AS Amount FROM #BillableLines GROUP BY IDNum) b ON b.IDNum = p.IDNum
     ORDER BY p.PatientName, p.IDNum
-    DROP TABLE #BillableLines
     DROP TABLE #Billable
 END

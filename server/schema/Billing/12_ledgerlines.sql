@@ -183,11 +183,12 @@ CREATE INDEX ixBillOPDailyOut_RefNum ON tbBillOPDailyOut (RefNum)
 -- "DISCOUNT - " and that type's name; a payment of the hospital bill made on the patient's
 -- own account (the line names no company: no account, the patient's hospital number) is a
 -- payment, not a company's. Found by joins, so that a statement costs what its lines cost.
--- The heading's joins stand inside each arm of the union, on each line table's own view, so
--- that a reader that groups or joins these lines still reads each line once (read through
--- vwVelkLedgerLines, the union would sit inside a join and every column of every line would
--- be worked out first).
-CREATE VIEW vwVelkHeadedLines AS
+-- The heading's joins are made on each line table's own view, so that a reader that groups
+-- or joins these lines still reads each line once (read through vwVelkLedgerLines, the union
+-- would sit inside a join and every column of every line would be worked out first); a
+-- reader that groups one admission's lines reads each table's view on its own (grouped
+-- over the union, SQLite works out every column of every line first).
+CREATE VIEW vwVelkHeadedInPatientLines AS
     SELECT li.PatientType, li.LineID, li.IDNum, li.HospNum, li.RefNum, li.RevenueID, li.ItemID, li.Quantity, li.Amount, li.UserID,
         li.TransDate, li.DrCr, li.AccountNum, li.CutOffDate, li.LGRP, li.ConsolidatedFrom, li.LineKind,
         li.HospitalCharge, li.HospitalPayment, li.HospitalCredit, li.FeeCharge, li.FeePayment, li.FeeCredit,
@@ -198,7 +199,9 @@ CREATE VIEW vwVelkHeadedLines AS
     FROM Billing..vwVelkInPatientLines li
     LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
     LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = li.AccountNum AND li.AccountNum <> IsNull(li.HospNum, '')
-    UNION ALL
+
+-- The out-patients' lines with their headings, as vwVelkHeadedInPatientLines.
+CREATE VIEW vwVelkHeadedOutPatientLines AS
     SELECT li.PatientType, li.LineID, li.IDNum, li.HospNum, li.RefNum, li.RevenueID, li.ItemID, li.Quantity, li.Amount, li.UserID,
         li.TransDate, li.DrCr, li.AccountNum, li.CutOffDate, li.LGRP, li.ConsolidatedFrom, li.LineKind,
         li.HospitalCharge, li.HospitalPayment, li.HospitalCredit, li.FeeCharge, li.FeePayment, li.FeeCredit,
@@ -209,3 +212,17 @@ CREATE VIEW vwVelkHeadedLines AS
     FROM Billing..vwVelkOutPatientLines li
     LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
     LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = li.AccountNum AND li.AccountNum <> IsNull(li.HospNum, '')
+
+-- Every line of the ledger with its heading, both tables.
+CREATE VIEW vwVelkHeadedLines AS
+    SELECT PatientType, LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID,
+        TransDate, DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom, LineKind,
+        HospitalCharge, HospitalPayment, HospitalCredit, FeeCharge, FeePayment, FeeCredit,
+        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit, Heading
+    FROM Billing..vwVelkHeadedInPatientLines
+    UNION ALL
+    SELECT PatientType, LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID,
+        TransDate, DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom, LineKind,
+        HospitalCharge, HospitalPayment, HospitalCredit, FeeCharge, FeePayment, FeeCredit,
+        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit, Heading
+    FROM Billing..vwVelkHeadedOutPatientLines

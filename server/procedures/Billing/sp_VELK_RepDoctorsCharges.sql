@@ -19,20 +19,29 @@ BEGIN
     SET @After = DateAdd(day, 1, Convert(datetime, @EndDate))
     SET @Doctor = LTrim(RTrim(IsNull(@DoctorID, '')))
 
-    -- The fee side's lines posted by the end (the doctor's, when one is asked), gathered in
-    -- one pass and grouped after: grouped in one statement with the ledger's lines, every
-    -- figure of every line of the hospital would be worked out.
-    SELECT l.DoctorID, l.IDNum, l.HospNum, l.LineKind, l.TransDate, l.Amount, l.FeeAmount
-    INTO #FeeLines
-    FROM vwVelkLedgerLines l
-    WHERE l.Side = 'F' AND l.TransDate < @After AND (@Doctor = '' OR l.DoctorID = @Doctor)
+    -- Each doctor's fee on each admission, from the fee side's lines posted by the end (the
+    -- doctor's, when one is asked), each line table's own view grouped on its own: grouped
+    -- over the union of the two, SQLite would work out every figure of every line of the
+    -- hospital first. An admission's lines stand in its own table, in-patients' or
+    -- out-patients'.
     SELECT l.DoctorID, l.IDNum, Max(l.HospNum) AS HospNum,
            Min(CASE WHEN l.LineKind IN ('FEE', 'FEECREDIT') AND l.TransDate >= @Start THEN l.TransDate END) AS TransDate,
            Sum(CASE WHEN l.TransDate < @Start THEN 0
                     WHEN l.LineKind = 'FEE' THEN l.Amount WHEN l.LineKind = 'FEECREDIT' THEN -l.Amount ELSE 0 END) AS Charges,
            Sum(l.FeeAmount) AS Balance
     INTO #Fees
-    FROM #FeeLines l
+    FROM vwVelkInPatientLines l
+    WHERE l.Side = 'F' AND l.TransDate < @After AND (@Doctor = '' OR l.DoctorID = @Doctor)
+    GROUP BY l.DoctorID, l.IDNum
+    HAVING Sum(CASE WHEN l.LineKind IN ('FEE', 'FEECREDIT') AND l.TransDate >= @Start THEN 1 ELSE 0 END) > 0
+    INSERT INTO #Fees (DoctorID, IDNum, HospNum, TransDate, Charges, Balance)
+    SELECT l.DoctorID, l.IDNum, Max(l.HospNum) AS HospNum,
+           Min(CASE WHEN l.LineKind IN ('FEE', 'FEECREDIT') AND l.TransDate >= @Start THEN l.TransDate END) AS TransDate,
+           Sum(CASE WHEN l.TransDate < @Start THEN 0
+                    WHEN l.LineKind = 'FEE' THEN l.Amount WHEN l.LineKind = 'FEECREDIT' THEN -l.Amount ELSE 0 END) AS Charges,
+           Sum(l.FeeAmount) AS Balance
+    FROM vwVelkOutPatientLines l
+    WHERE l.Side = 'F' AND l.TransDate < @After AND (@Doctor = '' OR l.DoctorID = @Doctor)
     GROUP BY l.DoctorID, l.IDNum
     HAVING Sum(CASE WHEN l.LineKind IN ('FEE', 'FEECREDIT') AND l.TransDate >= @Start THEN 1 ELSE 0 END) > 0
 
@@ -57,5 +66,4 @@ BEGIN
         GROUP BY c.DoctorID
         ORDER BY c.DoctorID
     DROP TABLE #Fees
-    DROP TABLE #FeeLines
 END

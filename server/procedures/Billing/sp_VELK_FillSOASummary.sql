@@ -27,20 +27,6 @@ BEGIN
     ELSE
         SET @Until = DateAdd(day, 1, Convert(datetime, Convert(varchar(10), @Until, 101)))
 
-    -- The admission's lines grouped by revenue code and side, each line table's own view
-    -- grouped on its own: grouped over the union of the two, SQLite would work out every
-    -- figure and heading of every line first.
-    SELECT l.RevenueID, l.Side, Min(l.Heading) AS Heading, Sum(l.Debit) AS Charges, Sum(l.Credit) AS Credits
-    INTO #SummaryGroups
-    FROM vwVelkHeadedInPatientLines l
-    WHERE l.IDNum = @IDNum AND l.Side <> '' AND (l.TransDate < @Until OR l.TransDate IS NULL)
-    GROUP BY l.RevenueID, l.Side
-    INSERT INTO #SummaryGroups (RevenueID, Side, Heading, Charges, Credits)
-    SELECT l.RevenueID, l.Side, Min(l.Heading), Sum(l.Debit), Sum(l.Credit)
-    FROM vwVelkHeadedOutPatientLines l
-    WHERE l.IDNum = @IDNum AND l.Side <> '' AND (l.TransDate < @Until OR l.TransDate IS NULL)
-    GROUP BY l.RevenueID, l.Side
-
     BEGIN TRAN
     DELETE FROM tbBillSOASummary WHERE IDNum = @IDNum AND UserID = @UserID
     INSERT INTO tbBillSOASummary (IDNum, UserID, Section, RevenueID, Particulars, Charges, Credits, PHIC, HMO, Balance,
@@ -49,13 +35,25 @@ BEGIN
            IsNull(p.PHIC, 0) * @WithPHIC, IsNull(h.HMO, 0) * @WithHMO,
            g.Charges - g.Credits - IsNull(p.PHIC, 0) * @WithPHIC - IsNull(h.HMO, 0) * @WithHMO,
            @Complete, @ExecutivePlan, GetDate()
-    -- A code with lines on both sides (a discount of the bill and of the fees) gives a row
-    -- under each section.
+    -- The admission's lines grouped by revenue code and side, each line table's own view
+    -- grouped on its own and the two put together: grouped over the union of the two, SQLite
+    -- would work out every figure and heading of every line first. (No work table: one made
+    -- and dropped at each call would have this statement prepared anew each time.) A code
+    -- with lines on both sides (a discount of the bill and of the fees) gives a row under
+    -- each section.
     FROM (SELECT l.RevenueID, Min(l.Heading) AS Particulars,
                  CASE WHEN l.Side = 'F' THEN 'PF' ELSE 'HB' END AS Section,
                  Sum(l.Charges) AS Charges,
                  Sum(l.Credits) AS Credits
-          FROM #SummaryGroups l
+          FROM (SELECT i.RevenueID, i.Side, Min(i.Heading) AS Heading, Sum(i.Debit) AS Charges, Sum(i.Credit) AS Credits
+                FROM vwVelkHeadedInPatientLines i
+                WHERE i.IDNum = @IDNum AND i.Side <> '' AND (i.TransDate < @Until OR i.TransDate IS NULL)
+                GROUP BY i.RevenueID, i.Side
+                UNION ALL
+                SELECT o.RevenueID, o.Side, Min(o.Heading), Sum(o.Debit), Sum(o.Credit)
+                FROM vwVelkHeadedOutPatientLines o
+                WHERE o.IDNum = @IDNum AND o.Side <> '' AND (o.TransDate < @Until OR o.TransDate IS NULL)
+                GROUP BY o.RevenueID, o.Side) l
           GROUP BY l.RevenueID, l.Side) g
     LEFT OUTER JOIN (SELECT RevenueID, Sum(IsNull(IsNull(HMO, Amount), 0)) AS HMO FROM tbBillHMOCharges WHERE IDNum = @IDNum
                      GROUP BY RevenueID) h ON h.RevenueID = g.RevenueID AND g.Section = CASE WHEN g.RevenueID = 'MD' THEN 'PF' ELSE 'HB' END

@@ -5,8 +5,8 @@
 -- are the patient's name, the admission, the discharge date, the hospital bill, the paying
 -- account and its business class.
 --
--- The bill is the one fn_VELK_HospitalBill gives (vwVelkLedgerLines' hospital side), summed
--- here for the listed admissions together: a month's list of a large HMO runs to thousands
+-- The bill is the one fn_VELK_HospitalBill gives (the ledger lines' hospital side), summed
+-- here from each listed admission's lines: a month's list of a large HMO runs to thousands
 -- of rows, and a function call per row costs as much again as the list itself.
 CREATE PROCEDURE sp_VELK_LoadPatientsPerAccountNum_New
     @AccountNum varchar(20),
@@ -26,12 +26,13 @@ BEGIN
     SET @Class = IsNull(@BusinessClass, '')
     -- The patients with what each admission owes on the hospital bill: its lines summed
     -- through each line table's own view, correlated to the admission, so that only its
-    -- lines are read (through the table's index of admissions).
+    -- lines are read (through the table's index of admissions). One statement, no work
+    -- table: one made and dropped at each call would have the reading prepared anew.
     SELECT LTrim(RTrim(IsNull(M.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(M.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(M.MiddleName, ''))) AS PatientName,
-        V.IDNum, V.DcrDate, V.AccountNum AS Company, IsNull(B.BusinessClass, '') AS Class,
-        IsNull((SELECT Sum(l.HospitalAmount) FROM vwVelkInPatientLines l WHERE l.IDNum = V.IDNum), 0)
-        + IsNull((SELECT Sum(l.HospitalAmount) FROM vwVelkOutPatientLines l WHERE l.IDNum = V.IDNum), 0) AS Amount
-    INTO #Billable
+        V.IDNum, Convert(varchar(10), V.DcrDate, 101) AS DcrDate,
+        Convert(money, IsNull((SELECT Sum(l.HospitalAmount) FROM vwVelkInPatientLines l WHERE l.IDNum = V.IDNum), 0)
+            + IsNull((SELECT Sum(l.HospitalAmount) FROM vwVelkOutPatientLines l WHERE l.IDNum = V.IDNum), 0)) AS Amount,
+        V.AccountNum AS Company, IsNull(B.BusinessClass, '') AS Class
     FROM tbVelkMaster V
     LEFT JOIN Build_File..tbCoCompany C ON C.AccountNum = V.AccountNum
     LEFT JOIN Build_File..tbCoBusinessClass B ON B.Code = C.BusinessClassID
@@ -43,10 +44,5 @@ BEGIN
       AND (@ExcludeDate = '1' OR (V.DcrDate >= @dStart AND V.DcrDate < @dEnd))
       AND NOT EXISTS (SELECT 1 FROM tbVelkInvoiceDetail D LEFT JOIN tbVelkInvoiceMaster I ON I.InvoiceNumber = D.InvoiceNumber
                       WHERE D.IDNum = V.IDNum AND D.AccountNum = V.AccountNum AND IsNull(I.Status, '') <> 'C')
-
-    SELECT p.PatientName, p.IDNum, Convert(varchar(10), p.DcrDate, 101) AS DcrDate,
-        Convert(money, p.Amount) AS Amount, p.Company, p.Class
-    FROM #Billable p
-    ORDER BY p.PatientName, p.IDNum
-    DROP TABLE #Billable
+    ORDER BY PatientName, V.IDNum
 END

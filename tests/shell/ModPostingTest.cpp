@@ -119,6 +119,36 @@ TEST_F(ModPosting, TheChargeProcedureTakesEveryArgumentCount) {
                        "And ARDisbursement = 'AR' And ManualReceiptDate = '12/02/2026'"), 1);
 }
 
+// A line of an admission stands in the admission's room when the window sends none or
+// "OPD"; a room the window names is kept, and so is what was sent when the admission has
+// no room of its own. An out-patient's line keeps what was sent.
+TEST_F(ModPosting, AnAdmissionsLineStandsInItsRoom) {
+    db.Execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES ('T100001', '100001', ' WARD1 ')");
+    db.Execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES ('T100002', '100001', '  ')");
+    db.Execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES ('26001', '100001', 'PRIV2')");
+    struct Case {
+        const char* type;
+        const char* admission;
+        const char* sent;
+        const char* stored;  // nullptr: no room
+    };
+    const Case cases[] = {
+        {"I", "T100001", "OPD", "WARD1"},  {"I", "T100001", "", "WARD1"},     {"I", "T100001", "R2", "R2"},
+        {"I", "T100002", "OPD", "OPD"},    {"I", "T100003", "", nullptr},      {"I", "T100003", "OPD", "OPD"},
+        {"O", "T100001", "OPD", "OPD"},    {"", "26001", "OPD", "PRIV2"},  // no type: a numeric number is an admission's
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString ref = "RM" + QString::number(++n);
+        SCOPED_TRACE(ref.toStdString());
+        ASSERT_TRUE(SaveCharges({c.type, c.admission, "100001", ref, "B5", "", "1", "10.00", "E042", c.sent, "D", ""}));
+        const QString table = QString(c.type) == "O" ? "Billing..tbBillOPDailyOut" : "Billing..tbBillDailyBill";
+        const QVariant room = db.Scalar("SELECT RoomID FROM " + table + " WHERE RefNum = '" + ref + "'");
+        if (c.stored) EXPECT_EQ(room.toString().toStdString(), c.stored);
+        else EXPECT_TRUE(room.isNull());
+    }
+}
+
 TEST_F(ModPosting, NewNumbersFromTheServer) {
     addPatient("100001", "DELA CRUZ", "JUAN");
     addPatient("100002", "SANTOS", "MARIA");

@@ -44,18 +44,14 @@ BEGIN
     BEGIN
         IF IsNumeric(@IDNum) = 1 SET @PatientType = 'I' ELSE SET @PatientType = 'O'
     END
-    -- An admission's line sent without a room, or with "OPD", stands in the admission's room
-    -- (found in the statement that writes the line: a payroll run posts thousands of lines).
+    IF @PatientType = 'I' AND IsNull(@RoomID, '') IN ('', 'OPD')
+        SELECT @RoomID = IsNull(NullIf(LTrim(RTrim(RoomID)), ''), @RoomID) FROM Patient_Data..tbPatient WHERE IDNum = @IDNum
     IF @PatientType = 'I'
         INSERT INTO tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
             RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, Lgrp, PackageMark, PackageCode)
-        SELECT @IDNum, NullIf(@HospNum, ''), NullIf(@RefNum, ''), @RevenueID, NullIf(@ItemID, ''), @nQuantity, @nAmount,
-            @UserID, GetDate(),
-            NullIf(CASE WHEN IsNull(@RoomID, '') IN ('', 'OPD')
-                        THEN IsNull((SELECT NullIf(LTrim(RTrim(p.RoomID)), '') FROM Patient_Data..tbPatient p WHERE p.IDNum = @IDNum), @RoomID)
-                        ELSE @RoomID END, ''),
-            @DrCr, NullIf(@PostingCode, ''), NullIf(@AccountNum, ''),
-            NullIf(@ARDisbursement, ''), @dDisbursement, @dReceipt, @Lgrp, NullIf(@PackageMark, ''), NullIf(@PackageCode, '')
+        VALUES (@IDNum, NullIf(@HospNum, ''), NullIf(@RefNum, ''), @RevenueID, NullIf(@ItemID, ''), @nQuantity, @nAmount,
+            @UserID, GetDate(), NullIf(@RoomID, ''), @DrCr, NullIf(@PostingCode, ''), NullIf(@AccountNum, ''),
+            NullIf(@ARDisbursement, ''), @dDisbursement, @dReceipt, @Lgrp, NullIf(@PackageMark, ''), NullIf(@PackageCode, ''))
     ELSE
         INSERT INTO tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
             RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, Lgrp, PackageMark, PackageCode)

@@ -206,6 +206,39 @@ TEST_F(ProcedureTest, TemporaryTablesOfAProcedureEndWithIt) {
     EXPECT_EQ(db.Scalar("SELECT Count(*) FROM #callers").toInt(), 2);
 }
 
+// A statement is translated for the types of the columns it reads. A #table made again with
+// other types has the statements naming it translated again, however it was made or
+// dropped; a database's own table, too. (Work tables made and dropped leave the other
+// statements' translations standing.)
+TEST_F(ProcedureTest, AStatementFollowsTheTypesOfATableMadeAgain) {
+    const struct {
+        const char* name;
+        const char* first;   // makes the table with N int and puts 10 in it
+        const char* again;   // drops it and makes it with N money, 10 in it
+        const char* reading;
+    } cases[] = {
+        {"a #table", "CREATE TABLE #w (N int) INSERT INTO #w VALUES (10)",
+         "DROP TABLE #w CREATE TABLE #w (N money) INSERT INTO #w VALUES (10)", "SELECT N / 4 AS Q FROM #w"},
+        {"a #table with an index", "CREATE TABLE #x (N int) CREATE INDEX ixX ON #x (N) INSERT INTO #x VALUES (10)",
+         "DROP TABLE #x CREATE TABLE #x (N money) CREATE INDEX ixX ON #x (N) INSERT INTO #x VALUES (10)", "SELECT N / 4 AS Q FROM #x"},
+        {"a #table made by SELECT INTO", "SELECT Cast(10 AS int) AS N INTO #s",
+         "DROP TABLE #s SELECT Cast(10 AS money) AS N INTO #s", "SELECT N / 4 AS Q FROM #s"},
+        {"a database's table", "CREATE TABLE tbTestRemade (N int) INSERT INTO tbTestRemade VALUES (10)",
+         "DROP TABLE tbTestRemade CREATE TABLE tbTestRemade (N money) INSERT INTO tbTestRemade VALUES (10)",
+         "SELECT N / 4 AS Q FROM tbTestRemade"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Execute(c.first);
+        EXPECT_EQ(db.Scalar(c.reading).toString(), "2");  // int / int
+        // Other work tables come and go in between, as procedures make them.
+        db.Execute("CREATE TABLE #between (K int) DROP TABLE #between");
+        EXPECT_EQ(db.Scalar(c.reading).toString(), "2");
+        db.Execute(c.again);
+        EXPECT_DOUBLE_EQ(db.Scalar(c.reading).toDouble(), 2.5);  // money / int
+    }
+}
+
 // The connection's prepared statement whose text contains `part`.
 sqlite3_stmt* preparedStatement(EmbeddedServer& server, const char* part) {
     for (sqlite3_stmt* st = sqlite3_next_stmt(server.Handle(), nullptr); st; st = sqlite3_next_stmt(server.Handle(), st))

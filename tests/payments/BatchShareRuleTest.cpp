@@ -156,6 +156,34 @@ TEST_F(BatchShareRule, EveryCallerGivesEachAdmissionTheSameParts) {
     }
 }
 
+// The paying accounts of a bill come from its receivable row or its partition: a bill with
+// neither has none, and a partition stands without a receivable row.
+TEST_F(BatchShareRule, APayingAccountNeedsAReceivableRowOrAPartition) {
+    db.Run(R"(
+        INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, HospBill1, ProfFee1) VALUES
+            ('27010', '100310', 'CO0102', 700, 0);
+        INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate) VALUES
+            ('27010', '100310', 'B5', NULL, 1, 1000, 'D', '11/20/2026'),
+            ('27011', '100311', 'B5', NULL, 1, 400, 'D', '11/20/2026');
+    )");
+    const struct {
+        const char* id;
+        QStringList accounts;  // "account share", primary first
+    } cases[] = {
+        {"27010", {"100310 300.00", "CO0102 700.00"}},  // partitioned, no receivable row
+        {"27011", {}},                                   // lines only
+        {"", {}},                                        // no admission at all
+        {"27001", {"CO0101 7000.00"}},                   // a receivable row only
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        QStringList accounts;
+        for (Recordset rs = db.Execute(QStringLiteral("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '%1'").arg(c.id)); !rs.Eof(); rs.MoveNext())
+            accounts << rs.Text("AccountNum") + " " + amount(rs.Fields("Amount"));
+        EXPECT_EQ(accounts, c.accounts);
+    }
+}
+
 // A batch grown one admission at a time holds what the batch over the invoice holds, and
 // each admission added leaves the patients already listed as they were.
 TEST_F(BatchShareRule, OneAdmissionAtATimeAgreesWithTheWholeInvoice) {

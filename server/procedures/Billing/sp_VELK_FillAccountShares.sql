@@ -9,6 +9,11 @@ CREATE PROCEDURE sp_VELK_FillAccountShares
 AS
 BEGIN
     SET NOCOUNT ON
+    -- Without a receivable row or a partition the bill has no paying account: the rule
+    -- would give no row, so it is not run.
+    IF NOT EXISTS (SELECT 1 FROM tbVelkMaster WHERE IDNum = @IDNum)
+       AND NOT EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum)
+        RETURN
     CREATE TABLE #ShareAdmissions (IDNum varchar(10))
     INSERT INTO #ShareAdmissions (IDNum) VALUES (@IDNum)
     CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,

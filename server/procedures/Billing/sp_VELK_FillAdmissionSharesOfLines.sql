@@ -74,7 +74,8 @@ BEGIN
     LEFT JOIN #ShareCredited c ON c.IDNum = s.IDNum AND c.AccountNum = s.AccountNum
     WHERE IsNull(s.AccountNum, '') <> ''
 
-    SET @Slot = 1
+    -- The slots are served only where a bill was partitioned.
+    SET @Slot = CASE WHEN EXISTS (SELECT 1 FROM #AdmissionShares WHERE Slot > 0) THEN 1 ELSE 6 END
     WHILE @Slot <= 5
     BEGIN
         UPDATE #AdmissionShares SET HospBill = CASE WHEN Whole < 0 THEN 0 ELSE Whole END, ProfFee = 0

@@ -825,6 +825,44 @@ void EmbeddedServer::invalidateCatalog() {
     m_temporaryTables.reset();
 }
 
+// A temporary table made, changed or dropped. Procedures make and drop their work tables at
+// every call: the translations and column lists of the databases' own tables still stand,
+// and forgetting them each time would have every statement after such a call translated
+// and every table's columns read again. Only what names a temporary table is forgotten, and
+// the types by column name, which may have taken one in.
+void EmbeddedServer::invalidateTemporaryCatalog() {
+    for (auto it = m_shapes.begin(); it != m_shapes.end();) it = it.key().contains(u'#') ? m_shapes.erase(it) : std::next(it);
+    for (auto it = m_tables.begin(); it != m_tables.end();) it = it.key().contains(QLatin1String(".#")) ? m_tables.erase(it) : std::next(it);
+    m_anywhereTypes.clear();
+    m_anywhereTypesBuilt = false;
+    m_temporaryTables.reset();
+}
+
+// Whether a CREATE, DROP or ALTER statement makes, changes or drops a temporary table or an
+// index of one.
+static bool isTemporaryTableStatement(const Tokens& t, int b, int e) {
+    if (b + 2 > e) return false;
+    const Token& what = t[size_t(b + 1)];
+    int i = b + 2;
+    if (what.isWord("TABLE")) {
+        if (i <= e && t[size_t(i)].isWord("IF")) {
+            ++i;
+            if (i <= e && t[size_t(i)].isWord("NOT")) ++i;
+            ++i;  // EXISTS
+        }
+    } else if (what.isWord("INDEX") || (what.isWord("UNIQUE") && t[size_t(i)].isWord("INDEX")) ||
+               ((what.isWord("CLUSTERED") || what.isWord("NONCLUSTERED")) && t[size_t(i)].isWord("INDEX"))) {
+        while (i <= e && !t[size_t(i)].isWord("ON")) ++i;
+        ++i;
+    } else {
+        return false;
+    }
+    // The name, perhaps with its database and owner before it.
+    if (i > e) return false;
+    while (i + 2 <= e && t[size_t(i + 1)].is(Tok::Dot)) i += 2;
+    return t[size_t(i)].isName() && t[size_t(i)].text.startsWith(u'#');
+}
+
 bool EmbeddedServer::isDatabase(const QString& name) const { return m_dbSet.contains(name.toLower()); }
 
 static ColumnClass classOf(const QString& declType) {
@@ -1178,7 +1216,8 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
     }
     release(st, cached);
     execRaw("CREATE TABLE " + target + " (" + defs.join(", ") + ")");
-    invalidateCatalog();
+    if (temp) invalidateTemporaryCatalog();
+    else invalidateCatalog();
     runSql("INSERT INTO " + target + " " + sql, f, nullptr);
 }
 
@@ -1331,7 +1370,10 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         const QString& first = t[n.b].upper;
         if (first == "CREATE" && n.b + 2 < n.e && t[n.b + 1].isWord("TABLE"))
             noteDeclaredLengths(t, n.b, n.e, t[n.b + 2].text.startsWith('#') ? QString() : f.db);
-        if (first == "CREATE" || first == "DROP" || first == "ALTER") invalidateCatalog();
+        if (first == "CREATE" || first == "DROP" || first == "ALTER") {
+            if (isTemporaryTableStatement(t, n.b, n.e)) invalidateTemporaryCatalog();
+            else invalidateCatalog();
+        }
         return Flow::Normal;
     }
     case Node::Declare: {
@@ -1664,7 +1706,10 @@ Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& arg
         const ParamDef& p = r->params[k];
         QVariant v;
         if (bound[k] && !bound[k]->useDefault) v = bound[k]->value;
-        else if (p.hasDefault) v = scalar("SELECT " + translate(t, p.defaultB, p.defaultE, this, f.db), f);
+        else if (p.hasDefault) {
+            if (!p.defaultValue) p.defaultValue = scalar("SELECT " + translate(t, p.defaultB, p.defaultE, this, f.db), f);
+            v = *p.defaultValue;
+        }
         f.types.insert(p.name, p.type);
         f.vars.insert(p.name, coerceToType(p.type, v));
     }
@@ -1732,7 +1777,7 @@ void EmbeddedServer::dropTemporaryTablesSince(const QStringList& before, const Q
         execRaw("DROP TABLE " + temporaryTable(name));
         dropped = true;
     }
-    if (dropped) invalidateCatalog();
+    if (dropped) invalidateTemporaryCatalog();
 }
 
 void EmbeddedServer::udfCallback(sqlite3_context* ctx, int argc, sqlite3_value** argv) {

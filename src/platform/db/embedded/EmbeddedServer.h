@@ -96,6 +96,7 @@ private:
     void indexRoutines();
     void execRaw(const QString& sql);
     void invalidateCatalog();
+    void invalidateTemporaryCatalog();
     const TableInfo& tableInfo(const QString& db, const QString& table) const;
 
     std::shared_ptr<tsql::Routine> routine(const QString& qualifiedName, QString* shownName = nullptr);

@@ -3,7 +3,9 @@
 #include "ResultShape.h"
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ar::tsql {
@@ -54,6 +56,9 @@ struct ParamDef {
     bool output = false;
     bool hasDefault = false;
     int defaultB = 0, defaultE = 0;  // token range of the default value
+    // The default's value, worked out at the first call that needs it: a parameter's default
+    // is a constant.
+    mutable std::optional<QVariant> defaultValue;
 };
 
 // A stored procedure or scalar function read from its script.

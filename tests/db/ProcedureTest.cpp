@@ -82,6 +82,38 @@ TEST_P(CallShapes, RunTheScriptWithArgumentsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CallShapes, ::testing::ValuesIn(kCalls), [](const auto& info) { return caseName(info.param.name); });
 
+// A parameter not sent takes its default at every call, whatever the calls before it sent,
+// and the default of the procedure as it is defined now.
+TEST_F(ProcedureTest, DefaultsHoldAtEveryCall) {
+    const char* const defined[] = {"@B money = 2.5, @C varchar(5) = 'ab', @D int = -3",
+                                   "@B money = 7, @C varchar(5) = 'cd', @D int = NULL"};
+    const struct {
+        const char* call;
+        int definition;
+        const char* expected;  // B|C|D
+    } cases[] = {
+        {"Billing..sp_TestDefaults", 0, "2.5|ab|-3"},
+        {"Billing..sp_TestDefaults 1, 'x', 2", 0, "1|x|2"},
+        {"Billing..sp_TestDefaults 4", 0, "4|ab|-3"},
+        {"Billing..sp_TestDefaults", 0, "2.5|ab|-3"},
+        {"EXEC Billing..sp_TestDefaults @D = 9", 0, "2.5|ab|9"},
+        {"Billing..sp_TestDefaults", 1, "7|cd|null"},
+    };
+    int current = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        if (c.definition != current) {
+            current = c.definition;
+            db.Define("Billing", QStringLiteral("CREATE PROCEDURE sp_TestDefaults %1 AS SELECT @B * 2 AS B2, @B AS B, @C AS C, @D AS D")
+                                     .arg(defined[current]));
+        }
+        Recordset rs = db.Execute(c.call);
+        const QString d = rs.Fields("D").isNull() ? QStringLiteral("null") : rs.Fields("D").toString();
+        EXPECT_EQ(QStringList({QString::number(rs.Fields("B").toDouble()), rs.Fields("C").toString(), d}).join('|'), c.expected);
+        EXPECT_DOUBLE_EQ(rs.Fields("B2").toDouble(), 2 * rs.Fields("B").toDouble());  // a money, not a text
+    }
+}
+
 TEST_F(ProcedureTest, ArgumentsConvertToDatesAndBits) {
     Recordset rs = db.Execute("Billing..sp_TestEcho 'ABC  ', '1,000.25', '12/31/2026', 'True'");
     EXPECT_DOUBLE_EQ(rs.Fields("B").toDouble(), 1000.25);  // money takes grouped digits

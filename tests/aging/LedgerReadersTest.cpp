@@ -262,6 +262,8 @@ const ReaderCase kReaderCases[] = {
     // The employees' balances; the out-patients' batch; the receivables summary, the closing
     // of the in-patients and out-patients and the year-end comparative as of the end.
     {"EmployeesBalances", "Billing..sp_VELK_RepEmployeesBalances '11/30/2026', ''", {}, "IDNum", "Balance", {{"9009", 38000}}},
+    {"EmployeesUnpaidAccounts", "Billing..sp_VELK_ShowEmployeesUnpaidAccount_Ver2 '11/30/2026', '', 'T1'",
+     "SELECT * FROM Billing..tbVelkSalaryDeductionList WHERE EmployeeCode = 'T1'", "IDNum", "HB", {{"9009", 38000}}},
     {"OutPatientBatch", "Billing..sp_VELK_RepOPDBatch '11/01/2026', '11/30/2026', 1", {}, "IDNum", "Balance",
      {{"P9002", 35000}, {"P9007", 15000}}},
     {"OutPatientBatchLines", "Billing..sp_VELK_RepOPDBatch '11/01/2026', '11/30/2026', 0", {}, "IDNum|RefNum", "Charges-Credits",

@@ -28,21 +28,24 @@ BEGIN
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     WHERE c.isEmployee = 1 AND (@Class = '' OR c.BusinessClassID = @Class)
       AND v.DcrDate < DateAdd(day, 1, @ReportDate)
-    -- Gathered first and grouped after: grouped in one statement, every line of the
-    -- hospital would be read.
-    SELECT l.IDNum, l.HospitalAmount, l.FeeAmount
-    INTO #EmployeeLines
-    FROM vwVelkLedgerLines l
-    WHERE l.IDNum IN (SELECT IDNum FROM tbVelkSalaryDeductionList WHERE EmployeeCode = @EmployeeCode)
+    -- Each listed admission's balances, each line table's lines grouped on their own (its
+    -- index of admissions reaches only the listed ones) and the two put together.
     UPDATE s SET HB = x.HB, MD = x.MD
     FROM tbVelkSalaryDeductionList s
-    JOIN (SELECT IDNum, Sum(HospitalAmount) AS HB, Sum(FeeAmount) AS MD
-          FROM #EmployeeLines
-          GROUP BY IDNum) x ON x.IDNum = s.IDNum
+    JOIN (SELECT g.IDNum, Sum(g.HB) AS HB, Sum(g.MD) AS MD
+          FROM (SELECT i.IDNum, Sum(i.HospitalAmount) AS HB, Sum(i.FeeAmount) AS MD
+                FROM vwVelkInPatientLines i
+                WHERE i.IDNum IN (SELECT IDNum FROM tbVelkSalaryDeductionList WHERE EmployeeCode = @EmployeeCode)
+                GROUP BY i.IDNum
+                UNION ALL
+                SELECT o.IDNum, Sum(o.HospitalAmount), Sum(o.FeeAmount)
+                FROM vwVelkOutPatientLines o
+                WHERE o.IDNum IN (SELECT IDNum FROM tbVelkSalaryDeductionList WHERE EmployeeCode = @EmployeeCode)
+                GROUP BY o.IDNum) g
+          GROUP BY g.IDNum) x ON x.IDNum = s.IDNum
     WHERE s.EmployeeCode = @EmployeeCode
     -- Those without lines, and those that owe nothing, leave the list.
     DELETE FROM tbVelkSalaryDeductionList
     WHERE EmployeeCode = @EmployeeCode AND IsNull(HB, 0) <= 0 AND IsNull(MD, 0) <= 0
     COMMIT TRANSACTION
-    DROP TABLE #EmployeeLines
 END

@@ -844,18 +844,13 @@ static bool isTemporaryTableStatement(const Tokens& t, int b, int e) {
     if (b + 2 > e) return false;
     const Token& what = t[size_t(b + 1)];
     int i = b + 2;
-    if (what.isWord("TABLE")) {
-        if (i <= e && t[size_t(i)].isWord("IF")) {
-            ++i;
-            if (i <= e && t[size_t(i)].isWord("NOT")) ++i;
-            ++i;  // EXISTS
-        }
-    } else if (what.isWord("INDEX") || (what.isWord("UNIQUE") && t[size_t(i)].isWord("INDEX")) ||
-               ((what.isWord("CLUSTERED") || what.isWord("NONCLUSTERED")) && t[size_t(i)].isWord("INDEX"))) {
+    const bool index = what.isWord("INDEX") || ((what.isWord("UNIQUE") || what.isWord("CLUSTERED") || what.isWord("NONCLUSTERED")) &&
+                                                 t[size_t(i)].isWord("INDEX"));
+    if (!what.isWord("TABLE") && !index) return false;
+    if (index) {
+        // An index's table follows its ON.
         while (i <= e && !t[size_t(i)].isWord("ON")) ++i;
         ++i;
-    } else {
-        return false;
     }
     // The name, perhaps with its database and owner before it.
     if (i > e) return false;

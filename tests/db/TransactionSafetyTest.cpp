@@ -1,8 +1,14 @@
 #include "support/TestServer.h"
+#include "platform/db/StorageFailure.h"
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace ar;
 using namespace ar::test;
@@ -165,6 +171,69 @@ TEST_F(TransactionSafety, EveryProcedureThatOpensATransactionRollsItBackWhenItFa
         db.Run("DELETE FROM tbForced");
     }
     EXPECT_GT(procedures, 0) << "the scripts were found";
+}
+
+
+// Two copies of the program on one data folder, each with its own connection.
+class TwoCopies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        { EmbeddedServer made(folder.path(), cs(), false); }
+        one = std::make_shared<EmbeddedServer>(folder.path(), cs(), false);
+        other = std::make_shared<EmbeddedServer>(folder.path(), cs(), false);
+    }
+    QString cs() const { return "Embedded=" + folder.path(); }
+    // A save as the windows make one: it reads the next number, then writes its row.
+    static void save(Connection& cn, const QString& id) {
+        cn.BeginTrans();
+        const int next = cn.Execute("SELECT Count(*) + 1 FROM Billing..tbBillDailyBill").Fields(0).toInt();
+        cn.Execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('%1', %2)").arg(id).arg(next));
+        cn.CommitTrans();
+    }
+    QTemporaryDir folder;
+    std::shared_ptr<EmbeddedServer> one, other;
+};
+
+// A save started while another copy is saving waits for it, then saves: taking the lock at
+// its start, it never reads first and finds the lock taken when it comes to write.
+TEST_F(TwoCopies, ASaveBesideAnotherCopysSaveWaitsThenSaves) {
+    one->BeginTrans();
+    one->Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('FIRST', 1)");
+    std::thread firstEnds([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        one->CommitTrans();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_NO_THROW(save(*other, "SECOND"));
+    const qint64 ms = waited.elapsed();
+    firstEnds.join();
+    EXPECT_GE(ms, 500) << "the second save waited for the first";
+    Recordset rows = other->Execute("SELECT IDNum, Amount FROM Billing..tbBillDailyBill ORDER BY IDNum");
+    ASSERT_EQ(rows.RecordCount(), 2);
+    EXPECT_EQ(rows.Text("IDNum"), "FIRST");
+    rows.MoveNext();
+    EXPECT_EQ(rows.Text("IDNum"), "SECOND");
+    EXPECT_EQ(rows.Fields("Amount").toInt(), 2) << "it read the rows after the first save, not before";
+}
+
+// A save that waits out the whole wait is refused in the words a storage failure is told
+// with, and leaves nothing; the next save lands.
+TEST_F(TwoCopies, ASaveThatWaitsTooLongIsRefusedAsLockedAndLeavesNothing) {
+    one->BeginTrans();
+    one->Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('HELD', 1)");
+    QString refusal;
+    try {
+        save(*other, "REFUSED");
+    } catch (const DbError& e) {
+        refusal = e.Description();
+    }
+    EXPECT_EQ(other->TransactionLevel(), 0);
+    one->CommitTrans();
+    EXPECT_TRUE(refusal.contains("database is locked")) << refusal.toStdString();
+    EXPECT_EQ(StorageFailureCause(refusal), "the data is locked by another copy of the program");
+    EXPECT_EQ(other->Execute("SELECT Count(*) FROM Billing..tbBillDailyBill WHERE IDNum = 'REFUSED'").Fields(0).toInt(), 0);
+    EXPECT_NO_THROW(save(*other, "NEXT"));
 }
 
 }  // namespace

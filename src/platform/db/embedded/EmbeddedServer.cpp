@@ -449,12 +449,21 @@ EmbeddedServer::EmbeddedServer(const QString& folder, const QString& connectionS
     : m_folder(folder) {
     m_connectionString = connectionString;
     for (const QString& n : databaseNames()) m_dbSet.insert(n.toLower());
-    open(demo);
+    try {
+        open(demo);
+    } catch (...) {
+        // Refused: the files are let go at once, holding no lock another copy would wait for.
+        close();
+        throw;
+    }
 }
 
-EmbeddedServer::~EmbeddedServer() {
+EmbeddedServer::~EmbeddedServer() { close(); }
+
+void EmbeddedServer::close() {
     for (sqlite3_stmt* st : std::as_const(m_stmtCache)) sqlite3_finalize(st);
-    if (m_db) sqlite3_close_v2(m_db);
+    m_stmtCache.clear();
+    if (m_db) sqlite3_close_v2(std::exchange(m_db, nullptr));
 }
 
 QString EmbeddedServer::ServerName() const {
@@ -483,6 +492,11 @@ void EmbeddedServer::execRaw(const QString& sql) {
 // version 1 holds none, so it needs no change, but a build that cannot read the exact form
 // must not open a folder that may hold one.
 static constexpr int kStorageVersion = 2;
+
+// How long a statement waits for another copy's save (or a long read that holds up the
+// commit) before it is refused as locked: longer than any save of the program takes, short
+// enough that a clerk at a frozen window is told in a sentence before taking it for a hang.
+static constexpr int kLockWaitMs = 10000;
 
 static QByteArray resourceBytes(const QString& path) {
     QFile f(path);
@@ -535,7 +549,7 @@ void EmbeddedServer::open(bool demo) {
     if (sqlite3_open_v2(uriOf(mainPath).toUtf8().constData(), &m_db, access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         fail();
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(m_db, kLockWaitMs);
     registerFunctions(m_db, [] { return vb::Now(); });
     // A join that SQLite serves through an automatic index filters the probes by a Bloom
     // filter on the bytes of the key, blind to the collation: 'B3 ' would never meet 'b3'.
@@ -551,30 +565,106 @@ void EmbeddedServer::open(bool demo) {
     // also beside a data folder opened for reading, whose access it would otherwise take.
     execRaw(QStringLiteral("ATTACH DATABASE 'file:%1?mode=memory' AS %1").arg(kTemporaryTablesDb));
     indexRoutines();
-    // The schema's changes are written only when this build's schema differs from what the
-    // folder was last given, or its rows are in older stored forms: an opening of a current
-    // folder writes nothing, so that it neither waits for nor disturbs another copy's save,
-    // and a read-only folder opens. Either way the connection learns the schema (declared
-    // lengths, the views' column types) and makes its own temporary views.
-    const QByteArray fingerprint = schemaFingerprint();
-    const auto current = [&] { return !m_isNew && storedFingerprint() == fingerprint && !storageBehind(); };
-    if (m_readOnly || current()) {
-        loadSchema(false);
-        return;
+    // Each database file carries the mark of the schema it was last given. A folder whose
+    // every file carries this build's mark is only read: an opening writes nothing, so that it
+    // neither waits for nor disturbs another copy's save, and a read-only folder opens.
+    if (!m_isNew && schemaCurrent()) return;
+    if (m_readOnly)
+        throw DbError(QStringLiteral("The data folder '%1' must be brought up to date for this build of the program before it can "
+                                     "be read, and it is read-only. Nothing was opened; open it once where it may be written, "
+                                     "then it can be read here.").arg(QDir::toNativeSeparators(m_folder)));
+    bringUpToDate(demo);
+}
+
+// A database file's schema mark: the first bytes of a hash of its translated schema and of
+// the file's own count of schema changes, kept in the file's header (written within the
+// transaction that applies the schema). A file whose schema was changed since (a table
+// dropped) or that was given another schema (restored from an older backup) no longer
+// matches; a file copied from a current folder does. 0 is a file that carries none: new, or
+// made by a build that kept no mark.
+qint32 EmbeddedServer::schemaMark(const QString& db) const {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA %1.schema_version").arg(db).toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
+    const QByteArray changes = sqlite3_step(st) == SQLITE_ROW ? QByteArray::number(sqlite3_column_int(st, 0)) : QByteArray();
+    sqlite3_finalize(st);
+    const QByteArray h = QCryptographicHash::hash(m_schemaHashes.value(db) + ':' + changes, QCryptographicHash::Sha1);
+    qint32 mark = 0;
+    std::memcpy(&mark, h.constData(), sizeof mark);
+    return mark == 0 ? 1 : mark;
+}
+
+QHash<QString, qint32> EmbeddedServer::storedMarks() const {
+    QHash<QString, qint32> marks;
+    for (const QString& name : databaseNames()) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA %1.application_id").arg(name).toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
+        marks.insert(name, sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0);
+        sqlite3_finalize(st);
     }
-    // Something to apply: take the write lock before reading anything, waiting for a save
-    // of another copy to end, and look again under it (another copy may have applied it).
+    return marks;
+}
+
+// The files whose mark is not the schema this connection has just learned.
+QStringList EmbeddedServer::staleFiles(const QHash<QString, qint32>& stored) const {
+    QStringList stale;
+    for (const QString& name : databaseNames())
+        if (stored.value(name) != schemaMark(name)) stale << name;
+    return stale;
+}
+
+// Reads only. A file without a mark, or in an older stored form, is not current without
+// learning the schema; else the schema is learned (as every opening does) and each file's
+// mark compared with what its schema now translates to.
+bool EmbeddedServer::schemaCurrent() {
+    const auto stored = storedMarks();
+    for (const QString& name : databaseNames())
+        if (stored.value(name) == 0) return false;
+    if (storageBehind()) return false;
+    try {
+        loadSchema({});
+    } catch (const DbError&) {
+        return false;  // a file too far behind to be read: brought up to date under the lock
+    }
+    return staleFiles(stored).isEmpty();
+}
+
+// Applies the schema to the files whose mark differs, under the write lock taken before
+// anything is read (waiting for another copy's save to end), and marks them in the same
+// transaction. What was seen before the lock is looked at again under it: another copy
+// may have made the folder, or brought it up to date, meanwhile.
+void EmbeddedServer::bringUpToDate(bool demo) {
+    // A server in memory is made anew at every opening: it keeps no mark.
+    const bool marked = m_folder != QLatin1String(":memory:");
     execRaw("BEGIN IMMEDIATE");
     try {
-        const bool apply = !current();
-        loadSchema(apply);
-        if (apply) {
-            if (m_isNew && demo) loadDemo();
-            upgradeStorage();
-            execRaw("CREATE TABLE IF NOT EXISTS main.SchemaApplied (Fingerprint text NOT NULL)");
-            execRaw("DELETE FROM main.SchemaApplied");
-            execRaw("INSERT INTO main.SchemaApplied (Fingerprint) VALUES (" + quoteLiteral(QString::fromLatin1(fingerprint)) + ")");
+        m_isNew = !holdsTables("Billing");
+        const auto stored = storedMarks();
+        QSet<QString> applied;
+        QStringList stale = m_isNew ? databaseNames() : QStringList();
+        if (!m_isNew) {
+            try {
+                loadSchema({});
+                stale = staleFiles(stored);
+            } catch (const DbError&) {
+                stale = databaseNames();  // a file too far behind to be learned: all are applied
+            }
         }
+        // A file's translation may depend on another's tables: learned again after each
+        // application until every file's mark stands.
+        while (!stale.isEmpty()) {
+            const QSet<QString> now(stale.begin(), stale.end());
+            loadSchema(now);
+            applied += now;
+            if (!marked) break;
+            loadSchema({});
+            stale.clear();
+            for (const QString& name : staleFiles(stored))
+                if (!applied.contains(name)) stale << name;
+        }
+        if (m_isNew && demo) loadDemo();
+        upgradeStorage();
+        for (const QString& name : marked ? staleFiles(stored) : QStringList())
+            execRaw(QStringLiteral("PRAGMA %1.application_id = %2").arg(name).arg(schemaMark(name)));
         execRaw("COMMIT");
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -582,33 +672,14 @@ void EmbeddedServer::open(bool demo) {
     }
 }
 
-// How this build turns the schema's statements into the engine's: raised with every change of
-// the translation that changes what a schema statement becomes, so that a folder's views are
-// made again by a build that translates them otherwise.
-static constexpr int kSchemaTranslation = 1;
-
-// What this build's schema is: its files, in the order they are applied, the way it
-// translates them and the stored forms it writes.
-QByteArray EmbeddedServer::schemaFingerprint() const {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(QByteArray::number(kStorageVersion) + '.' + QByteArray::number(kSchemaTranslation));
-    for (const QString& db : databaseNames())
-        for (const QString& path : schemaFiles(db)) {
-            hash.addData(path.toUtf8());
-            hash.addData(resourceBytes(path));
-        }
-    return hash.result().toHex();
-}
-
-QByteArray EmbeddedServer::storedFingerprint() const {
+bool EmbeddedServer::holdsTables(const QString& db) const {
     sqlite3_stmt* st = nullptr;
-    QByteArray stored;
-    if (sqlite3_prepare_v2(m_db, "SELECT Fingerprint FROM main.SchemaApplied", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        stored = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    const QString sql = QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' LIMIT 1").arg(db);
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
+    const bool any = sqlite3_step(st) == SQLITE_ROW;
     sqlite3_finalize(st);
-    return stored;
+    return any;
 }
-
 
 int EmbeddedServer::storageVersion(const QString& db) const {
     sqlite3_stmt* st = nullptr;
@@ -680,20 +751,33 @@ QStringList EmbeddedServer::schemaFiles(const QString& db) {
     return paths;
 }
 
-void EmbeddedServer::loadSchema(bool apply) {
-    for (const QString& db : databaseNames())
-        for (const QString& path : schemaFiles(db)) loadSchemaFile(db, path, apply);
+// The databases in `apply` are given the schema; every one is learned, and its mark worked
+// out from the statements as they translate. Each pass starts as a fresh opening does (the
+// declared lengths, the views and the catalog as yet unknown), so that the marks a copy
+// writes are the ones the next opening works out.
+void EmbeddedServer::loadSchema(const QSet<QString>& apply) {
+    m_temporaryViews.clear();
+    m_viewTypes.clear();
+    m_declaredLengths.clear();
+    m_declaredChars.clear();
+    invalidateCatalog();
+    for (const QString& db : databaseNames()) {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const QString& path : schemaFiles(db)) loadSchemaFile(db, path, apply.contains(db), hash);
+        m_schemaHashes.insert(db, hash.result());
+    }
 }
 
 // With `apply`, the file's tables, columns, indexes, views and rows are written; without it
 // the connection only learns what the file declares and makes its temporary views.
-void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool apply) {
+void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool apply, QCryptographicHash& mark) {
     {
         auto batch = parseBatch(readResource(path));
         const Tokens& t = batch->tokens;
         for (const auto& node : batch->statements) {
             const bool createTable = node->b + 1 < node->e && t[node->b].isWord("CREATE") && t[node->b + 1].isWord("TABLE");
             const QString sql = translate(t, node->b, node->e, this, db);
+            mark.addData(sql.toUtf8());
             if (createTable) {
                 noteDeclaredLengths(t, node->b, node->e, db);
                 if (!apply) continue;
@@ -1228,7 +1312,11 @@ QString EmbeddedServer::translateRange(const Tokens& t, int b, int e, const Fram
 }
 
 void EmbeddedServer::tranBegin() {
-    if (m_tranLevel == 0) execRaw("BEGIN");
+    // A save takes the write lock when it starts, waiting there for another copy's save: a
+    // transaction that read first and wrote later could not wait (the other copy's save would
+    // wait for its read to end) and would be refused at once. A folder opened for reading
+    // takes none.
+    if (m_tranLevel == 0) execRaw(m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
     ++m_tranLevel;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QCryptographicHash;
 struct sqlite3;
 struct sqlite3_stmt;
 struct sqlite3_context;
@@ -79,12 +80,21 @@ private:
     };
 
     void open(bool demo);
+    void close();
     static QStringList schemaFiles(const QString& db);
-    // The fingerprint of the schema the folder was last given; empty when none was kept.
-    QByteArray storedFingerprint() const;
-    QByteArray schemaFingerprint() const;
-    void loadSchema(bool apply);
-    void loadSchemaFile(const QString& db, const QString& path, bool apply);
+    // Every file carries the mark of the schema this build translates for it (reads only).
+    bool schemaCurrent();
+    // Under the write lock: applies the schema to each file whose mark differs and marks it.
+    void bringUpToDate(bool demo);
+    // Each database file's stored schema mark (0: none).
+    QHash<QString, qint32> storedMarks() const;
+    // The mark a database file carries when it holds the schema last learned.
+    qint32 schemaMark(const QString& db) const;
+    // The databases whose stored mark differs from the one last learned.
+    QStringList staleFiles(const QHash<QString, qint32>& stored) const;
+    bool holdsTables(const QString& db) const;
+    void loadSchema(const QSet<QString>& apply);
+    void loadSchemaFile(const QString& db, const QString& path, bool apply, QCryptographicHash& mark);
     void loadDemo();
     // Brings the rows of a data folder made by an older build to the stored forms of
     // this one (the version is kept in each database file); refuses a newer folder.
@@ -135,6 +145,8 @@ private:
     bool m_isNew = false;
     // The data folder's files may not be written: opened for reading only.
     bool m_readOnly = false;
+    // The hash of each database's schema as this connection last translated it.
+    QHash<QString, QByteArray> m_schemaHashes;
     int m_tranLevel = 0;
     // The connection's own transaction (BeginTrans) was opened and not yet ended by
     // the client; the server may have rolled it back meanwhile (XACT_ABORT).

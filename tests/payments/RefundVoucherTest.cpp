@@ -177,9 +177,8 @@ TEST(RefundVoucherTwoConnections, TheSecondRefundOfTheWholeCreditIsRefused) {
     };
     first->BeginTrans();
     EXPECT_EQ(refund(*first), "");
-    second->BeginTrans();
-    EXPECT_THROW(refund(*second), DbError);
-    second->RollbackTrans();
+    // A save takes the write lock as it starts: the second waits for it, then gives up.
+    EXPECT_THROW(second->BeginTrans(), DbError);
     first->CommitTrans();
     second->BeginTrans();
     EXPECT_TRUE(refund(*second).startsWith("The Amount to Refund of 500.00 is greater than the account's credit balance of 0.00"));

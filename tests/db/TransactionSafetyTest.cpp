@@ -1,5 +1,6 @@
 #include "support/TestServer.h"
 #include "platform/db/StorageFailure.h"
+#include "platform/db/embedded/Script.h"
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -162,7 +163,15 @@ TEST_F(TransactionSafety, EveryProcedureThatOpensATransactionRollsItBackWhenItFa
         db.Define(dbName, script);
 
         const QString before = everything(db.server().Handle());
-        const QString error = failureOf(calls.value(name, dbName + ".." + name));
+        // The arguments listed, then a null for each further parameter without a default, as
+        // the server wants every such argument written.
+        const QString listed = calls.value(name);
+        QStringList args;
+        if (!listed.isEmpty()) args = listed.section(' ', 1).split(',');
+        const auto params = tsql::parseRoutine(dbName, script)->params;
+        for (size_t k = size_t(args.size()); k < params.size(); ++k)
+            if (!params[k].hasDefault) args << QStringLiteral("NULL");
+        const QString error = failureOf(dbName + ".." + name + (args.isEmpty() ? QString() : " " + args.join(", ")));
         EXPECT_TRUE(error.contains("NULL")) << "failed where it was made to: " << error.toStdString();
         EXPECT_EQ(db.connection()->TransactionLevel(), 0);
         EXPECT_TRUE(everything(db.server().Handle()) == before) << "nothing of it is left";

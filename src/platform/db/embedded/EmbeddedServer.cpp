@@ -2,6 +2,7 @@
 #include "EmbeddedConnection.h"
 #include "ExactNumber.h"
 #include "SqlFunctions.h"
+#include "Refusals.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -61,7 +62,11 @@ QString serverMessage(const QString& msg) {
     static const QRegularExpression nearSyntax("^near \"(.+)\": syntax error$");
     static const QRegularExpression exists("^(?:table|view|index) \"?([^\"]+)\"? already exists$");
     static const QRegularExpression another("^there is already another table or index with this name: (.+)$");
+    static const QRegularExpression ambiguous("^ambiguous column name: (.+)$");
+    static const QRegularExpression allColumns("^table \\S+ has \\d+ columns but \\d+ values were supplied$");
     QRegularExpressionMatch m;
+    if ((m = ambiguous.match(msg)).hasMatch()) return QStringLiteral("Ambiguous column name '%1'.").arg(m.captured(1).section('.', -1));
+    if (allColumns.match(msg).hasMatch()) return QStringLiteral("Column name or number of supplied values does not match table definition.");
     if ((m = noTable.match(msg)).hasMatch()) return QStringLiteral("Invalid object name '%1'.").arg(m.captured(1));
     if ((m = noColumn.match(msg)).hasMatch()) return QStringLiteral("Invalid column name '%1'.").arg(m.captured(1).section('.', -1));
     if ((m = unique.match(msg)).hasMatch())
@@ -338,12 +343,7 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
     }
     if (isIntType(base)) {
         // A value past the type's range is refused (bigint's range is the variant's own).
-        auto fits = [&](qint64 v) {
-            if (base == "int") return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
-            if (base == "smallint") return v >= -32768 && v <= 32767;
-            if (base == "tinyint") return v >= 0 && v <= 255;
-            return true;
-        };
+        auto fits = [&](qint64 v) { return fitsInteger(v, base); };
         const QString article = base == "int" ? QStringLiteral("an") : QStringLiteral("a");
         if (isText) {
             bool ok = false;
@@ -367,7 +367,7 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
         } else {
             v = value.toLongLong();
         }
-        if (!fits(v)) throw DbError(QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(base));
+        if (!fits(v)) throw DbError(integerOverflowText(base, v));
         return v;
     }
     if (isDecimalType(base)) {
@@ -551,6 +551,7 @@ void EmbeddedServer::open(bool demo) {
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kLockWaitMs);
     registerFunctions(m_db, [] { return vb::Now(); });
+    registerRefusalFunctions(m_db);
     // A join that SQLite serves through an automatic index filters the probes by a Bloom
     // filter on the bytes of the key, blind to the collation: 'B3 ' would never meet 'b3'.
     // Without the filter the automatic index compares with the columns' collation.
@@ -780,6 +781,7 @@ void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool
             mark.addData(sql.toUtf8());
             if (createTable) {
                 noteDeclaredLengths(t, node->b, node->e, db);
+                noteKeys(t, node->b, node->e);
                 if (!apply) continue;
                 // CREATE TABLE <db>.<name> (...): compare with what exists.
                 static const QRegularExpression head("^CREATE TABLE ([^ ]+)\\.([^ ]+) \\(");
@@ -813,6 +815,7 @@ void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool
                 continue;
             }
             QString run = sql;
+            if (run.startsWith("CREATE UNIQUE INDEX ")) noteKeys(t, node->b, node->e);
             if (run.startsWith("CREATE INDEX ")) run.replace(0, 13, "CREATE INDEX IF NOT EXISTS ");
             else if (run.startsWith("CREATE UNIQUE INDEX ")) run.replace(0, 20, "CREATE UNIQUE INDEX IF NOT EXISTS ");
             const bool view = run.startsWith("CREATE VIEW ");
@@ -987,9 +990,81 @@ const EmbeddedServer::TableInfo& EmbeddedServer::tableInfo(const QString& db, co
             info.types.insert(col.toLower(), tsqlType);
         }
         sqlite3_finalize(st);
-        if (!info.columns.isEmpty()) { info.exists = true; break; }
+        if (!info.columns.isEmpty()) {
+            info.exists = true;
+            info.identity = identityColumn(s, table, info);
+            break;
+        }
     }
+    if (table.startsWith('#')) info.shapeId = shapeIdOf(info);
     return *m_tables.insert(key, info);
+}
+
+// The table's IDENTITY column (lower case), made as SQLite's AUTOINCREMENT key; empty when none.
+QString EmbeddedServer::identityColumn(const QString& schema, const QString& table, const TableInfo& info) const {
+    const QByteArray db = schema.toUtf8(), name = table.toUtf8();
+    for (const QString& col : info.columns) {
+        if (info.types.value(col.toLower()) != QLatin1String("int")) continue;
+        int notNull = 0, primaryKey = 0, autoIncrement = 0;
+        if (sqlite3_table_column_metadata(m_db, db.constData(), name.constData(), col.toUtf8().constData(), nullptr, nullptr, &notNull,
+                                          &primaryKey, &autoIncrement) == SQLITE_OK &&
+            autoIncrement)
+            return col.toLower();
+    }
+    return {};
+}
+
+bool EmbeddedServer::isIdentity(const QString& db, const QString& table, const QString& column) const {
+    const QString identity = tableInfo(db, table).identity;
+    return !identity.isEmpty() && identity == column.toLower();
+}
+
+// A number for each list of columns and types met, the same for every server of the run:
+// the procedures' statements (and so their translations) are shared by them all.
+int EmbeddedServer::shapeIdOf(const TableInfo& info) {
+    if (!info.exists) return 0;
+    QString signature;
+    for (const QString& c : info.columns) signature += c.toLower() + ' ' + info.types.value(c.toLower()) + ',';
+    static QHash<QString, int> ids;
+    auto it = ids.constFind(signature);
+    if (it != ids.constEnd()) return *it;
+    const int id = int(ids.size()) + 1;
+    ids.insert(signature, id);
+    return id;
+}
+
+void EmbeddedServer::followWorkTables(const Node& n, const Tokens& t) {
+    if (!n.workTables) {
+        QStringList names;
+        for (int i = n.b; i < n.e; ++i)
+            if (t[i].isName() && t[i].text.startsWith('#') && !names.contains(t[i].text, Qt::CaseInsensitive)) names << t[i].text;
+        n.workTables = names;
+    }
+    if (n.workTables->isEmpty()) return;
+    std::vector<int> shapes;
+    shapes.reserve(size_t(n.workTables->size()));
+    for (const QString& name : *n.workTables) shapes.push_back(tableInfo(QString(), name).shapeId);
+    if (shapes == n.translatedFor) return;
+    if (n.translated) {
+        if (n.kept.size() >= 8) n.kept.erase(n.kept.begin());
+        n.kept.push_back({n.translatedFor, n.sqlite, n.shape});
+    }
+    n.translated = false;
+    n.translatedFor = shapes;
+    for (auto it = n.kept.begin(); it != n.kept.end(); ++it) {
+        if (it->shapes != shapes) continue;
+        n.sqlite = it->sqlite;
+        n.shape = it->shape;
+        n.translated = true;
+        n.kept.erase(it);
+        break;
+    }
+}
+
+void EmbeddedServer::forgetDeclaredLengths(const QString& table) {
+    const QString prefix = '.' + table.toLower() + '.';
+    for (auto it = m_declaredLengths.begin(); it != m_declaredLengths.end();) it = it.key().startsWith(prefix) ? m_declaredLengths.erase(it) : std::next(it);
+    for (auto it = m_declaredChars.begin(); it != m_declaredChars.end();) it = it.key().startsWith(prefix) ? m_declaredChars.erase(it) : std::next(it);
 }
 
 // Reads "CREATE TABLE name (col type(n) ..., ...)" for the lengths of its text columns.
@@ -1020,6 +1095,126 @@ void EmbeddedServer::noteDeclaredLengths(const Tokens& t, int begin, int end, co
             m_declaredChars.insert((db + '.' + table + '.' + k.text).toLower(), t[size_t(i + 3)].text.toInt());
         }
     }
+}
+
+// Reads the keys a CREATE TABLE declares (PRIMARY KEY, UNIQUE, each perhaps named by its
+// CONSTRAINT) or a CREATE UNIQUE INDEX makes: SQLite names none of them when a row breaks one.
+void EmbeddedServer::noteKeys(const Tokens& t, int begin, int end) {
+    auto keyOf = [](const QString& table, const QStringList& cols) { return table.toLower() + ':' + cols.join(',').toLower(); };
+    // The name SQL Server makes up for a key without one: its kind, the table and a number.
+    auto madeName = [](const QString& prefix, const QString& table) {
+        const QByteArray hash = QCryptographicHash::hash(table.toUtf8(), QCryptographicHash::Sha1).toHex().toUpper().left(16);
+        return prefix + "__" + table.left(8) + "__" + QString::fromLatin1(hash);
+    };
+    int i = begin + 1;
+    const bool index = !t[i].isWord("TABLE");
+    if (index) {
+        bool unique = false;
+        for (; i < end && !t[i].isWord("INDEX"); ++i) unique = unique || t[i].isWord("UNIQUE");
+        if (!unique || i + 3 >= end) return;
+        const QString name = t[i + 1].text;
+        i += 3;  // INDEX name ON
+        QString table;
+        while (i < end && !t[i].is(Tok::LParen)) { if (t[i].isName()) table = t[i].text; ++i; }
+        QStringList cols;
+        for (int depth = 0; i < end; ++i) {
+            if (t[i].is(Tok::LParen)) { ++depth; continue; }
+            if (t[i].is(Tok::RParen) && --depth == 0) break;
+            if (depth == 1 && t[i].isName() && (t[i - 1].is(Tok::LParen) || t[i - 1].is(Tok::Comma))) cols << t[i].text;
+        }
+        m_keys.insert(keyOf(table, cols), {QStringLiteral("INDEX"), name, table});
+        return;
+    }
+    ++i;
+    QString table;
+    while (i < end && !t[i].is(Tok::LParen)) { if (t[i].isName()) table = t[i].text; ++i; }
+    int depth = 0;
+    QString column, constraint;
+    for (; i < end; ++i) {
+        const Token& k = t[i];
+        if (k.is(Tok::LParen)) { if (++depth == 1) { column.clear(); constraint.clear(); } continue; }
+        if (k.is(Tok::RParen)) { --depth; continue; }
+        if (depth != 1) continue;
+        if (k.is(Tok::Comma)) { column.clear(); constraint.clear(); continue; }
+        if (k.isWord("CONSTRAINT") && i + 1 < end) { constraint = t[++i].text; continue; }
+        const bool primary = k.isWord("PRIMARY"), unique = k.isWord("UNIQUE");
+        if (!primary && !unique) {
+            if (column.isEmpty() && constraint.isEmpty() && k.isName() && !t[i - 1].isName()) column = k.text;
+            continue;
+        }
+        QStringList cols;
+        int j = i + 1;
+        while (j < end && (t[j].isWord("KEY") || t[j].isWord("CLUSTERED") || t[j].isWord("NONCLUSTERED"))) ++j;
+        if (j < end && t[j].is(Tok::LParen)) {
+            // A key of the table: its columns follow.
+            for (++j; j < end && !t[j].is(Tok::RParen); ++j)
+                if (t[j].isName() && !t[j].isWord("ASC") && !t[j].isWord("DESC")) cols << t[j].text;
+            i = j;
+        } else if (!column.isEmpty()) {
+            cols << column;
+        }
+        if (cols.isEmpty()) continue;
+        const QString kind = primary ? QStringLiteral("PRIMARY KEY") : QStringLiteral("UNIQUE KEY");
+        const QString name = constraint.isEmpty() ? madeName(primary ? QStringLiteral("PK") : QStringLiteral("UQ"), table) : constraint;
+        m_keys.insert(keyOf(table, cols), {kind, name, table});
+    }
+}
+
+// A row that breaks a key, in SQL Server's words: the key's kind and name, and the key value
+// that is there already, read from the rows the failed INSERT meant to add.
+QString EmbeddedServer::duplicateKeyMessage(const QString& sqliteMessage, const QString& sql, Frame& f, const QVector<QVariant>* literals) {
+    static const QRegularExpression failed("^UNIQUE constraint failed: (.+)$");
+    const auto m = failed.match(sqliteMessage);
+    if (!m.hasMatch()) return {};
+    QString table;
+    QStringList keyCols;
+    for (const QString& part : m.captured(1).split(", ")) {
+        table = part.section('.', 0, 0);
+        keyCols << part.section('.', 1);
+    }
+    const auto known = m_keys.constFind(table.toLower() + ':' + keyCols.join(',').toLower());
+    const KeyInfo key = known != m_keys.constEnd() ? *known : KeyInfo{QStringLiteral("PRIMARY KEY"), QStringLiteral("PK__") + table.left(8), table};
+    const QString object = QStringLiteral("dbo.") + key.table;
+    QString value;
+    static const QRegularExpression insert("^INSERT INTO (\\S+) \\(([^)]*)\\) ((?:VALUES|SELECT) .*)$", QRegularExpression::DotMatchesEverythingOption);
+    const auto im = insert.match(sql);
+    if (im.hasMatch()) {
+        QStringList cols;
+        for (QString c : im.captured(2).split(',')) cols << c.trimmed().remove('"');
+        QStringList names, picked, same;
+        for (int c = 0; c < cols.size(); ++c) names << QStringLiteral("NULL AS c%1").arg(c + 1);
+        bool all = true;
+        for (const QString& k : keyCols) {
+            int at = -1;
+            for (int c = 0; c < cols.size(); ++c)
+                if (cols[c].compare(k, Qt::CaseInsensitive) == 0) at = c;
+            if (at < 0) { all = false; break; }
+            picked << QStringLiteral("s.c%1").arg(at + 1);
+            same << QStringLiteral("x.%1 = s.c%2").arg(quotedName(k)).arg(at + 1);
+        }
+        if (all) {
+            const QString rows = "(SELECT " + names.join(", ") + " WHERE 0 UNION ALL SELECT * FROM (" + im.captured(3) + ")) s";
+            const QString find = "SELECT " + picked.join(", ") + " FROM " + rows + " WHERE EXISTS (SELECT 1 FROM " + im.captured(1) + " x WHERE " +
+                                 same.join(" AND ") + ") UNION ALL SELECT " + picked.join(", ") + " FROM " + rows + " GROUP BY " + picked.join(", ") +
+                                 " HAVING COUNT(*) > 1 LIMIT 1";
+            const long long rowcount = f.rowcount;
+            try {
+                Recordset rs;
+                runSql(find, f, &rs, literals);
+                if (rs.RecordCount() > 0) {
+                    QStringList shown;
+                    for (const QVariant& v : rs.Rows()[0]) shown << (v.isNull() ? QStringLiteral("<NULL>") : v.toString());
+                    value = " The duplicate key value is (" + shown.join(", ") + ").";
+                }
+            } catch (const DbError&) {
+                // The key's kind and name still tell the user what was refused.
+            }
+            f.rowcount = rowcount;
+        }
+    }
+    if (key.kind == QLatin1String("INDEX"))
+        return QStringLiteral("Cannot insert duplicate key row in object '%1' with unique index '%2'.%3").arg(object, key.name, value);
+    return QStringLiteral("Violation of %1 constraint '%2'. Cannot insert duplicate key in object '%3'.%4").arg(key.kind, key.name, object, value);
 }
 
 void EmbeddedServer::colLengthCallback(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -1122,7 +1317,9 @@ sqlite3_stmt* EmbeddedServer::prepare(const QString& sql, bool& cached) {
     sqlite3_stmt* st = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+        const QString counts = countMismatchText(QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
         sqlite3_finalize(st);
+        if (!counts.isEmpty()) throw DbError(counts);
         fail();
     }
     cached = it == m_stmtCache.end();
@@ -1230,7 +1427,13 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         }
         data.append(std::move(row));
     }
-    if (rc != SQLITE_DONE) fail();
+    if (rc != SQLITE_DONE) {
+        if ((sqlite3_extended_errcode(m_db) & 0xff) == SQLITE_CONSTRAINT) {
+            const QString refused = duplicateKeyMessage(QString::fromUtf8(sqlite3_errmsg(m_db)), sql, f, literals);
+            if (!refused.isEmpty()) throw DbError(refused, 2627);
+        }
+        fail();
+    }
     // An update that sets variables (SET @v = col = expr) returns the columns' new values
     // under the variables' names: the last row's values go to the variables.
     if (cols > 0 && sql.startsWith(QLatin1String("UPDATE ")) && QByteArray(sqlite3_column_name(st, 0)).startsWith('@')) {
@@ -1282,6 +1485,11 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
     sqlite3_stmt* st = prepare(sql, cached);
     QStringList defs;
     const int cols = sqlite3_column_count(st);
+    // The new columns keep their types, the lengths of their texts and, where no row can
+    // make them null, NOT NULL, as SQL Server makes them.
+    const auto items = selectItems(select, 0, last);
+    const bool outerJoin = hasOuterJoin(select, 0, last);
+    std::vector<std::pair<QString, QString>> made;
     for (int c = 0; c < cols; ++c) {
         const bool unnamed = c < int(shape.size()) && shape[c].unnamed;
         const QString name = QString::fromUtf8(sqlite3_column_name(st, c));
@@ -1291,13 +1499,40 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
         }
         QString type = c < int(shape.size()) ? shape[c].type : QString();
         if (type.isEmpty() && sqlite3_column_decltype(st, c)) type = typeOfDeclared(QString::fromLatin1(sqlite3_column_decltype(st, c)));
-        defs << quotedName(name) + (type.isEmpty() ? QString() : ' ' + declaredTypeOf(type));
+        QString def = quotedName(name) + (type.isEmpty() ? QString() : ' ' + declaredTypeOf(type));
+        const bool item = c < int(items.size());
+        if ((item && isNeverNull(select, items[size_t(c)].first, items[size_t(c)].second)) || (!outerJoin && selectsNotNullColumn(st, c)))
+            def += " NOT NULL";
+        defs << def;
+        made.emplace_back(name, type);
     }
     release(st, cached);
     execRaw("CREATE TABLE " + target + " (" + defs.join(", ") + ")");
+    const QString lengthsOf = (temp ? QString() : db) + '.' + table;
+    if (temp) forgetDeclaredLengths(table);
+    for (const auto& [name, type] : made) {
+        const QString base = baseType(type);
+        if (!type.contains('(') || !(base == "varchar" || base == "char" || base == "nvarchar" || base == "nchar")) continue;
+        const int chars = type.section('(', 1).section(')', 0, 0).trimmed().toInt();
+        if (chars <= 0) continue;
+        m_declaredChars.insert((lengthsOf + '.' + name).toLower(), chars);
+        m_declaredLengths.insert((lengthsOf + '.' + name).toLower(), chars * (base.startsWith('n') ? 2 : 1));
+    }
     if (temp) invalidateTemporaryCatalog();
     else invalidateCatalog();
     runSql("INSERT INTO " + target + " " + sql, f, nullptr);
+}
+
+// The selected column `c` is a column of a table that holds no null.
+bool EmbeddedServer::selectsNotNullColumn(sqlite3_stmt* st, int c) const {
+    const char* origin = sqlite3_column_origin_name(st, c);
+    const char* table = sqlite3_column_table_name(st, c);
+    const char* database = sqlite3_column_database_name(st, c);
+    if (!origin || !table || !database) return false;
+    int notNull = 0, primaryKey = 0, autoIncrement = 0;
+    if (sqlite3_table_column_metadata(m_db, database, table, origin, nullptr, nullptr, &notNull, &primaryKey, &autoIncrement) != SQLITE_OK)
+        return false;
+    return notNull || autoIncrement;
 }
 
 QVariant EmbeddedServer::scalar(const QString& sql, Frame& f) {
@@ -1432,6 +1667,7 @@ EmbeddedServer::Flow EmbeddedServer::runNodes(const std::vector<std::unique_ptr<
 }
 
 EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Frame& f) {
+    if (n.kind != Node::Block && n.kind != Node::Exec) followWorkTables(n, t);
     switch (n.kind) {
     case Node::Sql: {
         if (!n.translated) {
@@ -1453,6 +1689,10 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         const QString& first = t[n.b].upper;
         if (first == "CREATE" && n.b + 2 < n.e && t[n.b + 1].isWord("TABLE"))
             noteDeclaredLengths(t, n.b, n.e, t[n.b + 2].text.startsWith('#') ? QString() : f.db);
+        if (first == "CREATE") noteKeys(t, n.b, n.e);
+        if (first == "DROP" && isTemporaryTableStatement(t, n.b, n.e))
+            for (int k = n.b + 2; k < n.e; ++k)
+                if (t[k].isName() && t[k].text.startsWith('#')) forgetDeclaredLengths(t[k].text);
         if (first == "CREATE" || first == "DROP" || first == "ALTER") {
             if (isTemporaryTableStatement(t, n.b, n.e)) invalidateTemporaryCatalog();
             else invalidateCatalog();
@@ -1760,6 +2000,15 @@ Recordset EmbeddedServer::runCall(const Tokens& t, int b, int e, Frame& frame) {
     return rs;
 }
 
+// A parameter without a default must be given a value at every call: SQL Server refuses the
+// call, where leaving it null would run the procedure on nothing.
+[[noreturn]] static void refuseMissingArgument(const Routine& r, const ParamDef& p) {
+    if (r.isFunction)
+        throw DbError(QStringLiteral("An insufficient number of arguments were supplied for the procedure or function %1.").arg(r.name));
+    throw DbError(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                      .arg(r.name, p.declared.isEmpty() ? p.name : p.declared));
+}
+
 Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& args, Frame*, QVariant* returnValue, int depth) {
     if (depth > 32) throw DbError("Maximum stored procedure, function, trigger, or view nesting level exceeded (limit 32).");
     auto r = routine(name);
@@ -1789,7 +2038,8 @@ Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& arg
         const ParamDef& p = r->params[k];
         QVariant v;
         if (bound[k] && !bound[k]->useDefault) v = bound[k]->value;
-        else if (p.hasDefault) {
+        else if (!p.hasDefault || (r->isFunction && !bound[k])) refuseMissingArgument(*r, p);
+        else {
             if (!p.defaultValue) p.defaultValue = scalar("SELECT " + translate(t, p.defaultB, p.defaultE, this, f.db), f);
             v = *p.defaultValue;
         }
@@ -1858,6 +2108,7 @@ void EmbeddedServer::dropTemporaryTablesSince(const QStringList& before, const Q
     for (const QString& name : now) {
         if (!name.startsWith(prefix) || before.contains(name)) continue;
         execRaw("DROP TABLE " + temporaryTable(name));
+        forgetDeclaredLengths(name);
         dropped = true;
     }
     if (dropped) invalidateTemporaryCatalog();

@@ -54,6 +54,7 @@ public:
     QString columnTypeAnywhere(const QString& column) const override;
     QString functionType(const QString& qualifiedName) const override;
     bool isTemporaryView(const QString& db, const QString& name) const override;
+    bool isIdentity(const QString& db, const QString& table, const QString& column) const override;
 
     struct Arg {
         QString name;      // "@x" when passed by name
@@ -77,7 +78,15 @@ private:
         QHash<QString, tsql::ColumnClass> classes;  // lower-case column name
         QHash<QString, QString> types;              // lower-case column name -> T-SQL type
         bool exists = false;
+        int shapeId = 0;  // the same number for every table of the same columns and types
+        QString identity;  // lower-case name of its IDENTITY column; empty when none
     };
+    QString identityColumn(const QString& schema, const QString& table, const TableInfo& info) const;
+    static int shapeIdOf(const TableInfo& info);
+    // Gives the statement the translation made for the shapes of the work tables it names.
+    void followWorkTables(const tsql::Node& n, const tsql::Tokens& t);
+    // A #table dropped takes its columns' declared lengths with it.
+    void forgetDeclaredLengths(const QString& table);
 
     void open(bool demo);
     void close();
@@ -125,6 +134,7 @@ private:
                 const tsql::ResultShape* shape = nullptr);
     void runSelectInto(const tsql::Node& n, const tsql::Tokens& t, int into, Frame& f);
     QVariant scalar(const QString& sql, Frame& f);
+    bool selectsNotNullColumn(sqlite3_stmt* st, int c) const;
     QString translateRange(const tsql::Tokens& t, int b, int e, const Frame& f, int scopeFrom = -1) const;
     void tranBegin();
     void tranCommit();
@@ -138,6 +148,8 @@ private:
     // COL_LENGTH('db..table', 'column'): the column's length in bytes as the schema declares it.
     static void colLengthCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
     void noteDeclaredLengths(const tsql::Tokens& t, int begin, int end, const QString& db);
+    void noteKeys(const tsql::Tokens& t, int begin, int end);
+    QString duplicateKeyMessage(const QString& sqliteMessage, const QString& sql, Frame& f, const QVector<QVariant>* literals);
     void createView(const tsql::Tokens& t, int begin, int end, const QString& db, const QString& sql, bool apply);
 
     sqlite3* m_db = nullptr;
@@ -183,6 +195,12 @@ private:
     QHash<QString, int> m_declaredLengths;
     // The same columns' lengths in characters, which their types carry ("varchar(3)").
     QHash<QString, int> m_declaredChars;
+    // The keys of the tables ("table:col,col" lower case): kind ("PRIMARY KEY", "UNIQUE KEY",
+    // "INDEX" for a unique index), name and table, for the words of a duplicate key's refusal.
+    struct KeyInfo {
+        QString kind, name, table;
+    };
+    QHash<QString, KeyInfo> m_keys;
     mutable QHash<QString, tsql::ColumnClass> m_anywhere;
     mutable bool m_anywhereBuilt = false;
     mutable QHash<QString, QString> m_anywhereTypes;

@@ -1,6 +1,7 @@
 #include "SqlFunctions.h"
 #include "Translator.h"
 #include "ExactNumber.h"
+#include "Refusals.h"
 #include <QUuid>
 #include <charconv>
 #include <cmath>
@@ -481,12 +482,7 @@ static bool isWholeText(const QString& s) {
     return true;
 }
 
-static bool inIntRange(qint64 v, const QString& base) {
-    if (base == QLatin1String("int")) return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
-    if (base == QLatin1String("smallint")) return v >= -32768 && v <= 32767;
-    if (base == QLatin1String("tinyint")) return v >= 0 && v <= 255;
-    return true;
-}
+static bool inIntRange(qint64 v, const QString& base) { return fitsInteger(v, base); }
 
 // tsql_scale(value, scale, money[, type]): a value written into a money or decimal column
 // as the column holds it, rounded half away from zero at the column's scale. Money reads
@@ -1572,16 +1568,24 @@ FN(fnVarchar) {
 FN(fnIntValue) {
     sqlite3_value* v = argv[0];
     const int vt = sqlite3_value_type(v);
-    if (vt == SQLITE_NULL || vt == SQLITE_FLOAT || vt == SQLITE_BLOB) { sqlite3_result_value(ctx, v); return; }
+    if (vt == SQLITE_NULL || vt == SQLITE_BLOB) { sqlite3_result_value(ctx, v); return; }
     const char* type = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const QString base = QString::fromLatin1(type);
     qint64 lo = std::numeric_limits<qint32>::min(), hi = std::numeric_limits<qint32>::max();
-    if (std::strcmp(type, "bigint") == 0) { lo = std::numeric_limits<qint64>::min(); hi = std::numeric_limits<qint64>::max(); }
-    else if (std::strcmp(type, "smallint") == 0) { lo = -32768; hi = 32767; }
-    else if (std::strcmp(type, "tinyint") == 0) { lo = 0; hi = 255; }
+    integerRange(base, lo, hi);
     qint64 i;
+    if (vt == SQLITE_FLOAT) {
+        // A number with decimals is held to the column's range too.
+        const double w = std::trunc(sqlite3_value_double(v));
+        if (!(w >= double(lo) && w <= double(hi)))
+            resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(base));
+        else
+            sqlite3_result_value(ctx, v);
+        return;
+    }
     if (vt == SQLITE_INTEGER) {
         i = sqlite3_value_int64(v);
-        if (i < lo || i > hi) { resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(QLatin1String(type))); return; }
+        if (i < lo || i > hi) { resultError(ctx, integerOverflowText(base, i)); return; }
         sqlite3_result_int64(ctx, i);
         return;
     }

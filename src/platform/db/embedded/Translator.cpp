@@ -1,5 +1,6 @@
 #include "Translator.h"
 #include "ResultShape.h"
+#include "Refusals.h"
 #include "ExactNumber.h"
 #include "../DbError.h"
 #include <QDateTime>
@@ -743,7 +744,10 @@ int Tx::primary(int i, int e, QString& out) {
     }
     case Tok::LParen: {
         const int rp = matchParen(i, e);
-        out = "(" + seq(i + 1, rp) + ")";
+        out = seq(i + 1, rp);
+        // A subquery where one value stands answers one row at most, checked as it runs.
+        if (i + 1 < rp && t[i + 1].isWord("SELECT") && isScalarSubquery(t, i)) out = singleRowSubquery(t, i, rp, out);
+        out = "(" + out + ")";
         return rp + 1;
     }
     case Tok::Ident:
@@ -929,6 +933,10 @@ QString Tx::insertStmt(int b, int e) {
         const int rp = matchParen(i, e);
         for (auto [cb, ce] : splitCommas(i + 1, rp))
             if (ce > cb) cols << t[ce - 1].text;
+        for (const QString& c : cols)
+            if (cat && cat->isIdentity(db, table, c))
+                throw DbError(QStringLiteral("Cannot insert explicit value for identity column in table '%1' when IDENTITY_INSERT is set to OFF.")
+                                  .arg(table));
         QStringList quoted;
         for (const QString& c : cols) quoted << quoteIdent(c);
         out += " (" + quoted.join(", ") + ")";
@@ -1165,8 +1173,10 @@ static QString columnType(const QString& type, bool& isText) {
     }
     // Dates keep text affinity, so that '20261201' compares as the date text it is.
     if (dates.contains(base)) return "DATETIME_TEXT COLLATE TSQL";
-    // bigint names itself: the other whole numbers hold int's range at most.
+    // bigint, smallint and tinyint name themselves, for the ranges their values keep.
     if (base == "bigint") return "BIGINT";
+    if (base == "smallint") return "SMALLINT";
+    if (base == "tinyint") return "TINYINT";
     if (ints.contains(base)) return "INTEGER";
     if (base == "bit") return "BIT";
     if (base == "money") return "MONEY_REAL";
@@ -1195,6 +1205,8 @@ QString typeOfDeclared(const QString& declared) {
     if (d == "BIT") return QStringLiteral("bit");
     if (d == "INTEGER" || d == "INT") return QStringLiteral("int");
     if (d == "BIGINT") return QStringLiteral("bigint");
+    if (d == "SMALLINT") return QStringLiteral("smallint");
+    if (d == "TINYINT") return QStringLiteral("tinyint");
     if (d == "MONEY_REAL") return QStringLiteral("money");
     if (d == "SMALLMONEY_REAL") return QStringLiteral("smallmoney");
     if (d.startsWith("DECIMAL_REAL(")) return "decimal(" + d.section('(', 1).section(')', 0, 0) + ")";
@@ -1338,6 +1350,7 @@ QString Tx::seq(int b, int e) {
     std::optional<Scope> own;
     QString out;
     std::vector<std::pair<int, QString>> limits;  // LIMIT to write before token index
+    if (b < e && t[b].isWord("SELECT")) checkUnionTexts(t, b, e, cat, varTypes, around);
     int i = b;
     auto emitLimitsAt = [&](int pos) {
         for (auto& [at, text] : limits)
@@ -1352,6 +1365,7 @@ QString Tx::seq(int b, int e) {
                 own = selectScope(t, i, e, cat, varTypes, around);
                 scope = &*own;
             }
+            checkSelectRules(t, b, i, e, cat, cat ? scope : nullptr);
             append(out, QStringLiteral("SELECT"));
             ++i;
             if (i < e && (t[i].isWord("DISTINCT") || t[i].isWord("ALL"))) { append(out, t[i].upper); ++i; }

@@ -3,8 +3,8 @@
 // from its documented rules (type precedence, scale of decimal results, conversion
 // styles, the collation). A value is shown with its type: $ for an exact amount (money,
 // decimal) with four decimals, ~ for a float, 'text', true/false for a bit, dates in full.
+#include "support/Answers.h"
 #include "support/TestServer.h"
-#include "support/ServerAnswers.h"
 #include "platform/db/Command.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/Vb.h"
@@ -41,9 +41,9 @@ protected:
     }
 
     // Every row of the result, fields shown with their types, rows joined with "|".
-    QString answer(const QString& sql) { return answerOf(db, sql); }
+    QString answer(const QString& sql) { return answerOf(db.server(), sql); }
     static QString shown(const QVariant& v) { return shownValue(v); }
-    QString error(const QString& sql) { return errorOf(db, sql); }
+    QString error(const QString& sql) { return errorOf(db.server(), sql); }
 };
 
 struct Row {

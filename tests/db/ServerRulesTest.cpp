@@ -3,7 +3,7 @@
 // error text. A value is shown as in the conformance tables: $ for an exact amount with four
 // decimals, 'text', NULL.
 #include "support/TestServer.h"
-#include "support/ServerAnswers.h"
+#include "support/Answers.h"
 #include "platform/db/embedded/Script.h"
 #include "platform/vb/Currency.h"
 
@@ -27,8 +27,8 @@ protected:
         )");
     }
 
-    QString answer(const QString& sql) { return answerOf(db, sql); }
-    QString error(const QString& sql) { return errorOf(db, sql); }
+    QString answer(const QString& sql) { return answerOf(db.server(), sql); }
+    QString error(const QString& sql) { return errorOf(db.server(), sql); }
 };
 
 struct Rule {

@@ -164,13 +164,16 @@ double roundedTo(double d, int scale) {
 }
 
 // An exact value as the program reads it: Currency when it has four decimals or fewer and
-// lies in money's range, else the nearest double.
+// lies in money's range; else its double when that gives it back whole; else (a decimal of
+// more digits) its decimal text with its scale, every digit kept, as a client asking for a
+// decimal's text receives it.
 QVariant amountOf(ExactNumber x, int scale) {
     if (scale >= 0 && !x.rescale(scale, false, x)) return x.toDouble();
     ExactNumber units;
     if (scale <= 4 && x.rescale(4, false, units) && ExactNumber{units.m, 0}.fitsInt64())
         return QVariant::fromValue(Currency::fromUnits(qint64(units.m)));
-    return x.toDouble();
+    if (!x.needsExactForm()) return x.toDouble();
+    return x.toText(x.scale);
 }
 
 // The exact value of an amount the server holds as a QVariant: Currency or an exact form.
@@ -237,6 +240,9 @@ QVariant valueOfKind(ValueKind kind, int scale, const QVariant& v) {
             bool ok = false;
             QString text = v.toString().trimmed();
             text.remove(',');
+            // A decimal of more digits than a double keeps is read whole.
+            ExactNumber x;
+            if (text.size() > 15 && ExactNumber::fromText(text, x) && x.needsExactForm()) return amountOf(x, scale);
             d = text.toDouble(&ok);
             if (!ok) return v;
         } else if (v.metaType() == QMetaType::fromType<Currency>()) {
@@ -550,7 +556,7 @@ void EmbeddedServer::open(bool demo) {
         fail();
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kLockWaitMs);
-    registerFunctions(m_db, [] { return vb::Now(); });
+    m_session = registerFunctions(m_db, [] { return vb::Now(); });
     registerRefusalFunctions(m_db);
     // A join that SQLite serves through an automatic index filters the probes by a Bloom
     // filter on the bytes of the key, blind to the collation: 'B3 ' would never meet 'b3'.
@@ -949,7 +955,7 @@ bool EmbeddedServer::isDatabase(const QString& name) const { return m_dbSet.cont
 
 static ColumnClass classOf(const QString& declType) {
     const QString d = declType.toUpper();
-    if (d.startsWith("TEXT") || d.contains("CHAR")) return ColumnClass::Text;
+    if (d.startsWith("TEXT") || d.startsWith("NTEXT") || d.contains("CHAR")) return ColumnClass::Text;
     if (d.startsWith("DATETIME") || d == "DATE") return ColumnClass::Date;
     if (d == "BIT") return ColumnClass::Bit;
     return ColumnClass::Number;
@@ -982,7 +988,7 @@ const EmbeddedServer::TableInfo& EmbeddedServer::tableInfo(const QString& db, co
             info.classes.insert(col.toLower(), classOf(type));
             QString tsqlType = typeOfDeclared(type);
             // A varchar keeps its declared length in its type: ISNULL cuts to it.
-            if (tsqlType == QLatin1String("varchar")) {
+            if (tsqlType == QLatin1String("varchar") || tsqlType == QLatin1String("nvarchar")) {
                 const bool connections = s == QLatin1String("temp") || s == kTemporaryTablesDb;
                 const int length = m_declaredChars.value(((connections ? QString() : s) + '.' + table + '.' + col).toLower(), -1);
                 if (length > 0) tsqlType += '(' + QString::number(length) + ')';
@@ -1594,7 +1600,9 @@ void EmbeddedServer::tranRollback() {
         kept.push_back(std::move(k));
     }
     m_tranLevel = 0;
+    const std::vector<IdentityCount> counts = identityCounts();
     execRaw("ROLLBACK");
+    keepIdentityCounts(counts);
     m_temporaryTables.reset();  // a table made or dropped inside is back as it was
     if (kept.empty()) return;
     const QStringList after = temporaryTables();
@@ -1693,6 +1701,7 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         if (first == "DROP" && isTemporaryTableStatement(t, n.b, n.e))
             for (int k = n.b + 2; k < n.e; ++k)
                 if (t[k].isName() && t[k].text.startsWith('#')) forgetDeclaredLengths(t[k].text);
+        if ((first == "CREATE" && seedsIdentity(t, n.b, n.e)) || first == "TRUNCATE") restartIdentity(t, n.b + 2, n.e, f, first == "CREATE");
         if (first == "CREATE" || first == "DROP" || first == "ALTER") {
             if (isTemporaryTableStatement(t, n.b, n.e)) invalidateTemporaryCatalog();
             else invalidateCatalog();
@@ -1843,6 +1852,7 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
     case Node::Continue: return Flow::Continue;
     case Node::Noop:
         if (n.b + 1 < n.e && t[n.b].isWord("XACT_ABORT")) m_xactAbort = t[n.b + 1].isWord("ON");
+        if (n.b + 1 < n.e && t[n.b].isWord("DATEFIRST")) setDateFirst(t, n.b + 1, n.e, f);
         return Flow::Normal;
     case Node::RaiseError: {
         // RAISERROR(message, severity, state [, argument ...]): the message (a text or a
@@ -2009,6 +2019,141 @@ Recordset EmbeddedServer::runCall(const Tokens& t, int b, int e, Frame& frame) {
                       .arg(r.name, p.declared.isEmpty() ? p.name : p.declared));
 }
 
+// ---------------------------------------------------------------------------------------
+// Identity values. SQLite's AUTOINCREMENT counts them in each database's sqlite_sequence;
+// the server's rules are kept on that count: a seed other than 1 (kept as a comment in the
+// table's definition) starts it, TRUNCATE starts it again, and a rollback does not take
+// back the values it handed out.
+
+// CREATE TABLE [b, e) has a column IDENTITY(seed, increment) other than (1, 1).
+bool EmbeddedServer::seedsIdentity(const Tokens& t, int b, int e) {
+    for (int k = b; k + 2 < e; ++k) {
+        if (!t[k].isWord("IDENTITY") || !t[k + 1].is(Tok::LParen)) continue;
+        QString written;
+        for (int j = k + 2; j < e && !t[j].is(Tok::RParen); ++j) written += t[j].text;
+        return written != QLatin1String("1,1") && written != QLatin1String("1");
+    }
+    return false;
+}
+
+// The table named at tokens [b, e) (Db..Table, Db.dbo.Table, #table), just made (`made`)
+// or truncated: starts its identity count again at its seed. A column counted by another
+// increment than 1 is given its values by a trigger, made with the table.
+void EmbeddedServer::restartIdentity(const Tokens& t, int b, int e, const Frame& f, bool made) {
+    QStringList names;
+    for (int k = b; k < e && (t[k].isName() || t[k].is(Tok::Dot)); ++k)
+        if (t[k].isName()) names << t[k].text;
+    if (names.isEmpty()) return;
+    const QString table = names.last();
+    QString db = table.startsWith('#') ? kTemporaryTablesDb : f.db.isEmpty() ? QStringLiteral("Billing") : f.db;
+    if (names.size() > 1 && isDatabase(names.first())) db = names.first();
+    qint64 seed = 1, step = 1;
+    QString column;
+    {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = ("SELECT sql FROM " + db + ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE").toUtf8();
+        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+            const QByteArray name = table.toUtf8();
+            sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                static const QRegularExpression seedComment(QStringLiteral("/\\*IDENTITY SEED (-?[0-9]+)(?: STEP (-?[0-9]+) OF ([^*]+))?\\*/"));
+                const auto m = seedComment.match(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+                if (m.hasMatch()) {
+                    seed = m.captured(1).toLongLong();
+                    if (m.hasCaptured(2)) {
+                        step = m.captured(2).toLongLong();
+                        column = m.captured(3);
+                    }
+                }
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    if (step != 1) {
+        if (m_session) m_session->steppedIdentities.remove((db + '.' + table).toLower());
+        if (made) {
+            const auto quoted = quotedName;
+            const auto literal = tsql::quoteLiteral;
+            execRaw(QStringLiteral("CREATE TRIGGER %1.%2 AFTER INSERT ON %3 FOR EACH ROW WHEN NEW.%4 IS NULL BEGIN "
+                                   "UPDATE %3 SET %4 = tsql_identity(%5, %6, %7, %8, %9) WHERE rowid = NEW.rowid; END")
+                        .arg(db, quoted(table + " identity"), quoted(table), quoted(column), literal(db), literal(table), literal(column))
+                        .arg(seed)
+                        .arg(step));
+        }
+        return;
+    }
+    // No sqlite_sequence in a database without identity columns: nothing to start again.
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = ("DELETE FROM " + db + ".sqlite_sequence WHERE name = ? COLLATE NOCASE").toUtf8();
+    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) return;
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (seed == 1) return;
+    const QByteArray start = ("INSERT INTO " + db + ".sqlite_sequence (name, seq) VALUES (?, ?)").toUtf8();
+    if (sqlite3_prepare_v2(m_db, start.constData(), -1, &st, nullptr) != SQLITE_OK) return;
+    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, seed - 1);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+}
+
+// The identity counts of every database, as a rollback is about to take them back.
+std::vector<EmbeddedServer::IdentityCount> EmbeddedServer::identityCounts() const {
+    std::vector<IdentityCount> counts;
+    QStringList dbs = databaseNames();
+    dbs << kTemporaryTablesDb;
+    for (const QString& db : dbs) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, ("SELECT name, seq FROM " + db + ".sqlite_sequence").toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            continue;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW)
+            counts.push_back({db, QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))), sqlite3_column_int64(st, 1)});
+        sqlite3_finalize(st);
+    }
+    return counts;
+}
+
+// After a rollback: the counts go on from where they were, as the server never gives an
+// identity value twice.
+void EmbeddedServer::keepIdentityCounts(const std::vector<IdentityCount>& counts) {
+    const std::vector<IdentityCount> now = identityCounts();
+    for (const IdentityCount& c : counts) {
+        // Only a count the rollback took back is written: a rollback writes nothing else.
+        const bool kept = std::any_of(now.begin(), now.end(), [&](const IdentityCount& n) {
+            return n.db == c.db && n.table == c.table && n.seq >= c.seq;
+        });
+        if (kept) continue;
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = ("UPDATE " + c.db + ".sqlite_sequence SET seq = ?1 WHERE name = ?2 AND seq < ?1").toUtf8();
+        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int64(st, 1, c.seq);
+            sqlite3_bind_text(st, 2, c.table.constData(), int(c.table.size()), SQLITE_TRANSIENT);
+            sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+    }
+}
+
+// SET DATEFIRST n (a number or a variable): the first day of the week, 1 Monday ... 7 Sunday.
+void EmbeddedServer::setDateFirst(const tsql::Tokens& t, int b, int e, Frame& f) {
+    const QVariant v = scalar("SELECT " + translateRange(t, b, e, f), f);
+    bool ok = false;
+    const int day = v.toInt(&ok);
+    if (!ok || day < 1 || day > 7)
+        throw DbError(QStringLiteral("The DATEFIRST SET option is out of range. Valid values are 1 through 7."));
+    if (m_session) m_session->dateFirst = day;
+}
+
+// A procedure's return code: the int its RETURN gives, 0 when it gives none.
+static QVariant returnCode(const QVariant& returned) {
+    if (!returned.isValid() || returned.isNull()) return QVariant(0);
+    return coerceToType(QStringLiteral("int"), returned);
+}
+
 Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& args, Frame*, QVariant* returnValue, int depth) {
     if (depth > 32) throw DbError("Maximum stored procedure, function, trigger, or view nesting level exceeded (limit 32).");
     auto r = routine(name);
@@ -2051,6 +2196,7 @@ Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& arg
     const QStringList tempsBefore = r->isFunction ? QStringList() : temporaryTables();
     const bool xactAbortBefore = m_xactAbort;
     const int tranCountBefore = m_tranLevel;
+    const tsql::SessionScope scope(r->isFunction ? nullptr : m_session, true);
     try {
         runNodes(r->body->statements, t, f);
     } catch (...) {
@@ -2085,7 +2231,7 @@ Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& arg
         if (!r->params[k].output || !bound[k]) continue;
         const_cast<Arg*>(bound[k])->value = clientValue(r->params[k].type, f.vars.value(r->params[k].name));
     }
-    if (returnValue) *returnValue = r->isFunction ? clientValue(r->returnType, coerceToType(r->returnType, f.returnValue)) : f.returnValue;
+    if (returnValue) *returnValue = r->isFunction ? clientValue(r->returnType, coerceToType(r->returnType, f.returnValue)) : returnCode(f.returnValue);
     if (f.hasResult) return f.result;
     return Recordset(QStringList(), {}, f.rowcount);
 }
@@ -2214,6 +2360,7 @@ Recordset EmbeddedServer::executeText(const QString& sql) {
     }
     Frame f;
     f.db = QStringLiteral("Billing");
+    const tsql::SessionScope scope(m_session, false);
     switch (shape->kind) {
     case Shape::Single: {
         QVector<QVariant> values;

@@ -14,6 +14,10 @@ struct sqlite3_stmt;
 struct sqlite3_context;
 struct sqlite3_value;
 
+namespace ar::tsql {
+struct Session;
+}
+
 namespace ar {
 
 // The embedded stand-in for the database server: one SQLite database per server
@@ -136,6 +140,16 @@ private:
     QVariant scalar(const QString& sql, Frame& f);
     bool selectsNotNullColumn(sqlite3_stmt* st, int c) const;
     QString translateRange(const tsql::Tokens& t, int b, int e, const Frame& f, int scopeFrom = -1) const;
+    void setDateFirst(const tsql::Tokens& t, int b, int e, Frame& f);
+    struct IdentityCount {
+        QString db;
+        QByteArray table;
+        qint64 seq = 0;
+    };
+    static bool seedsIdentity(const tsql::Tokens& t, int b, int e);
+    void restartIdentity(const tsql::Tokens& t, int b, int e, const Frame& f, bool made);
+    std::vector<IdentityCount> identityCounts() const;
+    void keepIdentityCounts(const std::vector<IdentityCount>& counts);
     void tranBegin();
     void tranCommit();
     void tranRollback();
@@ -153,6 +167,8 @@ private:
     void createView(const tsql::Tokens& t, int begin, int end, const QString& db, const QString& sql, bool apply);
 
     sqlite3* m_db = nullptr;
+    // What the connection's session has set (DATEFIRST, the scope's identity value).
+    tsql::Session* m_session = nullptr;
     QString m_folder;
     bool m_isNew = false;
     // The data folder's files may not be written: opened for reading only.

@@ -1,14 +1,10 @@
-#pragma once
-#include "support/TestServer.h"
+#include "Answers.h"
+#include "platform/db/DbError.h"
 #include "platform/vb/Currency.h"
-#include <QDateTime>
-#include <QStringList>
 
 namespace ar::test {
 
-// A value as the conformance tables show it, with its type: $ for an exact amount (money,
-// decimal) with four decimals, ~ for a float, 'text', true/false for a bit, dates in full.
-inline QString shownValue(const QVariant& v) {
+QString shownValue(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QStringLiteral("NULL");
     if (v.metaType() == QMetaType::fromType<Currency>()) {
         const qint64 u = v.value<Currency>().units();
@@ -24,11 +20,10 @@ inline QString shownValue(const QVariant& v) {
     }
 }
 
-// Every row of the statement's result, fields shown with their types, rows joined with "|".
-inline QString answerOf(TestServer& db, const QString& sql) {
-    Recordset rs = db.Execute(sql);
-    if (!rs.IsOpen() || rs.FieldCount() == 0) return QStringLiteral("<no rows>");
+QString answerOf(Connection& connection, const QString& sql) {
+    Recordset rs = connection.Execute(sql);
     QStringList rows;
+    if (!rs.IsOpen() || rs.FieldCount() == 0) return QStringLiteral("<no rows>");
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         QStringList fields;
         for (int c = 0; c < rs.FieldCount(); ++c) fields << shownValue(rs.Fields(c));
@@ -37,10 +32,9 @@ inline QString answerOf(TestServer& db, const QString& sql) {
     return rows.join("|");
 }
 
-// The error text the statement fails with; "no error" when it runs.
-inline QString errorOf(TestServer& db, const QString& sql) {
+QString errorOf(Connection& connection, const QString& sql) {
     try {
-        db.Execute(sql);
+        connection.Execute(sql);
     } catch (const DbError& e) {
         return e.Description();
     }

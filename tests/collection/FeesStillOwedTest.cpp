@@ -12,6 +12,7 @@
 #include "CollectionTestSupport.h"
 
 #include "platform/report/Report.h"
+#include "support/SharedBillFixture.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -54,20 +55,22 @@ INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID,
         db.ClearLog();
     }
 
-    // Prints the letter of the option for 27301 (hospital bill 10,000.00 handed over, no
-    // interest); the printed lines of the letter and its fee rows as the window shows them.
-    QStringList printLetter(int option, QStringList& feeRows) {
+    // Prints the letter of the option for the admission (its hospital bill handed over as the
+    // ledger hands it, no interest); the printed lines of the letter and its fee rows as the
+    // window shows them.
+    QStringList printLetter(int option, QStringList& feeRows, const QString& admission = "27301",
+                            Currency hospitalBill = Currency::fromUnits(100000000)) {
         QStringList printed;
         scripted->onModal("frmReportViewervbModal", [&](QWidget*) {
             gReport->SetConnection(db.connection());
             printed = PrintedLines(gReport->Content(), 3);
         });
         frmReminderLetter& letter = frmReminderLetter::instance();
-        letter.AdmissionNumber = "27301";
+        letter.AdmissionNumber = admission;
         letter.Address1 = "12 Mabini St.";
         letter.Address2 = "Lipa City";
-        letter.HospitalBill = Currency::fromUnits(100000000);
-        letter.ProfFee = Currency::fromUnits(76500000);
+        letter.HospitalBill = hospitalBill;
+        letter.ProfFee = Currency();
         letter.PatientName = "Juan Dela Cruz";
         letter.ConfinementDate = "11/02/2026 - 11/06/2026";
         scripted->onModal("frmReminderLetter", [&](QWidget* w) {
@@ -104,6 +107,33 @@ TEST_F(FeesStillOwed, TheNoticesAskWhatEachDoctorIsStillOwed) {
         EXPECT_EQ(printed.filter(QRegularExpression("^Total Account Due\\|.*\\|17,650\\.00$")).size(), 1) << printed.join("\n").toStdString();
         for (const ScriptedUi::Message& m : scripted->messages()) EXPECT_FALSE(m.text.contains("Null")) << m.text.toStdString();
     }
+}
+
+// The shared partitioned bill: the notices ask each doctor what the admission still owes
+// him whoever carries his fee (D771 800.00 of the company and 500.00 of the patient, D772
+// 1,000.00 of the HMO, the fee without a doctor 700.00 of the company), and the total due is
+// the admission's balance, 7,595.75.
+TEST_F(FeesStillOwed, TheNoticesOfTheSharedBillAskEachDoctorsFeeStillOwed) {
+    SharedBill::Load(*db.connection());
+    QStringList rows;
+    const QStringList printed =
+        printLetter(ThirdNotice, rows, SharedBill::Admission, Currency::fromUnits(SharedBill::HospitalOwed * 100));
+    struct Row {
+        QString doctor, name;
+        qint64 owed;
+    };
+    const Row expected[] = {{SharedBill::DoctorReyes, "DR. REYES, CARLOS", 80000 + 50000},
+                            {SharedBill::DoctorLim, "DR. LIM, GRACE", 100000},
+                            {SharedBill::NoDoctor, "PROFESSIONAL FEE", 70000}};
+    QStringList asked;
+    for (const Row& r : expected) asked << r.doctor + "|" + r.name + "|" + CentavosText(r.owed);
+    EXPECT_EQ(rows, asked);
+    EXPECT_EQ(printed.filter(QRegularExpression("^Total Account Due\\|.*\\|" + QRegularExpression::escape(CentavosText(SharedBill::Balance)) + "$")).size(), 1)
+        << printed.join("\n").toStdString();
+    QStringList listed;
+    for (Recordset rs = db.connection()->Execute("Billing..sp_Billing_LoadPF '" + SharedBill::Admission + "'"); !rs.Eof(); rs.MoveNext())
+        listed << rs.Text("DoctorID") + "|" + CentavosText(qRound64(rs.Fields("Amount").toDouble() * 100));
+    EXPECT_EQ(listed, (QStringList{"D771|1,300.00", "D772|1,000.00", "|700.00"})) << "the doctors' fee list of the promissory note";
 }
 
 // The promissory note's printed fee list and the doctors' note ask the fees still owed; the

@@ -4,6 +4,7 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,25 @@ TEST_F(CollectionLettersDemo, TheStampsAndTheStoredNoticeAreThere) {
     EXPECT_DOUBLE_EQ(third.Fields("TotalAccountDue").toDouble(), 5845.25);
     EXPECT_FALSE(demo->Execute("Billing..sp_Velk_LoadCollectors").Eof());
     EXPECT_FALSE(demo->Execute("Billing..sp_Velk_LoadSectionHeads").Eof());
+}
+
+// The demo's fees as the letters and notes ask them: 26201's fee without a doctor (3,500.00)
+// beside its hospital bill of 13,500.00 (18,500.00 less 5,000.00 paid), 17,000.00 owed in all;
+// 26028's D002 owes 700.00 of his 1,500.00 (720.00 paid, 80.00 withheld).
+TEST_F(CollectionLettersDemo, TheLettersAskTheDemosFeesStillOwed) {
+    const struct {
+        const char* admission;
+        const char* fees;  // doctor|amount, as the doctors' fee list gives them
+    } cases[] = {{"26201", "|3500.00"}, {"26028", "D002|700.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.admission);
+        QStringList fees;
+        for (Recordset rs = demo->Execute(QString("Billing..sp_Billing_LoadPF '%1'").arg(c.admission)); !rs.Eof(); rs.MoveNext())
+            fees << rs.Text("DoctorID") + "|" + QString::number(rs.Fields("Amount").toDouble(), 'f', 2);
+        EXPECT_EQ(fees, QStringList{c.fees});
+    }
+    EXPECT_DOUBLE_EQ(demo->Execute("Billing..sp_VELK_ComputeCompleteHospitalBill '26201'").Fields("HospitalBillSummarized").toDouble(), 13500.00);
+    EXPECT_EQ(demo->Execute("Billing..sp_VELK_LoadProfFees '26201', ''").Text("Reference"), "PROFESSIONAL FEE");
 }
 
 // Every stored notice asks an amount its ledger owed on the notice's date: the hospital bill,

@@ -1,11 +1,12 @@
 -- The aging of the transmittals (not cancelled) dated in a period: each transmittal's amount
--- less what its account paid on its admissions, aged by the days from the transmittal's date
--- to the end of the period. What an account paid is read from the admissions' ledger lines in
--- its name: its payments of the hospital bill and of the doctors' fees, the taxes withheld
--- from them and the medicare share it paid; discounts and other credits given on its bills
--- are not payments. @CutOff 1 counts only the lines dated up to the end of the period; 0
--- every line to date. @Detailed 1 lists the transmittals with something left, 0 gives one
--- row per account.
+-- less what its account paid (Paid) and was otherwise credited (Credited) on its admissions,
+-- aged by the days from the transmittal's date to the end of the period. Both are read from
+-- the admissions' ledger lines in the account's name: Paid is its payments of the hospital
+-- bill and of the doctors' fees, the taxes withheld from them and the medicare share it paid;
+-- Credited the discounts (of the bill and of the fees) and other credits given in its name,
+-- which the account will not pay but are no payment either. @CutOff 1 counts only the lines
+-- dated up to the end of the period; 0 every line to date. @Detailed 1 lists the
+-- transmittals with something left, 0 gives one row per account.
 CREATE PROCEDURE sp_Velk_RepTransmittalAging
     @StartDate datetime,
     @EndDate datetime,
@@ -28,35 +29,38 @@ BEGIN
     SELECT DISTINCT d.InvoiceNumber, d.IDNum, a.AccountNum
     INTO #AgedAdmissions
     FROM #Aged a JOIN tbVelkInvoiceDetail d ON d.InvoiceNumber = a.InvoiceNumber
-    SELECT l.IDNum, l.AccountNum, l.Credit
+    SELECT l.IDNum, l.AccountNum,
+           CASE WHEN l.LineKind IN ('PAYMENT', 'FEEPAYMENT', 'TAX', 'FEETAX', 'MEDICARE') THEN l.Credit ELSE 0 END AS Paid,
+           CASE WHEN l.LineKind IN ('PAYMENT', 'FEEPAYMENT', 'TAX', 'FEETAX', 'MEDICARE') THEN 0 ELSE l.Credit END AS Credited
     INTO #PaidLines
     FROM vwVelkLedgerLines l
-    WHERE l.IDNum IN (SELECT IDNum FROM #AgedAdmissions)
-      AND l.LineKind IN ('PAYMENT', 'FEEPAYMENT', 'TAX', 'FEETAX', 'MEDICARE')
+    WHERE l.IDNum IN (SELECT IDNum FROM #AgedAdmissions) AND l.IsCredit = 1
       AND (@CutOff <> 1 OR l.TransDate < @After)
-    SELECT a.InvoiceNumber, Sum(p.Credit) AS Paid
+    SELECT a.InvoiceNumber, Sum(p.Paid) AS Paid, Sum(p.Credited) AS Credited
     INTO #Paid
     FROM #AgedAdmissions a JOIN #PaidLines p ON p.IDNum = a.IDNum AND p.AccountNum = a.AccountNum
     GROUP BY a.InvoiceNumber
 
-    SELECT a.InvoiceNumber, a.InvoiceDate, a.AccountNum, a.Company, a.Amount, IsNull(p.Paid, 0) AS Paid, a.Days
+    SELECT a.InvoiceNumber, a.InvoiceDate, a.AccountNum, a.Company, a.Amount, IsNull(p.Paid, 0) AS Paid,
+           IsNull(p.Credited, 0) AS Credited, a.Amount - IsNull(p.Paid, 0) - IsNull(p.Credited, 0) AS Balance, a.Days
     INTO #AgedPaid
     FROM #Aged a LEFT JOIN #Paid p ON p.InvoiceNumber = a.InvoiceNumber
 
-    SELECT InvoiceNumber, InvoiceDate, AccountNum, Company, Amount, Paid, Amount - Paid AS Balance, Days,
-           CASE WHEN Days <= 30 THEN Amount - Paid ELSE 0 END AS Age30,
-           CASE WHEN Days > 30 AND Days <= 60 THEN Amount - Paid ELSE 0 END AS Age60,
-           CASE WHEN Days > 60 AND Days <= 90 THEN Amount - Paid ELSE 0 END AS Age90,
-           CASE WHEN Days > 90 AND Days <= 120 THEN Amount - Paid ELSE 0 END AS Age120,
-           CASE WHEN Days > 120 THEN Amount - Paid ELSE 0 END AS AgeOver120
+    SELECT InvoiceNumber, InvoiceDate, AccountNum, Company, Amount, Paid, Credited, Balance, Days,
+           CASE WHEN Days <= 30 THEN Balance ELSE 0 END AS Age30,
+           CASE WHEN Days > 30 AND Days <= 60 THEN Balance ELSE 0 END AS Age60,
+           CASE WHEN Days > 60 AND Days <= 90 THEN Balance ELSE 0 END AS Age90,
+           CASE WHEN Days > 90 AND Days <= 120 THEN Balance ELSE 0 END AS Age120,
+           CASE WHEN Days > 120 THEN Balance ELSE 0 END AS AgeOver120
     INTO #Buckets
     FROM #AgedPaid
-    WHERE Amount - Paid <> 0
+    WHERE Balance <> 0
 
     IF @Detailed = 1
         SELECT * FROM #Buckets ORDER BY Company, InvoiceDate, InvoiceNumber
     ELSE
-        SELECT AccountNum, Company, Count(*) AS Transmittals, Sum(Amount) AS Amount, Sum(Paid) AS Paid, Sum(Balance) AS Balance,
+        SELECT AccountNum, Company, Count(*) AS Transmittals, Sum(Amount) AS Amount, Sum(Paid) AS Paid, Sum(Credited) AS Credited,
+               Sum(Balance) AS Balance,
                Sum(Age30) AS Age30, Sum(Age60) AS Age60, Sum(Age90) AS Age90, Sum(Age120) AS Age120, Sum(AgeOver120) AS AgeOver120
         FROM #Buckets
         GROUP BY AccountNum, Company

@@ -4,7 +4,8 @@
 -- bills.
 -- Each paying account has its own part of a bill (sp_VELK_FillPayerFigures): a partitioned
 -- bill counts under each of its accounts with that account's share, charges and credits, the
--- patient's own part under "PERSONAL".
+-- patient's own part under "PERSONAL" (with no account number when the bill names none,
+-- as a personal account always was).
 CREATE PROCEDURE sp_VELK_RepUnpaidBillsByPeriod
     @StartDate datetime,
     @EndDate datetime,
@@ -32,7 +33,7 @@ BEGIN
     SELECT v.IDNum, v.HospNum,
         CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
-        IsNull(f.AccountNum, '') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company, v.DcrDate,
+        CASE WHEN IsNull(v.AccountNum, '') = '' AND f.AccountNum = v.HospNum THEN '' ELSE f.AccountNum END AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company, v.DcrDate,
         f.HospitalBill + f.ProfFee AS Charges, f.Payments + f.Adjustments AS Credits, f.Balance,
         IsNull(m.LastName, '') AS LastName, IsNull(m.FirstName, '') AS FirstName
     INTO #Bills

@@ -4,7 +4,8 @@
 -- every account).
 -- A bill is listed once for each paying account with that account's own part
 -- (sp_VELK_FillPayerFigures): a partitioned bill under each of its accounts, the patient's
--- own part as "PERSONAL" under the patient's own account number.
+-- own part as "PERSONAL" under the patient's own account number (none when the bill names
+-- no account, as a personal account always was).
 CREATE PROCEDURE sp_Velk_RepUnpaidBills
     @Code varchar(20),
     @PatientType varchar(1)
@@ -43,7 +44,7 @@ BEGIN
         HospitalBill, ProfFee, Payments, Adjustments, Balance)
     SELECT v.IDNum, v.HospNum, v.PatientType,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, ''),
-        IsNull(f.AccountNum, ''), IsNull(c.Company, 'PERSONAL'), v.DcrDate,
+        CASE WHEN IsNull(v.AccountNum, '') = '' AND f.AccountNum = v.HospNum THEN '' ELSE f.AccountNum END, IsNull(c.Company, 'PERSONAL'), v.DcrDate,
         f.HospitalBill, f.ProfFee, f.Payments, f.Adjustments, f.Balance
     FROM #PayerFigures f
     INNER JOIN tbVelkMaster v ON v.IDNum = f.IDNum

@@ -158,7 +158,7 @@ TEST_F(PayerParts, TheAccountsPartsOfTheUnpaidBillsAddUpToTheBalance) {
     db.Execute("Billing..sp_Velk_RepUnpaidBills '', 'A'");
     EXPECT_EQ(std::llround(db.Scalar("SELECT Sum(Balance) FROM Billing..tbVelkUnpaidBills WHERE IDNum = '27701'").toDouble() * 100),
               SharedBill::Balance);
-    EXPECT_EQ(db.Count("SELECT * FROM Billing..tbVelkUnpaidBills WHERE IDNum = '27701'"), 3);
+    EXPECT_EQ(db.Scalar("SELECT Count(*) FROM Billing..tbVelkUnpaidBills WHERE IDNum = '27701'").toInt(), 3);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ std::shared_ptr<EmbeddedServer> buildServer() {
     return srv;
 }
 
-EmbeddedServer& bench() {
+EmbeddedServer& offerServer() {
     if (!server()) server() = buildServer();
     return *server();
 }
@@ -97,7 +97,7 @@ EmbeddedServer& bench() {
 const QString kAdmission = QStringLiteral("'2605000'");
 
 void run(benchmark::State& state, const QStringList& statements) {
-    EmbeddedServer& srv = bench();
+    EmbeddedServer& srv = offerServer();
     long long rows = 0;
     for (auto _ : state)
         for (const QString& sql : statements) rows += srv.Execute(sql).RecordCount();
@@ -116,7 +116,7 @@ void BM_BatchOffer(benchmark::State& state) {
 }
 
 void BM_BatchCheck(benchmark::State& state) {
-    bench().Execute("Billing..VELK_DumpBatchInvoicePayment 'INV0001', 'CO0001', 'BENCH'");
+    offerServer().Execute("Billing..VELK_DumpBatchInvoicePayment 'INV0001', 'CO0001', 'BENCH'");
     run(state, {"Billing..sp_VELK_LoadBatchShareParts 'BENCH', 'CO0001'"});
 }
 
@@ -127,5 +127,5 @@ BENCHMARK(BM_BatchCheck)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return ar::bench::RunBenchmarks(argc, argv, [] { bench(); }, [] { server().reset(); });
+    return ar::bench::RunBenchmarks(argc, argv, [] { offerServer(); }, [] { server().reset(); });
 }

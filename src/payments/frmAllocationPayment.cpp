@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -302,7 +303,12 @@ void frmAllocationPayment::Form_Load() {
 
     SetUpFeeGrid();
     LoadProfessionalFees();
-    if (m_formType != QLatin1String("A")) ShowWhatTheFeesStillOwe();
+    // Both an allocation and its adjustment show what the account still owes of each fee.
+    ShowWhatTheFeesStillOwe();
+    // The grid opens on its first fee, in view, not on the blank row after the last.
+    grdRevenueEntry->SetRow(1);
+    grdRevenueEntry->SetCol(1);
+    grdRevenueEntry->grdGrid->scrollToTop();
     GetORDate();
     GetPostingDate();
     lblTaxPercent->hide();

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountWindowKit.h"
 #include "accounts/ProfFeeGrid.h"
+#include "platform/db/FailedSave.h"
 #include "platform/components/PatientRecord.h"
 #include "platform/components/clsBilling.h"
 #include "platform/components/clsCodeSearch.h"
@@ -587,10 +588,7 @@ bool frmARRegistration::saveInTransaction(const QString& patientType, bool& numb
         saved = false;
     }
     if (!saved) {
-        try {
-            if (connection->TransactionLevel() > 0) connection->RollbackTrans();
-        } catch (const std::exception&) {
-        }
+        RollbackFailedSave(*connection);
         // The rollback gave back a number issued in this attempt.
         if (m_hospNumIssued) {
             m_hospNum.clear();

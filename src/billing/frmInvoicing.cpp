@@ -4,6 +4,7 @@
 #include "accounts/AccountWindowKit.h"
 #include "billing/AccountCodeCheck.h"
 #include "lookups/GridDataSource.h"
+#include "platform/db/FailedSave.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
@@ -616,7 +617,7 @@ void frmInvoicing::cmdSave_Click() {
             for (const QString& statement : TransmittalStatements(in, bsNum, account)) connection->Execute(statement);
             connection->CommitTrans();
         } catch (...) {
-            connection->RollbackTrans();
+            RollbackFailedSave(*connection);
             throw;
         }
     });

@@ -1,5 +1,6 @@
 #include "payments/frmAllocationPayment.h"
 
+#include "platform/db/FailedSave.h"
 #include "platform/components/clsBilling.h"
 #include "platform/components/clsBillingSearch.h"
 #include "platform/components/clsCurrentUser.h"
@@ -645,11 +646,7 @@ void frmAllocationPayment::Save() {
         saved = false;
     }
     if (!saved) {
-        try {
-            connection->RollbackTrans();
-        } catch (const std::exception&) {
-            // The transaction was not open: nothing was written.
-        }
+        RollbackFailedSave(*connection);
         m_accountBalance = balanceBefore;
         m_accountHospitalBill = hospitalBillBefore;
         m_accountProfFee = profFeeBefore;

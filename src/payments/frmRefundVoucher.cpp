@@ -1,5 +1,6 @@
 #include "payments/frmRefundVoucher.h"
 
+#include "platform/db/FailedSave.h"
 #include "platform/components/clsCodeSearch.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/DbError.h"
@@ -10,6 +11,7 @@
 #include "shell/SignedInUser.h"
 #include "shell/ModAmounts.h"
 #include "shell/ReportOutput.h"
+#include "shell/ModErrors.h"
 #include "shell/modStartup.h"
 
 #include <QButtonGroup>
@@ -519,7 +521,7 @@ bool SendRefundVoucher(const RefundVoucherValues& v) {
         SQLConnection()->Execute(RefundVoucherStatement(v));
     } catch (const std::exception& e) {
         ui().setHourglass(false);
-        ui().MsgBox(ErrorDescription(e) + kNotSaved, vbCritical, QStringLiteral("Warning"));
+        ui().MsgBox(SaveFailureText(e, kNotSaved), vbCritical, QStringLiteral("Warning"));
         return false;
     }
     return true;
@@ -593,7 +595,7 @@ bool frmRefundVoucher::IssueNewVoucher(double amount, double netAmount, double p
         number = RefundVoucherNumberText(counter);
         if (!SaveRefundVoucher(number, m_voucherIDNum, m_voucherHospNum, netAmount, m_refundType, txtDoctor->text(),
                                m_voucherAccountNum, tax, txtRecipient->text(), txtRelationship->text())) {
-            db->RollbackTrans();
+            RollbackFailedSave(*db);
             return false;
         }
         const RefundLineContext context{m_voucherIDNum, m_voucherHospNum, number, txtDoctor->text(), signedInEmployee(),
@@ -605,21 +607,21 @@ bool frmRefundVoucher::IssueNewVoucher(double amount, double netAmount, double p
         db->CommitTrans();
         m_drawnCounter = counter;
     } catch (const AboveCredit& refused) {
-        if (db->TransactionLevel() > 0) db->RollbackTrans();
+        RollbackFailedSave(*db);
         ui().setHourglass(false);
         ui().MsgBox(QString::fromStdString(refused.what()), vbCritical, kWarning);
         txtAmount->setFocus(Qt::OtherFocusReason);
         txtAmount->selectAll();
         return false;
     } catch (const CounterMissing&) {
-        if (db->TransactionLevel() > 0) db->RollbackTrans();
+        RollbackFailedSave(*db);
         ui().setHourglass(false);
         ShowCounterMissing();
         return false;
     } catch (const std::exception& e) {
-        if (db->TransactionLevel() > 0) db->RollbackTrans();
+        RollbackFailedSave(*db);
         ui().setHourglass(false);
-        ui().MsgBox(ErrorDescription(e) + kNotSaved, vbCritical, QStringLiteral("Warning"));
+        ui().MsgBox(SaveFailureText(e, kNotSaved), vbCritical, QStringLiteral("Warning"));
         return false;
     }
     txtRvNum->setText(number);

@@ -1271,7 +1271,9 @@ void EmbeddedServer::tranRollback() {
         kept.push_back(std::move(k));
     }
     m_tranLevel = 0;
-    execRaw("ROLLBACK");
+    // A full disk or a failed write makes SQLite roll the whole transaction back itself:
+    // nothing is left to give back, and a second ROLLBACK would fail over the first error.
+    if (!sqlite3_get_autocommit(m_db)) execRaw("ROLLBACK");
     m_temporaryTables.reset();  // a table made or dropped inside is back as it was
     if (kept.empty()) return;
     const QStringList after = temporaryTables();

@@ -16,6 +16,7 @@
 #include "shell/ModKeys.h"
 #include "shell/ModPosting.h"
 #include "shell/ModText.h"
+#include "shell/NumberBox.h"
 #include "shell/ctlGrid.h"
 #include "shell/frmMasterSearch.h"
 #include "shell/modStartup.h"
@@ -158,6 +159,7 @@ frmARRegistration::frmARRegistration() {
 
     // The bill and the doctors' fees.
     txtAmount = NewLineEdit(nullptr, QStringLiteral("txtAmount"));
+    MakeAmountBox(txtAmount, QStringLiteral("Hospital Bill"));
     txtAmount->setAlignment(Qt::AlignRight);
     grdProfFee = new ctlGrid;
     grdProfFee->setObjectName(QStringLiteral("grdProfFee"));

@@ -15,6 +15,7 @@
 #include "shell/ModAccounts.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
+#include "shell/NumberBox.h"
 #include "shell/ReportOutput.h"
 #include "shell/modStartup.h"
 
@@ -132,6 +133,7 @@ frmInvoicing::frmInvoicing() {
     fraBegBal = new QGroupBox;
     fraBegBal->setObjectName(QStringLiteral("fraBegBal"));
     txtBegBalance = NewLineEdit(this, QStringLiteral("txtBegBalance"));
+    MakeAmountBox(txtBegBalance, QStringLiteral("Beginning Balance"));
     dtpBalDate = NewDatePicker(this, QStringLiteral("dtpBalDate"));
     auto* begBal = new QGridLayout(fraBegBal);
     AddLabelledField(begBal, 0, 0, QStringLiteral("Beginning Balance"), txtBegBalance);

@@ -12,6 +12,7 @@
 #include "shell/ModAmounts.h"
 #include "shell/ReportOutput.h"
 #include "shell/ModErrors.h"
+#include "shell/NumberBox.h"
 #include "shell/modStartup.h"
 
 #include <QButtonGroup>
@@ -62,7 +63,8 @@ bool numericAmount(const QLineEdit* box) { return vb::IsNumeric(FormatAmountText
 
 QString amountText(double value) { return vb::Format(QVariant(value), kAmountFormat); }
 
-qint64 cents(double value) { return std::llround(value * 100); }
+// A box's amount exactly, for comparing amounts to the cent: 0 for a text that is none.
+Currency exactAmount(const QLineEdit* box) { return ToCurrency(FormatAmountText(box->text(), 1)); }
 
 QString signedInEmployee() { return SignedInEmployeeCode(); }
 
@@ -135,6 +137,7 @@ frmRefundVoucher::frmRefundVoucher() {
     lblExcess->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtAmount = NewLineEdit(this, QStringLiteral("txtAmount"));
     txtAmount->setAlignment(Qt::AlignRight);
+    MakeAmountBox(txtAmount, QStringLiteral("Amount"));
 
     fraRefundType = new QGroupBox(QStringLiteral(" Refund Type (Excess In) "));
     fraRefundType->setObjectName(QStringLiteral("fraRefundType"));
@@ -161,6 +164,8 @@ frmRefundVoucher::frmRefundVoucher() {
     txtPayment = NewLineEdit(this, QStringLiteral("txtPayment"));
     txtWithHoldingTax = NewLineEdit(this, QStringLiteral("txtWithHoldingTax"));
     for (QLineEdit* box : {txtPayment, txtWithHoldingTax}) box->setAlignment(Qt::AlignRight);
+    MakeAmountBox(txtPayment, QStringLiteral("Payment"));
+    MakeAmountBox(txtWithHoldingTax, QStringLiteral("W/ Tax"));
     doctor->addWidget(new QLabel(QStringLiteral("Name")), 0, 0);
     doctor->addWidget(txtDoctor, 0, 1);
     doctor->addWidget(cmdDoctorHelp, 0, 2);
@@ -467,7 +472,7 @@ bool frmRefundVoucher::AmountLeft() {
 }
 
 bool frmRefundVoucher::WithinAmount() {
-    return cents(boxAmount(txtAmount)) >= cents(boxAmount(txtPayment) + boxAmount(txtWithHoldingTax));
+    return exactAmount(txtAmount) >= exactAmount(txtPayment) + exactAmount(txtWithHoldingTax);
 }
 
 bool frmRefundVoucher::PaymentLeft() {
@@ -528,6 +533,7 @@ bool SendRefundVoucher(const RefundVoucherValues& v) {
 }
 
 void frmRefundVoucher::cmdIssue_Click() {
+    if (!NumberBoxesAccept(this)) return;
     if (!m_boxChecks.checkBoxLeftForSave()) return;
     if (m_isNewVoucher && !AmountLeft()) {
         txtAmount->setFocus(Qt::OtherFocusReason);

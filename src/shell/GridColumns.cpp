@@ -198,10 +198,8 @@ void WidenWindowForColumns(QAbstractItemView* view) {
             columns += header->sectionSize(column);
             last = column;
         }
-    // A last column that stretches is as wide as the view leaves it: what it needs is its
-    // content. Counting its stretched width would ask, at every opening with the same rows,
-    // for the view's width plus its frame and scroll bar, and the window would grow each time.
-    if (last >= 0 && header->stretchLastSection()) columns += ContentPixels(view, last) - header->sectionSize(last);
+    // The last column stretches over whatever is left, keeping its width and its content.
+    if (last >= 0 && header->stretchLastSection()) columns += std::max(0, ContentPixels(view, last) - header->sectionSize(last));
     int leading = 0;
     if (const auto* table = qobject_cast<const QTableView*>(view); table && !table->verticalHeader()->isHidden())
         leading = table->verticalHeader()->sizeHint().width();

@@ -119,31 +119,36 @@ NumberRule ruleOf(const QLineEdit* box) {
 // that no message, check or save ever meets such a figure.
 class NumberBoxValidator : public QRegularExpressionValidator {
 public:
-    NumberBoxValidator(const QRegularExpression& pattern, QLineEdit* box) : QRegularExpressionValidator(pattern, box), m_box(box) {}
-
-    State validate(QString& text, int& pos) const override {
-        const State state = QRegularExpressionValidator::validate(text, pos);
-        if (state == Invalid) return state;
-        vb::detail::DecimalNumber value;
-        if (!readTyped(text.trimmed(), value)) return state;
-        const QString refusal = rangeRefusal(value, fieldOf(m_box), ruleOf(m_box));
-        if (refusal.isEmpty()) return state;
-        if (!m_telling) {
+    NumberBoxValidator(const QRegularExpression& pattern, QLineEdit* box) : QRegularExpressionValidator(pattern, box), m_box(box) {
+        // Told only for what the clerk typed or pasted; a text the program puts in is checked
+        // before the save instead.
+        connect(box, &QLineEdit::inputRejected, this, [this] {
+            if (m_refusal.isEmpty() || m_telling) return;
             m_telling = true;
             QMetaObject::invokeMethod(
                 m_box,
-                [this, refusal] {
+                [this, refusal = m_refusal] {
                     ui().MsgBox(refusal, vbExclamation);
                     m_telling = false;
                 },
                 Qt::QueuedConnection);
-        }
-        return Invalid;
+        });
+    }
+
+    State validate(QString& text, int& pos) const override {
+        m_refusal.clear();
+        const State state = QRegularExpressionValidator::validate(text, pos);
+        if (state == Invalid) return state;
+        vb::detail::DecimalNumber value;
+        if (!readTyped(text.trimmed(), value)) return state;
+        m_refusal = rangeRefusal(value, fieldOf(m_box), ruleOf(m_box));
+        return m_refusal.isEmpty() ? state : Invalid;
     }
 
 private:
     QLineEdit* m_box;
-    mutable bool m_telling = false;
+    mutable QString m_refusal;
+    bool m_telling = false;
 };
 
 }  // namespace

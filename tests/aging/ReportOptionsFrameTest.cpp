@@ -19,6 +19,11 @@ struct FrameCase {
 
 void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.menu << " " << int(c.choice); }
 
+std::string frameCaseName(const FrameCase& c) {
+    static const char* const how[] = {"Click", "Tab", "Arrow"};
+    return std::string(c.menu) + how[int(c.choice)];
+}
+
 class ReportOptionsFrameTest : public ReceivableReportsTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(ReportOptionsFrameTest, SpecificChosenByAClickOrAKeyIsTickedAndOpensTheAccount) {
@@ -39,15 +44,12 @@ TEST_P(ReportOptionsFrameTest, SpecificChosenByAClickOrAKeyIsTickedAndOpensTheAc
             QTest::mouseClick(specific, Qt::LeftButton, {}, QPoint(8, specific->height() / 2));
             break;
         case Choice::Tab:
+            // From the last part of the end date, Tab leaves the picker for the scope.
             w.cutOff.dtpEndingDate->setFocus(Qt::TabFocusReason);
+            w.cutOff.dtpEndingDate->setCurrentSectionIndex(w.cutOff.dtpEndingDate->sectionCount() - 1);
             QTest::keyClick(w.cutOff.dtpEndingDate, Qt::Key_Tab);
-            if (all->isVisible() && all->hasFocus()) QTest::keyClick(all, Qt::Key_Right);
             break;
         case Choice::Arrow:
-            if (!all->isVisible()) {
-                QTest::keyClick(w.cutOff.dtpEndingDate, Qt::Key_Tab);  // "All" hidden: Tab comes to it
-                break;
-            }
             all->setFocus(Qt::TabFocusReason);
             QTest::keyClick(all, Qt::Key_Right);
             break;
@@ -70,10 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Reports, ReportOptionsFrameTest,
                                            FrameCase{"mnuHMOARReport", Choice::Click}, FrameCase{"mnuHMOARReport", Choice::Tab},
                                            FrameCase{"mnuCompanyPaymentDetail", Choice::Click},
                                            FrameCase{"mnuCompanyPaymentDetail", Choice::Arrow}),
-                         [](const auto& info) {
-                             const char* how[] = {"Click", "Tab", "Arrow"};
-                             return std::string(info.param.menu) + how[int(info.param.choice)];
-                         });
+                         [](const auto& info) { return frameCaseName(info.param); });
 
 // The HMO receivables run with "Specific" clicked and HMO001 typed name HMO001 alone.
 TEST_F(ReceivableReportsTest, AReportRunForASpecificAccountListsThatAccountOnly) {

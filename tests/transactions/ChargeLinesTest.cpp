@@ -88,7 +88,7 @@ TEST_F(ChargeLines, FiguresBeyondMoneyAreRefusedInTheirCell) {
         QStringList cells;  // Dept, Item, Doc, Description, Price, Quantity, Amount, Account
     };
     const Case cases[] = {
-        {"a quantity times the price", {"PH", "PH001", "", "999999999999"}, "Amount " + limit,
+        {"a quantity times the price", {"PH", "PH001", "", "999999999999999"}, "Amount " + limit,
          {"PH", "PH001", "", "PARACETAMOL TAB", "6.00", "1", "", ""}},
         {"a price", {"PH", "PH002", "", "12345678901234567890"}, "Price " + limit,
          {"PH", "PH002", "", "IV FLUID", "", "", "", ""}},

@@ -120,18 +120,28 @@ NumberRule ruleOf(const QLineEdit* box) {
 class NumberBoxValidator : public QRegularExpressionValidator {
 public:
     NumberBoxValidator(const QRegularExpression& pattern, QLineEdit* box) : QRegularExpressionValidator(pattern, box), m_box(box) {
-        // Told only for what the clerk typed or pasted; a text the program puts in is checked
-        // before the save instead.
+        // Told only for what the clerk typed or pasted, once the key or the paste is done. A
+        // refused key or paste gives the box back its text, or else says it was edited; a
+        // text the program sets is rejected all the same but changes the box unedited: that
+        // one is checked, and said, before the save instead, not here a second time.
         connect(box, &QLineEdit::inputRejected, this, [this] {
-            if (m_refusal.isEmpty() || m_telling) return;
-            m_telling = true;
+            if (m_refusal.isEmpty()) return;
+            m_justRejected = true;
+            m_pending = m_refusal;
+            if (std::exchange(m_queued, true)) return;
             QMetaObject::invokeMethod(
                 m_box,
-                [this, refusal = m_refusal] {
-                    ui().MsgBox(refusal, vbExclamation);
-                    m_telling = false;
+                [this] {
+                    m_queued = false;
+                    m_justRejected = false;
+                    if (!m_pending.isEmpty()) ui().MsgBox(std::exchange(m_pending, QString()), vbExclamation);
                 },
                 Qt::QueuedConnection);
+        });
+        connect(box, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            const bool edited = std::exchange(m_edited, false);
+            if (std::exchange(m_justRejected, false) && !edited) m_pending.clear();
         });
     }
 
@@ -148,7 +158,10 @@ public:
 private:
     QLineEdit* m_box;
     mutable QString m_refusal;
-    bool m_telling = false;
+    QString m_pending;          // the refusal to tell once the key or paste is done
+    bool m_queued = false;      // the telling is on its way
+    bool m_justRejected = false;
+    bool m_edited = false;
 };
 
 }  // namespace

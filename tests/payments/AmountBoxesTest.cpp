@@ -13,7 +13,6 @@
 #include "masterfiles/frmPayment.h"
 #include "payments/frmRefundVoucher.h"
 #include "payments/frmUpdateLumpsum.h"
-#include "shell/NumberBox.h"
 #include "reports/frmUploadCCReport.h"
 
 #include <QApplication>
@@ -45,7 +44,7 @@ TEST_F(AmountBoxes, EachWindowRefusesAnAmountBeyondMoneyAtTheBox) {
         {"Aging", [] { return &frmAging::instance(); }, "txtBalance", "Balance"},
         {"Company", [] { return &frmCompanyBF::instance(); }, "txtCreditLimit", "Credit Limit"},
         {"Invoicing", [] { return &frmInvoicing::instance(); }, "txtBegBalance", "Beginning Balance"},
-        {"Upload CC Report", [] { return &frmUploadCCReport::instance(); }, "txtBeginningBalance", "Beginning Balance"},
+        {"Update Report Item", [] { return &frmUpdateCCReportItem::instance(); }, "txtBeginningBalance", "Beginning Balance"},
         {"AR Registration", [] { return &frmARRegistration::instance(); }, "txtAmount", "Hospital Bill"},
         {"Collector Area", [] { return &frmReportCollectorArea::instance(); }, "txtBalanceLimit", "Balance Limit"},
         {"Payment", [] { return &frmPayment::instance(); }, "txtORAmount", "OR Amount"},
@@ -64,8 +63,8 @@ TEST_F(AmountBoxes, EachWindowRefusesAnAmountBeyondMoneyAtTheBox) {
         for (const QChar ch : QStringLiteral("12345678901234567890")) box->insert(QString(ch));
         QApplication::processEvents();
         EXPECT_EQ(box->text(), "123456789012345");
-        // Why is told as the clerk types (the shared box's own test); here the box names its field.
-        EXPECT_EQ(NumberRefusal("12345678901234567890", c.field, {}), c.field + " cannot be more than 922,337,203,685,477.58!");
+        // Said once, naming the window's own field, for the first key the box refused.
+        EXPECT_EQ(shown(), QStringList{c.field + " cannot be more than 922,337,203,685,477.58!"});
         box->clear();
     }
     qDeleteAll(opened);

@@ -177,6 +177,18 @@ TEST(NumberBox, TheBoxRefusesAFigureBeyondItsColumnAsItIsTyped) {
     EXPECT_EQ(count->text(), "4000");
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages().front().text, "Quantity cannot be more than 32,767!");
+
+    // A figure the program puts in (a row read back, a window cleared as it closes) is not
+    // told at the box; the check before the save tells it, once.
+    ui.clearMessages();
+    amount->setText("12345678901234567890");
+    amount->clear();
+    amount->setText("99999999999999999999");
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_FALSE(NumberBoxesAccept(&window));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().front().text, "Amount cannot be more than 922,337,203,685,477.58!");
 }
 
 // A number the program put into the box is replaced by what the clerk types, whether the

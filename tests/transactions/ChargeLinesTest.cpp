@@ -88,10 +88,14 @@ TEST_F(ChargeLines, FiguresBeyondMoneyAreRefusedInTheirCell) {
         QStringList cells;  // Dept, Item, Doc, Description, Price, Quantity, Amount, Account
     };
     const Case cases[] = {
-        {"a quantity times the price", {"PH", "PH001", "", "999999999999999"}, "Amount " + limit,
+        // 200,000,000,000,000 x 6.00 = 1,200,000,000,000,000.00: the quantity fits, its amount does not.
+        {"a quantity times the price", {"PH", "PH001", "", "200000000000000"}, "Amount " + limit,
          {"PH", "PH001", "", "PARACETAMOL TAB", "6.00", "1", "", ""}},
+        {"a quantity beyond money itself", {"PH", "PH001", "", "999999999999999"}, "Quantity " + limit,
+         {"PH", "PH001", "", "PARACETAMOL TAB", "6.00", "1", "", ""}},
+        // The item's open price was 0.00 before the figure was typed: that is what comes back.
         {"a price", {"PH", "PH002", "", "12345678901234567890"}, "Price " + limit,
-         {"PH", "PH002", "", "IV FLUID", "", "", "", ""}},
+         {"PH", "PH002", "", "IV FLUID", "0.00", "", "", ""}},
         {"an amount typed", {"RM", "DOC-7", "1", "12345678901234567890"}, "Amount " + limit,
          {"RM", "", "DOC-7", "ROOM AND BOARD", "", "1", "0.00", ""}},
     };
@@ -101,6 +105,7 @@ TEST_F(ChargeLines, FiguresBeyondMoneyAreRefusedInTheirCell) {
         ChargeLineGrid& g = lines();
         const QStringList before = c.typed.mid(0, c.typed.size() - 1);
         enterAll(g, before);
+        g.PlaceEditor();  // the cell the figure is typed in (an item's set price is passed over)
         const int col = g.Col;
         EXPECT_EQ(enter(g, c.typed.last()), Outcome::Stayed);
         EXPECT_EQ(messageTexts(), QStringList{c.refusal});

@@ -1,5 +1,6 @@
 #include "deductions/PayrollSchedule.h"
 
+#include "platform/db/FailedSave.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/vb/Vb.h"
@@ -200,11 +201,7 @@ BatchSave SaveSchedules(const QList<ScheduleRow>& rows, const QDate& start, cons
             connection->Execute(SaveStatement(row, start, end, gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode, gCurDate));
         connection->CommitTrans();
     } catch (const std::exception& e) {
-        try {
-            connection->RollbackTrans();
-        } catch (const std::exception&) {
-            // The transaction may be gone with the connection; the first failure is the one to tell.
-        }
+        RollbackFailedSave(*connection);
         result.outcome = BatchSave::Failed;
         result.failure = ErrorDescription(e);
     }

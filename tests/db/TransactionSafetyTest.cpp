@@ -1,3 +1,4 @@
+#include "platform/db/FailedSave.h"
 #include "support/TestServer.h"
 #include "platform/db/StorageFailure.h"
 #include "platform/db/embedded/Script.h"
@@ -245,4 +246,42 @@ TEST_F(TwoCopies, ASaveThatWaitsTooLongIsRefusedAsLockedAndLeavesNothing) {
     EXPECT_NO_THROW(save(*other, "NEXT"));
 }
 
+// The error path of a save: what is open is given back, whatever state the failure left.
+// A full disk makes SQLite roll the whole transaction back by itself (a trigger's
+// RAISE(ROLLBACK) does the same): the save's rollback then finds nothing to give back and
+// must not fail over the disk's error, and the connection takes the next save.
+TEST_F(TransactionSafety, TheRollbackOfAFailedSaveNeverFailsOverTheFirstError) {
+    auto cn = db.connection();
+    RollbackFailedSave(*cn);  // nothing open: nothing to do
+    EXPECT_EQ(cn->TransactionLevel(), 0);
+
+    cn->BeginTrans();
+    cn->Execute("INSERT INTO Billing..tbForced (Note) VALUES ('kept back')");
+    RollbackFailedSave(*cn);
+    EXPECT_EQ(cn->TransactionLevel(), 0);
+    EXPECT_EQ(db.Count("Billing..tbForced"), 0);
+
+    db.FillDiskOnInsert("Billing", "tbForced", "NEW.Note = 'full'");
+    cn->BeginTrans();
+    cn->Execute("INSERT INTO Billing..tbForced (Note) VALUES ('first')");
+    QString failure;
+    try {
+        cn->Execute("INSERT INTO Billing..tbForced (Note) VALUES ('full')");
+    } catch (const DbError& e) {
+        failure = e.Description();
+    }
+    EXPECT_TRUE(failure.contains("database or disk is full")) << failure.toStdString();
+    EXPECT_NO_THROW(RollbackFailedSave(*cn));
+    EXPECT_EQ(cn->TransactionLevel(), 0);
+    EXPECT_EQ(db.Count("Billing..tbForced"), 0);
+    // The window's own RollbackTrans after such a failure is as quiet.
+    cn->BeginTrans();
+    EXPECT_THROW(cn->Execute("INSERT INTO Billing..tbForced (Note) VALUES ('full')"), DbError);
+    EXPECT_NO_THROW(cn->RollbackTrans());
+
+    saveOne("next");
+    EXPECT_EQ(db.Count("Billing..tbForced"), 1);
+}
+
 }  // namespace
+

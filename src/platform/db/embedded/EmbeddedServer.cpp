@@ -1600,8 +1600,10 @@ void EmbeddedServer::tranRollback() {
         kept.push_back(std::move(k));
     }
     m_tranLevel = 0;
+    // A full disk or a failed write makes SQLite roll the whole transaction back itself:
+    // nothing is left to give back, and a second ROLLBACK would fail over the first error.
     const std::vector<IdentityCount> counts = identityCounts();
-    execRaw("ROLLBACK");
+    if (!sqlite3_get_autocommit(m_db)) execRaw("ROLLBACK");
     keepIdentityCounts(counts);
     m_temporaryTables.reset();  // a table made or dropped inside is back as it was
     if (kept.empty()) return;

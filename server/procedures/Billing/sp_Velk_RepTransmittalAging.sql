@@ -30,10 +30,11 @@ BEGIN
     INTO #AgedAdmissions
     FROM #Aged a JOIN tbVelkInvoiceDetail d ON d.InvoiceNumber = a.InvoiceNumber
     SELECT l.IDNum, l.AccountNum,
-           CASE WHEN l.LineKind IN ('PAYMENT', 'FEEPAYMENT', 'TAX', 'FEETAX', 'MEDICARE') THEN l.Credit ELSE 0 END AS Paid,
-           CASE WHEN l.LineKind IN ('PAYMENT', 'FEEPAYMENT', 'TAX', 'FEETAX', 'MEDICARE') THEN 0 ELSE l.Credit END AS Credited
+           CASE k.CountsAsPaid WHEN 1 THEN l.Credit ELSE 0 END AS Paid,
+           CASE k.CountsAsPaid WHEN 1 THEN 0 ELSE l.Credit END AS Credited
     INTO #PaidLines
     FROM vwVelkLedgerLines l
+    JOIN tbVelkLineKind k ON k.LineKind = l.LineKind
     WHERE l.IDNum IN (SELECT IDNum FROM #AgedAdmissions) AND l.IsCredit = 1
       AND (@CutOff <> 1 OR l.TransDate < @After)
     SELECT a.InvoiceNumber, Sum(p.Paid) AS Paid, Sum(p.Credited) AS Credited

@@ -22,10 +22,11 @@ BEGIN
     WHERE IsNull(i.Status, '') <> 'C' AND i.InvoiceDate >= @StartDate AND i.InvoiceDate < DateAdd(day, 1, @EndDate)
       AND (@Account = '' OR d.AccountNum = @Account)
     SELECT l.IDNum, l.AccountNum,
-           CASE WHEN l.LineKind IN ('PAYMENT', 'FEEPAYMENT', 'TAX', 'FEETAX', 'MEDICARE') THEN l.Credit ELSE 0 END AS Paid,
-           CASE WHEN l.LineKind IN ('PAYMENT', 'FEEPAYMENT', 'TAX', 'FEETAX', 'MEDICARE') THEN 0 ELSE l.Credit END AS Credited
+           CASE k.CountsAsPaid WHEN 1 THEN l.Credit ELSE 0 END AS Paid,
+           CASE k.CountsAsPaid WHEN 1 THEN 0 ELSE l.Credit END AS Credited
     INTO #PaidLines
     FROM vwVelkLedgerLines l
+    JOIN tbVelkLineKind k ON k.LineKind = l.LineKind
     WHERE l.IDNum IN (SELECT IDNum FROM #Billed) AND l.IsCredit = 1
     SELECT r.*, r.Billed - r.Paid - r.Credited AS Balance FROM (
     SELECT b.InvoiceNumber, b.InvoiceDate, b.AccountNum, b.Company, b.IDNum,

@@ -45,6 +45,8 @@
 -- doctors' fees and on the balance, its side and whether it is a credit.
 -- The views below find a line's kind once and join its row here, so that every column a
 -- reader takes costs one read of that row, not the kind rule again for each column.
+-- CountsAsPaid: what an account is taken to have paid on a bill it was billed (payments,
+-- taxes withheld from them and the medicare share), as against its other credits.
 CREATE TABLE tbVelkLineKind (
     KindNo int NOT NULL PRIMARY KEY,
     LineKind varchar(12) NOT NULL,
@@ -53,27 +55,28 @@ CREATE TABLE tbVelkLineKind (
     FeeSign int NOT NULL,
     Sign int NOT NULL,
     Side varchar(1) NOT NULL,
-    IsCredit int NOT NULL
+    IsCredit int NOT NULL,
+    CountsAsPaid int NOT NULL
 )
 
 DELETE FROM tbVelkLineKind
-INSERT INTO tbVelkLineKind (KindNo, LineKind, Part, HospitalSign, FeeSign, Sign, Side, IsCredit)
-          SELECT 0, 'NONE', 0, 0, 0, 0, '', 0
-UNION ALL SELECT 1, 'CHARGE', 1, 1, 0, 1, 'H', 0
-UNION ALL SELECT 2, 'DISBURSEMENT', 1, 1, 0, 1, 'H', 0
-UNION ALL SELECT 3, 'REFUND', 1, 1, 0, 1, 'H', 0
-UNION ALL SELECT 4, 'TRANSFER', 1, 1, 0, 1, 'H', 0
-UNION ALL SELECT 5, 'FEE', 4, 0, 1, 1, 'F', 0
-UNION ALL SELECT 6, 'PAYMENT', 2, -1, 0, -1, 'H', 1
-UNION ALL SELECT 7, 'TAX', 3, -1, 0, -1, 'H', 1
-UNION ALL SELECT 8, 'MEDICARE', 3, -1, 0, -1, 'H', 1
-UNION ALL SELECT 9, 'DISCOUNT', 3, -1, 0, -1, 'H', 1
-UNION ALL SELECT 10, 'ADJUSTMENT', 3, -1, 0, -1, 'H', 1
-UNION ALL SELECT 11, 'FEEPAYMENT', 5, 0, -1, -1, 'F', 1
-UNION ALL SELECT 12, 'FEECREDIT', 6, 0, -1, -1, 'F', 1
-UNION ALL SELECT 13, 'FEEDISCOUNT', 6, 0, -1, -1, 'F', 1
-UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1
-UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0
+INSERT INTO tbVelkLineKind (KindNo, LineKind, Part, HospitalSign, FeeSign, Sign, Side, IsCredit, CountsAsPaid)
+          SELECT 0, 'NONE', 0, 0, 0, 0, '', 0, 0
+UNION ALL SELECT 1, 'CHARGE', 1, 1, 0, 1, 'H', 0, 0
+UNION ALL SELECT 2, 'DISBURSEMENT', 1, 1, 0, 1, 'H', 0, 0
+UNION ALL SELECT 3, 'REFUND', 1, 1, 0, 1, 'H', 0, 0
+UNION ALL SELECT 4, 'TRANSFER', 1, 1, 0, 1, 'H', 0, 0
+UNION ALL SELECT 5, 'FEE', 4, 0, 1, 1, 'F', 0, 0
+UNION ALL SELECT 6, 'PAYMENT', 2, -1, 0, -1, 'H', 1, 1
+UNION ALL SELECT 7, 'TAX', 3, -1, 0, -1, 'H', 1, 1
+UNION ALL SELECT 8, 'MEDICARE', 3, -1, 0, -1, 'H', 1, 1
+UNION ALL SELECT 9, 'DISCOUNT', 3, -1, 0, -1, 'H', 1, 0
+UNION ALL SELECT 10, 'ADJUSTMENT', 3, -1, 0, -1, 'H', 1, 0
+UNION ALL SELECT 11, 'FEEPAYMENT', 5, 0, -1, -1, 'F', 1, 1
+UNION ALL SELECT 12, 'FEECREDIT', 6, 0, -1, -1, 'F', 1, 0
+UNION ALL SELECT 13, 'FEEDISCOUNT', 6, 0, -1, -1, 'F', 1, 0
+UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1, 1
+UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0, 0
 
 -- The lines of one line table each, the in-patients' (tbBillDailyBill) and the out-patients'
 -- (tbBillOPDailyOut). A line's kind is worked out once, and its row of tbVelkLineKind joined

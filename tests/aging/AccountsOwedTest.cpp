@@ -209,6 +209,57 @@ TEST(AccountsOwedOnTheDemo, TheCompanysSharesStandUnderIt) {
 }
 
 
+// The figures each account owes of one bill, as every reader by account takes them, where
+// the primary account CO1 also holds a slot of its own, a share is stored whole and a credit
+// names no account. Admission 7801 of patient H81: charges 5,000.00, fee D001 1,000.00;
+// CO1 paid 300.00 in its name, HM1 200.00 (its name written "hm1"), 100.00 was paid in no
+// name and the patient 50.00 of D001's fee. The bill owes 4,400.00, the fees 950.00.
+// Partition: slot 1 CO1 1,000.00 of the bill; slot 2 HM1 2,000.00 and 500.00; slot 3 the
+// patient 700.00 whole; CO1 the rest.
+//   slot 1 CO1: 1,000 - 300 = 700.00 of the bill (4,400 left: 3,700.00 after)
+//   slot 2 HM1: 2,000 - 200 = 1,800.00 and 500.00 (1,900.00 and 450.00 left)
+//   slot 3 H81: 700 - 50 = 650.00 whole, all on the bill (1,250.00 and 450.00 left)
+//   CO1 as the primary account: 1,250.00 and 450.00, with its slot 1,950.00 and 450.00
+// Payments: HM1's 200.00 and the patient's 50.00 are theirs, CO1's 300.00 and the 100.00 in
+// no name CO1's; each account's charges are what it owes and what was paid in its name.
+TEST(AccountsOwedOfOneBill, ThePrimaryAccountsSlotAWholeShareAndACreditInNoName) {
+    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    srv->Execute(R"(
+INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmDate, DcrDate) VALUES ('7801', 'H81', 'I', 'CO1', '11/16/2026', '11/20/2026');
+INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, HospBill1, ProfFee1, Account2, HospBill2, ProfFee2, Account3, Account3Amount)
+    VALUES ('7801', 'CO1', 'CO1', 1000, 0, 'HM1', 2000, 500, 'H81', 700);
+)");
+    const char* const lines[][6] = {
+        {"LB", "LB01", "5000", "D", "", "C1"}, {"MD", "D001", "1000", "P", "", "C2"}, {"PY", "", "300", "C", "CO1", "OR1"},
+        {"PY", "", "200", "C", "hm1", "OR2"},  {"PY", "", "100", "C", "", "OR3"},     {"FP", "D001", "50", "C", "H81", "OR4"},
+    };
+    for (const auto& l : lines)
+        srv->Execute(QString("INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr, AccountNum) "
+                             "VALUES ('7801', '%1', '%2', '%3', %4, '11/20/2026', '%5', '%6')")
+                         .arg(l[5], l[0], l[1], l[2], l[3], l[4]));
+    srv->Execute(R"(
+CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY)
+INSERT INTO #OwedAdmissions (IDNum) VALUES ('7801')
+CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
+    FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
+EXEC Billing..sp_VELK_FillAccountsOwed '12/01/2026', 0, 1
+)");
+    const struct {
+        const char* column;
+        Figures expected;
+    } columns[] = {
+        {"HospBill", {{"CO1", 195000}, {"HM1", 180000}, {"H81", 65000}}},
+        {"ProfFee", {{"CO1", 45000}, {"HM1", 50000}, {"H81", 0}}},
+        {"HospitalPayment", {{"CO1", 40000}, {"HM1", 20000}, {"H81", 0}}},
+        {"FeePayment", {{"CO1", 0}, {"HM1", 0}, {"H81", 5000}}},
+        {"HospitalCharge", {{"CO1", 235000}, {"HM1", 200000}, {"H81", 65000}}},
+        {"FeeCharge", {{"CO1", 45000}, {"HM1", 50000}, {"H81", 5000}}},
+    };
+    for (const auto& c : columns)
+        EXPECT_EQ(ReadAccountFigures(srv->Execute("SELECT * FROM #AccountsOwed"), "AccountNum", c.column), c.expected) << c.column;
+    EXPECT_EQ(srv->Execute("SELECT * FROM #AccountsOwed").RecordCount(), 3);  // CO1 once, for its slot and as the primary account
+}
+
 // The shared bill (tests/support/SharedBillFixture.h): every reader by account gives each of
 // its three accounts the figures worked out there by hand (its charges are its shares, what
 // it owes its shares less what was paid, discounted or withheld in its name).

@@ -82,46 +82,66 @@ BEGIN
     DROP TABLE #OwedOutSums
 
     -- The bills never partitioned: one account, the lines' figures (nothing owed when the
-    -- bill has no line yet).
+    -- bill has no line yet). Every admission of the list has its master row: the LEFT JOIN
+    -- only has the list read first, each master row found by its key (SQLite would read
+    -- the whole master table for a short list it has no statistics of).
     INSERT INTO #AccountsOwed (IDNum, AccountNum, HospBill, ProfFee, HospitalCharge, FeeCharge, HospitalPayment,
         HospitalCredit, FeePayment, FeeCredit)
     SELECT v.IDNum, IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum), IsNull(b.HospBill, 0), IsNull(b.ProfFee, 0),
         0, 0, IsNull(b.HospitalPayment, 0), IsNull(b.HospitalCredit, 0), IsNull(b.FeePayment, 0), IsNull(b.FeeCredit, 0)
     FROM #OwedAdmissions a
-    JOIN tbVelkMaster v ON v.IDNum = a.IDNum
+    LEFT JOIN tbVelkMaster v ON v.IDNum = a.IDNum
     LEFT JOIN #OwedTableSums b ON b.IDNum = a.IDNum
     WHERE a.IDNum NOT IN (SELECT IDNum FROM #OwedPartitioned)
 
     IF EXISTS (SELECT 1 FROM #OwedPartitioned)
     BEGIN
-        -- Their credits by the name on the line: those the rule counts (posted before the
-        -- day) and those the report counts (Counted: by their cut-off date when asked). Every
-        -- credit has the mark "C" or "P": the mark is tested first, so that only the credits'
-        -- kinds are worked out.
+        -- The accounts of the bills' slots. What was credited in their names is theirs (every
+        -- other credit, in the primary account's name or in none, is the primary account's):
+        -- only the lines in those names are read again, by name.
+        CREATE TABLE #OwedSlotNames (IDNum varchar(10), AccountNum varchar(20), PRIMARY KEY (IDNum, AccountNum))
+        INSERT INTO #OwedSlotNames (IDNum, AccountNum)
+        SELECT s.IDNum, s.AccountNum
+        FROM (SELECT m.IDNum, m.Account1 AS AccountNum FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #OwedPartitioned)
+              UNION SELECT m.IDNum, m.Account2 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #OwedPartitioned)
+              UNION SELECT m.IDNum, m.Account3 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #OwedPartitioned)
+              UNION SELECT m.IDNum, m.Account4 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #OwedPartitioned)
+              UNION SELECT m.IDNum, m.Account5 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #OwedPartitioned)) s
+        WHERE IsNull(s.AccountNum, '') <> ''
+
+        -- Their credits in those names: those the rule counts (posted before the day) and
+        -- those the report counts (Counted: by their cut-off date when asked). Each bill's
+        -- lines are read once, through the table's index of admissions; every credit has the
+        -- mark "C" or "P", and the mark and name are tested before a line's kind is worked
+        -- out.
         CREATE TABLE #OwedCredits (IDNum varchar(10), AccountNum varchar(20), Posted int, Counted int, HospBill money, ProfFee money,
             HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
         INSERT INTO #OwedCredits (IDNum, AccountNum, Posted, Counted, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
-        SELECT l.IDNum, IsNull(l.AccountNum, ''),
+        SELECT l.IDNum, l.AccountNum,
             CASE WHEN @CutOff = 0 OR l.TransDate < @DayAfter THEN 1 ELSE 0 END,
             CASE WHEN @CutOff = 0 OR IsNull(l.CutOffDate, l.TransDate) < @DayAfter THEN 1 ELSE 0 END,
             Sum(l.HospitalAmount), Sum(l.FeeAmount), Sum(l.HospitalPayment), Sum(l.HospitalCredit), Sum(l.FeePayment), Sum(l.FeeCredit)
         FROM vwVelkInPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.DrCr IN ('C', 'P') AND l.IsCredit = 1
+        WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.DrCr IN ('C', 'P')
+          AND EXISTS (SELECT 1 FROM #OwedSlotNames n WHERE n.IDNum = l.IDNum AND n.AccountNum = l.AccountNum)
+          AND l.IsCredit = 1
           AND (l.TransDate < @DayAfter OR (@CutOff = 1 AND IsNull(l.CutOffDate, l.TransDate) < @DayAfter))
-        GROUP BY l.IDNum, IsNull(l.AccountNum, ''), CASE WHEN @CutOff = 0 OR l.TransDate < @DayAfter THEN 1 ELSE 0 END,
+        GROUP BY l.IDNum, l.AccountNum, CASE WHEN @CutOff = 0 OR l.TransDate < @DayAfter THEN 1 ELSE 0 END,
             CASE WHEN @CutOff = 0 OR IsNull(l.CutOffDate, l.TransDate) < @DayAfter THEN 1 ELSE 0 END
         INSERT INTO #OwedCredits (IDNum, AccountNum, Posted, Counted, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
-        SELECT l.IDNum, IsNull(l.AccountNum, ''),
+        SELECT l.IDNum, l.AccountNum,
             CASE WHEN @CutOff = 0 OR l.TransDate < @DayAfter THEN 1 ELSE 0 END,
             CASE WHEN @CutOff = 0 OR IsNull(l.CutOffDate, l.TransDate) < @DayAfter THEN 1 ELSE 0 END,
             Sum(l.HospitalAmount), Sum(l.FeeAmount), Sum(l.HospitalPayment), Sum(l.HospitalCredit), Sum(l.FeePayment), Sum(l.FeeCredit)
         FROM vwVelkOutPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.DrCr IN ('C', 'P') AND l.IsCredit = 1
+        WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.DrCr IN ('C', 'P')
+          AND EXISTS (SELECT 1 FROM #OwedSlotNames n WHERE n.IDNum = l.IDNum AND n.AccountNum = l.AccountNum)
+          AND l.IsCredit = 1
           AND (l.TransDate < @DayAfter OR (@CutOff = 1 AND IsNull(l.CutOffDate, l.TransDate) < @DayAfter))
-        GROUP BY l.IDNum, IsNull(l.AccountNum, ''), CASE WHEN @CutOff = 0 OR l.TransDate < @DayAfter THEN 1 ELSE 0 END,
+        GROUP BY l.IDNum, l.AccountNum, CASE WHEN @CutOff = 0 OR l.TransDate < @DayAfter THEN 1 ELSE 0 END,
             CASE WHEN @CutOff = 0 OR IsNull(l.CutOffDate, l.TransDate) < @DayAfter THEN 1 ELSE 0 END
 
-        -- What was credited in each name (for the payments and credits columns).
+        -- What was credited in each slot account's name (for the payments and credits columns).
         CREATE TABLE #OwedNamed (IDNum varchar(10), AccountNum varchar(20), HospitalPayment money, HospitalCredit money,
             FeePayment money, FeeCredit money, PRIMARY KEY (IDNum, AccountNum))
         IF @Figures = 1
@@ -164,43 +184,45 @@ BEGIN
         CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
             ProfFee money, Whole money)
         EXEC sp_VELK_FillAdmissionSharesOfLines
-        -- Each account once per bill, the primary account's row standing for every name that
-        -- is not one of the bill's other accounts.
-        CREATE TABLE #OwedShares (IDNum varchar(10), AccountNum varchar(20), IsPrimary int, HospBill money, ProfFee money,
-            PRIMARY KEY (IDNum, AccountNum))
-        INSERT INTO #OwedShares (IDNum, AccountNum, IsPrimary, HospBill, ProfFee)
-        SELECT IDNum, AccountNum, Max(IsPrimary), Sum(HospBill), Sum(ProfFee)
-        FROM #AdmissionShares
-        WHERE IsNull(AccountNum, '') <> ''
-        GROUP BY IDNum, AccountNum
-
-        INSERT INTO #AccountsOwed (IDNum, AccountNum, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
-        SELECT s.IDNum, s.AccountNum, s.HospBill, s.ProfFee,
-            IsNull(Sum(n.HospitalPayment), 0), IsNull(Sum(n.HospitalCredit), 0), IsNull(Sum(n.FeePayment), 0), IsNull(Sum(n.FeeCredit), 0)
-        FROM #OwedShares s
-        LEFT JOIN #OwedNamed n ON n.IDNum = s.IDNum
-            AND (n.AccountNum = s.AccountNum
-                 OR (s.IsPrimary = 1 AND NOT EXISTS (SELECT 1 FROM #OwedShares o
-                                                     WHERE o.IDNum = n.IDNum AND o.AccountNum = n.AccountNum)))
-        GROUP BY s.IDNum, s.AccountNum, s.HospBill, s.ProfFee
-
-        -- Each side of the bill as its lines give it: where the rule let a credit on one side
-        -- settle what the other owes, or (with the cut-off dates) saw other lines, the
-        -- difference stands with the primary account, so that the accounts' bills add up to
-        -- the lines' bill and their fees to the lines' fees.
-        UPDATE o SET
-            HospBill = o.HospBill + IsNull((SELECT b.HospBill FROM #OwedTableSums b WHERE b.IDNum = o.IDNum), 0)
-                - (SELECT Sum(s.HospBill) FROM #OwedShares s WHERE s.IDNum = o.IDNum),
-            ProfFee = o.ProfFee + IsNull((SELECT b.ProfFee FROM #OwedTableSums b WHERE b.IDNum = o.IDNum), 0)
-                - (SELECT Sum(s.ProfFee) FROM #OwedShares s WHERE s.IDNum = o.IDNum)
-        FROM #AccountsOwed o
-        JOIN #OwedShares p ON p.IDNum = o.IDNum AND p.AccountNum = o.AccountNum AND p.IsPrimary = 1
-
+        -- Each slot's account its share and what was credited in its name; the primary
+        -- account the bill as its lines give it (every side, by the report's dates) less
+        -- what the slots took, and every credit not in a slot account's name. The accounts'
+        -- figures add up to the bill's. An account in two places of a bill is one row.
+        INSERT INTO #AccountsOwed (IDNum, AccountNum, HospBill, ProfFee, HospitalCharge, FeeCharge, HospitalPayment,
+            HospitalCredit, FeePayment, FeeCredit)
+        SELECT x.IDNum, x.AccountNum, Sum(x.HospBill), Sum(x.ProfFee), 0, 0,
+            Sum(x.HospitalPayment), Sum(x.HospitalCredit), Sum(x.FeePayment), Sum(x.FeeCredit)
+        FROM (SELECT s.IDNum, s.AccountNum, s.HospBill, s.ProfFee,
+                  0 AS HospitalPayment, 0 AS HospitalCredit, 0 AS FeePayment, 0 AS FeeCredit
+              FROM #AdmissionShares s
+              WHERE s.Slot > 0
+              UNION ALL
+              SELECT p.IDNum, p.PrimaryAccount, IsNull(b.HospBill, 0), IsNull(b.ProfFee, 0),
+                  IsNull(b.HospitalPayment, 0), IsNull(b.HospitalCredit, 0), IsNull(b.FeePayment, 0), IsNull(b.FeeCredit, 0)
+              FROM #OwedPartitioned p
+              LEFT JOIN #OwedTableSums b ON b.IDNum = p.IDNum
+              WHERE IsNull(p.PrimaryAccount, '') <> ''
+              UNION ALL
+              SELECT s.IDNum, p.PrimaryAccount, -s.HospBill, -s.ProfFee, 0, 0, 0, 0
+              FROM #AdmissionShares s
+              JOIN #OwedPartitioned p ON p.IDNum = s.IDNum
+              WHERE s.Slot > 0 AND IsNull(p.PrimaryAccount, '') <> ''
+              UNION ALL
+              SELECT n.IDNum, n.AccountNum, 0, 0, n.HospitalPayment, n.HospitalCredit, n.FeePayment, n.FeeCredit
+              FROM #OwedNamed n
+              JOIN #OwedPartitioned p ON p.IDNum = n.IDNum
+              WHERE n.AccountNum <> IsNull(p.PrimaryAccount, '')
+              UNION ALL
+              SELECT n.IDNum, p.PrimaryAccount, 0, 0, -n.HospitalPayment, -n.HospitalCredit, -n.FeePayment, -n.FeeCredit
+              FROM #OwedNamed n
+              JOIN #OwedPartitioned p ON p.IDNum = n.IDNum
+              WHERE n.AccountNum <> IsNull(p.PrimaryAccount, '') AND IsNull(p.PrimaryAccount, '') <> '') x
+        GROUP BY x.IDNum, x.AccountNum
 
         DROP TABLE #OwedNamed
         DROP TABLE #OwedPosted
         DROP TABLE #OwedCredits
-        DROP TABLE #OwedShares
+        DROP TABLE #OwedSlotNames
         DROP TABLE #AdmissionShares
         DROP TABLE #ShareLines
         DROP TABLE #ShareAdmissions

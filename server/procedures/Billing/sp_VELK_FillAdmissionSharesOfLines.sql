@@ -23,25 +23,23 @@ BEGIN
     -- the lines summed by admission in one sorted pass (a join from the admissions would index
     -- every line first), then the bills without a line.
     CREATE TABLE #ShareBills (IDNum varchar(10) NOT NULL PRIMARY KEY, Hosp money, Fee money, RemHosp money, RemFee money)
-    INSERT INTO #ShareBills (IDNum, Hosp, Fee)
-    SELECT l.IDNum, IsNull(Sum(l.HospitalAmount), 0), IsNull(Sum(l.FeeAmount), 0)
-    FROM #ShareLines l
-    WHERE l.IDNum IS NOT NULL
-    GROUP BY l.IDNum
-    INSERT INTO #ShareBills (IDNum, Hosp, Fee)
-    SELECT DISTINCT a.IDNum, 0, 0
+    INSERT INTO #ShareBills (IDNum, Hosp, Fee, RemHosp, RemFee)
+    SELECT n.IDNum, n.Hosp, n.Fee, CASE WHEN n.Hosp > 0 THEN n.Hosp ELSE 0 END, CASE WHEN n.Fee > 0 THEN n.Fee ELSE 0 END
+    FROM (SELECT s.IDNum,
+              CASE WHEN s.Hosp < 0 AND s.Fee > 0 THEN CASE WHEN -s.Hosp < s.Fee THEN 0 ELSE s.Hosp + s.Fee END
+                   WHEN s.Fee < 0 AND s.Hosp > 0 THEN CASE WHEN -s.Fee < s.Hosp THEN s.Hosp + s.Fee ELSE 0 END
+                   ELSE s.Hosp END AS Hosp,
+              CASE WHEN s.Hosp < 0 AND s.Fee > 0 THEN CASE WHEN -s.Hosp < s.Fee THEN s.Fee + s.Hosp ELSE 0 END
+                   WHEN s.Fee < 0 AND s.Hosp > 0 THEN CASE WHEN -s.Fee < s.Hosp THEN 0 ELSE s.Fee + s.Hosp END
+                   ELSE s.Fee END AS Fee
+          FROM (SELECT l.IDNum, IsNull(Sum(l.HospitalAmount), 0) AS Hosp, IsNull(Sum(l.FeeAmount), 0) AS Fee
+                FROM #ShareLines l
+                WHERE l.IDNum IS NOT NULL
+                GROUP BY l.IDNum) s) n
+    INSERT INTO #ShareBills (IDNum, Hosp, Fee, RemHosp, RemFee)
+    SELECT DISTINCT a.IDNum, 0, 0, 0, 0
     FROM #ShareAdmissions a
     WHERE a.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM #ShareBills b WHERE b.IDNum = a.IDNum)
-    UPDATE #ShareBills SET
-        Hosp = CASE WHEN Hosp < 0 AND Fee > 0 THEN CASE WHEN -Hosp < Fee THEN 0 ELSE Hosp + Fee END
-                    WHEN Fee < 0 AND Hosp > 0 THEN CASE WHEN -Fee < Hosp THEN Hosp + Fee ELSE 0 END
-                    ELSE Hosp END,
-        Fee = CASE WHEN Hosp < 0 AND Fee > 0 THEN CASE WHEN -Hosp < Fee THEN Fee + Hosp ELSE 0 END
-                   WHEN Fee < 0 AND Hosp > 0 THEN CASE WHEN -Fee < Hosp THEN 0 ELSE Fee + Hosp END
-                   ELSE Fee END
-    UPDATE #ShareBills SET
-        RemHosp = CASE WHEN Hosp > 0 THEN Hosp ELSE 0 END,
-        RemFee = CASE WHEN Fee > 0 THEN Fee ELSE 0 END
 
     -- What each account's name credited on either side of each bill.
     CREATE TABLE #ShareCredited (IDNum varchar(10), AccountNum varchar(20), Hosp money, Fee money,
@@ -89,15 +87,18 @@ BEGIN
     SELECT @LastSlot = Max(Slot) FROM #AdmissionShares WHERE Slot > 0
     WHILE @Slot <= @LastSlot
     BEGIN
+        -- Both parts at once: the fees' part of a share stored whole is what its hospital
+        -- part leaves, the hospital part as the first line of CASE works it out.
         UPDATE s SET
             HospBill = CASE WHEN IsNull(s.Whole, s.HospBill) < 0 THEN 0
-                            WHEN IsNull(s.Whole, s.HospBill) > b.RemHosp THEN b.RemHosp ELSE IsNull(s.Whole, s.HospBill) END
-        FROM #AdmissionShares s JOIN #ShareBills b ON b.IDNum = s.IDNum
-        WHERE s.Slot = @Slot
-        UPDATE s SET
-            ProfFee = CASE WHEN IsNull(s.Whole - s.HospBill, s.ProfFee) < 0 THEN 0
-                           WHEN IsNull(s.Whole - s.HospBill, s.ProfFee) > b.RemFee THEN b.RemFee
-                           ELSE IsNull(s.Whole - s.HospBill, s.ProfFee) END
+                            WHEN IsNull(s.Whole, s.HospBill) > b.RemHosp THEN b.RemHosp ELSE IsNull(s.Whole, s.HospBill) END,
+            ProfFee = CASE WHEN s.Whole IS NULL THEN
+                               CASE WHEN s.ProfFee < 0 THEN 0 WHEN s.ProfFee > b.RemFee THEN b.RemFee ELSE s.ProfFee END
+                           ELSE
+                               CASE WHEN s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END < 0 THEN 0
+                                    WHEN s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END > b.RemFee THEN b.RemFee
+                                    ELSE s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END END
+                       END
         FROM #AdmissionShares s JOIN #ShareBills b ON b.IDNum = s.IDNum
         WHERE s.Slot = @Slot
         UPDATE b SET RemHosp = b.RemHosp - s.HospBill, RemFee = b.RemFee - s.ProfFee
@@ -106,14 +107,15 @@ BEGIN
         SET @Slot = @Slot + 1
     END
 
+    -- The primary account owes what the slots left: the slots took what they took of the
+    -- open part (a bill in credit on a side leaves them nothing of it), so that what is left
+    -- of the open part is the bill's own figure less the slots' shares.
     INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee)
     SELECT m.IDNum, 0, 1, m.PrimaryAccount,
-        b.Hosp - IsNull(p.HospBill, 0),
-        b.Fee - IsNull(p.ProfFee, 0)
+        CASE WHEN b.Hosp > 0 THEN b.RemHosp ELSE b.Hosp END,
+        CASE WHEN b.Fee > 0 THEN b.RemFee ELSE b.Fee END
     FROM tbVelkMultipleCompanyMaster m
     JOIN #ShareBills b ON b.IDNum = m.IDNum
-    LEFT JOIN (SELECT IDNum, Sum(HospBill) AS HospBill, Sum(ProfFee) AS ProfFee
-               FROM #AdmissionShares WHERE Slot > 0 GROUP BY IDNum) p ON p.IDNum = m.IDNum
     WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
 
     DROP TABLE #ShareCredited

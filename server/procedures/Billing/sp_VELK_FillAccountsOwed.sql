@@ -96,24 +96,13 @@ BEGIN
 
     IF EXISTS (SELECT 1 FROM #OwedPartitioned)
     BEGIN
-        -- The accounts of the bills' slots. What was credited in their names is theirs (every
-        -- other credit, in the primary account's name or in none, is the primary account's):
-        -- only the lines in those names are read again, by name.
-        CREATE TABLE #OwedSlotNames (IDNum varchar(10), AccountNum varchar(20), PRIMARY KEY (IDNum, AccountNum))
-        INSERT INTO #OwedSlotNames (IDNum, AccountNum)
-        SELECT s.IDNum, s.AccountNum
-        FROM (SELECT m.IDNum, m.Account1 AS AccountNum FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #OwedPartitioned)
-              UNION SELECT m.IDNum, m.Account2 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #OwedPartitioned)
-              UNION SELECT m.IDNum, m.Account3 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #OwedPartitioned)
-              UNION SELECT m.IDNum, m.Account4 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #OwedPartitioned)
-              UNION SELECT m.IDNum, m.Account5 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #OwedPartitioned)) s
-        WHERE IsNull(s.AccountNum, '') <> ''
-
-        -- Their credits in those names: those the rule counts (posted before the day) and
-        -- those the report counts (Counted: by their cut-off date when asked). Each bill's
-        -- lines are read once, through the table's index of admissions; every credit has the
-        -- mark "C" or "P", and the mark and name are tested before a line's kind is worked
-        -- out.
+        -- The credits in the names of the bills' slot accounts. What was credited in their
+        -- names is theirs (every other credit, in the primary account's name or in none, is
+        -- the primary account's): only those lines are read again, by name. Those the rule
+        -- counts (posted before the day) and those the report counts (Counted: by their
+        -- cut-off date when asked). Each bill's lines are read once, through the table's
+        -- index of admissions; every credit has the mark "C" or "P", and the mark and name
+        -- are tested before a line's kind is worked out.
         CREATE TABLE #OwedCredits (IDNum varchar(10), AccountNum varchar(20), Posted int, Counted int, HospBill money, ProfFee money,
             HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
         INSERT INTO #OwedCredits (IDNum, AccountNum, Posted, Counted, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
@@ -123,7 +112,8 @@ BEGIN
             Sum(l.HospitalAmount), Sum(l.FeeAmount), Sum(l.HospitalPayment), Sum(l.HospitalCredit), Sum(l.FeePayment), Sum(l.FeeCredit)
         FROM vwVelkInPatientLines l
         WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.DrCr IN ('C', 'P')
-          AND EXISTS (SELECT 1 FROM #OwedSlotNames n WHERE n.IDNum = l.IDNum AND n.AccountNum = l.AccountNum)
+          AND EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum = l.IDNum
+                      AND l.AccountNum IN (m.Account1, m.Account2, m.Account3, m.Account4, m.Account5))
           AND l.IsCredit = 1
           AND (l.TransDate < @DayAfter OR (@CutOff = 1 AND IsNull(l.CutOffDate, l.TransDate) < @DayAfter))
         GROUP BY l.IDNum, l.AccountNum, CASE WHEN @CutOff = 0 OR l.TransDate < @DayAfter THEN 1 ELSE 0 END,
@@ -135,7 +125,8 @@ BEGIN
             Sum(l.HospitalAmount), Sum(l.FeeAmount), Sum(l.HospitalPayment), Sum(l.HospitalCredit), Sum(l.FeePayment), Sum(l.FeeCredit)
         FROM vwVelkOutPatientLines l
         WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.DrCr IN ('C', 'P')
-          AND EXISTS (SELECT 1 FROM #OwedSlotNames n WHERE n.IDNum = l.IDNum AND n.AccountNum = l.AccountNum)
+          AND EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum = l.IDNum
+                      AND l.AccountNum IN (m.Account1, m.Account2, m.Account3, m.Account4, m.Account5))
           AND l.IsCredit = 1
           AND (l.TransDate < @DayAfter OR (@CutOff = 1 AND IsNull(l.CutOffDate, l.TransDate) < @DayAfter))
         GROUP BY l.IDNum, l.AccountNum, CASE WHEN @CutOff = 0 OR l.TransDate < @DayAfter THEN 1 ELSE 0 END,
@@ -222,7 +213,6 @@ BEGIN
         DROP TABLE #OwedNamed
         DROP TABLE #OwedPosted
         DROP TABLE #OwedCredits
-        DROP TABLE #OwedSlotNames
         DROP TABLE #AdmissionShares
         DROP TABLE #ShareLines
         DROP TABLE #ShareAdmissions

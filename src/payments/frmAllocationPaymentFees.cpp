@@ -56,6 +56,9 @@ private:
 void frmAllocationPayment::buildGrid() {
     grdRevenueEntry = new ctlGrid(this);
     grdRevenueEntry->setObjectName(QStringLiteral("grdRevenueEntry"));
+    // The window is sized before its fees are loaded: the grid keeps the room of several
+    // fee lines, so that doctors are seen without scrolling through two at a time.
+    grdRevenueEntry->SetMinimumLines(8);
     txtRevenueEntry = grdRevenueEntry->txtEntry;
     txtRevenueEntry->setObjectName(QStringLiteral("txtRevenueEntry"));
     // What is typed stands in the cell at once, so a cell left by any way keeps it.

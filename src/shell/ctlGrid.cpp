@@ -381,6 +381,22 @@ QSize ctlGrid::sizeHint() const {
     return hint.expandedTo(QSize(kDefaultColWidthPx * 2, vh->defaultSectionSize() * 3));
 }
 
+void ctlGrid::SetMinimumLines(int rows) {
+    m_minimumLines = std::max(0, rows);
+    updateGeometry();
+}
+
+QSize ctlGrid::minimumSizeHint() const {
+    QSize least = QWidget::minimumSizeHint();
+    if (m_minimumLines == 0) return least;
+    const QHeaderView* hh = grdGrid->horizontalHeader();
+    const int heading = hh->isHidden() ? 0 : hh->sizeHint().height();
+    const int frame = 2 * grdGrid->frameWidth();
+    const int bar = grdGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdGrid);
+    const int height = heading + m_minimumLines * grdGrid->verticalHeader()->defaultSectionSize() + frame + bar;
+    return least.expandedTo(QSize(0, height));
+}
+
 int ctlGrid::GetColWidth(int intCol) const {
     checkCol(intCol);
     if (intCol == 0) return PixelsToTwips(grdGrid->verticalHeader()->maximumWidth());

@@ -40,6 +40,10 @@ public:
     // Room for every shown column whole and for the rows (up to twenty), within the screen:
     // a window laid out around the grid opens wide enough to show its lines without scrolling.
     QSize sizeHint() const override;
+    // Never less room than the heading and `rows` lines (0, the default: no such floor), so
+    // that a window opened before its lines are loaded, or made small, still shows them.
+    void SetMinimumLines(int rows);
+    QSize minimumSizeHint() const override;
 
     // Opens the entry box on the current cell, showing strShowText or, when that is empty,
     // the cell's own text.
@@ -187,6 +191,7 @@ private:
     bool m_fixedRows = false;
     bool m_emptyStartsRow = false;
     bool m_enterCommit = false;
+    int m_minimumLines = 0;
 };
 
 }  // namespace ar

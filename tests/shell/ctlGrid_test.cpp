@@ -788,6 +788,20 @@ TEST(ctlGridRows, TheGridAsksForRoomForItsShownColumnsAndRows) {
     EXPECT_LT(h.grid->width(), shown + 2 * ar::ColumnPixels(view, 1500));  // the hidden four take none
 }
 
+TEST(ctlGridRows, AFloorOfLinesHoldsInAWindowSizedBeforeItsRowsCame) {
+    Harness h(4, 2);
+    QWidget* window = h.window.get();
+    h.grid->SetMinimumLines(6);
+    window->resize(window->minimumSizeHint());
+    QCoreApplication::processEvents();
+    const int line = h.grid->grdGrid->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(h.grid->grdGrid->viewport()->height(), 6 * line);
+    // The rows loaded afterwards fill the room without scrolling.
+    h.grid->SetRows(7);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(h.grid->RowIsVisible(6));
+}
+
 TEST(ctlGridRows, CellsOutsideTheGridAreRefused) {
     Harness h(4, 3);
     EXPECT_THROW(h.grid->GetText(3, 0), ar::VbError);

@@ -6,6 +6,8 @@
 
 #include <QPrinter>
 
+#include <algorithm>
+
 using namespace ar;
 using namespace ar::test;
 
@@ -69,6 +71,34 @@ TEST_F(ReportFilesTest, EveryReportListsTheDemoRowsItIsAbout) {
             ADD_FAILURE() << e.what();
         }
     }
+}
+
+// The statements print the patients they cover by the type's name, never by its code.
+TEST_F(ReportFilesTest, StatementsNameThePatientsTheyCover) {
+    const struct {
+        const char* parameter;
+        QStringList files;
+    } statements[] = {
+        {"StatementType",
+         {"OverAllStatementOfAccount", "OverAllStatementOfAccount_CutOff", "StatementOfAccount", "StatementOfAccountII",
+          "TalbinFoundation", "TalbinFoundation_withCutOff", "TalbinFoundation_withCutOff_Details"}},
+        {"PatientType",
+         {"OriginalBillingStatement", "OriginalBillingStatementReprint", "OriginalBillingStatement_Class",
+          "OriginalBillingStatement_ClassReprint", "OriginalBillingStatement_Form3"}},
+    };
+    const std::pair<const char*, const char*> kinds[] = {{"I", "Patients: IN-PATIENT"}, {"O", "Patients: OUT-PATIENT"}, {"A", "Patients: ALL"}};
+    for (const auto& statement : statements)
+        for (const QString& file : statement.files)
+            for (const auto& [code, line] : kinds) {
+                SCOPED_TRACE(file.toStdString() + " " + code);
+                auto report = ReportApplication().OpenReport(QString("/opt/ar/REPORTS_QTN/%1.rpt").arg(file), 1);
+                report->SetConnection(demo);
+                for (size_t i = 0; i < report->ParameterFields().size(); ++i)
+                    if (report->ParameterFields().at(i).Name() == statement.parameter) report->ParameterFields().at(i).SetCurrentValue(code);
+                const QStringList lines = report->Content().subtitle;
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(QString(line) + " ") || l.endsWith(line); }))
+                    << lines.join(" | ").toStdString();
+            }
 }
 
 TEST_F(DbTest, BlocklistingTogglesOnlyTheUpperCaseMark) {

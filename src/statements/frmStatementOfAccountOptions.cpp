@@ -36,6 +36,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <map>
 
 namespace ar {
@@ -187,8 +189,7 @@ void frmStatementOfAccountOptions::buildWindow() {
     mshRUV->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshRUV->setSelectionMode(QAbstractItemView::SingleSelection);
     mshRUV->verticalHeader()->setVisible(false);
-    // Low enough that the window, with the account row of a partitioned account, fits a
-    // screen 1000 pixels tall with its buttons in view; the list scrolls.
+    // The list scrolls: beside the footer it keeps the footer's height.
     mshRUV->setMinimumHeight(100);
     ruvBox->addWidget(mshRUV);
     txtRUV = new QLineEdit;
@@ -217,11 +218,16 @@ void frmStatementOfAccountOptions::buildWindow() {
     outer->addLayout(top);
     outer->addWidget(Label3);
     outer->addWidget(Frame2);
-    outer->addWidget(footer);
-    outer->addWidget(ruv);
+    // The footer and the RUV computation side by side: one above the other, the window with
+    // the account row of a partitioned account stood taller than a screen 1000 pixels high.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(footer, 3);
+    bottom->addWidget(ruv, 2);
+    outer->addLayout(bottom);
     outer->addLayout(buttons);
     Init_MSH();
-    resize(1100, 900);
+    // Wide enough for footer lines of a readable length beside the whole RUV list.
+    resize(std::max(1450, sizeHint().width()), sizeHint().height());
 }
 
 void frmStatementOfAccountOptions::buildMenus() {
@@ -519,8 +525,15 @@ void frmStatementOfAccountOptions::Init_MSH() {
     mshRUV->setColumnCount(3);
     mshRUV->setRowCount(kRUVRows - 1);
     const int widths[] = {200, 7000, 5000};
-    for (int c = 0; c < 3; ++c) mshRUV->setColumnWidth(c, TwipsToPixels(widths[c]));
+    int columns = 0;
+    for (int c = 0; c < 3; ++c) {
+        mshRUV->setColumnWidth(c, TwipsToPixels(widths[c]));
+        columns += mshRUV->columnWidth(c);
+    }
     mshRUV->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("COMPUTATION"), QStringLiteral("PROCEDURE DONE")});
+    // Beside the footer the list keeps the room of its three columns whole.
+    mshRUV->setMinimumWidth(columns + 2 * mshRUV->frameWidth() +
+                            mshRUV->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mshRUV));
 }
 
 void frmStatementOfAccountOptions::LoadRUVComputation() {

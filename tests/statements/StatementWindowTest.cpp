@@ -5,10 +5,14 @@
 #include "statements/StatementLayouts.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableWidget>
 
 namespace ar::test {
 namespace {
@@ -64,7 +68,14 @@ TEST_P(StatementOpening, ShowsTheAdmissionAndTheOptionsOfItsSiteAndAccounts) {
     EXPECT_EQ(shown.Values().room, QString(c.room));
     // The window with every row it may show fits a screen 1000 pixels tall under its title
     // bar, so that Print, Cancel and View are in view.
-    EXPECT_LE(shown.minimumSizeHint().height(), 1000 - 2 * shown.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int screenLeft = 1000 - 2 * shown.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // The room it asks for, not only the least it takes.
+    EXPECT_LE(shown.sizeHint().height(), screenLeft);
+    EXPECT_LE(shown.height(), screenLeft);
+    EXPECT_LE(shown.width(), 1600);
+    // At that size the RUV list shows its columns whole beside the footer.
+    shown.layout()->activate();
+    EXPECT_GE(shown.mshRUV->width(), shown.mshRUV->horizontalHeader()->length() + shown.mshRUV->verticalScrollBar()->sizeHint().width());
     if (c.multiple)
         EXPECT_EQ(comboItems(shown.cboAccount), QStringList({"BATANGAS POWER CORP.", "MEDICARD", "PHILHEALTH"}));
     else

@@ -2,6 +2,7 @@
 // offscreen from inside their loops.
 #include "ModalDriver.h"
 #include "platform/ui/QtUi.h"
+#include "platform/ui/TitleBarWidth.h"
 #include "support/ScriptedUi.h"
 
 #include <QApplication>
@@ -590,6 +591,8 @@ TEST_F(QtUiTest, ReplacingTheUiTakesItsHourglassAway) {
 TEST_F(QtUiTest, InputBoxAnswersTheTypedTextOrNothing) {
     whenModal<QInputDialog>([](QInputDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Professional Fee");
+        // The short prompt leaves the title whole.
+        EXPECT_GE(d->width(), TitleBarWidth("Professional Fee"));
         EXPECT_EQ(d->labelText(), "Amount To Transfer");
         EXPECT_EQ(d->textValue(), "0.00");
         d->setTextValue("1,250.00");

@@ -144,6 +144,8 @@ QString QtUi::inputBox(const QString& prompt, const QString& title, const QStrin
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
+    // A short prompt would size the dialog below its title, cutting it to "...".
+    widenForTitle(&dialog, title);
     ArrowPointer arrow(m_hourglass);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }

@@ -41,15 +41,6 @@ BEGIN
     FROM #ShareAdmissions a
     WHERE a.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM #ShareBills b WHERE b.IDNum = a.IDNum)
 
-    -- What each account's name credited on either side of each bill.
-    CREATE TABLE #ShareCredited (IDNum varchar(10), AccountNum varchar(20), Hosp money, Fee money,
-        PRIMARY KEY (IDNum, AccountNum))
-    INSERT INTO #ShareCredited (IDNum, AccountNum, Hosp, Fee)
-    SELECT IDNum, AccountNum, -Sum(HospitalAmount), -Sum(FeeAmount)
-    FROM #ShareLines
-    WHERE IsCredit = 1 AND IsNull(AccountNum, '') <> ''
-    GROUP BY IDNum, AccountNum
-
     -- A bill never partitioned.
     INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee)
     SELECT v.IDNum, 0, 1, IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum), b.Hosp, b.Fee
@@ -58,66 +49,80 @@ BEGIN
     WHERE v.IDNum IN (SELECT IDNum FROM #ShareBills)
       AND NOT EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum = v.IDNum)
 
-    -- The partitioned ones: each slot's account with its share, less what its name credited.
-    INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee, Whole)
-    SELECT s.IDNum, s.Slot, 0, s.AccountNum,
-        IsNull(s.HospBill, 0) - IsNull(c.Hosp, 0),
-        IsNull(s.ProfFee, 0) - IsNull(c.Fee, 0),
-        CASE WHEN s.HospBill IS NULL AND s.ProfFee IS NULL
-             THEN IsNull(s.Amount, 0) - IsNull(c.Hosp, 0) - IsNull(c.Fee, 0) END
-    FROM (
-        SELECT m.IDNum, 1 AS Slot, m.Account1 AS AccountNum, m.Account1Amount AS Amount, m.HospBill1 AS HospBill, m.ProfFee1 AS ProfFee
-            FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-        UNION ALL SELECT m.IDNum, 2, m.Account2, m.Account2Amount, m.HospBill2, m.ProfFee2
-            FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-        UNION ALL SELECT m.IDNum, 3, m.Account3, m.Account3Amount, m.HospBill3, m.ProfFee3
-            FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-        UNION ALL SELECT m.IDNum, 4, m.Account4, m.Account4Amount, m.HospBill4, m.ProfFee4
-            FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-        UNION ALL SELECT m.IDNum, 5, m.Account5, m.Account5Amount, m.HospBill5, m.ProfFee5
-            FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-    ) s
-    LEFT JOIN #ShareCredited c ON c.IDNum = s.IDNum AND c.AccountNum = s.AccountNum
-    WHERE IsNull(s.AccountNum, '') <> ''
-
-    -- The slots are served in their order, only as far as the last one a partition uses. A
-    -- share stored whole is owed on the hospital bill first, the rest on the fees; each part
-    -- never below zero nor above what the slots before left of the bill's.
-    SET @Slot = 1
-    SELECT @LastSlot = Max(Slot) FROM #AdmissionShares WHERE Slot > 0
-    WHILE @Slot <= @LastSlot
+    -- The partitioned ones, when there are any (most readers' bills are not: the slots' work
+    -- is not done for nothing).
+    IF EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills))
     BEGIN
-        -- Both parts at once: the fees' part of a share stored whole is what its hospital
-        -- part leaves, the hospital part as the first line of CASE works it out.
-        UPDATE s SET
-            HospBill = CASE WHEN IsNull(s.Whole, s.HospBill) < 0 THEN 0
-                            WHEN IsNull(s.Whole, s.HospBill) > b.RemHosp THEN b.RemHosp ELSE IsNull(s.Whole, s.HospBill) END,
-            ProfFee = CASE WHEN s.Whole IS NULL THEN
-                               CASE WHEN s.ProfFee < 0 THEN 0 WHEN s.ProfFee > b.RemFee THEN b.RemFee ELSE s.ProfFee END
-                           ELSE
-                               CASE WHEN s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END < 0 THEN 0
-                                    WHEN s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END > b.RemFee THEN b.RemFee
-                                    ELSE s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END END
-                       END
-        FROM #AdmissionShares s JOIN #ShareBills b ON b.IDNum = s.IDNum
-        WHERE s.Slot = @Slot
-        UPDATE b SET RemHosp = b.RemHosp - s.HospBill, RemFee = b.RemFee - s.ProfFee
-        FROM #ShareBills b JOIN #AdmissionShares s ON s.IDNum = b.IDNum
-        WHERE s.Slot = @Slot
-        SET @Slot = @Slot + 1
+        -- What each account's name credited on either side of each bill.
+        CREATE TABLE #ShareCredited (IDNum varchar(10), AccountNum varchar(20), Hosp money, Fee money,
+            PRIMARY KEY (IDNum, AccountNum))
+        INSERT INTO #ShareCredited (IDNum, AccountNum, Hosp, Fee)
+        SELECT IDNum, AccountNum, -Sum(HospitalAmount), -Sum(FeeAmount)
+        FROM #ShareLines
+        WHERE IsCredit = 1 AND IsNull(AccountNum, '') <> ''
+        GROUP BY IDNum, AccountNum
+
+        -- Each slot's account with its share, less what its name credited.
+        INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee, Whole)
+        SELECT s.IDNum, s.Slot, 0, s.AccountNum,
+            IsNull(s.HospBill, 0) - IsNull(c.Hosp, 0),
+            IsNull(s.ProfFee, 0) - IsNull(c.Fee, 0),
+            CASE WHEN s.HospBill IS NULL AND s.ProfFee IS NULL
+                 THEN IsNull(s.Amount, 0) - IsNull(c.Hosp, 0) - IsNull(c.Fee, 0) END
+        FROM (
+            SELECT m.IDNum, 1 AS Slot, m.Account1 AS AccountNum, m.Account1Amount AS Amount, m.HospBill1 AS HospBill, m.ProfFee1 AS ProfFee
+                FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+            UNION ALL SELECT m.IDNum, 2, m.Account2, m.Account2Amount, m.HospBill2, m.ProfFee2
+                FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+            UNION ALL SELECT m.IDNum, 3, m.Account3, m.Account3Amount, m.HospBill3, m.ProfFee3
+                FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+            UNION ALL SELECT m.IDNum, 4, m.Account4, m.Account4Amount, m.HospBill4, m.ProfFee4
+                FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+            UNION ALL SELECT m.IDNum, 5, m.Account5, m.Account5Amount, m.HospBill5, m.ProfFee5
+                FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+        ) s
+        LEFT JOIN #ShareCredited c ON c.IDNum = s.IDNum AND c.AccountNum = s.AccountNum
+        WHERE IsNull(s.AccountNum, '') <> ''
+
+        -- The slots are served in their order, only as far as the last one a partition uses. A
+        -- share stored whole is owed on the hospital bill first, the rest on the fees; each part
+        -- never below zero nor above what the slots before left of the bill's.
+        SET @Slot = 1
+        SELECT @LastSlot = Max(Slot) FROM #AdmissionShares WHERE Slot > 0
+        WHILE @Slot <= @LastSlot
+        BEGIN
+            -- Both parts at once: the fees' part of a share stored whole is what its hospital
+            -- part leaves, the hospital part as the first line of CASE works it out.
+            UPDATE s SET
+                HospBill = CASE WHEN IsNull(s.Whole, s.HospBill) < 0 THEN 0
+                                WHEN IsNull(s.Whole, s.HospBill) > b.RemHosp THEN b.RemHosp ELSE IsNull(s.Whole, s.HospBill) END,
+                ProfFee = CASE WHEN s.Whole IS NULL THEN
+                                   CASE WHEN s.ProfFee < 0 THEN 0 WHEN s.ProfFee > b.RemFee THEN b.RemFee ELSE s.ProfFee END
+                               ELSE
+                                   CASE WHEN s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END < 0 THEN 0
+                                        WHEN s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END > b.RemFee THEN b.RemFee
+                                        ELSE s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END END
+                           END
+            FROM #AdmissionShares s JOIN #ShareBills b ON b.IDNum = s.IDNum
+            WHERE s.Slot = @Slot
+            UPDATE b SET RemHosp = b.RemHosp - s.HospBill, RemFee = b.RemFee - s.ProfFee
+            FROM #ShareBills b JOIN #AdmissionShares s ON s.IDNum = b.IDNum
+            WHERE s.Slot = @Slot
+            SET @Slot = @Slot + 1
+        END
+
+        -- The primary account owes what the slots left: the slots took what they took of the
+        -- open part (a bill in credit on a side leaves them nothing of it), so that what is left
+        -- of the open part is the bill's own figure less the slots' shares.
+        INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee)
+        SELECT m.IDNum, 0, 1, m.PrimaryAccount,
+            CASE WHEN b.Hosp > 0 THEN b.RemHosp ELSE b.Hosp END,
+            CASE WHEN b.Fee > 0 THEN b.RemFee ELSE b.Fee END
+        FROM tbVelkMultipleCompanyMaster m
+        JOIN #ShareBills b ON b.IDNum = m.IDNum
+        WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+
+        DROP TABLE #ShareCredited
     END
-
-    -- The primary account owes what the slots left: the slots took what they took of the
-    -- open part (a bill in credit on a side leaves them nothing of it), so that what is left
-    -- of the open part is the bill's own figure less the slots' shares.
-    INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee)
-    SELECT m.IDNum, 0, 1, m.PrimaryAccount,
-        CASE WHEN b.Hosp > 0 THEN b.RemHosp ELSE b.Hosp END,
-        CASE WHEN b.Fee > 0 THEN b.RemFee ELSE b.Fee END
-    FROM tbVelkMultipleCompanyMaster m
-    JOIN #ShareBills b ON b.IDNum = m.IDNum
-    WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-
-    DROP TABLE #ShareCredited
     DROP TABLE #ShareBills
 END

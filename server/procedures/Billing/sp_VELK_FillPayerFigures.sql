@@ -3,7 +3,7 @@
 -- admission or visit of the caller's #ShareAdmissions (IDNum) and that account's own figures,
 -- for the reports that list receivables by account:
 --   HospOwed, FeeOwed, Balance: what the account still owes of the hospital bill, of the
---     doctors' fees and in all, by the share rule (sp_VELK_FillAdmissionShares), the
+--     doctors' fees and in all, by the share rule (sp_VELK_FillAdmissionSharesOfLines), the
 --     patient's own part being an account like the others;
 --   Payments, Adjustments: what was paid, and credited otherwise (discounts, taxes withheld,
 --     corrections), in the account's name on the admission's ledger lines. A credit that
@@ -12,9 +12,9 @@
 --   HospitalBill, ProfFee: the account's part of the charges, what it owes and what it
 --     settled on each side, so that charges less credits is its balance and the accounts'
 --     parts add up to the admission's.
--- With @AsOf only the lines dated before it count. Both the rule and the credits read the
--- admissions' lines through each line table's index of admissions; nothing is worked out per
--- row. The caller must not hold a #AdmissionShares, #ShareLines or #PayerCredits of its own.
+-- With @AsOf only the lines dated before it count. The rule and the credits read the
+-- admissions' lines once, through each line table's index of admissions; nothing is worked
+-- out per row. The caller must not hold a #AdmissionShares or #ShareLines of its own.
 CREATE PROCEDURE sp_VELK_FillPayerFigures
     @AsOf datetime = NULL
 AS
@@ -22,14 +22,15 @@ BEGIN
     SET NOCOUNT ON
     CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
         ProfFee money, Whole money)
-    EXEC sp_VELK_FillAdmissionShares @AsOf
-
-    -- The credit lines of the admissions, gathered first and grouped after (grouped in one
-    -- statement over the lines' view, the whole ledger would be read).
-    SELECT l.IDNum, IsNull(l.AccountNum, '') AS AccountNum, l.HospitalPayment, l.FeePayment, l.HospitalCredit, l.FeeCredit
-    INTO #PayerCredits
+    -- The admissions' lines, read once for the rule and for the credits (gathered first and
+    -- grouped after: grouped in one statement over the lines' view, the whole ledger would
+    -- be read).
+    SELECT l.IDNum, l.AccountNum, l.IsCredit, l.HospitalAmount, l.FeeAmount, l.HospitalPayment, l.FeePayment,
+        l.HospitalCredit, l.FeeCredit
+    INTO #ShareLines
     FROM vwVelkLedgerLines l
-    WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions) AND l.IsCredit = 1 AND (@AsOf IS NULL OR l.TransDate < @AsOf)
+    WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions) AND (@AsOf IS NULL OR l.TransDate < @AsOf)
+    EXEC sp_VELK_FillAdmissionSharesOfLines
 
     INSERT INTO #PayerFigures (IDNum, Slot, IsPrimary, AccountNum, HospitalBill, ProfFee, Payments, Adjustments,
         HospOwed, FeeOwed, Balance)
@@ -44,12 +45,13 @@ BEGIN
         -- Each credit to the slot of the account it names, or to the primary (slot 0).
         SELECT c.IDNum, IsNull(x.Slot, 0) AS Slot, Sum(c.HospitalPayment) AS HospPaid, Sum(c.FeePayment) AS FeePaid,
             Sum(c.HospitalCredit) AS HospCredited, Sum(c.FeeCredit) AS FeeCredited
-        FROM #PayerCredits c
+        FROM (SELECT IDNum, IsNull(AccountNum, '') AS AccountNum, HospitalPayment, FeePayment, HospitalCredit, FeeCredit
+              FROM #ShareLines WHERE IsCredit = 1) c
         LEFT JOIN (SELECT IDNum, AccountNum, Min(Slot) AS Slot FROM #AdmissionShares WHERE Slot > 0
                    GROUP BY IDNum, AccountNum) x ON x.IDNum = c.IDNum AND x.AccountNum = c.AccountNum
         GROUP BY c.IDNum, IsNull(x.Slot, 0)
     ) k ON k.IDNum = s.IDNum AND k.Slot = s.Slot
 
-    DROP TABLE #PayerCredits
+    DROP TABLE #ShareLines
     DROP TABLE #AdmissionShares
 END

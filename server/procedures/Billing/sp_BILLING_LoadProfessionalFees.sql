@@ -1,28 +1,24 @@
 -- The doctors' professional fees of an admission or visit for the partition windows: one
--- line per doctor with the fee, what was paid or credited on it (the payments, discounts,
--- taxes and other credits booked to the doctor: sp_VELK_FillDoctorFees), the discount and PHIC
--- given on it, and the shares stored for the primary (hmo) and secondary (hmo2) accounts.
+-- line per doctor, and one for the fee charged without its doctor, with the fee, what was
+-- paid or credited on it, the discount and PHIC given on it (sp_VELK_FillDoctorFees, which
+-- also names the line), and the shares stored for the primary (hmo) and secondary (hmo2)
+-- accounts under the line's doctor code.
 CREATE PROCEDURE sp_BILLING_LoadProfessionalFees
     @IDNum varchar(10)
 AS
 BEGIN
     SET NOCOUNT ON
-    CREATE TABLE #DoctorFees (ItemID varchar(20), FirstLine int, Amount money, Payment money)
+    CREATE TABLE #DoctorFees (ItemID varchar(20), FirstLine int, Amount money, Payment money, Description varchar(100),
+                              Discount money, PHIC money)
     EXEC sp_VELK_FillDoctorFees @IDNum
-    SELECT 'MD' AS RevenueID,
-           'DR. ' + LTrim(RTrim(IsNull(d.LastName, l.ItemID))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS Description,
-           l.Payment, l.Amount,
-           IsNull((SELECT Sum(x.Discount) FROM tbBillDiscountDetails x
-                   WHERE x.IDNum = @IDNum AND x.RevenueID = 'MD' AND x.ItemID = l.ItemID), 0) AS Discount,
-           IsNull((SELECT Sum(x.PHIC) FROM tbBillDiscountDetails x
-                   WHERE x.IDNum = @IDNum AND x.RevenueID = 'MD' AND x.ItemID = l.ItemID), 0) AS PHIC,
-           IsNull((SELECT Sum(h.HMO) FROM tbBillHMOCharges h
-                   WHERE h.IDNum = @IDNum AND h.RevenueID = 'MD' AND h.ItemID = l.ItemID), 0) AS hmo,
-           IsNull((SELECT Sum(h.HMO2) FROM tbBillHMOCharges h
-                   WHERE h.IDNum = @IDNum AND h.RevenueID = 'MD' AND h.ItemID = l.ItemID), 0) AS hmo2,
+    SELECT 'MD' AS RevenueID, l.Description, l.Payment, l.Amount, l.Discount, l.PHIC,
+           IsNull(h.HMO, 0) AS hmo, IsNull(h.HMO2, 0) AS hmo2,
            l.ItemID, 'P' AS DrCr, 'F' AS LGRP
     FROM #DoctorFees l
-    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.ItemID
+    LEFT JOIN (SELECT IsNull(ItemID, '') AS ItemID, Sum(HMO) AS HMO, Sum(HMO2) AS HMO2
+               FROM tbBillHMOCharges
+               WHERE IDNum = @IDNum AND RevenueID = 'MD'
+               GROUP BY IsNull(ItemID, '')) h ON h.ItemID = l.ItemID
     ORDER BY l.FirstLine
     DROP TABLE #DoctorFees
 END

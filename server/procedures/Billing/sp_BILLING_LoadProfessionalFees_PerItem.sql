@@ -1,28 +1,25 @@
 -- The doctors' professional fees of an admission or visit for the per-item breakdown: one
--- line per doctor with the fee, what was paid or credited on it (the payments, discounts,
--- taxes and other credits booked to the doctor: sp_VELK_FillDoctorFees), the discount and PHIC
--- given on it, and the share that the given paying account already holds
--- of it (hmo).
+-- line per doctor, and one for the fee charged without its doctor, with the fee, what was
+-- paid or credited on it, the discount and PHIC given on it (sp_VELK_FillDoctorFees, which
+-- also names the line), and the share that the given paying account already holds of it
+-- (hmo) under the line's doctor code.
 CREATE PROCEDURE sp_BILLING_LoadProfessionalFees_PerItem
     @IDNum varchar(10),
     @AccountNum varchar(20)
 AS
 BEGIN
     SET NOCOUNT ON
-    CREATE TABLE #DoctorFees (ItemID varchar(20), FirstLine int, Amount money, Payment money)
+    CREATE TABLE #DoctorFees (ItemID varchar(20), FirstLine int, Amount money, Payment money, Description varchar(100),
+                              Discount money, PHIC money)
     EXEC sp_VELK_FillDoctorFees @IDNum
-    SELECT 'MD' AS RevenueID,
-           'DR. ' + LTrim(RTrim(IsNull(d.LastName, l.ItemID))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) AS Description,
-           l.Payment, l.Amount,
-           IsNull((SELECT Sum(x.Discount) FROM tbBillDiscountDetails x
-                   WHERE x.IDNum = @IDNum AND x.RevenueID = 'MD' AND x.ItemID = l.ItemID), 0) AS Discount,
-           IsNull((SELECT Sum(x.PHIC) FROM tbBillDiscountDetails x
-                   WHERE x.IDNum = @IDNum AND x.RevenueID = 'MD' AND x.ItemID = l.ItemID), 0) AS PHIC,
-           IsNull((SELECT Sum(h.HMO) FROM tbBillHMOChargesDetailed_TEMP h
-                   WHERE h.IDNum = @IDNum AND h.Accountnum = @AccountNum AND h.RevenueID = 'MD' AND h.ItemID = l.ItemID), 0) AS hmo,
+    SELECT 'MD' AS RevenueID, l.Description, l.Payment, l.Amount, l.Discount, l.PHIC,
+           IsNull(h.HMO, 0) AS hmo,
            l.ItemID, 'P' AS DrCr, 'F' AS LGRP
     FROM #DoctorFees l
-    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.ItemID
+    LEFT JOIN (SELECT IsNull(ItemID, '') AS ItemID, Sum(HMO) AS HMO
+               FROM tbBillHMOChargesDetailed_TEMP
+               WHERE IDNum = @IDNum AND Accountnum = @AccountNum AND RevenueID = 'MD'
+               GROUP BY IsNull(ItemID, '')) h ON h.ItemID = l.ItemID
     ORDER BY l.FirstLine
     DROP TABLE #DoctorFees
 END

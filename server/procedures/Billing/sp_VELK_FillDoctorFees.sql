@@ -1,17 +1,35 @@
--- Fills the caller's #DoctorFees (ItemID, FirstLine, Amount, Payment) with each doctor's fee
--- on an admission or visit: his fee lines, what was paid or credited on them (the payments,
--- discounts, taxes and other credits booked to him: vwVelkLedgerLines) and the first of his
--- fee lines, for the windows that list the doctors in the order they were charged. Only
--- doctors with a fee line. The admission's own lines are grouped, not the whole ledger's.
+-- Fills the caller's #DoctorFees (ItemID, FirstLine, Amount, Payment, Description, Discount,
+-- PHIC) with each doctor's fee on an admission or visit: his fee lines, what was paid or
+-- credited on them (the payments, discounts, taxes and other credits booked to him:
+-- vwVelkLedgerLines), the first of his fee lines, for the windows that list the doctors in the
+-- order they were charged, his name, and the discount and PHIC the discount entry gave on his
+-- fee. A fee charged without its doctor is a row of its own (ItemID ''), named "PROFESSIONAL
+-- FEE" as the discount window names it, settled by the credits that name no doctor and given
+-- the discounts saved without a doctor; a code the doctors' file does not know is named by its
+-- code. The per-revenue summary of a discount saved per item names no doctor either but
+-- stands for every doctor's fee, so it is no one's. Only doctors with a fee line; the
+-- admission's own lines are grouped, not the whole ledger's.
 CREATE PROCEDURE sp_VELK_FillDoctorFees
     @IDNum varchar(10)
 AS
 BEGIN
     SET NOCOUNT ON
-    INSERT INTO #DoctorFees (ItemID, FirstLine, Amount, Payment)
-    SELECT f.DoctorID, Min(CASE WHEN f.LineKind = 'FEE' THEN f.LineID END), Sum(f.FeeCharge), Sum(f.FeePayment + f.FeeCredit)
-    FROM vwVelkLedgerLines f
-    WHERE f.IDNum = @IDNum AND IsNull(f.DoctorID, '') <> ''
-    GROUP BY f.DoctorID
-    HAVING Sum(CASE WHEN f.LineKind = 'FEE' THEN 1 ELSE 0 END) > 0
+    INSERT INTO #DoctorFees (ItemID, FirstLine, Amount, Payment, Description, Discount, PHIC)
+    SELECT f.DoctorID, f.FirstLine, f.Amount, f.Payment,
+        CASE WHEN f.DoctorID = '' THEN 'PROFESSIONAL FEE'
+             WHEN d.DoctorID IS NULL THEN f.DoctorID
+             ELSE 'DR. ' + LTrim(RTrim(IsNull(d.LastName, f.DoctorID))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) END,
+        IsNull(x.Discount, 0), IsNull(x.PHIC, 0)
+    FROM (SELECT IsNull(l.DoctorID, '') AS DoctorID, Min(CASE WHEN l.LineKind = 'FEE' THEN l.LineID END) AS FirstLine,
+                 Sum(l.FeeCharge) AS Amount, Sum(l.FeePayment + l.FeeCredit) AS Payment
+          FROM vwVelkLedgerLines l
+          WHERE l.IDNum = @IDNum AND l.Side = 'F'
+          GROUP BY IsNull(l.DoctorID, '')
+          HAVING Sum(CASE WHEN l.LineKind = 'FEE' THEN 1 ELSE 0 END) > 0) f
+    LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.DoctorID
+    LEFT JOIN (SELECT IsNull(dd.ItemID, '') AS ItemID, Sum(dd.Discount) AS Discount, Sum(dd.PHIC) AS PHIC
+               FROM tbBillDiscountDetails dd
+               WHERE dd.IDNum = @IDNum AND dd.RevenueID = 'MD'
+                 AND NOT EXISTS (SELECT 1 FROM tbBillDiscountedItems i WHERE i.IDNum = @IDNum AND i.ControlNum = dd.ControlNum)
+               GROUP BY IsNull(dd.ItemID, '')) x ON x.ItemID = f.DoctorID
 END

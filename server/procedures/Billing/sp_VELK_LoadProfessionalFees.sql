@@ -3,7 +3,9 @@
 -- the amount (his fee lines less the fee's own credits, as vwVelkLedgerLines tells them),
 -- and the fee lines' revenue code. A fee line carries the account written on
 -- it, or the admission's own account when none is; fees moved between accounts by a
--- partition are added to the account they went to and taken from the one they left.
+-- partition are added to the account they went to and taken from the one they left. The fee
+-- charged without its doctor is one row, code '' (as a move of it is stored), named
+-- "PROFESSIONAL FEE" as the discount window names it.
 CREATE PROCEDURE sp_VELK_LoadProfessionalFees
     @IDNum varchar(10),
     @AccountNum varchar(20)
@@ -15,18 +17,18 @@ BEGIN
     IF @Primary IS NULL
         SELECT @Primary = AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = @IDNum
     SELECT f.ItemID AS Code,
-        IsNull(d.LastName + ', ' + d.FirstName, f.ItemID) AS Description,
+        CASE WHEN f.ItemID = '' THEN 'PROFESSIONAL FEE' ELSE IsNull(d.LastName + ', ' + d.FirstName, f.ItemID) END AS Description,
         Sum(f.Amount) AS Amount,
         Max(f.RevenueID) AS RevenueID
-    FROM (SELECT l.DoctorID AS ItemID, l.RevenueID,
+    FROM (SELECT IsNull(l.DoctorID, '') AS ItemID, l.RevenueID,
                  CASE WHEN IsNull(l.AccountNum, '') = '' THEN IsNull(@Primary, '') ELSE l.AccountNum END AS AccountNum,
                  CASE WHEN l.LineKind = 'FEE' THEN l.Amount ELSE -l.Amount END AS Amount
           FROM vwVelkLedgerLines l
           WHERE l.IDNum = @IDNum AND l.LineKind IN ('FEE', 'FEECREDIT')
           UNION ALL
-          SELECT ItemID, NULL, ToAccount, Amount FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum
+          SELECT IsNull(ItemID, ''), NULL, ToAccount, Amount FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum
           UNION ALL
-          SELECT ItemID, NULL, FromAccount, -Amount FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum) f
+          SELECT IsNull(ItemID, ''), NULL, FromAccount, -Amount FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum) f
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.ItemID
     WHERE f.AccountNum = @AccountNum
     GROUP BY f.ItemID, d.LastName, d.FirstName

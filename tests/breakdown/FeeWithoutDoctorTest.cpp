@@ -6,9 +6,11 @@
 // Admission 26060 (MEDICARD, HMO001), worked out by hand:
 //   RM ROOM AND BOARD            5,000.00   PY paid 2,000.00 (the hospital bill's, not a fee's)
 //   MD D001 (SANTIAGO, RAMON)    4,000.00   FP paid 1,000.00, tax 66 100.00      paid  1,100.00
-//                                           discount entry 400.00, PHIC 150.00
+//                                           discount entry 400.00, PHIC 150.00   owed  2,500.00
 //   MD without a doctor          3,500.00   FP paid 500.00 and FD 200.00 naming  paid    700.00
-//                                           no doctor; discount entry 350.00
+//                                           no doctor; discount entry 350.00     owed  2,450.00
+//   The discount entry books its discount twice, as a details row (the Discount column) and
+//   as a fee discount line under its control number (D601), which is therefore no payment.
 //   MD D777 (not in the file)    1,200.00   a discount saved per item (999.00, its summary row
 //                                           names no doctor): no one's discount
 //   stored splits:   D001 HMO 500.00; no doctor HMO 1,000.00, HMO2 250.00
@@ -40,7 +42,9 @@ INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID,
     ('26060', '100001', 'OR601', 'FP', 'D001', 1, 1000, '04/04/2024', 'P'),
     ('26060', '100001', 'OR601', '66', 'D001', 1, 100, '04/04/2024', 'P'),
     ('26060', '100001', 'OR601', 'FP', NULL, 1, 500, '04/04/2024', 'P'),
-    ('26060', '100001', 'DS601', 'FD', '', 1, 200, '04/04/2024', 'P');
+    ('26060', '100001', 'DS601', 'FD', '', 1, 200, '04/04/2024', 'P'),
+    ('26060', '100001', 'D601', 'FD', 'D001', 1, 400, '04/05/2024', 'P'),
+    ('26060', '100001', 'D601', 'FD', NULL, 1, 350, '04/05/2024', 'P');
 INSERT INTO Billing..tbBillDiscountDetails (IDNum, DiscountCode, RevenueID, ItemID, Amount, PHIC, Discount, ControlNum) VALUES
     ('26060', 'SC', 'MD', NULL, 3500, 0, 350, 'D601'),
     ('26060', 'SC', 'MD', 'D001', 4000, 150, 400, 'D601'),
@@ -100,7 +104,7 @@ TEST_F(FeeWithoutDoctor, EveryFeeListGivesItARowOfItsOwn) {
         {"fees moved to the company", "Billing..sp_VELK_LoadProfessionalFees '26060', 'CO0101'", {"Code", "Description", "Amount"},
          {"|PROFESSIONAL FEE|1500.00"}},
         {"fees still owed", "Billing..sp_Billing_LoadPF '26060'", {"DoctorID", "Description", "Amount"},
-         {"D001|DR. RAMON SANTIAGO|2900.00", "|PROFESSIONAL FEE|2800.00", "D777|D777|1200.00"}},
+         {"D001|DR. RAMON SANTIAGO|2500.00", "|PROFESSIONAL FEE|2450.00", "D777|D777|1200.00"}},
     };
     for (const FeeListCase& c : cases) EXPECT_EQ(rowsOf(c.sql, c.fields), c.rows) << c.name;
 }
@@ -111,6 +115,9 @@ TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
     openPartition(
         [&](frmSOABreakDownPartition& w) {
             ASSERT_EQ(gridRows(w.grdProfFee).value(1), "MD|PROFESSIONAL FEE|3500.00|700.00|350.00|0.00|0.00|2450.00||P|F");
+            // What the fee lines leave is the ledger's fee balance, but for the PHIC share the
+            // discount entry gave D001 (150.00): 2,350.00 + 2,450.00 + 1,200.00 + 150.00.
+            EXPECT_EQ(w.txtProfFee->text(), "6150.00");
             typeShare(w.grdProfFee, 2, 6, "1000");
             EXPECT_EQ(w.grdProfFee->GetText(2, 7), "1450.00");
             w.chkMultipleCompany->click();

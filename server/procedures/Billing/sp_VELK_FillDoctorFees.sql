@@ -6,14 +6,25 @@
 -- fee. A fee charged without its doctor is a row of its own (ItemID ''), named "PROFESSIONAL
 -- FEE" as the discount window names it, settled by the credits that name no doctor and given
 -- the discounts saved without a doctor; a code the doctors' file does not know is named by its
--- code. The per-revenue summary of a discount saved per item names no doctor either but
--- stands for every doctor's fee, so it is no one's. Only doctors with a fee line; the
--- admission's own lines are grouped, not the whole ledger's.
+-- code. Only doctors with a fee line; the admission's own lines are grouped, not the whole
+-- ledger's.
+--   The discount entry books each fee's discount twice: a discount details row and a fee
+-- discount line under the details' control number. The line is the details' discount, shown
+-- in Discount, so it is not a payment as well: the windows take both from the fee. The
+-- per-revenue summary of a discount saved per item names no doctor either but stands for
+-- every doctor's fee, so it is no one's discount, and its lines stay payments.
 CREATE PROCEDURE sp_VELK_FillDoctorFees
     @IDNum varchar(10)
 AS
 BEGIN
     SET NOCOUNT ON
+    CREATE TABLE #FeeDiscounts (ItemID varchar(20), ControlNum varchar(20), Discount money, PHIC money)
+    INSERT INTO #FeeDiscounts (ItemID, ControlNum, Discount, PHIC)
+    SELECT IsNull(dd.ItemID, ''), dd.ControlNum, dd.Discount, dd.PHIC
+    FROM tbBillDiscountDetails dd
+    WHERE dd.IDNum = @IDNum AND dd.RevenueID = 'MD'
+      AND NOT EXISTS (SELECT 1 FROM tbBillDiscountedItems i WHERE i.IDNum = @IDNum AND i.ControlNum = dd.ControlNum)
+
     INSERT INTO #DoctorFees (ItemID, FirstLine, Amount, Payment, Description, Discount, PHIC)
     SELECT f.DoctorID, f.FirstLine, f.Amount, f.Payment,
         CASE WHEN f.DoctorID = '' THEN 'PROFESSIONAL FEE'
@@ -21,15 +32,18 @@ BEGIN
              ELSE 'DR. ' + LTrim(RTrim(IsNull(d.LastName, f.DoctorID))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) END,
         IsNull(x.Discount, 0), IsNull(x.PHIC, 0)
     FROM (SELECT IsNull(l.DoctorID, '') AS DoctorID, Min(CASE WHEN l.LineKind = 'FEE' THEN l.LineID END) AS FirstLine,
-                 Sum(l.FeeCharge) AS Amount, Sum(l.FeePayment + l.FeeCredit) AS Payment
+                 Sum(l.FeeCharge) AS Amount,
+                 Sum(CASE WHEN l.LineKind = 'FEEDISCOUNT'
+                               AND EXISTS (SELECT 1 FROM #FeeDiscounts fd
+                                           WHERE fd.ControlNum = l.RefNum AND fd.ItemID = IsNull(l.DoctorID, ''))
+                          THEN 0 ELSE l.FeePayment + l.FeeCredit END) AS Payment
           FROM vwVelkLedgerLines l
           WHERE l.IDNum = @IDNum AND l.Side = 'F'
           GROUP BY IsNull(l.DoctorID, '')
           HAVING Sum(CASE WHEN l.LineKind = 'FEE' THEN 1 ELSE 0 END) > 0) f
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.DoctorID
-    LEFT JOIN (SELECT IsNull(dd.ItemID, '') AS ItemID, Sum(dd.Discount) AS Discount, Sum(dd.PHIC) AS PHIC
-               FROM tbBillDiscountDetails dd
-               WHERE dd.IDNum = @IDNum AND dd.RevenueID = 'MD'
-                 AND NOT EXISTS (SELECT 1 FROM tbBillDiscountedItems i WHERE i.IDNum = @IDNum AND i.ControlNum = dd.ControlNum)
-               GROUP BY IsNull(dd.ItemID, '')) x ON x.ItemID = f.DoctorID
+    LEFT JOIN (SELECT ItemID, Sum(Discount) AS Discount, Sum(PHIC) AS PHIC
+               FROM #FeeDiscounts
+               GROUP BY ItemID) x ON x.ItemID = f.DoctorID
+    DROP TABLE #FeeDiscounts
 END

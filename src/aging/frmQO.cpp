@@ -53,6 +53,8 @@ frmQO::frmQO() {
 
     txtAccount << NewLineEdit(fraDetails, QStringLiteral("txtAccount_0"), 20) << NewLookUpResultBox(fraDetails, QStringLiteral("txtAccount_1"));
     cmdFind = NewFindButton(QStringLiteral("cmdFind"));
+    // The code box shows an account code whole ("PERSONAL", a hospital number), not its tail.
+    txtAccount[0]->setMinimumWidth(txtAccount[0]->fontMetrics().horizontalAdvance(QStringLiteral("PERSONAL0000")));
     auto* account = new QHBoxLayout;
     account->addWidget(txtAccount[0], 1);
     account->addWidget(cmdFind);

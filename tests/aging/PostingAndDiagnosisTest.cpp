@@ -98,6 +98,14 @@ TEST_F(frmQOTest, TheLoadClearsEverything) {
     EXPECT_EQ(w.txtAccount[0]->text(), "");
 }
 
+// The account code box shows a code such as PERSONAL whole, not its tail.
+TEST_F(frmQOTest, TheAccountCodeIsShownWhole) {
+    frmQO& w = open();
+    QCoreApplication::processEvents();
+    QLineEdit* code = w.txtAccount[0];
+    EXPECT_GE(code->contentsRect().width(), code->fontMetrics().horizontalAdvance(QStringLiteral("PERSONAL")) + 8);
+}
+
 TEST_F(frmQOTest, GenerateBalanceReadsTheAccountsAging) {
     frmQO& w = open();
     w.cmdGenerate->click();

@@ -91,18 +91,16 @@ BEGIN
         SELECT @LastSlot = Max(Slot) FROM #AdmissionShares WHERE Slot > 0
         WHILE @Slot <= @LastSlot
         BEGIN
-            -- Both parts at once: the fees' part of a share stored whole is what its hospital
-            -- part leaves, the hospital part as the first line of CASE works it out.
+            -- Both parts at once. A share stored whole takes the hospital bill first: only
+            -- what is beyond what is left of the bill falls on the fees.
             UPDATE s SET
                 HospBill = CASE WHEN IsNull(s.Whole, s.HospBill) < 0 THEN 0
                                 WHEN IsNull(s.Whole, s.HospBill) > b.RemHosp THEN b.RemHosp ELSE IsNull(s.Whole, s.HospBill) END,
                 ProfFee = CASE WHEN s.Whole IS NULL THEN
                                    CASE WHEN s.ProfFee < 0 THEN 0 WHEN s.ProfFee > b.RemFee THEN b.RemFee ELSE s.ProfFee END
-                               ELSE
-                                   CASE WHEN s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END < 0 THEN 0
-                                        WHEN s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END > b.RemFee THEN b.RemFee
-                                        ELSE s.Whole - CASE WHEN s.Whole < 0 THEN 0 WHEN s.Whole > b.RemHosp THEN b.RemHosp ELSE s.Whole END END
-                           END
+                               WHEN s.Whole > b.RemHosp THEN
+                                   CASE WHEN s.Whole - b.RemHosp > b.RemFee THEN b.RemFee ELSE s.Whole - b.RemHosp END
+                               ELSE 0 END
             FROM #AdmissionShares s JOIN #ShareBills b ON b.IDNum = s.IDNum
             WHERE s.Slot = @Slot
             UPDATE b SET RemHosp = b.RemHosp - s.HospBill, RemFee = b.RemFee - s.ProfFee

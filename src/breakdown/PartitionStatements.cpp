@@ -93,6 +93,15 @@ SecondaryAccountCheck CheckSecondaryAccountBox(QLineEdit* accountBox, QLineEdit*
                            gBilling->clsSearch->SearchCompany(search))) {
         accountBox->setText(numericCompany ? typed : gBilling->clsSearch->CompanyCode);
         companyBox->setText(numericCompany ? *numericCompany : gBilling->clsSearch->CompanyName);
+        // The company row PERSONAL names the patients' own accounts, not one account: a share
+        // filed under it would be paid by no receipt (the patient's receipts are under his
+        // hospital number) and be listed apart from his other part. It is his own account.
+        if (vb::Trim(accountBox->text()).compare(QLatin1String("PERSONAL"), Qt::CaseInsensitive) == 0) {
+            accountBox->setText(vb::Trim(hospNum));
+            companyBox->setText(QStringLiteral("PERSONAL"));
+            gSearchRequested = false;
+            return SecondaryAccountCheck::Kept;
+        }
         outcome = SecondaryAccountCheck::Taken;
         if (!IsAccountActive(accountBox->text())) {
             outcome = SecondaryAccountCheck::Inactive;

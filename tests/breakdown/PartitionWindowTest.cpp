@@ -184,6 +184,8 @@ TEST_F(BreakdownTest, SharesMoveFromTheSecondaryToThePrimaryBoxes) {
 TEST_F(BreakdownTest, SecondaryAccountIsCheckedAsItIsLeft) {
     db.Run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Address, Status, isEmployee) "
            "VALUES ('20001', 'LAGUNA COOPERATIVE', 'CALAMBA', 'A', 0)");
+    db.Run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Address, Status, isEmployee) "
+           "VALUES ('PERSONAL', 'PERSONAL ACCOUNT', '', 'A', 0)");
     openPartition([&](Partition& w) {
         w.chkMultipleCompany->click();
         EXPECT_TRUE(w.fraSecondary->isEnabled());
@@ -213,6 +215,15 @@ TEST_F(BreakdownTest, SecondaryAccountIsCheckedAsItIsLeft) {
         EXPECT_EQ(scripted->lastMessage().title, "Message");
         EXPECT_EQ(w.txtAccount->text(), "");
         EXPECT_EQ(w.txtCompany->text(), "");
+
+        // The company row PERSONAL stands for the patient's own account: his hospital number.
+        for (const QString typed : {QStringLiteral("PERSONAL"), QStringLiteral("personal ")}) {
+            w.txtAccount->setText(typed);
+            w.txtCompany->clear();
+            EXPECT_TRUE(w.CheckSecondaryAccount()) << qPrintable(typed);
+            EXPECT_EQ(w.txtAccount->text(), "100001");
+            EXPECT_EQ(w.txtCompany->text(), "PERSONAL");
+        }
 
         w.txtAccount->setText("NOSUCH");
         EXPECT_FALSE(w.CheckSecondaryAccount());

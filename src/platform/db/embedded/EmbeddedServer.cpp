@@ -774,6 +774,7 @@ void EmbeddedServer::loadSchema(const QSet<QString>& apply) {
     m_viewTypes.clear();
     m_declaredLengths.clear();
     m_declaredChars.clear();
+    m_declaredColumnsOf.clear();
     invalidateCatalog();
     for (const QString& db : databaseNames()) {
         QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -1080,10 +1081,23 @@ void EmbeddedServer::followWorkTables(const Node& n, const Tokens& t) {
     }
 }
 
+// A work table's columns are found through their table, not by a pass over every column of
+// the schema: a procedure makes and drops many work tables on each call.
 void EmbeddedServer::forgetDeclaredLengths(const QString& table) {
-    const QString prefix = '.' + table.toLower() + '.';
-    for (auto it = m_declaredLengths.begin(); it != m_declaredLengths.end();) it = it.key().startsWith(prefix) ? m_declaredLengths.erase(it) : std::next(it);
-    for (auto it = m_declaredChars.begin(); it != m_declaredChars.end();) it = it.key().startsWith(prefix) ? m_declaredChars.erase(it) : std::next(it);
+    const QStringList columns = m_declaredColumnsOf.take(('.' + table).toLower());
+    for (const QString& key : columns) {
+        m_declaredLengths.remove(key);
+        m_declaredChars.remove(key);
+    }
+}
+
+void EmbeddedServer::noteDeclaredLength(const QString& table, const QString& column, int chars, bool wide) {
+    const QString tableKey = table.toLower();
+    const QString key = tableKey + '.' + column.toLower();
+    m_declaredLengths.insert(key, chars * (wide ? 2 : 1));
+    m_declaredChars.insert(key, chars);
+    QStringList& columns = m_declaredColumnsOf[tableKey];
+    if (!columns.contains(key)) columns << key;
 }
 
 // Reads "CREATE TABLE name (col type(n) ..., ...)" for the lengths of its text columns.
@@ -1109,9 +1123,7 @@ void EmbeddedServer::noteDeclaredLengths(const Tokens& t, int begin, int end, co
         const bool wide = type.isWord("NVARCHAR") || type.isWord("NCHAR");
         if ((text || wide) && t[size_t(i + 2)].is(Tok::LParen) && t[size_t(i + 3)].is(Tok::Number)) {
             // In bytes, as COL_LENGTH answers: a wide character takes two.
-            const int length = t[size_t(i + 3)].text.toInt() * (wide ? 2 : 1);
-            m_declaredLengths.insert((db + '.' + table + '.' + k.text).toLower(), length);
-            m_declaredChars.insert((db + '.' + table + '.' + k.text).toLower(), t[size_t(i + 3)].text.toInt());
+            noteDeclaredLength(db + '.' + table, k.text, t[size_t(i + 3)].text.toInt(), wide);
         }
     }
 }
@@ -1563,8 +1575,7 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
         if (!type.contains('(') || !(base == "varchar" || base == "char" || base == "nvarchar" || base == "nchar")) continue;
         const int chars = type.section('(', 1).section(')', 0, 0).trimmed().toInt();
         if (chars <= 0) continue;
-        m_declaredChars.insert((lengthsOf + '.' + name).toLower(), chars);
-        m_declaredLengths.insert((lengthsOf + '.' + name).toLower(), chars * (base.startsWith('n') ? 2 : 1));
+        noteDeclaredLength(lengthsOf, name, chars, base.startsWith('n'));
     }
     if (temp) invalidateTemporaryCatalog();
     else invalidateCatalog();

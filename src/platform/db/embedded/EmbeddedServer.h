@@ -91,6 +91,7 @@ private:
     void followWorkTables(const tsql::Node& n, const tsql::Tokens& t);
     // A #table dropped takes its columns' declared lengths with it.
     void forgetDeclaredLengths(const QString& table);
+    void noteDeclaredLength(const QString& table, const QString& column, int chars, bool wide);
 
     void open(bool demo);
     void close();
@@ -217,6 +218,8 @@ private:
     QHash<QString, int> m_declaredLengths;
     // The same columns' lengths in characters, which their types carry ("varchar(3)").
     QHash<QString, int> m_declaredChars;
+    // "db.table" (lower case) -> the keys of its columns in the two above.
+    QHash<QString, QStringList> m_declaredColumnsOf;
     // The keys of the tables ("table:col,col" lower case): kind ("PRIMARY KEY", "UNIQUE KEY",
     // "INDEX" for a unique index), name and table, for the words of a duplicate key's refusal.
     struct KeyInfo {

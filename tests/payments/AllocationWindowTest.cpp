@@ -361,10 +361,12 @@ TEST(AllocationTwoConnections, TheSecondAllocationOfTheWholeShareIsRefused) {
 }
 
 TEST_F(AllocationWindow, AnAdjustmentPostsEveryAmountNegated) {
-    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr) "
-           "VALUES ('26100', '100100', 'OR300001', 'CP', 2000, 'C')");
-    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) "
-           "VALUES ('26100', '100100', 'OR300001', 'FP', 'D001', 104.76, 'P')");
+    // What the receipt posted, so that all of it may be taken back: its payments, and the
+    // discounts and taxes beside them.
+    for (const char* line : {"'CP', NULL, 2000, 'C'", "'CD', NULL, 10, 'C'", "'WT', NULL, 20, 'C'", "'FP', 'D001', 104.76, 'P'",
+                             "'66', 'D001', 2.24, 'P'", "'FD', 'D001', 5, 'P'"})
+        db.Run(QString("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) "
+                       "VALUES ('26100', '100100', 'OR300001', %1)").arg(line));
     openAllocation("A", [&](frmAllocationPayment& f) {
         fillAllocation(f);
         f.optOB->setChecked(true);
@@ -380,9 +382,10 @@ TEST_F(AllocationWindow, AnAdjustmentPostsEveryAmountNegated) {
     }
     EXPECT_EQ(amounts, QStringList({"-104.76", "-107", "-2.24", "-5", "-970", "-970", "-10", "-10", "-20", "-20"}));
     EXPECT_EQ(codes, QStringList({"MA506", "HM801", "MA500", "MA500", "HA801", "HM801", "", "", "", ""}));
-    // The balance rises by what each part takes back, the discounts included.
-    EXPECT_EQ(balances, QStringList({" 3007.24", " 3007.24", " 3119.24", " 3119.24", " 3119.24", " 3119.24", " 4119.24", " 4119.24",
-                                     " 4119.24", " 4119.24"}));
+    // The account owed 5,000.00 - 2,000.00 - 10.00 - 20.00 on the bill and 112.00 - 104.76 -
+    // 2.24 - 5.00 of the fee, 2,970.00; the balance rises by what each part takes back, the
+    // discounts and taxes included: 112.00 for the fee, then 1,000.00 for the bill.
+    EXPECT_EQ(balances, QStringList({" 2970", " 2970", " 3082", " 3082", " 3082", " 3082", " 4082", " 4082", " 4082", " 4082"}));
     // An OB package records no AR flag and an empty posting date.
     EXPECT_TRUE(lines().first().endsWith("'HMO001', '', -2.24, 2, 0, ''"));
     EXPECT_TRUE(db.Log().contains("Billing..sp_Velk_InsertARTransdate 'OR300001', ''"));

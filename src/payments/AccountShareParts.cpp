@@ -100,10 +100,10 @@ std::map<QString, AccountShareParts> LoadBatchShareParts(Connection& db, const Q
 }
 
 QString ReceiptAllowancesStatement(const QString& admission, const QString& receipt) {
-    // The receipt's lines on the admission only, through the line tables' receipt index.
-    return "SELECT LineKind, DoctorID, Sum(Amount) AS Amount FROM Billing..vwVelkLedgerLines WHERE RefNum = " +
-           shareLiteral(vb::Trim(receipt)) + " AND IDNum = " + shareLiteral(vb::Trim(admission)) +
-           " AND LineKind IN ('DISCOUNT', 'TAX', 'FEEDISCOUNT', 'FEETAX') GROUP BY LineKind, DoctorID";
+    // The receipt's few lines on the admission, added up here: ungrouped, the view's union is
+    // read arm by arm through each line table's index, never worked out whole first.
+    return "SELECT LineKind, DoctorID, Amount FROM Billing..vwVelkLedgerLines WHERE RefNum = " + shareLiteral(vb::Trim(receipt)) +
+           " AND IDNum = " + shareLiteral(vb::Trim(admission)) + " AND LineKind IN ('DISCOUNT', 'TAX', 'FEEDISCOUNT', 'FEETAX')";
 }
 
 void LoadReceiptAllowances(Connection& db, AccountShareParts& parts, const QString& admission, const QString& receipt) {

@@ -572,6 +572,14 @@ void feeAndBill(frmAllocationPayment& f, ScriptedUi& s, const QString& fee, cons
     QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
 }
 
+// Fills a fee row's cells: its code (nullptr keeps the loaded one), W/ Tax, Discount, Amount.
+void feeRow(frmAllocationPayment& f, int row, const char* code, const char* tax, const char* discount, const char* amount) {
+    if (code) f.grdRevenueEntry->SetText(row, 1, code);
+    f.grdRevenueEntry->SetText(row, 3, tax);
+    f.grdRevenueEntry->SetText(row, 4, discount);
+    f.grdRevenueEntry->SetText(row, 5, amount);
+}
+
 const Refusal kRefusals[] = {
     {"NegativeFee", "A", "10000", nullptr, [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "-5.00", "100"); },
      "You are not allowed to enter a negative amount for the exam.DR. SANTIAGO, RAMON."},
@@ -611,27 +619,17 @@ const Refusal kRefusals[] = {
      },
      "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount before saving."},
     {"ADiscountOfAFeeWithoutItsDoctor", "P", "10000", nullptr,
-     [](frmAllocationPayment& f, ScriptedUi&) {
-         f.grdRevenueEntry->SetText(1, 1, "");
-         f.grdRevenueEntry->SetText(1, 5, "");
-         f.grdRevenueEntry->SetText(1, 4, "5.00");
-     },
+     [](frmAllocationPayment& f, ScriptedUi&) { feeRow(f, 1, "", "", "5.00", ""); },
      "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount before saving."},
     // A doctor's discount or tax is posted only beside his row's Amount: without it the save
     // would pass the row over, in either mode.
     {"AFeeDiscountWithoutItsAmount", "P", "10000", nullptr,
-     [](frmAllocationPayment& f, ScriptedUi&) {
-         f.grdRevenueEntry->SetText(1, 5, "");
-         f.grdRevenueEntry->SetText(1, 4, "5.00");
-     },
+     [](frmAllocationPayment& f, ScriptedUi&) { feeRow(f, 1, nullptr, "", "5.00", ""); },
      "Please enter the Amount of the professional fee of D001 before its discount or withholding tax.", false, 1},
     {"AFeeTaxWithoutItsAmountOnASecondRowOfAnAdjustment", "A", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi&) {
-         f.grdRevenueEntry->SetText(1, 5, "50.00");
-         f.grdRevenueEntry->SetText(2, 1, "D002");
-         f.grdRevenueEntry->SetText(2, 2, "DR. AQUINO, TERESA");
-         f.grdRevenueEntry->SetText(2, 5, "0.00");
-         f.grdRevenueEntry->SetText(2, 3, "2.24");
+         feeRow(f, 1, nullptr, "", "", "50.00");
+         feeRow(f, 2, "D002", "2.24", "", "0.00");
      },
      "Please enter the Amount of the professional fee of D002 before its discount or withholding tax.", false, 2},
     // What the row settles is its amount and discount summed exactly: as doubles,
@@ -769,8 +767,7 @@ TEST_P(TakeBack, NeverMoreThanTheReceiptPaid) {
     bool open = false;
     openAllocation("A", [&](frmAllocationPayment& f) {
         feeAndBill(f, *scripted, c.fee, c.amount);
-        f.grdRevenueEntry->SetText(1, 4, c.feeDiscount);
-        f.grdRevenueEntry->SetText(1, 3, c.feeTax);
+        feeRow(f, 1, nullptr, c.feeTax, c.feeDiscount, c.fee);
         // The tax, then the discount, each taken off the Net Amount as the boxes do.
         if (*c.billTax) f.txtAmount[2]->setText(c.billTax);
         if (*c.billDiscount) typeInto(f.txtAmount[1], c.billDiscount);

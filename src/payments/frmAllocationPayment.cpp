@@ -686,7 +686,10 @@ bool frmAllocationPayment::CheckAllocationEntries() {
         }
         const QString amount = grdRevenueEntry->GetText(row, 5);
         const auto value = HospitalBillAmounts::ValueOf(amount);
-        const bool negative = vb::Val(amount) < 0;
+        // A negative discount or tax would post the reverse of what it names: a payment
+        // raising what is owed, an adjustment giving a discount instead of taking one back.
+        const bool negative =
+            vb::Val(amount) < 0 || vb::Val(grdRevenueEntry->GetText(row, 4)) < 0 || vb::Val(grdRevenueEntry->GetText(row, 3)) < 0;
         if (negative || !value) {
             ui().MsgBox(negative ? "You are not allowed to enter a negative amount for the exam." +
                                        grdRevenueEntry->GetText(row, 2) + "."

@@ -19,6 +19,11 @@ qint64 shareFieldCentavos(const QVariant& value) {
     return Centavos(value.metaType() == QMetaType::fromType<Currency>() ? value.value<Currency>() : vb::CCur(value));
 }
 
+qint64 amountOf(const std::map<QString, qint64>& amounts, const QString& code) {
+    const auto it = amounts.find(code);
+    return it == amounts.end() ? 0 : it->second;
+}
+
 QString shareMoney(qint64 centavos) { return vb::Format(CentavosMoney(centavos), QStringLiteral("#,##0.00")); }
 
 QString shareDoctorText(const ShareEntries& entries, const QString& code) {
@@ -29,19 +34,18 @@ QString shareDoctorText(const ShareEntries& entries, const QString& code) {
 
 }  // namespace
 
-qint64 AccountShareParts::OwedTo(const QString& doctor) const {
-    const auto it = doctorOwed.find(doctor);
-    return it == doctorOwed.end() ? 0 : it->second;
-}
+qint64 AccountShareParts::OwedTo(const QString& doctor) const { return amountOf(doctorOwed, doctor); }
 
-qint64 AccountShareParts::PaidTo(const QString& doctor) const {
-    const auto it = doctorPaid.find(doctor);
-    return it == doctorPaid.end() ? 0 : it->second;
-}
+qint64 AccountShareParts::PaidTo(const QString& doctor) const { return amountOf(doctorPaid, doctor); }
 
 void ShareEntries::AddDoctor(const QString& code, qint64 centavos, const QString& name) {
     doctors[code] += centavos;
     if (!name.isEmpty()) names[code] = name;
+}
+
+void ShareEntries::AddDoctorAllowances(const QString& code, qint64 discount, qint64 tax) {
+    doctorDiscounts[code] += discount;
+    doctorTaxes[code] += tax;
 }
 
 qint64 ShareEntries::Fees() const {
@@ -95,6 +99,30 @@ std::map<QString, AccountShareParts> LoadBatchShareParts(Connection& db, const Q
     return batch;
 }
 
+QString ReceiptAllowancesStatement(const QString& admission, const QString& receipt) {
+    // The receipt's few lines on the admission, added up here: ungrouped, the view's union is
+    // read arm by arm through each line table's index, never worked out whole first.
+    return "SELECT LineKind, DoctorID, Amount FROM Billing..vwVelkLedgerLines WHERE RefNum = " + shareLiteral(vb::Trim(receipt)) +
+           " AND IDNum = " + shareLiteral(vb::Trim(admission)) + " AND LineKind IN ('DISCOUNT', 'TAX', 'FEEDISCOUNT', 'FEETAX')";
+}
+
+void LoadReceiptAllowances(Connection& db, AccountShareParts& parts, const QString& admission, const QString& receipt) {
+    parts.billDiscountGiven = parts.billTaxGiven = 0;
+    parts.doctorDiscountGiven.clear();
+    parts.doctorTaxGiven.clear();
+    Recordset rs = db.Execute(ReceiptAllowancesStatement(admission, receipt));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString kind = vb::Trim(rs.Text(QStringLiteral("LineKind")));
+        const qint64 amount = shareFieldCentavos(rs.Fields(QStringLiteral("Amount")));
+        const QString doctor = vb::Trim(rs.Text(QStringLiteral("DoctorID")));
+        if (kind == QLatin1String("DISCOUNT")) parts.billDiscountGiven += amount;
+        else if (kind == QLatin1String("TAX")) parts.billTaxGiven += amount;
+        else if (kind == QLatin1String("FEEDISCOUNT")) parts.doctorDiscountGiven[doctor] += amount;
+        else if (kind == QLatin1String("FEETAX")) parts.doctorTaxGiven[doctor] += amount;
+    }
+    rs.Close();
+}
+
 namespace {
 
 // The first doctor whose entry is above the limit `limitOf` gives him: his code, the entry
@@ -103,8 +131,9 @@ struct DoctorAbove {
     QString code;
     qint64 entered = 0, limit = 0;
 };
-std::optional<DoctorAbove> firstDoctorAbove(const ShareEntries& entries, const std::function<qint64(const QString&)>& limitOf) {
-    for (const auto& [code, entered] : entries.doctors) {
+std::optional<DoctorAbove> firstDoctorAbove(const std::map<QString, qint64>& doctors,
+                                            const std::function<qint64(const QString&)>& limitOf) {
+    for (const auto& [code, entered] : doctors) {
         if (entered <= 0) continue;
         const qint64 limit = limitOf(code);
         if (entered > limit) return DoctorAbove{code, entered, limit};
@@ -114,7 +143,7 @@ std::optional<DoctorAbove> firstDoctorAbove(const ShareEntries& entries, const s
 
 // The first doctor whose entry is above what the account owes of his fee.
 std::optional<DoctorAbove> firstDoctorAboveOwed(const AccountShareParts& parts, const ShareEntries& entries) {
-    return firstDoctorAbove(entries, [&](const QString& code) { return parts.OwedTo(code); });
+    return firstDoctorAbove(entries.doctors, [&](const QString& code) { return parts.OwedTo(code); });
 }
 
 }  // namespace
@@ -144,13 +173,36 @@ QString BillShareExcess(const AccountShareParts& parts, const ShareEntries& entr
 
 QString AdjustmentRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& receipt) {
     const QString number = vb::Trim(receipt);
-    if (const auto over = firstDoctorAbove(entries, [&](const QString& code) { return parts.PaidTo(code); }))
+    const QString check = QStringLiteral(".\r\nPlease check your entry before proceeding.");
+    if (const auto over = firstDoctorAbove(entries.doctors, [&](const QString& code) { return parts.PaidTo(code); }))
         return "The adjustment of " + shareDoctorText(entries, over->code) + " of " + shareMoney(over->entered) +
-               " is greater than what " + number + " paid to that doctor, " + shareMoney(over->limit) +
-               ".\r\nPlease check your entry before proceeding.";
+               " is greater than what " + number + " paid to that doctor, " + shareMoney(over->limit) + check;
     if (entries.bill > parts.billPaid)
         return "The adjustment of the hospital bill of " + shareMoney(entries.bill) + " is greater than what " + number +
-               " paid to the bill, " + shareMoney(parts.billPaid) + ".\r\nPlease check your entry before proceeding.";
+               " paid to the bill, " + shareMoney(parts.billPaid) + check;
+    // A discount or tax taken back that the receipt never gave would leave the account owing
+    // it again: each is held to what the receipt's own lines gave that doctor or the bill.
+    struct Allowance {
+        const char* what;
+        const char* verb;  // what the receipt did with it to the doctor or the bill
+        const std::map<QString, qint64>& doctorsEntered;
+        const std::map<QString, qint64>& doctorsGiven;
+        qint64 billEntered, billGiven;
+    };
+    const Allowance allowances[] = {
+        {"discount", "gave", entries.doctorDiscounts, parts.doctorDiscountGiven, entries.billDiscount, parts.billDiscountGiven},
+        {"withholding tax", "withheld from", entries.doctorTaxes, parts.doctorTaxGiven, entries.billTax, parts.billTaxGiven},
+    };
+    for (const Allowance& a : allowances) {
+        const QString what = QString::fromLatin1(a.what);
+        if (const auto over = firstDoctorAbove(a.doctorsEntered, [&](const QString& code) { return amountOf(a.doctorsGiven, code); }))
+            return "The adjustment of the " + what + " of " + shareDoctorText(entries, over->code) + " of " +
+                   shareMoney(over->entered) + " is greater than the " + what + " " + number + " " + QString::fromLatin1(a.verb) +
+                   " that doctor, " + shareMoney(over->limit) + check;
+        if (a.billEntered > a.billGiven)
+            return "The adjustment of the " + what + " of the hospital bill of " + shareMoney(a.billEntered) + " is greater than the " +
+                   what + " " + number + " " + QString::fromLatin1(a.verb) + " the bill, " + shareMoney(a.billGiven) + check;
+    }
     return {};
 }
 

@@ -24,6 +24,13 @@ struct AccountShareParts {
     std::map<QString, qint64> doctorOwed;  // what the account owes of each doctor's fee
     std::map<QString, qint64> doctorPaid;  // what the receipt paid each doctor
     qint64 noDoctorOwed = 0;               // what the account owes of the fees charged without a doctor
+    // What the receipt's own ledger lines on the admission gave as discount and withheld as
+    // tax (its earlier adjustments off): on the hospital bill, and on each doctor's fee.
+    // Filled by LoadReceiptAllowances only; an adjustment takes back no more of either.
+    qint64 billDiscountGiven = 0;
+    qint64 billTaxGiven = 0;
+    std::map<QString, qint64> doctorDiscountGiven;
+    std::map<QString, qint64> doctorTaxGiven;
 
     qint64 OwedTo(const QString& doctor) const;
     qint64 PaidTo(const QString& doctor) const;
@@ -36,15 +43,25 @@ AccountShareParts LoadAccountShareParts(Connection& db, const QString& admission
 // What the account may still be paid on each admission of the user's lump-sum batch, by
 // admission (trimmed), by the same rule, the whole batch in one statement.
 std::map<QString, AccountShareParts> LoadBatchShareParts(Connection& db, const QString& user, const QString& account);
+// The discounts and taxes the receipt's ledger lines on the admission gave, part by part,
+// into `parts`, in one statement.
+QString ReceiptAllowancesStatement(const QString& admission, const QString& receipt);
+void LoadReceiptAllowances(Connection& db, AccountShareParts& parts, const QString& admission, const QString& receipt);
 
 // What a save's entries settle: on the hospital bill (payment, discount and tax together),
-// and on each doctor's fee (by code), with the doctor's name for the message.
+// and on each doctor's fee (by code), with the doctor's name for the message; and apart,
+// the discount and the tax the entries post on the bill and on each doctor's fee.
 struct ShareEntries {
     qint64 bill = 0;
+    qint64 billDiscount = 0;
+    qint64 billTax = 0;
     std::map<QString, qint64> doctors;
+    std::map<QString, qint64> doctorDiscounts;
+    std::map<QString, qint64> doctorTaxes;
     std::map<QString, QString> names;
 
     void AddDoctor(const QString& code, qint64 centavos, const QString& name = {});
+    void AddDoctorAllowances(const QString& code, qint64 discount, qint64 tax);
     qint64 Fees() const;
 };
 
@@ -59,7 +76,8 @@ QString FeeShareRefusedDoctor(const AccountShareParts& parts, const ShareEntries
 // figures, empty when they fit.
 QString BillShareExcess(const AccountShareParts& parts, const ShareEntries& entries, const QString& account);
 // An adjustment's entries against what the receipt paid: not the bill nor any doctor taken
-// back more than the receipt paid to it. Empty when they fit (equal fits).
+// back more than the receipt paid to it, nor more discount or tax than the receipt gave it
+// (the parts' allowances, LoadReceiptAllowances). Empty when they fit (equal fits).
 QString AdjustmentRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& receipt);
 
 }  // namespace ar

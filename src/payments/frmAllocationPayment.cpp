@@ -603,12 +603,7 @@ void frmAllocationPayment::Save() {
             return;
         }
     }
-    // A discount or tax is posted only beside the payment it belongs to.
-    if (blank(txtAmount[0]->text()) && (vb::Val(txtAmount[1]->text()) != 0 || vb::Val(txtAmount[2]->text()) != 0)) {
-        ui().MsgBox(QStringLiteral("Please enter the Net Amount of the hospital bill before its discount or withholding tax."),
-                    vbInformation, QStringLiteral("Information"));
-        return;
-    }
+    if (!DiscountAndTaxBesideTheirPayment()) return;
     // Only the Net Amount is posted: an Amount shown without it would look saved and not be.
     if (blank(txtAmount[0]->text()) && vb::Val(txtAmount[3]->text()) != 0) {
         ui().MsgBox("The hospital-bill Amount " + txtAmount[3]->text() +
@@ -676,9 +671,11 @@ bool frmAllocationPayment::CheckAllocationEntries() {
     Currency fees;
     for (int row = 1; row < grdRevenueEntry->Rows(); ++row) {
         if (vb::Trim(grdRevenueEntry->GetText(row, 1)).isEmpty()) {
-            // A fee charged without its doctor has no doctor to pay: its amount would be left
-            // out of the save while the window said saved.
-            if (vb::Val(grdRevenueEntry->GetText(row, 5)) == 0) continue;
+            // A fee charged without its doctor has no doctor to pay: its amount, discount or
+            // tax would be left out of the save while the window said saved.
+            if (vb::Val(grdRevenueEntry->GetText(row, 5)) == 0 && vb::Val(grdRevenueEntry->GetText(row, 4)) == 0 &&
+                vb::Val(grdRevenueEntry->GetText(row, 3)) == 0)
+                continue;
             ui().MsgBox("The fee \"" + vb::Trim(grdRevenueEntry->GetText(row, 2)) +
                             "\" names no doctor and cannot be allocated.\r\nClear its amount before saving.",
                         vbInformation, QStringLiteral("Information"));
@@ -689,7 +686,10 @@ bool frmAllocationPayment::CheckAllocationEntries() {
         }
         const QString amount = grdRevenueEntry->GetText(row, 5);
         const auto value = HospitalBillAmounts::ValueOf(amount);
-        const bool negative = vb::Val(amount) < 0;
+        // A negative discount or tax would post the reverse of what it names: a payment
+        // raising what is owed, an adjustment giving a discount instead of taking one back.
+        const bool negative =
+            vb::Val(amount) < 0 || vb::Val(grdRevenueEntry->GetText(row, 4)) < 0 || vb::Val(grdRevenueEntry->GetText(row, 3)) < 0;
         if (negative || !value) {
             ui().MsgBox(negative ? "You are not allowed to enter a negative amount for the exam." +
                                        grdRevenueEntry->GetText(row, 2) + "."

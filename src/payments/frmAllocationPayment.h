@@ -105,6 +105,10 @@ public:
     // mode the row's amount, tax and discount; in adjustment mode its amount).
     ShareEntries EnteredShares() const;
     void focusFeeAmount(const QString& code);
+    // Before the save question: no discount or tax of the hospital bill without its Net
+    // Amount, nor of a doctor's row without its Amount. Shows the refusal and puts the focus
+    // on the missing amount; false when refused.
+    bool DiscountAndTaxBesideTheirPayment();
     // Payment mode, read again inside the save's transaction: the receipt must hold what
     // the entries pay, and no doctor may be paid above what the account owes of his fee nor
     // the fees together above the account's share of them. Empty when the entries pass,
@@ -175,6 +179,7 @@ private:
     void LoadAccountTotals(const QString& account, Currency& hospitalBill, Currency& profFee);
     void loadShareParts();
     void ShowWhatTheFeesStillOwe();
+    void focusFeeAmountOf(int row);
     QDate storedDate(const QString& sql);
 
     // The hospital-bill boxes and their rules.

@@ -153,6 +153,9 @@ ShareEntries frmAllocationPayment::EnteredShares() const {
         const Currency settled =
             payment ? amount + ToCurrency(g->GetText(row, ColTax)) + ToCurrency(g->GetText(row, ColDiscount)) : amount;
         entries.AddDoctor(code, Centavos(settled), g->GetText(row, ColDescription));
+        // The discount and tax as the save posts them: read as far as they are numbers.
+        entries.AddDoctorAllowances(code, Centavos(TypedAmount(g->GetText(row, ColDiscount))),
+                                    Centavos(TypedAmount(g->GetText(row, ColTax))));
     }
     if (!blank(txtAmount[0]->text())) {
         // An adjustment's discount and tax are no part of what the receipt paid.
@@ -160,6 +163,8 @@ ShareEntries frmAllocationPayment::EnteredShares() const {
         Currency bill;
         for (int i = 0; i < boxes; ++i) bill += ToCurrency(txtAmount[size_t(i)]->text());
         entries.bill = Centavos(bill);
+        entries.billDiscount = Centavos(TypedAmount(txtAmount[1]->text()));
+        entries.billTax = Centavos(TypedAmount(txtAmount[2]->text()));
     }
     return entries;
 }
@@ -184,7 +189,9 @@ QString frmAllocationPayment::OverShareText() const { return BillShareExcess(m_s
 
 QString frmAllocationPayment::RefusalAboveWhatTheReceiptPaid() {
     // An adjustment reverses what the receipt paid: taking back more would leave the receipt
-    // holding money it never had and the doctor or the bill owing again what was settled.
+    // holding money it never had and the doctor or the bill owing again what was settled; the
+    // same holds for the discounts and taxes beside the payments.
+    LoadReceiptAllowances(*SQLConnection(), m_shareParts, m_admissionNumber, txtDocNum->text());
     return AdjustmentRefusal(m_shareParts, EnteredShares(), txtDocNum->text());
 }
 
@@ -241,11 +248,39 @@ void frmAllocationPayment::focusFeeAmount(const QString& code) {
             target = row;
             break;
         }
-    if (!g->Enabled() || target >= g->Rows()) return;
-    g->SetRow(target);
+    focusFeeAmountOf(target);
+}
+
+void frmAllocationPayment::focusFeeAmountOf(int row) {
+    ctlGrid* g = grdRevenueEntry;
+    if (!g->Enabled() || row >= g->Rows()) return;
+    g->SetRow(row);
     g->SetCol(ColAmount);
     g->setFocus(Qt::OtherFocusReason);
     g->ShowEntry();
+}
+
+bool frmAllocationPayment::DiscountAndTaxBesideTheirPayment() {
+    // A discount or tax is posted only beside the payment it belongs to: the hospital bill's
+    // with its Net Amount, a doctor's with his row's Amount. Without it the save would pass
+    // it over and still say saved.
+    const auto given = [](const QString& discount, const QString& tax) { return vb::Val(discount) != 0 || vb::Val(tax) != 0; };
+    if (blank(txtAmount[0]->text()) && given(txtAmount[1]->text(), txtAmount[2]->text())) {
+        ui().MsgBox(QStringLiteral("Please enter the Net Amount of the hospital bill before its discount or withholding tax."),
+                    vbInformation, QStringLiteral("Information"));
+        return false;
+    }
+    ctlGrid* g = grdRevenueEntry;
+    for (int row = 1; row < g->Rows(); ++row) {
+        const QString code = vb::Trim(g->GetText(row, ColCode));
+        if (code.isEmpty() || vb::Val(g->GetText(row, ColAmount)) != 0) continue;
+        if (!given(g->GetText(row, ColDiscount), g->GetText(row, ColTax))) continue;
+        ui().MsgBox("Please enter the Amount of the professional fee of " + code + " before its discount or withholding tax.",
+                    vbInformation, QStringLiteral("Information"));
+        focusFeeAmountOf(row);
+        return false;
+    }
+    return true;
 }
 
 bool frmAllocationPayment::IsDuplicateCode(int row) const {

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <vector>
+
 using namespace ar;
 using namespace ar::test;
 
@@ -361,10 +363,12 @@ TEST(AllocationTwoConnections, TheSecondAllocationOfTheWholeShareIsRefused) {
 }
 
 TEST_F(AllocationWindow, AnAdjustmentPostsEveryAmountNegated) {
-    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr) "
-           "VALUES ('26100', '100100', 'OR300001', 'CP', 2000, 'C')");
-    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) "
-           "VALUES ('26100', '100100', 'OR300001', 'FP', 'D001', 104.76, 'P')");
+    // What the receipt posted, so that all of it may be taken back: its payments, and the
+    // discounts and taxes beside them.
+    for (const char* line : {"'CP', NULL, 2000, 'C'", "'CD', NULL, 10, 'C'", "'WT', NULL, 20, 'C'", "'FP', 'D001', 104.76, 'P'",
+                             "'66', 'D001', 2.24, 'P'", "'FD', 'D001', 5, 'P'"})
+        db.Run(QString("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) "
+                       "VALUES ('26100', '100100', 'OR300001', %1)").arg(line));
     openAllocation("A", [&](frmAllocationPayment& f) {
         fillAllocation(f);
         f.optOB->setChecked(true);
@@ -380,9 +384,10 @@ TEST_F(AllocationWindow, AnAdjustmentPostsEveryAmountNegated) {
     }
     EXPECT_EQ(amounts, QStringList({"-104.76", "-107", "-2.24", "-5", "-970", "-970", "-10", "-10", "-20", "-20"}));
     EXPECT_EQ(codes, QStringList({"MA506", "HM801", "MA500", "MA500", "HA801", "HM801", "", "", "", ""}));
-    // The balance rises by what each part takes back, the discounts included.
-    EXPECT_EQ(balances, QStringList({" 3007.24", " 3007.24", " 3119.24", " 3119.24", " 3119.24", " 3119.24", " 4119.24", " 4119.24",
-                                     " 4119.24", " 4119.24"}));
+    // The account owed 5,000.00 - 2,000.00 - 10.00 - 20.00 on the bill and 112.00 - 104.76 -
+    // 2.24 - 5.00 of the fee, 2,970.00; the balance rises by what each part takes back, the
+    // discounts and taxes included: 112.00 for the fee, then 1,000.00 for the bill.
+    EXPECT_EQ(balances, QStringList({" 2970", " 2970", " 3082", " 3082", " 3082", " 3082", " 4082", " 4082", " 4082", " 4082"}));
     // An OB package records no AR flag and an empty posting date.
     EXPECT_TRUE(lines().first().endsWith("'HMO001', '', -2.24, 2, 0, ''"));
     EXPECT_TRUE(db.Log().contains("Billing..sp_Velk_InsertARTransdate 'OR300001', ''"));
@@ -522,6 +527,7 @@ struct Refusal {
     std::function<void(frmAllocationPayment&, ScriptedUi&)> entries;
     const char* message;
     bool asked = true;  // whether the save question comes before the refusal
+    int amountRow = 0;  // the fee row whose Amount cell takes the cursor back, if any
 };
 
 class Refusals : public PaymentsTest, public ::testing::WithParamInterface<Refusal> {};
@@ -529,7 +535,10 @@ class Refusals : public PaymentsTest, public ::testing::WithParamInterface<Refus
 TEST_P(Refusals, WriteNothing) {
     const Refusal& t = GetParam();
     if (t.data) t.data(db);
+    const int ledgerBefore = db.Count("Billing..tbBillDailyBill");
     bool open = false;
+    int row = 0, col = 0;
+    bool editing = false;
     openAllocation(t.mode, [&](frmAllocationPayment& f) {
         t.entries(f, *scripted);
         scripted->clearMessages();
@@ -537,6 +546,9 @@ TEST_P(Refusals, WriteNothing) {
         db.ClearLog();
         f.cmdOptions[0]->click();
         open = f.isVisible();
+        row = f.grdRevenueEntry->Row();
+        col = f.grdRevenueEntry->Col();
+        editing = f.txtRevenueEntry->isVisible() && f.txtRevenueEntry->hasFocus();
     }, t.remittance);
     EXPECT_TRUE(open);
     EXPECT_EQ(scripted->lastMessage().text.toStdString(), t.message);
@@ -545,6 +557,12 @@ TEST_P(Refusals, WriteNothing) {
     EXPECT_EQ(asked, t.asked);
     EXPECT_TRUE(saveSteps().isEmpty());
     EXPECT_EQ(storedLines(), 0);
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill"), ledgerBefore);
+    if (t.amountRow) {
+        EXPECT_EQ(row, t.amountRow);
+        EXPECT_EQ(col, 5);
+        EXPECT_TRUE(editing);
+    }
 }
 
 void feeAndBill(frmAllocationPayment& f, ScriptedUi& s, const QString& fee, const QString& amount) {
@@ -554,8 +572,24 @@ void feeAndBill(frmAllocationPayment& f, ScriptedUi& s, const QString& fee, cons
     QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
 }
 
+// Fills a fee row's cells: its code (nullptr keeps the loaded one), W/ Tax, Discount, Amount.
+void feeRow(frmAllocationPayment& f, int row, const char* code, const char* tax, const char* discount, const char* amount) {
+    if (code) f.grdRevenueEntry->SetText(row, 1, code);
+    f.grdRevenueEntry->SetText(row, 3, tax);
+    f.grdRevenueEntry->SetText(row, 4, discount);
+    f.grdRevenueEntry->SetText(row, 5, amount);
+}
+
 const Refusal kRefusals[] = {
     {"NegativeFee", "A", "10000", nullptr, [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "-5.00", "100"); },
+     "You are not allowed to enter a negative amount for the exam.DR. SANTIAGO, RAMON."},
+    // A negative discount or tax of a fee: a payment would raise what is owed, an
+    // adjustment give a discount instead of taking one back.
+    {"NegativeFeeDiscountOfAnAdjustment", "A", "10000", nullptr,
+     [](frmAllocationPayment& f, ScriptedUi&) { feeRow(f, 1, nullptr, "", "-5.00", "50.00"); },
+     "You are not allowed to enter a negative amount for the exam.DR. SANTIAGO, RAMON."},
+    {"NegativeFeeTaxOfAPayment", "P", "10000", nullptr,
+     [](frmAllocationPayment& f, ScriptedUi&) { feeRow(f, 1, nullptr, "-2.24", "", "50.00"); },
      "You are not allowed to enter a negative amount for the exam.DR. SANTIAGO, RAMON."},
     {"FeesAndNetTogetherOverWhatTheReceiptHasLeft", "P", "10000",
      [](TestServer& db) { db.Run("INSERT INTO Billing..tbCashLumpSum (RefNum, Amount) VALUES ('OR300001', 9000)"); },
@@ -592,6 +626,20 @@ const Refusal kRefusals[] = {
          f.grdRevenueEntry->SetText(1, 5, "50.00");
      },
      "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount before saving."},
+    {"ADiscountOfAFeeWithoutItsDoctor", "P", "10000", nullptr,
+     [](frmAllocationPayment& f, ScriptedUi&) { feeRow(f, 1, "", "", "5.00", ""); },
+     "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount before saving."},
+    // A doctor's discount or tax is posted only beside his row's Amount: without it the save
+    // would pass the row over, in either mode.
+    {"AFeeDiscountWithoutItsAmount", "P", "10000", nullptr,
+     [](frmAllocationPayment& f, ScriptedUi&) { feeRow(f, 1, nullptr, "", "5.00", ""); },
+     "Please enter the Amount of the professional fee of D001 before its discount or withholding tax.", false, 1},
+    {"AFeeTaxWithoutItsAmountOnASecondRowOfAnAdjustment", "A", "10000", nullptr,
+     [](frmAllocationPayment& f, ScriptedUi&) {
+         feeRow(f, 1, nullptr, "", "", "50.00");
+         feeRow(f, 2, "D002", "2.24", "", "0.00");
+     },
+     "Please enter the Amount of the professional fee of D002 before its discount or withholding tax.", false, 2},
     // What the row settles is its amount and discount summed exactly: as doubles,
     // 449,999,999,999,999.98 + 0.01 would be told as 450,000,000,000,000.00.
     {"AFeeSettledAboveWhatIsOwed", "P", "10000", nullptr,
@@ -666,26 +714,52 @@ INSTANTIATE_TEST_SUITE_P(Allocation, OverShare, ::testing::ValuesIn(kOverShares)
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An adjustment takes back at most what the receipt paid to the doctor or to the bill: the
-// receipt's payments on file, earlier adjustments off, read inside the save's transaction.
+// receipt's payments on file, earlier adjustments off, read inside the save's transaction;
+// and of the discounts and withholding taxes, at most what the receipt's own lines on the
+// admission gave the bill or that doctor.
+struct ReceiptLine {
+    const char* code;
+    const char* payee;
+    const char* amount;
+    const char* receipt = "OR300001";
+};
+
 struct TakeBackCase {
     const char* name;
-    const char* earlierAdjustment;  // an earlier FP of D001 from the receipt, or empty
-    const char* fee;
-    const char* amount;
-    const char* message;  // empty: saved
+    const char* earlierAdjustment = "";  // an earlier FP of D001 from the receipt, or empty
+    const char* fee = "0";
+    const char* amount = "0";
+    const char* message = "";  // empty: saved
+    std::vector<ReceiptLine> given = {};  // the receipt's discounts and taxes on file
+    const char* billDiscount = "";
+    const char* billTax = "";
+    const char* feeDiscount = "";
+    const char* feeTax = "";
+    const char* left = "";  // saved: the discounts and taxes the receipt's lines still give
 };
 
 class TakeBack : public PaymentsTest, public ::testing::WithParamInterface<TakeBackCase> {
 protected:
     // A line the receipt's allocation wrote: kept with the allocation and in the ledger.
-    void allocated(const QString& code, const QString& payee, const QString& amount) {
-        const QString drCr = code == "CP" ? "C" : "P";
+    void allocated(const QString& code, const QString& payee, const QString& amount, const QString& receipt = "OR300001") {
+        const QString drCr = code == "CP" || code == "CD" || code == "WT" ? "C" : "P";
         db.Run("INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, DrCr, PayeeCode, "
                "RefNum, AccountNum) VALUES ('I', '26100', '100100', '" + code + "', " + amount + ", '" + drCr + "', '" + payee +
-               "', 'OR300001', 'HMO001')");
+               "', '" + receipt + "', 'HMO001')");
         db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, "
-               "AccountNum) VALUES ('26100', '100100', 'OR300001', '" + code + "', '" + payee + "', 1, " + amount + ", '" + drCr +
-               "', 'HMO001')");
+               "AccountNum) VALUES ('26100', '100100', '" + receipt + "', '" + code + "', '" + payee + "', 1, " + amount + ", '" +
+               drCr + "', 'HMO001')");
+    }
+
+    // The discounts and taxes of OR300001 on 26100, by kind, as "KIND amount|...".
+    QString allowancesLeft() {
+        QStringList out;
+        Recordset rs = db.connection()->Execute(
+            "SELECT LineKind, Sum(Amount) AS Amount FROM Billing..vwVelkLedgerLines WHERE RefNum = 'OR300001' AND IDNum = '26100' "
+            "AND LineKind IN ('DISCOUNT', 'TAX', 'FEEDISCOUNT', 'FEETAX') GROUP BY LineKind ORDER BY LineKind");
+        for (; !rs.Eof(); rs.MoveNext())
+            out << rs.Text("LineKind") + " " + vb::Format(rs.Fields("Amount"), "0.00");
+        return out.join("|");
     }
 };
 
@@ -695,10 +769,16 @@ TEST_P(TakeBack, NeverMoreThanTheReceiptPaid) {
     allocated("FP", "D001", "100");
     allocated("CP", "CMP01", "4000");
     if (*c.earlierAdjustment) allocated("FP", "D001", c.earlierAdjustment);
+    for (const ReceiptLine& line : c.given) allocated(line.code, line.payee, line.amount, line.receipt);
     const int before = storedLines();
+    const int ledgerBefore = db.Count("Billing..tbBillDailyBill");
     bool open = false;
     openAllocation("A", [&](frmAllocationPayment& f) {
         feeAndBill(f, *scripted, c.fee, c.amount);
+        feeRow(f, 1, nullptr, c.feeTax, c.feeDiscount, c.fee);
+        // The tax, then the discount, each taken off the Net Amount as the boxes do.
+        if (*c.billTax) f.txtAmount[2]->setText(c.billTax);
+        if (*c.billDiscount) typeInto(f.txtAmount[1], c.billDiscount);
         scripted->clearMessages();
         scripted->pushAnswer(vbYes);
         db.ClearLog();
@@ -710,12 +790,14 @@ TEST_P(TakeBack, NeverMoreThanTheReceiptPaid) {
         EXPECT_FALSE(open);
         EXPECT_EQ(scripted->lastMessage().text, "Data has been successfully saved!");
         EXPECT_EQ(steps.last(), "COMMIT TRANSACTION");
+        EXPECT_EQ(allowancesLeft().toStdString(), c.left);
         return;
     }
     EXPECT_TRUE(open);
     EXPECT_EQ(scripted->lastMessage().text.toStdString(), c.message);
     EXPECT_EQ(steps, QStringList({"BEGIN TRANSACTION", "ROLLBACK TRANSACTION"}));
     EXPECT_EQ(storedLines(), before);
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill"), ledgerBefore);
 }
 
 const TakeBackCase kTakeBacks[] = {
@@ -729,6 +811,44 @@ const TakeBackCase kTakeBacks[] = {
      "The adjustment of DR. SANTIAGO, RAMON (D001) of 40.01 is greater than what OR300001 paid to that doctor, 40.00.\r\n"
      "Please check your entry before proceeding."},
     {"AllThatWasPaidMayBeTakenBack", "", "100.00", "4000", ""},
+    // Net 100.00 and a discount of 50.25 on a bill the receipt paid without a discount.
+    {.name = "ABillDiscountTheReceiptNeverGave", .amount = "150.25",
+     .message = "The adjustment of the discount of the hospital bill of 50.25 is greater than the discount OR300001 gave the bill, "
+                "0.00.\r\nPlease check your entry before proceeding.",
+     .billDiscount = "50.25"},
+    {.name = "AllTheBillDiscountItGave", .amount = "150.25", .given = {{"CD", "", "50.25"}}, .billDiscount = "50.25",
+     .left = "DISCOUNT 0.00"},
+    {.name = "ABillDiscountAboveWhatItGave", .amount = "150.25",
+     .message = "The adjustment of the discount of the hospital bill of 50.25 is greater than the discount OR300001 gave the bill, "
+                "50.00.\r\nPlease check your entry before proceeding.",
+     .given = {{"CD", "", "50"}}, .billDiscount = "50.25"},
+    {.name = "AnEarlierAdjustmentOfTheDiscountIsOff", .amount = "120.01",
+     .message = "The adjustment of the discount of the hospital bill of 20.01 is greater than the discount OR300001 gave the bill, "
+                "20.00.\r\nPlease check your entry before proceeding.",
+     .given = {{"CD", "", "50"}, {"CD", "", "-30"}}, .billDiscount = "20.01"},
+    {.name = "AnotherReceiptsDiscountIsNotThisOnes", .amount = "150.25",
+     .message = "The adjustment of the discount of the hospital bill of 50.25 is greater than the discount OR300001 gave the bill, "
+                "0.00.\r\nPlease check your entry before proceeding.",
+     .given = {{"CD", "", "50.25", "OR300002"}}, .billDiscount = "50.25"},
+    {.name = "LessBillTaxThanItWithheld", .amount = "110", .given = {{"WT", "", "20"}}, .billTax = "10", .left = "TAX 10.00"},
+    {.name = "MoreBillTaxThanItWithheld", .amount = "120.01",
+     .message = "The adjustment of the withholding tax of the hospital bill of 20.01 is greater than the withholding tax OR300001 "
+                "withheld from the bill, 20.00.\r\nPlease check your entry before proceeding.",
+     .given = {{"WT", "", "20"}}, .billTax = "20.01"},
+    {.name = "AFeeDiscountTheReceiptNeverGave", .fee = "50.00",
+     .message = "The adjustment of the discount of DR. SANTIAGO, RAMON (D001) of 5.00 is greater than the discount OR300001 gave "
+                "that doctor, 0.00.\r\nPlease check your entry before proceeding.",
+     .feeDiscount = "5.00"},
+    {.name = "AnotherDoctorsDiscountIsNotHis", .fee = "50.00",
+     .message = "The adjustment of the discount of DR. SANTIAGO, RAMON (D001) of 5.00 is greater than the discount OR300001 gave "
+                "that doctor, 0.00.\r\nPlease check your entry before proceeding.",
+     .given = {{"FD", "D002", "5"}}, .feeDiscount = "5.00"},
+    {.name = "AllTheFeeDiscountAndTaxItGave", .fee = "50.00", .given = {{"FD", "D001", "5"}, {"66", "D001", "2.24"}},
+     .feeDiscount = "5.00", .feeTax = "2.24", .left = "FEEDISCOUNT 0.00|FEETAX 0.00"},
+    {.name = "MoreFeeTaxThanItWithheld", .fee = "50.00",
+     .message = "The adjustment of the withholding tax of DR. SANTIAGO, RAMON (D001) of 2.25 is greater than the withholding tax "
+                "OR300001 withheld from that doctor, 2.24.\r\nPlease check your entry before proceeding.",
+     .given = {{"66", "D001", "2.24"}}, .feeTax = "2.25"},
 };
 INSTANTIATE_TEST_SUITE_P(Adjustment, TakeBack, ::testing::ValuesIn(kTakeBacks),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -677,7 +677,7 @@ bool frmAllocationPayment::CheckAllocationEntries() {
                 vb::Val(grdRevenueEntry->GetText(row, 3)) == 0)
                 continue;
             ui().MsgBox("The fee \"" + vb::Trim(grdRevenueEntry->GetText(row, 2)) +
-                            "\" names no doctor and cannot be allocated.\r\nClear its amount before saving.",
+                            "\" names no doctor and cannot be allocated.\r\nClear its amount, discount and tax before saving.",
                         vbInformation, QStringLiteral("Information"));
             grdRevenueEntry->SetRow(row);
             grdRevenueEntry->SetCol(5);

@@ -268,6 +268,8 @@ bool frmAllocationPayment::DiscountAndTaxBesideTheirPayment() {
     if (blank(txtAmount[0]->text()) && given(txtAmount[1]->text(), txtAmount[2]->text())) {
         ui().MsgBox(QStringLiteral("Please enter the Net Amount of the hospital bill before its discount or withholding tax."),
                     vbInformation, QStringLiteral("Information"));
+        // Back to the Amount, whose Enter works out the Net Amount.
+        if (txtAmount[3]->isEnabled()) txtAmount[3]->setFocus(Qt::OtherFocusReason);
         return false;
     }
     ctlGrid* g = grdRevenueEntry;

@@ -528,6 +528,7 @@ struct Refusal {
     const char* message;
     bool asked = true;  // whether the save question comes before the refusal
     int amountRow = 0;  // the fee row whose Amount cell takes the cursor back, if any
+    const char* focusBox = nullptr;  // the box that takes the focus back, if any
 };
 
 class Refusals : public PaymentsTest, public ::testing::WithParamInterface<Refusal> {};
@@ -539,6 +540,7 @@ TEST_P(Refusals, WriteNothing) {
     bool open = false;
     int row = 0, col = 0;
     bool editing = false;
+    QString focused;
     openAllocation(t.mode, [&](frmAllocationPayment& f) {
         t.entries(f, *scripted);
         scripted->clearMessages();
@@ -549,6 +551,7 @@ TEST_P(Refusals, WriteNothing) {
         row = f.grdRevenueEntry->Row();
         col = f.grdRevenueEntry->Col();
         editing = f.txtRevenueEntry->isVisible() && f.txtRevenueEntry->hasFocus();
+        focused = f.focusWidget() ? f.focusWidget()->objectName() : QString();
     }, t.remittance);
     EXPECT_TRUE(open);
     EXPECT_EQ(scripted->lastMessage().text.toStdString(), t.message);
@@ -558,6 +561,7 @@ TEST_P(Refusals, WriteNothing) {
     EXPECT_TRUE(saveSteps().isEmpty());
     EXPECT_EQ(storedLines(), 0);
     EXPECT_EQ(db.Count("Billing..tbBillDailyBill"), ledgerBefore);
+    if (t.focusBox) EXPECT_EQ(focused, t.focusBox);
     if (t.amountRow) {
         EXPECT_EQ(row, t.amountRow);
         EXPECT_EQ(col, 5);
@@ -601,11 +605,11 @@ const Refusal kRefusals[] = {
          typeInto(f.txtAmount[3], "");  // leaving the remark box offered the bill as the amount
          typeInto(f.txtAmount[1], "10");
      },
-     "Please enter the Net Amount of the hospital bill before its discount or withholding tax.", false},
+     "Please enter the Net Amount of the hospital bill before its discount or withholding tax.", false, 0, "txtAmount_3"},
     {"AnAmountShownWithoutItsNetAmount", "P", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi&) { typeInto(f.txtAmount[3], "4000.00"); },
      "The hospital-bill Amount 4000.00 has no Net Amount and would not be saved.\r\n"
-     "Press Enter in Amount to work out the Net Amount, or clear the Amount.", false},
+     "Press Enter in Amount to work out the Net Amount, or clear the Amount.", false, 0, "txtAmount_3"},
     {"NegativeHospitalBillPayment", "P", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "0", "-50"); },
      "You are not allowed to enter a negative amount for the hospital bill.", false},
@@ -625,10 +629,10 @@ const Refusal kRefusals[] = {
          f.grdRevenueEntry->SetText(1, 1, "");
          f.grdRevenueEntry->SetText(1, 5, "50.00");
      },
-     "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount before saving."},
+     "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount, discount and tax before saving."},
     {"ADiscountOfAFeeWithoutItsDoctor", "P", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi&) { feeRow(f, 1, "", "", "5.00", ""); },
-     "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount before saving."},
+     "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount, discount and tax before saving."},
     // A doctor's discount or tax is posted only beside his row's Amount: without it the save
     // would pass the row over, in either mode.
     {"AFeeDiscountWithoutItsAmount", "P", "10000", nullptr,

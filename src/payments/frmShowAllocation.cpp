@@ -299,7 +299,9 @@ void frmShowAllocation::LoadAccountPatients(const QString& account) {
                             quoted(value("Invoice #"));
         Recordset rs = SQLConnection()->Execute(sql);
         if (rs.Eof()) {
-            lvwPatients->clearContents();
+            // No patient, but the columns keep their headings (not the grid's numbers).
+            SetDataSource(lvwPatients, rs);
+            SetListColumns(QStringLiteral("Patients"));
             lvwPatients->setEnabled(false);
         } else {
             lvwPatients->setEnabled(true);

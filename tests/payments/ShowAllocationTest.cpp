@@ -124,6 +124,11 @@ TEST_F(ReceiptList, ThePatientSearchCarriesTheFieldChosenAndTheReceipt) {
         f.txtLastName->setText("NOBODY");
         f.cmdFind[0]->click();
         EXPECT_FALSE(f.lvwPatients->isEnabled());
+        EXPECT_EQ(f.lvwPatients->rowCount(), 0);
+        // Found nobody: the columns still carry their headings.
+        ASSERT_NE(f.lvwPatients->horizontalHeaderItem(1), nullptr);
+        EXPECT_EQ(f.lvwPatients->horizontalHeaderItem(1)->text(), "Hospital #");
+        EXPECT_EQ(f.lvwPatients->horizontalHeaderItem(6)->text(), "Admission #");
     });
 }
 

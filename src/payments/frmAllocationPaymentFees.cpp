@@ -115,7 +115,9 @@ void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
     // doctor's fee: its part of the fee as the partition gives it (fees moved to another
     // account are that account's), less what was paid on it, taken off his rows from the
     // first on; the rows together offer no more than the account's share of the fees. The
-    // fee lines that name no doctor count as one fee of their own. A doctor the account does
+    // fee lines that name no doctor count as one fee of their own, shown but offering 0.00:
+    // with no doctor to pay, the save refuses any amount on it, so an amount offered there
+    // would have every save refused until the clerk cleared it. A doctor the account does
     // not carry shows 0.00.
     ctlGrid* g = grdRevenueEntry;
     const auto owedOf = [this](const QString& code) {
@@ -134,7 +136,7 @@ void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
         qint64& paid = paidOf[code];
         const qint64 taken = std::min(paid, loaded);
         paid -= taken;
-        const qint64 offered = std::min(loaded - taken, shareLeft);
+        const qint64 offered = code.isEmpty() ? 0 : std::min(loaded - taken, shareLeft);
         shareLeft -= offered;
         g->SetText(row, ColAmount, feeText(CentavosMoney(offered)));
         // An adjustment keeps the fee as charged for the tax its rate works out.

@@ -55,7 +55,9 @@ TEST_F(WhoOwesWhatWindow, EachReceiptIsOfferedWhatItsAccountOwesOfEachFee) {
         const char* fees;
         QStringList rows;
     } cases[] = {
-        {SharedBill::Company, "OR770011", "1000.00", "1500.00", {"D771 800.00", "D772 0.00", "(none) 700.00"}},
+        // The fee without a doctor (the company owes 700.00 of it) is shown but offers
+        // nothing: no allocation can pay a fee that names no doctor.
+        {SharedBill::Company, "OR770011", "1000.00", "1500.00", {"D771 800.00", "D772 0.00", "(none) 0.00"}},
         {SharedBill::Hmo, "OR770013", "2750.00", "1000.00", {"D771 0.00", "D772 1000.00", "(none) 0.00"}},
         {SharedBill::Personal, "OR770012", "845.75", "500.00", {"D771 500.00", "D772 0.00", "(none) 0.00"}},
     };
@@ -114,14 +116,24 @@ TEST_F(WhoOwesWhatWindow, APaymentAboveTheAccountsPartIsRefused) {
     });
     EXPECT_EQ(shown().last(), "Data has been successfully saved!");
     EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR770012' AND RevenueID = 'FP' AND ItemID = 'D771'"), 1);
+    // The company's offer saves as it stands: the fee without a doctor, which no allocation
+    // can pay, offers nothing the save would refuse.
+    open("P", SharedBill::Company, "OR770011", [&](frmAllocationPayment& f) {
+        scripted->clearMessages();
+        scripted->pushAnswer(vbYes);
+        f.cmdOptions[0]->click();
+    });
+    EXPECT_EQ(shown().last(), "Data has been successfully saved!");
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR770011' AND RevenueID = 'FP' AND ItemID = 'D771'"), 1);
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR770011' AND RevenueID = 'FP' AND IsNull(ItemID, '') = ''"), 0);
 }
 
 // The adjustment of the company's receipt shows what the company owes of each fee, not the
-// gross fee (3,000.00 of D771, 1,500.00 of D772).
+// gross fee (3,000.00 of D771, 1,500.00 of D772); the fee without a doctor offers nothing.
 TEST_F(WhoOwesWhatWindow, TheAdjustmentShowsWhatIsOwed) {
     QStringList rows;
     open("A", SharedBill::Company, SharedBill::CompanyReceipt, [&](frmAllocationPayment& f) { rows = feeRows(f); });
-    EXPECT_EQ(rows, (QStringList{"D771 800.00", "D772 0.00", "(none) 700.00"}));
+    EXPECT_EQ(rows, (QStringList{"D771 800.00", "D772 0.00", "(none) 0.00"}));
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ std::optional<QString> companyNamed(const QString& code) {
 
 }  // namespace
 
+bool NamesThePatientsOwnAccount(const QString& code) { return vb::Trim(code).compare(QLatin1String("PERSONAL"), Qt::CaseInsensitive) == 0; }
+
 SecondaryAccountCheck CheckSecondaryAccountBox(QLineEdit* accountBox, QLineEdit* companyBox, const QString& hospNum) {
     const QString typed = vb::Trim(accountBox->text());
     // A number is the patient's own account (his hospital number) or a company's code; the
@@ -93,10 +95,7 @@ SecondaryAccountCheck CheckSecondaryAccountBox(QLineEdit* accountBox, QLineEdit*
                            gBilling->clsSearch->SearchCompany(search))) {
         accountBox->setText(numericCompany ? typed : gBilling->clsSearch->CompanyCode);
         companyBox->setText(numericCompany ? *numericCompany : gBilling->clsSearch->CompanyName);
-        // The company row PERSONAL names the patients' own accounts, not one account: a share
-        // filed under it would be paid by no receipt (the patient's receipts are under his
-        // hospital number) and be listed apart from his other part. It is his own account.
-        if (vb::Trim(accountBox->text()).compare(QLatin1String("PERSONAL"), Qt::CaseInsensitive) == 0) {
+        if (NamesThePatientsOwnAccount(accountBox->text())) {
             accountBox->setText(vb::Trim(hospNum));
             companyBox->setText(QStringLiteral("PERSONAL"));
             gSearchRequested = false;

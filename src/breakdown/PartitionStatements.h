@@ -52,6 +52,11 @@ bool PartitionChanged(const QString& excessText, const QString& secondaryAccount
 // nothing found empties both and says "Account Code does not exist...".
 enum class SecondaryAccountCheck { Kept, Taken, Inactive, NotFound };
 SecondaryAccountCheck CheckSecondaryAccountBox(QLineEdit* accountBox, QLineEdit* companyBox, const QString& hospNum);
+// Whether a company code chosen for a partition is the company row PERSONAL, which names the
+// patients' own accounts, not one account: a share filed under it would be paid by no receipt
+// (the patient's receipts are under his hospital number) and be listed apart from his other
+// part. The partition takes the patient's hospital number in its place.
+bool NamesThePatientsOwnAccount(const QString& code);
 
 // The refusal of a partition that would give `whose` (e.g. "primary account's share of the
 // hospital bill") a negative share: a share above what the bill owes leaves another one

@@ -381,7 +381,11 @@ bool frmTransferAccount::txtAccount_Validate(int index) {
         if (search.SearchCompany(gSearchRequested ? QString() : typed)) {
             s.account = search.CompanyCode;
             s.company = search.CompanyName;
-            if (IsAccountActive(s.account)) {
+            if (NamesThePatientsOwnAccount(s.account)) {
+                s.account = vb::Trim(txtHospNum->text());
+                s.company = QStringLiteral("PERSONAL");
+                next = txtHospital[size_t(index)];
+            } else if (IsAccountActive(s.account)) {
                 next = txtHospital[size_t(index)];
             } else {
                 ui().MsgBox(QStringLiteral("Transfer to an INACTIVE ACCOUNT is not allowed."), vbInformation, QStringLiteral("Message"));

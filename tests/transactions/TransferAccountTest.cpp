@@ -98,8 +98,12 @@ TEST_F(TransferAccount, PartitionAccountsAreCheckedAsTheyAreLeft) {
         {"NOSUCH", false, false, "", "", "Account Code does not exist..."},
         {"", true, false, "", "", "Account Code does not exist..."},  // the look-up closed without a choice
         {"100001", false, true, "100001", "KEPT", ""},
+        // The company row PERSONAL stands for the patient's own account: his hospital number.
+        {"PERSONAL", false, true, "100001", "PERSONAL", ""},
         {"123456", false, false, "", "", ""},
     };
+    db.Run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Address, Status, isEmployee) "
+           "VALUES ('PERSONAL', 'PERSONAL ACCOUNT', '', 'A', 0)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         frmTransferAccount& w = partition();

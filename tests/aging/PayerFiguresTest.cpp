@@ -111,6 +111,17 @@ const FigureCase kCases[] = {
     {"transmittal aging", "", "Billing..sp_Velk_RepTransmittalAging '11/01/2026', '11/30/2026', 0, 0", "AccountNum", "HMO077", "", "Paid",
      1200, nullptr},
 
+    // A transmittal's line of a partitioned bill holds what its account owes of the hospital
+    // bill, as the list of patients to bill shows it: HMO077 4,000.00 - 1,000.00 - 250.00,
+    // the patient 1,345.75 - 500.00 (the HMO's earlier transmittal cancelled first).
+    {"transmittal line", "UPDATE Billing..tbVelkInvoiceMaster SET Status = 'C' WHERE InvoiceNumber = '00077002' "
+                         "EXEC Billing..sp_Velk_UpdateBSNum '27701', '00077009', 'HMO077'",
+     "SELECT IDNum, AccountNum, Amount FROM Billing..tbVelkInvoiceDetail WHERE InvoiceNumber = '00077009'", "IDNum", "27701", "HMO077",
+     "Amount", 2750, nullptr},
+    {"transmittal line", "Billing..sp_Velk_UpdateBSNum '27701', '00077009', '770001'",
+     "SELECT IDNum, AccountNum, Amount FROM Billing..tbVelkInvoiceDetail WHERE InvoiceNumber = '00077009'", "IDNum", "27701", "770001",
+     "Amount", 845.75, nullptr},
+
     {"transmitted outstanding", "", kOutstanding, "InvoiceNumber", "00077002", "HMO077", "Billed", 5500, nullptr},
     {"transmitted outstanding", "", kOutstanding, "InvoiceNumber", "00077002", "HMO077", "Paid", 1200, nullptr},
     {"transmitted outstanding", "", kOutstanding, "InvoiceNumber", "00077002", "HMO077", "Balance", 3750, nullptr},

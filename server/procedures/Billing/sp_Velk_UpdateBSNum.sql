@@ -1,6 +1,8 @@
 -- Puts an admission's bill on a transmittal for its paying account: one line with the
 -- hospital bill as it stands, and the series where the site numbers in-patient and
--- out-patient transmittals apart. An admission already on another transmittal of the
+-- out-patient transmittals apart. Of a bill partitioned among several accounts, the line
+-- holds what this account owes of the hospital bill (the share rule, as the list of patients
+-- to bill shows it), not the whole bill. An admission already on another transmittal of the
 -- account that is not cancelled is refused.
 CREATE PROCEDURE sp_Velk_UpdateBSNum
     @IDNum varchar(10),
@@ -16,6 +18,20 @@ BEGIN
         RAISERROR('Admission %s is already on a transmittal of account %s.', 16, 1, @IDNum, @AccountNum)
         RETURN
     END
+    DECLARE @Amount money
+    IF EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum)
+    BEGIN
+        CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY)
+        INSERT INTO #OwedAdmissions (IDNum) VALUES (@IDNum)
+        CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
+            FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
+        EXEC sp_VELK_FillAccountsOwed '12/31/9999', 0, 0
+        SELECT @Amount = IsNull(Sum(HospBill), 0) FROM #AccountsOwed WHERE AccountNum = @AccountNum
+        DROP TABLE #AccountsOwed
+        DROP TABLE #OwedAdmissions
+    END
+    ELSE
+        SET @Amount = dbo.fn_VELK_HospitalBill(@IDNum)
     INSERT INTO tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount, Series)
-    VALUES (@BSNum, @IDNum, @AccountNum, dbo.fn_VELK_HospitalBill(@IDNum), NullIf(@Series, ''))
+    VALUES (@BSNum, @IDNum, @AccountNum, @Amount, NullIf(@Series, ''))
 END

@@ -18,20 +18,20 @@ BEGIN
         RAISERROR('Admission %s is already on a transmittal of account %s.', 16, 1, @IDNum, @AccountNum)
         RETURN
     END
-    DECLARE @Amount money
-    IF EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum)
+    -- A bill never partitioned (most of them) costs one statement more than its insert.
+    IF NOT EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum)
     BEGIN
-        CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY)
-        INSERT INTO #OwedAdmissions (IDNum) VALUES (@IDNum)
-        CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
-            FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
-        EXEC sp_VELK_FillAccountsOwed '12/31/9999', 0, 0
-        SELECT @Amount = IsNull(Sum(HospBill), 0) FROM #AccountsOwed WHERE AccountNum = @AccountNum
-        DROP TABLE #AccountsOwed
-        DROP TABLE #OwedAdmissions
+        INSERT INTO tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount, Series)
+        VALUES (@BSNum, @IDNum, @AccountNum, dbo.fn_VELK_HospitalBill(@IDNum), NullIf(@Series, ''))
+        RETURN
     END
-    ELSE
-        SET @Amount = dbo.fn_VELK_HospitalBill(@IDNum)
+    CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY)
+    INSERT INTO #OwedAdmissions (IDNum) VALUES (@IDNum)
+    CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
+        FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
+    EXEC sp_VELK_FillAccountsOwed '12/31/9999', 0, 0
     INSERT INTO tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount, Series)
-    VALUES (@BSNum, @IDNum, @AccountNum, @Amount, NullIf(@Series, ''))
+    SELECT @BSNum, @IDNum, @AccountNum, IsNull(Sum(HospBill), 0), NullIf(@Series, '') FROM #AccountsOwed WHERE AccountNum = @AccountNum
+    DROP TABLE #AccountsOwed
+    DROP TABLE #OwedAdmissions
 END

@@ -98,18 +98,27 @@ const FigureCase kCases[] = {
     {"open items", "", "Billing..sp_VELK_RepOpenItems 'CO0770', 'A', 0.12, 0", "IDNum", "27701", "", "Balance", 2500, nullptr},
     {"open items", "", "Billing..sp_VELK_RepOpenItems 'CO0770', 'A', 0.12, 0", "IDNum", "27701", "", "Interest", 300, nullptr},
 
-    {"transmittal aging", "", kAging, "InvoiceNumber", "00077001", "CO0770", "Paid", 3000, nullptr},
-    {"transmittal aging", "", kAging, "InvoiceNumber", "00077001", "CO0770", "Balance", 2500, nullptr},
-    {"transmittal aging", "", kAging, "InvoiceNumber", "00077002", "HMO077", "Paid", 1200, nullptr},
-    {"transmittal aging", "", kAging, "InvoiceNumber", "00077002", "HMO077", "Credited", 550, nullptr},
-    {"transmittal aging", "", kAging, "InvoiceNumber", "00077002", "HMO077", "Balance", 3750, nullptr},
-    {"transmittal aging", "", kAging, "InvoiceNumber", "00077002", "HMO077", "Age30", 3750, nullptr},
+    // A transmittal bills the hospital bill: what each account paid or was credited on it
+    // since, in its name. CO0770 3,000.00 - CP 1,960.00 - WT 40.00 (its fee payment is no
+    // part of it); HMO077 4,000.00 - CP 1,000.00 paid - CD 250.00 credited.
+    {"transmittal aging", "", kAging, "InvoiceNumber", "00077001", "CO0770", "Paid", 2000, nullptr},
+    {"transmittal aging", "", kAging, "InvoiceNumber", "00077001", "CO0770", "Balance", 1000, nullptr},
+    {"transmittal aging", "", kAging, "InvoiceNumber", "00077002", "HMO077", "Paid", 1000, nullptr},
+    {"transmittal aging", "", kAging, "InvoiceNumber", "00077002", "HMO077", "Credited", 250, nullptr},
+    {"transmittal aging", "", kAging, "InvoiceNumber", "00077002", "HMO077", "Balance", 2750, nullptr},
+    {"transmittal aging", "", kAging, "InvoiceNumber", "00077002", "HMO077", "Age30", 2750, nullptr},
     {"transmittal aging", "", "Billing..sp_Velk_RepTransmittalAging '11/01/2026', '11/21/2026', 1, 1", "InvoiceNumber", "00077002", "HMO077",
-     "Balance", 5500, nullptr},
+     "Balance", 4000, nullptr},
     {"transmittal aging", "", "Billing..sp_Velk_RepTransmittalAging '11/01/2026', '11/21/2026', 1, 1", "InvoiceNumber", "00077001", "CO0770",
-     "Balance", 2500, nullptr},
+     "Balance", 1000, nullptr},
     {"transmittal aging", "", "Billing..sp_Velk_RepTransmittalAging '11/01/2026', '11/30/2026', 0, 0", "AccountNum", "HMO077", "", "Paid",
-     1200, nullptr},
+     1000, nullptr},
+    // What was paid before the transmittal is already off its amount: a transmittal of
+    // CO0770 made after its receipt (11/20) holds what was left, 1,000.00, and owes it still.
+    {"transmittal aging",
+     "UPDATE Billing..tbVelkInvoiceMaster SET InvoiceDate = '11/21/2026 15:00', Amount = 1000 WHERE InvoiceNumber = '00077001' "
+     "UPDATE Billing..tbVelkInvoiceDetail SET Amount = 1000 WHERE InvoiceNumber = '00077001'",
+     kAging, "InvoiceNumber", "00077001", "CO0770", "Balance", 1000, nullptr},
 
     // A transmittal's line of a partitioned bill holds what its account owes of the hospital
     // bill, as the list of patients to bill shows it: HMO077 4,000.00 - 1,000.00 - 250.00,
@@ -122,9 +131,9 @@ const FigureCase kCases[] = {
      "SELECT IDNum, AccountNum, Amount FROM Billing..tbVelkInvoiceDetail WHERE InvoiceNumber = '00077009'", "IDNum", "27701", "770001",
      "Amount", 845.75, nullptr},
 
-    {"transmitted outstanding", "", kOutstanding, "InvoiceNumber", "00077002", "HMO077", "Billed", 5500, nullptr},
-    {"transmitted outstanding", "", kOutstanding, "InvoiceNumber", "00077002", "HMO077", "Paid", 1200, nullptr},
-    {"transmitted outstanding", "", kOutstanding, "InvoiceNumber", "00077002", "HMO077", "Balance", 3750, nullptr},
+    {"transmitted outstanding", "", kOutstanding, "InvoiceNumber", "00077002", "HMO077", "Billed", 4000, nullptr},
+    {"transmitted outstanding", "", kOutstanding, "InvoiceNumber", "00077002", "HMO077", "Paid", 1000, nullptr},
+    {"transmitted outstanding", "", kOutstanding, "InvoiceNumber", "00077002", "HMO077", "Balance", 2750, nullptr},
     {"transmitted outstanding", "", kOutstanding, "InvoiceNumber", "00077001", "CO0770", "Balance", NAN, nullptr},
 };
 

@@ -129,11 +129,12 @@ void Load(Connection& db) {
     run(db, "UPDATE Billing..tbVelkProfFeeTransfer SET TransDate = '11/15/2026 09:00' WHERE IDNum = '27701'");
     run(db, "Update Billing..tbvelkmaster set ismultiple = 1 where idnum =  '27701'");
 
-    // The companies' invoices, at their shares.
+    // The companies' transmittals, at their shares of the hospital bill (a transmittal bills
+    // the hospital bill; nothing was paid yet).
     run(db, "INSERT INTO Billing..tbVelkInvoiceMaster (InvoiceNumber, InvoiceDate, AccountNum, PatientType, Amount, Status) VALUES "
-            "('00077001', '11/16/2026', 'CO0770', 'I', 5500.00, 'A'), ('00077002', '11/16/2026', 'HMO077', 'I', 5500.00, 'A')");
+            "('00077001', '11/16/2026', 'CO0770', 'I', 3000.00, 'A'), ('00077002', '11/16/2026', 'HMO077', 'I', 4000.00, 'A')");
     run(db, "INSERT INTO Billing..tbVelkInvoiceDetail (InvoiceNumber, IDNum, AccountNum, Amount) VALUES "
-            "('00077001', '27701', 'CO0770', 5500.00), ('00077002', '27701', 'HMO077', 5500.00)");
+            "('00077001', '27701', 'CO0770', 3000.00), ('00077002', '27701', 'HMO077', 4000.00)");
 
     run(db, "INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, AccountNum, CompanyID, CollectorID, CheckNum, Amount, UserID) VALUES "
             "('OR770001', '11/20/2026', 'CO0770', 'PGW-01', 'AR01', 'CHK-7701', 2860.00, 'E042'), "

@@ -1,12 +1,14 @@
 -- The aging of the transmittals (not cancelled) dated in a period: each transmittal's amount
--- less what its account paid (Paid) and was otherwise credited (Credited) on its admissions,
--- aged by the days from the transmittal's date to the end of the period. Both are read from
--- the admissions' ledger lines in the account's name: Paid is its payments of the hospital
--- bill and of the doctors' fees, the taxes withheld from them and the medicare share it paid;
--- Credited the discounts (of the bill and of the fees) and other credits given in its name,
--- which the account will not pay but are no payment either. @CutOff 1 counts only the lines
--- dated up to the end of the period; 0 every line to date. @Detailed 1 lists the
--- transmittals with something left, 0 gives one row per account.
+-- less what its account paid (Paid) and was otherwise credited (Credited) on its admissions
+-- since, aged by the days from the transmittal's date to the end of the period. A
+-- transmittal bills the hospital bill as it stood when it was made: both are read from the
+-- admissions' hospital-bill ledger lines in the account's name dated from the transmittal
+-- on (what was credited before is already off its amount; the doctors' fees were never on
+-- it). Paid is the account's payments, the taxes withheld from them and the medicare share
+-- it paid; Credited the discounts and other credits given in its name, which the account
+-- will not pay but are no payment either. @CutOff 1 counts only the lines dated up to the
+-- end of the period; 0 every line to date. @Detailed 1 lists the transmittals with
+-- something left, 0 gives one row per account.
 CREATE PROCEDURE sp_Velk_RepTransmittalAging
     @StartDate datetime,
     @EndDate datetime,
@@ -26,20 +28,20 @@ BEGIN
     FROM tbVelkInvoiceMaster i
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = i.AccountNum
     WHERE IsNull(i.Status, '') <> 'C' AND i.InvoiceDate >= @StartDate AND i.InvoiceDate < @After
-    SELECT DISTINCT d.InvoiceNumber, d.IDNum, a.AccountNum
+    SELECT DISTINCT d.InvoiceNumber, d.IDNum, a.AccountNum, a.InvoiceDate
     INTO #AgedAdmissions
     FROM #Aged a JOIN tbVelkInvoiceDetail d ON d.InvoiceNumber = a.InvoiceNumber
-    SELECT l.IDNum, l.AccountNum,
+    SELECT l.IDNum, l.AccountNum, l.TransDate,
            CASE k.CountsAsPaid WHEN 1 THEN l.Credit ELSE 0 END AS Paid,
            CASE k.CountsAsPaid WHEN 1 THEN 0 ELSE l.Credit END AS Credited
     INTO #PaidLines
     FROM vwVelkLedgerLines l
     JOIN tbVelkLineKind k ON k.LineKind = l.LineKind
-    WHERE l.IDNum IN (SELECT IDNum FROM #AgedAdmissions) AND l.IsCredit = 1
+    WHERE l.IDNum IN (SELECT IDNum FROM #AgedAdmissions) AND l.IsCredit = 1 AND l.Side = 'H'
       AND (@CutOff <> 1 OR l.TransDate < @After)
     SELECT a.InvoiceNumber, Sum(p.Paid) AS Paid, Sum(p.Credited) AS Credited
     INTO #Paid
-    FROM #AgedAdmissions a JOIN #PaidLines p ON p.IDNum = a.IDNum AND p.AccountNum = a.AccountNum
+    FROM #AgedAdmissions a JOIN #PaidLines p ON p.IDNum = a.IDNum AND p.AccountNum = a.AccountNum AND p.TransDate >= a.InvoiceDate
     GROUP BY a.InvoiceNumber
 
     SELECT a.InvoiceNumber, a.InvoiceDate, a.AccountNum, a.Company, a.Amount, IsNull(p.Paid, 0) AS Paid,

@@ -458,6 +458,8 @@ void frmInvoicing::movePatient(QTableWidget* from, QTableWidget* to) {
     if (holdsAdmission(to, currentRow(to))) to->setRowCount(to->rowCount() + 1);
     const int target = to->rowCount() - 1;
     for (int c = 1; c <= 6; ++c) setCell(to, target, c, cellText(from, source, c));
+    // The list the patient goes to shows his name and figures whole, as the one he left.
+    FitColumnsToContent(to);
     if (from->rowCount() == 1) {
         setUpList(from, kPatientWidths, kPatientHeadings);
     } else {

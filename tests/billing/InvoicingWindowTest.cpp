@@ -2,6 +2,8 @@
 // the patient list and its statement, the late-charge check and the moves between the lists.
 #include "BillingTestSupport.h"
 
+#include "shell/GridColumns.h"
+
 #include "platform/db/DbError.h"
 
 #include <QAction>
@@ -254,6 +256,8 @@ TEST_F(BillingTest, TheLateChargeQueryIsSentAsWritten) {
 // Moving patients
 
 TEST_F(BillingTest, AddAndRemoveMoveOneRowAndLeaveAnEmptyRowBehind) {
+    db.Run("UPDATE Patient_Data..tbMaster SET FirstName = 'NICANOR PANGILINAN MAXIMILIANO' "
+           "WHERE HospNum = (SELECT HospNum FROM Billing..tbVelkMaster WHERE IDNum = '26003')");
     inWindow([&](frmInvoicing& w) {
         w.cmdOptions[0]->click();  // the empty row of a fresh list: nothing moves
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{""});
@@ -262,6 +266,8 @@ TEST_F(BillingTest, AddAndRemoveMoveOneRowAndLeaveAnEmptyRowBehind) {
         w.cmdOptions[0]->click();
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{"26003"}) << "the first fills the empty row";
         EXPECT_EQ(cell(w.grdIncludedPatients, 0, 4), "500.00");
+        // The name shows whole there too, as in the list it came from.
+        EXPECT_GE(w.grdIncludedPatients->columnWidth(1), ContentPixels(w.grdIncludedPatients, 1));
         selectRow(w.grdPatients, "26001");
         w.cmdOptions[0]->click();
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList({"26003", "26001"}));

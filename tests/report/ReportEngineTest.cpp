@@ -387,6 +387,30 @@ TEST_F(PagedTest, PrintingWritesEveryPageOnTheProgramsPrinter) {
     EXPECT_GT(groups[3].page, groups[2].page);
 }
 
+// A long group name is shown whole: its column is as wide as the name, and the pane widens
+// to it (up to two fifths of the viewer) instead of cutting it short.
+TEST_F(PagedTest, TheGroupTreeShowsEachNameWhole) {
+    db.Run("UPDATE tbRptAccount SET Company = 'WWWWWWWWWWWWWWWWWWWW' WHERE Company = 'GAMMA'");
+    auto report = open(file);
+    ReportViewer viewer;
+    viewer.resize(1200, 700);
+    viewer.SetReportSource(report);
+    viewer.SetDisplayGroupTree(true);
+    viewer.SetEnableGroupTree(true);
+    viewer.ViewReport();
+    viewer.show();
+    viewer.CompletePages();  // every page cut at once brings every group too
+    ASSERT_TRUE(viewer.IsComplete());
+    QTreeWidget* tree = viewer.GroupTree();
+    ASSERT_EQ(tree->findItems("Company WWWWWWWWWWWWWWWWWWWW", Qt::MatchExactly).size(), 1);
+    const int shown = tree->columnWidth(0);
+    tree->resizeColumnToContents(0);
+    const int needed = tree->columnWidth(0);
+    EXPECT_GE(shown, needed);
+    EXPECT_GT(needed, 200) << "the name is longer than the pane's first width";
+    EXPECT_GE(tree->viewport()->width(), needed);
+}
+
 TEST_F(PagedTest, TheViewerShowsTheFirstPageAtOnceAndTheRestAsTheyAreCut) {
     auto report = open(file);
     ReportViewer viewer;

@@ -161,6 +161,10 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), m_printer(std::ma
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName("GroupTree");
     m_tree->header()->hide();
+    // A group's name is never cut short: its column is as wide as the names, and the pane
+    // widens to them (see addGroups), scrolling sideways only past its limit.
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_view = new ReportPageView(this);
     m_pager = new QTimer(this);
     m_pager->setInterval(0);
@@ -239,6 +243,7 @@ void ReportViewer::SetReportSource(std::shared_ptr<Report> report) {
     m_tree->clear();
     m_treeParents.clear();
     m_groupsShown = 0;
+    m_treeWidest = 0;
     m_view->setPage(nullptr, 0, QRectF(), QRectF());
     updatePageLabel();
 }
@@ -287,6 +292,7 @@ void ReportViewer::ViewReport() {
     m_tree->clear();
     m_treeParents.clear();
     m_groupsShown = 0;
+    m_treeWidest = 0;
     addGroups();
     ShowPage(1);
     applyZoom();
@@ -313,12 +319,17 @@ bool ReportViewer::IsComplete() const { return m_layout && m_layout->isComplete(
 void ReportViewer::CompletePages() {
     if (!m_layout) return;
     m_layout->layOutAll();
-    continuePages();
+    // The pages cut here bring their groups and the page count too.
+    m_pager->stop();
+    addGroups();
+    updatePageLabel();
+    m_view->viewport()->update();
 }
 
 void ReportViewer::addGroups() {
     if (!m_layout) return;
     const auto& groups = m_layout->groups();
+    int widest = 0;
     for (; m_groupsShown < groups.size(); ++m_groupsShown) {
         const auto& mark = groups[m_groupsShown];
         m_treeParents.resize(std::min<size_t>(m_treeParents.size(), size_t(mark.level)));
@@ -327,7 +338,26 @@ void ReportViewer::addGroups() {
         item->setData(0, kPageRole, mark.page);
         while (int(m_treeParents.size()) < mark.level) m_treeParents.push_back(item);  // a level skipped
         m_treeParents.push_back(item);
+        // Measured as it comes: a long report brings thousands of groups, slice by slice.
+        widest = std::max(widest, m_tree->fontMetrics().horizontalAdvance(mark.text) + m_tree->indentation() * int(m_treeParents.size()));
     }
+    if (widest > m_treeWidest) {
+        m_treeWidest = widest;
+        widenTreeToNames();
+    }
+}
+
+void ReportViewer::widenTreeToNames() {
+    // As wide as the longest name needs, up to two fifths of the viewer; never narrowed, so
+    // a pane the user widened stays as he left it.
+    const QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() < 2) return;
+    const int total = sizes[0] + sizes[1];
+    // The name, the item's margins and the frame and scroll bar around the list.
+    const int margins = 4 * m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 8;
+    const int wanted = m_treeWidest + margins + 2 * m_tree->frameWidth() + m_tree->verticalScrollBar()->sizeHint().width();
+    const int width = std::min(wanted, total * 2 / 5);
+    if (total > 0 && width > sizes[0]) m_splitter->setSizes({width, total - width});
 }
 
 void ReportViewer::PrintReport() {

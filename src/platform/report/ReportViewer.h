@@ -84,6 +84,7 @@ private:
     void updateTreeState();
     void updatePageLabel();
     void addGroups();
+    void widenTreeToNames();
     void continuePages();
 
     std::shared_ptr<Report> m_report;
@@ -93,6 +94,7 @@ private:
     QTimer* m_pager = nullptr;
     std::vector<QTreeWidgetItem*> m_treeParents;
     size_t m_groupsShown = 0;
+    int m_treeWidest = 0;  // the widest group name shown, with its indentation, in pixels
     QTreeWidget* m_tree = nullptr;
     QSplitter* m_splitter = nullptr;
     QToolButton* m_print = nullptr;

@@ -344,6 +344,16 @@ protected:
                         .arg(i);
         db.Run(rows.join('\n'));
     }
+
+    // The viewer shown on the report, `width` wide, with its group tree.
+    void showWithGroupTree(ReportViewer& viewer, int width) {
+        viewer.resize(width, 700);
+        viewer.SetReportSource(open(file));
+        viewer.SetDisplayGroupTree(true);
+        viewer.SetEnableGroupTree(true);
+        viewer.ViewReport();
+        viewer.show();
+    }
 };
 
 // A printer that does not start is told by the report's title, not by the folder and file it
@@ -391,14 +401,8 @@ TEST_F(PagedTest, PrintingWritesEveryPageOnTheProgramsPrinter) {
 // to it (up to two fifths of the viewer) instead of cutting it short.
 TEST_F(PagedTest, TheGroupTreeShowsEachNameWhole) {
     db.Run("UPDATE tbRptAccount SET Company = 'WWWWWWWWWWWWWWWWWWWW' WHERE Company = 'GAMMA'");
-    auto report = open(file);
     ReportViewer viewer;
-    viewer.resize(1200, 700);
-    viewer.SetReportSource(report);
-    viewer.SetDisplayGroupTree(true);
-    viewer.SetEnableGroupTree(true);
-    viewer.ViewReport();
-    viewer.show();
+    showWithGroupTree(viewer, 1200);
     viewer.CompletePages();  // every page cut at once brings every group too
     ASSERT_TRUE(viewer.IsComplete());
     QTreeWidget* tree = viewer.GroupTree();
@@ -412,14 +416,8 @@ TEST_F(PagedTest, TheGroupTreeShowsEachNameWhole) {
 }
 
 TEST_F(PagedTest, TheViewerShowsTheFirstPageAtOnceAndTheRestAsTheyAreCut) {
-    auto report = open(file);
     ReportViewer viewer;
-    viewer.resize(900, 700);
-    viewer.SetReportSource(report);
-    viewer.SetDisplayGroupTree(true);
-    viewer.SetEnableGroupTree(true);
-    viewer.ViewReport();
-    viewer.show();
+    showWithGroupTree(viewer, 900);
     // Only the first page is cut when the viewer shows it; the rest follow between events.
     EXPECT_EQ(viewer.CurrentPage(), 1);
     EXPECT_EQ(viewer.PageCount(), 1);

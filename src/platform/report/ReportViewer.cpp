@@ -300,12 +300,13 @@ void ReportViewer::ViewReport() {
 }
 
 void ReportViewer::continuePages() {
-    if (!m_layout || m_layout->isComplete()) {
+    if (!m_layout) {
         m_pager->stop();
         return;
     }
-    // A short slice, so the window keeps answering while the pages are cut.
-    const bool complete = m_layout->layOutMore(20);
+    // A short slice, so the window keeps answering while the pages are cut. Pages cut all at
+    // once (CompletePages) still bring their groups and the page count here.
+    const bool complete = m_layout->isComplete() || m_layout->layOutMore(20);
     addGroups();
     updatePageLabel();
     if (complete) {
@@ -319,11 +320,7 @@ bool ReportViewer::IsComplete() const { return m_layout && m_layout->isComplete(
 void ReportViewer::CompletePages() {
     if (!m_layout) return;
     m_layout->layOutAll();
-    // The pages cut here bring their groups and the page count too.
-    m_pager->stop();
-    addGroups();
-    updatePageLabel();
-    m_view->viewport()->update();
+    continuePages();
 }
 
 void ReportViewer::addGroups() {

@@ -1,14 +1,9 @@
 -- The aging of the transmittals (not cancelled) dated in a period: each transmittal's amount
 -- less what its account paid (Paid) and was otherwise credited (Credited) on its admissions
--- since, aged by the days from the transmittal's date to the end of the period. A
--- transmittal bills the hospital bill as it stood when it was made: both are read from the
--- admissions' hospital-bill ledger lines in the account's name dated from the transmittal
--- on (what was credited before is already off its amount; the doctors' fees were never on
--- it). Paid is the account's payments, the taxes withheld from them and the medicare share
--- it paid; Credited the discounts and other credits given in its name, which the account
--- will not pay but are no payment either. @CutOff 1 counts only the lines dated up to the
--- end of the period; 0 every line to date. @Detailed 1 lists the transmittals with
--- something left, 0 gives one row per account.
+-- since (sp_Velk_FillTransmittalCredits: the hospital bill's credits in the account's name
+-- from the transmittal on), aged by the days from the transmittal's date to the end of the
+-- period. @CutOff 1 counts only the lines dated up to the end of the period; 0 every line to
+-- date. @Detailed 1 lists the transmittals with something left, 0 gives one row per account.
 CREATE PROCEDURE sp_Velk_RepTransmittalAging
     @StartDate datetime,
     @EndDate datetime,
@@ -20,29 +15,25 @@ BEGIN
     DECLARE @After datetime
     SET @After = DateAdd(day, 1, @EndDate)
 
-    -- The period's transmittals, their admissions, then the lines that paid on them, each
-    -- gathered on its own so that only those admissions' lines are read.
+    -- The period's transmittals, their admissions, then what their accounts paid on them.
     SELECT i.InvoiceNumber, i.InvoiceDate, IsNull(i.AccountNum, '') AS AccountNum, IsNull(c.Company, IsNull(i.AccountNum, '')) AS Company,
            IsNull(i.Amount, 0) AS Amount, DateDiff(day, i.InvoiceDate, @EndDate) AS Days
     INTO #Aged
     FROM tbVelkInvoiceMaster i
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = i.AccountNum
     WHERE IsNull(i.Status, '') <> 'C' AND i.InvoiceDate >= @StartDate AND i.InvoiceDate < @After
-    SELECT DISTINCT d.InvoiceNumber, d.IDNum, a.AccountNum, a.InvoiceDate
-    INTO #AgedAdmissions
+    CREATE TABLE #TransmittedLines (InvoiceNumber varchar(20), InvoiceDate datetime, IDNum varchar(10), AccountNum varchar(20))
+    INSERT INTO #TransmittedLines (InvoiceNumber, InvoiceDate, IDNum, AccountNum)
+    SELECT DISTINCT d.InvoiceNumber, a.InvoiceDate, d.IDNum, a.AccountNum
     FROM #Aged a JOIN tbVelkInvoiceDetail d ON d.InvoiceNumber = a.InvoiceNumber
-    SELECT l.IDNum, l.AccountNum, l.TransDate,
-           CASE k.CountsAsPaid WHEN 1 THEN l.Credit ELSE 0 END AS Paid,
-           CASE k.CountsAsPaid WHEN 1 THEN 0 ELSE l.Credit END AS Credited
-    INTO #PaidLines
-    FROM vwVelkLedgerLines l
-    JOIN tbVelkLineKind k ON k.LineKind = l.LineKind
-    WHERE l.IDNum IN (SELECT IDNum FROM #AgedAdmissions) AND l.IsCredit = 1 AND l.Side = 'H'
-      AND (@CutOff <> 1 OR l.TransDate < @After)
-    SELECT a.InvoiceNumber, Sum(p.Paid) AS Paid, Sum(p.Credited) AS Credited
+    CREATE TABLE #TransmittalCredits (InvoiceNumber varchar(20), IDNum varchar(10), Paid money, Credited money)
+    DECLARE @Before datetime
+    SET @Before = CASE WHEN @CutOff = 1 THEN @After END
+    EXEC sp_Velk_FillTransmittalCredits @Before
+    SELECT InvoiceNumber, Sum(Paid) AS Paid, Sum(Credited) AS Credited
     INTO #Paid
-    FROM #AgedAdmissions a JOIN #PaidLines p ON p.IDNum = a.IDNum AND p.AccountNum = a.AccountNum AND p.TransDate >= a.InvoiceDate
-    GROUP BY a.InvoiceNumber
+    FROM #TransmittalCredits
+    GROUP BY InvoiceNumber
 
     SELECT a.InvoiceNumber, a.InvoiceDate, a.AccountNum, a.Company, a.Amount, IsNull(p.Paid, 0) AS Paid,
            IsNull(p.Credited, 0) AS Credited, a.Amount - IsNull(p.Paid, 0) - IsNull(p.Credited, 0) AS Balance, a.Days
@@ -71,7 +62,7 @@ BEGIN
     DROP TABLE #Buckets
     DROP TABLE #AgedPaid
     DROP TABLE #Paid
-    DROP TABLE #PaidLines
-    DROP TABLE #AgedAdmissions
+    DROP TABLE #TransmittalCredits
+    DROP TABLE #TransmittedLines
     DROP TABLE #Aged
 END

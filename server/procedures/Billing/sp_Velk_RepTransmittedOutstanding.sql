@@ -1,10 +1,8 @@
 -- The outstanding balances of the HMO transmittals (not cancelled) dated in a period: each
 -- admission on a transmittal with the amount billed, what the HMO paid on it since and what
--- was otherwise credited in its name (read as the transmittal aging reads them: the
--- admission's hospital-bill ledger lines in the HMO's name dated from the transmittal on;
--- Paid its payments, the taxes withheld from them and the medicare share; Credited the
--- discounts and other credits), and what is left, where something is left. An account code
--- keeps that HMO.
+-- was otherwise credited in its name (sp_Velk_FillTransmittalCredits, as the transmittal
+-- aging reads them), and what is left, where something is left. An account code keeps that
+-- HMO.
 CREATE PROCEDURE sp_Velk_RepTransmittedOutstanding
     @StartDate datetime,
     @EndDate datetime,
@@ -22,28 +20,23 @@ BEGIN
     INNER JOIN Build_File..tbCoCompany c ON c.AccountNum = d.AccountNum AND c.Class = 'H'
     WHERE IsNull(i.Status, '') <> 'C' AND i.InvoiceDate >= @StartDate AND i.InvoiceDate < DateAdd(day, 1, @EndDate)
       AND (@Account = '' OR d.AccountNum = @Account)
-    SELECT l.IDNum, l.AccountNum, l.TransDate,
-           CASE k.CountsAsPaid WHEN 1 THEN l.Credit ELSE 0 END AS Paid,
-           CASE k.CountsAsPaid WHEN 1 THEN 0 ELSE l.Credit END AS Credited
-    INTO #PaidLines
-    FROM vwVelkLedgerLines l
-    JOIN tbVelkLineKind k ON k.LineKind = l.LineKind
-    WHERE l.IDNum IN (SELECT IDNum FROM #Billed) AND l.IsCredit = 1 AND l.Side = 'H'
+    CREATE TABLE #TransmittedLines (InvoiceNumber varchar(20), InvoiceDate datetime, IDNum varchar(10), AccountNum varchar(20))
+    INSERT INTO #TransmittedLines (InvoiceNumber, InvoiceDate, IDNum, AccountNum)
+    SELECT DISTINCT InvoiceNumber, InvoiceDate, IDNum, AccountNum FROM #Billed
+    CREATE TABLE #TransmittalCredits (InvoiceNumber varchar(20), IDNum varchar(10), Paid money, Credited money)
+    EXEC sp_Velk_FillTransmittalCredits
     SELECT r.*, r.Billed - r.Paid - r.Credited AS Balance FROM (
     SELECT b.InvoiceNumber, b.InvoiceDate, b.AccountNum, b.Company, b.IDNum,
            LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(m.MiddleName, ''))) AS PatientName,
            b.Billed, IsNull(p.Paid, 0) AS Paid, IsNull(p.Credited, 0) AS Credited
     FROM #Billed b
-    LEFT JOIN (SELECT x.InvoiceNumber, x.IDNum, Sum(pl.Paid) AS Paid, Sum(pl.Credited) AS Credited
-               FROM (SELECT DISTINCT InvoiceNumber, InvoiceDate, IDNum, AccountNum FROM #Billed) x
-               JOIN #PaidLines pl ON pl.IDNum = x.IDNum AND pl.AccountNum = x.AccountNum AND pl.TransDate >= x.InvoiceDate
-               GROUP BY x.InvoiceNumber, x.IDNum) p
-        ON p.InvoiceNumber = b.InvoiceNumber AND p.IDNum = b.IDNum
+    LEFT JOIN #TransmittalCredits p ON p.InvoiceNumber = b.InvoiceNumber AND p.IDNum = b.IDNum
     LEFT JOIN tbVelkMaster v ON v.IDNum = b.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     ) r
     WHERE r.Billed - r.Paid - r.Credited <> 0
     ORDER BY r.Company, r.InvoiceDate, r.InvoiceNumber, r.PatientName
-    DROP TABLE #PaidLines
+    DROP TABLE #TransmittalCredits
+    DROP TABLE #TransmittedLines
     DROP TABLE #Billed
 END

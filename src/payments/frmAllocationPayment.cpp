@@ -310,7 +310,7 @@ void frmAllocationPayment::Form_Load() {
     ShowWhatTheFeesStillOwe();
     // The grid opens on its first fee, in view, not on the blank row after the last.
     grdRevenueEntry->SetRow(1);
-    grdRevenueEntry->SetCol(1);
+    grdRevenueEntry->SetCol(ColCode);
     grdRevenueEntry->grdGrid->scrollToTop();
     GetORDate();
     GetPostingDate();
@@ -670,33 +670,33 @@ void frmAllocationPayment::Save() {
 bool frmAllocationPayment::CheckAllocationEntries() {
     Currency fees;
     for (int row = 1; row < grdRevenueEntry->Rows(); ++row) {
-        if (vb::Trim(grdRevenueEntry->GetText(row, 1)).isEmpty()) {
+        if (vb::Trim(grdRevenueEntry->GetText(row, ColCode)).isEmpty()) {
             // A fee charged without its doctor has no doctor to pay: its amount, discount or
             // tax would be left out of the save while the window said saved.
-            if (vb::Val(grdRevenueEntry->GetText(row, 5)) == 0 && vb::Val(grdRevenueEntry->GetText(row, 4)) == 0 &&
-                vb::Val(grdRevenueEntry->GetText(row, 3)) == 0)
+            if (vb::Val(grdRevenueEntry->GetText(row, ColAmount)) == 0 &&
+                vb::Val(grdRevenueEntry->GetText(row, ColDiscount)) == 0 && vb::Val(grdRevenueEntry->GetText(row, ColTax)) == 0)
                 continue;
-            ui().MsgBox("The fee \"" + vb::Trim(grdRevenueEntry->GetText(row, 2)) +
+            ui().MsgBox("The fee \"" + vb::Trim(grdRevenueEntry->GetText(row, ColDescription)) +
                             "\" names no doctor and cannot be allocated.\r\nClear its amount, discount and tax before saving.",
                         vbInformation, QStringLiteral("Information"));
             grdRevenueEntry->SetRow(row);
-            grdRevenueEntry->SetCol(5);
+            grdRevenueEntry->SetCol(ColAmount);
             grdRevenueEntry->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        const QString amount = grdRevenueEntry->GetText(row, 5);
+        const QString amount = grdRevenueEntry->GetText(row, ColAmount);
         const auto value = HospitalBillAmounts::ValueOf(amount);
         // A negative discount or tax would post the reverse of what it names: a payment
         // raising what is owed, an adjustment giving a discount instead of taking one back.
-        const bool negative =
-            vb::Val(amount) < 0 || vb::Val(grdRevenueEntry->GetText(row, 4)) < 0 || vb::Val(grdRevenueEntry->GetText(row, 3)) < 0;
+        const bool negative = vb::Val(amount) < 0 || vb::Val(grdRevenueEntry->GetText(row, ColDiscount)) < 0 ||
+                              vb::Val(grdRevenueEntry->GetText(row, ColTax)) < 0;
         if (negative || !value) {
             ui().MsgBox(negative ? "You are not allowed to enter a negative amount for the exam." +
-                                       grdRevenueEntry->GetText(row, 2) + "."
+                                       grdRevenueEntry->GetText(row, ColDescription) + "."
                                  : QStringLiteral("Please enter a valid amount!"),
                         negative ? vbOKOnly : vbInformation, negative ? QString() : QStringLiteral("Warning"));
             grdRevenueEntry->SetRow(row);
-            grdRevenueEntry->SetCol(1);
+            grdRevenueEntry->SetCol(ColCode);
             grdRevenueEntry->setFocus(Qt::OtherFocusReason);
             grdRevenueEntry->ShowEntry();
             return false;

@@ -173,6 +173,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The fee grid's columns.
+    enum FeeColumn { ColCode = 1, ColDescription = 2, ColTax = 3, ColDiscount = 4, ColAmount = 5, ColLoaded = 6, ColVat = 8 };
+
     frmAllocationPayment();
     void buildGrid();
     void Form_Load();

@@ -25,7 +25,6 @@ namespace ar {
 
 namespace {
 
-enum FeeColumn { ColCode = 1, ColDescription = 2, ColTax = 3, ColDiscount = 4, ColAmount = 5, ColLoaded = 6, ColVat = 8 };
 constexpr int kFeeColumns = 9;
 constexpr int kFeeRows = 16;
 // The fees are typed, summed and taxed in money's exact type: through a double an amount's

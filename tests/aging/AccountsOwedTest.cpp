@@ -186,10 +186,11 @@ const OwedCase kOwedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Readers, AccountsOwed, ::testing::ValuesIn(kOwedCases),
                          [](const ::testing::TestParamInfo<OwedCase>& info) { return std::string(info.param.name); });
 
-// On the demo, CO0101 shares two HMOs' admissions: of 26002 (HMO001's, discharged 01/21/2026)
-// the bill of 4,962.00 less the payment of 5,000.00 leaves 38.00 in credit against the fee of
-// 4,500.00, so 4,462.00 of fees are owed and CO0101 owes its fee share, 2,500.00, HMO001 the
-// 1,962.00 left; of 26042 (HMO002's, discharged 11/19/2026, nothing paid) CO0101 owes its fee
+// On the demo, CO0101 shares two HMOs' admissions: of 26002 (HMO001's, discharged 01/21/2026;
+// bill 4,962.00, fee 4,500.00) CO0101's share is 962.00 of the bill and 2,500.00 of the fee,
+// and nothing was paid in its name: it owes 3,462.00; the payment of 5,000.00 names no account,
+// so it is HMO001's, the primary account's, against its 4,000.00 and 2,000.00: 1,000.00 left
+// (4,462.00 together, the bill's balance); of 26042 (HMO002's, discharged 11/19/2026, nothing paid) CO0101 owes its fee
 // share, D002's 5,000.00, and HMO002 the bill, 6,830.00. Both stand under CO0101 in its aging
 // with the fees at QTN and in the receivable aging of the specific account, and not under the
 // HMOs beyond their shares.
@@ -199,11 +200,11 @@ TEST(AccountsOwedOnTheDemo, TheCompanysSharesStandUnderIt) {
     const Figures qtn = figures(kPatientAgingCall.arg("", "", "1", "0").replace("'11/01/2026'", "'01/01/2026'"));
     const Figures zkp = figures(kZkp.arg("CO0101", "7", "B", "0").replace("'11/01/2026'", "'01/01/2026'"));
     const Figures zkpHmo = figures(kZkp.arg("HMO002", "7", "B", "0").replace("'11/01/2026'", "'01/01/2026'"));
-    EXPECT_EQ(qtn.value("CO0101|26002"), 250000);
+    EXPECT_EQ(qtn.value("CO0101|26002"), 346200);
     EXPECT_EQ(qtn.value("CO0101|26042"), 500000);
-    EXPECT_EQ(qtn.value("HMO001|26002"), 196200);
+    EXPECT_EQ(qtn.value("HMO001|26002"), 100000);
     EXPECT_EQ(qtn.value("HMO002|26042"), 683000);
-    EXPECT_EQ(zkp.value("CO0101|26002"), 250000);
+    EXPECT_EQ(zkp.value("CO0101|26002"), 346200);
     EXPECT_EQ(zkp.value("CO0101|26042"), 500000);
     EXPECT_EQ(zkpHmo.value("HMO002|26042"), 683000);
 }
@@ -215,13 +216,15 @@ TEST(AccountsOwedOnTheDemo, TheCompanysSharesStandUnderIt) {
 // CO1 paid 300.00 in its name, HM1 200.00 (its name written "hm1"), 100.00 was paid in no
 // name and the patient 50.00 of D001's fee. The bill owes 4,400.00, the fees 950.00.
 // Partition: slot 1 CO1 1,000.00 of the bill; slot 2 HM1 2,000.00 and 500.00; slot 3 the
-// patient 700.00 whole; CO1 the rest.
-//   slot 1 CO1: 1,000 - 300 = 700.00 of the bill (4,400 left: 3,700.00 after)
-//   slot 2 HM1: 2,000 - 200 = 1,800.00 and 500.00 (1,900.00 and 450.00 left)
-//   slot 3 H81: 700 - 50 = 650.00 whole, all on the bill (1,250.00 and 450.00 left)
-//   CO1 as the primary account: 1,250.00 and 450.00, with its slot 1,950.00 and 450.00
-// Payments: HM1's 200.00 and the patient's 50.00 are theirs, CO1's 300.00 and the 100.00 in
-// no name CO1's; each account's charges are what it owes and what was paid in its name.
+// patient 700.00 whole; CO1 the rest. Each account's part of the charges (5,000.00 and
+// 1,000.00), then its own money off it:
+//   CO1, primary and slot 1 as one account: 5,000 - 2,000 - 700 = 2,300.00 and 1,000 - 500 =
+//     500.00 of the charges, less its 300.00 and the 100.00 in no name: 1,900.00 and 500.00
+//   HM1: 2,000 - 200 = 1,800.00 and 500.00
+//   H81: its 700.00 stored whole falls on the bill; its 50.00 paid on D001's fee is its own
+//     credit on the fees: 700.00 and -50.00 (the sides are not netted)
+// 1,900 + 1,800 + 700 = 4,400.00 and 500 + 500 - 50 = 950.00, the bill's balance side by side.
+// Each account's charges are what it owes and what was paid in its name.
 TEST(AccountsOwedOfOneBill, ThePrimaryAccountsSlotAWholeShareAndACreditInNoName) {
     auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
     srv->Execute(R"(
@@ -248,12 +251,12 @@ EXEC Billing..sp_VELK_FillAccountsOwed '12/01/2026', 0, 1
         const char* column;
         Figures expected;
     } columns[] = {
-        {"HospBill", {{"CO1", 195000}, {"HM1", 180000}, {"H81", 65000}}},
-        {"ProfFee", {{"CO1", 45000}, {"HM1", 50000}, {"H81", 0}}},
+        {"HospBill", {{"CO1", 190000}, {"HM1", 180000}, {"H81", 70000}}},
+        {"ProfFee", {{"CO1", 50000}, {"HM1", 50000}, {"H81", -5000}}},
         {"HospitalPayment", {{"CO1", 40000}, {"HM1", 20000}, {"H81", 0}}},
         {"FeePayment", {{"CO1", 0}, {"HM1", 0}, {"H81", 5000}}},
-        {"HospitalCharge", {{"CO1", 235000}, {"HM1", 200000}, {"H81", 65000}}},
-        {"FeeCharge", {{"CO1", 45000}, {"HM1", 50000}, {"H81", 5000}}},
+        {"HospitalCharge", {{"CO1", 230000}, {"HM1", 200000}, {"H81", 70000}}},
+        {"FeeCharge", {{"CO1", 50000}, {"HM1", 50000}, {"H81", 0}}},
     };
     for (const auto& c : columns)
         EXPECT_EQ(ReadAccountFigures(srv->Execute("SELECT * FROM #AccountsOwed"), "AccountNum", c.column), c.expected) << c.column;

@@ -471,10 +471,11 @@ TEST_P(FeeShare, CapsTheOfferedFees) {
 
 const FeeShareCase kFeeShares[] = {
     {"AShareAboveTheFeesOffersThemWhole", "", "50", "112.00", "50.00"},
-    // Another paying account holds part of the fees: the primary's share is what is left of them.
-    {"AShareBelowTheFeesIsOfferedFromTheFirstRowOn",
-     "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', ProfFee1 = 32 WHERE IDNum = '26100'", "50", "112.00",
-     "18.00"},
+    // Another paying account holds 32.00 of the fees with no fee moved to it: its part takes the
+    // first doctor's fee, so the primary is offered what is left of D001's and D002's whole.
+    {"AShareBelowTheFeesIsOfferedWhatTheOtherAccountLeft",
+     "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', ProfFee1 = 32 WHERE IDNum = '26100'", "50", "80.00",
+     "50.00"},
     {"AShareOfNothingOffersNothing",
      "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', ProfFee1 = 112 WHERE IDNum = '26100'", "", "0.00", ""},
     {"AnUnpartitionedBillOffersTheFeesWhole", "DELETE FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26100'", "",

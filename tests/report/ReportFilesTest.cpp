@@ -46,9 +46,10 @@ TEST_F(ReportFilesTest, EveryReportListsTheDemoRowsItIsAbout) {
          {"Quarter 3 of 2026", "118,300.00", "13,892.50", "SANTIAGO, RAMON L"}, {"DB2026-1001"}},
         {"listcompany", {"123 Demo Avenue", "TARVEN DEMO MEDICAL CENTER", "", "9"}, 1, {"VALUCARE HEALTH SYSTEMS", "INACTIVE"}, {"INTELLICARE"}},
         {"ListOfAREntries", {"26001", "123 Demo Avenue"}, 3, {"OR100231", "7,231.00", "Admission # 26001"}, {"26002"}},
-        // The HMOs' shares only: CO0101's 2,500.00 of 26002 and 5,000.00 of 26042 are no HMO's.
-        {"agingspecification", {"HMO", "01/01/1996", "12/12/2026", "3"}, 17, {"HMO002 - INTELLICARE HMO", "275,340.00"}, {"BATANGAS POWER"}},
-        {"agingspecification_summary", {"HMO", "01/01/1996", "12/12/2026", "3", ""}, 2, {"MEDICARD HEALTH PLANS INC.", "275,340.00"}, {}},
+        // The HMOs' parts only: CO0101's 3,462.00 of 26002 and 5,000.00 of 26042 are no HMO's;
+        // of 26002 HMO001 owes 1,000.00 (the payment of 5,000.00 in no name is its own).
+        {"agingspecification", {"HMO", "01/01/1996", "12/12/2026", "3"}, 17, {"HMO002 - INTELLICARE HMO", "274,378.00"}, {"BATANGAS POWER"}},
+        {"agingspecification_summary", {"HMO", "01/01/1996", "12/12/2026", "3", ""}, 2, {"MEDICARD HEALTH PLANS INC.", "274,378.00"}, {}},
         {"ListOfZeroAccounts", {"12/12/2026", "123 Demo Avenue"}, 3, {"26001", "P0000101", "27004", "As of 12/12/2026"}, {"26002"}},
     };
     for (const FileCase& c : cases) {

@@ -61,15 +61,17 @@ const FileCase kFiles[] = {
     {"DailyRevenueChargesGrossOC", revenue("OC", "N"), 1, {"SANTOS, MARIA"}, {}, {{"Gross", 250}}},
     {"DailyRevenueChargesSummaryGross", revenue("ALL", "N"), 4, {"READERS FEE"}, {}, {{"Gross", 28300.5}}},
     // Transmittals: the cut-off leaves out what was paid after the period; a transmittal bills
-    // the hospital bill, so the 900.00 paid on a doctor's fee is no payment of it.
-    {"TransmittalAging", aging(1), 2, {"MEDICARD", "INTELLICARE"}, {}, {{"Balance", 5800}, {"31-60 Days", 5000}, {"0-30 Days", 800}}},
-    {"TransmittalAging", aging(0), 2, {}, {}, {{"Balance", 4800}, {"Paid", 4000}}},
-    {"TransmittalAgingDetailed", aging(1), 2, {"T001", "T002"}, {"T003"}, {{"Balance", 5800}}},
+    // the hospital bill, so the 900.00 paid on a doctor's fee is no payment of it. The medicare
+    // share of 26002 (1,500.00) names no account: it is HMO001's, the primary account's, and
+    // paid on its transmittal T001.
+    {"TransmittalAging", aging(1), 2, {"MEDICARD", "INTELLICARE"}, {}, {{"Balance", 4300}, {"31-60 Days", 3500}, {"0-30 Days", 800}}},
+    {"TransmittalAging", aging(0), 2, {}, {}, {{"Balance", 3300}, {"Paid", 5500}}},
+    {"TransmittalAgingDetailed", aging(1), 2, {"T001", "T002"}, {"T003"}, {{"Balance", 4300}}},
     // The cancelled T002 (500.00) is listed but not added.
     {"ListOfTransmittedSOA", {"12/01/2026", "12/12/2026", "Test Hospital", "12 Main St."}, 2, {"T002", "CANCELLED"}, {"T001"}, {{"Amount", 800}}},
     {"ListOfTransmittedSOADetailed", {"12/01/2026", "12/12/2026", "Test Hospital", "12 Main St."}, 1, {"P0001"}, {}, {{"Amount", 800}}},
     {"TransmittedOutstandingBalances", {"10/01/2026", "12/12/2026", "", "Test Hospital", "12 Main St.", "LIZA SANTOS"}, 2, {"Total MEDICARD"}, {},
-     {{"Billed", 8800}, {"Paid", 4000}, {"Balance", 4800}}},
+     {{"Billed", 8800}, {"Paid", 5500}, {"Balance", 3300}}},
     // Allocated payments.
     {"SummaryOfHospitalBillPayments", kIncome, 1, {"OR9"}, {"OR10"}, {{"Amount", 3000}}},
     {"SummaryOfHospitalBillPaymentsDetailed", kIncome, 1, {"SANTOS, MARIA"}, {}, {{"Amount", 3000}}},

@@ -1,177 +1,148 @@
 -- Fills the caller's #AdmissionShareDoctors (IDNum, AccountNum, DoctorID, ProfFee, Payable)
 -- with what each paying account of each bill owes of each doctor's fee, once
 -- sp_VELK_FillAdmissionSharesOfLines has filled #AdmissionShares from the same #ShareLines
--- (IDNum, AccountNum, IsCredit, FeeAmount, Side, DoctorID). DoctorID "" is the fee charged
--- without a doctor.
---   A partition account carries the fees the partition moved to it (tbVelkProfFeeTransfer,
--- the moves the partition window saves: to the account, from the primary), less what was
--- paid, discounted or withheld on that doctor in its name; never below zero nor above what
--- is left of the doctor's fee, and together never above the account's share of the fees
--- (#AdmissionShares.ProfFee). A share of the fees stored without moves (a partition saved
--- before its fees were moved, or a share stored whole) takes the doctors' fees still
--- unclaimed in the order of their codes. The primary account owes the rest of each fee, up
--- to its own share of the fees. ProfFee adds up, over the doctors, to the account's ProfFee.
---   Payable is what a payment of the account may settle on the doctor's fee: its ProfFee for
--- the fees moved to it; where its share was stored without moves, any doctor's fee not moved
--- to another account, up to that share.
---   With @PayableOnly 1 only Payable is worked out (ProfFee is left NULL), and only for the
--- accounts named in the caller's #PartAdmissions (IDNum, AccountNum): the checks of a payment
--- (sp_VELK_FillAdmissionShareParts) need no more, and the fees still unclaimed need not be
--- shared out among the accounts for them.
--- All the bills are worked out together, slot by slot, as the shares are; the partitions'
+-- (IDNum, OfAccount, FeeAmount, Side, DoctorID, OwnerSlot) and marked whose money each line
+-- is. DoctorID "" is the fee charged without a doctor.
+--   As with the bill, each account owes its part of each doctor's fee charged less its own
+-- money on that fee. A further account's part is what the partition moved to it
+-- (tbVelkProfFeeTransfer, the moves the partition window saves: to the account, from the
+-- primary; the fee without a doctor under the code ""), the places served in their order
+-- and never beyond what the places before left of the fee (a fee moved twice is moved once),
+-- together never beyond the account's part of the fees charged, the doctors in the order of
+-- their codes. Where the account's part of the fees passes its moves (a partition saved
+-- before its fees were moved, or a share stored whole), the rest takes the fees no place
+-- took, in the order of their codes. The primary account has what the further accounts did
+-- not take of each fee. Over the doctors an account's ProfFee is its ProfFee in
+-- #AdmissionShares; over the accounts a doctor's ProfFee is what is owed of his fee.
+--   Payable is what a payment of the account may settle on the doctor's fee: its ProfFee,
+-- never below zero. No account is paid on a doctor's fee that another account carries.
+-- All the bills are worked out together, place by place, as the shares are; the partitions'
 -- steps run only where some bill is partitioned.
 CREATE PROCEDURE sp_VELK_FillAdmissionShareDoctorsOfLines
-    @PayableOnly bit = 0
 AS
 BEGIN
     SET NOCOUNT ON
-    DECLARE @Slot int, @LastSlot int
-    -- Each doctor's fee still open on each bill (never below zero); Free what no partition
-    -- moved to itself, Rem what is left as the accounts are served.
-    CREATE TABLE #DoctorOpen (IDNum varchar(10), DoctorID varchar(20), Owed money, Free money, Rem money,
-        PRIMARY KEY (IDNum, DoctorID))
-    INSERT INTO #DoctorOpen (IDNum, DoctorID, Owed, Free, Rem)
-    SELECT IDNum, DoctorID, Owed, Owed, Owed
-    FROM (SELECT IDNum, IsNull(DoctorID, '') AS DoctorID, CASE WHEN Sum(FeeAmount) < 0 THEN 0 ELSE Sum(FeeAmount) END AS Owed
+    DECLARE @Slot int
+    -- Each doctor's fee charged on each bill, and what is left of it (never below zero) as
+    -- the places take their parts; a doctor with only credits has his row too.
+    CREATE TABLE #DoctorCharged (IDNum varchar(10), DoctorID varchar(20), Charged money, Rem money, PRIMARY KEY (IDNum, DoctorID))
+    INSERT INTO #DoctorCharged (IDNum, DoctorID, Charged, Rem)
+    SELECT IDNum, DoctorID, Charged, CASE WHEN Charged > 0 THEN Charged ELSE 0 END
+    FROM (SELECT IDNum, IsNull(DoctorID, '') AS DoctorID, Sum(CASE WHEN OfAccount = 1 THEN 0 ELSE FeeAmount END) AS Charged
           FROM #ShareLines
           WHERE Side = 'F'
           GROUP BY IDNum, IsNull(DoctorID, '')) g
+    -- Each account's own money on each doctor's fee, by the place whose money it is.
+    CREATE TABLE #DoctorOwn (IDNum varchar(10), Slot int, DoctorID varchar(20), Fee money)
+    INSERT INTO #DoctorOwn (IDNum, Slot, DoctorID, Fee)
+    SELECT IDNum, IsNull(OwnerSlot, 0), IsNull(DoctorID, ''), Sum(FeeAmount)
+    FROM #ShareLines
+    WHERE Side = 'F' AND OfAccount = 1
+    GROUP BY IDNum, IsNull(OwnerSlot, 0), IsNull(DoctorID, '')
 
-    -- Each partition account's part of each doctor (Share its share of the fees), and each
-    -- slot's parts together (Moved) with what its share keeps beyond them (Rest).
-    CREATE TABLE #DoctorParts (IDNum varchar(10), Slot int, AccountNum varchar(20), DoctorID varchar(20), Share money,
-        ProfFee money, Payable money)
-    CREATE TABLE #SlotRest (IDNum varchar(10), Slot int, Share money, Moved money, Rest money, PRIMARY KEY (IDNum, Slot))
+    CREATE TABLE #DoctorParts (IDNum varchar(10), Slot int, AccountNum varchar(20), DoctorID varchar(20), Part money)
     IF EXISTS (SELECT 1 FROM #AdmissionShares WHERE Slot > 0)
     BEGIN
-        -- What the partition's moves give the account of each doctor, less what its name
-        -- credited on that doctor, within what is left of the doctor's fee.
-        INSERT INTO #DoctorParts (IDNum, Slot, AccountNum, DoctorID, Share, ProfFee)
-        SELECT IDNum, Slot, AccountNum, DoctorID, Share, CASE WHEN Part < 0 THEN 0 WHEN Part > Owed THEN Owed ELSE Part END
-        FROM (SELECT s.IDNum, s.Slot, s.AccountNum, o.DoctorID, s.ProfFee AS Share, o.Owed,
-                  IsNull(t.Moved, 0) - IsNull(c.Credited, 0) AS Part
-              FROM #AdmissionShares s
-              JOIN #DoctorOpen o ON o.IDNum = s.IDNum
-              LEFT JOIN (SELECT IDNum, Account, ItemID, Sum(Amount) AS Moved
-                         FROM (SELECT f.IDNum, f.ToAccount AS Account, f.ItemID, f.Amount
-                                   FROM tbVelkProfFeeTransfer f WHERE f.IDNum IN (SELECT IDNum FROM #AdmissionShares WHERE Slot > 0)
-                               UNION ALL
-                               SELECT f.IDNum, f.FromAccount, f.ItemID, -f.Amount
-                                   FROM tbVelkProfFeeTransfer f WHERE f.IDNum IN (SELECT IDNum FROM #AdmissionShares WHERE Slot > 0)) m
-                         GROUP BY IDNum, Account, ItemID) t
-                  ON t.IDNum = s.IDNum AND t.Account = s.AccountNum AND t.ItemID = o.DoctorID
-              LEFT JOIN (SELECT IDNum, AccountNum, IsNull(DoctorID, '') AS DoctorID, -Sum(FeeAmount) AS Credited
-                         FROM #ShareLines
-                         WHERE IsCredit = 1 AND Side = 'F' AND IsNull(AccountNum, '') <> ''
-                         GROUP BY IDNum, AccountNum, IsNull(DoctorID, '')) c
-                  ON c.IDNum = s.IDNum AND c.AccountNum = s.AccountNum AND c.DoctorID = o.DoctorID
-              WHERE s.Slot > 0) x
-        INSERT INTO #SlotRest (IDNum, Slot, Share, Moved, Rest)
-        SELECT IDNum, Slot, Share, Sum(ProfFee), CASE WHEN Share > Sum(ProfFee) THEN Share - Sum(ProfFee) END
-        FROM #DoctorParts
-        GROUP BY IDNum, Slot, Share
-
-        -- Never above the account's share of the fees, the doctors served in the order of
-        -- their codes: only the slots whose parts together pass their share are worked on,
-        -- and their parts then add up to the share.
-        IF EXISTS (SELECT 1 FROM #SlotRest WHERE Moved > Share)
-        BEGIN
-            SELECT p.IDNum, p.Slot, p.DoctorID, IsNull(Sum(q.ProfFee), 0) AS Before
-            INTO #PartsBefore
-            FROM #SlotRest r
-            JOIN #DoctorParts p ON p.IDNum = r.IDNum AND p.Slot = r.Slot
-            LEFT JOIN #DoctorParts q ON q.IDNum = p.IDNum AND q.Slot = p.Slot AND q.DoctorID < p.DoctorID
-            WHERE r.Moved > r.Share AND p.ProfFee > 0
-            GROUP BY p.IDNum, p.Slot, p.DoctorID
-            UPDATE p SET ProfFee = CASE WHEN p.Share - b.Before <= 0 THEN 0
-                                        WHEN p.Share - b.Before < p.ProfFee THEN p.Share - b.Before ELSE p.ProfFee END
-            FROM #DoctorParts p
-            JOIN #PartsBefore b ON b.IDNum = p.IDNum AND b.Slot = p.Slot AND b.DoctorID = p.DoctorID
-            DROP TABLE #PartsBefore
-        END
-        UPDATE o SET Free = o.Owed - m.Moved, Rem = o.Owed - m.Moved
-        FROM #DoctorOpen o
-        JOIN (SELECT IDNum, DoctorID, Sum(ProfFee) AS Moved FROM #DoctorParts WHERE ProfFee > 0 GROUP BY IDNum, DoctorID) m
-            ON m.IDNum = o.IDNum AND m.DoctorID = o.DoctorID
-        IF @PayableOnly = 0
-        BEGIN
-            UPDATE p SET Payable = p.ProfFee + CASE WHEN r.Rest IS NULL THEN 0 WHEN r.Rest < o.Free THEN r.Rest ELSE o.Free END
-            FROM #DoctorParts p
-            JOIN #DoctorOpen o ON o.IDNum = p.IDNum AND o.DoctorID = p.DoctorID
-            JOIN #SlotRest r ON r.IDNum = p.IDNum AND r.Slot = p.Slot
-        END
-    END
-
-    -- The rests take the fees still unclaimed, slot after slot, each doctor in the order of
-    -- the codes; only the bills that have such a rest are worked on.
-    SET @Slot = 1
-    IF @PayableOnly = 0 SELECT @LastSlot = Max(Slot) FROM #SlotRest WHERE Rest IS NOT NULL
-    WHILE @Slot <= @LastSlot
-    BEGIN
-        SELECT o.IDNum, o.DoctorID, IsNull(Sum(q.Rem), 0) AS Before, o.Rem, r.Rest
-        INTO #RestTaken
-        FROM #SlotRest r
-        JOIN #DoctorOpen o ON o.IDNum = r.IDNum
-        LEFT JOIN #DoctorOpen q ON q.IDNum = o.IDNum AND q.DoctorID < o.DoctorID
-        WHERE r.Slot = @Slot AND r.Rest IS NOT NULL
-        GROUP BY o.IDNum, o.DoctorID, o.Rem, r.Rest
-        UPDATE p SET ProfFee = p.ProfFee + CASE WHEN t.Rest - t.Before <= 0 THEN 0
-                                                WHEN t.Rest - t.Before < t.Rem THEN t.Rest - t.Before ELSE t.Rem END
-        FROM #DoctorParts p JOIN #RestTaken t ON t.IDNum = p.IDNum AND t.DoctorID = p.DoctorID
-        WHERE p.Slot = @Slot
-        UPDATE o SET Rem = o.Rem - CASE WHEN t.Rest - t.Before <= 0 THEN 0
-                                        WHEN t.Rest - t.Before < t.Rem THEN t.Rest - t.Before ELSE t.Rem END
-        FROM #DoctorOpen o JOIN #RestTaken t ON t.IDNum = o.IDNum AND t.DoctorID = o.DoctorID
-        DROP TABLE #RestTaken
-        SET @Slot = @Slot + 1
-    END
-
-    -- The primary account: the rest of each fee, up to its share of the fees.
-    IF @PayableOnly = 0
-    BEGIN
-        SELECT o.IDNum, o.DoctorID, IsNull(Sum(q.Rem), 0) AS Before
-        INTO #PrimaryBefore
-        FROM #DoctorOpen o
-        LEFT JOIN #DoctorOpen q ON q.IDNum = o.IDNum AND q.DoctorID < o.DoctorID
-        GROUP BY o.IDNum, o.DoctorID
-        INSERT INTO #DoctorParts (IDNum, Slot, AccountNum, DoctorID, ProfFee, Payable)
-        SELECT s.IDNum, 0, s.AccountNum, o.DoctorID,
-            CASE WHEN s.ProfFee - b.Before <= 0 THEN 0 WHEN s.ProfFee - b.Before < o.Rem THEN s.ProfFee - b.Before ELSE o.Rem END,
-            CASE WHEN s.ProfFee <= 0 THEN 0 WHEN s.ProfFee < o.Free THEN s.ProfFee ELSE o.Free END
+        -- Each further account's part of the fees charged (what it owes of them with its own
+        -- money taken back out), and what of it its moves leave (Rest).
+        CREATE TABLE #SlotFees (IDNum varchar(10), Slot int, AccountNum varchar(20), Charged money, Rest money,
+            PRIMARY KEY (IDNum, Slot))
+        INSERT INTO #SlotFees (IDNum, Slot, AccountNum, Charged, Rest)
+        SELECT s.IDNum, s.Slot, s.AccountNum, s.ProfFee - IsNull(o.Fee, 0), 0
         FROM #AdmissionShares s
-        JOIN #DoctorOpen o ON o.IDNum = s.IDNum
-        JOIN #PrimaryBefore b ON b.IDNum = o.IDNum AND b.DoctorID = o.DoctorID
-        WHERE s.Slot = 0
-        DROP TABLE #PrimaryBefore
+        LEFT JOIN (SELECT IDNum, Slot, Sum(Fee) AS Fee FROM #DoctorOwn WHERE Slot > 0 GROUP BY IDNum, Slot) o
+            ON o.IDNum = s.IDNum AND o.Slot = s.Slot
+        WHERE s.Slot > 0
 
-        INSERT INTO #AdmissionShareDoctors (IDNum, AccountNum, DoctorID, ProfFee, Payable)
-        SELECT IDNum, AccountNum, DoctorID, Sum(ProfFee), Sum(IsNull(Payable, 0))
-        FROM #DoctorParts
-        GROUP BY IDNum, AccountNum, DoctorID
-        HAVING Sum(ProfFee) <> 0 OR Sum(IsNull(Payable, 0)) <> 0
-    END
-    ELSE
-    BEGIN
-        -- Payable alone: the partition accounts' parts and the primary account's, together.
-        INSERT INTO #AdmissionShareDoctors (IDNum, AccountNum, DoctorID, Payable)
-        SELECT IDNum, AccountNum, DoctorID, Sum(Payable)
-        FROM (SELECT p.IDNum, p.AccountNum, p.DoctorID,
-                  p.ProfFee + CASE WHEN r.Rest IS NULL THEN 0 WHEN r.Rest < o.Free THEN r.Rest ELSE o.Free END AS Payable
-              FROM #DoctorParts p
-              JOIN #DoctorOpen o ON o.IDNum = p.IDNum AND o.DoctorID = p.DoctorID
-              JOIN #SlotRest r ON r.IDNum = p.IDNum AND r.Slot = p.Slot
-              WHERE p.AccountNum IN (SELECT AccountNum FROM #PartAdmissions)
-              UNION ALL
-              SELECT s.IDNum, s.AccountNum, o.DoctorID,
-                  CASE WHEN s.ProfFee <= 0 THEN 0 WHEN s.ProfFee < o.Free THEN s.ProfFee ELSE o.Free END
-              FROM #AdmissionShares s
-              JOIN #DoctorOpen o ON o.IDNum = s.IDNum
-              WHERE s.Slot = 0 AND s.AccountNum IN (SELECT AccountNum FROM #PartAdmissions)) x
-        GROUP BY IDNum, AccountNum, DoctorID
-        HAVING Sum(Payable) <> 0
+        -- What the partition moved to each of them of each doctor's fee.
+        INSERT INTO #DoctorParts (IDNum, Slot, AccountNum, DoctorID, Part)
+        SELECT f.IDNum, f.Slot, f.AccountNum, c.DoctorID, t.Moved
+        FROM #SlotFees f
+        JOIN (SELECT IDNum, Account, IsNull(ItemID, '') AS ItemID, Sum(Amount) AS Moved
+              FROM (SELECT x.IDNum, x.ToAccount AS Account, x.ItemID, x.Amount
+                        FROM tbVelkProfFeeTransfer x WHERE x.IDNum IN (SELECT IDNum FROM #SlotFees)
+                    UNION ALL
+                    SELECT x.IDNum, x.FromAccount, x.ItemID, -x.Amount
+                        FROM tbVelkProfFeeTransfer x WHERE x.IDNum IN (SELECT IDNum FROM #SlotFees)) m
+              GROUP BY IDNum, Account, IsNull(ItemID, '')) t ON t.IDNum = f.IDNum AND t.Account = f.AccountNum
+        JOIN #DoctorCharged c ON c.IDNum = t.IDNum AND c.DoctorID = t.ItemID
+        WHERE t.Moved > 0
+
+        -- Place after place: within what is left of each fee, then within the account's
+        -- part of the fees, the doctors in the order of their codes.
+        SET @Slot = 1
+        WHILE @Slot <= 5
+        BEGIN
+            UPDATE p SET Part = CASE WHEN p.Part > c.Rem THEN c.Rem ELSE p.Part END
+            FROM #DoctorParts p JOIN #DoctorCharged c ON c.IDNum = p.IDNum AND c.DoctorID = p.DoctorID
+            WHERE p.Slot = @Slot
+            UPDATE p SET Part = CASE WHEN f.Charged - b.Before <= 0 THEN 0
+                                     WHEN f.Charged - b.Before < p.Part THEN f.Charged - b.Before ELSE p.Part END
+            FROM #DoctorParts p
+            JOIN #SlotFees f ON f.IDNum = p.IDNum AND f.Slot = p.Slot
+            JOIN (SELECT p.IDNum, p.DoctorID, IsNull(Sum(q.Part), 0) AS Before
+                  FROM #DoctorParts p
+                  LEFT JOIN #DoctorParts q ON q.IDNum = p.IDNum AND q.Slot = p.Slot AND q.DoctorID < p.DoctorID
+                  WHERE p.Slot = @Slot
+                  GROUP BY p.IDNum, p.DoctorID) b ON b.IDNum = p.IDNum AND b.DoctorID = p.DoctorID
+            WHERE p.Slot = @Slot
+            UPDATE c SET Rem = c.Rem - p.Part
+            FROM #DoctorCharged c JOIN #DoctorParts p ON p.IDNum = c.IDNum AND p.DoctorID = c.DoctorID
+            WHERE p.Slot = @Slot
+            SET @Slot = @Slot + 1
+        END
+
+        -- The rests take the fees no place took, place after place, the doctors in the order
+        -- of their codes; only the bills that have such a rest are worked on.
+        UPDATE f SET Rest = f.Charged - IsNull(m.Moved, 0)
+        FROM #SlotFees f
+        LEFT JOIN (SELECT IDNum, Slot, Sum(Part) AS Moved FROM #DoctorParts GROUP BY IDNum, Slot) m
+            ON m.IDNum = f.IDNum AND m.Slot = f.Slot
+        SET @Slot = 1
+        WHILE @Slot <= 5
+        BEGIN
+            IF EXISTS (SELECT 1 FROM #SlotFees WHERE Slot = @Slot AND Rest > 0)
+            BEGIN
+                SELECT c.IDNum, f.AccountNum, c.DoctorID,
+                    CASE WHEN f.Rest - IsNull(Sum(q.Rem), 0) <= 0 THEN 0
+                         WHEN f.Rest - IsNull(Sum(q.Rem), 0) < c.Rem THEN f.Rest - IsNull(Sum(q.Rem), 0) ELSE c.Rem END AS Taken
+                INTO #RestTaken
+                FROM #SlotFees f
+                JOIN #DoctorCharged c ON c.IDNum = f.IDNum
+                LEFT JOIN #DoctorCharged q ON q.IDNum = c.IDNum AND q.DoctorID < c.DoctorID
+                WHERE f.Slot = @Slot AND f.Rest > 0 AND c.Rem > 0
+                GROUP BY c.IDNum, f.AccountNum, c.DoctorID, c.Rem, f.Rest
+                INSERT INTO #DoctorParts (IDNum, Slot, AccountNum, DoctorID, Part)
+                SELECT IDNum, @Slot, AccountNum, DoctorID, Taken FROM #RestTaken WHERE Taken > 0
+                UPDATE c SET Rem = c.Rem - t.Taken
+                FROM #DoctorCharged c JOIN #RestTaken t ON t.IDNum = c.IDNum AND t.DoctorID = c.DoctorID
+                DROP TABLE #RestTaken
+            END
+            SET @Slot = @Slot + 1
+        END
+        DROP TABLE #SlotFees
     END
 
-    DROP TABLE #SlotRest
+    -- The primary account: what the further accounts did not take of each fee.
+    INSERT INTO #DoctorParts (IDNum, Slot, AccountNum, DoctorID, Part)
+    SELECT s.IDNum, 0, s.AccountNum, c.DoctorID, c.Charged - IsNull(m.Moved, 0)
+    FROM #AdmissionShares s
+    JOIN #DoctorCharged c ON c.IDNum = s.IDNum
+    LEFT JOIN (SELECT IDNum, DoctorID, Sum(Part) AS Moved FROM #DoctorParts GROUP BY IDNum, DoctorID) m
+        ON m.IDNum = c.IDNum AND m.DoctorID = c.DoctorID
+    WHERE s.Slot = 0
+
+    -- Each account its parts with its own money on each fee.
+    INSERT INTO #AdmissionShareDoctors (IDNum, AccountNum, DoctorID, ProfFee, Payable)
+    SELECT s.IDNum, s.AccountNum, x.DoctorID, Sum(x.Fee), CASE WHEN Sum(x.Fee) > 0 THEN Sum(x.Fee) ELSE 0 END
+    FROM (SELECT IDNum, Slot, DoctorID, Part AS Fee FROM #DoctorParts
+          UNION ALL
+          SELECT IDNum, Slot, DoctorID, Fee FROM #DoctorOwn) x
+    JOIN #AdmissionShares s ON s.IDNum = x.IDNum AND s.Slot = x.Slot
+    GROUP BY s.IDNum, s.AccountNum, x.DoctorID
+    HAVING Sum(x.Fee) <> 0
+
     DROP TABLE #DoctorParts
-    DROP TABLE #DoctorOpen
+    DROP TABLE #DoctorOwn
+    DROP TABLE #DoctorCharged
 END

@@ -7,13 +7,13 @@
 --       shares the ledger window shows);
 --   "F" the doctors' fees: the account's open share of them;
 --   "D" one doctor's fee (DoctorID): what the account may be paid of it
---       (sp_VELK_FillAdmissionShareDoctorsOfLines): the part of the fee the partition gave
---       it, fees moved to it included, less what was credited on it in its name; where its
---       share of the fees was stored without moves, any fee not moved to another account up
---       to that share. Every doctor of the bill has a row, 0 for one it does not carry;
+--       (sp_VELK_FillAdmissionShareDoctorsOfLines): its part of the fee, less its own money
+--       on it. Every doctor of the bill has a row, 0 for one it does not carry;
 --   "N" the fees charged without a doctor: what the account may be paid of them, only where
 --       that is above zero.
--- An account with no share of the bill owes nothing of it; no part is below zero. Paid is
+-- An account with no share of the bill owes nothing of it; no part is below zero. An account
+-- in credit on one side of the bill may be paid on the other only what it owes in all: its
+-- credit settles that side first, so nothing it pays goes beyond what it owes. Paid is
 -- what the receipt's ledger lines on the admission paid on the part (payments only, not
 -- the discounts or taxes beside them), 0 without a receipt. A doctor the receipt paid who
 -- has no fee left has a "D" row too.
@@ -34,15 +34,17 @@ BEGIN
         Payable money)
     -- The admissions' lines, once, for the shares and the parts (grouped in the same
     -- statement, the whole ledger would be read).
-    SELECT l.IDNum, l.AccountNum, l.IsCredit, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, l.HospitalPayment,
-        l.FeePayment, CASE WHEN l.RefNum = @RefNum AND IsNull(@RefNum, '') <> '' THEN 1 ELSE 0 END AS OfReceipt
+    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, l.HospitalPayment,
+        l.FeePayment, CASE WHEN l.RefNum = @RefNum AND IsNull(@RefNum, '') <> '' THEN 1 ELSE 0 END AS OfReceipt,
+        CAST(NULL AS int) AS OwnerSlot
     INTO #ShareLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions)
     EXEC sp_VELK_FillAdmissionSharesOfLines
-    EXEC sp_VELK_FillAdmissionShareDoctorsOfLines 1
+    EXEC sp_VELK_FillAdmissionShareDoctorsOfLines
 
-    -- What each account owes of each bill, hospital bill and fees apart.
+    -- What each account may be paid of each bill, hospital bill and fees apart: what it owes
+    -- of each side, within what it owes in all.
     CREATE TABLE #PartOwing (IDNum varchar(10), AccountNum varchar(20), Bill money, Fees money)
     INSERT INTO #PartOwing (IDNum, AccountNum, Bill, Fees)
     SELECT a.IDNum, a.AccountNum, Sum(s.HospBill), Sum(s.ProfFee)
@@ -50,8 +52,10 @@ BEGIN
     LEFT JOIN #AdmissionShares s ON s.IDNum = a.IDNum AND s.AccountNum = a.AccountNum
     GROUP BY a.IDNum, a.AccountNum
     UPDATE #PartOwing SET
-        Bill = CASE WHEN IsNull(Bill, 0) > 0 THEN Bill ELSE 0 END,
-        Fees = CASE WHEN IsNull(Fees, 0) > 0 THEN Fees ELSE 0 END
+        Bill = CASE WHEN IsNull(Bill, 0) <= 0 OR IsNull(Bill, 0) + IsNull(Fees, 0) <= 0 THEN 0
+                    WHEN IsNull(Fees, 0) < 0 THEN Bill + Fees ELSE Bill END,
+        Fees = CASE WHEN IsNull(Fees, 0) <= 0 OR IsNull(Bill, 0) + IsNull(Fees, 0) <= 0 THEN 0
+                    WHEN IsNull(Bill, 0) < 0 THEN Fees + Bill ELSE Fees END
 
     INSERT INTO #AdmissionShareParts (IDNum, AccountNum, Part, DoctorID, Owed, Paid)
     SELECT o.IDNum, o.AccountNum, k.Part, '', CASE k.Part WHEN 'H' THEN o.Bill ELSE o.Fees END,
@@ -63,7 +67,7 @@ BEGIN
     -- Each doctor of the bill: what the account may be paid of his fee, and what the
     -- receipt's lines on the admission paid him.
     INSERT INTO #AdmissionShareParts (IDNum, AccountNum, Part, DoctorID, Owed, Paid)
-    SELECT o.IDNum, o.AccountNum, 'D', d.DoctorID, IsNull(a.Payable, 0), d.Paid
+    SELECT o.IDNum, o.AccountNum, 'D', d.DoctorID, CASE WHEN IsNull(a.Payable, 0) > o.Fees THEN o.Fees ELSE IsNull(a.Payable, 0) END, d.Paid
     FROM #PartOwing o
     JOIN (SELECT l.IDNum, l.DoctorID, Sum(CASE WHEN l.OfReceipt = 1 THEN l.FeePayment ELSE 0 END) AS Paid
           FROM #ShareLines l
@@ -72,11 +76,11 @@ BEGIN
     LEFT JOIN #AdmissionShareDoctors a ON a.IDNum = o.IDNum AND a.AccountNum = o.AccountNum AND a.DoctorID = d.DoctorID
     -- "N": what the account may be paid of the fees charged without a doctor, where it owes some.
     INSERT INTO #AdmissionShareParts (IDNum, AccountNum, Part, DoctorID, Owed, Paid)
-    SELECT o.IDNum, o.AccountNum, 'N', '', Sum(a.Payable), 0
+    SELECT o.IDNum, o.AccountNum, 'N', '', CASE WHEN Sum(a.Payable) > o.Fees THEN o.Fees ELSE Sum(a.Payable) END, 0
     FROM #PartOwing o
     JOIN #AdmissionShareDoctors a ON a.IDNum = o.IDNum AND a.AccountNum = o.AccountNum AND a.DoctorID = ''
-    GROUP BY o.IDNum, o.AccountNum
-    HAVING Sum(a.Payable) > 0
+    GROUP BY o.IDNum, o.AccountNum, o.Fees
+    HAVING Sum(a.Payable) > 0 AND o.Fees > 0
 
     DROP TABLE #PartOwing
     DROP TABLE #AdmissionShareDoctors

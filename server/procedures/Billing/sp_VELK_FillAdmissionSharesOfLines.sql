@@ -1,43 +1,54 @@
 -- Fills the caller's #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee,
 -- Whole) with the paying accounts of the bill of each admission or visit of the caller's
--- #ShareAdmissions (IDNum) and the open share of each: the shares the ledger window shows.
--- The lines counted are the caller's #ShareLines (IDNum, AccountNum, IsCredit, HospitalAmount,
--- FeeAmount): every line of those admissions and of no other, or those dated before a day for
--- the shares as they stood then (sp_VELK_FillAdmissionShares gathers them), so that a caller
--- that needs the lines for more than the shares reads them once.
---   Every account's share is what its partition row gives it, less what was credited in the
--- account's name; a share stored without its parts (Whole) is owed on the hospital bill
--- first, then on the fees. The accounts are served in the order of their slots, each never
--- below zero nor above what is left of the bill's open hospital bill and fees; the primary
--- account (slot 0) owes the rest. A bill never partitioned is owed whole by its paying
--- account (the patient's own when it names none). Where one side of the bill is in credit
--- and the other owes, the credit settles what the other owes first.
--- All the admissions are worked out together: the slots are served one after the other for
+-- #ShareAdmissions (IDNum) and what each owes of it: the shares the ledger window shows.
+-- The lines counted are the caller's #ShareLines (IDNum, AccountNum, OfAccount,
+-- HospitalAmount, FeeAmount, OwnerSlot): every line of those admissions and of no other, or
+-- those dated before a day for the shares as they stood then (sp_VELK_FillAdmissionShares
+-- gathers them), so that a caller that needs the lines for more than the shares reads them
+-- once.
+--   The bill's charges are what its accounts share; every other line (OfAccount: a payment,
+-- a discount or other credit, a refund) is the money of the account it names. Each account
+-- owes its part of the charges less its own money on the bill:
+--   a bill never partitioned is owed whole by its paying account (the patient's own when it
+-- names none): every line is that account's;
+--   a partitioned bill: each further account's part of the charges is what the partition
+-- gives it (a share stored without its parts, Whole, on the hospital bill first, then on the
+-- fees), served in the order of the places, never below zero nor beyond the charges the
+-- places before left; the primary account (the partition's, or the bill's own paying
+-- account where the partition names none) has the rest of the charges. A line's money is the
+-- account's it names when that account is one of the bill's, else the primary account's.
+-- What an account paid beyond its part is its own credit: its part goes below zero and no
+-- other account's part moves. An account named in two places of a partition is one account,
+-- in the first of them (the primary's first). The sides are not netted: the accounts' parts
+-- of the hospital bill add up to the bill's hospital balance and their parts of the fees to
+-- its fees' balance.
+--   The rule leaves, on each of the caller's lines of a partitioned bill that is some account's
+-- money, the place (Slot) of the account whose it is in OwnerSlot: NULL is the primary
+-- account's (Slot 0), as every line of a bill never partitioned. Readers that list an
+-- account's payments and credits take them by it.
+-- All the admissions are worked out together: the places are served one after the other for
 -- all of them at once.
 CREATE PROCEDURE sp_VELK_FillAdmissionSharesOfLines
 AS
 BEGIN
     SET NOCOUNT ON
-    DECLARE @Slot int, @LastSlot int
-    -- Each bill's open hospital bill and fees, and what is left of them as the slots are served:
-    -- the lines summed by admission in one sorted pass (a join from the admissions would index
-    -- every line first), then the bills without a line.
-    CREATE TABLE #ShareBills (IDNum varchar(10) NOT NULL PRIMARY KEY, Hosp money, Fee money, RemHosp money, RemFee money)
-    INSERT INTO #ShareBills (IDNum, Hosp, Fee, RemHosp, RemFee)
-    SELECT n.IDNum, n.Hosp, n.Fee, CASE WHEN n.Hosp > 0 THEN n.Hosp ELSE 0 END, CASE WHEN n.Fee > 0 THEN n.Fee ELSE 0 END
-    FROM (SELECT s.IDNum,
-              CASE WHEN s.Hosp < 0 AND s.Fee > 0 THEN CASE WHEN -s.Hosp < s.Fee THEN 0 ELSE s.Hosp + s.Fee END
-                   WHEN s.Fee < 0 AND s.Hosp > 0 THEN CASE WHEN -s.Fee < s.Hosp THEN s.Hosp + s.Fee ELSE 0 END
-                   ELSE s.Hosp END AS Hosp,
-              CASE WHEN s.Hosp < 0 AND s.Fee > 0 THEN CASE WHEN -s.Hosp < s.Fee THEN s.Fee + s.Hosp ELSE 0 END
-                   WHEN s.Fee < 0 AND s.Hosp > 0 THEN CASE WHEN -s.Fee < s.Hosp THEN 0 ELSE s.Fee + s.Hosp END
-                   ELSE s.Fee END AS Fee
-          FROM (SELECT l.IDNum, IsNull(Sum(l.HospitalAmount), 0) AS Hosp, IsNull(Sum(l.FeeAmount), 0) AS Fee
-                FROM #ShareLines l
-                WHERE l.IDNum IS NOT NULL
-                GROUP BY l.IDNum) s) n
-    INSERT INTO #ShareBills (IDNum, Hosp, Fee, RemHosp, RemFee)
-    SELECT DISTINCT a.IDNum, 0, 0, 0, 0
+    DECLARE @Slot int
+    -- Each bill's balance on either side, and its charges (what is left of them as the
+    -- places are served): the lines summed by admission in one sorted pass, then the bills
+    -- without a line.
+    CREATE TABLE #ShareBills (IDNum varchar(10) NOT NULL PRIMARY KEY, Hosp money, Fee money, ChargeHosp money, ChargeFee money,
+        RemHosp money, RemFee money)
+    INSERT INTO #ShareBills (IDNum, Hosp, Fee, ChargeHosp, ChargeFee, RemHosp, RemFee)
+    SELECT s.IDNum, s.Hosp, s.Fee, s.ChargeHosp, s.ChargeFee,
+        CASE WHEN s.ChargeHosp > 0 THEN s.ChargeHosp ELSE 0 END, CASE WHEN s.ChargeFee > 0 THEN s.ChargeFee ELSE 0 END
+    FROM (SELECT l.IDNum, IsNull(Sum(l.HospitalAmount), 0) AS Hosp, IsNull(Sum(l.FeeAmount), 0) AS Fee,
+              IsNull(Sum(CASE WHEN l.OfAccount = 1 THEN 0 ELSE l.HospitalAmount END), 0) AS ChargeHosp,
+              IsNull(Sum(CASE WHEN l.OfAccount = 1 THEN 0 ELSE l.FeeAmount END), 0) AS ChargeFee
+          FROM #ShareLines l
+          WHERE l.IDNum IS NOT NULL
+          GROUP BY l.IDNum) s
+    INSERT INTO #ShareBills (IDNum, Hosp, Fee, ChargeHosp, ChargeFee, RemHosp, RemFee)
+    SELECT DISTINCT a.IDNum, 0, 0, 0, 0, 0, 0
     FROM #ShareAdmissions a
     WHERE a.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM #ShareBills b WHERE b.IDNum = a.IDNum)
 
@@ -49,28 +60,24 @@ BEGIN
     WHERE v.IDNum IN (SELECT IDNum FROM #ShareBills)
       AND NOT EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum = v.IDNum)
 
-    -- The partitioned ones, when there are any (most readers' bills are not: the slots' work
-    -- is not done for nothing).
+    -- The partitioned ones, when there are any (most readers' bills are not: the places'
+    -- work is not done for nothing).
     IF EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills))
     BEGIN
-        -- What each account's name credited on either side of each bill.
-        CREATE TABLE #ShareCredited (IDNum varchar(10), AccountNum varchar(20), Hosp money, Fee money,
-            PRIMARY KEY (IDNum, AccountNum))
-        INSERT INTO #ShareCredited (IDNum, AccountNum, Hosp, Fee)
-        SELECT IDNum, AccountNum, -Sum(HospitalAmount), -Sum(FeeAmount)
-        FROM #ShareLines
-        WHERE IsCredit = 1 AND IsNull(AccountNum, '') <> ''
-        GROUP BY IDNum, AccountNum
-
-        -- Each slot's account with its share, less what its name credited.
-        INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee, Whole)
-        SELECT s.IDNum, s.Slot, 0, s.AccountNum,
-            IsNull(s.HospBill, 0) - IsNull(c.Hosp, 0),
-            IsNull(s.ProfFee, 0) - IsNull(c.Fee, 0),
-            CASE WHEN s.HospBill IS NULL AND s.ProfFee IS NULL
-                 THEN IsNull(s.Amount, 0) - IsNull(c.Hosp, 0) - IsNull(c.Fee, 0) END
+        -- Every place of each partition with its account and the shares it stores; the
+        -- primary's (0) takes the rest, so stores none. A place without an account is none.
+        CREATE TABLE #SharePlaces (IDNum varchar(10), Slot int, AccountNum varchar(20), HospBill money, ProfFee money,
+            Whole money, HospPart money, FeePart money)
+        INSERT INTO #SharePlaces (IDNum, Slot, AccountNum, HospBill, ProfFee, Whole, HospPart, FeePart)
+        SELECT s.IDNum, s.Slot, LTrim(RTrim(s.AccountNum)), s.HospBill, s.ProfFee,
+            CASE WHEN s.HospBill IS NULL AND s.ProfFee IS NULL THEN IsNull(s.Amount, 0) END, 0, 0
         FROM (
-            SELECT m.IDNum, 1 AS Slot, m.Account1 AS AccountNum, m.Account1Amount AS Amount, m.HospBill1 AS HospBill, m.ProfFee1 AS ProfFee
+            SELECT m.IDNum, 0 AS Slot, IsNull(NullIf(LTrim(RTrim(m.PrimaryAccount)), ''),
+                       IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum)) AS AccountNum,
+                   NULL AS Amount, NULL AS HospBill, NULL AS ProfFee
+                FROM tbVelkMultipleCompanyMaster m LEFT JOIN tbVelkMaster v ON v.IDNum = m.IDNum
+                WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+            UNION ALL SELECT m.IDNum, 1, m.Account1, m.Account1Amount, m.HospBill1, m.ProfFee1
                 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
             UNION ALL SELECT m.IDNum, 2, m.Account2, m.Account2Amount, m.HospBill2, m.ProfFee2
                 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
@@ -81,46 +88,63 @@ BEGIN
             UNION ALL SELECT m.IDNum, 5, m.Account5, m.Account5Amount, m.HospBill5, m.ProfFee5
                 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
         ) s
-        LEFT JOIN #ShareCredited c ON c.IDNum = s.IDNum AND c.AccountNum = s.AccountNum
-        WHERE IsNull(s.AccountNum, '') <> ''
+        WHERE IsNull(LTrim(RTrim(s.AccountNum)), '') <> ''
 
-        -- The slots are served in their order, only as far as the last one a partition uses. A
-        -- share stored whole is owed on the hospital bill first, the rest on the fees; each part
-        -- never below zero nor above what the slots before left of the bill's.
+        -- Each account of each bill in the first place it stands in.
+        CREATE TABLE #ShareAccounts (IDNum varchar(10), AccountNum varchar(20), Slot int, PRIMARY KEY (IDNum, AccountNum))
+        INSERT INTO #ShareAccounts (IDNum, AccountNum, Slot)
+        SELECT IDNum, Min(AccountNum), Min(Slot) FROM #SharePlaces GROUP BY IDNum, AccountNum
+
+        -- The places' parts of the charges, served in their order: a share stored whole takes
+        -- the hospital bill first, only what is beyond what is left of it falls on the fees.
         SET @Slot = 1
-        SELECT @LastSlot = Max(Slot) FROM #AdmissionShares WHERE Slot > 0
-        WHILE @Slot <= @LastSlot
+        WHILE @Slot <= 5
         BEGIN
-            -- Both parts at once. A share stored whole takes the hospital bill first: only
-            -- what is beyond what is left of the bill falls on the fees.
-            UPDATE s SET
-                HospBill = CASE WHEN IsNull(s.Whole, s.HospBill) < 0 THEN 0
-                                WHEN IsNull(s.Whole, s.HospBill) > b.RemHosp THEN b.RemHosp ELSE IsNull(s.Whole, s.HospBill) END,
-                ProfFee = CASE WHEN s.Whole IS NULL THEN
-                                   CASE WHEN s.ProfFee < 0 THEN 0 WHEN s.ProfFee > b.RemFee THEN b.RemFee ELSE s.ProfFee END
-                               WHEN s.Whole > b.RemHosp THEN
-                                   CASE WHEN s.Whole - b.RemHosp > b.RemFee THEN b.RemFee ELSE s.Whole - b.RemHosp END
+            UPDATE p SET
+                HospPart = CASE WHEN IsNull(p.Whole, p.HospBill) IS NULL OR IsNull(p.Whole, p.HospBill) < 0 THEN 0
+                                WHEN IsNull(p.Whole, p.HospBill) > b.RemHosp THEN b.RemHosp ELSE IsNull(p.Whole, p.HospBill) END,
+                FeePart = CASE WHEN p.Whole IS NULL THEN
+                                   CASE WHEN p.ProfFee IS NULL OR p.ProfFee < 0 THEN 0 WHEN p.ProfFee > b.RemFee THEN b.RemFee ELSE p.ProfFee END
+                               WHEN p.Whole > b.RemHosp THEN
+                                   CASE WHEN p.Whole - b.RemHosp > b.RemFee THEN b.RemFee ELSE p.Whole - b.RemHosp END
                                ELSE 0 END
-            FROM #AdmissionShares s JOIN #ShareBills b ON b.IDNum = s.IDNum
-            WHERE s.Slot = @Slot
-            UPDATE b SET RemHosp = b.RemHosp - s.HospBill, RemFee = b.RemFee - s.ProfFee
-            FROM #ShareBills b JOIN #AdmissionShares s ON s.IDNum = b.IDNum
-            WHERE s.Slot = @Slot
+            FROM #SharePlaces p JOIN #ShareBills b ON b.IDNum = p.IDNum
+            WHERE p.Slot = @Slot
+            UPDATE b SET RemHosp = b.RemHosp - p.HospPart, RemFee = b.RemFee - p.FeePart
+            FROM #ShareBills b JOIN #SharePlaces p ON p.IDNum = b.IDNum
+            WHERE p.Slot = @Slot
             SET @Slot = @Slot + 1
         END
+        -- The primary's: the charges the further places did not take.
+        UPDATE p SET HospPart = b.ChargeHosp - IsNull(t.HospParts, 0), FeePart = b.ChargeFee - IsNull(t.FeeParts, 0)
+        FROM #SharePlaces p
+        JOIN #ShareBills b ON b.IDNum = p.IDNum
+        LEFT JOIN (SELECT IDNum, Sum(HospPart) AS HospParts, Sum(FeePart) AS FeeParts FROM #SharePlaces WHERE Slot > 0 GROUP BY IDNum) t
+            ON t.IDNum = p.IDNum
+        WHERE p.Slot = 0
 
-        -- The primary account owes what the slots left: the slots took what they took of the
-        -- open part (a bill in credit on a side leaves them nothing of it), so that what is left
-        -- of the open part is the bill's own figure less the slots' shares.
+        -- Whose each line's money is: the account it names when that is one of the bill's,
+        -- else the primary account's (NULL).
+        UPDATE l SET OwnerSlot = a.Slot
+        FROM #ShareLines l JOIN #ShareAccounts a ON a.IDNum = l.IDNum AND a.AccountNum = l.AccountNum
+        WHERE l.OfAccount = 1
+
+        -- Each account its parts of the charges with its own money's effect on the bill (its
+        -- credits lower them, a refund to it raises them).
         INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee)
-        SELECT m.IDNum, 0, 1, m.PrimaryAccount,
-            CASE WHEN b.Hosp > 0 THEN b.RemHosp ELSE b.Hosp END,
-            CASE WHEN b.Fee > 0 THEN b.RemFee ELSE b.Fee END
-        FROM tbVelkMultipleCompanyMaster m
-        JOIN #ShareBills b ON b.IDNum = m.IDNum
-        WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+        SELECT a.IDNum, a.Slot, CASE WHEN a.Slot = 0 THEN 1 ELSE 0 END, a.AccountNum,
+            p.HospPart + IsNull(c.Hosp, 0), p.FeePart + IsNull(c.Fee, 0)
+        FROM #ShareAccounts a
+        JOIN (SELECT p.IDNum, a.Slot, Sum(p.HospPart) AS HospPart, Sum(p.FeePart) AS FeePart
+              FROM #SharePlaces p JOIN #ShareAccounts a ON a.IDNum = p.IDNum AND a.AccountNum = p.AccountNum
+              GROUP BY p.IDNum, a.Slot) p ON p.IDNum = a.IDNum AND p.Slot = a.Slot
+        LEFT JOIN (SELECT l.IDNum, IsNull(l.OwnerSlot, 0) AS Slot, Sum(l.HospitalAmount) AS Hosp, Sum(l.FeeAmount) AS Fee
+                   FROM #ShareLines l
+                   WHERE l.OfAccount = 1 AND l.IDNum IN (SELECT IDNum FROM #ShareAccounts)
+                   GROUP BY l.IDNum, IsNull(l.OwnerSlot, 0)) c ON c.IDNum = a.IDNum AND c.Slot = a.Slot
 
-        DROP TABLE #ShareCredited
+        DROP TABLE #ShareAccounts
+        DROP TABLE #SharePlaces
     END
     DROP TABLE #ShareBills
 END

@@ -6,9 +6,9 @@
 --     doctors' fees and in all, by the share rule (sp_VELK_FillAdmissionSharesOfLines), the
 --     patient's own part being an account like the others;
 --   Payments, Adjustments: what was paid, and credited otherwise (discounts, taxes withheld,
---     corrections), in the account's name on the admission's ledger lines. A credit that
---     names no paying account of the bill stands with the primary account, as the rule lets
---     the primary owe what the other accounts do not;
+--     corrections), by the account on the admission's ledger lines: whose each credit is,
+--     the rule says (a credit that names no paying account of the bill is the primary
+--     account's);
 --   HospitalBill, ProfFee: the account's part of the charges, what it owes and what it
 --     settled on each side, so that charges less credits is its balance and the accounts'
 --     parts add up to the admission's.
@@ -25,8 +25,8 @@ BEGIN
     -- The admissions' lines, read once for the rule and for the credits (gathered first and
     -- grouped after: grouped in one statement over the lines' view, the whole ledger would
     -- be read).
-    SELECT l.IDNum, l.AccountNum, l.IsCredit, l.HospitalAmount, l.FeeAmount, l.HospitalPayment, l.FeePayment,
-        l.HospitalCredit, l.FeeCredit
+    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.HospitalPayment, l.FeePayment,
+        l.HospitalCredit, l.FeeCredit, CAST(NULL AS int) AS OwnerSlot
     INTO #ShareLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions) AND (@AsOf IS NULL OR l.TransDate < @AsOf)
@@ -42,14 +42,12 @@ BEGIN
         IsNull(s.HospBill, 0), IsNull(s.ProfFee, 0), IsNull(s.HospBill, 0) + IsNull(s.ProfFee, 0)
     FROM #AdmissionShares s
     LEFT JOIN (
-        -- Each credit to the slot of the account it names, or to the primary (slot 0).
-        SELECT c.IDNum, IsNull(x.Slot, 0) AS Slot, Sum(c.HospitalPayment) AS HospPaid, Sum(c.FeePayment) AS FeePaid,
-            Sum(c.HospitalCredit) AS HospCredited, Sum(c.FeeCredit) AS FeeCredited
-        FROM (SELECT IDNum, IsNull(AccountNum, '') AS AccountNum, HospitalPayment, FeePayment, HospitalCredit, FeeCredit
-              FROM #ShareLines WHERE IsCredit = 1) c
-        LEFT JOIN (SELECT IDNum, AccountNum, Min(Slot) AS Slot FROM #AdmissionShares WHERE Slot > 0
-                   GROUP BY IDNum, AccountNum) x ON x.IDNum = c.IDNum AND x.AccountNum = c.AccountNum
-        GROUP BY c.IDNum, IsNull(x.Slot, 0)
+        -- Each account's credits, by the place whose money the rule found them.
+        SELECT IDNum, IsNull(OwnerSlot, 0) AS Slot, Sum(HospitalPayment) AS HospPaid, Sum(FeePayment) AS FeePaid,
+            Sum(HospitalCredit) AS HospCredited, Sum(FeeCredit) AS FeeCredited
+        FROM #ShareLines
+        WHERE OfAccount = 1
+        GROUP BY IDNum, IsNull(OwnerSlot, 0)
     ) k ON k.IDNum = s.IDNum AND k.Slot = s.Slot
 
     DROP TABLE #ShareLines

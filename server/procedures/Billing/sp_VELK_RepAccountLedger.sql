@@ -27,7 +27,7 @@ BEGIN
     -- put in an order of their own, the ledger's lines would all be worked out before any
     -- was chosen.
     SELECT l.IDNum, l.LineID, l.TransDate, l.RefNum, l.RevenueID, l.Debit, l.Credit, l.Balance AS Net, l.AccountNum,
-        l.HospitalCharge, l.FeeCharge, l.HospitalAmount, l.Side
+        l.HospitalCharge, l.FeeCharge, l.HospitalAmount, l.Side, l.PatientType, l.OfAccount
     INTO #AccountSourceLines
     FROM vwVelkLedgerLines l
     WHERE l.TransDate >= @StartDate AND l.TransDate < @DayAfter

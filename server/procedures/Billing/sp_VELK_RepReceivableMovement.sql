@@ -27,13 +27,10 @@ BEGIN
     INTO #MoveAdmissions
     FROM tbVelkMaster v
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    WHERE (v.AccountNum = @AccountNum
-           OR v.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p
-                          WHERE p.PrimaryAccount = @AccountNum OR p.Account1 = @AccountNum OR p.Account2 = @AccountNum
-                             OR p.Account3 = @AccountNum OR p.Account4 = @AccountNum OR p.Account5 = @AccountNum))
+    WHERE v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountNum)
       AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
     SELECT l.IDNum, l.LineID, l.TransDate, l.RefNum, l.RevenueID, l.Debit, l.Credit, l.Balance AS Net, l.AccountNum,
-        l.HospitalCharge, l.FeeCharge, l.HospitalAmount, l.Side
+        l.HospitalCharge, l.FeeCharge, l.HospitalAmount, l.Side, l.PatientType, l.OfAccount
     INTO #AccountSourceLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum IN (SELECT IDNum FROM #MoveAdmissions) AND l.TransDate < @DayAfter

@@ -19,15 +19,11 @@ BEGIN
     -- each line table's index of admissions, gathered once: each admission's balance and the
     -- rows printed are both read from them.
     SELECT l.IDNum, l.LineID, l.TransDate, l.RefNum, l.RevenueID, l.Debit, l.Credit, l.Balance AS Net, l.AccountNum,
-        l.HospitalCharge, l.FeeCharge, l.HospitalAmount, l.Side
+        l.HospitalCharge, l.FeeCharge, l.HospitalAmount, l.Side, l.PatientType, l.OfAccount
     INTO #AccountSourceLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v
-                      WHERE (v.AccountNum = @AccountNum
-                             OR v.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p
-                                            WHERE p.PrimaryAccount = @AccountNum OR p.Account1 = @AccountNum
-                                               OR p.Account2 = @AccountNum OR p.Account3 = @AccountNum
-                                               OR p.Account4 = @AccountNum OR p.Account5 = @AccountNum))
+                      WHERE v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountNum)
                         AND (@Kind <> 'U' OR (v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter)))
       AND l.TransDate < @DayAfter
     CREATE TABLE #LedgerLines (IDNum varchar(10), AccountNum varchar(20), LineID int, TransDate datetime, RefNum varchar(20),

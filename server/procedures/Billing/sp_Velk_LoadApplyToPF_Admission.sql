@@ -24,7 +24,7 @@ BEGIN
             ProfFee money, Whole money)
         CREATE TABLE #AdmissionShareDoctors (IDNum varchar(10), AccountNum varchar(20), DoctorID varchar(20), ProfFee money,
             Payable money)
-        SELECT l.IDNum, l.AccountNum, l.IsCredit, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID
+        SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, CAST(NULL AS int) AS OwnerSlot
         INTO #ShareLines
         FROM vwVelkLedgerLines l
         WHERE l.IDNum = @IDNum AND IsNull(l.RevenueID, '') NOT IN ('DP', 'AF')
@@ -33,7 +33,7 @@ BEGIN
         INSERT INTO #ApplyOwed (DoctorID, Owed)
         SELECT s.DoctorID, Sum(s.Payable)
         FROM #AdmissionShareDoctors s
-        JOIN tbVelkMultipleCompanyMaster p ON p.IDNum = s.IDNum AND p.PrimaryAccount = s.AccountNum
+        JOIN #AdmissionShares p ON p.IDNum = s.IDNum AND p.AccountNum = s.AccountNum AND p.Slot = 0
         WHERE IsNull(s.DoctorID, '') <> ''
         GROUP BY s.DoctorID
         DROP TABLE #ShareLines

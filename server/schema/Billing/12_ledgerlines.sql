@@ -35,7 +35,9 @@
 -- and Credit the line's amount on the side of the statement it stands on.
 -- DoctorID is the doctor of a fee line. Side is "H" for the hospital bill's lines, "F" for
 -- the doctors' fees' lines, empty for lines that move no money. IsCredit is 1 for every kind of credit, hospital
--- or fee.
+-- or fee. OfAccount is 1 for the lines whose money is the paying account's that the line names,
+-- not the bill's: every credit, a refund given back to it and a deposit it moved to the fees;
+-- the bill's charges (0) are what the accounts share.
 
 -- The kinds of line, numbered by side and sort (1-4 the hospital's debits, 5 the fee,
 -- 6 the hospital bill's payments, 7-10 its other credits, 11 the fees' payments, 12-14 their
@@ -106,6 +108,7 @@ CREATE VIEW vwVelkInPatientLines AS
         CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
+        CASE WHEN kt.IsCredit = 1 OR kt.KindNo IN (3, 4) THEN 1 ELSE 0 END AS OfAccount,
         r.ItemName AS RevenueName
     FROM Billing..tbBillDailyBill l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
@@ -143,6 +146,7 @@ CREATE VIEW vwVelkOutPatientLines AS
         CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
+        CASE WHEN kt.IsCredit = 1 OR kt.KindNo IN (3, 4) THEN 1 ELSE 0 END AS OfAccount,
         r.ItemName AS RevenueName
     FROM Billing..tbBillOPDailyOut l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
@@ -168,13 +172,13 @@ CREATE VIEW vwVelkLedgerLines AS
     SELECT PatientType, LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID,
         TransDate, DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom, LineKind,
         HospitalCharge, HospitalPayment, HospitalCredit, FeeCharge, FeePayment, FeeCredit,
-        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit
+        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit, OfAccount
     FROM Billing..vwVelkInPatientLines
     UNION ALL
     SELECT PatientType, LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID,
         TransDate, DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom, LineKind,
         HospitalCharge, HospitalPayment, HospitalCredit, FeeCharge, FeePayment, FeeCredit,
-        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit
+        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit, OfAccount
     FROM Billing..vwVelkOutPatientLines
 
 -- What an official receipt paid is found by its number on the ledger lines.

@@ -1,0 +1,322 @@
+// Who owes what where one account's money meets another's part: the shared bill (tests/support/
+// SharedBillFixture.h) changed at one edge each, and every reader by account (the rule, the
+// agings' accounts owed, the payers' figures, the doctors' parts, the payment checks of one
+// receipt and of the batch, the aging report and the account's ledger) gives each account the
+// figure worked out by hand in the case. Over the accounts the parts add up to the bill's
+// balance, side by side.
+#include "support/SharedBillFixture.h"
+#include "support/TestServer.h"
+
+#include "payments/AccountShareParts.h"
+#include "platform/db/Recordset.h"
+#include "platform/vb/Currency.h"
+#include "platform/vb/Vb.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <map>
+
+using namespace ar;
+using namespace ar::test;
+
+namespace {
+
+using Figures = std::map<QString, qint64>;  // account (or "account|doctor") -> centavos
+
+// One edge: what is done to the shared bill, and each account's figures afterwards.
+struct EdgeCase {
+    const char* name;
+    QString change;  // statements run after the fixture is loaded
+    struct Account {
+        QString account;
+        qint64 hospital, fees;  // what it owes of either side
+        Figures doctors;        // what it owes of each doctor's fee ("" the fee without a doctor)
+        qint64 billCheck, feesCheck;  // what a payment of it may settle on either side
+    };
+    std::vector<Account> accounts;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+// A line of money posted on the admission on 11/28/2026, after every receipt of the fixture.
+QString Line(const char* ref, const char* code, const char* amount, const char* drCr, const QString& account, const char* doctor = "") {
+    return QString("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, "
+                   "AccountNum) VALUES ('27701', '770001', '%1', '%2', %3, 1, %4, 'E042', '11/28/2026 10:00', '%5', %6)\n")
+        .arg(ref, code, *doctor ? "'" + QString(doctor) + "'" : "NULL", amount, drCr, account.isEmpty() ? "NULL" : "'" + account + "'");
+}
+
+const QString Co = SharedBill::Company, Hmo = SharedBill::Hmo, Pt = SharedBill::Personal;
+const QString D771 = SharedBill::DoctorReyes, D772 = SharedBill::DoctorLim;
+
+// The fixture's figures: CO0770 owes 1,000.00 of the hospital bill and 1,500.00 of the fees
+// (D771 800.00, the fee without a doctor 700.00); HMO077 2,750.00 and 1,000.00 (D772); the
+// patient 845.75 and 500.00 (D771).
+EdgeCase::Account CoBase{Co, 100000, 150000, {{D771, 80000}, {"", 70000}}, 100000, 150000};
+EdgeCase::Account HmoBase{Hmo, 275000, 100000, {{D772, 100000}}, 275000, 100000};
+EdgeCase::Account PtBase{Pt, 84575, 50000, {{D771, 50000}}, 84575, 50000};
+
+const EdgeCase kEdges[] = {
+    {"Unchanged", "", {CoBase, HmoBase, PtBase}},
+    // The HMO pays 5,750.00 on the hospital bill where it owes 2,750.00: 3,000.00 is its own
+    // credit; the company and the patient owe what they owed.
+    {"ASurplusByAFurtherAccount", Line("OR770011", "PY", "5750.00", "C", Hmo),
+     {CoBase, {Hmo, -300000, 100000, {{D772, 100000}}, 0, 0}, PtBase}},
+    // The company, the primary account, pays 3,000.00 where it owes 1,000.00: its part of the
+    // bill is -2,000.00, in all -500.00; it may be paid nothing more.
+    {"ASurplusByThePrimary", Line("OR770012", "PY", "3000.00", "C", Co),
+     {{Co, -200000, 150000, {{D771, 80000}, {"", 70000}}, 0, 0}, HmoBase, PtBase}},
+    // The company pays 2,154.25 on the hospital bill: -1,154.25 on it, 1,500.00 of the fees,
+    // 345.75 in all, which is all a payment of it may settle on the fees.
+    {"ASideInCredit", Line("OR770013", "PY", "2154.25", "C", Co),
+     {{Co, -115425, 150000, {{D771, 80000}, {"", 70000}}, 0, 34575}, HmoBase, PtBase}},
+    // The HMO's surplus of 3,000.00 given back to it by a refund: the refund is its own
+    // money, so it owes nothing of the hospital bill, and the company's part does not move.
+    {"ARefundToAFurtherAccount", Line("OR770011", "PY", "5750.00", "C", Hmo) + Line("RV770011", "RV", "3000.00", "D", Hmo),
+     {CoBase, {Hmo, 0, 100000, {{D772, 100000}}, 0, 100000}, PtBase}},
+    // The HMO named in the third place as well, with 500.00 of the hospital bill: one account
+    // with 4,500.00 of the bill, its credits (1,250.00) taken off once: 3,250.00; the
+    // company keeps 8,345.75 - 4,500.00 - 1,345.75 = 2,500.00 less its 2,000.00.
+    {"TheSameAccountTwice",
+     "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account3 = 'hmo077', HospBill3 = 500, ProfFee3 = 0 WHERE IDNum = '27701'",
+     {{Co, 50000, 150000, {{D771, 80000}, {"", 70000}}, 50000, 150000},
+      {Hmo, 325000, 100000, {{D772, 100000}}, 325000, 100000},
+      PtBase}},
+    // D772's fee moved whole to the HMO and again to the patient: it is moved once, to the
+    // first place; the patient's share of the fees stays D771's 1,200.00.
+    {"AFeeMovedToTwoAccounts",
+     "INSERT INTO Billing..tbVelkProfFeeTransfer (IDNum, ItemID, ToAccount, FromAccount, Amount, UserID, TransDate) "
+     "VALUES ('27701', 'D772', '770001', 'CO0770', 1500, 'E042', '11/15/2026')",
+     {CoBase, HmoBase, PtBase}},
+    // The fee without a doctor (700.00) moved to the patient, whose share of the fees is then
+    // 1,900.00: the patient owes D771 1,200.00 - 700.00 paid and the 700.00; the company
+    // D771's 1,800.00 less its 1,000.00. A payment of the patient settles no more of D771
+    // than its 500.00.
+    {"AFeeWithoutADoctorMoved",
+     "UPDATE Billing..tbVelkMultipleCompanyMaster SET ProfFee2 = 1900, ProfFeePrimary = 1800 WHERE IDNum = '27701' "
+     "INSERT INTO Billing..tbVelkProfFeeTransfer (IDNum, ItemID, ToAccount, FromAccount, Amount, UserID, TransDate) "
+     "VALUES ('27701', '', '770001', 'CO0770', 700, 'E042', '11/15/2026')",
+     {{Co, 100000, 80000, {{D771, 80000}}, 100000, 80000},
+      HmoBase,
+      {Pt, 84575, 120000, {{D771, 50000}, {"", 70000}}, 84575, 120000}}},
+    // The same share stored before the fee without a doctor could be moved (no move of it):
+    // the 700.00 beyond the patient's moves takes the fee no place took, not D771's.
+    {"AFeeWithoutADoctorInAShareWithoutItsMove",
+     "UPDATE Billing..tbVelkMultipleCompanyMaster SET ProfFee2 = 1900, ProfFeePrimary = 1800 WHERE IDNum = '27701'",
+     {{Co, 100000, 80000, {{D771, 80000}}, 100000, 80000},
+      HmoBase,
+      {Pt, 84575, 120000, {{D771, 50000}, {"", 70000}}, 84575, 120000}}},
+    // A partition stored without its primary account: the admission's own paying account.
+    {"ABlankPrimary", "UPDATE Billing..tbVelkMultipleCompanyMaster SET PrimaryAccount = '' WHERE IDNum = '27701'",
+     {CoBase, HmoBase, PtBase}},
+    // A payment that names no account is the primary account's.
+    {"ACreditNamingNoAccount", Line("OR770014", "PY", "100.00", "C", ""),
+     {{Co, 90000, 150000, {{D771, 80000}, {"", 70000}}, 90000, 150000}, HmoBase, PtBase}},
+    // A fee paid in an account's name that does not carry it is still that account's money:
+    // the patient pays D772 300.00 (the HMO's fee) and owes 300.00 less of D771's part.
+    {"AFeePaidByAnAccountThatDoesNotCarryIt", Line("OR770015", "FP", "300.00", "C", Pt, "D772"),
+     {CoBase, HmoBase, {Pt, 84575, 20000, {{D771, 50000}, {D772, -30000}}, 84575, 20000}}},
+};
+
+qint64 centavos(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return 0;
+    if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>().units() / (Currency::Scale / 100);
+    return std::llround(vb::CDbl(v) * 100);
+}
+
+class ShareEdges : public DbTest, public ::testing::WithParamInterface<EdgeCase> {
+protected:
+    void SetUp() override {
+        SharedBill::Load(*db.connection());
+        if (!GetParam().change.isEmpty()) db.Run(GetParam().change);
+    }
+
+    // Each row's figure keyed by its account (and doctor), summed; rows of 0 left out.
+    Figures read(const QString& sql, const QString& value, bool byDoctor = false, const QString& account = "AccountNum") {
+        Figures out;
+        for (Recordset rs = db.Execute(sql); !rs.Eof(); rs.MoveNext()) {
+            QString key = vb::Trim(rs.Text(account));
+            if (byDoctor) key += "|" + vb::Trim(rs.Text("DoctorID"));
+            out[key] += centavos(rs.Fields(value));
+        }
+        for (auto it = out.begin(); it != out.end();) it = it->second == 0 ? out.erase(it) : std::next(it);
+        return out;
+    }
+    Figures expected(qint64 EdgeCase::Account::*figure, const QString& personal = Pt) {
+        Figures out;
+        for (const auto& a : GetParam().accounts)
+            if (a.*figure != 0) out[a.account == Pt ? personal : a.account] = a.*figure;
+        return out;
+    }
+    Figures expectedTotal(const QString& personal = Pt) {
+        Figures out;
+        for (const auto& a : GetParam().accounts)
+            if (a.hospital + a.fees != 0) out[a.account == Pt ? personal : a.account] = a.hospital + a.fees;
+        return out;
+    }
+    Figures expectedDoctors() {
+        Figures out;
+        for (const auto& a : GetParam().accounts)
+            for (const auto& [doctor, owed] : a.doctors)
+                if (owed != 0) out[a.account + "|" + doctor] = owed;
+        return out;
+    }
+};
+
+const QString kShareTables =
+    "CREATE TABLE #ShareAdmissions (IDNum varchar(10)) INSERT INTO #ShareAdmissions (IDNum) VALUES ('27701')\n"
+    "CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money, "
+    "Whole money)\n";
+
+TEST_P(ShareEdges, EveryReaderGivesEachAccountItsOwnPart) {
+    const Figures rule = read(kShareTables + "EXEC Billing..sp_VELK_FillAdmissionShares SELECT * FROM #AdmissionShares", "HospBill");
+    const Figures ruleFees = read("SELECT * FROM #AdmissionShares", "ProfFee");
+    db.Execute("DROP TABLE #AdmissionShares DROP TABLE #ShareAdmissions");
+    const QString owed =
+        "CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY) INSERT INTO #OwedAdmissions (IDNum) VALUES ('27701')\n"
+        "CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money, "
+        "FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)\n"
+        "EXEC Billing..sp_VELK_FillAccountsOwed '12/13/2026', %1, 1 SELECT * FROM #AccountsOwed";
+    const Figures owedHospital = read(owed.arg(0), "HospBill");
+    const Figures owedFees = read("SELECT * FROM #AccountsOwed", "ProfFee");
+    db.Execute("DROP TABLE #AccountsOwed DROP TABLE #OwedAdmissions");
+    const Figures owedByCutOff = read(owed.arg(1), "HospBill");
+    db.Execute("DROP TABLE #AccountsOwed DROP TABLE #OwedAdmissions");
+    const QString payers =
+        "CREATE TABLE #PayerFigures (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospitalBill money, ProfFee money, "
+        "Payments money, Adjustments money, HospOwed money, FeeOwed money, Balance money)\n"
+        "EXEC Billing..sp_VELK_FillPayerFigures SELECT * FROM #PayerFigures";
+    const Figures payerHospital =
+        read("CREATE TABLE #ShareAdmissions (IDNum varchar(10)) INSERT INTO #ShareAdmissions (IDNum) VALUES ('27701')\n" + payers, "HospOwed");
+    const Figures payerFees = read("SELECT * FROM #PayerFigures", "FeeOwed");
+    // Charges less payments less adjustments is the balance.
+    const Figures payerBalance = read("SELECT AccountNum, HospitalBill + ProfFee - Payments - Adjustments AS Net FROM #PayerFigures", "Net");
+    db.Execute("DROP TABLE #PayerFigures DROP TABLE #ShareAdmissions");
+    const Figures doctors = read(kShareTables +
+                                     "CREATE TABLE #AdmissionShareDoctors (IDNum varchar(10), AccountNum varchar(20), DoctorID varchar(20), "
+                                     "ProfFee money, Payable money) EXEC Billing..sp_VELK_FillAdmissionShareDoctors "
+                                     "SELECT * FROM #AdmissionShareDoctors",
+                                 "ProfFee", true);
+    db.Execute("DROP TABLE #AdmissionShareDoctors DROP TABLE #AdmissionShares DROP TABLE #ShareAdmissions");
+    const QString aging = "Billing..sp_VELK_RepPatientAging '11/01/2026', '12/12/2026 23:59:59.99', '', '', '%1', '12', '0', '0', 0";
+
+    const struct {
+        const char* reader;
+        Figures figures, expected;
+    } rows[] = {
+        {"rule: hospital bill", rule, expected(&EdgeCase::Account::hospital)},
+        {"rule: fees", ruleFees, expected(&EdgeCase::Account::fees)},
+        {"accounts owed: hospital bill", owedHospital, expected(&EdgeCase::Account::hospital)},
+        {"accounts owed: fees", owedFees, expected(&EdgeCase::Account::fees)},
+        {"accounts owed by cut-off dates: hospital bill", owedByCutOff, expected(&EdgeCase::Account::hospital)},
+        {"payers' figures: hospital bill", payerHospital, expected(&EdgeCase::Account::hospital)},
+        {"payers' figures: fees", payerFees, expected(&EdgeCase::Account::fees)},
+        {"payers' figures: charges less credits", payerBalance, expectedTotal()},
+        {"doctors' parts", doctors, expectedDoctors()},
+        {"aging with fees", read(aging.arg(1), "Balance"), expectedTotal("PERSONAL")},
+        {"aging without fees", read(aging.arg(0), "Balance"), expected(&EdgeCase::Account::hospital, "PERSONAL")},
+        {"account's ledger", read("Billing..sp_VELK_RepAccountLedger '11/01/2026', '11/30/2026', '', '', 0", "Net"), expectedTotal()},
+    };
+    for (const auto& r : rows) EXPECT_EQ(r.figures, r.expected) << r.reader;
+
+    // Side by side, the parts add up to the bill's balance.
+    Recordset bill = db.Execute("SELECT Sum(HospitalAmount) AS Hosp, Sum(FeeAmount) AS Fee FROM Billing..vwVelkLedgerLines WHERE IDNum = '27701'");
+    qint64 hospital = 0, fees = 0;
+    for (const auto& a : GetParam().accounts) {
+        hospital += a.hospital;
+        fees += a.fees;
+    }
+    EXPECT_EQ(hospital, centavos(bill.Fields("Hosp")));
+    EXPECT_EQ(fees, centavos(bill.Fields("Fee")));
+}
+
+// What a payment of each account may settle: one receipt's check (the allocation and the
+// adjustment) and the batch's, each side within what the account owes in all, each doctor
+// within its part of his fee and the account's of the fees.
+TEST_P(ShareEdges, EachPaymentIsCheckedAgainstTheAccountsOwnPart) {
+    for (const auto& a : GetParam().accounts) {
+        SCOPED_TRACE(a.account.toStdString());
+        db.Run("DELETE FROM Billing..tbVelkBatchPatientWork "
+               "INSERT INTO Billing..tbVelkBatchPatientWork (UserID, IDNum, AccountNum) VALUES ('E042', '27701', '" + a.account + "')");
+        const auto batch = LoadBatchShareParts(*db.connection(), "E042", a.account);
+        ASSERT_EQ(batch.count(SharedBill::Admission), 1u);
+        for (const AccountShareParts& parts : {LoadAccountShareParts(*db.connection(), SharedBill::Admission, a.account),
+                                               batch.at(SharedBill::Admission)}) {
+            EXPECT_EQ(CentavosText(parts.billOwed), CentavosText(a.billCheck));
+            EXPECT_EQ(CentavosText(parts.feesOwed), CentavosText(a.feesCheck));
+            for (const QString& doctor : {D771, D772}) {
+                const auto it = a.doctors.find(doctor);
+                const qint64 part = it == a.doctors.end() ? 0 : std::max<qint64>(it->second, 0);
+                EXPECT_EQ(CentavosText(parts.OwedTo(doctor)), CentavosText(std::min(part, a.feesCheck))) << doctor.toStdString();
+            }
+            const auto none = a.doctors.find("");
+            const qint64 noDoctor = none == a.doctors.end() ? 0 : std::max<qint64>(none->second, 0);
+            EXPECT_EQ(CentavosText(parts.noDoctorOwed), CentavosText(std::min(noDoctor, a.feesCheck)));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedBill, ShareEdges, ::testing::ValuesIn(kEdges), [](const auto& info) { return std::string(info.param.name); });
+
+// The company's transmittal (3,000.00 of the hospital bill, 11/16/2026) is paid by the credits
+// that are the company's own money since: its 2,000.00, and a payment naming no account
+// (the primary account's); the HMO's own payment does not touch it.
+TEST(ShareEdgesOfTransmittals, ACreditNamingNoAccountPaysThePrimarysTransmittal) {
+    const struct {
+        const char* name;
+        QString change;
+        qint64 companyBalance, hmoBalance;
+    } cases[] = {
+        {"as loaded", "", 100000, 275000},
+        {"a payment naming no account", Line("OR770014", "PY", "100.00", "C", ""), 90000, 275000},
+        {"a payment of the HMO", Line("OR770016", "PY", "100.00", "C", Hmo), 100000, 265000},
+        {"a blank primary and a payment naming no account",
+         "UPDATE Billing..tbVelkMultipleCompanyMaster SET PrimaryAccount = NULL WHERE IDNum = '27701' " + Line("OR770014", "PY", "100.00", "C", ""),
+         90000, 275000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer db;
+        SharedBill::Load(*db.connection());
+        if (!c.change.isEmpty()) db.Run(c.change);
+        Figures balances;
+        for (Recordset rs = db.Execute("Billing..sp_Velk_RepTransmittalAging '11/01/2026', '11/30/2026', 0, 1"); !rs.Eof(); rs.MoveNext())
+            balances[vb::Trim(rs.Text("AccountNum"))] = centavos(rs.Fields("Balance"));
+        EXPECT_EQ(balances, (Figures{{Co, c.companyBalance}, {Hmo, c.hmoBalance}}));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The patient's own cash on the shared bill (OR770002, code CP, made under the patient's own
+// account) prints as the patient's payment on every statement layout; the company's receipt
+// made with the same code is the company's payment (described by the company's code it
+// carries).
+TEST(ShareEdgesOfStatements, ThePatientsOwnCashIsHisPaymentOnEveryLayout) {
+    TestServer db;
+    SharedBill::Load(*db.connection());
+    db.Run("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) VALUES ('CP', 'COMPANY PAYMENT'), ('PY', 'PAYMENT')");
+    const struct {
+        const char* layout;
+        QString statement;
+        const char* column;
+        const char* company;
+    } layouts[] = {
+        {"statement lines: description", "Billing..sp_VELK_RepSOALines '27701', 1", "Description", "PGW-01"},
+        {"statement lines: heading", "Billing..sp_VELK_RepSOALines '27701', 1", "Department", "COMPANY PAYMENT"},
+        {"statement for viewing: description", "Billing..sp_VELK_RepStatementOfAccountViewing '27701', ''", "Description", "PGW-01"},
+        {"statement for viewing: heading", "Billing..sp_VELK_RepStatementOfAccountViewing '27701', ''", "Department", "COMPANY PAYMENT"},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.layout);
+        std::map<QString, QString> byReceipt;  // the hospital-bill payment line of each receipt
+        for (Recordset rs = db.Execute(l.statement); !rs.Eof(); rs.MoveNext())
+            if (rs.Text("RevenueID") == "CP") byReceipt[rs.Text("RefNum")] = rs.Text(l.column);
+        EXPECT_EQ(byReceipt[SharedBill::PatientReceipt], "PAYMENT");
+        EXPECT_EQ(byReceipt[SharedBill::CompanyReceipt], l.company);
+    }
+}
+
+}  // namespace

@@ -25,10 +25,7 @@ BEGIN
         Convert(varchar(10), v.DcrDate, 101) AS [Dcr. Date]
     FROM tbVelkMaster v
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    LEFT JOIN tbVelkMultipleCompanyMaster p ON p.IDNum = v.IDNum
-    WHERE (v.AccountNum = @AccountNum OR p.PrimaryAccount = @AccountNum OR p.Account1 = @AccountNum
-           OR p.Account2 = @AccountNum OR p.Account3 = @AccountNum OR p.Account4 = @AccountNum
-           OR p.Account5 = @AccountNum)
+    WHERE v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountNum)
       AND (IsNull(@LastName, '') = '' OR m.LastName LIKE @LastName + '%')
       AND (IsNull(@HospNum, '') = '' OR v.HospNum = @HospNum)
       AND (IsNull(@IDNum, '') = '' OR v.IDNum = @IDNum)

@@ -19,9 +19,6 @@ BEGIN
     FROM (SELECT LineID, DoctorID AS ItemID, Amount FROM vwVelkLedgerLines WHERE IDNum = @IDNum AND LineKind = 'FEE') l
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.ItemID
     WHERE IsNull(@AccountNum, '') = ''
-       OR EXISTS (SELECT 1 FROM tbVelkMaster v WHERE v.IDNum = @IDNum AND v.AccountNum = @AccountNum)
-       OR EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster p WHERE p.IDNum = @IDNum
-                  AND (p.PrimaryAccount = @AccountNum OR p.Account1 = @AccountNum OR p.Account2 = @AccountNum
-                       OR p.Account3 = @AccountNum OR p.Account4 = @AccountNum OR p.Account5 = @AccountNum))
+       OR EXISTS (SELECT 1 FROM vwVelkBillPayers b WHERE b.IDNum = @IDNum AND b.AccountNum = @AccountNum)
     ORDER BY l.LineID
 END

@@ -28,8 +28,7 @@ BEGIN
         SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
         JOIN tbVelkMaster v ON v.IDNum = p.IDNum
         WHERE v.DcrDate <= @AsOfEnd
-          AND (p.PrimaryAccount = @AccountCode OR p.Account1 = @AccountCode OR p.Account2 = @AccountCode OR p.Account3 = @AccountCode
-               OR p.Account4 = @AccountCode OR p.Account5 = @AccountCode)
+          AND p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountCode)
           AND v.IDNum NOT IN (SELECT IDNum FROM #OwedAdmissions)
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
         FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)

@@ -26,8 +26,7 @@ BEGIN
     JOIN tbVelkMaster v ON v.IDNum = p.IDNum
     WHERE v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate
       AND (IsNull(@AccountNum, '') = ''
-           OR (p.PrimaryAccount = @AccountNum OR p.Account1 = @AccountNum OR p.Account2 = @AccountNum OR p.Account3 = @AccountNum
-                OR p.Account4 = @AccountNum OR p.Account5 = @AccountNum))
+           OR p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountNum))
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
         FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
     EXEC sp_VELK_FillAccountsOwed @DayAfter, 0, 0

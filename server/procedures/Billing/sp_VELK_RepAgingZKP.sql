@@ -43,8 +43,7 @@ BEGIN
     SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
     JOIN tbVelkMaster v ON v.IDNum = p.IDNum
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
-      AND (@AgingCode NOT IN ('1', '4', '7', '10') OR (p.PrimaryAccount = @Code OR p.Account1 = @Code OR p.Account2 = @Code OR p.Account3 = @Code
-                OR p.Account4 = @Code OR p.Account5 = @Code))
+      AND (@AgingCode NOT IN ('1', '4', '7', '10') OR p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @Code))
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
         FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
     EXEC sp_VELK_FillAccountsOwed @DayAfter, 0, 0

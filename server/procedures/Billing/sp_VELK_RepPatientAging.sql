@@ -50,8 +50,7 @@ BEGIN
         SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
         JOIN tbVelkMaster v ON v.IDNum = p.IDNum
         WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
-          AND (IsNull(@AccountNum, '') = '' OR (p.PrimaryAccount = @AccountNum OR p.Account1 = @AccountNum OR p.Account2 = @AccountNum
-                OR p.Account3 = @AccountNum OR p.Account4 = @AccountNum OR p.Account5 = @AccountNum))
+          AND (IsNull(@AccountNum, '') = '' OR p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountNum))
           AND v.IDNum NOT IN (SELECT IDNum FROM #OwedAdmissions)
     -- What each paying account owes of each of them (the patient's own part under the
     -- patient's own account, which has no company row: PERSONAL).

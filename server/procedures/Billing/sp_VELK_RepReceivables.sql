@@ -45,8 +45,7 @@ BEGIN
     JOIN tbVelkMaster v ON v.IDNum = p.IDNum
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
       AND (IsNull(@AccountCode, '') IN ('', 'PERSONAL')
-           OR (p.PrimaryAccount = @AccountCode OR p.Account1 = @AccountCode OR p.Account2 = @AccountCode OR p.Account3 = @AccountCode
-                OR p.Account4 = @AccountCode OR p.Account5 = @AccountCode))
+           OR p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountCode))
     -- Each paying account's part of each of them: what it owes, what was paid and credited on
     -- its behalf, and its charges (the patient's own part of a partitioned bill under the
     -- patient's own account, which has no company row: PERSONAL).

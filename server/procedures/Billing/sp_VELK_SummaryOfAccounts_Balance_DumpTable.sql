@@ -33,11 +33,7 @@ BEGIN
     ELSE
         INSERT INTO #SummaryLines (IDNum, TransDate, CutOffDate, Balance, Debit, Credit, AccountNum)
         SELECT l.IDNum, l.TransDate, l.CutOffDate, l.Balance, l.Debit, l.Credit, l.AccountNum FROM vwVelkLedgerLines l
-        WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v WHERE v.AccountNum = @AccountNum
-                          UNION
-                          SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p
-                          WHERE p.PrimaryAccount = @AccountNum OR p.Account1 = @AccountNum OR p.Account2 = @AccountNum
-                             OR p.Account3 = @AccountNum OR p.Account4 = @AccountNum OR p.Account5 = @AccountNum)
+        WHERE l.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountNum)
 
     -- Each account's figures: the bills never partitioned from their lines, under the bill's
     -- paying account.

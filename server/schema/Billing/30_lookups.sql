@@ -29,3 +29,18 @@ CREATE TABLE tbVelkMultipleCompanyMaster (
     ProfFee4 money NULL,
     ProfFee5 money NULL
 )
+
+-- Which bills an account pays: each bill's own paying account (the patient's own account
+-- number where the bill names none), and every account its partition names, one row each.
+-- A reader that asks for one account's bills filters it by AccountNum: every branch reaches
+-- its rows on its own (the bills' index of accounts), nothing is grouped. What the account
+-- owes of each bill is the share rule's to say.
+CREATE VIEW vwVelkBillPayers AS
+    SELECT v.IDNum, v.AccountNum FROM tbVelkMaster v WHERE IsNull(v.AccountNum, '') <> ''
+    UNION ALL SELECT v.IDNum, v.HospNum FROM tbVelkMaster v WHERE IsNull(v.AccountNum, '') = ''
+    UNION ALL SELECT p.IDNum, p.PrimaryAccount FROM tbVelkMultipleCompanyMaster p WHERE IsNull(p.PrimaryAccount, '') <> ''
+    UNION ALL SELECT p.IDNum, p.Account1 FROM tbVelkMultipleCompanyMaster p WHERE IsNull(p.Account1, '') <> ''
+    UNION ALL SELECT p.IDNum, p.Account2 FROM tbVelkMultipleCompanyMaster p WHERE IsNull(p.Account2, '') <> ''
+    UNION ALL SELECT p.IDNum, p.Account3 FROM tbVelkMultipleCompanyMaster p WHERE IsNull(p.Account3, '') <> ''
+    UNION ALL SELECT p.IDNum, p.Account4 FROM tbVelkMultipleCompanyMaster p WHERE IsNull(p.Account4, '') <> ''
+    UNION ALL SELECT p.IDNum, p.Account5 FROM tbVelkMultipleCompanyMaster p WHERE IsNull(p.Account5, '') <> ''

@@ -17,6 +17,10 @@ QString plain(const Currency& amount) { return amount.toString(); }
 // A sum rounded to two decimals as "####0.00" shows it, taken as money.
 Currency roundedToCents(double value) { return Currency::parse(vb::Format(QVariant(value), QStringLiteral("####0.00"))); }
 
+// How a refusal names a fee line: its doctor's code, or its description for the fee charged
+// without a doctor.
+QString feeName(const FeeLine& line) { return vb::Trim(line.code).isEmpty() ? vb::Trim(line.description) : vb::Trim(line.code); }
+
 }  // namespace
 
 QString PartitionSlots::Ordinal(int index) {
@@ -182,6 +186,17 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
 
     if (vb::Trim(slot[kPrimary].account).isEmpty())
         return PartitionRefusal{QStringLiteral("Please enter the primary account of the patient!"), vbCritical, {}};
+    // One account in two places would be given two shares and have its payments counted once.
+    if (DuplicateSlot() >= 0)
+        return PartitionRefusal{QStringLiteral("Account Code is allready in the list.."), vbInformation, QStringLiteral("Message")};
+    // A fee moved to the partitions beyond its amount (the moves of a stored partition read
+    // back) leaves the primary account a negative part of it.
+    for (const FeeLine& line : slot[kPrimary].lines)
+        if (amountOf(line.amount) < Currency())
+            return PartitionRefusal{"The professional fee of " + feeName(line) + " is moved to the partitions " +
+                                        vb::Format(-amountOf(line.amount), QStringLiteral("#,##0.00")) +
+                                        " beyond its amount.\r\nPlease return the excess to the primary account.",
+                                    vbCritical, {}};
     for (int i : kPartitions) {
         const PartitionSlot& s = slot[size_t(i)];
         if (!vb::Trim(s.account).isEmpty()) continue;
@@ -231,7 +246,11 @@ QList<PartitionSlots::LineMove> PartitionSlots::LineMoves() const {
     QList<LineMove> moves;
     for (int i : kPartitions)
         for (const FeeLine& line : slot[size_t(i)].lines)
-            if (!vb::Trim(line.code).isEmpty()) moves.append({i, vb::Trim(line.code), plain(amountOf(line.amount))});
+            // The fee charged without a doctor has no code: its move is stored under the empty
+            // code, or the share rule would find the partition's fees unmoved and let the
+            // account's payments settle any doctor's fee.
+            if (!vb::Trim(line.code).isEmpty() || !vb::Trim(line.description).isEmpty())
+                moves.append({i, vb::Trim(line.code), plain(amountOf(line.amount))});
     return moves;
 }
 

@@ -183,6 +183,18 @@ TEST(PartitionSlots, CheckRefusesWhatCannotBeStored) {
          [](PartitionSlots& s) { s.slot[0].totalPF = "-50"; s.HospitalShareLeft(0); },
          "The 1st partition's share of the professional fee would be -50.00.\r\n"
          "No share may be negative nor above what the bill still owes.", ""},
+        // Read back from a stored partition the clerk may not have made here.
+        {"one account in two places", [](PartitionSlots& s) { s.slot[1].account = s.slot[0].account; },
+         "Account Code is allready in the list..", "Message"},
+        {"the primary account also in a place", [](PartitionSlots& s) { s.slot[4].account = s.slot[3].account; },
+         "Account Code is allready in the list..", "Message"},
+        {"a fee moved beyond its amount", [](PartitionSlots& s) { s.slot[3].lines = {{"D001", "REYES", "-1000", ""}}; },
+         "The professional fee of D001 is moved to the partitions 1,000.00 beyond its amount.\r\n"
+         "Please return the excess to the primary account.", ""},
+        {"the fee without a doctor moved beyond its amount",
+         [](PartitionSlots& s) { s.slot[3].lines = {{"", "PROFESSIONAL FEE", "-0.01", ""}}; },
+         "The professional fee of PROFESSIONAL FEE is moved to the partitions 0.01 beyond its amount.\r\n"
+         "Please return the excess to the primary account.", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -192,7 +204,7 @@ TEST(PartitionSlots, CheckRefusesWhatCannotBeStored) {
         EXPECT_EQ(refusal ? refusal->text : QString(), c.text);
         if (refusal) {
             EXPECT_EQ(refusal->title, c.title);
-            EXPECT_EQ(refusal->buttons, vbCritical);
+            EXPECT_EQ(refusal->buttons, c.title == "Message" ? vbInformation : vbCritical);
         }
     }
     PartitionSlots same = sample();
@@ -218,18 +230,23 @@ TEST(PartitionSlots, RecordCarriesTwentySixValuesWithTheirSeparators) {
     EXPECT_FALSE(s.AnyPartitionAccount());
 }
 
-TEST(PartitionSlots, CodedPartitionLinesAreMovedAsPlainNumbers) {
+TEST(PartitionSlots, PartitionLinesAreMovedAsPlainNumbers) {
     PartitionSlots s;
     s.slot[3].lines = {{"D009", "PRIMARY ONLY", "10", ""}};
-    s.slot[0].lines = {{"D001", "A", "150.00", ""}, {" ", "BLANK CODE", "5", ""}};
+    // The fee charged without a doctor is moved under the empty code; a row with neither code
+    // nor description is the grid's empty row.
+    s.slot[0].lines = {{"D001", "A", "150.00", ""}, {" ", "PROFESSIONAL FEE", "5", ""}, {"", "", "", ""}};
     s.slot[5].lines = {{" D002 ", "B", "149.50", ""}};
     const QList<PartitionSlots::LineMove> moves = s.LineMoves();
-    ASSERT_EQ(moves.size(), 2);
+    ASSERT_EQ(moves.size(), 3);
     EXPECT_EQ(moves[0].slot, 0);
     EXPECT_EQ(moves[0].amount, "150");
-    EXPECT_EQ(moves[1].slot, 5);
-    EXPECT_EQ(moves[1].code, "D002");
-    EXPECT_EQ(moves[1].amount, "149.5");
+    EXPECT_EQ(moves[1].slot, 0);
+    EXPECT_EQ(moves[1].code, "");
+    EXPECT_EQ(moves[1].amount, "5");
+    EXPECT_EQ(moves[2].slot, 5);
+    EXPECT_EQ(moves[2].code, "D002");
+    EXPECT_EQ(moves[2].amount, "149.5");
 }
 
 }  // namespace

@@ -306,7 +306,8 @@ void frmAllocationPayment::Form_Load() {
 
     SetUpFeeGrid();
     LoadProfessionalFees();
-    // Both an allocation and its adjustment show what the account still owes of each fee.
+    // An allocation offers what the account still owes of each fee, an adjustment what the
+    // receipt paid it.
     ShowWhatTheFeesStillOwe();
     // The grid opens on its first fee, in view, not on the blank row after the last.
     grdRevenueEntry->SetRow(1);

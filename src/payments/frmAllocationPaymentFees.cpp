@@ -128,15 +128,27 @@ void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
     std::map<QString, qint64> paidOf;
     for (const auto& [code, loaded] : loadedOf) paidOf[code] = std::max<qint64>(0, loaded - owedOf(code));
     qint64 shareLeft = std::max<qint64>(m_shareParts.feesOwed, 0);
+    // An adjustment takes back what the receipt paid the doctor, no more (its save refuses
+    // more): that is what it offers, from his first row on, not what the account still owes.
+    const bool adjustment = m_formType == QLatin1String("A");
+    std::map<QString, qint64> receiptPaidOf;
+    for (const auto& [code, loaded] : loadedOf) receiptPaidOf[code] = std::max<qint64>(0, m_shareParts.PaidTo(code));
     for (int row = 1; row < g->Rows(); ++row) {
         if (blank(g->GetText(row, ColLoaded))) continue;
         const QString code = vb::Trim(g->GetText(row, ColCode));
         const qint64 loaded = feeCents(g->GetText(row, ColLoaded));
-        qint64& paid = paidOf[code];
-        const qint64 taken = std::min(paid, loaded);
-        paid -= taken;
-        const qint64 offered = code.isEmpty() ? 0 : std::min(loaded - taken, shareLeft);
-        shareLeft -= offered;
+        qint64 offered = 0;
+        if (adjustment) {
+            qint64& left = receiptPaidOf[code];
+            offered = code.isEmpty() ? 0 : std::min(std::max<qint64>(loaded, 0), left);
+            left -= offered;
+        } else {
+            qint64& paid = paidOf[code];
+            const qint64 taken = std::min(paid, loaded);
+            paid -= taken;
+            offered = code.isEmpty() ? 0 : std::min(loaded - taken, shareLeft);
+            shareLeft -= offered;
+        }
         g->SetText(row, ColAmount, feeText(CentavosMoney(offered)));
         // An adjustment keeps the fee as charged for the tax its rate works out.
         if (m_formType != QLatin1String("A")) g->SetText(row, ColLoaded, feeText(CentavosMoney(offered)));

@@ -128,12 +128,20 @@ TEST_F(WhoOwesWhatWindow, APaymentAboveTheAccountsPartIsRefused) {
     EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR770011' AND RevenueID = 'FP' AND IsNull(ItemID, '') = ''"), 0);
 }
 
-// The adjustment of the company's receipt shows what the company owes of each fee, not the
-// gross fee (3,000.00 of D771, 1,500.00 of D772); the fee without a doctor offers nothing.
-TEST_F(WhoOwesWhatWindow, TheAdjustmentShowsWhatIsOwed) {
+// The adjustment of the company's receipt offers what the receipt paid each doctor, which is
+// all it may take back: D771 900.00 (not what the company still owes of him, 800.00, nor his
+// gross fee, 3,000.00), nothing of D772 or of the fee without a doctor; saved as offered, it
+// is not refused.
+TEST_F(WhoOwesWhatWindow, TheAdjustmentOffersWhatTheReceiptPaid) {
     QStringList rows;
-    open("A", SharedBill::Company, SharedBill::CompanyReceipt, [&](frmAllocationPayment& f) { rows = feeRows(f); });
-    EXPECT_EQ(rows, (QStringList{"D771 800.00", "D772 0.00", "(none) 0.00"}));
+    open("A", SharedBill::Company, SharedBill::CompanyReceipt, [&](frmAllocationPayment& f) {
+        rows = feeRows(f);
+        scripted->clearMessages();
+        scripted->pushAnswer(vbYes);
+        f.cmdOptions[0]->click();
+    });
+    EXPECT_EQ(rows, (QStringList{"D771 900.00", "D772 0.00", "(none) 0.00"}));
+    for (const QString& message : shown()) EXPECT_FALSE(message.contains("greater than")) << message.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 -- The statement-of-account lines of an admission or visit for viewing: charges, credits
 -- and payments, in the order they were posted, or by department and then that order when
--- @SortType is "D".
+-- @SortType is "D". A payment of the patient's own (no company's) is headed and described
+-- as vwVelkHeadedLines heads it, a payment, whatever the code it was made with.
 CREATE PROCEDURE sp_VELK_RepStatementOfAccountViewing
     @IDNum varchar(10),
     @SortType varchar(1)
@@ -8,12 +9,14 @@ AS
 BEGIN
     SET NOCOUNT ON
     SELECT '' AS Mark, Convert(varchar(10), l.TransDate, 101) AS TransDate, IsNull(l.RefNum, '') AS RefNum, l.RevenueID,
-           IsNull(r.ItemName, l.RevenueID) AS Department, IsNull(l.ItemID, '') AS ItemID,
+           CASE WHEN l.LineKind = 'PAYMENT' AND l.PaidByPatient = 1 THEN l.Heading ELSE IsNull(r.ItemName, l.RevenueID) END AS Department,
+           IsNull(l.ItemID, '') AS ItemID,
            CASE WHEN l.RevenueID = 'MD' THEN IsNull(RTrim(d.LastName) + ', ' + RTrim(IsNull(d.FirstName, '')), l.ItemID)
+                WHEN l.LineKind = 'PAYMENT' AND l.PaidByPatient = 1 AND IsNull(l.ItemID, '') = '' THEN l.Heading
                 ELSE IsNull(l.ItemID, IsNull(r.ItemName, l.RevenueID)) END AS Description,
            l.Quantity,
            l.Debit, l.Credit
-    FROM vwVelkLedgerLines l
+    FROM vwVelkHeadedLines l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.ItemID AND l.RevenueID = 'MD'
     WHERE l.IDNum = @IDNum AND l.Side <> ''

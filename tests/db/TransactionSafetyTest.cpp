@@ -35,6 +35,8 @@ QString everything(sqlite3* handle) {
         rows("SELECT name FROM \"" + dbName + "\".sqlite_master WHERE type = 'table' ORDER BY name",
              [&](sqlite3_stmt* st) { tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))); });
         for (const QString& table : tables) {
+            // The identity counts: a value handed out is never given again, rolled back or not.
+            if (table == QLatin1String("sqlite_sequence")) continue;
             out += dbName + '.' + table + '\n';
             rows("SELECT * FROM \"" + dbName + "\".\"" + table + "\"", [&](sqlite3_stmt* st) {
                 for (int c = 0; c < sqlite3_column_count(st); ++c)

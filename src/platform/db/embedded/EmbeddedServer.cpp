@@ -2304,14 +2304,23 @@ void EmbeddedServer::keepIdentityCounts(const std::vector<IdentityCount>& counts
             return n.db == c.db && n.table == c.table && n.seq >= c.seq;
         });
         if (kept) continue;
-        sqlite3_stmt* st = nullptr;
-        const QByteArray sql = ("UPDATE " + c.db + ".sqlite_sequence SET seq = ?1 WHERE name = ?2 AND seq < ?1").toUtf8();
-        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_int64(st, 1, c.seq);
-            sqlite3_bind_text(st, 2, c.table.constData(), int(c.table.size()), SQLITE_TRANSIENT);
-            sqlite3_step(st);
+        // A table's first rows, rolled back, take its count with them: it is written again,
+        // for a table that outlives the rollback (one made inside starts afresh when made again).
+        const QByteArray sqls[] = {
+            ("UPDATE " + c.db + ".sqlite_sequence SET seq = ?1 WHERE name = ?2 AND seq < ?1").toUtf8(),
+            ("INSERT INTO " + c.db + ".sqlite_sequence (name, seq) SELECT ?2, ?1 WHERE EXISTS (SELECT 1 FROM " + c.db +
+             ".sqlite_master WHERE type = 'table' AND name = ?2) AND NOT EXISTS (SELECT 1 FROM " + c.db + ".sqlite_sequence WHERE name = ?2)")
+                .toUtf8(),
+        };
+        for (const QByteArray& sql : sqls) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_int64(st, 1, c.seq);
+                sqlite3_bind_text(st, 2, c.table.constData(), int(c.table.size()), SQLITE_TRANSIENT);
+                sqlite3_step(st);
+            }
+            sqlite3_finalize(st);
         }
-        sqlite3_finalize(st);
     }
 }
 

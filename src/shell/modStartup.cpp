@@ -89,7 +89,25 @@ QVariant GetNextLogSequence() {
     return next;
 }
 
+QString LockWaitLine() {
+    return QStringLiteral("Waiting for another copy of the program that is using the data...");
+}
+
+void ShowLockWaits() {
+    Connection::SetLockWaitNotice([hourglassWas = false](bool waiting) mutable {
+        if (waiting) {
+            hourglassWas = ui().hourglassOn();
+            ui().setHourglass(true);
+            ui().setStatusLine(LockWaitLine());
+        } else {
+            ui().setStatusLine({});
+            ui().setHourglass(hourglassWas);
+        }
+    });
+}
+
 bool Main() {
+    ShowLockWaits();
     const QString loginDate = vb::CStr(QVariant(vb::Now()));
     const QString module = "LogIn (VELK):";
     InstallEnterPressesButtons();

@@ -13,6 +13,14 @@ namespace ar {
 // refusing, or a failure it has shown).
 bool Main();
 
+// While a statement waits for another copy of the program that holds the data (its save,
+// or a long report's read), the hourglass and a line in the main window's status bar say
+// so; both go back as they were when the wait ends. Main installs it for the run.
+void ShowLockWaits();
+
+// The line of the status bar while a statement waits for another copy.
+QString LockWaitLine();
+
 // The next login sequence: Max(logsequence) + 1 of the login rows (null when there are
 // none yet), or an empty value when the select returns no row.
 QVariant GetNextLogSequence();

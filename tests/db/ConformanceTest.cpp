@@ -44,6 +44,14 @@ protected:
     QString answer(const QString& sql) { return answerOf(db.server(), sql); }
     static QString shown(const QVariant& v) { return shownValue(v); }
     QString error(const QString& sql) { return errorOf(db.server(), sql); }
+    // The statement as the server runs it, or the refusal its translation meets.
+    QString translationOf(const QString& sql) {
+        try {
+            return db.server().Translate(sql);
+        } catch (const DbError& e) {
+            return e.Description();
+        }
+    }
 };
 
 struct Row {
@@ -59,7 +67,7 @@ class Case : public ConformanceTest, public ::testing::WithParamInterface<Row> {
     class Suite : public Case {};                                                                            \
     TEST_P(Suite, Check) {                                                                                   \
         const Row& r = GetParam();                                                                           \
-        SCOPED_TRACE(db.server().Translate(r.sql).toStdString());                                            \
+        SCOPED_TRACE(translationOf(r.sql).toStdString());                                                    \
         EXPECT_EQ(got(r.sql).toStdString(), std::string(r.answer)) << r.sql;                                 \
     }                                                                                                        \
     INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::ValuesIn(rows), [](const auto& info) { return caseName(info.param.name); });
@@ -476,6 +484,13 @@ const Row kServerWords[] = {
     {"a text that is no date", "CREATE TABLE #d4 (D datetime) DECLARE @d varchar(20) SET @d = 'soon' INSERT INTO #d4 VALUES (@d)",
      "Conversion failed when converting date and/or time from character string."},
     {"a text into money", "CREATE TABLE #m1 (A money) INSERT INTO #m1 VALUES ('abc')", "Error converting data type varchar to money."},
+    {"a work table made by select into keeps its text's length",
+     "CREATE TABLE #src (C varchar(3)) INSERT INTO #src VALUES ('abc') SELECT C INTO #copy FROM #src INSERT INTO #copy VALUES ('abcd')",
+     "String or binary data would be truncated."},
+    {"a table made by select into keeps its text's length on update",
+     "SELECT Code INTO tbConfCopy FROM tbConfPlan UPDATE tbConfCopy SET Code = 'abcd'", "String or binary data would be truncated."},
+    {"a date plus a number of days", "SELECT CAST('2026-12-01' AS date) + 1", "Operand type clash: date is incompatible with int"},
+    {"a date variable less a day", "DECLARE @d date SET @d = '2026-12-01' SELECT @d - 1", "Operand type clash: date is incompatible with int"},
 };
 REFUSAL_TABLE(ServerWords, kServerWords)
 
@@ -612,6 +627,27 @@ const Row kMoreAnswers[] = {
      "1,2,46355"},
     {"a currency sign reads as money", "SELECT CAST('$12.50' AS money), CONVERT(money, '$1,234.5')", "$12.5000,$1234.5000"},
     {"a currency sign into a money column", "CREATE TABLE #cm (A money) INSERT INTO #cm VALUES ('$12.50') SELECT A FROM #cm", "$12.5000"},
+    {"a datetime plus a number of days", "SELECT CAST('2026-12-01' AS datetime) + 1", "2026-12-02 00:00:00.000"},
+    {"an identity value of a rolled back first row is not given again",
+     "CREATE TABLE #idr (ID int IDENTITY(1,1), N int) BEGIN TRAN INSERT INTO #idr (N) VALUES (1) ROLLBACK "
+     "INSERT INTO #idr (N) VALUES (2) SELECT ID, N FROM #idr",
+     "2,2"},
+    {"identity values of a seeded table's rolled back rows are not given again",
+     "CREATE TABLE tbConfSeeded (ID int IDENTITY(10,1), N int) BEGIN TRAN INSERT INTO tbConfSeeded (N) VALUES (1) "
+     "INSERT INTO tbConfSeeded (N) VALUES (1) ROLLBACK INSERT INTO tbConfSeeded (N) VALUES (2) SELECT ID FROM tbConfSeeded",
+     "12"},
+    {"an identity value of a rolled back row after others is not given again",
+     "BEGIN TRAN INSERT INTO tbConfAmount (Code) VALUES ('R1') ROLLBACK INSERT INTO tbConfAmount (Code) VALUES ('R2') "
+     "SELECT ID FROM tbConfAmount WHERE Code = 'R2'",
+     "6"},
+    {"a sum of money of sixteen digits keeps the fourth decimal",
+     "CREATE TABLE #s16 (K int, A money) INSERT INTO #s16 VALUES (1, 1234567890123.4567) INSERT INTO #s16 VALUES (1, 1234567890123.4567) "
+     "INSERT INTO #s16 VALUES (1, 0.0001) SELECT SUM(A), SUM(CASE WHEN K = 1 THEN A ELSE 0 END), SUM(-A) FROM #s16",
+     "$2469135780246.9135,$2469135780246.9135,$-2469135780246.9135"},
+    {"a sum of money of nineteen digits keeps the fourth decimal, grouped and over a window",
+     "CREATE TABLE #s19 (K int, A money) INSERT INTO #s19 VALUES (1, 123456789012345.6789) INSERT INTO #s19 VALUES (1, 0.0001) "
+     "SELECT SUM(A) OVER (PARTITION BY K), (SELECT SUM(A) FROM #s19 GROUP BY K) FROM #s19",
+     "$123456789012345.6790,$123456789012345.6790|$123456789012345.6790,$123456789012345.6790"},
 };
 CONFORMANCE_TABLE(MoreAnswers, kMoreAnswers)
 

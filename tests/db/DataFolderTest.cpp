@@ -222,6 +222,95 @@ TEST(DataFolderOpeningTest, AReadOnlyFolderThatNeedsBringingUpToDateSaysSo) {
     EXPECT_GT(writable.Execute("SELECT Count(*) FROM Billing..tbVelkLineKind").Fields(0).toInt(), 0);
 }
 
+// A file of the folder that is not a database, is cut short or is empty is named in a sentence
+// before anything is opened, whether the folder may be written or not, and the folder is left
+// byte for byte as it was: an empty Billing.db is never taken for a new folder.
+struct DamagedCase {
+    const char* name;
+    const char* file;
+    std::function<void(QFile&)> damage;
+};
+
+const DamagedCase kDamaged[] = {
+    {"Billing.db as text", "Billing.db",
+     [](QFile& f) {
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         f.write("IDNum,Amount\n00004711,1962.00\n");
+     }},
+    {"Patient_Data.db as text", "Patient_Data.db",
+     [](QFile& f) {
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         f.write("Patients as typed in a spreadsheet\n");
+     }},
+    {"Billing.db cut to half", "Billing.db", [](QFile& f) { ASSERT_TRUE(f.resize(f.size() / 2)); }},
+    {"Billing.db of 0 bytes", "Billing.db", [](QFile& f) { ASSERT_TRUE(f.resize(0)); }},
+};
+
+TEST(DataFolderOpeningTest, ADamagedFileIsNamedAndNothingIsOpenedOrChanged) {
+    QTemporaryDir made;
+    { EmbeddedServer first(made.path(), "Embedded=" + made.path(), true); }
+    for (const DamagedCase& c : kDamaged) {
+        for (const bool writable : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (writable ? "" : ", the folder read-only"));
+            QTemporaryDir folder;
+            for (const QString& name : QDir(made.path()).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(QDir(made.path()).filePath(name), QDir(folder.path()).filePath(name)));
+            QFile damaged(QDir(folder.path()).filePath(c.file));
+            c.damage(damaged);
+            damaged.close();
+            const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+            const auto bytes = contents(folder.path());
+            const auto setWritable = [&](bool on) {
+                const auto bits = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | (on ? QFile::WriteOwner : QFile::Permissions());
+                for (const QString& f : files) QFile::setPermissions(QDir(folder.path()).filePath(f), bits);
+                QFile::setPermissions(folder.path(), bits | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+            };
+            setWritable(writable);
+            QString refusal;
+            try {
+                EmbeddedServer opened(folder.path(), "Embedded=" + folder.path(), true);
+            } catch (const DbError& e) {
+                refusal = e.Description();
+            }
+            setWritable(true);
+            EXPECT_EQ(refusal, QStringLiteral("%1 in the data folder '%2' is damaged or is not a data file; nothing was opened or changed.")
+                                   .arg(c.file, QDir::toNativeSeparators(folder.path())));
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), files);
+            EXPECT_EQ(contents(folder.path()), bytes);
+        }
+    }
+}
+
+// Only a folder without any of its files is new: one missing a file beside files that hold
+// data is refused and left without it, and one whose files are all empty (a copy stopped as
+// it began making it) is made.
+TEST(DataFolderOpeningTest, OnlyAFolderWithNoneOfItsFilesIsNew) {
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    int users = 0;
+    { users = EmbeddedServer(folder.path(), cs, true).Execute("SELECT Count(*) FROM Password..tbPasswordMain").Fields(0).toInt(); }
+    ASSERT_GT(users, 0);
+    ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath("Inventory.db")));
+    const auto bytes = contents(folder.path());
+    QString refusal;
+    try {
+        EmbeddedServer opened(folder.path(), cs, true);
+    } catch (const DbError& e) {
+        refusal = e.Description();
+    }
+    EXPECT_EQ(refusal, QStringLiteral("Inventory.db is missing from the data folder '%1', which holds the program's other data files; "
+                                      "nothing was opened or changed.").arg(QDir::toNativeSeparators(folder.path())));
+    EXPECT_EQ(contents(folder.path()), bytes);
+
+    QTemporaryDir begun;
+    for (const QString& name : EmbeddedServer::databaseNames()) {
+        QFile empty(QDir(begun.path()).filePath(name + ".db"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    EmbeddedServer made(begun.path(), "Embedded=" + begun.path(), true);
+    EXPECT_EQ(made.Execute("SELECT Count(*) FROM Password..tbPasswordMain").Fields(0).toInt(), users);
+}
+
 // Copies of the program started together on a folder that does not exist yet: one makes it
 // and loads the demo rows, the others wait for it and open what it made. Each copy is a
 // process of its own, all let go at one moment.

@@ -2,6 +2,7 @@
 #include "support/TestServer.h"
 #include "platform/db/StorageFailure.h"
 #include "platform/db/embedded/Script.h"
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace ar;
@@ -33,6 +35,8 @@ QString everything(sqlite3* handle) {
         rows("SELECT name FROM \"" + dbName + "\".sqlite_master WHERE type = 'table' ORDER BY name",
              [&](sqlite3_stmt* st) { tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))); });
         for (const QString& table : tables) {
+            // The identity counts: a value handed out is never given again, rolled back or not.
+            if (table == QLatin1String("sqlite_sequence")) continue;
             out += dbName + '.' + table + '\n';
             rows("SELECT * FROM \"" + dbName + "\".\"" + table + "\"", [&](sqlite3_stmt* st) {
                 for (int c = 0; c < sqlite3_column_count(st); ++c)
@@ -244,6 +248,110 @@ TEST_F(TwoCopies, ASaveThatWaitsTooLongIsRefusedAsLockedAndLeavesNothing) {
     EXPECT_EQ(StorageFailureCause(refusal), "the data is locked by another copy of the program");
     EXPECT_EQ(other->Execute("SELECT Count(*) FROM Billing..tbBillDailyBill WHERE IDNum = 'REFUSED'").Fields(0).toInt(), 0);
     EXPECT_NO_THROW(save(*other, "NEXT"));
+}
+
+// Another copy's read of the folder, held open as a long report's statement holds it: while it
+// runs no save may write the file.
+struct HeldRead {
+    explicit HeldRead(const QString& folder) {
+        sqlite3_open_v2(QDir(folder).filePath("Billing.db").toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~HeldRead() { sqlite3_close(h); }
+    void hold() { ASSERT_EQ(sqlite3_exec(h, "BEGIN; SELECT Count(*) FROM sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK); }
+    void letGo() { sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr); }
+    sqlite3* h = nullptr;
+};
+
+// The IDNum of every row of the folder's file, read by a connection of its own after the
+// copies have closed: what the copies saved is what the file holds.
+QStringList savedInFile(const QString& folder) {
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(QDir(folder).filePath("Billing.db").toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "SELECT IDNum FROM tbBillDailyBill", -1, &st, nullptr);
+    QStringList ids;
+    while (sqlite3_step(st) == SQLITE_ROW) ids << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    ids.sort();
+    return ids;
+}
+
+// A save whose COMMIT waits out the whole wait for another copy's read is refused as locked and
+// leaves no transaction open, whether the connection's own or a batch's: nothing of it is kept,
+// no lock is held, and every later save, in a transaction or alone, is in the file when the
+// copy closes.
+TEST_F(TwoCopies, ACommitThatOutwaitsAReadIsRolledBackAndLaterSavesLand) {
+    HeldRead report(folder.path());
+    sqlite3_busy_timeout(one->Handle(), 200);  // the wait, shortened for the test
+    sqlite3_busy_timeout(other->Handle(), 200);
+    report.hold();
+
+    const auto refusalOf = [&](const std::function<void()>& commit) {
+        try {
+            commit();
+        } catch (const DbError& e) {
+            return e.Description();
+        }
+        return QStringLiteral("(saved)");
+    };
+    const QString clientCommit = refusalOf([&] {
+        one->BeginTrans();
+        one->Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('REFUSED1', 1)");
+        one->CommitTrans();
+    });
+    EXPECT_EQ(one->TransactionLevel(), 0);
+    EXPECT_TRUE(sqlite3_get_autocommit(one->Handle())) << "SQLite's transaction was left open";
+    EXPECT_NO_THROW(RollbackFailedSave(*one));
+    const QString batchCommit = refusalOf([&] {
+        one->Execute("BEGIN TRAN INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('REFUSED2', 2) COMMIT TRAN");
+    });
+    EXPECT_EQ(one->TransactionLevel(), 0);
+    EXPECT_TRUE(sqlite3_get_autocommit(one->Handle()));
+    for (const QString& refusal : {clientCommit, batchCommit}) {
+        EXPECT_EQ(StorageFailureCause(refusal), "the data is locked by another copy of the program") << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(Connection::nothingSavedText())) << refusal.toStdString();
+    }
+    // The refused copy holds no lock: another copy's save may start while the read goes on.
+    EXPECT_NO_THROW(other->BeginTrans());
+    other->RollbackTrans();
+
+    report.letGo();
+    EXPECT_NO_THROW(save(*one, "SAVED"));
+    EXPECT_NO_THROW(one->Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('ALONE', 9)"));
+    EXPECT_NO_THROW(save(*other, "THEOTHER"));
+    one.reset();
+    other.reset();
+    EXPECT_EQ(savedInFile(folder.path()), QStringList({"ALONE", "SAVED", "THEOTHER"}));
+}
+
+// A read holds the file only while its statement runs: the rows a copy has read (a report's,
+// still open) hold nothing, and a statement that ends within the wait is waited out by the
+// save's COMMIT, which then lands.
+TEST_F(TwoCopies, AReadHoldsTheFileOnlyWhileItsStatementRuns) {
+    for (int i = 0; i < 50; ++i) save(*one, QStringLiteral("ROW%1").arg(i, 2, 10, QChar('0')));
+    Recordset report = other->Execute("SELECT IDNum, Amount FROM Billing..tbBillDailyBill ORDER BY IDNum");
+    ASSERT_EQ(report.RecordCount(), 50);
+    sqlite3_busy_timeout(one->Handle(), 200);
+    EXPECT_NO_THROW(save(*one, "WHILEOPEN")) << "an open recordset held the file";
+    sqlite3_busy_timeout(one->Handle(), 10000);
+
+    HeldRead statement(folder.path());
+    statement.hold();
+    std::thread ends([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        statement.letGo();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_NO_THROW(save(*one, "AFTERREAD"));
+    const qint64 ms = waited.elapsed();
+    ends.join();
+    EXPECT_GE(ms, 400) << "the COMMIT waited for the read";
+    one.reset();
+    const QStringList ids = savedInFile(folder.path());
+    EXPECT_TRUE(ids.contains("WHILEOPEN"));
+    EXPECT_TRUE(ids.contains("AFTERREAD"));
 }
 
 // The error path of a save: what is open is given back, whatever state the failure left.

@@ -5,8 +5,16 @@
 
 #include "shell/ModErrors.h"
 
+#include "platform/db/embedded/EmbeddedServer.h"
+
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace ar;
 using namespace ar::test;
@@ -253,6 +261,57 @@ INSTANTIATE_TEST_SUITE_P(DataFolder, StorageRefusal,
                          ::testing::Values(StorageCase{Storage::ReadOnly, "the data folder is read-only for this user"},
                                            StorageCase{Storage::Full, "the disk that holds the data folder is full"}),
                          [](const auto& info) { return std::string(info.param.storage == Storage::ReadOnly ? "ReadOnly" : "Full"); });
+
+// A save that waits for another copy's save shows that it waits: the hourglass and a line in
+// the main window's status bar while it waits, and the pointer and the bar as they were once
+// it has saved, also inside a command that shows the hourglass itself.
+TEST(LockWait, ASaveThatWaitsShowsItUntilItHasSaved) {
+    ScriptedUi& scripted = ScriptedUi::install();
+    QMainWindow main;
+    scripted.setMainWindow(&main);
+    ShowLockWaits();
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    { EmbeddedServer made(folder.path(), cs, false); }
+    EmbeddedServer one(folder.path(), cs, false), other(folder.path(), cs, false);
+    struct Seen {
+        QString line, bar;
+        bool hourglass = false;
+    };
+    QList<Seen> seen;
+    scripted.onStatusLine([&](const QString& line) { seen.append({line, main.statusBar()->currentMessage(), scripted.hourglassOn()}); });
+    for (const bool inCommand : {false, true}) {
+        SCOPED_TRACE(inCommand ? "inside a command" : "alone");
+        seen.clear();
+        scripted.setHourglass(inCommand);
+        one.BeginTrans();
+        one.Execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('FIRST%1', 1)").arg(inCommand));
+        std::thread firstEnds([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            one.CommitTrans();
+        });
+        EXPECT_NO_THROW({
+            other.BeginTrans();
+            other.Execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('SECOND%1', 2)").arg(inCommand));
+            other.CommitTrans();
+        });
+        firstEnds.join();
+        ASSERT_EQ(seen.size(), 2);
+        EXPECT_EQ(seen[0].line, LockWaitLine());
+        EXPECT_EQ(seen[0].bar, LockWaitLine()) << "shown in the status bar";
+        EXPECT_TRUE(seen[0].hourglass);
+        EXPECT_EQ(seen[1].line, "");
+        EXPECT_EQ(main.statusBar()->currentMessage(), "");
+        EXPECT_EQ(scripted.hourglassOn(), inCommand);
+        EXPECT_EQ(other.Execute("SELECT Count(*) FROM Billing..tbBillDailyBill").Fields(0).toInt(), inCommand ? 4 : 2);
+    }
+    // A statement that meets no other copy shows nothing.
+    seen.clear();
+    other.Execute("SELECT Count(*) FROM Billing..tbBillDailyBill");
+    EXPECT_TRUE(seen.isEmpty());
+    Connection::SetLockWaitNotice({});
+    setUi(nullptr);
+}
 
 // Any other failure of the database keeps the provider's own text.
 TEST(ErrorDescription, OtherDatabaseFailuresKeepTheProvidersText) {

@@ -39,6 +39,12 @@ void ScriptedUi::pushInput(const QString& text) { m_inputs.enqueue(text); }
 void ScriptedUi::pushFileName(const QString& path) { m_fileNames.enqueue(path); }
 void ScriptedUi::pushPrinterSetup(bool accepted) { m_printerSetups.enqueue(accepted); }
 
+void ScriptedUi::setStatusLine(const QString& text) {
+    Ui::setStatusLine(text);
+    m_statusLines << text;
+    if (m_statusLineHook) m_statusLineHook(text);
+}
+
 ScriptedUi::Message ScriptedUi::lastMessage() const {
     return m_messages.isEmpty() ? Message{} : m_messages.last();
 }

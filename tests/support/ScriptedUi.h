@@ -103,6 +103,12 @@ public:
     bool printerSetup(QPrinter* printer = nullptr, const QString& title = {}) override;
     QPrinter* printer() override;
     void setHourglass(bool on) override { m_hourglass = on; }
+    // Records each line given to the status bar (empty: taken away), and shows it there.
+    void setStatusLine(const QString& text) override;
+    const QStringList& statusLines() const { return m_statusLines; }
+    // Called with each status line as it is given, so that a test sees the program as it
+    // stands at that moment.
+    void onStatusLine(std::function<void(const QString&)> hook) { m_statusLineHook = std::move(hook); }
     bool hourglassOn() const override { return m_hourglass; }
 
     // The name a window is recorded and hooked by.
@@ -133,6 +139,8 @@ private:
     std::function<void(const Message&)> m_messageHook;
     bool m_hourglass = false;
     bool m_escapeUnscripted = false;
+    QStringList m_statusLines;
+    std::function<void(const QString&)> m_statusLineHook;
 };
 
 } // namespace ar

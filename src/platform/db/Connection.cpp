@@ -62,6 +62,16 @@ ConnectionPtr openConnection(const QString& connectionString) {
     return openOdbc(cs);
 }
 
+namespace {
+Connection::LockWaitNotice& lockWaitNoticeSlot() {
+    static Connection::LockWaitNotice notice;
+    return notice;
+}
+}  // namespace
+
+void Connection::SetLockWaitNotice(LockWaitNotice notice) { lockWaitNoticeSlot() = std::move(notice); }
+const Connection::LockWaitNotice& Connection::lockWaitNotice() { return lockWaitNoticeSlot(); }
+
 QString EscapeQuotes(const QString& text) {
     QString out = text;
     out.replace('\'', QStringLiteral("''"));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace ar {
@@ -50,6 +51,13 @@ public:
     static constexpr int kStatementLogLimit = 50000;
     const QStringList& StatementLog() const { return m_log; }
     void ClearStatementLog() { m_log.clear(); }
+
+    // Told when a statement starts to wait for another copy of the program that holds the
+    // data (true), and when that wait is over, however it ended (false): the program shows
+    // that it waits. One for the run; none by default.
+    using LockWaitNotice = std::function<void(bool waiting)>;
+    static void SetLockWaitNotice(LockWaitNotice notice);
+    static const LockWaitNotice& lockWaitNotice();
 
     // Added to a failure's text when a transaction left open by it was rolled back.
     static QString nothingSavedText() { return QStringLiteral("Nothing was saved."); }

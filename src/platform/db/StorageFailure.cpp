@@ -14,6 +14,8 @@ QString StorageFailureCause(const QString& providerText) {
         {"database is locked", "the data is locked by another copy of the program"},
         {"database table is locked", "the data is locked by another copy of the program"},
         {"disk I/O error", "the disk that holds the data folder reported an error"},
+        {"database disk image is malformed", "a file of the data folder is damaged"},
+        {"file is not a database", "a file of the data folder is damaged"},
     };
     for (const Cause& cause : causes)
         if (providerText.contains(QLatin1String(cause.providerWords), Qt::CaseInsensitive))

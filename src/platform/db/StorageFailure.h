@@ -1,14 +1,14 @@
 #pragma once
 // Failures of the data folder's storage (read-only, full, locked by another copy, a disk
-// error) in plain words, wherever the program meets them: the windows' saves and reads, and
-// the sign-in, which opens the folder before any window exists.
+// error, a damaged file) in plain words, wherever the program meets them: the windows' saves
+// and reads, and the sign-in, which opens the folder before any window exists.
 #include <QString>
 
 namespace ar {
 
 // Why the data folder's storage refused a statement, in plain words ("the disk that holds
 // the data folder is full"), from the provider's text: read-only, full, locked by another
-// copy, a disk error. Empty for any other failure. For these ErrorDescription answers
+// copy, a disk error, a damaged file. Empty for any other failure. For these ErrorDescription answers
 // "Nothing was saved: <why>. ..." in place of the provider's text.
 QString StorageFailureCause(const QString& providerText);
 

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QScreen>
 #include <QStyle>
 
@@ -150,6 +152,15 @@ void Ui::setMdiArea(QMdiArea* area) { m_mdiArea = area; }
 QMdiArea* Ui::mdiArea() const { return m_mdiArea.data(); }
 
 void Ui::doEvents() { QCoreApplication::processEvents(); }
+
+void Ui::setStatusLine(const QString& text) {
+    auto* main = qobject_cast<QMainWindow*>(mainWindow());
+    if (!main) return;
+    QStatusBar* bar = main->statusBar();
+    if (text.isEmpty()) bar->clearMessage();
+    else bar->showMessage(text);
+    bar->repaint();
+}
 
 namespace {
 const char* const kShowingModally = "arShowingModally";

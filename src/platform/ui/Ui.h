@@ -124,6 +124,10 @@ public:
     // VB's DoEvents: lets pending window events run.
     virtual void doEvents();
 
+    // A line of the main window's status bar, shown at once (the program may be busy and not
+    // come back to its event loop until it is done); empty text takes it away again.
+    virtual void setStatusLine(const QString& text);
+
     // The title a window shows: its own when it has one, else the text of its heading (the
     // label named lblTitle), else its name made readable ("frmORDataCorrection" reads
     // "OR Data Correction"). Never blank, so no window is left with an empty title bar or

@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 #include "platform/vb/Clock.h"
 #include "platform/vb/Currency.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -462,6 +463,7 @@ EmbeddedServer::EmbeddedServer(const QString& folder, const QString& connectionS
     : m_folder(folder) {
     m_connectionString = connectionString;
     for (const QString& n : databaseNames()) m_dbSet.insert(n.toLower());
+    WaitEnds waitEnds{this};
     try {
         open(demo);
     } catch (...) {
@@ -511,6 +513,49 @@ static constexpr int kStorageVersion = 2;
 // enough that a clerk at a frozen window is told in a sentence before taking it for a hang.
 static constexpr int kLockWaitMs = 10000;
 
+// A file of the folder that SQLite cannot read as a database (another kind of file, one cut
+// short or overwritten, or one left empty beside files that hold data): named, and the folder
+// left as it is, so that it is never taken for a new one and given the schema or demo rows.
+static QString damagedFileText(const QString& file, const QString& folder) {
+    return QStringLiteral("%1 in the data folder '%2' is damaged or is not a data file; nothing was opened or changed.")
+        .arg(file, QDir::toNativeSeparators(folder));
+}
+
+static bool isDamagedFileCode(int code) {
+    return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT;
+}
+
+int EmbeddedServer::busyHandler(void* self, int count) {
+    auto* server = static_cast<EmbeddedServer*>(self);
+    if (count == 0) {
+        server->m_waitClock.start();
+        if (!server->m_waitTold && lockWaitNotice()) {
+            server->m_waitTold = true;
+            try {
+                lockWaitNotice()(true);
+            } catch (...) {
+                // Showing the wait is no reason to give it up.
+            }
+        }
+    }
+    const qint64 waited = server->m_waitClock.elapsed();
+    if (waited >= kLockWaitMs) return 0;
+    // Short sleeps at first, as SQLite's own wait takes them: most holds end within a few
+    // milliseconds.
+    static constexpr int kSleepsMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int sleep = count < int(std::size(kSleepsMs)) ? kSleepsMs[count] : 100;
+    sqlite3_sleep(int(std::min<qint64>(sleep, kLockWaitMs - waited)));
+    return 1;
+}
+
+void EmbeddedServer::endToldWait() noexcept {
+    if (!std::exchange(m_waitTold, false) || !lockWaitNotice()) return;
+    try {
+        lockWaitNotice()(false);
+    } catch (...) {
+    }
+}
+
 static QByteArray resourceBytes(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw DbError(QStringLiteral("Cannot read '%1'.").arg(path));
@@ -526,6 +571,23 @@ void EmbeddedServer::open(bool demo) {
         if (!QDir().mkpath(m_folder)) throw DbError(QStringLiteral("Cannot open the data folder '%1'.").arg(m_folder));
         mainPath = QDir(m_folder).filePath("server.db");
         m_isNew = !QFileInfo::exists(QDir(m_folder).filePath("Billing.db"));
+        // Only a folder without any of its files is new. A file missing beside one that holds
+        // data is never made afresh: an empty Billing.db beside real patients' files would
+        // be taken for a new folder and given the demo rows. (Copies making a new folder
+        // together make every file before any holds data.)
+        QString missing;
+        bool holdsData = false;
+        for (const QString& name : databaseNames()) {
+            const QFileInfo file(QDir(m_folder).filePath(name + ".db"));
+            if (!file.exists()) {
+                if (missing.isEmpty()) missing = file.fileName();
+            } else if (file.size() > 0) {
+                holdsData = true;
+            }
+        }
+        if (holdsData && !missing.isEmpty())
+            throw DbError(QStringLiteral("%1 is missing from the data folder '%2', which holds the program's other data files; "
+                                         "nothing was opened or changed.").arg(missing, QDir::toNativeSeparators(m_folder)));
         // A folder whose files may not be written (a copy on a read-only share, an archive)
         // is opened for reading: SQLite could not even make the journal a save needs.
         // (The permission bits count too: a user whose rights pass over them, the system's
@@ -562,7 +624,7 @@ void EmbeddedServer::open(bool demo) {
     if (sqlite3_open_v2(uriOf(mainPath).toUtf8().constData(), &m_db, access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         fail();
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, kLockWaitMs);
+    sqlite3_busy_handler(m_db, &EmbeddedServer::busyHandler, this);
     m_session = registerFunctions(m_db, [] { return vb::Now(); });
     registerRefusalFunctions(m_db);
     // A join that SQLite serves through an automatic index filters the probes by a Bloom
@@ -571,9 +633,18 @@ void EmbeddedServer::open(bool demo) {
     sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, m_db, 0x00080000 | 0x00100000);  // BloomFilter, BloomPulldown
     sqlite3_create_function_v2(m_db, "tsql_udf", -1, SQLITE_UTF8, this, &EmbeddedServer::udfCallback, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(m_db, "tsql_col_length", 2, SQLITE_UTF8, this, &EmbeddedServer::colLengthCallback, nullptr, nullptr, nullptr);
+    // SQLite reads a file's header and schema when it is attached (the folder's own file
+    // first, at the first statement): a file that is not a database, or is cut short, is
+    // refused there.
+    const auto attach = [&](const QString& sql, const QString& file) {
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK) return;
+        if (!memory && isDamagedFileCode(sqlite3_extended_errcode(m_db))) throw DbError(damagedFileText(file, m_folder));
+        fail();
+    };
+    attach(QStringLiteral("SELECT 1 FROM main.sqlite_master LIMIT 1"), QFileInfo(mainPath).fileName());
     for (const QString& name : databaseNames()) {
         const QString path = memory ? QStringLiteral(":memory:") : QDir(m_folder).filePath(name + ".db");
-        execRaw(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteLiteral(uriOf(path)), name));
+        attach(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteLiteral(uriOf(path)), name), name + ".db");
     }
     // The connection's own #tables, in memory and private to it. Its mode makes it writable
     // also beside a data folder opened for reading, whose access it would otherwise take.
@@ -583,6 +654,10 @@ void EmbeddedServer::open(bool demo) {
     // every file carries this build's mark is only read: an opening writes nothing, so that it
     // neither waits for nor disturbs another copy's save, and a read-only folder opens.
     if (!m_isNew && schemaCurrent()) return;
+    if (m_readOnly) {
+        const QString empty = emptyFileBesideData();
+        if (!empty.isEmpty()) throw DbError(damagedFileText(empty + ".db", m_folder));
+    }
     if (m_readOnly)
         throw DbError(QStringLiteral("The data folder '%1' must be brought up to date for this build of the program before it can "
                                      "be read, and it is read-only. Nothing was opened; open it once where it may be written, "
@@ -651,7 +726,13 @@ void EmbeddedServer::bringUpToDate(bool demo) {
     const bool marked = m_folder != QLatin1String(":memory:");
     execRaw("BEGIN IMMEDIATE");
     try {
-        m_isNew = !holdsTables("Billing");
+        // Looked at under the lock: copies making a new folder together see it either wholly
+        // empty or wholly made.
+        if (marked) {
+            const QString empty = emptyFileBesideData();
+            if (!empty.isEmpty()) throw DbError(damagedFileText(empty + ".db", m_folder));
+        }
+        m_isNew = std::none_of(databaseNames().begin(), databaseNames().end(), [this](const QString& name) { return holdsTables(name); });
         const auto stored = storedMarks();
         QSet<QString> applied;
         QStringList stale = m_isNew ? databaseNames() : QStringList();
@@ -684,6 +765,20 @@ void EmbeddedServer::bringUpToDate(bool demo) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+QString EmbeddedServer::emptyFileBesideData() const {
+    QString empty;
+    bool anyHeld = false;
+    for (const QString& name : databaseNames()) {
+        if (holdsTables(name)) {
+            anyHeld = true;
+            continue;
+        }
+        // The file's own size: inside a transaction SQLite counts a page even for an empty file.
+        if (empty.isEmpty() && QFileInfo(QDir(m_folder).filePath(name + ".db")).size() == 0) empty = name;
+    }
+    return anyHeld ? empty : QString();
 }
 
 bool EmbeddedServer::holdsTables(const QString& db) const {
@@ -1616,7 +1711,28 @@ void EmbeddedServer::tranBegin() {
 
 void EmbeddedServer::tranCommit() {
     if (m_tranLevel == 0) throw DbError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.");
-    if (--m_tranLevel == 0) execRaw("COMMIT");
+    if (m_tranLevel > 1) {
+        --m_tranLevel;
+        return;
+    }
+    // A COMMIT that fails (another copy still reading the file when the wait runs out) leaves
+    // SQLite's transaction open, holding the write lock and every change of the save. The level
+    // says open until the COMMIT has succeeded, and a failed one is rolled back: nothing of the
+    // save is kept, nothing is held, and the next save starts afresh.
+    char* err = nullptr;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, &err) == SQLITE_OK) {
+        m_tranLevel = 0;
+        return;
+    }
+    const QString msg = serverMessage(QString::fromUtf8(err ? err : sqlite3_errmsg(m_db)));
+    const int code = sqlite3_extended_errcode(m_db);
+    sqlite3_free(err);
+    try {
+        tranRollback();
+    } catch (const DbError&) {
+        // The failure told is the COMMIT's own; SQLite has then ended the transaction itself.
+    }
+    throw DbError(msg + "\n\n" + nothingSavedText(), code);
 }
 
 void EmbeddedServer::tranRollback() {
@@ -1692,12 +1808,14 @@ void EmbeddedServer::tranRollback() {
 // The connection's own transaction behaves as ADO's over SQL Server: one at a time.
 // Inside it, procedures may still nest BEGIN TRAN / COMMIT as T-SQL counts them.
 void EmbeddedServer::BeginTrans() {
+    WaitEnds waitEnds{this};
     logStatement("BEGIN TRANSACTION");
     if (m_tranLevel > 0) throw DbError("Only one transaction can be active on this session.");
     tranBegin();
     m_clientTran = true;
 }
 void EmbeddedServer::CommitTrans() {
+    WaitEnds waitEnds{this};
     logStatement("COMMIT TRANSACTION");
     const bool own = std::exchange(m_clientTran, false);
     if (m_tranLevel == 0) {
@@ -1709,6 +1827,7 @@ void EmbeddedServer::CommitTrans() {
     tranCommit();
 }
 void EmbeddedServer::RollbackTrans() {
+    WaitEnds waitEnds{this};
     logStatement("ROLLBACK TRANSACTION");
     const bool own = std::exchange(m_clientTran, false);
     if (m_tranLevel == 0) {
@@ -2185,14 +2304,23 @@ void EmbeddedServer::keepIdentityCounts(const std::vector<IdentityCount>& counts
             return n.db == c.db && n.table == c.table && n.seq >= c.seq;
         });
         if (kept) continue;
-        sqlite3_stmt* st = nullptr;
-        const QByteArray sql = ("UPDATE " + c.db + ".sqlite_sequence SET seq = ?1 WHERE name = ?2 AND seq < ?1").toUtf8();
-        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_int64(st, 1, c.seq);
-            sqlite3_bind_text(st, 2, c.table.constData(), int(c.table.size()), SQLITE_TRANSIENT);
-            sqlite3_step(st);
+        // A table's first rows, rolled back, take its count with them: it is written again,
+        // for a table that outlives the rollback (one made inside starts afresh when made again).
+        const QByteArray sqls[] = {
+            ("UPDATE " + c.db + ".sqlite_sequence SET seq = ?1 WHERE name = ?2 AND seq < ?1").toUtf8(),
+            ("INSERT INTO " + c.db + ".sqlite_sequence (name, seq) SELECT ?2, ?1 WHERE EXISTS (SELECT 1 FROM " + c.db +
+             ".sqlite_master WHERE type = 'table' AND name = ?2) AND NOT EXISTS (SELECT 1 FROM " + c.db + ".sqlite_sequence WHERE name = ?2)")
+                .toUtf8(),
+        };
+        for (const QByteArray& sql : sqls) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_int64(st, 1, c.seq);
+                sqlite3_bind_text(st, 2, c.table.constData(), int(c.table.size()), SQLITE_TRANSIENT);
+                sqlite3_step(st);
+            }
+            sqlite3_finalize(st);
         }
-        sqlite3_finalize(st);
     }
 }
 
@@ -2369,6 +2497,7 @@ static QVariant literalValue(const Token& k) {
 }
 
 Recordset EmbeddedServer::executeText(const QString& sql) {
+    WaitEnds waitEnds{this};
     logStatement(sql);
     Tokens tokens = tokenize(sql);
     // The shape: every token but the literals' values.
@@ -2455,6 +2584,7 @@ Recordset EmbeddedServer::executeText(const QString& sql) {
 }
 
 Recordset EmbeddedServer::executeProcedure(const QString& name, QList<Parameter>& parameters) {
+    WaitEnds waitEnds{this};
     QStringList shown;
     for (const Parameter& p : parameters) shown << p.Name;
     logStatement(name + (shown.isEmpty() ? QString() : " " + shown.join(", ")));

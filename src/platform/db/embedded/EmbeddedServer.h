@@ -3,6 +3,7 @@
 #include "Script.h"
 #include "Translator.h"
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <functional>
@@ -107,6 +108,9 @@ private:
     // The databases whose stored mark differs from the one last learned.
     QStringList staleFiles(const QHash<QString, qint32>& stored) const;
     bool holdsTables(const QString& db) const;
+    // The first database whose file is empty (no byte at all) while another file holds
+    // tables: a file emptied or cut to nothing, never part of a new folder. Empty when none.
+    QString emptyFileBesideData() const;
     void loadSchema(const QSet<QString>& apply);
     void loadSchemaFile(const QString& db, const QString& path, bool apply, QCryptographicHash& mark);
     void loadDemo();
@@ -155,6 +159,16 @@ private:
     void tranCommit();
     void tranRollback();
 
+    // SQLite's wait for another copy's hold on a file, timed as the server's lock wait; the
+    // first time a call of the connection waits, the program's lock-wait notice is told.
+    static int busyHandler(void* self, int count);
+    // The call that met a wait returns: the notice is told that the wait is over.
+    void endToldWait() noexcept;
+    struct WaitEnds {
+        EmbeddedServer* server;
+        ~WaitEnds() { server->endToldWait(); }
+    };
+
     sqlite3_stmt* prepare(const QString& sql, bool& cached);
     void release(sqlite3_stmt* stmt, bool cached);
     [[noreturn]] void fail(const QString& context = QString()) const;
@@ -183,6 +197,9 @@ private:
     // The hash of each database's schema as this connection last translated it.
     QHash<QString, QByteArray> m_schemaHashes;
     int m_tranLevel = 0;
+    // A wait of the present call has been told to the lock-wait notice; when it started.
+    bool m_waitTold = false;
+    QElapsedTimer m_waitClock;
     // The connection's own transaction (BeginTrans) was opened and not yet ended by
     // the client; the server may have rolled it back meanwhile (XACT_ABORT).
     bool m_clientTran = false;

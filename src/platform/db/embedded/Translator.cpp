@@ -939,6 +939,11 @@ int Tx::arith(int i, int e, QString& out) {
         QString rhs;
         i = term(i + 1, e, rhs);
         const QString lt = expressionType(t, start, op, cat, varTypes, scope), rt = expressionType(t, op + 1, i, cat, varTypes, scope);
+        // A date, unlike a datetime, is not moved by a number of days: the server refuses the
+        // operands whatever their values.
+        const QString lb = lt.section('(', 0, 0).trimmed(), rb = rt.section('(', 0, 0).trimmed();
+        if ((lb == "date" && typeFamily(rt) == 'n') || (rb == "date" && typeFamily(lt) == 'n'))
+            throw DbError(QStringLiteral("Operand type clash: %1 is incompatible with %2").arg(lb, rb));
         const bool binary = isFloatType(lt) || isFloatType(rt);
         // A sum of money names its type, whose range it must keep.
         const QString type = !binary && !lt.isEmpty() && !rt.isEmpty() ? expressionType(t, start, i, cat, varTypes, scope) : QString();

@@ -12,6 +12,7 @@
 #include "shell/ModAccounts.h"
 #include "shell/ModDates.h"
 #include "shell/ModKeys.h"
+#include "shell/MoneyFigures.h"
 #include "shell/TextBox.h"
 #include "shell/clsPatientList.h"
 #include "shell/modRights.h"
@@ -505,15 +506,27 @@ void frmPatientsLedger::LoadLedger() {
     PatientList().Update_LogFile(gEmployeeCode, "Open Patient Info " + txtIDNum->text() + ";");
     LoadPatientMaster();
     ShowBlocklistMark();
+    // A ledger some of whose sums money cannot hold opens with the rest, and says which.
+    m_figuresOutOfRange.clear();
+    const auto beyondRange = [this](const char* figures, const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const std::exception& e) {
+            if (!IsArithmeticOverflow(e)) throw;
+            m_figuresOutOfRange << QString::fromLatin1(figures);
+        }
+    };
     LoadConfinementBill();
-    LoadAccountSlots();
-    LoadReceivableInfo();
-    LoadPHIC();
+    beyondRange("the paying accounts' shares", [this] { LoadAccountSlots(); });
+    beyondRange("the receivable's figures", [this] { LoadReceivableInfo(); });
+    beyondRange("the PHIC figures", [this] { LoadPHIC(); });
     ApplyLoadRules();
     if (txtAccountTransfer[kPrimarySlot]->text() == txtHospNum->text()) txtCompany[kPrimarySlot]->setText(QStringLiteral("PERSONAL"));
     LoadCollectorList();
     ShowAccountCollector();
     txtPackage->setText(GetPackageName(txtIDNum->text()));
+    if (!m_figuresOutOfRange.isEmpty())
+        ui().MsgBox(LedgerFiguresOutOfRange(m_figuresOutOfRange, m_admissionNumber), vbExclamation);
 }
 
 void frmPatientsLedger::ApplyLoadRules() {
@@ -641,17 +654,55 @@ void frmPatientsLedger::LoadConfinementBill() {
         sql = "Billing..sp_VELK_LoadConfinementBill_OutPatient" + Literal(m_admissionNumber);
     else
         sql = "Billing..sp_VELK_LoadConfinementBill " + Literal(m_admissionNumber);
-    Recordset rs = SQLConnection()->Execute(sql);
-    if (!rs.Eof()) {
-        txtTotalHospBill->setText(AmountText(rs.Fields("HospitalBill")));
-        txtTotalMedicare->setText(AmountText(rs.Fields("Medicare")));
-        txtProfFee->setText(AmountText(rs.Fields("ProfFee")));
-        txtTotalPayment->setText(AmountText(rs.Fields("TotalPayment")));
+    try {
+        Recordset rs = SQLConnection()->Execute(sql);
+        if (!rs.Eof()) {
+            txtTotalHospBill->setText(AmountText(rs.Fields("HospitalBill")));
+            txtTotalMedicare->setText(AmountText(rs.Fields("Medicare")));
+            txtProfFee->setText(AmountText(rs.Fields("ProfFee")));
+            txtTotalPayment->setText(AmountText(rs.Fields("TotalPayment")));
+        }
+        rs.Close();
+    } catch (const std::exception& e) {
+        if (!IsArithmeticOverflow(e)) throw;
+        LoadConfinementBillByPart();
+        return;
     }
-    rs.Close();
     const double total = AmountOf(txtProfFee->text()) + AmountOf(txtTotalHospBill->text()) - AmountOf(txtTotalMedicare->text()) -
                          AmountOf(txtTotalPayment->text());
     txtTotalBill->setText(AmountText(total));
+}
+
+void frmPatientsLedger::LoadConfinementBillByPart() {
+    // A line whose amount makes a part of the bill add up past money's range fails the
+    // bill's one statement: the parts are read one by one, those that hold are shown, and
+    // the clerk is told which does not, so that the account still opens to be mended.
+    struct Part {
+        const char* code;
+        const char* name;
+        QLineEdit* box;
+    };
+    const Part parts[] = {{"H", "the Total Hosp. Bill", txtTotalHospBill},
+                          {"F", "the Total Prof. Fee", txtProfFee},
+                          {"M", "the Total Medicare", txtTotalMedicare},
+                          {"P", "the Total Less / Payment", txtTotalPayment}};
+    const QString source = vb::IsNumeric(QVariant(m_admissionNumber)) ? QStringLiteral("I") : QStringLiteral("O");
+    const qsizetype before = m_figuresOutOfRange.size();
+    for (const Part& part : parts) {
+        part.box->clear();
+        try {
+            Recordset rs = SQLConnection()->Execute("SELECT Billing.dbo.fn_VELK_BillPart(" + Literal(m_admissionNumber) + ", '" +
+                                                    source + "', '" + part.code + "') AS Amount");
+            if (!rs.Eof()) part.box->setText(AmountText(rs.Fields("Amount")));
+            rs.Close();
+        } catch (const std::exception& e) {
+            if (!IsArithmeticOverflow(e)) throw;
+            m_figuresOutOfRange << QString::fromLatin1(part.name);
+        }
+    }
+    // The whole bill is their sum: with a part past the range there is none to show.
+    txtTotalBill->clear();
+    if (m_figuresOutOfRange.size() == before) m_figuresOutOfRange << QStringLiteral("the Total Bill");
 }
 
 void frmPatientsLedger::LoadAccountSlots() {

@@ -190,6 +190,8 @@ private:
     void LoadOutPatientClerks();
     void LoadPatientMaster();
     void LoadConfinementBill();
+    void LoadConfinementBillByPart();
+    QStringList m_figuresOutOfRange;  // of the last load: the sums money could not hold
     void LoadAccountSlots();
     void LoadReceivableInfo();
     QString GetPackageName(const QString& admissionNumber);

@@ -13,6 +13,7 @@
 #include "shell/GridColumns.h"
 #include "shell/ModAccounts.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
 #include "shell/ModKeys.h"
 #include "shell/NumberBox.h"
 #include "shell/ReportOutput.h"
@@ -178,6 +179,19 @@ bool frmInterest::fltAssess_Click() {
         HourglassGuard hourglass;
         connection->BeginTrans();
         try {
+            // Every charge within money's range on the ledger it goes to, before any is posted.
+            MoneyFigures figures;
+            for (int row = 1; row < grdCharges->Rows(); ++row) {
+                if (vb::Trim(grdCharges->GetText(row, ColInclude)) != QLatin1String("Y")) continue;
+                const Currency interest = ToCurrency(grdCharges->GetText(row, ColInterest));
+                const QString admission = grdCharges->GetText(row, ColAdmission);
+                if (interest <= Currency() || admission.isEmpty()) continue;
+                figures.Figure("The balance of admission " + vb::Trim(admission) + " with its interest",
+                               {ToCurrency(grdCharges->GetText(row, ColBalance)), interest});
+                figures.Posting(admission, interest);
+            }
+            const QString beyond = figures.Refusal(*connection);
+            if (!beyond.isEmpty()) throw std::runtime_error(beyond.toStdString());
             for (int row = 1; row < grdCharges->Rows(); ++row) {
                 if (vb::Trim(grdCharges->GetText(row, ColInclude)) != QLatin1String("Y")) continue;
                 // The figures as shown are the ones posted.

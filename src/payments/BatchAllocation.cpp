@@ -207,6 +207,24 @@ QString BatchReceiptRefusal(const Currency& hospitalPayments, const Currency& fe
     return {};
 }
 
+QString BatchFeeCellsRefusal(const BatchCells& grid, int row, const DoctorsSet& doctors) {
+    struct Cell {
+        int col;
+        const char* name;
+        Currency set;
+    };
+    for (const Cell& cell : {Cell{BatchCol::FeePayment, "PF Payment", doctors.Payment}, Cell{BatchCol::FeeDiscount, "PF Disc", doctors.Discount},
+                             Cell{BatchCol::FeeTax, "PF WTax", doctors.Tax}}) {
+        const Currency shown = ToCurrency(grid.GetText(row, cell.col));
+        if (Centavos(shown) == Centavos(cell.set)) continue;
+        return "Patient " + vb::Trim(grid.GetText(row, BatchCol::IDNum)) + " - " + grid.GetText(row, BatchCol::PxName) + ": the " +
+               cell.name + " of " + BatchAmountText(shown) + " is not what the doctors are set to settle (" + BatchAmountText(cell.set) +
+               ").\r\nA professional fee is allocated doctor by doctor: press the button of the PF Payment cell to set each "
+               "doctor's payment. Nothing was saved.";
+    }
+    return {};
+}
+
 void WriteBatchDoctor(BatchCells& grid, int row, const BatchDoctor& d) {
     grid.SetText(row, DoctorCol::DoctorID, d.ItemID);
     grid.SetText(row, DoctorCol::DoctorName, d.DoctorName);

@@ -96,6 +96,16 @@ QString BatchRowRefusal(const BatchCells& grid);
 // The refusal of payments above what is left of the receipt; empty when they fit.
 QString BatchReceiptRefusal(const Currency& hospitalPayments, const Currency& feePayments, const Currency& unallocated);
 
+// What the doctors of one patient are set to settle in the user's work rows (payment,
+// discount and tax), which the fee save allocates.
+struct DoctorsSet {
+    Currency Payment, Discount, Tax;
+};
+// The refusal of a row whose professional-fee cells (PF Payment, PF Disc, PF WTax) differ
+// from what its doctors are set to settle: a figure typed straight into the cell is not
+// shared among the doctors, so the fee save would allocate none of it. Empty when they agree.
+QString BatchFeeCellsRefusal(const BatchCells& grid, int row, const DoctorsSet& doctors);
+
 // One doctor of the professional-fee deduction window.
 struct BatchDoctor {
     QString ItemID;

@@ -14,6 +14,7 @@
 #include "shell/SignedInUser.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
+#include "shell/MoneyFigures.h"
 #include "shell/NumberBox.h"
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
@@ -570,6 +571,18 @@ bool frmAllocationPayment::saveHospitalBillLines(QString* failure) {
 void frmAllocationPayment::Save() {
     if (!NumberBoxesAccept(this)) return;
     if (!m_boxChecks.checkBoxLeftForSave()) return;
+    // Before any check adds the figures up: a sum past money's range is said as such.
+    QString beyond;
+    try {
+        beyond = SavedFiguresRefusal();
+    } catch (const std::exception& e) {
+        ui().MsgBox(ErrorDescription(e), vbCritical);
+        return;
+    }
+    if (!beyond.isEmpty()) {
+        ui().MsgBox(beyond, vbExclamation);
+        return;
+    }
     if (optAR->isChecked() && !FarDateConfirmed(dtpPostingDate->date(), QStringLiteral("The posting date"))) return;
     // More than the account owes is settled here only where the site allows an allocation
     // beyond the bill, and then only once the clerk has seen the figures; elsewhere it is

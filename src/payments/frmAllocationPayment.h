@@ -91,6 +91,10 @@ public:
     // against the account's open share of the hospital bill. Empty when they fit, else the
     // text naming both figures. (The fees have their own check, which no site setting lifts.)
     QString OverShareText() const;
+    // The fee cells read as amounts, and what the save would write and post of them and of
+    // the hospital bill within money's range: empty when the save may go on, else the
+    // sentence (a fee cell past the range has the cursor put on it).
+    QString SavedFiguresRefusal();
     // What the ledger lines of the admission carrying the receipt add up to; 0 when none.
     Currency GetAllocatedAmount(const QString& receiptNumber, const QString& admissionNumber);
     // What the receipt still holds: its amount less the hospital-bill and fee payments

@@ -7,6 +7,7 @@
 #include "shell/NumberBox.h"
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
 
@@ -196,6 +197,57 @@ QString frmAllocationPayment::RefusalAgainstSavedAllocations() {
                vb::Format(*left, QStringLiteral("#,##0.00")) + " left; the entries pay " +
                vb::Format(fees + net, QStringLiteral("#,##0.00")) + ".";
     return FeeShareRefusal(m_shareParts, entries, txtAccount[0]->text());
+}
+
+QString frmAllocationPayment::SavedFiguresRefusal() {
+    ctlGrid* g = grdRevenueEntry;
+    // A figure refused where it was typed may still stand in its cell when the cursor left
+    // it by a click: it is refused again here, in the same words, not added up.
+    for (int row = 1; row < g->Rows(); ++row) {
+        for (int col : {ColAmount, ColDiscount, ColTax}) {
+            const QString text = g->GetText(row, col);
+            try {
+                (void)TypedAmount(text);
+                continue;
+            } catch (const VbError&) {
+            }
+            NumberRule rule;
+            rule.negativeAllowed = true;  // a negative figure has its own refusal after this one
+            const QString refusal = NumberRefusal(text, g->GetText(0, col).trimmed(), rule);
+            g->SetRow(row);
+            g->SetCol(col);
+            g->setFocus(Qt::OtherFocusReason);
+            return refusal.isEmpty() ? MoneyRangeRefusal(g->GetText(0, col).trimmed()) : refusal;
+        }
+    }
+    const bool payment = m_formType != QLatin1String("A");
+    MoneyFigures figures;
+    QList<Currency> everything;
+    QList<Currency> paid;
+    for (int row = 1; row < g->Rows(); ++row) {
+        if (vb::Trim(g->GetText(row, ColCode)).isEmpty()) continue;
+        const Currency amount = ToCurrency(g->GetText(row, ColAmount));
+        const Currency discount = TypedAmount(g->GetText(row, ColDiscount));
+        const Currency tax = TypedAmount(g->GetText(row, ColTax));
+        figures.Figure("What the allocation settles of the fee of " + vb::Trim(g->GetText(row, ColDescription)),
+                       {amount, discount, tax});
+        everything << amount << discount << tax;
+        paid << amount;
+    }
+    const Currency net = ToCurrency(txtAmount[0]->text());
+    const Currency billDiscount = TypedAmount(txtAmount[1]->text());
+    const Currency billTax = TypedAmount(txtAmount[2]->text());
+    if (!blank(txtAmount[0]->text())) {
+        figures.Figure(QStringLiteral("What the allocation settles of the hospital bill"), {net, billDiscount, billTax});
+        everything << net << billDiscount << billTax;
+        paid << net;
+    }
+    figures.Figure((payment ? QStringLiteral("The total paid from receipt ") : QStringLiteral("The total adjusted of receipt ")) +
+                       vb::Trim(txtDocNum->text()),
+                   paid);
+    figures.Figure(QStringLiteral("The allocation's entries together"), everything);
+    for (const Currency& amount : everything) figures.Posting(m_admissionNumber, amount);
+    return figures.Refusal(*SQLConnection());
 }
 
 QString frmAllocationPayment::OverShareText() const { return BillShareExcess(m_shareParts, EnteredShares(), txtAccount[0]->text()); }

@@ -16,6 +16,7 @@
 #include "platform/db/HoldRow.h"
 #include "shell/SignedInUser.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
 #include "shell/ModKeys.h"
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
@@ -649,15 +650,20 @@ void frmBatchAllocation::cmdAllocate_Click() {
 namespace {
 
 // What the doctors' rows of the user's batch settle, by admission (trimmed): each doctor's
-// payment, discount and tax together, with his name for the message.
-std::map<QString, ShareEntries> batchDoctorEntries(Connection& db, const QString& user) {
+// payment, discount and tax together, with his name for the message; and each admission's
+// payments, discounts and taxes of all its doctors (`set`).
+std::map<QString, ShareEntries> batchDoctorEntries(Connection& db, const QString& user, std::map<QString, DoctorsSet>& set) {
     std::map<QString, ShareEntries> entries;
     Recordset doctors = db.Execute(BatchSql::LoadBatchDoctors(user));
-    for (; !doctors.Eof(); doctors.MoveNext())
-        entries[vb::Trim(FieldText(doctors, "IDNum"))].AddDoctor(
-            vb::Trim(FieldText(doctors, "ItemID")),
-            Centavos(FieldAmount(doctors, "FP") + FieldAmount(doctors, "FD") + FieldAmount(doctors, "ProfTax")),
-            FieldText(doctors, "DoctorName"));
+    for (; !doctors.Eof(); doctors.MoveNext()) {
+        const QString id = vb::Trim(FieldText(doctors, "IDNum"));
+        const Currency fp = FieldAmount(doctors, "FP"), fd = FieldAmount(doctors, "FD"), tax = FieldAmount(doctors, "ProfTax");
+        entries[id].AddDoctor(vb::Trim(FieldText(doctors, "ItemID")), Centavos(fp + fd + tax), FieldText(doctors, "DoctorName"));
+        DoctorsSet& sums = set[id];
+        sums.Payment += fp;
+        sums.Discount += fd;
+        sums.Tax += tax;
+    }
     doctors.Close();
     return entries;
 }
@@ -706,10 +712,34 @@ bool frmBatchAllocation::saveBatch() {
             // the whole batch worked out at once (a row the batch's work rows do not hold is
             // worked out alone).
             const std::map<QString, AccountShareParts> owed = LoadBatchShareParts(db, user, txtAccountNum->text());
-            const std::map<QString, ShareEntries> doctors = batchDoctorEntries(db, user);
+            std::map<QString, DoctorsSet> doctorsSet;
+            const std::map<QString, ShareEntries> doctors = batchDoctorEntries(db, user, doctorsSet);
+            // What the batch writes and posts within money's range, before any line.
+            MoneyFigures figures;
+            QList<Currency> paid;
             for (int r = 1; r < grdPatient->Rows(); ++r) {
                 const QString id = vb::Trim(grdPatient->GetText(r, BatchCol::IDNum));
                 if (id.isEmpty()) continue;
+                QList<Currency> row;
+                for (int col : {BatchCol::Payment, BatchCol::Discount, BatchCol::Tax})
+                    row << ToCurrency(grdPatient->GetText(r, col));
+                const auto set = doctorsSet.find(id);
+                if (set != doctorsSet.end()) row << set->second.Payment << set->second.Discount << set->second.Tax;
+                figures.Figure("What the batch settles of patient " + id, row);
+                for (const Currency& amount : row) figures.Posting(id, amount);
+                paid << row[0] << (set != doctorsSet.end() ? set->second.Payment : Currency());
+            }
+            figures.Figure("The total paid from receipt " + vb::Trim(txtORNumber->text()), paid);
+            const QString beyond = figures.Refusal(db);
+            if (!beyond.isEmpty()) throw ShareExceeded{beyond};
+            for (int r = 1; r < grdPatient->Rows(); ++r) {
+                const QString id = vb::Trim(grdPatient->GetText(r, BatchCol::IDNum));
+                if (id.isEmpty()) continue;
+                // The fee save allocates what the doctors are set to: a figure typed into the
+                // fee cells alone would be said allocated and not be.
+                const auto set = doctorsSet.find(id);
+                const QString feeCells = BatchFeeCellsRefusal(cells, r, set != doctorsSet.end() ? set->second : DoctorsSet{});
+                if (!feeCells.isEmpty()) throw ShareExceeded{feeCells};
                 const auto parts = owed.find(id);
                 const auto entries = doctors.find(id);
                 const QString refusal = batchShareRefusal(
@@ -719,6 +749,7 @@ bool frmBatchAllocation::saveBatch() {
                 if (!refusal.isEmpty()) throw ShareExceeded{refusal};
             }
             QSet<QString> listed;
+            int written = 0;
             for (int r = 1; r < grdPatient->Rows(); ++r) {
                 const QString id = grdPatient->GetText(r, BatchCol::IDNum);
                 listed.insert(id);
@@ -728,8 +759,19 @@ bool frmBatchAllocation::saveBatch() {
                                                  EscapeQuotes(vb::Trim(id)) + "'");
                 const QString hospNum = admission.Eof() ? QString() : vb::Trim(FieldText(admission, "HospNum"));
                 admission.Close();
-                for (const QString& sql : BatchRowStatements(cells, r, context, hospNum)) db.Execute(sql);
+                for (const QString& sql : BatchRowStatements(cells, r, context, hospNum)) {
+                    db.Execute(sql);
+                    ++written;
+                }
+                const auto set = doctorsSet.find(vb::Trim(id));
+                if (set != doctorsSet.end() && (set->second.Payment != Currency() || set->second.Discount != Currency() ||
+                                                set->second.Tax != Currency()))
+                    ++written;
             }
+            // A batch with no figure at all would be said allocated with nothing written.
+            if (written == 0)
+                throw ShareExceeded{QStringLiteral("No patient of the list has a payment, discount or withholding tax to allocate. "
+                                                   "Nothing was saved.")};
             // The doctors of work rows no longer listed (deleted rows, another type's list)
             // are set to nothing, so the fee save allocates only what the list shows.
             Recordset work = db.Execute(BatchSql::LoadList(user, patientType));

@@ -1,6 +1,7 @@
 #include "payments/frmRefundVoucher.h"
 
 #include "platform/db/FailedSave.h"
+#include "shell/MoneyFigures.h"
 #include "platform/components/clsCodeSearch.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/DbError.h"
@@ -591,6 +592,15 @@ bool frmRefundVoucher::IssueNewVoucher(const Currency& amount, const Currency& n
     QString number;
     try {
         db->BeginTrans();
+        // The voucher's lines and the ledger they go to within money's range, before the
+        // ledger's balance is added up (a ledger past the range has none).
+        const QList<RefundLedgerLine> lines = RefundLedgerLines(m_refundType, netAmount, payment, tax);
+        MoneyFigures figures;
+        figures.Figure(QStringLiteral("The Amount to Refund"), {amount});
+        figures.Figure(QStringLiteral("The voucher's Payment and W/ Tax together"), {payment, tax});
+        for (const RefundLedgerLine& line : lines) figures.Posting(m_voucherIDNum, line.Amount);
+        const QString beyond = figures.Refusal(*db);
+        if (!beyond.isEmpty()) throw AboveCredit(beyond);
         // The credit as it stands now, another voucher issued since the window opened counted.
         const QString refusal = RefusalAboveCredit(m_refundType, amount, CreditBalanceInSave(*db, m_voucherIDNum));
         if (!refusal.isEmpty()) throw AboveCredit(refusal);
@@ -610,8 +620,7 @@ bool frmRefundVoucher::IssueNewVoucher(const Currency& amount, const Currency& n
         }
         const RefundLineContext context{m_voucherIDNum, m_voucherHospNum, number, txtDoctor->text(), signedInEmployee(),
                                         m_voucherAccountNum};
-        for (const RefundLedgerLine& line : RefundLedgerLines(m_refundType, netAmount, payment, tax))
-            db->Execute(RefundChargeStatement(context, line));
+        for (const RefundLedgerLine& line : lines) db->Execute(RefundChargeStatement(context, line));
         const QString special = SpecialRefundCode(m_refundType);
         if (!special.isEmpty()) db->Execute(RefundDescriptionStatement(context, txtSpecification->text(), special, -netAmount));
         db->CommitTrans();

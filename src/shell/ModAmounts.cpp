@@ -27,11 +27,7 @@ Currency TypedAmount(const QString& text) {
     return vb::IsNumeric(text) ? vb::CCur(text) : Currency(vb::Val(text));
 }
 
-qint64 Centavos(const Currency& amount) {
-    const qint64 units = amount.units();
-    const qint64 cent = Currency::Scale / 100;
-    return (units >= 0 ? units + cent / 2 : units - cent / 2) / cent;
-}
+qint64 Centavos(const Currency& amount) { return amount.wholeSteps(Currency::Scale / 100); }
 
 Currency CentavosMoney(qint64 centavos) { return Currency::fromUnits(centavos * (Currency::Scale / 100)); }
 

@@ -20,6 +20,7 @@ const char* const kNegativeProperty = "arNumberNegative";
 const char* const kWholeProperty = "arNumberWhole";
 const char* const kRequiredProperty = "arNumberRequired";
 const char* const kMaximumProperty = "arNumberMaximum";
+const char* const kDecimalsProperty = "arNumberDecimals";
 const char* const kWholeTextProperty = "arWholeTextOnFocus";
 
 // Qt's box selects its text when Tab brings the focus, but a click places the cursor where
@@ -101,6 +102,14 @@ QString rangeRefusal(const vb::detail::DecimalNumber& value, const QString& fiel
     return {};
 }
 
+// "<field> cannot have more than 2 decimals!" when the value has more decimals than the
+// rule keeps; empty otherwise.
+QString decimalsRefusal(const vb::detail::DecimalNumber& value, const QString& field, const NumberRule& rule) {
+    if (rule.decimals < 0 || rule.wholeOnly) return {};
+    if (int(value.digits.size()) - value.point <= rule.decimals) return {};
+    return QStringLiteral("%1 cannot have more than %2 decimals!").arg(field).arg(rule.decimals);
+}
+
 // A number as a clerk types it: digits with grouping commas and a point; an exponent or a
 // hex form is no amount, rate or count.
 bool readTyped(const QString& trimmed, vb::detail::DecimalNumber& value) {
@@ -116,6 +125,8 @@ NumberRule ruleOf(const QLineEdit* box) {
     rule.wholeOnly = box->property(kWholeProperty).toBool();
     rule.required = box->property(kRequiredProperty).toBool();
     rule.maximum = box->property(kMaximumProperty).toString();
+    const QVariant decimals = box->property(kDecimalsProperty);
+    if (decimals.isValid()) rule.decimals = decimals.toInt();
     return rule;
 }
 
@@ -157,6 +168,7 @@ public:
         vb::detail::DecimalNumber value;
         if (!readTyped(text.trimmed(), value)) return state;
         m_refusal = rangeRefusal(value, fieldOf(m_box), ruleOf(m_box));
+        if (m_refusal.isEmpty()) m_refusal = decimalsRefusal(value, fieldOf(m_box), ruleOf(m_box));
         return m_refusal.isEmpty() ? state : Invalid;
     }
 
@@ -179,7 +191,8 @@ QString NumberRefusal(const QString& text, const QString& field, const NumberRul
     if (!rule.negativeAllowed && value.negative && !value.isZero()) return QStringLiteral("%1 cannot be less than zero!").arg(field);
     if (rule.wholeOnly && int(value.digits.size()) > std::max(0, value.point))
         return QStringLiteral("Please enter a whole number for %1!").arg(field);
-    return rangeRefusal(value, field, rule);
+    const QString range = rangeRefusal(value, field, rule);
+    return range.isEmpty() ? decimalsRefusal(value, field, rule) : range;
 }
 
 void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule) {
@@ -191,6 +204,7 @@ void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule)
     box->setProperty(kWholeProperty, rule.wholeOnly);
     box->setProperty(kRequiredProperty, rule.required);
     box->setProperty(kMaximumProperty, rule.maximum);
+    box->setProperty(kDecimalsProperty, rule.decimals);
     box->setValidator(new NumberBoxValidator(pattern, box));
     SelectWholeTextOnFocus(box);
 }
@@ -198,6 +212,7 @@ void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule)
 void MakeAmountBox(QLineEdit* box, const QString& field) {
     NumberRule rule;
     rule.negativeAllowed = true;
+    rule.decimals = 2;
     MakeNumberBox(box, field, rule);
 }
 

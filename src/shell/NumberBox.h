@@ -26,6 +26,9 @@ struct NumberRule {
     // The largest value the column the box fills holds (and, negated, the smallest): empty
     // gives money's for a number with decimals and int's for a whole number.
     QString maximum;
+    // The decimals the figure keeps once saved (2 for an amount, to the centavo); more are
+    // refused rather than dropped without a word. Negative: as many as are typed.
+    int decimals = -1;
 };
 
 // The rule of a rate or a percentage kept in a column of `maximum`.
@@ -45,7 +48,8 @@ inline NumberRule CountRule(const QString& maximum = {}) {
 // Why the text cannot stand for the field: empty when it is a number the rule takes
 // ("1,234.50" included) or blank where the rule allows a blank, else "Please enter a numeric
 // value for <field>!", "Please enter a whole number for <field>!", "<field> cannot be less
-// than zero!" or "<field> cannot be more than <maximum>!". The value is read from its
+// than zero!", "<field> cannot have more than <n> decimals!" or "<field> cannot be more than
+// <maximum>!". The value is read from its
 // digits, never through a double, so 19 digits are judged as typed.
 QString NumberRefusal(const QString& text, const QString& field, const NumberRule& rule = {});
 
@@ -66,7 +70,8 @@ void SelectWholeTextOnFocus(QLineEdit* box);
 void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule = {});
 
 // An amount box: MakeNumberBox's, whose window refuses a negative figure in its own words
-// (a minus is typed), and money's range refused at the box.
+// (a minus is typed), money's range refused at the box, and no more decimals than the
+// centavo the amount is saved to.
 void MakeAmountBox(QLineEdit* box, const QString& field);
 
 // The check before a save: true when every enabled number box in `window` holds a blank or

@@ -10,6 +10,9 @@
 #include "accounts/LedgerSupport.h"
 #include "lookups/clsMultipleCompany.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
+#include "shell/NumberBox.h"
+#include "ChargeItemListing.h"
 #include "platform/components/Admission.h"
 #include "platform/components/PatientClass.h"
 #include "platform/components/clsBilling.h"
@@ -456,6 +459,22 @@ int frmTransactionEntry::SaveLines() {
     int saved = 0;
     try {
         InTransaction([&](Connection& db) {
+            // Each line was kept within money's range as it was typed, and the window's
+            // total too; what the lines make of the account's ledger is known only here.
+            MoneyFigures figures;
+            QList<Currency> total;
+            for (int r = 1; r <= ChargeLineGrid::kLines; ++r) {
+                if (vb::Trim(m_lines.Text(r, colDeptCode)).isEmpty()) continue;
+                const auto exact = ExactCellValue(m_lines.Text(r, colAmount));
+                if (!exact)
+                    throw std::runtime_error(MoneyRangeRefusal("The Amount of line " + QString::number(r)).toStdString());
+                const Currency amount = exact.value_or(Currency());
+                total << (CountsAsCredit(m_lines.Text(r, colDrCr), m_lines.Text(r, colLGRP)) ? -amount : amount);
+                figures.Posting(m_admissionNumber, amount);
+            }
+            figures.Figure(QStringLiteral("The total of the lines"), total);
+            const QString beyond = figures.Refusal(db);
+            if (!beyond.isEmpty()) throw std::runtime_error(beyond.toStdString());
             QString slipNumber;
             for (int r = 1; r <= ChargeLineGrid::kLines; ++r) {
                 const QString dept = m_lines.Text(r, colDeptCode);

@@ -69,6 +69,30 @@ TEST_F(LedgerLoadTest, AnInPatientAdmissionShowsItsPatientConfinementAndTrueBill
     EXPECT_TRUE(log.contains("Select Billing.dbo.fn_GetInvoiceNumber('26001') as InvoiceNumber"));
 }
 
+// A ledger whose charges add up past money's range (a line of money's top figure beside
+// 10,000.00 of others, saved before the range was kept on what a save makes) opens: the
+// parts that hold are shown and the clerk is told which does not.
+TEST_F(LedgerLoadTest, ALedgerWithAFigurePastMoneysRangeOpensAndSaysWhich) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr) "
+           "VALUES ('26001', '100001', 'B5', 922337203685477.58, '01/07/2026', 'D')");
+    bool shown = false;
+    openLedger("100001", "26001", "CO0101", [&](frmPatientsLedger& l) {
+        shown = true;
+        EXPECT_EQ(l.txtTotalHospBill->text(), "");
+        EXPECT_EQ(l.txtProfFee->text(), "3,000.00");
+        EXPECT_EQ(l.txtTotalMedicare->text(), "2,500.00");
+        EXPECT_EQ(l.txtTotalPayment->text(), "1,500.00");
+        EXPECT_EQ(l.txtTotalBill->text(), "");
+    });
+    QStringList said;
+    for (const auto& m : scripted->messages()) said << m.text;
+    EXPECT_TRUE(shown) << said.join(" | ").toStdString();
+    ASSERT_FALSE(scripted->messages().isEmpty());
+    EXPECT_EQ(said, QStringList{"Some figures of admission 26001 add up to more than the largest amount money holds "
+                                "(922,337,203,685,477.58): the Total Hosp. Bill, the paying accounts' shares. A line of this ledger "
+                                "carries an amount its sums cannot hold; its other figures are shown."});
+}
+
 TEST_F(LedgerLoadTest, TheActivityLogGetsTheOpeningRemark) {
     db.Run("INSERT INTO tbBilling_UserLogin (LogSequence, EmployeeID, Module, LogInDate, Remarks) "
            "VALUES (1, 'CLERK1', 'LogIn (VELK):', '12/12/2026 08:00', 'Start;')");

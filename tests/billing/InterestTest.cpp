@@ -237,6 +237,41 @@ TEST_F(InterestTest, AnAdmissionChargedForThePeriodIsNotChargedAgain) {
 
 // A rate below zero never reaches a posting: neither through a window given one nor straight
 // at the server.
+// 26005's ledger holds 2,500.00 of lines (a charge of 2,000.00 and a payment of 500.00): an
+// interest that brings its lines to money's top figure is charged; one centavo more is
+// refused in a sentence before any charge is posted.
+TEST_F(InterestTest, AnInterestThatWouldPassMoneysRangeOnTheLedgerIsRefusedBeforeAnyCharge) {
+    struct Case {
+        const char* interest;
+        const char* said;
+        int charged;
+    };
+    const Case cases[] = {
+        {"922337203682977.58", "Data was successfully saved.", 1},
+        {"922337203682977.59",
+         "The ledger of admission 26005, its lines' amounts added up, would come to 922,337,203,685,477.59, more than the largest "
+         "amount money holds (922,337,203,685,477.58). Nothing was saved.",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interest);
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'IN'");
+        db.Run("DELETE FROM Billing..tbVelkUnpaidBills");
+        db.Run("INSERT INTO Billing..tbVelkUnpaidBills (EmployeeCode, HospNum, IDNum, PxName, Amount, Include) "
+               "VALUES ('E042', '100001', '26005', 'DELA CRUZ, JUAN S', 1500, 'Y')");
+        frmInterest w;
+        w.Interest(2.5);
+        scripted->onModal("frmInterest", [&](QWidget*) {
+            w.dtpDate->setDate(QDate(2024, 5, 31));
+            w.grdCharges->SetText(1, 5, c.interest);
+            w.fltAssess_Click();
+        });
+        ui().showModal(&w);
+        EXPECT_EQ(scripted->lastMessage().text.toStdString(), std::string(c.said));
+        EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RevenueID = 'IN'"), c.charged);
+    }
+}
+
 TEST_F(InterestTest, NoInterestBelowZeroIsEverPosted) {
     db.Run("INSERT INTO Billing..tbVelkUnpaidBills (EmployeeCode, HospNum, IDNum, PxName, Amount, Include) "
            "VALUES ('E042', '100001', '26005', 'DELA CRUZ, JUAN S', 1500, 'Y')");

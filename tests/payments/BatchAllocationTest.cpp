@@ -351,6 +351,38 @@ TEST_F(BatchAllocation, TheSaveWritesEachRowsLinesThenTheDoctorsInOneTransaction
     EXPECT_EQ(vb::CStr(rs.Fields("UnAllocatedamount")), "5420");
 }
 
+// The fee save allocates what each doctor is set to in the fee window: a PF Payment typed
+// straight into the patient's cell is refused in a sentence, nothing written, never said
+// allocated; once the doctors carry it, the same row is saved. A batch with no figure at all
+// is not said allocated either.
+TEST_F(BatchAllocation, APFPaymentTypedIntoTheCellIsRefusedUntilTheDoctorsCarryIt) {
+    loadInvoice();
+    acceptReceipt();
+    for (int r : {1, 2}) f->grdPatient->SetText(r, BatchCol::Payment, "0.00");
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown().last(), "No patient of the list has a payment, discount or withholding tax to allocate. Nothing was saved.");
+
+    f->grdPatient->SetText(1, BatchCol::FeePayment, "3,000.00");
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    const QStringList said = shown();
+    EXPECT_EQ(said.last(), "Patient 26004 - " + f->grdPatient->GetText(1, BatchCol::PxName) +
+                               ": the PF Payment of 3,000.00 is not what the doctors are set to settle (0.00).\r\n"
+                               "A professional fee is allocated doctor by doctor: press the button of the PF Payment cell to set "
+                               "each doctor's payment. Nothing was saved.");
+    EXPECT_FALSE(said.join(' ').contains("successfully"));
+    EXPECT_EQ(storedLines(), 2);
+    EXPECT_EQ(ledger("26004"), QStringList{});
+    EXPECT_EQ(column(BatchCol::IDNum), (QStringList{"26004", "26013"})) << "the window keeps the batch";
+
+    db.Execute("Billing..VELK_BatchUpdateProfDeduction 'E042', '26004', 'D001', 3000, 0, 0, 0, 0, 0");
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown().last(), "Lumpsum Payment has been successfully allocated!");
+    EXPECT_EQ(ledger("26004"), QStringList{"FP D001 3000"});
+}
+
 TEST_F(BatchAllocation, PaymentsUpToWhatIsLeftPassAndACentMoreWritesNothing) {
     loadInvoice();
     acceptReceipt("OR400005");  // 0.01 left

@@ -52,6 +52,9 @@ TEST(NumberBox, EachKindRefusesWhatItsColumnCannotHoldAndTextThatIsNoNumber) {
     NumberRule amount;  // money
     NumberRule signedAmount;
     signedAmount.negativeAllowed = true;
+    NumberRule cents;  // an amount box's: kept to the centavo
+    cents.negativeAllowed = true;
+    cents.decimals = 2;
     const NumberRule percent = RateRule("100");
     const NumberRule count = CountRule();  // int
     const NumberRule smallCount = CountRule(kSmallIntMaximum);
@@ -76,6 +79,12 @@ TEST(NumberBox, EachKindRefusesWhatItsColumnCannotHoldAndTextThatIsNoNumber) {
         {"amount", "&H10", amount, letters},
         {"signed amount", "-1234567890123456.78", signedAmount, "Amount cannot be less than -922,337,203,685,477.58!"},
         {"signed amount", "-922337203685477.58", signedAmount, ""},
+        {"amount to the centavo", "850.12", cents, ""},
+        {"amount to the centavo", "850.1200", cents, ""},
+        {"amount to the centavo", "850.12345", cents, "Amount cannot have more than 2 decimals!"},
+        {"amount to the centavo", "-0.001", cents, "Amount cannot have more than 2 decimals!"},
+        {"amount to the centavo", "922337203685477.589", cents, moneyLimit},
+        {"amount", "850.12345", amount, ""},
         {"percentage", "100", percent, ""},
         {"percentage", "100.01", percent, "Amount cannot be more than 100!"},
         {"percentage", "12a34.5b", percent, letters},
@@ -169,6 +178,29 @@ TEST(NumberBox, TheBoxRefusesAFigureBeyondItsColumnAsItIsTyped) {
     QApplication::processEvents();
     EXPECT_EQ(amount->text(), "100");
     EXPECT_EQ(ui.messages().size(), 1);
+
+    // A third decimal would be dropped by the save without a word: it is refused as typed
+    // or pasted, and again before the save when the program put it there.
+    ui.clearMessages();
+    amount->clear();
+    QTest::keyClicks(amount, "850.12345");
+    QApplication::processEvents();
+    EXPECT_EQ(amount->text(), "850.12");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().front().text, "Amount cannot have more than 2 decimals!");
+    ui.clearMessages();
+    amount->clear();
+    QApplication::clipboard()->setText("850.12345");
+    QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(amount->text(), "");
+    EXPECT_EQ(ui.messages().size(), 1);
+    ui.clearMessages();
+    amount->setText("850.12345");
+    EXPECT_FALSE(NumberBoxesAccept(&window));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().front().text, "Amount cannot have more than 2 decimals!");
+    amount->clear();
 
     ui.clearMessages();
     count->setFocus();

@@ -3,6 +3,8 @@
 // doctor-line deletion.
 #include "TransactionTestSupport.h"
 
+#include "platform/vb/Vb.h"
+
 #include <QDateEdit>
 
 #include <functional>
@@ -150,6 +152,40 @@ TEST_F(TransactionSave, AFailingPostingLeavesNothingAndKeepsTheWindow) {
     EXPECT_EQ(db.Count("Billing..tbBillChargeSlip WHERE LastChargeSlipNumber > 0"), 0);
     EXPECT_EQ(w.Lines().Text(2, colItemCode), "XR001");
     EXPECT_TRUE(sentLike("Billing..spVelk_UpdateReceivableInfo").isEmpty());
+}
+
+// Admission 26001 owes 1,030.00: a line of money's top figure fits the line but not the
+// account's ledger after it; the top less what is owed fills the ledger exactly and is saved;
+// a line one centavo past money's range is refused as a line. Refused before anything is
+// written, in a sentence, never as the server's overflow.
+TEST_F(TransactionSave, ALinePastMoneysRangeOnTheLineOrTheAccountIsRefusedBeforeAnyWrite) {
+    struct Case {
+        const char* what;
+        const char* amount;
+        const char* said;  // the start of the message
+        int written;
+    };
+    const Case cases[] = {
+        {"the top on an account owing 1,030.00", "922337203685477.58",
+         "The ledger of admission 26001, its lines' amounts added up, would come to 922,337,203,686,507.58, more than the largest "
+         "amount money holds (922,337,203,685,477.58). Nothing was saved.",
+         0},
+        {"one centavo above the top", "922337203685477.59", "The Amount of line 1 cannot be more than 922,337,203,685,477.58!", 0},
+        {"what fills the account to the top", "922337203684447.58", "Data has been successfully saved!", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmTransactionEntry& w = load("26001");
+        line(w.Lines(), 1, "LB", "LB001", "", "1", c.amount);
+        const int before = db.Count("Billing..tbBillDailyBill");
+        scripted->clearMessages();
+        w.cmdOptions_Click(0);
+        EXPECT_TRUE(scripted->lastMessage().text.startsWith(c.said)) << scripted->lastMessage().text.toStdString();
+        EXPECT_EQ(db.Count("Billing..tbBillDailyBill"), before + c.written);
+        delete frmTransactionEntry::existing();
+    }
+    // The account's ledger still adds up: its bill opens.
+    EXPECT_EQ(vb::CStr(db.Scalar("SELECT Billing.dbo.fn_VELK_BillPart('26001', 'I', 'H')")), "922337203685477.58");
 }
 
 TEST_F(TransactionSave, NothingToSaveIsSaidAndNothingIsSent) {

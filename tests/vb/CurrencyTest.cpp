@@ -82,6 +82,30 @@ TEST(Currency, OverflowAndDivisionByZeroRaiseVbErrors) {
     EXPECT_EQ(Currency::parse("-922337203685477.5808"), min);
 }
 
+TEST(Currency, WholeStepsRoundHalfAwayFromZeroUpToTheEndsOfTheRange) {
+    // Adding half a centavo before dividing does not fit at the top of the range: the
+    // largest amount to the centavo came out as a negative number of centavos.
+    struct Case {
+        const char* text;
+        qint64 centavos;
+        qint64 units;
+    } cases[] = {
+        {"0.005", 1, 0},
+        {"0.0049", 0, 0},
+        {"-0.005", -1, 0},
+        {"2.5", 250, 3},
+        {"-2.5", -250, -3},
+        {"922337203685477.58", 92233720368547758LL, 922337203685478LL},
+        {"922337203685477.5807", 92233720368547758LL, 922337203685478LL},
+        {"-922337203685477.5808", -92233720368547758LL, -922337203685478LL},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cur(c.text).wholeSteps(Currency::Scale / 100), c.centavos) << c.text;
+        EXPECT_EQ(cur(c.text).wholeSteps(Currency::Scale), c.units) << c.text;
+        EXPECT_EQ(QVariant::fromValue(cur(c.text)).toLongLong(), c.units) << c.text;
+    }
+}
+
 TEST(Currency, ParsesNumericTextExactly) {
     struct Case {
         const char* text;

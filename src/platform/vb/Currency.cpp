@@ -48,10 +48,7 @@ const bool kConvertersRegistered = [] {
     QMetaType::registerConverter<Currency, double>(&Currency::toDouble);
     QMetaType::registerConverter<Currency, QString>(&Currency::toString);
     // Whole numbers as QVariant gives them from a double: the nearest, halves away from zero.
-    auto whole = [](const Currency& c) {
-        const qint64 u = c.units();
-        return qlonglong((u + (u < 0 ? -Currency::Scale / 2 : Currency::Scale / 2)) / Currency::Scale);
-    };
+    auto whole = [](const Currency& c) { return qlonglong(c.wholeSteps(Currency::Scale)); };
     QMetaType::registerConverter<Currency, qlonglong>(whole);
     QMetaType::registerConverter<Currency, int>([whole](const Currency& c) { return int(whole(c)); });
     QMetaType::registerConverter<Currency, bool>([](const Currency& c) { return c.units() != 0; });
@@ -73,6 +70,15 @@ Currency Currency::parse(const QString& text, bool* ok) {
     }
     if (ok) *ok = true;
     return fromUnits(unitsOf(d));
+}
+
+qint64 Currency::wholeSteps(qint64 step) const {
+    if (step <= 0) throw VbError::DivisionByZero();
+    const qint64 quotient = m_units / step;  // toward zero
+    const qint64 rest = m_units % step;      // the sign of m_units
+    const qint64 magnitude = rest < 0 ? -rest : rest;
+    if (magnitude >= step - magnitude) return quotient + (m_units < 0 ? -1 : 1);
+    return quotient;
 }
 
 QString Currency::toString() const { return DecimalNumber::fromScaled(m_units, 4).plainText(); }

@@ -25,6 +25,10 @@ public:
     static Currency parse(const QString& text, bool* ok = nullptr);
 
     constexpr qint64 units() const { return m_units; }
+    // The amount in whole steps of `step` ten-thousandths (100: centavos; Scale: units), a
+    // half step away from zero. Worked out from the quotient and the remainder, so that
+    // it holds at both ends of the range, where adding half a step first would not fit.
+    qint64 wholeSteps(qint64 step) const;
     double toDouble() const { return double(m_units) / double(Scale); }
     // VB's CStr of a Currency: no grouping, no trailing zeros ("1234.5", "-0.0001", "0").
     QString toString() const;

@@ -1,0 +1,60 @@
+#pragma once
+// Money's range on what a save makes, not only on what is typed. Each figure a box or a
+// cell holds may be within money's range while the line it is part of, the receipt's or
+// the window's total, or the ledger it is posted to, is not: a ledger whose lines add up
+// past the range no longer opens (its sums fail on the server). A save gathers here what
+// it would write and asks once, before it writes anything, whether every figure fits.
+#include "platform/vb/Currency.h"
+
+#include <QList>
+#include <QStringList>
+#include <QString>
+#include <map>
+#include <vector>
+
+namespace ar {
+
+class Connection;
+
+class MoneyFigures {
+public:
+    // A figure the save writes or makes, named as the sentence names it ("The Amount of
+    // DR. CRUZ", "The total of the receipt"): the sum of `parts`, each of any sign.
+    void Figure(const QString& name, const QList<Currency>& parts);
+    // An amount the save posts to the ledger of admission `admission` (its number as the
+    // lines carry it), of either sign: the ledger's lines, with it, must still add up
+    // within money's range whichever of them a sum takes.
+    void Posting(const QString& admission, const Currency& amount);
+
+    // The one check of a save's figures: empty when every figure fits money's range and
+    // every ledger posted to, its lines' amounts (taken without their signs) together with
+    // what is posted, does too. Otherwise the sentence of the first that does not, naming
+    // it and what it would come to, ending with "Nothing was saved." A ledger is read on
+    // `db`, inside the save's transaction when the caller has one.
+    QString Refusal(Connection& db) const;
+
+    // The sentence of a figure past money's range: "<name> would come to <figure>, more
+    // than the largest amount money holds (922,337,203,685,477.58). Nothing was saved."
+    static QString RangeSentence(const QString& name, __int128 units);
+    // An exact amount in ten-thousandths as "#,##0.00" shows it, at any size.
+    static QString AmountText(__int128 units);
+
+private:
+    struct Named {
+        QString name;
+        __int128 units = 0;
+    };
+    std::vector<Named> m_figures;
+    std::map<QString, __int128> m_postings;  // by admission: what is posted, without signs
+};
+
+// The figures of a ledger that money cannot hold, found on opening it: the sentence that
+// names them ("the Total Hosp. Bill, the paying accounts' shares"), for the ledger that
+// opens with the rest.
+QString LedgerFiguresOutOfRange(const QStringList& figures, const QString& admission);
+
+// True for the server's refusal of a figure past a type's range ("Arithmetic overflow
+// error converting expression to data type money.").
+bool IsArithmeticOverflow(const std::exception& e);
+
+}  // namespace ar

@@ -118,7 +118,7 @@ const EdgeCase kEdges[] = {
      {CoBase, HmoBase, {Pt, 84575, 20000, {{D771, 50000}, {D772, -30000}}, 84575, 20000}}},
 };
 
-qint64 centavos(const QVariant& v) {
+qint64 moneyCents(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return 0;
     if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>().units() / (Currency::Scale / 100);
     return std::llround(vb::CDbl(v) * 100);
@@ -137,7 +137,7 @@ protected:
         for (Recordset rs = db.Execute(sql); !rs.Eof(); rs.MoveNext()) {
             QString key = vb::Trim(rs.Text(account));
             if (byDoctor) key += "|" + vb::Trim(rs.Text("DoctorID"));
-            out[key] += centavos(rs.Fields(value));
+            out[key] += moneyCents(rs.Fields(value));
         }
         for (auto it = out.begin(); it != out.end();) it = it->second == 0 ? out.erase(it) : std::next(it);
         return out;
@@ -226,8 +226,8 @@ TEST_P(ShareEdges, EveryReaderGivesEachAccountItsOwnPart) {
         hospital += a.hospital;
         fees += a.fees;
     }
-    EXPECT_EQ(hospital, centavos(bill.Fields("Hosp")));
-    EXPECT_EQ(fees, centavos(bill.Fields("Fee")));
+    EXPECT_EQ(hospital, moneyCents(bill.Fields("Hosp")));
+    EXPECT_EQ(fees, moneyCents(bill.Fields("Fee")));
 }
 
 // What a payment of each account may settle: one receipt's check (the allocation and the
@@ -281,7 +281,7 @@ TEST(ShareEdgesOfTransmittals, ACreditNamingNoAccountPaysThePrimarysTransmittal)
         if (!c.change.isEmpty()) db.Run(c.change);
         Figures balances;
         for (Recordset rs = db.Execute("Billing..sp_Velk_RepTransmittalAging '11/01/2026', '11/30/2026', 0, 1"); !rs.Eof(); rs.MoveNext())
-            balances[vb::Trim(rs.Text("AccountNum"))] = centavos(rs.Fields("Balance"));
+            balances[vb::Trim(rs.Text("AccountNum"))] = moneyCents(rs.Fields("Balance"));
         EXPECT_EQ(balances, (Figures{{Co, c.companyBalance}, {Hmo, c.hmoBalance}}));
     }
 }

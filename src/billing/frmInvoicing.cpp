@@ -254,7 +254,7 @@ frmInvoicing::frmInvoicing() {
     rules.enterMovesOn = true;
     rules.refuseApostrophe = true;
     rules.upperCase = true;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, rules);
 
     m_checks = new FocusLeaveChecks(this);

@@ -2,6 +2,7 @@
 // offscreen from inside their loops.
 #include "ModalDriver.h"
 #include "platform/ui/QtUi.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/TitleBarWidth.h"
 #include "support/ScriptedUi.h"
 
@@ -339,6 +340,11 @@ TEST_F(QtUiTest, EscLeavesAChildWindowByItsOwnCancel) {
     QTest::keyClick(name, Qt::Key_Escape);
     EXPECT_EQ(cancelled, 1);
     EXPECT_TRUE(registration->isVisible());
+    // A window whose keys say Esc leaves at once closes without its Cancel's question.
+    SetEscLeaves(registration, EscLeaves::AtOnce);
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(registration->isVisible());
 
     auto* report = new QWidget;
     report->setWindowTitle("Patient Search");

@@ -169,6 +169,13 @@ void Ui::makeWindow(QWidget* w) {
         frame->hide();
         frame->deleteLater();
         if (w->inherits("QDialog")) w->setWindowFlag(Qt::Dialog, true);
+        // Its place and size were the frame's, inside the area: on its own it is placed as a
+        // window shown for the first time is (at its contents' size, over the window it
+        // belongs to), not at that place taken as the screen's, in its top-left corner.
+        w->setAttribute(Qt::WA_Moved, false);
+        w->setAttribute(Qt::WA_Resized, false);
+        w->setProperty(kPlacedFrame, QVariant());
+        w->setProperty(kPlacedPos, QVariant());
     }
     if (!w->isWindow()) w->setWindowFlag(Qt::Window, true);
 }

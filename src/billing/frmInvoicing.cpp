@@ -458,8 +458,9 @@ void frmInvoicing::movePatient(QTableWidget* from, QTableWidget* to) {
     if (holdsAdmission(to, currentRow(to))) to->setRowCount(to->rowCount() + 1);
     const int target = to->rowCount() - 1;
     for (int c = 1; c <= 6; ++c) setCell(to, target, c, cellText(from, source, c));
-    // The list the patient goes to shows his name and figures whole, as the one he left.
-    FitColumnsToContent(to);
+    // The list the patient goes to shows his name and figures whole, as the one he left;
+    // a move of all of them measures the list once, when the rows are in.
+    if (!m_holdTotal) FitColumnsToContent(to);
     if (from->rowCount() == 1) {
         setUpList(from, kPatientWidths, kPatientHeadings);
     } else {
@@ -504,8 +505,8 @@ bool frmInvoicing::addAll() {
 }
 
 void frmInvoicing::moveAll(QTableWidget* from, QTableWidget* to) {
-    // Every moved cell would sum the included list again: a month of thousands of patients
-    // took seconds per hundred rows.
+    // Every moved cell would sum the included list again, and every moved patient measure
+    // it again: a month of thousands of patients took seconds. Both are done once, after.
     struct Hold {
         frmInvoicing* w;
         QTableWidget* from;
@@ -516,9 +517,10 @@ void frmInvoicing::moveAll(QTableWidget* from, QTableWidget* to) {
             to->setUpdatesEnabled(false);
         }
         ~Hold() {
+            w->m_holdTotal = false;
+            FitColumnsToContent(to);
             from->setUpdatesEnabled(true);
             to->setUpdatesEnabled(true);
-            w->m_holdTotal = false;
             w->ShowIncludedTotal();
         }
     } hold(this, from, to);

@@ -327,6 +327,8 @@ TEST_F(BillingTest, AddRefusesAPatientWithLateCharges) {
 }
 
 TEST_F(BillingTest, AddAllListsEveryPatientToRecomputeAndMovesNone) {
+    db.Run("UPDATE Patient_Data..tbMaster SET FirstName = 'NICANOR PANGILINAN MAXIMILIANO' "
+           "WHERE HospNum = (SELECT HospNum FROM Billing..tbVelkMaster WHERE IDNum = '26001')");
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26003', 'LB', 50, '05/17/2024', 'D')");
     db.Run("INSERT INTO Inventory..tbInvStockCard (IDNum, ItemID, Amount, TransDate) VALUES ('26002', 'MED1', 50, '05/17/2024')");
     inWindow([&](frmInvoicing& w) {
@@ -348,6 +350,10 @@ TEST_F(BillingTest, AddAllListsEveryPatientToRecomputeAndMovesNone) {
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList({"26001", "26003", "26002"}));
         EXPECT_EQ(admissions(w.grdPatients), QStringList{""});
         EXPECT_EQ(w.lblIncludedTotal->text(), "Patients: 3     Total: 2,800.75") << "the total is shown once the whole list has moved";
+        // The list is measured once the rows are in: the long name shows whole.
+        EXPECT_GE(w.grdIncludedPatients->columnWidth(1), ContentPixels(w.grdIncludedPatients, 1));
+        w.cmdOptions[3]->click();
+        EXPECT_GE(w.grdPatients->columnWidth(1), ContentPixels(w.grdPatients, 1));
     });
     EXPECT_EQ(scripted->messages().first().icon(), vbInformation);
     EXPECT_EQ(scripted->messages().first().title, "Important!");

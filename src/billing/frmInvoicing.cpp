@@ -40,6 +40,16 @@ namespace ar {
 namespace {
 
 const QString kRefusal = QStringLiteral("There's an adjustment that has been processed. Please recompute bill before proceeding.");
+
+// The refusal with what the check found missing: charges or stock-card lines without a
+// cut-off date, which recomputing the bill does not give them; the bill's cut-off does.
+// `admission` empty: the patients listed in the recompute list.
+QString lateChargesRefusal(const QString& admission) {
+    const QString whose = admission.isEmpty() ? QStringLiteral("The patients listed have")
+                                              : "Admission " + admission + " has";
+    return kRefusal + "\n\n" + whose +
+           " charges without a cut-off date: they can be transmitted once the bill has been cut off.";
+}
 const QString kImportant = QStringLiteral("Important!");
 
 // The patient lists' columns: width in twips and heading; column 0 is the hidden leading one.
@@ -473,7 +483,7 @@ bool frmInvoicing::addSelected() {
     const int row = grdPatients->currentRow();
     if (row < 0 || !holdsAdmission(grdPatients, row)) return true;
     if (HasLateCharges(cellText(grdPatients, row, 2))) {
-        ui().MsgBox(kRefusal, vbCritical, kImportant);
+        ui().MsgBox(lateChargesRefusal(cellText(grdPatients, row, 2)), vbCritical, kImportant);
         return false;
     }
     movePatient(grdPatients, grdIncludedPatients);
@@ -497,7 +507,7 @@ bool frmInvoicing::addAll() {
         setCell(grdAdjustment, found - 1, 2, admission);
     }
     if (found > 0) {
-        ui().MsgBox(kRefusal, vbInformation, kImportant);
+        ui().MsgBox(lateChargesRefusal(QString()), vbInformation, kImportant);
         return false;
     }
     moveAll(grdPatients, grdIncludedPatients);
@@ -592,17 +602,17 @@ void frmInvoicing::cmdSave_Click() {
                     vbInformation, kImportant);
         return;
     }
-    bool late = false;
+    QString late;
     if (!guarded([&] {
             for (const TransmittalLine& line : in.lines)
                 if (HasLateCharges(line.admission)) {
-                    late = true;
+                    late = line.admission;
                     return;
                 }
         }))
         return;
-    if (late) {
-        ui().MsgBox(kRefusal, vbCritical, kImportant);
+    if (!late.isEmpty()) {
+        ui().MsgBox(lateChargesRefusal(late), vbCritical, kImportant);
         return;
     }
 

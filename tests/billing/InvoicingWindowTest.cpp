@@ -321,7 +321,10 @@ TEST_F(BillingTest, AddRefusesAPatientWithLateCharges) {
         emit w.grdIncludedPatients->cellDoubleClicked(0, 1);
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{""});
     });
-    EXPECT_EQ(scripted->messages().first().text, "There's an adjustment that has been processed. Please recompute bill before proceeding.");
+    // What the check found missing is said too: recomputing the bill gives no cut-off date.
+    EXPECT_EQ(scripted->messages().first().text,
+              "There's an adjustment that has been processed. Please recompute bill before proceeding.\n\n"
+              "Admission 26002 has charges without a cut-off date: they can be transmitted once the bill has been cut off.");
     EXPECT_EQ(scripted->messages().first().icon(), vbCritical);
     EXPECT_EQ(scripted->messages().first().title, "Important!");
 }
@@ -355,6 +358,8 @@ TEST_F(BillingTest, AddAllListsEveryPatientToRecomputeAndMovesNone) {
         w.cmdOptions[3]->click();
         EXPECT_GE(w.grdPatients->columnWidth(1), ContentPixels(w.grdPatients, 1));
     });
+    EXPECT_EQ(scripted->messages().first().text.section('\n', -1),
+              "The patients listed have charges without a cut-off date: they can be transmitted once the bill has been cut off.");
     EXPECT_EQ(scripted->messages().first().icon(), vbInformation);
     EXPECT_EQ(scripted->messages().first().title, "Important!");
 }

@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace ar {
 
@@ -534,7 +535,33 @@ void frmInvoicing::moveAll(QTableWidget* from, QTableWidget* to) {
             w->ShowIncludedTotal();
         }
     } hold(this, from, to);
-    while (from->rowCount() >= 1 && holdsAdmission(from, currentRow(from))) movePatient(from, to);
+    // The patients go in the order that moving the current one again and again takes them:
+    // from the current row down, then up from the row above it, as long as a row holds an
+    // admission. They are written in one go and leave their list in one removal: a row
+    // taken out at a time cost as much as the rest of the list each time.
+    const int rows = from->rowCount();
+    const int first = currentRow(from);
+    std::vector<int> order;
+    order.reserve(size_t(std::max(rows, 0)));
+    for (int r = first; r < rows; ++r) order.push_back(r);
+    for (int r = first - 1; r >= 0; --r) order.push_back(r);
+    int moved = 0;
+    while (moved < int(order.size()) && holdsAdmission(from, order[size_t(moved)])) ++moved;
+    if (moved == 0) return;
+    // The first fills the empty row of a list that holds no patient yet.
+    const int start = holdsAdmission(to, currentRow(to)) ? to->rowCount() : to->rowCount() - 1;
+    to->setRowCount(start + moved);
+    for (int i = 0; i < moved; ++i)
+        for (int c = 1; c <= 6; ++c) setCell(to, start + i, c, cellText(from, order[size_t(i)], c));
+    if (moved == rows) {
+        setUpList(from, kPatientWidths, kPatientHeadings);
+        return;
+    }
+    // What moved is one block of rows: the current one and those below it, and as many above.
+    const int lowest = std::min(first, order[size_t(moved - 1)]);
+    const int stoppedAt = order[size_t(moved)];
+    from->model()->removeRows(lowest, moved);
+    from->setCurrentCell(stoppedAt < lowest ? stoppedAt : stoppedAt - moved, 1);
 }
 
 void frmInvoicing::cmdOptions_Click(int index) {

@@ -288,6 +288,33 @@ TEST_F(BillingTest, AddAndRemoveMoveOneRowAndLeaveAnEmptyRowBehind) {
     });
 }
 
+// "Add All" and "Remove All" take the patients in the order moving the current one again and
+// again would: from the current row down, then up from the row above it.
+TEST_F(BillingTest, MovingAllTakesThePatientsFromTheCurrentRowDownThenUp) {
+    const struct {
+        const char* current;  // of the included list at "<< Remove All"
+        QStringList back;     // the patient list afterwards
+    } cases[] = {
+        {"26001", {"26001", "26003", "26002"}},
+        {"26003", {"26003", "26002", "26001"}},
+        {"26002", {"26002", "26003", "26001"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        inWindow([&](frmInvoicing& w) {
+            search(w, "HMO001");
+            w.cmdOptions[1]->click();
+            ASSERT_EQ(admissions(w.grdIncludedPatients), QStringList({"26001", "26003", "26002"}));
+            EXPECT_EQ(admissions(w.grdPatients), QStringList{""});
+            selectRow(w.grdIncludedPatients, c.current);
+            w.cmdOptions[3]->click();
+            EXPECT_EQ(admissions(w.grdPatients), c.back);
+            EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{""});
+            EXPECT_EQ(w.lblIncludedTotal->text(), "Patients: 0     Total: 0.00");
+        });
+    }
+}
+
 // Searching or generating with no company chosen says so, and looks nothing up.
 TEST_F(BillingTest, AnAccountMustBeChosenFirst) {
     bool lookedUp = false;

@@ -30,6 +30,7 @@ INSERT INTO Build_File..tbCoRoom (RoomID, RoomRate, RoomClassID, Status) VALUES 
 INSERT INTO Build_File..tbCoRoom (RoomID, RoomRate, RoomClassID, Status) VALUES ('102', 1500, 'A', 'A')
 INSERT INTO Build_File..tbCoRoom (RoomID, RoomRate, RoomClassID, Status) VALUES ('201', 2500, 'B', 'A')
 INSERT INTO Build_File..tbCoRoom (RoomID, RoomRate, RoomClassID, Status) VALUES ('202', 2500, 'B', 'A')
+INSERT INTO Build_File..tbCoRoom (RoomID, RoomRate, RoomClassID, Status) VALUES ('203', 2500, 'B', 'A')
 INSERT INTO Build_File..tbCoRoom (RoomID, RoomRate, RoomClassID, Status) VALUES ('301', 4500, 'C', 'A')
 INSERT INTO Build_File..tbCoRoom (RoomID, RoomRate, RoomClassID, Status) VALUES ('ICU1', 6000, 'D', 'A')
 INSERT INTO Build_File..tbCoRoom (RoomID, RoomRate, RoomClassID, Status) VALUES ('WARD1', 800, 'A', 'A')

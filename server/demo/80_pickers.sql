@@ -57,6 +57,8 @@ SELECT 'PA', 'PA001', 'PULMONARY FUNCTION TEST', 'GEN', 1200, 1200, 1275, 1275, 
 -- Other charge items, by revenue code.
 INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) VALUES ('LB', 'LBO01', 'BLOOD TYPING', 150, 150, 160, 160, 170, 170, 180, 180)
 INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) VALUES ('LB', 'LBO02', 'SPECIMEN HANDLING FEE', 50, 50, 50, 50, 60, 60, 60, 60)
+INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) VALUES ('HS', 'HSO01', 'ECG TRACING COPY', 100, 100, 110, 110, 120, 120, 130, 130)
+INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) VALUES ('HS', 'HSO02', 'HOLTER MONITOR SUPPLIES', 800, 800, 850, 850, 900, 900, 950, 950)
 INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) VALUES ('XR', 'XRO01', 'FILM REPRINT', 120, 120, 120, 120, 150, 150, 150, 150)
 INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) VALUES ('EL', 'EL001', 'ROUTINE EEG', 1800, 1800, 1900, 1900, 2000, 2000, 2100, 2100)
 INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) VALUES ('RM', 'RM001', 'EXTRA BED', 300, 300, 300, 300, 350, 350, 350, 350)

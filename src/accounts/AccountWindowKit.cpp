@@ -231,12 +231,4 @@ void ShowPatientBoxes(const clsPatientMaster& patient, bool withName, const Pati
     boxes.zipCode->setText(patient.Address.ZipCode);
 }
 
-bool EscClosesWindow(QWidget* window, QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
-    auto* target = qobject_cast<QWidget*>(watched);
-    if (!target || (target != window && !window->isAncestorOf(target)) || !window->isVisible()) return false;
-    window->close();
-    return true;
-}
-
 }  // namespace ar

@@ -110,10 +110,6 @@ struct PatientBoxes {
 // province joined by ", ", the zip code untrimmed).
 void ShowPatientBoxes(const clsPatientMaster& patient, bool withName, const PatientBoxes& boxes);
 
-// For a window's event filter over the whole program: Esc typed in the window or any of
-// its controls closes it at once. True when the key was taken.
-bool EscClosesWindow(QWidget* window, QObject* watched, QEvent* event);
-
 // Whether a dialog's show event is its first showing since it was opened, not the system
 // showing it again (after a minimize); `loaded` is the dialog's flag of that, set here and
 // cleared by the dialog when it is done.

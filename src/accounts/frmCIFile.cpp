@@ -94,7 +94,7 @@ frmCIFile::frmCIFile() {
     rules.enterMovesOn = true;
     rules.refuseApostrophe = true;
     rules.upperCase = true;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, rules);
     // The remark takes no line breaks from the keyboard, and the buttons are not pressed by
     // it: Enter moves on there as well.

@@ -161,7 +161,7 @@ frmManualPosting::frmManualPosting() {
 
     // The window sees every key first: Enter moves on, an apostrophe is dropped, letters
     // are upper-cased, Esc closes without a question.
-    InstallKeyFilter(this, OptionWindowKeys());
+    InstallKeyFilter(this, EntryWindowKeys());
 
     for (QWidget* box : std::initializer_list<QWidget*>{txtAccount[0], txtDcrDate, txtDueDate}) box->installEventFilter(this);
     for (QLineEdit* component : {txtCard, txtCheck, txtLOA})

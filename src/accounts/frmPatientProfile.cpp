@@ -193,7 +193,7 @@ frmPatientProfile::frmPatientProfile() {
     rules.enterMovesOn = true;
     rules.refuseApostrophe = true;
     rules.upperCase = true;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::AtOnce;
     InstallKeyFilter(this, rules);
 
     QLineEdit* const codeBoxes[] = {txtZipCode, txtReligion[0], txtAccount[0], txtNationality[0]};

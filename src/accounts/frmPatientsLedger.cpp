@@ -128,7 +128,7 @@ frmPatientsLedger::frmPatientsLedger() {
 
     // Esc closes the window wherever the focus is; F1 and Ctrl+L are the window's own keys.
     KeyRules keys;
-    keys.escCloses = true;
+    keys.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, keys);
     qApp->installEventFilter(this);
 }

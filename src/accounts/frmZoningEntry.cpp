@@ -114,14 +114,13 @@ frmZoningEntry::frmZoningEntry() {
     m_checks = new FocusLeaveChecks(this);
     m_checks->add({txtBarangay[0], txtBarangay[1]}, [this] { return barangayLeft(); });
 
-    // Esc is the window's own: as a child of the main window's work area, the shared
-    // filter's Esc would reach for the main window.
+    // Esc closes the window at once, without the question of Cancel.
     KeyRules rules;
     rules.enterMovesOn = true;
     rules.refuseApostrophe = true;
     rules.upperCase = true;
+    rules.esc = EscLeaves::AtOnce;
     InstallKeyFilter(this, rules);
-    qApp->installEventFilter(this);
 
     connect(cmdFind, &QPushButton::clicked, this, [this] { m_checks->find(txtBarangay[0], false); });
     connect(optOptions[0], &QPushButton::clicked, this, [this] { save(); });
@@ -228,12 +227,6 @@ void frmZoningEntry::cancel() {
     if (ui().MsgBox(QStringLiteral("Are you sure you want to exit w/o saving?"), vbQuestion | vbYesNo,
                     QStringLiteral("Verification")) == vbYes)
         close();
-}
-
-bool frmZoningEntry::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees Esc first, whichever of its controls has the focus.
-    if (EscClosesWindow(this, watched, event)) return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmZoningEntry::closeEvent(QCloseEvent* event) {

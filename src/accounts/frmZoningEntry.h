@@ -47,7 +47,6 @@ public:
     QList<QPushButton*> optOptions;      // 0 Save, 1 Cancel
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -211,7 +211,7 @@ bool ShowPickList(const std::shared_ptr<SharedRecordset>& rs, qint16 listType) {
 
 void InstallCutOffKeys(QWidget* window, QDateEdit* start, QDateEdit* end, const QList<QLineEdit*>& boxes) {
     KeyRules windowKeys;
-    windowKeys.escCloses = true;
+    windowKeys.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(window, windowKeys);
     KeyRules dateKeys;
     dateKeys.allowedChars = DigitChars() + QStringLiteral("/");

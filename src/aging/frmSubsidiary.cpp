@@ -80,7 +80,7 @@ frmSubsidiary::frmSubsidiary() {
     optOptions = AddRunButtons(this, layout, {QStringLiteral("&OK"), QStringLiteral("&Cancel")});
 
     KeyRules keys;
-    keys.escCloses = true;
+    keys.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, keys);
     m_checks = new FocusLeaveChecks(this);
     WireCodeNamePair(*m_checks, {txtAccount[0], txtAccount[1], CodeLookUp::Company, NumericCode::WholeText, kAccountCodeMissing}, cmdFind);

@@ -63,7 +63,7 @@ frmSummaryOfPatientsDiagnosis::frmSummaryOfPatientsDiagnosis() {
 
     // The option windows' keys, but Esc does not close this one.
     KeyRules keys = OptionWindowKeys();
-    keys.escCloses = false;
+    keys.esc = EscLeaves::Not;
     InstallKeyFilter(this, keys);
 
     m_checks = new FocusLeaveChecks(this);

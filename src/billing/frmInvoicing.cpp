@@ -34,12 +34,23 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace ar {
 
 namespace {
 
 const QString kRefusal = QStringLiteral("There's an adjustment that has been processed. Please recompute bill before proceeding.");
+
+// The refusal with what the check found missing: charges or stock-card lines without a
+// cut-off date, which recomputing the bill does not give them; the bill's cut-off does.
+// `admission` empty: the patients listed in the recompute list.
+QString lateChargesRefusal(const QString& admission) {
+    const QString whose = admission.isEmpty() ? QStringLiteral("The patients listed have")
+                                              : "Admission " + admission + " has";
+    return kRefusal + "\n\n" + whose +
+           " charges without a cut-off date: they can be transmitted once the bill has been cut off.";
+}
 const QString kImportant = QStringLiteral("Important!");
 
 // The patient lists' columns: width in twips and heading; column 0 is the hidden leading one.
@@ -254,7 +265,7 @@ frmInvoicing::frmInvoicing() {
     rules.enterMovesOn = true;
     rules.refuseApostrophe = true;
     rules.upperCase = true;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, rules);
 
     m_checks = new FocusLeaveChecks(this);
@@ -458,8 +469,9 @@ void frmInvoicing::movePatient(QTableWidget* from, QTableWidget* to) {
     if (holdsAdmission(to, currentRow(to))) to->setRowCount(to->rowCount() + 1);
     const int target = to->rowCount() - 1;
     for (int c = 1; c <= 6; ++c) setCell(to, target, c, cellText(from, source, c));
-    // The list the patient goes to shows his name and figures whole, as the one he left.
-    FitColumnsToContent(to);
+    // The list the patient goes to shows his name and figures whole, as the one he left;
+    // a move of all of them measures the list once, when the rows are in.
+    if (!m_holdTotal) FitColumnsToContent(to);
     if (from->rowCount() == 1) {
         setUpList(from, kPatientWidths, kPatientHeadings);
     } else {
@@ -472,7 +484,7 @@ bool frmInvoicing::addSelected() {
     const int row = grdPatients->currentRow();
     if (row < 0 || !holdsAdmission(grdPatients, row)) return true;
     if (HasLateCharges(cellText(grdPatients, row, 2))) {
-        ui().MsgBox(kRefusal, vbCritical, kImportant);
+        ui().MsgBox(lateChargesRefusal(cellText(grdPatients, row, 2)), vbCritical, kImportant);
         return false;
     }
     movePatient(grdPatients, grdIncludedPatients);
@@ -496,7 +508,7 @@ bool frmInvoicing::addAll() {
         setCell(grdAdjustment, found - 1, 2, admission);
     }
     if (found > 0) {
-        ui().MsgBox(kRefusal, vbInformation, kImportant);
+        ui().MsgBox(lateChargesRefusal(QString()), vbInformation, kImportant);
         return false;
     }
     moveAll(grdPatients, grdIncludedPatients);
@@ -504,8 +516,8 @@ bool frmInvoicing::addAll() {
 }
 
 void frmInvoicing::moveAll(QTableWidget* from, QTableWidget* to) {
-    // Every moved cell would sum the included list again: a month of thousands of patients
-    // took seconds per hundred rows.
+    // Every moved cell would sum the included list again, and every moved patient measure
+    // it again: a month of thousands of patients took seconds. Both are done once, after.
     struct Hold {
         frmInvoicing* w;
         QTableWidget* from;
@@ -516,13 +528,40 @@ void frmInvoicing::moveAll(QTableWidget* from, QTableWidget* to) {
             to->setUpdatesEnabled(false);
         }
         ~Hold() {
+            w->m_holdTotal = false;
+            FitColumnsToContent(to);
             from->setUpdatesEnabled(true);
             to->setUpdatesEnabled(true);
-            w->m_holdTotal = false;
             w->ShowIncludedTotal();
         }
     } hold(this, from, to);
-    while (from->rowCount() >= 1 && holdsAdmission(from, currentRow(from))) movePatient(from, to);
+    // The patients go in the order that moving the current one again and again takes them:
+    // from the current row down, then up from the row above it, as long as a row holds an
+    // admission. They are written in one go and leave their list in one removal: a row
+    // taken out at a time cost as much as the rest of the list each time.
+    const int rows = from->rowCount();
+    const int first = currentRow(from);
+    std::vector<int> order;
+    order.reserve(size_t(std::max(rows, 0)));
+    for (int r = first; r < rows; ++r) order.push_back(r);
+    for (int r = first - 1; r >= 0; --r) order.push_back(r);
+    int moved = 0;
+    while (moved < int(order.size()) && holdsAdmission(from, order[size_t(moved)])) ++moved;
+    if (moved == 0) return;
+    // The first fills the empty row of a list that holds no patient yet.
+    const int start = holdsAdmission(to, currentRow(to)) ? to->rowCount() : to->rowCount() - 1;
+    to->setRowCount(start + moved);
+    for (int i = 0; i < moved; ++i)
+        for (int c = 1; c <= 6; ++c) setCell(to, start + i, c, cellText(from, order[size_t(i)], c));
+    if (moved == rows) {
+        setUpList(from, kPatientWidths, kPatientHeadings);
+        return;
+    }
+    // What moved is one block of rows: the current one and those below it, and as many above.
+    const int lowest = std::min(first, order[size_t(moved - 1)]);
+    const int stoppedAt = order[size_t(moved)];
+    from->model()->removeRows(lowest, moved);
+    from->setCurrentCell(stoppedAt < lowest ? stoppedAt : stoppedAt - moved, 1);
 }
 
 void frmInvoicing::cmdOptions_Click(int index) {
@@ -590,17 +629,17 @@ void frmInvoicing::cmdSave_Click() {
                     vbInformation, kImportant);
         return;
     }
-    bool late = false;
+    QString late;
     if (!guarded([&] {
             for (const TransmittalLine& line : in.lines)
                 if (HasLateCharges(line.admission)) {
-                    late = true;
+                    late = line.admission;
                     return;
                 }
         }))
         return;
-    if (late) {
-        ui().MsgBox(kRefusal, vbCritical, kImportant);
+    if (!late.isEmpty()) {
+        ui().MsgBox(lateChargesRefusal(late), vbCritical, kImportant);
         return;
     }
 

@@ -114,7 +114,8 @@ private:
     FocusLeaveChecks* m_checks = nullptr;
     QString m_patientType = QStringLiteral("I");
     bool m_loaded = false;
-    // Set while a whole list moves: the total is shown once at the end, not after every cell.
+    // Set while a whole list moves: the total is shown and the list measured once at the end,
+    // not after every cell or patient.
     bool m_holdTotal = false;
     void moveAll(QTableWidget* from, QTableWidget* to);
 };

@@ -119,7 +119,7 @@ SalaryDeductionWindow::SalaryDeductionWindow(SalaryDeductionSetup setup) : m_set
 
     m_checks = new FocusLeaveChecks(this);
     m_checks->add(txtOriginalRoom, [this] { return OriginalRoomLeft(); });
-    InstallKeyFilter(this, OptionWindowKeys());
+    InstallKeyFilter(this, EntryWindowKeys());
     // Seen before the grid's own handling of the key: Enter runs the column's rule.
     txtRevenueEntry->installEventFilter(this);
 

@@ -140,7 +140,7 @@ frmPayrollDeduction::frmPayrollDeduction() {
     KeyRules keys;
     keys.refuseApostrophe = true;
     keys.upperCase = true;
-    keys.escCloses = true;
+    keys.esc = EscLeaves::AtOnce;
     InstallKeyFilter(this, keys);
 
     m_checks = new FocusLeaveChecks(this);

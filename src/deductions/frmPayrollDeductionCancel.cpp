@@ -177,7 +177,7 @@ frmPayrollDeductionCancel::frmPayrollDeductionCancel() {
     KeyRules keys;
     keys.refuseApostrophe = true;
     keys.upperCase = true;
-    keys.escCloses = true;
+    keys.esc = EscLeaves::AtOnce;
     InstallKeyFilter(this, keys);
     KeyRules figures;
     figures.allowedChars = QStringLiteral("0123456789.");

@@ -298,7 +298,7 @@ void frmDiscountComputation::buildWindow() {
         w->hide();
 
     KeyRules rules;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, rules);
     KeyRules rateKeys;
     rateKeys.allowedChars = QStringLiteral("0123456789.");

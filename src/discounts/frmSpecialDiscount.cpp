@@ -38,7 +38,7 @@ frmSpecialDiscount::frmSpecialDiscount() {
     layout->addWidget(mshList);
     resize(640, 320);
     KeyRules rules;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, rules);
 }
 

@@ -139,7 +139,7 @@ frmLookUp::frmLookUp() {
     KeyRules keys;
     keys.refuseApostrophe = true;
     keys.upperCase = true;
-    keys.escCloses = true;
+    keys.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, keys);
     txtSearch->installEventFilter(this);
     grdLookup->installEventFilter(this);

@@ -154,7 +154,7 @@ void frmDoctorBF::CheckZipCodeList() {
 
 void frmDoctorBF::wireKeys() {
     KeyRules window;
-    window.escCloses = true;
+    window.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, window);
 
     KeyRules upper;

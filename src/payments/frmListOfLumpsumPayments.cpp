@@ -88,7 +88,7 @@ frmListOfLumpsumPayments::frmListOfLumpsumPayments() {
     layout->addLayout(buttons);
 
     KeyRules rules;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, rules);
 
     connect(optOptions[0], &QPushButton::clicked, this, [this] { OK(); });

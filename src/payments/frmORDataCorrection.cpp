@@ -93,7 +93,7 @@ frmORDataCorrection::frmORDataCorrection() {
     // Esc closes from anywhere; the text boxes and the find buttons move on with Enter, drop
     // the apostrophe and upper-case letters; Enter in the date moves on.
     KeyRules window;
-    window.escCloses = true;
+    window.esc = EscLeaves::AtOnce;
     InstallKeyFilter(this, window);
     KeyRules boxes;
     boxes.enterMovesOn = true;

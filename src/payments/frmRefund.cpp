@@ -110,7 +110,7 @@ frmRefund::frmRefund() {
     rules.enterMovesOn = true;
     rules.refuseApostrophe = true;
     rules.upperCase = true;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, rules);
 
     m_checks = new FocusLeaveChecks(this);

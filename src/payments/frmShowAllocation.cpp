@@ -139,7 +139,7 @@ frmShowAllocation::frmShowAllocation() {
     KeyRules rules;
     rules.refuseApostrophe = true;
     rules.upperCase = true;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, rules);
     for (QWidget* w : {static_cast<QWidget*>(txtORNum), static_cast<QWidget*>(txtLastName), static_cast<QWidget*>(lvwLookUp),
                        static_cast<QWidget*>(lvwPatients), static_cast<QWidget*>(cboSearch)})

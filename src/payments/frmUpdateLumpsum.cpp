@@ -61,7 +61,7 @@ frmUpdateLumpsum::frmUpdateLumpsum() {
     layout->addLayout(buttons);
 
     KeyRules window;
-    window.escCloses = true;
+    window.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, window);
     KeyRules boxes;
     boxes.enterMovesOn = true;

@@ -174,7 +174,7 @@ private:
         }
         // The window of the scope, not its top-level window: a child window's is the main
         // window, and closing that would end the program.
-        if (code == 27 && m_rules.escCloses) return LeaveByEsc(WindowOf(m_scope));
+        if (code == 27 && m_rules.esc != EscLeaves::Not) return LeaveByEsc(WindowOf(m_scope));
         if (code == typed) return false;
         const QString text = QString(QChar(char16_t(code)));
         const int qtKey = code < 128 ? QChar(char16_t(code)).toUpper().unicode() : key->key();
@@ -266,6 +266,7 @@ QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString&
 
 QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules) {
     InstallEnterPressesButtons();
+    if (rules.esc != EscLeaves::Not) SetEscLeaves(scope, rules.esc);
     return new KeyFilter(scope, rules);
 }
 

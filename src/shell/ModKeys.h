@@ -31,20 +31,30 @@ struct KeyRules {
     bool refuseApostrophe = false;      // a typed apostrophe is dropped
     bool apostropheToBacktick = false;  // a typed apostrophe becomes a backtick
     bool upperCase = false;             // typed letters are upper-cased
-    bool escCloses = false;             // Esc leaves the window wherever the focus is (LeaveByEsc)
+    EscLeaves esc = EscLeaves::Not;     // Esc leaves the window wherever the focus is, by its
+                                        // leaving button or at once without its question
+                                        // (the window's setting, read by LeaveByEsc)
     QString allowedChars;               // not empty: FilterKey with these characters
     bool commaSearch = false;           // FilterCommaKey on the box's text
     bool zeroReplaced = false;          // a box that reads "0" is emptied before a typed character
 };
 
 // The keys of the option and entry windows that see every key first: Enter moves on, an
-// apostrophe is dropped, letters are upper-cased, Esc closes.
+// apostrophe is dropped, letters are upper-cased, Esc leaves as the window's leaving button.
 inline KeyRules OptionWindowKeys() {
     KeyRules keys;
     keys.enterMovesOn = true;
     keys.refuseApostrophe = true;
     keys.upperCase = true;
-    keys.escCloses = true;
+    keys.esc = EscLeaves::ByLeavingButton;
+    return keys;
+}
+
+// The same keys in an entry window whose Esc closes it at once, without the question its
+// Close or Cancel button asks before entries are lost.
+inline KeyRules EntryWindowKeys() {
+    KeyRules keys = OptionWindowKeys();
+    keys.esc = EscLeaves::AtOnce;
     return keys;
 }
 
@@ -55,7 +65,8 @@ QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString&
 
 // Applies the rules to every key typed into `scope` or any control inside it, before the
 // control sees the key (as a window's key preview does), and to text pasted or dropped
-// into its line edits, so that a pasted name is stored as a typed one would be. The filter
+// into its line edits, so that a pasted name is stored as a typed one would be. A scope
+// given an Esc rule (a window) keeps it as its Esc setting (SetEscLeaves). The filter
 // lives as long as `scope` and is answered so that a caller may remove it earlier.
 QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules);
 

@@ -68,7 +68,7 @@ frmStatementOfAccountViewing::frmStatementOfAccountViewing() {
     layout->addLayout(bottom);
 
     KeyRules rules;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(this, rules);
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         try {

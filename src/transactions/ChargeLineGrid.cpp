@@ -494,6 +494,10 @@ bool ChargeLineGrid::SelectSectionItem(QString& text) {
             }
         };
         if (const int listing = ExamListingOf(dept)) choose(listing);
+        // The text typed has been taken by the exam chosen (its code, typed whole, finds it at
+        // once): the section's other charges are offered in full rather than filtered by it
+        // to an empty list.
+        if (found) text.clear();
         cs.OtherSectionID = Text(Row, colDeptCode);
         choose(clsCodeSearch::ListOtherRevenue);
         if (!found) return false;

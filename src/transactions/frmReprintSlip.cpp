@@ -42,8 +42,11 @@ frmReprintSlip::frmReprintSlip() {
         optOptions[i]->setAutoDefault(false);
         connect(optOptions[i], &QPushButton::clicked, this, [this, i] { optOptions_Click(i); });
     }
-    // The label names Esc, so Esc closes the window as Cancel does.
-    qApp->installEventFilter(this);
+    // The label names Esc, so Esc closes the window as Cancel does; no other key is the
+    // window's.
+    KeyRules keys;
+    keys.esc = EscLeaves::AtOnce;
+    InstallKeyFilter(this, keys);
 }
 
 void frmReprintSlip::ShowModal() {
@@ -87,11 +90,6 @@ void frmReprintSlip::optOptions_Click(int index) {
         ui().setHourglass(false);
         ui().MsgBox(ErrorDescription(e), vbCritical, QStringLiteral("Error"));
     }
-}
-
-bool frmReprintSlip::eventFilter(QObject* watched, QEvent* event) {
-    if (EscClosesWindow(this, watched, event)) return true;
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace ar

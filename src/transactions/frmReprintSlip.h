@@ -26,7 +26,6 @@ public:
     QList<QPushButton*> optOptions;  // 0 OK, 1 Cancel
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     frmReprintSlip();

@@ -153,7 +153,7 @@ frmTransactionEntry::frmTransactionEntry() {
     rules.enterMovesOn = true;
     rules.refuseApostrophe = true;
     rules.upperCase = true;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::AtOnce;
     InstallKeyFilter(this, rules);
     // Seen before the grid's own handling of the key: the entry is stored by Enter.
     txtRevenueEntry->installEventFilter(this);

@@ -131,14 +131,13 @@ frmUpDateAccountNum::frmUpDateAccountNum() {
     m_checks = new FocusLeaveChecks(this);
     m_checks->add({txtAccount[0], txtAccount[1]}, [this] { return txtAccount_Validate(); });
 
-    // Esc is the window's own: as a child of the main window's work area, the shared
-    // filter's Esc would reach for the main window.
+    // Esc closes the window at once, without the question of Cancel.
     KeyRules rules;
     rules.enterMovesOn = true;
     rules.refuseApostrophe = true;
     rules.upperCase = true;
+    rules.esc = EscLeaves::AtOnce;
     InstallKeyFilter(this, rules);
-    qApp->installEventFilter(this);
 
     connect(cmdBuild[2], &QPushButton::clicked, this, [this] { cmdBuild_Click(); });
     connect(optOptions[0], &QPushButton::clicked, this, [this] { optOptions_Click(0); });
@@ -260,12 +259,6 @@ void frmUpDateAccountNum::save() {
     }
     ui().MsgBox(QStringLiteral("Data successfully saved!"), vbInformation, QStringLiteral("Notification"));
     close();
-}
-
-bool frmUpDateAccountNum::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees Esc first, whichever of its controls has the focus.
-    if (EscClosesWindow(this, watched, event)) return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmUpDateAccountNum::closeEvent(QCloseEvent* event) {

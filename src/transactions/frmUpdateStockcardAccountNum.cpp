@@ -65,9 +65,11 @@ frmUpdateStockcardAccountNum::frmUpdateStockcardAccountNum() {
 
     m_checks = new FocusLeaveChecks(this);
     m_checks->add({txtAccount[0], txtAccount[1]}, [this] { return txtAccount_Validate(); });
-    // Esc is the window's own: as a child of the main window's work area it closes this
-    // window, not the main one.
-    qApp->installEventFilter(this);
+    // Esc closes the window at once, wherever the focus is; no other key is the window's.
+    KeyRules keys;
+    keys.esc = EscLeaves::AtOnce;
+    InstallKeyFilter(this, keys);
+    txtRefNum->installEventFilter(this);
 
     connect(txtRefNum, &QLineEdit::returnPressed, this, [this] { LoadChargeslipAccount(); });
     connect(cmdBuild[2], &QPushButton::clicked, this, [this] { cmdBuild_Click(); });
@@ -149,7 +151,6 @@ void frmUpdateStockcardAccountNum::cmdOK_Click() {
 }
 
 bool frmUpdateStockcardAccountNum::eventFilter(QObject* watched, QEvent* event) {
-    if (EscClosesWindow(this, watched, event)) return true;
     if (watched == txtRefNum && event->type() == QEvent::FocusIn) SelectAllText(txtRefNum);
     return QWidget::eventFilter(watched, event);
 }

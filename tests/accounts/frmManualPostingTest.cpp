@@ -347,28 +347,27 @@ TEST_F(ManualPosting, PastedTextCannotChangeThePostingStatement) {
               1);
 }
 
-// Esc leaves the window as Cancel does, with the same question before the entries are lost.
-TEST_F(ManualPosting, CancelAndEscAskBeforeClosing) {
-    for (const bool byEsc : {false, true}) {
-        SCOPED_TRACE(byEsc ? "Esc" : "Cancel");
-        scripted->clearMessages();
-        open("100001", "2601234", [&](frmManualPosting& f) {
-            const auto leave = [&] {
-                if (byEsc) QTest::keyClick(f.txtGuarantor[4], Qt::Key_Escape);
-                else QTest::mouseClick(f.optOptions[1], Qt::LeftButton);
-            };
-            scripted->pushAnswer(vbNo);
-            leave();
-            EXPECT_EQ(scripted->lastMessage().text.toStdString(), "Are you sure you want to exit w/o saving?");
-            EXPECT_EQ(scripted->lastMessage().title.toStdString(), "Verification");
-            EXPECT_EQ(scripted->lastMessage().buttons, vbQuestion | vbYesNo);
-            EXPECT_TRUE(f.isVisible());
-            scripted->pushAnswer(vbYes);
-            leave();
-            EXPECT_FALSE(f.isVisible());
-        });
-        EXPECT_EQ(scripted->messages().size(), 2);
-    }
+// Cancel asks before the entries are lost; Esc closes the window at once, without the question.
+TEST_F(ManualPosting, CancelAsksAndEscClosesAtOnce) {
+    scripted->clearMessages();
+    open("100001", "2601234", [&](frmManualPosting& f) {
+        scripted->pushAnswer(vbNo);
+        QTest::mouseClick(f.optOptions[1], Qt::LeftButton);
+        EXPECT_EQ(scripted->lastMessage().text.toStdString(), "Are you sure you want to exit w/o saving?");
+        EXPECT_EQ(scripted->lastMessage().title.toStdString(), "Verification");
+        EXPECT_EQ(scripted->lastMessage().buttons, vbQuestion | vbYesNo);
+        EXPECT_TRUE(f.isVisible());
+        scripted->pushAnswer(vbYes);
+        QTest::mouseClick(f.optOptions[1], Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(scripted->messages().size(), 2);
+    scripted->clearMessages();
+    open("100001", "2601234", [&](frmManualPosting& f) {
+        QTest::keyClick(f.txtGuarantor[4], Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_TRUE(scripted->messages().isEmpty());
     EXPECT_TRUE(postings().isEmpty());
 }
 

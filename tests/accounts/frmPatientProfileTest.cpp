@@ -382,25 +382,23 @@ TEST_F(PatientProfile, TheNameSearchTurnsANewEntryIntoAnEdit) {
     });
 }
 
-// Esc leaves the window as Cancel does, with the same question before the entries are lost.
-TEST_F(PatientProfile, CancelAndEscAskBeforeClosing) {
-    for (const bool byEsc : {false, true}) {
-        SCOPED_TRACE(byEsc ? "Esc" : "Cancel");
-        open("100001", [this, byEsc](frmPatientProfile& w) {
-            const auto leave = [&] {
-                if (byEsc) QTest::keyClick(w.txtSSSNum, Qt::Key_Escape);
-                else QTest::mouseClick(w.optOptions[1], Qt::LeftButton);
-            };
-            scripted->pushAnswer(vbNo);
-            leave();
-            EXPECT_EQ(shown(), QStringList{QString("Are you sure you want to exit w/o saving?|%1|Verification").arg(vbQuestion | vbYesNo)});
-            EXPECT_TRUE(w.isVisible());
-            scripted->pushAnswer(vbYes);
-            leave();
-            EXPECT_FALSE(w.isVisible());
-        });
-        shown();
-    }
+// Cancel asks before the entries are lost; Esc closes the window at once, without the question.
+TEST_F(PatientProfile, CancelAsksAndEscClosesAtOnce) {
+    open("100001", [this](frmPatientProfile& w) {
+        scripted->pushAnswer(vbNo);
+        QTest::mouseClick(w.optOptions[1], Qt::LeftButton);
+        EXPECT_EQ(shown(), QStringList{QString("Are you sure you want to exit w/o saving?|%1|Verification").arg(vbQuestion | vbYesNo)});
+        EXPECT_TRUE(w.isVisible());
+        scripted->pushAnswer(vbYes);
+        QTest::mouseClick(w.optOptions[1], Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+    });
+    shown();
+    open("100001", [this](frmPatientProfile& w) {
+        QTest::keyClick(w.txtSSSNum, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(shown(), QStringList{});
+    });
 }
 
 // Opened again, the window starts at its first field: the box its last use was left in is

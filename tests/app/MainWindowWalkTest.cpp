@@ -16,6 +16,7 @@
 #include "shell/ModAccounts.h"
 #include "shell/frmMain.h"
 #include "shell/modStartup.h"
+#include "platform/ui/LeavingButton.h"
 #include "support/ScriptedUi.h"
 #include "support/ShownReports.h"
 #include "support/TestServer.h"
@@ -642,6 +643,105 @@ TEST_F(MainWindowWalkTest, EveryLookUpChoiceOpensItsWindow) {
         const QString wrong = mismatch(QString::fromLatin1(c.does), o);
         EXPECT_TRUE(wrong.isEmpty()) << c.command << " should give " << c.does << ": " << wrong.toStdString();
         closeOtherWindows();
+    }
+}
+
+// What Esc and each window's leaving button do, for every window whose Close or Cancel asks
+// "Are you sure you want to exit w/o saving?": the window's keys say that Esc closes it at
+// once (nothing is saved), and the button asks first. How each window is opened: a menu
+// command, a ledger option, or a choice of the consultation look-up.
+struct LeavingCase {
+    const char* site;
+    const char* via;      // "menu", "ledger" (an option's number) or "lookup" (its FormType)
+    const char* command;
+    const char* window;
+    const char* key;      // "Esc" or "button" (the window's Close or Cancel)
+    const char* does;     // "closes" (no question), "asks" (the question; No keeps it open)
+};
+
+const LeavingCase kLeaving[] = {
+    {"QTN", "menu", "mnuSalaryDeduction", "frmPayrollDeduction", "Esc", "closes"},
+    {"QTN", "menu", "mnuSalaryDeduction", "frmPayrollDeduction", "button", "asks"},
+    {"QTN", "menu", "mnuSalaryDeductCancel", "frmPayrollDeductionCancel", "Esc", "closes"},
+    {"QTN", "menu", "mnuSalaryDeductCancel", "frmPayrollDeductionCancel", "button", "asks"},
+    {"QTN", "menu", "mnuORCollectionEntry", "frmORDataCorrection", "Esc", "closes"},
+    {"QTN", "menu", "mnuORCollectionEntry", "frmORDataCorrection", "button", "asks"},
+    {"QTN", "menu", "mnuCompanyProfileNew", "frmPatientProfile", "Esc", "closes"},
+    {"QTN", "menu", "mnuCompanyProfileNew", "frmPatientProfile", "button", "asks"},
+    {"RVW", "ledger", "3", "frmTransactionEntry", "Esc", "closes"},
+    {"RVW", "ledger", "3", "frmTransactionEntry", "button", "asks"},
+    {"RVW", "ledger", "16", "frmSalaryDeductionEntry", "Esc", "closes"},
+    {"RVW", "ledger", "16", "frmSalaryDeductionEntry", "button", "asks"},
+    {"RVW", "ledger", "17", "frmSalaryDeductionEntry", "Esc", "closes"},
+    {"RVW", "lookup", "MANUAL POSTING", "frmManualPosting", "Esc", "closes"},
+    {"RVW", "lookup", "MANUAL POSTING", "frmManualPosting", "button", "asks"},
+    {"RVW", "lookup", "ZONING ENTRY", "frmZoningEntry", "Esc", "closes"},
+    {"RVW", "lookup", "ZONING ENTRY", "frmZoningEntry", "button", "asks"},
+    {"RVW", "lookup", "UPDATE ACCOUNT NUMBER", "frmUpDateAccountNum", "Esc", "closes"},
+    {"RVW", "lookup", "UPDATE ACCOUNT NUMBER", "frmUpDateAccountNum", "button", "asks"},
+    {"RVW", "lookup", "TRANSACTION CORRECTION ENTRY", "frmTransactionEntry", "Esc", "closes"},
+};
+
+// What `key` does in the open `window`: "asks" when a question comes first, else "closes"
+// or "stays".
+QString leave(ScriptedUi& scripted, QWidget* window, const QString& key) {
+    const qsizetype before = scripted.messages().size();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    if (key == QLatin1String("Esc")) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, Qt::Key_Escape);
+    } else {
+        QPushButton* button = nullptr;
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (!button && b->isVisibleTo(window) && b->isEnabled() && IsLeavingButton(b)) button = b;
+        if (!button) return QStringLiteral("has no leaving button");
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+    for (qsizetype i = before; i < scripted.messages().size(); ++i)
+        if (scripted.messages().at(i).text == QLatin1String("Are you sure you want to exit w/o saving?"))
+            return window->isVisible() ? QStringLiteral("asks") : QStringLiteral("asks and closes");
+    return window->isVisible() ? QStringLiteral("stays") : QStringLiteral("closes");
+}
+
+TEST_F(MainWindowWalkTest, EscClosesAtOnceWhereTheLeavingButtonAsks) {
+    for (const LeavingCase& c : kLeaving) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.key + " (" + c.via + " " + c.command + ")");
+        frmMain& main = startAt(QString::fromLatin1(c.site));
+        const QString key = QString::fromLatin1(c.key);
+        QString does = QStringLiteral("was not shown");
+        scripted->onModal(QString::fromLatin1(c.window), [&](QWidget* w) { does = leave(*scripted, w, key); });
+        const QString via = QString::fromLatin1(c.via);
+        if (via == QLatin1String("menu")) {
+            main.menuItem(c.command)->trigger();
+            QCoreApplication::processEvents();
+            // A window shown in the main window's area rather than modally.
+            for (QWidget* w : QApplication::allWidgets())
+                if (w->objectName() == QLatin1String(c.window) && w->isVisible()) does = leave(*scripted, w, key);
+        } else if (via == QLatin1String("ledger")) {
+            const int option = QString::fromLatin1(c.command).toInt();
+            inLedger(main, [option](frmPatientsLedger& ledger) {
+                QTest::mouseClick(ledger.cmdOptions[size_t(option)], Qt::LeftButton);
+            });
+        } else {
+            frmLookUp& lookUp = frmLookUp::instance();
+            scripted->onModal("frmLookUp", [&](QWidget*) {
+                for (int r = 0; r < lookUp.grdLookup->rowCount(); ++r)
+                    if (lookUp.grdLookup->item(r, 9) && lookUp.grdLookup->item(r, 9)->text() == QLatin1String("26005"))
+                        lookUp.grdLookup->setCurrentCell(r, 1);
+                QTest::mouseClick(lookUp.cmdSelect, Qt::LeftButton);
+            });
+            lookUp.FormType(QString::fromLatin1(c.command));
+            lookUp.SearchCriteria(QStringLiteral("100029"));
+            ui().showModal(&lookUp);
+            QCoreApplication::processEvents();
+            for (QWidget* w : QApplication::allWidgets())
+                if (w->objectName() == QLatin1String(c.window) && w->isVisible()) does = leave(*scripted, w, key);
+        }
+        EXPECT_EQ(does.toStdString(), c.does);
+        scripted->clearModalHooks();
+        restart();
     }
 }
 

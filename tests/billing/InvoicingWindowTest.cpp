@@ -288,6 +288,33 @@ TEST_F(BillingTest, AddAndRemoveMoveOneRowAndLeaveAnEmptyRowBehind) {
     });
 }
 
+// "Add All" and "Remove All" take the patients in the order moving the current one again and
+// again would: from the current row down, then up from the row above it.
+TEST_F(BillingTest, MovingAllTakesThePatientsFromTheCurrentRowDownThenUp) {
+    const struct {
+        const char* current;  // of the included list at "<< Remove All"
+        QStringList back;     // the patient list afterwards
+    } cases[] = {
+        {"26001", {"26001", "26003", "26002"}},
+        {"26003", {"26003", "26002", "26001"}},
+        {"26002", {"26002", "26003", "26001"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        inWindow([&](frmInvoicing& w) {
+            search(w, "HMO001");
+            w.cmdOptions[1]->click();
+            ASSERT_EQ(admissions(w.grdIncludedPatients), QStringList({"26001", "26003", "26002"}));
+            EXPECT_EQ(admissions(w.grdPatients), QStringList{""});
+            selectRow(w.grdIncludedPatients, c.current);
+            w.cmdOptions[3]->click();
+            EXPECT_EQ(admissions(w.grdPatients), c.back);
+            EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{""});
+            EXPECT_EQ(w.lblIncludedTotal->text(), "Patients: 0     Total: 0.00");
+        });
+    }
+}
+
 // Searching or generating with no company chosen says so, and looks nothing up.
 TEST_F(BillingTest, AnAccountMustBeChosenFirst) {
     bool lookedUp = false;
@@ -321,12 +348,17 @@ TEST_F(BillingTest, AddRefusesAPatientWithLateCharges) {
         emit w.grdIncludedPatients->cellDoubleClicked(0, 1);
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{""});
     });
-    EXPECT_EQ(scripted->messages().first().text, "There's an adjustment that has been processed. Please recompute bill before proceeding.");
+    // What the check found missing is said too: recomputing the bill gives no cut-off date.
+    EXPECT_EQ(scripted->messages().first().text,
+              "There's an adjustment that has been processed. Please recompute bill before proceeding.\n\n"
+              "Admission 26002 has charges without a cut-off date: they can be transmitted once the bill has been cut off.");
     EXPECT_EQ(scripted->messages().first().icon(), vbCritical);
     EXPECT_EQ(scripted->messages().first().title, "Important!");
 }
 
 TEST_F(BillingTest, AddAllListsEveryPatientToRecomputeAndMovesNone) {
+    db.Run("UPDATE Patient_Data..tbMaster SET FirstName = 'NICANOR PANGILINAN MAXIMILIANO' "
+           "WHERE HospNum = (SELECT HospNum FROM Billing..tbVelkMaster WHERE IDNum = '26001')");
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26003', 'LB', 50, '05/17/2024', 'D')");
     db.Run("INSERT INTO Inventory..tbInvStockCard (IDNum, ItemID, Amount, TransDate) VALUES ('26002', 'MED1', 50, '05/17/2024')");
     inWindow([&](frmInvoicing& w) {
@@ -348,7 +380,13 @@ TEST_F(BillingTest, AddAllListsEveryPatientToRecomputeAndMovesNone) {
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList({"26001", "26003", "26002"}));
         EXPECT_EQ(admissions(w.grdPatients), QStringList{""});
         EXPECT_EQ(w.lblIncludedTotal->text(), "Patients: 3     Total: 2,800.75") << "the total is shown once the whole list has moved";
+        // The list is measured once the rows are in: the long name shows whole.
+        EXPECT_GE(w.grdIncludedPatients->columnWidth(1), ContentPixels(w.grdIncludedPatients, 1));
+        w.cmdOptions[3]->click();
+        EXPECT_GE(w.grdPatients->columnWidth(1), ContentPixels(w.grdPatients, 1));
     });
+    EXPECT_EQ(scripted->messages().first().text.section('\n', -1),
+              "The patients listed have charges without a cut-off date: they can be transmitted once the bill has been cut off.");
     EXPECT_EQ(scripted->messages().first().icon(), vbInformation);
     EXPECT_EQ(scripted->messages().first().title, "Important!");
 }

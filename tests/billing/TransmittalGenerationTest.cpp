@@ -276,7 +276,9 @@ TEST_F(BillingTest, LateChargesFoundAtGeneratingRefuseItAndTakeNoNumber) {
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList({"26001", "26003", "26002"})) << "the lists stay";
     });
     ASSERT_EQ(scripted->messages().size(), 1);
-    EXPECT_EQ(scripted->lastMessage().text, "There's an adjustment that has been processed. Please recompute bill before proceeding.");
+    EXPECT_EQ(scripted->lastMessage().text,
+              "There's an adjustment that has been processed. Please recompute bill before proceeding.\n\n"
+              "Admission 26003 has charges without a cut-off date: they can be transmitted once the bill has been cut off.");
     EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
     EXPECT_EQ(scripted->lastMessage().title, "Important!");
     EXPECT_TRUE(sentStarting("Billing..sp_VELK_GetNewBSNum").isEmpty());

@@ -133,25 +133,20 @@ TEST_F(ORDataCorrection, AFailedUpdateIsRolledBackAndTheWindowStays) {
     EXPECT_EQ(stored("CollectorID"), "AR01");
 }
 
-// Esc leaves the window as Cancel does: with the same question before the entries are lost.
-TEST_F(ORDataCorrection, CancelAndEscAskBeforeClosing) {
-    bool open1 = false, open2 = false, open3 = true;
+// Cancel asks before the entries are lost; Esc closes the window at once, without the question.
+TEST_F(ORDataCorrection, CancelAsksAndEscClosesAtOnce) {
+    bool open1 = false, open2 = true;
     open([&](frmORDataCorrection& f) {
         scripted->pushAnswer(vbNo);
         f.CancelEntry();
         open1 = f.isVisible();
-        scripted->pushAnswer(vbNo);
         QTest::keyClick(f.txtORNum, Qt::Key_Escape);
         open2 = f.isVisible();
-        scripted->pushAnswer(vbYes);
-        QTest::keyClick(f.txtORNum, Qt::Key_Escape);
-        open3 = f.isVisible();
     });
     EXPECT_TRUE(open1);
-    EXPECT_TRUE(open2);
-    EXPECT_FALSE(open3);
-    ASSERT_EQ(scripted->messages().size(), 3);
-    for (const auto& m : scripted->messages()) EXPECT_EQ(m.text, "Are you sure you want to exit w/o saving?");
+    EXPECT_FALSE(open2);
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(scripted->messages().first().text, "Are you sure you want to exit w/o saving?");
 }
 
 // ---- lump-sum amount -------------------------------------------------------------------------

@@ -143,6 +143,36 @@ TEST_F(ReportGroupingTest, HeaderTextsShowEachLineOnceDatesWithoutTimeAndCodesAs
     }
 }
 
+// A number parameter with a format prints in it in texts (a statement's shares): grouped with
+// two decimals, and nothing for a zero when the pattern's third section is empty; one without
+// prints as it is.
+TEST_F(ReportGroupingTest, NumberParametersPrintInTheirFormatInTexts) {
+    const QByteArray json = R"({"title": "T", "subtitle": ["Shares: {?Company} {?Share}  {?Other} {?OtherShare} / {?Plain}"],
+        "parameters": [{"name": "Company", "type": "string"}, {"name": "Share", "type": "number", "format": "#,##0.00;-#,##0.00;\"\""},
+                       {"name": "Other", "type": "string", "default": ""},
+                       {"name": "OtherShare", "type": "number", "default": 0, "format": "#,##0.00;-#,##0.00;\"\""},
+                       {"name": "Plain", "type": "number"}],
+        "query": "SELECT 1 AS One", "columns": [{"heading": "One", "field": "One"}]})";
+    const struct {
+        double share;
+        const char* subtitle;
+    } cases[] = {
+        {1321.1, "Shares: ACME 1,321.10    / 1321.1"},
+        {0, "Shares: ACME     / 1321.1"},
+        {-12.5, "Shares: ACME -12.50    / 1321.1"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.share);
+        auto report = open(writeReport("Shares", json));
+        const QVariant values[] = {"ACME", k.share, "", 0.0, 1321.1};
+        for (size_t i = 0; i < std::size(values); ++i) report->ParameterFields().at(i).SetCurrentValue(values[i]);
+        EXPECT_EQ(report->Content().subtitle, QStringList{k.subtitle});
+    }
+    EXPECT_THROW(ReportApplication().OpenReport(writeReport("BadFormat", QByteArray(json).replace(R"("name": "Company", "type": "string")",
+                                                                                                  R"("name": "Company", "type": "string", "format": "0")"))),
+                 ReportError);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The program's report files over the demo database.
 

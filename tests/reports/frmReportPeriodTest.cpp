@@ -189,6 +189,41 @@ TEST_P(PeriodOpenerTest, TheCommandSetsTheTypeAndLaysTheWindowOut) {
 INSTANTIATE_TEST_SUITE_P(Commands, PeriodOpenerTest, ::testing::ValuesIn(kOpeners),
                          [](const auto& info) { return caseName(info.param.menu) + "_" + info.param.site; });
 
+// The rental report open in the main window, the receivable summary asks for the same window
+// modally: it is shown once, modally, out of the main window's area, laid out for the
+// summary alone (nothing of the rental options stays).
+TEST_F(frmReportPeriodTest, AskedForModallyWhileInTheMainWindowItIsShownOnceForTheSecondCaller) {
+    gClientName = "QTN";
+    RegisterReports();
+    frmMain& main = frmMain::instance();
+    main.show();
+    main.menuItem("mnuRentals")->trigger();
+    frmReportPeriod* w = frmReportPeriod::existing();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_TRUE(w->fraRentals->isVisible());
+    bool seen = false;
+    scripted->onModal("frmReportPeriod", [&](QWidget* shown) {
+        seen = true;
+        EXPECT_EQ(shown, w);
+        EXPECT_TRUE(w->isWindow());
+        EXPECT_EQ(qobject_cast<QMdiSubWindow*>(w->parentWidget()), nullptr);
+        EXPECT_EQ(w->ReportType(), "Summary Report - Accounts Receivable");
+        EXPECT_EQ(w->Label2[0]->text(), "Summary Report - Accounts Receivable");
+        EXPECT_FALSE(w->fraRentals->isVisible());
+        EXPECT_FALSE(w->fraFooter->isVisible());
+        EXPECT_TRUE(w->fraRightPanel->isVisible());
+        int framesShown = 0;
+        for (QMdiSubWindow* frame : main.mdiArea()->subWindowList())
+            if (frame->isVisible() && frame->widget() == w) ++framesShown;
+        EXPECT_EQ(framesShown, 0);
+    });
+    main.menuItem("mnuAccountsReceivableSummary")->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(scripted->childrenShown(), QStringList{"frmReportPeriod"});
+    EXPECT_EQ(scripted->modalsShown(), QStringList{"frmReportPeriod"});
+}
+
 // Esc in a report window opened beside the others (a child of the main window) leaves that
 // window only, wherever the focus is in it: the main window and the other windows stay.
 TEST_F(frmReportPeriodTest, EscInAReportWindowLeavesThatWindowOnly) {

@@ -190,7 +190,7 @@ TEST_F(KeyWindow, BoxRulesApplyToThatBoxOnly) {
 
 TEST_F(KeyWindow, EscClosesTheWindowWhereverTheFocusIs) {
     KeyRules rules;
-    rules.escCloses = true;
+    rules.esc = EscLeaves::ByLeavingButton;
     InstallKeyFilter(&window, rules);
     second->setFocus();
     QTest::keyClick(second, Qt::Key_Escape);
@@ -198,19 +198,25 @@ TEST_F(KeyWindow, EscClosesTheWindowWhereverTheFocusIs) {
 }
 
 // Esc in a child window of the main window's area leaves that window only (the child's
-// top-level window is the main window), through its leaving button when it has one, so
-// that the question the button asks before entries are lost is asked too.
+// top-level window is the main window). As the window's keys say: through its leaving button
+// when it has one, so that the question the button asks before entries are lost is asked
+// too; or at once, without that question, and then whatever button it has.
 TEST(ModKeys, EscInAChildWindowLeavesThatWindowOnly) {
     const struct {
         const char* name;
         const char* button;      // caption of the window's button, or none
         bool buttonLeaves;       // the button closes the window (else: the clerk said No)
+        EscLeaves esc;
         bool childStaysOpen;
+        int clicks;              // of the button
     } cases[] = {
-        {"no button", nullptr, false, false},
-        {"Close", "&Close", true, false},
-        {"Cancel answered No", "&Cancel", false, true},
-        {"OK only", "&OK", true, false},
+        {"no button", nullptr, false, EscLeaves::ByLeavingButton, false, 0},
+        {"Close", "&Close", true, EscLeaves::ByLeavingButton, false, 1},
+        {"Cancel answered No", "&Cancel", false, EscLeaves::ByLeavingButton, true, 1},
+        {"OK only", "&OK", true, EscLeaves::ByLeavingButton, false, 0},
+        {"at once, Cancel would ask", "&Cancel", false, EscLeaves::AtOnce, false, 0},
+        {"at once, Close would ask", "&Close", false, EscLeaves::AtOnce, false, 0},
+        {"at once, no button", nullptr, false, EscLeaves::AtOnce, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,13 +239,15 @@ TEST(ModKeys, EscInAChildWindowLeavesThatWindowOnly) {
         area->addSubWindow(child);
         main.show();
         child->show();
-        InstallKeyFilter(child, OptionWindowKeys());
+        KeyRules keys = OptionWindowKeys();
+        keys.esc = c.esc;
+        InstallKeyFilter(child, keys);
+        EXPECT_EQ(EscLeavesOf(child), c.esc);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Escape);
         EXPECT_TRUE(main.isVisible());
         EXPECT_EQ(child->isVisible(), c.childStaysOpen);
-        const bool leavingButton = c.button && std::string(c.button) != "&OK";
-        EXPECT_EQ(clicks, leavingButton ? 1 : 0);
+        EXPECT_EQ(clicks, c.clicks);
     }
 }
 

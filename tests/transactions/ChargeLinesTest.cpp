@@ -542,6 +542,19 @@ TEST_F(ChargeLines, OtherRevenueChoiceReplacesTheSectionsAndCancellingKeepsIt) {
     ASSERT_TRUE(g.SelectSectionItem(text));
     EXPECT_EQ(g.Text(1, colItemCode), "LB001");
 
+    // The exam's code typed: the exam is taken at once, and the other charges' list opens on
+    // the section's items, not on a list emptied by that code.
+    int listed = -1;
+    scripted->onModal("frmListOtherRevenue", [&listed](QWidget* w) {
+        listed = w->findChild<QTableWidget*>()->rowCount();
+        w->close();
+    });
+    g.SetText(1, colItemCode, "");
+    text = "LB002";
+    ASSERT_TRUE(g.SelectSectionItem(text));
+    EXPECT_EQ(g.Text(1, colItemCode), "LB002");
+    EXPECT_EQ(listed, 1);
+
     // Nothing chosen anywhere: the line stays as it was.
     scripted->onModal("frmListLABExam", [](QWidget* w) { w->close(); });
     g.SetText(1, colItemCode, "KEEP");

@@ -104,9 +104,10 @@ TEST_F(TransactionGrid, EachOpeningStartsTypingInTheFirstDeptCode) {
         keys("LB");
         ASSERT_EQ(w.grdRevenueEntry->Col(), colAmount);
         ASSERT_EQ(w.txtRevenueEntry->text(), "550.00");
-        scripted->pushAnswer(vbYes);
+        // Esc in the cell editor closes the window at once, without the Cancel's question.
+        scripted->clearMessages();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_EQ(scripted->lastMessage().text, "Are you sure you want to exit w/o saving?");
+        EXPECT_TRUE(scripted->messages().isEmpty());
         EXPECT_FALSE(w.isVisible());
     });
     for (int opening = 2; opening <= 3; ++opening) {

@@ -2,6 +2,7 @@
 // offscreen from inside their loops.
 #include "ModalDriver.h"
 #include "platform/ui/QtUi.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/TitleBarWidth.h"
 #include "support/ScriptedUi.h"
 
@@ -339,6 +340,11 @@ TEST_F(QtUiTest, EscLeavesAChildWindowByItsOwnCancel) {
     QTest::keyClick(name, Qt::Key_Escape);
     EXPECT_EQ(cancelled, 1);
     EXPECT_TRUE(registration->isVisible());
+    // A window whose keys say Esc leaves at once closes without its Cancel's question.
+    SetEscLeaves(registration, EscLeaves::AtOnce);
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(registration->isVisible());
 
     auto* report = new QWidget;
     report->setWindowTitle("Patient Search");
@@ -730,7 +736,8 @@ namespace {
 // a second modal showing nor a child showing takes it.
 TEST_F(QtUiTest, ASharedWindowIsShownOneWayAtATime) {
     QMainWindow main;
-    QMdiArea* area = showWorkArea(main);
+    QMdiArea* area = showWorkArea(main, {700, 500});
+    ui().setMainWindow(&main);
     QDialog shared;
     shared.setObjectName("frmReportPeriod");
     shared.setWindowTitle("Summary of Discount");
@@ -760,6 +767,13 @@ TEST_F(QtUiTest, ASharedWindowIsShownOneWayAtATime) {
         driven = true;
         EXPECT_EQ(window, &shared);
         EXPECT_EQ(QApplication::activeModalWidget(), &shared);
+        // Placed as a modal is, over the main window and wholly on the screen, not where it
+        // stood inside the area taken as the screen's top-left corner.
+        const QRect screen = shared.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(shared.frameGeometry())) << "frame at " << shared.frameGeometry().x() << "," << shared.frameGeometry().y();
+        const QPoint off = shared.geometry().center() - main.frameGeometry().center();
+        EXPECT_LE(std::abs(off.x()), 2);
+        EXPECT_LE(std::abs(off.y()), shared.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2);
         // A third command while it runs: neither a second loop nor the area takes it.
         EXPECT_EQ(ui().showModal(&shared), 0);
         EXPECT_FALSE(ui().PrepareShared(&shared, true, "Other"));

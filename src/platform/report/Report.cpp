@@ -364,8 +364,12 @@ report::Content Report::buildContent() {
             if (!m.captured(1).isEmpty()) {
                 const ParameterField& p = findParam(name);
                 QString shown = displayText(p.EffectiveValue(), p.ValueType());
-                for (const auto& pd : def.parameters)
-                    if (pd.name.compare(name, Qt::CaseInsensitive) == 0) shown = pd.shown.value(shown.trimmed().toUpper(), shown);
+                for (const auto& pd : def.parameters) {
+                    if (pd.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+                    if (!pd.format.isEmpty() && p.EffectiveValue().isValid() && (p.ValueType() == QLatin1String("date") || vb::IsNumeric(p.EffectiveValue())))
+                        shown = vb::Format(p.ValueType() == QLatin1String("date") ? p.EffectiveValue() : QVariant(vb::CDbl(p.EffectiveValue())), pd.format);
+                    shown = pd.shown.value(shown.trimmed().toUpper(), shown);
+                }
                 out += shown;
             } else if (name.compare("ReportTitle", Qt::CaseInsensitive) == 0) {
                 out += top->ReportTitle;

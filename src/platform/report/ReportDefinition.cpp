@@ -92,6 +92,9 @@ std::shared_ptr<const Definition> parseObject(const QJsonObject& o, const QStrin
         if (p.contains("default")) pd.defaultValue = p.value("default").toVariant();
         const QJsonObject shown = p.value("shown").toObject();
         for (auto it = shown.begin(); it != shown.end(); ++it) pd.shown.insert(it.key().toUpper(), it.value().toString());
+        pd.format = p.value("format").toString();
+        if (!pd.format.isEmpty() && pd.type != QLatin1String("number") && pd.type != QLatin1String("date"))
+            invalid(source, QStringLiteral("parameter field '%1' has a format but is no number or date").arg(pd.name));
         def->parameters.push_back(pd);
     }
     for (const QJsonValue& v : o.value("tables").toArray()) {

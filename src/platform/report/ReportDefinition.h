@@ -8,7 +8,8 @@
 //     "header": ["{ReportTitle}", "{ReportComments}"],   lines above the title (the first bold)
 //     "subtitle": ["As of {?AsOf}"],                      lines below the title
 //     "parameters": [ {"name": "Address", "type": "string", "default": ""},
-//                     {"name": "PatientType", "type": "string", "shown": {"I": "IN-PATIENT"}} ],
+//                     {"name": "PatientType", "type": "string", "shown": {"I": "IN-PATIENT"}},
+//                     {"name": "Share", "type": "number", "format": "#,##0.00;-#,##0.00;\"\""} ],
 //     "tables": [ {"name": "tbMaster", "location": "Patient_Data.dbo.tbMaster"} ],
 //     "query": "SELECT ... FROM {table:tbMaster} WHERE HospNum = {?HospNum} ORDER BY ...",
 //     "columns": [ {"heading": "Balance", "field": "Balance", "format": "#,##0.00",
@@ -23,7 +24,8 @@
 // Parameter types are "string", "number", "date" and "boolean". In the query, {?Name} is the
 // parameter's value as a literal: text and dates quoted with apostrophes doubled, numbers and
 // truth values bare; {table:Name} is the table's current location. In header, subtitle and
-// group texts {?Name} is the value as text, {ReportTitle} and {ReportComments} the
+// group texts {?Name} is the value as text (a number or date parameter with a "format" in
+// that VB Format pattern: with an empty third section a zero prints nothing), {ReportTitle} and {ReportComments} the
 // report-level texts and, in group texts, {Field} a field of the group's first row. There a
 // parameter's code listed under "shown" prints as its word, and a period end passed as the
 // last instant of its day ("12/31/2026 23:59:59.99") prints as its date. A header line that
@@ -81,6 +83,7 @@ struct ParameterDef {
     QString type;  // string, number, date, boolean
     QVariant defaultValue;
     QHash<QString, QString> shown;  // code -> the word header texts print for it
+    QString format;                 // VB Format pattern a number or date prints with in texts
 };
 
 struct TableDef {

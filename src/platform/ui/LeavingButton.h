@@ -15,9 +15,23 @@ bool IsLeavingButton(const QWidget* widget);
 // of the main window's area that holds it (whose top-level window is the main window).
 QWidget* WindowOf(QWidget* widget);
 
-// Esc in `window`: its shown and enabled Close, Exit or Quit button (else its Cancel) is
-// clicked, with whatever question it asks before entries are lost; a window with none is
-// closed. Only that window is left, never the program. False when `window` is null.
+// What Esc does in a window: one setting per window, given with its key rules
+// (InstallKeyFilter of the shell) and read by every Esc that leaves it, the key rules' own
+// and the one that reaches a child window's frame in the main window's area.
+enum class EscLeaves {
+    Not,              // Esc is left to the controls: the window has no Esc of its own
+    ByLeavingButton,  // as the window's leaving button, with the question it asks first
+    AtOnce,           // the window closes at once, without the question its leaving
+                      // button asks ("exit without saving?"): nothing is saved
+};
+void SetEscLeaves(QWidget* window, EscLeaves how);
+// The window's setting; ByLeavingButton for a window that was given none.
+EscLeaves EscLeavesOf(const QWidget* window);
+
+// Esc in `window`: a window set to leave at once closes; otherwise its shown and enabled
+// Close, Exit or Quit button (else its Cancel) is clicked, with whatever question it asks
+// before entries are lost, and a window with none is closed. Only that window is left,
+// never the program. False when `window` is null.
 bool LeaveByEsc(QWidget* window);
 
 }  // namespace ar

@@ -165,6 +165,8 @@ void Ui::setStatusLine(const QString& text) {
 namespace {
 const char* const kShowingModally = "arShowingModally";
 const char* const kOpenPurpose = "arOpenPurpose";
+const char* const kPlacedFrame = "arPlacedFrame";  // the frame's top-left the last placing chose
+const char* const kPlacedPos = "arPlacedPos";      // and the position that gave the window
 }  // namespace
 
 void Ui::makeWindow(QWidget* w) {
@@ -178,6 +180,13 @@ void Ui::makeWindow(QWidget* w) {
         frame->hide();
         frame->deleteLater();
         if (w->inherits("QDialog")) w->setWindowFlag(Qt::Dialog, true);
+        // Its place and size were the frame's, inside the area: on its own it is placed as a
+        // window shown for the first time is (at its contents' size, over the window it
+        // belongs to), not at that place taken as the screen's, in its top-left corner.
+        w->setAttribute(Qt::WA_Moved, false);
+        w->setAttribute(Qt::WA_Resized, false);
+        w->setProperty(kPlacedFrame, QVariant());
+        w->setProperty(kPlacedPos, QVariant());
     }
     if (!w->isWindow()) w->setWindowFlag(Qt::Window, true);
 }
@@ -256,9 +265,26 @@ QPushButton* leavingButtonOf(QWidget* window) {
 
 }  // namespace
 
+namespace {
+const char* const kEscLeaves = "arEscLeaves";
+}  // namespace
+
+void SetEscLeaves(QWidget* window, EscLeaves how) {
+    if (window) window->setProperty(kEscLeaves, int(how));
+}
+
+EscLeaves EscLeavesOf(const QWidget* window) {
+    const QVariant how = window ? window->property(kEscLeaves) : QVariant();
+    return how.isValid() ? EscLeaves(how.toInt()) : EscLeaves::ByLeavingButton;
+}
+
 bool LeaveByEsc(QWidget* window) {
     if (!window) return false;
-    if (QPushButton* button = leavingButtonOf(window)) button->click();
+    const EscLeaves how = EscLeavesOf(window);
+    if (how == EscLeaves::Not) return false;
+    // A window whose Esc leaves at once never reaches its leaving button's question.
+    QPushButton* button = how == EscLeaves::AtOnce ? nullptr : leavingButtonOf(window);
+    if (button) button->click();
     else window->close();
     return true;
 }
@@ -433,8 +459,6 @@ void Ui::MoveFrameTo(QWidget* window, QPoint frameTopLeft) {
 }
 
 namespace {
-const char* const kPlacedFrame = "arPlacedFrame";  // the frame's top-left the last placing chose
-const char* const kPlacedPos = "arPlacedPos";      // and the position that gave the window
 }  // namespace
 
 void Ui::placeOnScreen(QWidget* window) const {
@@ -551,8 +575,9 @@ public:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
         if (!m_window || !m_window->isVisible()) return false;
-        // A window without a leaving button (the working list) keeps Esc for itself.
-        if (!leavingButtonOf(m_window)) return false;
+        // A window without a leaving button (the working list) keeps Esc for itself, unless
+        // its Esc is set to close it at once.
+        if (EscLeavesOf(m_window) != EscLeaves::AtOnce && !leavingButtonOf(m_window)) return false;
         return LeaveByEsc(m_window);
     }
 

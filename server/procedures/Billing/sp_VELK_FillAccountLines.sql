@@ -40,11 +40,7 @@ BEGIN
             HospitalAmount money, FeeAmount money, OwnerSlot int)
         INSERT INTO #ShareLines (PatientType, LineID, IDNum, AccountNum, OfAccount, HospitalAmount, FeeAmount)
         SELECT l.PatientType, l.LineID, l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount
-        FROM vwVelkInPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions) AND l.TransDate < @DayAfter AND l.Side <> ''
-        INSERT INTO #ShareLines (PatientType, LineID, IDNum, AccountNum, OfAccount, HospitalAmount, FeeAmount)
-        SELECT l.PatientType, l.LineID, l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount
-        FROM vwVelkOutPatientLines l
+        FROM vwVelkLedgerLines l
         WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions) AND l.TransDate < @DayAfter AND l.Side <> ''
         CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
             ProfFee money, Whole money)

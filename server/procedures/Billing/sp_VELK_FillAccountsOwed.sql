@@ -96,7 +96,8 @@ BEGIN
     IF EXISTS (SELECT 1 FROM #OwedPartitioned)
     BEGIN
         -- The partitioned bills' lines as the report counts them (by their cut-off date when
-        -- asked), read through each line table's index of admissions: the share rule gives
+        -- asked), read through each line table's index of admissions (the filter reaches both
+        -- tables of the lines' view, nothing is grouped over it): the share rule gives
         -- each account its part and says whose each line's money is.
         CREATE TABLE #ShareAdmissions (IDNum varchar(10))
         INSERT INTO #ShareAdmissions (IDNum) SELECT IDNum FROM #OwedPartitioned
@@ -106,14 +107,7 @@ BEGIN
             FeePayment, FeeCredit)
         SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.HospitalPayment, l.HospitalCredit,
             l.FeePayment, l.FeeCredit
-        FROM vwVelkInPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.Side <> ''
-          AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-        INSERT INTO #ShareLines (IDNum, AccountNum, OfAccount, HospitalAmount, FeeAmount, HospitalPayment, HospitalCredit,
-            FeePayment, FeeCredit)
-        SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.HospitalPayment, l.HospitalCredit,
-            l.FeePayment, l.FeeCredit
-        FROM vwVelkOutPatientLines l
+        FROM vwVelkLedgerLines l
         WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.Side <> ''
           AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
         CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,

@@ -175,6 +175,9 @@ void BM_AgingProcedure(benchmark::State& state) {
 
 // The same rows written for SQLite: one grouped pass over the lines without the fee lines,
 // joined to the admissions, companies, classes and patients, aged into the five columns.
+// The dates it compares with are written in the shape the columns store
+// ("yyyy-mm-dd hh:mm:ss.fff"): a date written another way is compared as a date, row by row,
+// through the collation's slow path, which the procedure's own dates never take.
 const char* const kBare =
     "SELECT a.AccountNum, a.Company, a.IDNum, a.PatientName, a.DcrDate, a.Days, "
     "CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END, CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END, "
@@ -185,11 +188,11 @@ const char* const kBare =
     "IfNull(m.LastName, '') || ', ' || IfNull(m.FirstName, '') || ' ' || IfNull(m.MiddleName, '') AS PatientName "
     "FROM Billing.tbVelkMaster v JOIN (SELECT l.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance "
     "FROM Billing.tbBillDailyBill l LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
-    "WHERE l.TransDate < '2026-12-13' AND NOT (IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F') GROUP BY l.IDNum) b ON b.IDNum = v.IDNum "
+    "WHERE l.TransDate < '2026-12-13 00:00:00.000' AND NOT (IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F') GROUP BY l.IDNum) b ON b.IDNum = v.IDNum "
     "LEFT JOIN Build_File.tbCoCompany c ON c.AccountNum = v.AccountNum "
     "LEFT JOIN Build_File.tbCoBusinessClass k ON k.Code = c.BusinessClassID "
     "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = v.HospNum "
-    "WHERE v.DcrDate >= '2025-01-01' AND v.DcrDate < '2026-12-13' AND b.Balance <> 0) a "
+    "WHERE v.DcrDate >= '2025-01-01 00:00:00.000' AND v.DcrDate < '2026-12-13 00:00:00.000' AND b.Balance <> 0) a "
     "ORDER BY a.Company, a.AccountNum, a.DcrDate, a.IDNum";
 
 void BM_BareSqlite(benchmark::State& state) {

@@ -9,6 +9,11 @@
 //   ZkpPersonal    the receivable aging of the personal accounts, with fees, both sides;
 //   Recompute      the aging recompute by account, every account;
 //   Receivables    the receivables with fees of one company.
+// Beside each aging by account, its bare query (BareAll, BareSummary, BareAccount): the same
+// rows written for SQLite from the share rule itself (a bill's charges shared among its
+// places in their order, each account's own credits and refunds its own) and run on the
+// handle, on the first server. Before the measures, each is compared once with its
+// procedure's rows (account, admission, balance) and the mismatches printed.
 // Each is measured on two servers made alike (argument 0 and 1); when AR_BASE_PROCEDURES names
 // a folder of procedure scripts (another checkout's server/procedures/Billing), the second
 // server runs those scripts of the measured procedures instead of its own, so that an older
@@ -18,9 +23,11 @@
 
 #include "BenchMain.h"
 #include "BenchServer.h"
+#include "DirectQuery.h"
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <map>
 #include <sqlite3.h>
 
@@ -102,11 +109,161 @@ std::shared_ptr<EmbeddedServer> buildServer() {
     return srv;
 }
 
-void buildServers() {
-    servers()[0] = buildServer();
-    servers()[1] = buildServer();
-    const QString base = qEnvironmentVariable("AR_BASE_PROCEDURES");
-    if (base.isEmpty()) return;
+// The agings by account written for SQLite from the share rule, for the period of the
+// procedure calls below (discharged 01/01/2026 to the end of 12/12/2026, the lines posted
+// before 12/13/2026, fees with the hospital bill). Dates are written in the shape they are
+// stored in, so that they compare as plain text.
+//   A line's kind, from its revenue code, mark, item and ledger group: a hospital charge
+// (1), money of the account the line names put back on the hospital bill (a refund, a
+// deposit moved to the fees: 3), a doctor's fee (5), a hospital-bill credit (6), a fee
+// credit (12). 1 and 5 are the bill's charges; 3, 6 and 12 are some account's own money.
+//   A bill never partitioned is owed whole by its paying account. A partitioned bill's
+// charges go to places 1 to 5 in order, each taking what it stores (a share stored whole:
+// the hospital bill first, then the fees) up to what is left, so place k takes
+// min(wanted up to k, charges) - min(wanted before k, charges); the primary account takes
+// the rest. A line of own money is the account's it names when that account stands in a
+// place of the bill, else the primary's.
+QByteArray bareAging(const QByteArray& account, bool summary) {
+    const QByteArray byAccount = account.isEmpty() ? QByteArray() :
+        " AND (v.AccountNum = '" + account + "' OR v.IDNum IN (SELECT m.IDNum FROM Billing.tbVelkMultipleCompanyMaster m WHERE '" + account +
+            "' IN (m.PrimaryAccount, m.Account1, m.Account2, m.Account3, m.Account4, m.Account5)))";
+    const QByteArray lineKind =
+        "CASE WHEN l.RevenueID = 'AI' THEN 0 "
+        "WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END "
+        "WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID IN ('RV', '99', 'AF') THEN 3 ELSE 1 END "
+        "WHEN l.DrCr IN ('C', 'P') THEN CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6 "
+        "WHEN l.RevenueID IN ('FP', 'SF', 'FD', 'PD', '66', 'WD') THEN 12 WHEN l.DrCr = 'P' AND l.ItemID <> '' THEN 12 ELSE 6 END "
+        "ELSE 0 END";
+    const auto linesOf = [&](const char* table) {
+        return "SELECT l.IDNum, l.AccountNum, IfNull(l.Amount, 0) AS Amount, " + lineKind + " AS Kind FROM Billing." + QByteArray(table) +
+               " l LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
+               "WHERE l.IDNum IN (SELECT IDNum FROM adm) AND l.TransDate < '2026-12-13 00:00:00.000'";
+    };
+    const QByteArray slot = "CASE s.n WHEN 1 THEN p.%1 WHEN 2 THEN p.%2 WHEN 3 THEN p.%3 WHEN 4 THEN p.%4 ELSE p.%5 END";
+    const auto slotted = [&](const char* prefix, const char* suffix) {
+        QByteArray out = slot;
+        for (int n = 1; n <= 5; ++n) out.replace("%" + QByteArray::number(n), prefix + QByteArray::number(n) + suffix);
+        return out;
+    };
+    const QByteArray with =
+        "WITH adm AS (SELECT v.IDNum, v.HospNum, v.DcrDate, IfNull(NullIf(trim(v.AccountNum), ''), v.HospNum) AS Payer "
+        "FROM Billing.tbVelkMaster v WHERE v.DcrDate >= '2026-01-01 00:00:00.000' AND v.DcrDate < '2026-12-13 00:00:00.000'" + byAccount + "), "
+        "kinds AS (" + linesOf("tbBillDailyBill") + " UNION ALL " + linesOf("tbBillOPDailyOut") + "), "
+        "lines AS (SELECT IDNum, AccountNum, Kind IN (3, 6, 12) AS Own, "
+        "CASE Kind WHEN 1 THEN Amount WHEN 3 THEN Amount WHEN 6 THEN -Amount ELSE 0 END AS H, "
+        "CASE Kind WHEN 5 THEN Amount WHEN 12 THEN -Amount ELSE 0 END AS F FROM kinds), "
+        "bills AS (SELECT IDNum, Sum(H) AS Hosp, Sum(F) AS Fee, Sum(CASE WHEN Own THEN 0 ELSE H END) AS ChargeHosp, "
+        "Sum(CASE WHEN Own THEN 0 ELSE F END) AS ChargeFee FROM lines GROUP BY IDNum), "
+        "part AS (SELECT a.IDNum, a.Payer, m.*, IfNull(b.ChargeHosp, 0) AS CH, IfNull(b.ChargeFee, 0) AS CF "
+        "FROM adm a JOIN Billing.tbVelkMultipleCompanyMaster m ON m.IDNum = a.IDNum LEFT JOIN bills b ON b.IDNum = a.IDNum), "
+        "places AS (SELECT p.IDNum, s.n AS Slot, p.CH, p.CF, trim(" + slotted("Account", "") + ") AS Account, " +
+        slotted("HospBill", "") + " AS HospBill, " + slotted("ProfFee", "") + " AS ProfFee, " + slotted("Account", "Amount") + " AS Amount "
+        "FROM part p CROSS JOIN (SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) s), "
+        "wants AS (SELECT IDNum, Slot, Account, CH, CF, CASE WHEN HospBill IS NULL AND ProfFee IS NULL THEN IfNull(Amount, 0) END AS Whole, "
+        "HospBill, ProfFee FROM places WHERE IfNull(Account, '') <> ''), "
+        "hospUpTo AS (SELECT *, max(coalesce(Whole, HospBill, 0), 0) AS WantHosp, "
+        "Sum(max(coalesce(Whole, HospBill, 0), 0)) OVER (PARTITION BY IDNum ORDER BY Slot) AS HospUpTo FROM wants), "
+        "hospParts AS (SELECT *, min(HospUpTo, max(CH, 0)) - min(HospUpTo - WantHosp, max(CH, 0)) AS HospPart FROM hospUpTo), "
+        "feeWants AS (SELECT *, CASE WHEN Whole IS NULL THEN max(IfNull(ProfFee, 0), 0) ELSE max(Whole, 0) - HospPart END AS WantFee FROM hospParts), "
+        "feeUpTo AS (SELECT *, Sum(WantFee) OVER (PARTITION BY IDNum ORDER BY Slot) AS FeeUpTo FROM feeWants), "
+        "slotParts AS (SELECT IDNum, Account, HospPart, min(FeeUpTo, max(CF, 0)) - min(FeeUpTo - WantFee, max(CF, 0)) AS FeePart FROM feeUpTo), "
+        "primaries AS (SELECT p.IDNum, IfNull(NullIf(trim(p.PrimaryAccount), ''), p.Payer) AS Account, "
+        "p.CH - IfNull(t.H, 0) AS HospPart, p.CF - IfNull(t.F, 0) AS FeePart FROM part p "
+        "LEFT JOIN (SELECT IDNum, Sum(HospPart) AS H, Sum(FeePart) AS F FROM slotParts GROUP BY IDNum) t ON t.IDNum = p.IDNum), "
+        "placed AS (SELECT IDNum, Account, HospPart, FeePart FROM primaries UNION ALL SELECT IDNum, Account, HospPart, FeePart FROM slotParts), "
+        "accounts AS (SELECT DISTINCT IDNum, Account FROM placed), "
+        "own AS (SELECT l.IDNum, IfNull(q.Account, pr.Account) AS Account, l.H, l.F FROM lines l "
+        "JOIN primaries pr ON pr.IDNum = l.IDNum LEFT JOIN accounts q ON q.IDNum = l.IDNum AND q.Account = l.AccountNum WHERE l.Own), "
+        "owed AS (SELECT a.IDNum, a.Payer AS Account, b.Hosp + b.Fee AS Balance FROM adm a JOIN bills b ON b.IDNum = a.IDNum "
+        "WHERE a.IDNum NOT IN (SELECT IDNum FROM Billing.tbVelkMultipleCompanyMaster) "
+        "UNION ALL SELECT IDNum, Account, Sum(H) + Sum(F) FROM (SELECT IDNum, Account, HospPart AS H, FeePart AS F FROM placed "
+        "UNION ALL SELECT IDNum, Account, H, F FROM own) GROUP BY IDNum, Account), "
+        "aged AS (SELECT IfNull(c.AccountNum, 'PERSONAL') AS AccountNum, IfNull(c.Company, 'PERSONAL') AS Company, "
+        "IfNull(k.BusinessClass, IfNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass, a.IDNum, a.HospNum, "
+        "IfNull(m.LastName, '') || ', ' || IfNull(m.FirstName, '') || ' ' || IfNull(m.MiddleName, '') AS PatientName, a.DcrDate, "
+        "CAST(julianday('2026-12-12') - julianday(substr(a.DcrDate, 1, 10)) AS INTEGER) AS Days, o.Balance "
+        "FROM owed o JOIN adm a ON a.IDNum = o.IDNum LEFT JOIN Build_File.tbCoCompany c ON c.AccountNum = o.Account "
+        "LEFT JOIN Build_File.tbCoBusinessClass k ON k.Code = c.BusinessClassID LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
+        "WHERE o.Balance <> 0" + (account.isEmpty() ? QByteArray() : " AND o.Account = '" + account + "'") + ") ";
+    const QByteArray columns =
+        "CASE WHEN Days <= 30 THEN Balance ELSE 0 END AS AgeCurrent, CASE WHEN Days BETWEEN 31 AND 60 THEN Balance ELSE 0 END AS Age30Day, "
+        "CASE WHEN Days BETWEEN 61 AND 90 THEN Balance ELSE 0 END AS Age60Day, CASE WHEN Days BETWEEN 91 AND 120 THEN Balance ELSE 0 END AS Age90Day, "
+        "CASE WHEN Days > 120 THEN Balance ELSE 0 END AS Age120Day, Balance";
+    if (!summary)
+        return with + "SELECT AccountNum, Company, BusinessClass, IDNum, HospNum, PatientName, DcrDate, Days, " + columns +
+               " FROM aged ORDER BY Company, AccountNum, DcrDate, IDNum";
+    QByteArray sums = columns;
+    sums.replace("CASE WHEN", "Sum(CASE WHEN").replace(" END AS", " END) AS").replace(", Balance", ", Sum(Balance) AS Balance");
+    return with + "SELECT AccountNum, Company, BusinessClass, '' AS IDNum, Count(*) AS Patients, " + sums +
+           " FROM aged GROUP BY Company, AccountNum, BusinessClass ORDER BY Company, AccountNum, BusinessClass";
+}
+
+const QString kAgingAll = "Billing..sp_VELK_RepPatientAging '01/01/2026', '12/12/2026 23:59:59.99', '', '', '1', '12', '0', '1', 0";
+const QString kAgingSummary = "Billing..sp_VELK_RepPatientAging '01/01/2026', '12/12/2026 23:59:59.99', '', '', '1', '12', '0', '0', 1";
+const QString kAgingAccount = "Billing..sp_VELK_RepPatientAging '01/01/2026', '12/12/2026 23:59:59.99', 'C10007', '', '1', '12', '0', '1', 0";
+
+// (account, admission) -> balance in centavos.
+using Parts = std::map<std::pair<QString, QString>, long long>;
+
+long long centavos(double amount) { return std::llround(amount * 100.0); }
+
+Parts procedureParts(EmbeddedServer& srv, const QString& sql) {
+    Parts parts;
+    Recordset rs = srv.Execute(sql);
+    for (; !rs.Eof(); rs.MoveNext())
+        parts[{rs.Fields("AccountNum").toString(), rs.Fields("IDNum").toString()}] += centavos(rs.Fields("Balance").toDouble());
+    return parts;
+}
+
+Parts bareParts(sqlite3* h, const QByteArray& sql) {
+    Parts parts;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+        fprintf(stderr, "bare query: %s\n", sqlite3_errmsg(h));
+        std::exit(1);
+    }
+    const int account = 0, admission = 3, balance = sqlite3_column_count(st) - 1;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        parts[{QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, account))),
+               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, admission)))}] += centavos(sqlite3_column_double(st, balance));
+    sqlite3_finalize(st);
+    return parts;
+}
+
+// The procedure's rows against the bare query's, once: rows found on one side only or with
+// another balance are mismatches.
+void compareWithBare(const char* name, int server, const QString& procedure, const QByteArray& bare) {
+    const Parts p = procedureParts(*servers()[server], procedure);
+    const Parts b = bareParts(servers()[0]->Handle(), bare);
+    int mismatches = 0;
+    long long procedureTotal = 0, bareTotal = 0;
+    for (const auto& [key, amount] : p) {
+        procedureTotal += amount;
+        const auto it = b.find(key);
+        if (it == b.end() || it->second != amount) {
+            if (++mismatches <= 5)
+                fprintf(stderr, "  %s %s: procedure %.2f, bare %s\n", qPrintable(key.first), qPrintable(key.second), amount / 100.0,
+                        it == b.end() ? "none" : qPrintable(QString::number(it->second / 100.0, 'f', 2)));
+        }
+    }
+    for (const auto& [key, amount] : b) {
+        bareTotal += amount;
+        if (!p.count(key) && ++mismatches <= 5)
+            fprintf(stderr, "  %s %s: procedure none, bare %.2f\n", qPrintable(key.first), qPrintable(key.second), amount / 100.0);
+    }
+    fprintf(stderr, "%s (server %d): %zu rows of the procedure, %zu of the bare query, %d mismatched; totals %.2f and %.2f\n", name, server,
+            p.size(), b.size(), mismatches, procedureTotal / 100.0, bareTotal / 100.0);
+}
+
+void compareAll() {
+    for (int server : {0, 1}) {
+        compareWithBare("AgingAll", server, kAgingAll, bareAging("", false));
+        compareWithBare("AgingSummary", server, kAgingSummary, bareAging("", true));
+        compareWithBare("AgingAccount", server, kAgingAccount, bareAging("C10007", false));
+    }
+}
+
+void defineBase(const QString& base) {
     for (const char* name : kMeasured) {
         QFile script(QDir(base).filePath(QString(name) + ".sql"));
         if (!script.open(QIODevice::ReadOnly)) {
@@ -117,6 +274,14 @@ void buildServers() {
     }
 }
 
+void buildServers() {
+    servers()[0] = buildServer();
+    servers()[1] = buildServer();
+    const QString base = qEnvironmentVariable("AR_BASE_PROCEDURES");
+    if (!base.isEmpty()) defineBase(base);
+    compareAll();
+}
+
 void run(benchmark::State& state, const QString& sql) {
     EmbeddedServer& srv = *servers()[int(state.range(0))];
     long long rows = 0;
@@ -124,17 +289,21 @@ void run(benchmark::State& state, const QString& sql) {
     state.counters["rows"] = double(rows);
 }
 
-void BM_AgingAll(benchmark::State& state) {
-    run(state, "Billing..sp_VELK_RepPatientAging '01/01/2026', '12/12/2026 23:59:59.99', '', '', '1', '12', '0', '1', 0");
+// The bare query on the first server's handle, its rows read as a Recordset holds them.
+void runBare(benchmark::State& state, const QByteArray& sql) {
+    int rows = 0;
+    for (auto _ : state) rows = bench::runDirect(servers()[0]->Handle(), sql);
+    state.counters["rows"] = rows;
 }
 
-void BM_AgingSummary(benchmark::State& state) {
-    run(state, "Billing..sp_VELK_RepPatientAging '01/01/2026', '12/12/2026 23:59:59.99', '', '', '1', '12', '0', '0', 1");
-}
+void BM_AgingAll(benchmark::State& state) { run(state, kAgingAll); }
+void BM_BareAll(benchmark::State& state) { runBare(state, bareAging("", false)); }
 
-void BM_AgingAccount(benchmark::State& state) {
-    run(state, "Billing..sp_VELK_RepPatientAging '01/01/2026', '12/12/2026 23:59:59.99', 'C10007', '', '1', '12', '0', '1', 0");
-}
+void BM_AgingSummary(benchmark::State& state) { run(state, kAgingSummary); }
+void BM_BareSummary(benchmark::State& state) { runBare(state, bareAging("", true)); }
+
+void BM_AgingAccount(benchmark::State& state) { run(state, kAgingAccount); }
+void BM_BareAccount(benchmark::State& state) { runBare(state, bareAging("C10007", false)); }
 
 void BM_ZkpAccount(benchmark::State& state) { run(state, "Billing..sp_VELK_RepAgingZKP 'C10007', '01/01/2026', '12/12/2026', '7', 'B', 0"); }
 
@@ -149,8 +318,11 @@ void BM_Receivables(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AgingAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgingSummary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSummary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgingAccount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareAccount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZkpAccount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZkpPersonal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recompute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

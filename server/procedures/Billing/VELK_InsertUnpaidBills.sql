@@ -24,9 +24,8 @@ BEGIN
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
     WHERE v.DcrDate >= Convert(datetime, @StartDate) AND v.DcrDate <= Convert(datetime, @EndDate)
       AND ((@AccountNum = 'PERSONAL' AND c.AccountNum IS NULL) OR v.AccountNum = @AccountNum
-           OR v.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p
-                          WHERE @AccountNum = 'PERSONAL'
-                             OR @AccountNum IN (p.PrimaryAccount, p.Account1, p.Account2, p.Account3, p.Account4, p.Account5)))
+           OR (@AccountNum = 'PERSONAL' AND v.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p))
+           OR v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountNum))
     EXEC sp_VELK_FillPayerFigures
     BEGIN TRANSACTION
     DELETE FROM tbVelkUnpaidBills WHERE EmployeeCode = @EmployeeCode

@@ -25,10 +25,9 @@ BEGIN
     FROM tbVelkMaster v
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate)
         AND (IsNull(@PatientType, '') = '' OR v.PatientType = @PatientType)
-        AND (v.AccountNum IN (SELECT c.AccountNum FROM Build_File..tbCoCompany c WHERE c.Class = 'H' AND (@Account = '' OR c.AccountNum = @Account))
-             OR v.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p
-                            JOIN Build_File..tbCoCompany c ON c.Class = 'H' AND (@Account = '' OR c.AccountNum = @Account)
-                                AND c.AccountNum IN (p.PrimaryAccount, p.Account1, p.Account2, p.Account3, p.Account4, p.Account5)))
+        AND v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b
+                        JOIN Build_File..tbCoCompany c ON c.AccountNum = b.AccountNum AND c.Class = 'H'
+                        WHERE @Account = '' OR c.AccountNum = @Account)
     EXEC sp_VELK_FillPayerFigures
     SELECT r.* FROM (
     SELECT v.IDNum, v.HospNum,

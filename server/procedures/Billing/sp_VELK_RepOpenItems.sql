@@ -19,9 +19,7 @@ BEGIN
         ProfFee money, Payments money, Adjustments money, HospOwed money, FeeOwed money, Balance money)
     INSERT INTO #ShareAdmissions (IDNum)
     SELECT v.IDNum FROM tbVelkMaster v
-    WHERE (v.AccountNum = @Account
-           OR v.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p
-                          WHERE @Account IN (p.PrimaryAccount, p.Account1, p.Account2, p.Account3, p.Account4, p.Account5)))
+    WHERE v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @Account)
         AND (@PatientType NOT IN ('I', 'O') OR v.PatientType = @PatientType)
     EXEC sp_VELK_FillPayerFigures
     SELECT v.IDNum, v.HospNum,

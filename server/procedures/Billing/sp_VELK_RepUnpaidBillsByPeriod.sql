@@ -26,9 +26,7 @@ BEGIN
     INSERT INTO #ShareAdmissions (IDNum)
     SELECT v.IDNum FROM tbVelkMaster v
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < @After
-      AND (@Summary IN (1, 2) OR v.AccountNum = @Account
-           OR v.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p
-                          WHERE @Account IN (p.PrimaryAccount, p.Account1, p.Account2, p.Account3, p.Account4, p.Account5)))
+      AND (@Summary IN (1, 2) OR v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @Account))
     EXEC sp_VELK_FillPayerFigures @After
     SELECT v.IDNum, v.HospNum,
         CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,

@@ -33,9 +33,7 @@ BEGIN
         INSERT INTO #ShareAdmissions (IDNum)
         SELECT v.IDNum FROM tbVelkMaster v
         WHERE (@PatientType = 'A' OR v.PatientType = @PatientType)
-            AND (v.AccountNum IN (SELECT AccountNum FROM #Payers)
-                 OR v.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p JOIN #Payers a
-                                ON a.AccountNum IN (p.PrimaryAccount, p.Account1, p.Account2, p.Account3, p.Account4, p.Account5)))
+            AND v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b JOIN #Payers a ON a.AccountNum = b.AccountNum)
     END
     EXEC sp_VELK_FillPayerFigures
     BEGIN TRANSACTION

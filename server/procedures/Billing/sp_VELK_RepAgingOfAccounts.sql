@@ -25,9 +25,11 @@ BEGIN
     -- Every bill is in the list already when no account is asked.
     IF IsNull(@AccountCode, '') <> ''
         INSERT INTO #OwedAdmissions (IDNum)
+        -- Read from the partitions, each bill's master row found by its key: joined the other
+        -- way round, every admission of the hospital would be read for the few partitioned.
         SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
-        JOIN tbVelkMaster v ON v.IDNum = p.IDNum
-        WHERE v.DcrDate <= @AsOfEnd
+        CROSS JOIN tbVelkMaster v
+        WHERE v.IDNum = p.IDNum AND v.DcrDate <= @AsOfEnd
           AND p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountCode)
           AND v.IDNum NOT IN (SELECT IDNum FROM #OwedAdmissions)
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,

@@ -22,9 +22,11 @@ BEGIN
     WHERE c.BusinessClassID = @BusinessClass AND v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate
       AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
     UNION
+    -- Read from the partitions, each bill's master row found by its key: joined the other
+    -- way round, every admission of the hospital would be read for the few partitioned.
     SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
-    JOIN tbVelkMaster v ON v.IDNum = p.IDNum
-    WHERE v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate
+    CROSS JOIN tbVelkMaster v
+    WHERE v.IDNum = p.IDNum AND v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate
       AND (IsNull(@AccountNum, '') = ''
            OR p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountNum))
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,

@@ -41,9 +41,11 @@ BEGIN
              OR (@AccountGroup = 1 AND c.AccountNum IS NULL)
              OR (@AccountGroup = 2 AND c.AccountNum IS NOT NULL))
     UNION
+    -- Read from the partitions, each bill's master row found by its key: joined the other
+    -- way round, every admission of the hospital would be read for the few partitioned.
     SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
-    JOIN tbVelkMaster v ON v.IDNum = p.IDNum
-    WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
+    CROSS JOIN tbVelkMaster v
+    WHERE v.IDNum = p.IDNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
       AND (IsNull(@AccountCode, '') IN ('', 'PERSONAL')
            OR p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountCode))
     -- Each paying account's part of each of them: what it owes, what was paid and credited on

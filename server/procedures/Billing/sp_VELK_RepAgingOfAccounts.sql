@@ -18,10 +18,14 @@ BEGIN
     -- paying account of, and the partitioned ones naming it), then what each paying account
     -- owes of each from the lines posted by then.
     CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY)
-    INSERT INTO #OwedAdmissions (IDNum)
-    SELECT v.IDNum FROM tbVelkMaster v
-    WHERE v.DcrDate <= @AsOfEnd
-        AND (IsNull(@AccountCode, '') = '' OR v.AccountNum = @AccountCode)
+    -- One account's bills through the bills' index of accounts (asked with an OR beside the
+    -- whole list, every admission of the hospital would be read for one account's few).
+    IF IsNull(@AccountCode, '') = ''
+        INSERT INTO #OwedAdmissions (IDNum)
+        SELECT v.IDNum FROM tbVelkMaster v WHERE v.DcrDate <= @AsOfEnd
+    ELSE
+        INSERT INTO #OwedAdmissions (IDNum)
+        SELECT v.IDNum FROM tbVelkMaster v WHERE v.AccountNum = @AccountCode AND v.DcrDate <= @AsOfEnd
     -- Every bill is in the list already when no account is asked.
     IF IsNull(@AccountCode, '') <> ''
         INSERT INTO #OwedAdmissions (IDNum)

@@ -23,10 +23,17 @@ BEGIN
     CREATE TABLE #ShareAdmissions (IDNum varchar(10))
     CREATE TABLE #PayerFigures (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospitalBill money,
         ProfFee money, Payments money, Adjustments money, HospOwed money, FeeOwed money, Balance money)
-    INSERT INTO #ShareAdmissions (IDNum)
-    SELECT v.IDNum FROM tbVelkMaster v
-    WHERE v.DcrDate >= @StartDate AND v.DcrDate < @After
-      AND (@Summary IN (1, 2) OR v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @Account))
+    -- One account's bills are found from the bills it pays (asked with an OR beside the
+    -- period's whole list, every admission of the hospital would be read for its few).
+    IF @Summary IN (1, 2)
+        INSERT INTO #ShareAdmissions (IDNum)
+        SELECT v.IDNum FROM tbVelkMaster v
+        WHERE v.DcrDate >= @StartDate AND v.DcrDate < @After
+    ELSE
+        INSERT INTO #ShareAdmissions (IDNum)
+        SELECT DISTINCT v.IDNum FROM vwVelkBillPayers b
+        CROSS JOIN tbVelkMaster v
+        WHERE b.AccountNum = @Account AND v.IDNum = b.IDNum AND v.DcrDate >= @StartDate AND v.DcrDate < @After
     EXEC sp_VELK_FillPayerFigures @After
     SELECT v.IDNum, v.HospNum,
         CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,

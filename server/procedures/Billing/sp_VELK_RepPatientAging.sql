@@ -38,12 +38,20 @@ BEGIN
     -- The admissions of the period the account or class may owe on: those it is the paying
     -- account of, and the partitioned ones (their other accounts are found by the share rule).
     CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY)
-    INSERT INTO #OwedAdmissions (IDNum)
-    SELECT v.IDNum FROM tbVelkMaster v
-    WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
-      AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
-      AND (IsNull(@ClassCode, '') = ''
-           OR v.AccountNum IN (SELECT c.AccountNum FROM Build_File..tbCoCompany c WHERE c.BusinessClassID = @ClassCode))
+    -- One account's bills through the bills' index of accounts (asked with an OR beside the
+    -- whole list, every admission of the hospital would be read for one account's few).
+    IF IsNull(@AccountNum, '') = ''
+        INSERT INTO #OwedAdmissions (IDNum)
+        SELECT v.IDNum FROM tbVelkMaster v
+        WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
+          AND (IsNull(@ClassCode, '') = ''
+               OR v.AccountNum IN (SELECT c.AccountNum FROM Build_File..tbCoCompany c WHERE c.BusinessClassID = @ClassCode))
+    ELSE
+        INSERT INTO #OwedAdmissions (IDNum)
+        SELECT v.IDNum FROM tbVelkMaster v
+        WHERE v.AccountNum = @AccountNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
+          AND (IsNull(@ClassCode, '') = ''
+               OR v.AccountNum IN (SELECT c.AccountNum FROM Build_File..tbCoCompany c WHERE c.BusinessClassID = @ClassCode))
     -- Every bill of the period is in the list when no account or class is asked.
     IF IsNull(@AccountNum, '') <> '' OR IsNull(@ClassCode, '') <> ''
         INSERT INTO #OwedAdmissions (IDNum)

@@ -1,4 +1,5 @@
 #include "frmMonthlySummaryOfAR.h"
+#include "platform/ui/LeavingButton.h"
 
 #include "PeriodReportCatalogue.h"
 #include "ReportWindowKit.h"
@@ -29,6 +30,8 @@ frmMonthlySummaryOfAR* frmMonthlySummaryOfAR::existing() { return WindowSlot<frm
 
 frmMonthlySummaryOfAR::frmMonthlySummaryOfAR() {
     setObjectName(QStringLiteral("frmMonthlySummaryOfAR"));
+    // No key handling of its own: Esc is the controls', and none of them closes the window.
+    SetEscLeaves(this, EscLeaves::Not);
     auto* outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
     Label2 = AddOverlaidTitles(this, outer, QStringLiteral("Label2_0"), QStringLiteral("Label2_1"));

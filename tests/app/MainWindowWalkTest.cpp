@@ -11,7 +11,18 @@
 #include "platform/vb/Clock.h"
 #include "program/RegisterWindows.h"
 #include "accounts/frmPatientsLedger.h"
+#include "lookups/frmARSearcher.h"
+#include "lookups/frmHelpSearch.h"
 #include "lookups/frmLookUp.h"
+#include "lookups/frmLookUpNew.h"
+#include "lookups/frmLookupDocBill.h"
+#include "lookups/frmPatientList.h"
+#include "lookups/frmSearchCompany.h"
+#include "lookups/frmSearchVend.h"
+#include "lookups/frmUtilities.h"
+#include "payments/frmListOfLumpsumPayments.h"
+#include "shell/frmMasterSearch.h"
+#include "statements/frmStatementOfAccountViewing.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
 #include "shell/frmMain.h"
@@ -646,17 +657,21 @@ TEST_F(MainWindowWalkTest, EveryLookUpChoiceOpensItsWindow) {
     }
 }
 
-// What Esc and each window's leaving button do, for every window whose Close or Cancel asks
-// "Are you sure you want to exit w/o saving?": the window's keys say that Esc closes it at
-// once (nothing is saved), and the button asks first. How each window is opened: a menu
-// command, a ledger option, or a choice of the consultation look-up.
+// What Esc and each window's leaving button do, for every window that gives Esc a meaning of
+// its own: where Close or Cancel asks "Are you sure you want to exit w/o saving?", Esc closes
+// at once (nothing is saved) and the button asks first; the report, option and list windows
+// close on Esc without a word; a window that keeps Esc for its controls stays. How each window
+// is opened: a menu command or toolbar button, a ledger option, a choice of the consultation
+// look-up, or (a picker, or a window no command opens) shown by itself.
 struct LeavingCase {
     const char* site;
-    const char* via;      // "menu", "ledger" (an option's number) or "lookup" (its FormType)
+    const char* via;      // "menu", "toolbar", "ledger" (an option's number), "lookup" (its
+                          // FormType) or "shown" (the window shown modally by itself)
     const char* command;
     const char* window;
     const char* key;      // "Esc" or "button" (the window's Close or Cancel)
-    const char* does;     // "closes" (no question), "asks" (the question; No keeps it open)
+    const char* does;     // "closes" (no question), "asks" (the question; No keeps it open),
+                          // "stays" (Esc is the controls' own: the window stays open)
 };
 
 const LeavingCase kLeaving[] = {
@@ -680,10 +695,83 @@ const LeavingCase kLeaving[] = {
     {"RVW", "lookup", "UPDATE ACCOUNT NUMBER", "frmUpDateAccountNum", "Esc", "closes"},
     {"RVW", "lookup", "UPDATE ACCOUNT NUMBER", "frmUpDateAccountNum", "button", "asks"},
     {"RVW", "lookup", "TRANSACTION CORRECTION ENTRY", "frmTransactionEntry", "Esc", "closes"},
+    // Windows whose Cancel or Close asks nothing: Esc closes them too, without a word.
+    {"QTN", "menu", "mnuPatientsLedger", "frmPatientsLedger", "Esc", "closes"},
+    {"QTN", "ledger", "0", "frmStatementOfAccountOptions", "Esc", "closes"},
+    {"QTN", "ledger", "7", "frmLookUp", "Esc", "closes"},
+    {"QTN", "ledger", "11", "frmTransferAccount", "Esc", "closes"},
+    {"QTN", "ledger", "12", "frmPatientMasterFileInfo", "Esc", "closes"},
+    {"QTN", "ledger", "12", "frmPatientMasterFileInfo", "button", "closes"},
+    {"QTN", "toolbar", "CIFile", "frmCIFile", "Esc", "closes"},
+    {"QTN", "toolbar", "CIFile", "frmCIFile", "button", "closes"},
+    {"QTN", "menu", "mnuPartitionAccount", "frmTransferAccount", "Esc", "closes"},
+    {"QTN", "menu", "mnuVerification", "frmVerification", "Esc", "closes"},
+    {"QTN", "menu", "mnuReprintSlip", "frmReprintSlip", "Esc", "closes"},
+    {"QTN", "menu", "mnuUpdateAccount", "frmUpdateStockcardAccountNum", "Esc", "closes"},
+    {"QTN", "menu", "mnuSubAllocationOfPayment", "frmShowAllocation", "Esc", "closes"},
+    {"QTN", "menu", "mnuUpdateLumpsumPayment", "frmUpdateLumpsum", "Esc", "closes"},
+    {"QTN", "menu", "mnuUpdateLumpsumPayment", "frmUpdateLumpsum", "button", "closes"},
+    {"QTN", "menu", "mnuRefund", "frmRefund", "Esc", "closes"},
+    {"QTN", "menu", "mnuDepositToPF", "frmShowAllocationPF", "Esc", "closes"},
+    {"QTN", "menu", "mnuInvoicingNew", "frmInvoicing", "Esc", "closes"},
+    {"QTN", "menu", "mnuInvoicingReprint", "frmInvoiceReprinting", "Esc", "closes"},
+    {"QTN", "menu", "mnuAllSOA", "frmStatementOfAccounts", "Esc", "closes"},
+    {"QTN", "menu", "mnuSOAVumoFormat", "frmStatementOfAccountsVumoFormat", "Esc", "closes"},
+    {"QTN", "menu", "mnuEmployees", "frmAccountsReceivable", "Esc", "closes"},
+    {"QTN", "menu", "mnuEmployeesMeds", "frmEmployeesMeds", "Esc", "closes"},
+    {"QTN", "menu", "mnuEmployeesPayments", "frmEmployeesPayments", "Esc", "closes"},
+    {"QTN", "menu", "mnuCompanyInfo", "frmCompanyBF", "Esc", "closes"},
+    {"QTN", "menu", "mnuDoctor", "frmDoctorBF", "Esc", "closes"},
+    {"QTN", "menu", "mnuDoctorsCharges", "frmMedicalFeeCollection", "Esc", "closes"},
+    {"QTN", "menu", "mnuPaymentReport", "frmPaymentSummary", "Esc", "closes"},
+    {"QTN", "menu", "mnuOPDCharges", "frmOPDCharges", "Esc", "closes"},
+    {"QTN", "menu", "mnuMonthlySummaryOfUnpaidBills", "frmMonthlySummaryOfAR", "Esc", "stays"},
+    {"QTN", "menu", "mnuSOAAll", "frmSummaryOfUnpaidBills", "Esc", "closes"},
+    {"ZKP", "menu", "mnuZKPReceivableAging", "frmAgingOptions", "Esc", "closes"},
+    {"QTN", "menu", "mnuUnpaid", "frmSubsidiary", "Esc", "closes"},
+    {"QTN", "menu", "mnuReceivableMovement", "frmMovementOptions", "Esc", "closes"},
+    {"QTN", "menu", "mnuAccountLedger", "frmAccountsReceivable_byPeriod", "Esc", "closes"},
+    {"QTN", "menu", "mnuUnpaidBillsbyPeriod", "frmUnpaidBills_byPeriod", "Esc", "closes"},
+    {"QTN", "menu", "mnuAllOpenItems", "frmOpenItemsReport", "Esc", "closes"},
+    {"QTN", "menu", "mnuListOfPostedTransactions", "frmListOfPostedTransactions", "Esc", "closes"},
+    {"QTN", "menu", "mnuTransaction", "frmTransactionReport", "Esc", "closes"},
+    {"QTN", "shown", "", "frmListOfLumpsumPayments", "Esc", "closes"},
+    {"QTN", "shown", "", "frmStatementOfAccountViewing", "Esc", "closes"},
+    // The pickers: Esc leaves without a choice, as their Cancel does (the company picker too,
+    // so that no picker holds the clerk).
+    {"QTN", "shown", "", "frmPatientList", "Esc", "closes"},
+    {"QTN", "shown", "", "frmUtilities", "Esc", "closes"},
+    {"QTN", "shown", "", "frmMasterSearch", "Esc", "closes"},
+    {"QTN", "shown", "", "frmSearchCompany", "Esc", "closes"},
+    {"QTN", "shown", "", "frmLookUpNew", "Esc", "closes"},
+    {"QTN", "shown", "", "frmLookupDocBill", "Esc", "closes"},
+    {"QTN", "shown", "", "frmHelpSearch", "Esc", "closes"},
+    {"QTN", "shown", "", "frmSearchVend", "Esc", "closes"},
+    {"QTN", "shown", "", "frmARSearcher", "Esc", "closes"},
 };
 
-// What `key` does in the open `window`: "asks" when a question comes first, else "closes"
-// or "stays".
+// The one instance of a window shown by itself in the table above.
+QWidget* windowNamed(const QString& name) {
+    const std::pair<const char*, std::function<QWidget*()>> windows[] = {
+        {"frmListOfLumpsumPayments", [] { return static_cast<QWidget*>(&frmListOfLumpsumPayments::instance()); }},
+        {"frmStatementOfAccountViewing", [] { return static_cast<QWidget*>(&frmStatementOfAccountViewing::instance()); }},
+        {"frmPatientList", [] { return static_cast<QWidget*>(&frmPatientList::instance()); }},
+        {"frmUtilities", [] { return static_cast<QWidget*>(&frmUtilities::instance()); }},
+        {"frmMasterSearch", [] { return static_cast<QWidget*>(&frmMasterSearch::instance()); }},
+        {"frmSearchCompany", [] { return static_cast<QWidget*>(&frmSearchCompany::instance()); }},
+        {"frmLookUpNew", [] { return static_cast<QWidget*>(&frmLookUpNew::instance()); }},
+        {"frmLookupDocBill", [] { return static_cast<QWidget*>(&frmLookupDocBill::instance()); }},
+        {"frmHelpSearch", [] { return static_cast<QWidget*>(&frmHelpSearch::instance()); }},
+        {"frmSearchVend", [] { return static_cast<QWidget*>(&frmSearchVend::instance()); }},
+        {"frmARSearcher", [] { return static_cast<QWidget*>(&frmARSearcher::instance()); }},
+    };
+    for (const auto& [named, make] : windows)
+        if (name == QLatin1String(named)) return make();
+    return nullptr;
+}
+
+// What `key` does in the open `window`: "asks" when the question comes first, "says ..."
+// with any other message shown meanwhile, else "closes" or "stays".
 QString leave(ScriptedUi& scripted, QWidget* window, const QString& key) {
     const qsizetype before = scripted.messages().size();
     window->activateWindow();
@@ -702,10 +790,11 @@ QString leave(ScriptedUi& scripted, QWidget* window, const QString& key) {
     for (qsizetype i = before; i < scripted.messages().size(); ++i)
         if (scripted.messages().at(i).text == QLatin1String("Are you sure you want to exit w/o saving?"))
             return window->isVisible() ? QStringLiteral("asks") : QStringLiteral("asks and closes");
+    if (scripted.messages().size() > before) return "says \"" + scripted.messages().at(before).text + '"';
     return window->isVisible() ? QStringLiteral("stays") : QStringLiteral("closes");
 }
 
-TEST_F(MainWindowWalkTest, EscClosesAtOnceWhereTheLeavingButtonAsks) {
+TEST_F(MainWindowWalkTest, EscAndTheLeavingButtonDoWhatEachWindowsKeysSay) {
     for (const LeavingCase& c : kLeaving) {
         SCOPED_TRACE(std::string(c.window) + " " + c.key + " (" + c.via + " " + c.command + ")");
         frmMain& main = startAt(QString::fromLatin1(c.site));
@@ -713,8 +802,10 @@ TEST_F(MainWindowWalkTest, EscClosesAtOnceWhereTheLeavingButtonAsks) {
         QString does = QStringLiteral("was not shown");
         scripted->onModal(QString::fromLatin1(c.window), [&](QWidget* w) { does = leave(*scripted, w, key); });
         const QString via = QString::fromLatin1(c.via);
-        if (via == QLatin1String("menu")) {
-            main.menuItem(c.command)->trigger();
+        if (via == QLatin1String("menu") || via == QLatin1String("toolbar")) {
+            QAction* command = via == QLatin1String("menu") ? main.menuItem(c.command) : main.toolbarButton(QString::fromLatin1(c.command));
+            ASSERT_TRUE(command);
+            command->trigger();
             QCoreApplication::processEvents();
             // A window shown in the main window's area rather than modally.
             for (QWidget* w : QApplication::allWidgets())
@@ -724,6 +815,10 @@ TEST_F(MainWindowWalkTest, EscClosesAtOnceWhereTheLeavingButtonAsks) {
             inLedger(main, [option](frmPatientsLedger& ledger) {
                 QTest::mouseClick(ledger.cmdOptions[size_t(option)], Qt::LeftButton);
             });
+        } else if (via == QLatin1String("shown")) {
+            QWidget* window = windowNamed(QString::fromLatin1(c.window));
+            ASSERT_TRUE(window);
+            ui().showModal(window);
         } else {
             frmLookUp& lookUp = frmLookUp::instance();
             scripted->onModal("frmLookUp", [&](QWidget*) {

@@ -20,6 +20,7 @@ QWidget* WindowOf(QWidget* widget);
 // and the one that reaches a child window's frame in the main window's area.
 enum class EscLeaves {
     Not,              // Esc is left to the controls: the window has no Esc of its own
+                      // (a dialog set so does not close on an Esc no control took)
     ByLeavingButton,  // as the window's leaving button, with the question it asks first
     AtOnce,           // the window closes at once, without the question its leaving
                       // button asks ("exit without saving?"): nothing is saved

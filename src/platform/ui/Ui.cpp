@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QRadioButton>
 #include <QEvent>
 #include <QGuiApplication>
@@ -267,10 +268,29 @@ QPushButton* leavingButtonOf(QWidget* window) {
 
 namespace {
 const char* const kEscLeaves = "arEscLeaves";
+
+// A dialog closes itself on an Esc that none of its controls took; in a dialog whose Esc is
+// its controls' own, that Esc does nothing.
+class EscKeptForControls : public QObject {
+public:
+    explicit EscKeptForControls(QWidget* dialog) : QObject(dialog), m_dialog(dialog) { dialog->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_dialog || event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && EscLeavesOf(m_dialog) == EscLeaves::Not;
+    }
+
+private:
+    QWidget* m_dialog;
+};
 }  // namespace
 
 void SetEscLeaves(QWidget* window, EscLeaves how) {
-    if (window) window->setProperty(kEscLeaves, int(how));
+    if (!window) return;
+    window->setProperty(kEscLeaves, int(how));
+    if (how == EscLeaves::Not && qobject_cast<QDialog*>(window) &&
+        !window->findChild<EscKeptForControls*>(QString(), Qt::FindDirectChildrenOnly))
+        new EscKeptForControls(window);
 }
 
 EscLeaves EscLeavesOf(const QWidget* window) {

@@ -24,9 +24,9 @@ CREATE PROCEDURE sp_VELK_FillAccountsOwed
 AS
 BEGIN
     SET NOCOUNT ON
-    CREATE TABLE #OwedPartitioned (IDNum varchar(10) PRIMARY KEY, PrimaryAccount varchar(20))
-    INSERT INTO #OwedPartitioned (IDNum, PrimaryAccount)
-    SELECT m.IDNum, m.PrimaryAccount FROM tbVelkMultipleCompanyMaster m
+    CREATE TABLE #OwedPartitioned (IDNum varchar(10) PRIMARY KEY)
+    INSERT INTO #OwedPartitioned (IDNum)
+    SELECT m.IDNum FROM tbVelkMultipleCompanyMaster m
     WHERE m.IDNum IN (SELECT IDNum FROM #OwedAdmissions)
 
     -- Each bill's figures: one grouped pass over each line table's lines, reached from the

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QSettings>
 #include "support/PrivateSettings.h"
 #include <QTableWidget>
@@ -136,6 +137,19 @@ INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID, Module, LogIn
         for (const auto& m : scripted->messages()) out << QString("%1|%2|%3").arg(m.text).arg(m.buttons).arg(m.title);
         scripted->clearMessages();
         return out;
+    }
+
+    // The window's Cancel asks before the entries are lost: No keeps it open, Yes closes it,
+    // and the question is the one message shown.
+    void expectCancelAsks(QWidget& window, QAbstractButton* cancel) {
+        scripted->pushAnswer(vbNo);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_EQ(shown(), QStringList{QString("Are you sure you want to exit w/o saving?|%1|Verification").arg(vbQuestion | vbYesNo)});
+        EXPECT_TRUE(window.isVisible());
+        scripted->pushAnswer(vbYes);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(shown().size(), 1);
     }
 
     // The patient search window's current row: hospital and admission number.

@@ -384,16 +384,7 @@ TEST_F(PatientProfile, TheNameSearchTurnsANewEntryIntoAnEdit) {
 
 // Cancel asks before the entries are lost; Esc closes the window at once, without the question.
 TEST_F(PatientProfile, CancelAsksAndEscClosesAtOnce) {
-    open("100001", [this](frmPatientProfile& w) {
-        scripted->pushAnswer(vbNo);
-        QTest::mouseClick(w.optOptions[1], Qt::LeftButton);
-        EXPECT_EQ(shown(), QStringList{QString("Are you sure you want to exit w/o saving?|%1|Verification").arg(vbQuestion | vbYesNo)});
-        EXPECT_TRUE(w.isVisible());
-        scripted->pushAnswer(vbYes);
-        QTest::mouseClick(w.optOptions[1], Qt::LeftButton);
-        EXPECT_FALSE(w.isVisible());
-    });
-    shown();
+    open("100001", [this](frmPatientProfile& w) { expectCancelAsks(w, w.optOptions[1]); });
     open("100001", [this](frmPatientProfile& w) {
         QTest::keyClick(w.txtSSSNum, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());

@@ -148,14 +148,7 @@ TEST_F(ZoningEntry, RunningTheCommandAgainLoadsTheNewAccount) {
 
 TEST_F(ZoningEntry, CancelAsksAndEscDoesNot) {
     frmZoningEntry& w = zone("100001", "26001");
-    scripted->pushAnswer(vbNo);
-    QTest::mouseClick(w.optOptions[1], Qt::LeftButton);
-    EXPECT_EQ(shown(), QStringList{QString("Are you sure you want to exit w/o saving?|%1|Verification").arg(vbQuestion | vbYesNo)});
-    EXPECT_TRUE(w.isVisible());
-    scripted->pushAnswer(vbYes);
-    QTest::mouseClick(w.optOptions[1], Qt::LeftButton);
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(shown().size(), 1);
+    expectCancelAsks(w, w.optOptions[1]);
 
     zone("100001", "26001");
     QTest::keyClick(w.txtHospitalBill, Qt::Key_Escape);

@@ -14,9 +14,9 @@
 -- (the rule reads the lines by their posting date) stand with the primary account.
 --   @Figures 0: only HospBill and ProfFee are wanted (the agings): the charges, payments and
 -- credits are not worked out (0).
--- Every line is read once, as a bill's balance is: each line table's lines summed per bill
--- in the order of the table's index of admissions. The partitioned bills' lines, a small part
--- of the lines, are read again for the rule.
+-- Every line is read once: the bills never partitioned have each line table's lines summed
+-- per bill in the order of the table's index of admissions; the partitioned ones' lines are
+-- read by the rule alone.
 CREATE PROCEDURE sp_VELK_FillAccountsOwed
     @DayAfter datetime,
     @CutOff smallint = 0,

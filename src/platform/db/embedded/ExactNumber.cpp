@@ -107,13 +107,13 @@ bool ExactNumber::fromDouble(double d, ExactNumber& out) {
     if (std::fabs(d) < 1e11) {
         const double steps = std::nearbyint(d * 10000.0);
         if (steps / 10000.0 == d) {
-            i128 m = i128(static_cast<long long>(steps));
+            long long m = static_cast<long long>(steps);
             int scale = 4;
             while (scale > 0 && m % 10 == 0) {
                 m /= 10;
                 --scale;
             }
-            out = {m, scale};
+            out = {i128(m), scale};
             return true;
         }
     }

@@ -8,6 +8,9 @@
 #include "support/TestServer.h"
 #include "platform/db/Command.h"
 #include "platform/vb/Currency.h"
+#include "platform/db/embedded/ExactNumber.h"
+
+#include <charconv>
 
 using namespace ar;
 using namespace ar::test;
@@ -251,6 +254,32 @@ TEST_F(EdgeValuesTest, DateFirstLastsForTheConnection) {
     EXPECT_EQ(answer("SELECT DATEPART(weekday, '2026-12-25')"), "6");
     db.Execute("SET DATEFIRST 3");
     EXPECT_EQ(answer("SELECT DATEPART(weekday, '2026-12-25'), @@DATEFIRST"), "3,3");
+}
+
+// A double stands for the figure of its shortest decimal text. Figures of up to four
+// decimals are taken without writing that text: across signs, scales and magnitudes up to
+// where the shortcut stops (10^11), and past it, the figure is the text's to the last digit
+// and scale; a double of more decimals (0.1 + 0.2, fifths of a ten-thousandth) as well.
+TEST(ExactNumberOfDouble, IsTheFigureOfItsShortestText) {
+    using tsql::ExactNumber;
+    const auto viaText = [](double d) {
+        char buf[40];
+        const auto r = std::to_chars(buf, buf + sizeof buf, d);
+        ExactNumber n;
+        EXPECT_TRUE(ExactNumber::fromText(buf, int(r.ptr - buf), n)) << buf;
+        return n;
+    };
+    std::vector<double> values = {0.0, -0.0, 0.1 + 0.2, 1e-5, 0.00005, 922337203685477.5807, 99999999999.9999, 100000000000.0001,
+                                  1e11, -1e11, 123456789.1234, 1e15, 2.5e-4};
+    for (long long i = -3000; i <= 3000; ++i)
+        for (const double step : {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001, 1234.5678, 33333333.3333})
+            values.push_back(double(i * 7919) * step);
+    for (const double d : values) {
+        ExactNumber got;
+        ASSERT_TRUE(ExactNumber::fromDouble(d, got)) << d;
+        const ExactNumber want = viaText(d);
+        EXPECT_TRUE(got.m == want.m && got.scale == want.scale) << "double " << d << ": scale " << got.scale << " against " << want.scale;
+    }
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ const CallCase kCalls[] = {
     {"null and empty text", "Billing..sp_TestEcho '', NULL", "", 0, true},
     {"doubled apostrophe", "Billing..sp_TestEcho 'O''BRIEN', 1", "O'BRIEN", 1, false},
     {"named arguments", "EXEC Billing..sp_TestEcho @B = 3, @A = 'Y'", "Y", 3, false},
+    {"null first", "EXEC Billing..sp_TestEcho NULL, 12.5", "", 12.5, false},
+    {"unquoted word first", "EXEC sp_TestEcho X, 12.5", "X", 12.5, false},
 };
 
 class CallShapes : public ProcedureTest, public ::testing::WithParamInterface<CallCase> {};

@@ -185,6 +185,28 @@ TEST_F(TSqlTest, ViewsReadTheirTableAndTheSchemasViewsSurviveReopening) {
     EXPECT_EQ(rs.Text("RefNum"), "OR1");
 }
 
+// An index of the rows that have a value: searched as the table is (any case, trailing
+// blanks), and a unique one refuses a value twice while many rows have none.
+TEST_F(TSqlTest, AnIndexFilteredToTheRowsWithAValue) {
+    db.Run("CREATE UNIQUE INDEX ixTestAccountTown ON tbTestAccount (Town) WHERE Town IS NOT NULL");
+    db.Run("CREATE INDEX ixTestAccountBoth ON tbTestAccount (Province, Town) WHERE Province IS NOT NULL AND Town IS NOT NULL");
+    EXPECT_EQ(column("SELECT IDNum FROM Billing..tbTestAccount WHERE Town = 'LIPA '"), QStringList{"1001"});
+    EXPECT_EQ(column("SELECT IDNum FROM Billing..tbTestAccount WHERE Province = 'laguna' AND Town IS NULL"), QStringList{"1002"});
+    db.Run("INSERT INTO tbTestAccount (IDNum, Town) VALUES ('T004', NULL)");
+    EXPECT_EQ(db.Count("Billing..tbTestAccount"), 4);
+    try {
+        db.Execute("INSERT INTO Billing..tbTestAccount (IDNum, Town) VALUES ('T005', 'Lipa')");
+        ADD_FAILURE() << "a second Lipa was taken";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.Description().startsWith("Cannot insert duplicate key row")) << e.Description().toStdString();
+    }
+    // A filter of another form makes an index of every row; a unique one is refused rather
+    // than kept over every row.
+    db.Run("CREATE INDEX ixTestAccountBalance ON tbTestAccount (Balance) WHERE Balance > 0");
+    EXPECT_EQ(column("SELECT IDNum FROM Billing..tbTestAccount WHERE Balance = 200"), QStringList{"1002"});
+    EXPECT_THROW(db.Run("CREATE UNIQUE INDEX ixTestAccountRemarks ON tbTestAccount (Remarks) WHERE Remarks <> ''"), DbError);
+}
+
 TEST_F(TSqlTest, ApostrophesDoubledStayInsideTheLiteral) {
     const QString typed = "O'BRIEN'; DELETE Patient_Data..tbTestPatient --";
     EXPECT_EQ(column("Select HospNum From Patient_Data..tbTestPatient Where LastName = '" + EscapeQuotes(typed) + "'").size(), 0);

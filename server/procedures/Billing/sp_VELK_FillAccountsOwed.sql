@@ -14,9 +14,9 @@
 -- (the rule reads the lines by their posting date) stand with the primary account.
 --   @Figures 0: only HospBill and ProfFee are wanted (the agings): the charges, payments and
 -- credits are not worked out (0).
--- Every line is read once, as a bill's balance is: each line table's lines summed per bill
--- in the order of the table's index of admissions. The partitioned bills' lines, a small part
--- of the lines, are read again for the rule.
+-- Every line is read once: the bills never partitioned have each line table's lines summed
+-- per bill in the order of the table's index of admissions; the partitioned ones' lines are
+-- read by the rule alone.
 CREATE PROCEDURE sp_VELK_FillAccountsOwed
     @DayAfter datetime,
     @CutOff smallint = 0,
@@ -28,6 +28,11 @@ BEGIN
     INSERT INTO #OwedPartitioned (IDNum)
     SELECT m.IDNum FROM tbVelkMultipleCompanyMaster m
     WHERE m.IDNum IN (SELECT IDNum FROM #OwedAdmissions)
+    -- The bills never partitioned, whose lines' sums are what their account owes; the
+    -- partitioned ones' lines are read by the share rule alone.
+    CREATE TABLE #OwedWhole (IDNum varchar(10) PRIMARY KEY)
+    INSERT INTO #OwedWhole (IDNum)
+    SELECT a.IDNum FROM #OwedAdmissions a WHERE a.IDNum NOT IN (SELECT IDNum FROM #OwedPartitioned)
 
     -- Each bill's figures: one grouped pass over each line table's lines, reached from the
     -- bills through the table's index of admissions, only the columns summed worked out (the
@@ -41,13 +46,13 @@ BEGIN
         INSERT INTO #OwedTableSums (IDNum, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
         SELECT l.IDNum, Sum(l.HospitalAmount), Sum(l.FeeAmount), 0, 0, 0, 0
         FROM vwVelkInPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedAdmissions)
+        WHERE l.IDNum IN (SELECT IDNum FROM #OwedWhole)
           AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
         GROUP BY l.IDNum
         INSERT INTO #OwedOutSums (IDNum, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
         SELECT l.IDNum, Sum(l.HospitalAmount), Sum(l.FeeAmount), 0, 0, 0, 0
         FROM vwVelkOutPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedAdmissions)
+        WHERE l.IDNum IN (SELECT IDNum FROM #OwedWhole)
           AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
         GROUP BY l.IDNum
     END
@@ -56,13 +61,13 @@ BEGIN
         INSERT INTO #OwedTableSums (IDNum, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
         SELECT l.IDNum, Sum(l.HospitalAmount), Sum(l.FeeAmount), Sum(l.HospitalPayment), Sum(l.HospitalCredit), Sum(l.FeePayment), Sum(l.FeeCredit)
         FROM vwVelkInPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedAdmissions)
+        WHERE l.IDNum IN (SELECT IDNum FROM #OwedWhole)
           AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
         GROUP BY l.IDNum
         INSERT INTO #OwedOutSums (IDNum, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
         SELECT l.IDNum, Sum(l.HospitalAmount), Sum(l.FeeAmount), Sum(l.HospitalPayment), Sum(l.HospitalCredit), Sum(l.FeePayment), Sum(l.FeeCredit)
         FROM vwVelkOutPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedAdmissions)
+        WHERE l.IDNum IN (SELECT IDNum FROM #OwedWhole)
           AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
         GROUP BY l.IDNum
     END
@@ -88,10 +93,9 @@ BEGIN
         HospitalCredit, FeePayment, FeeCredit)
     SELECT v.IDNum, IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum), IsNull(b.HospBill, 0), IsNull(b.ProfFee, 0),
         0, 0, IsNull(b.HospitalPayment, 0), IsNull(b.HospitalCredit, 0), IsNull(b.FeePayment, 0), IsNull(b.FeeCredit, 0)
-    FROM #OwedAdmissions a
+    FROM #OwedWhole a
     LEFT JOIN tbVelkMaster v ON v.IDNum = a.IDNum
     LEFT JOIN #OwedTableSums b ON b.IDNum = a.IDNum
-    WHERE a.IDNum NOT IN (SELECT IDNum FROM #OwedPartitioned)
 
     IF EXISTS (SELECT 1 FROM #OwedPartitioned)
     BEGIN
@@ -103,13 +107,23 @@ BEGIN
         INSERT INTO #ShareAdmissions (IDNum) SELECT IDNum FROM #OwedPartitioned
         CREATE TABLE #ShareLines (IDNum varchar(10), AccountNum varchar(20), OfAccount int, HospitalAmount money, FeeAmount money,
             HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money, OwnerSlot int)
-        INSERT INTO #ShareLines (IDNum, AccountNum, OfAccount, HospitalAmount, FeeAmount, HospitalPayment, HospitalCredit,
-            FeePayment, FeeCredit)
-        SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.HospitalPayment, l.HospitalCredit,
-            l.FeePayment, l.FeeCredit
-        FROM vwVelkLedgerLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.Side <> ''
-          AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+        -- The agings read only what each account owes: the payments' and credits' figures
+        -- are not worked out for them.
+        IF @Figures = 0
+            INSERT INTO #ShareLines (IDNum, AccountNum, OfAccount, HospitalAmount, FeeAmount, HospitalPayment, HospitalCredit,
+                FeePayment, FeeCredit)
+            SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, 0, 0, 0, 0
+            FROM vwVelkLedgerLines l
+            WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.Side <> ''
+              AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+        ELSE
+            INSERT INTO #ShareLines (IDNum, AccountNum, OfAccount, HospitalAmount, FeeAmount, HospitalPayment, HospitalCredit,
+                FeePayment, FeeCredit)
+            SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.HospitalPayment, l.HospitalCredit,
+                l.FeePayment, l.FeeCredit
+            FROM vwVelkLedgerLines l
+            WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.Side <> ''
+              AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
         CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
             ProfFee money, Whole money)
         EXEC sp_VELK_FillAdmissionSharesOfLines
@@ -133,5 +147,6 @@ BEGIN
             HospitalCharge = HospBill + HospitalPayment + HospitalCredit,
             FeeCharge = ProfFee + FeePayment + FeeCredit
     DROP TABLE #OwedTableSums
+    DROP TABLE #OwedWhole
     DROP TABLE #OwedPartitioned
 END

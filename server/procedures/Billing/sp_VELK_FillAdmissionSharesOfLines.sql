@@ -26,19 +26,17 @@
 -- money, the place (Slot) of the account whose it is in OwnerSlot: NULL is the primary
 -- account's (Slot 0), as every line of a bill never partitioned. Readers that list an
 -- account's payments and credits take them by it.
--- All the admissions are worked out together: the places are served one after the other for
--- all of them at once.
+-- All the admissions are worked out together, in one statement for all their places.
 CREATE PROCEDURE sp_VELK_FillAdmissionSharesOfLines
 AS
 BEGIN
     SET NOCOUNT ON
-    DECLARE @Slot int
-    -- Each bill's balance on either side, and its charges (what is left of them as the
-    -- places are served): the lines summed by admission in one sorted pass, then the bills
+    -- Each bill's balance on either side, its charges, and what of them the places share
+    -- (none below zero): the lines summed by admission in one sorted pass, then the bills
     -- without a line.
     CREATE TABLE #ShareBills (IDNum varchar(10) NOT NULL PRIMARY KEY, Hosp money, Fee money, ChargeHosp money, ChargeFee money,
-        RemHosp money, RemFee money)
-    INSERT INTO #ShareBills (IDNum, Hosp, Fee, ChargeHosp, ChargeFee, RemHosp, RemFee)
+        ShareHosp money, ShareFee money)
+    INSERT INTO #ShareBills (IDNum, Hosp, Fee, ChargeHosp, ChargeFee, ShareHosp, ShareFee)
     SELECT s.IDNum, s.Hosp, s.Fee, s.ChargeHosp, s.ChargeFee,
         CASE WHEN s.ChargeHosp > 0 THEN s.ChargeHosp ELSE 0 END, CASE WHEN s.ChargeFee > 0 THEN s.ChargeFee ELSE 0 END
     FROM (SELECT l.IDNum, IsNull(Sum(l.HospitalAmount), 0) AS Hosp, IsNull(Sum(l.FeeAmount), 0) AS Fee,
@@ -47,7 +45,7 @@ BEGIN
           FROM #ShareLines l
           WHERE l.IDNum IS NOT NULL
           GROUP BY l.IDNum) s
-    INSERT INTO #ShareBills (IDNum, Hosp, Fee, ChargeHosp, ChargeFee, RemHosp, RemFee)
+    INSERT INTO #ShareBills (IDNum, Hosp, Fee, ChargeHosp, ChargeFee, ShareHosp, ShareFee)
     SELECT DISTINCT a.IDNum, 0, 0, 0, 0, 0, 0
     FROM #ShareAdmissions a
     WHERE a.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM #ShareBills b WHERE b.IDNum = a.IDNum)
@@ -64,57 +62,65 @@ BEGIN
     -- work is not done for nothing).
     IF EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills))
     BEGIN
-        -- Every place of each partition with its account and the shares it stores; the
-        -- primary's (0) takes the rest, so stores none. A place without an account is none.
+        -- Every place of each partition with its account, the shares it stores and its parts of
+        -- the charges; the primary's (0) takes the rest, so stores none. A place without an
+        -- account is none.
+        --   The places are served in their order, each within what the places before it left:
+        -- what the places up to one want, capped by the charges, less what those before it
+        -- want, capped alike, is its part, on either side. A share stored whole (Whole) wants
+        -- the hospital bill first, and of the fees only what the hospital bill left of it had no
+        -- room for.
         CREATE TABLE #SharePlaces (IDNum varchar(10), Slot int, AccountNum varchar(20), HospBill money, ProfFee money,
             Whole money, HospPart money, FeePart money)
         INSERT INTO #SharePlaces (IDNum, Slot, AccountNum, HospBill, ProfFee, Whole, HospPart, FeePart)
-        SELECT s.IDNum, s.Slot, LTrim(RTrim(s.AccountNum)), s.HospBill, s.ProfFee,
-            CASE WHEN s.HospBill IS NULL AND s.ProfFee IS NULL THEN IsNull(s.Amount, 0) END, 0, 0
-        FROM (
-            SELECT m.IDNum, 0 AS Slot, IsNull(NullIf(LTrim(RTrim(m.PrimaryAccount)), ''),
-                       IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum)) AS AccountNum,
-                   NULL AS Amount, NULL AS HospBill, NULL AS ProfFee
-                FROM tbVelkMultipleCompanyMaster m LEFT JOIN tbVelkMaster v ON v.IDNum = m.IDNum
-                WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-            UNION ALL SELECT m.IDNum, 1, m.Account1, m.Account1Amount, m.HospBill1, m.ProfFee1
-                FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-            UNION ALL SELECT m.IDNum, 2, m.Account2, m.Account2Amount, m.HospBill2, m.ProfFee2
-                FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-            UNION ALL SELECT m.IDNum, 3, m.Account3, m.Account3Amount, m.HospBill3, m.ProfFee3
-                FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-            UNION ALL SELECT m.IDNum, 4, m.Account4, m.Account4Amount, m.HospBill4, m.ProfFee4
-                FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-            UNION ALL SELECT m.IDNum, 5, m.Account5, m.Account5Amount, m.HospBill5, m.ProfFee5
-                FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
-        ) s
-        WHERE IsNull(LTrim(RTrim(s.AccountNum)), '') <> ''
+        SELECT f.IDNum, f.Slot, f.AccountNum, f.HospBill, f.ProfFee, f.Whole, f.HospPart,
+            CASE WHEN f.FeeUpTo < f.CF THEN f.FeeUpTo ELSE f.CF END
+                - CASE WHEN f.FeeUpTo - f.WantFee < f.CF THEN f.FeeUpTo - f.WantFee ELSE f.CF END
+        FROM (SELECT h.IDNum, h.Slot, h.AccountNum, h.HospBill, h.ProfFee, h.Whole, h.HospPart, h.CF, h.WantFee,
+                  Sum(h.WantFee) OVER (PARTITION BY h.IDNum ORDER BY h.Slot) AS FeeUpTo
+              FROM (SELECT u.IDNum, u.Slot, u.AccountNum, u.HospBill, u.ProfFee, u.Whole, u.CF,
+                        CASE WHEN u.HospUpTo < u.CH THEN u.HospUpTo ELSE u.CH END
+                            - CASE WHEN u.HospUpTo - u.WantHosp < u.CH THEN u.HospUpTo - u.WantHosp ELSE u.CH END AS HospPart,
+                        CASE WHEN u.Slot = 0 THEN 0
+                             WHEN u.Whole IS NULL THEN CASE WHEN u.ProfFee > 0 THEN u.ProfFee ELSE 0 END
+                             WHEN u.Whole > 0 THEN u.Whole
+                                 - (CASE WHEN u.HospUpTo < u.CH THEN u.HospUpTo ELSE u.CH END
+                                    - CASE WHEN u.HospUpTo - u.WantHosp < u.CH THEN u.HospUpTo - u.WantHosp ELSE u.CH END)
+                             ELSE 0 END AS WantFee
+                    FROM (SELECT w.IDNum, w.Slot, w.AccountNum, w.HospBill, w.ProfFee, w.Whole, w.CH, w.CF, w.WantHosp,
+                              Sum(w.WantHosp) OVER (PARTITION BY w.IDNum ORDER BY w.Slot) AS HospUpTo
+                          FROM (SELECT s.IDNum, s.Slot, LTrim(RTrim(s.AccountNum)) AS AccountNum, s.HospBill, s.ProfFee,
+                                    CASE WHEN s.HospBill IS NULL AND s.ProfFee IS NULL THEN IsNull(s.Amount, 0) END AS Whole,
+                                    CASE WHEN s.Slot = 0 THEN 0
+                                         WHEN s.HospBill IS NULL AND s.ProfFee IS NULL THEN
+                                             CASE WHEN IsNull(s.Amount, 0) > 0 THEN IsNull(s.Amount, 0) ELSE 0 END
+                                         WHEN s.HospBill > 0 THEN s.HospBill ELSE 0 END AS WantHosp,
+                                    b.ShareHosp AS CH, b.ShareFee AS CF
+                                FROM (
+                                    SELECT m.IDNum, 0 AS Slot, IsNull(NullIf(LTrim(RTrim(m.PrimaryAccount)), ''),
+                                               IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum)) AS AccountNum,
+                                           NULL AS Amount, NULL AS HospBill, NULL AS ProfFee
+                                        FROM tbVelkMultipleCompanyMaster m LEFT JOIN tbVelkMaster v ON v.IDNum = m.IDNum
+                                        WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+                                    UNION ALL SELECT m.IDNum, 1, m.Account1, m.Account1Amount, m.HospBill1, m.ProfFee1
+                                        FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+                                    UNION ALL SELECT m.IDNum, 2, m.Account2, m.Account2Amount, m.HospBill2, m.ProfFee2
+                                        FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+                                    UNION ALL SELECT m.IDNum, 3, m.Account3, m.Account3Amount, m.HospBill3, m.ProfFee3
+                                        FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+                                    UNION ALL SELECT m.IDNum, 4, m.Account4, m.Account4Amount, m.HospBill4, m.ProfFee4
+                                        FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+                                    UNION ALL SELECT m.IDNum, 5, m.Account5, m.Account5Amount, m.HospBill5, m.ProfFee5
+                                        FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+                                ) s
+                                JOIN #ShareBills b ON b.IDNum = s.IDNum
+                                WHERE IsNull(LTrim(RTrim(s.AccountNum)), '') <> '') w) u) h) f
 
         -- Each account of each bill in the first place it stands in.
         CREATE TABLE #ShareAccounts (IDNum varchar(10), AccountNum varchar(20), Slot int, PRIMARY KEY (IDNum, AccountNum))
         INSERT INTO #ShareAccounts (IDNum, AccountNum, Slot)
         SELECT IDNum, Min(AccountNum), Min(Slot) FROM #SharePlaces GROUP BY IDNum, AccountNum
 
-        -- The places' parts of the charges, served in their order: a share stored whole takes
-        -- the hospital bill first, only what is beyond what is left of it falls on the fees.
-        SET @Slot = 1
-        WHILE @Slot <= 5
-        BEGIN
-            UPDATE p SET
-                HospPart = CASE WHEN IsNull(p.Whole, p.HospBill) IS NULL OR IsNull(p.Whole, p.HospBill) < 0 THEN 0
-                                WHEN IsNull(p.Whole, p.HospBill) > b.RemHosp THEN b.RemHosp ELSE IsNull(p.Whole, p.HospBill) END,
-                FeePart = CASE WHEN p.Whole IS NULL THEN
-                                   CASE WHEN p.ProfFee IS NULL OR p.ProfFee < 0 THEN 0 WHEN p.ProfFee > b.RemFee THEN b.RemFee ELSE p.ProfFee END
-                               WHEN p.Whole > b.RemHosp THEN
-                                   CASE WHEN p.Whole - b.RemHosp > b.RemFee THEN b.RemFee ELSE p.Whole - b.RemHosp END
-                               ELSE 0 END
-            FROM #SharePlaces p JOIN #ShareBills b ON b.IDNum = p.IDNum
-            WHERE p.Slot = @Slot
-            UPDATE b SET RemHosp = b.RemHosp - p.HospPart, RemFee = b.RemFee - p.FeePart
-            FROM #ShareBills b JOIN #SharePlaces p ON p.IDNum = b.IDNum
-            WHERE p.Slot = @Slot
-            SET @Slot = @Slot + 1
-        END
         -- The primary's: the charges the further places did not take.
         UPDATE p SET HospPart = b.ChargeHosp - IsNull(t.HospParts, 0), FeePart = b.ChargeFee - IsNull(t.FeeParts, 0)
         FROM #SharePlaces p

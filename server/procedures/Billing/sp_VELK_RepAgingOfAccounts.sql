@@ -28,14 +28,12 @@ BEGIN
         SELECT v.IDNum FROM tbVelkMaster v WHERE v.AccountNum = @AccountCode AND v.DcrDate <= @AsOfEnd
     -- Every bill is in the list already when no account is asked.
     IF IsNull(@AccountCode, '') <> ''
-        INSERT INTO #OwedAdmissions (IDNum)
-        -- Read from the partitions, each bill's master row found by its key: joined the other
-        -- way round, every admission of the hospital would be read for the few partitioned.
-        SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
-        CROSS JOIN tbVelkMaster v
-        WHERE v.IDNum = p.IDNum AND v.DcrDate <= @AsOfEnd
-          AND p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountCode)
-          AND v.IDNum NOT IN (SELECT IDNum FROM #OwedAdmissions)
+    BEGIN
+        -- Discharged up to @AsOfEnd itself, as the account's own bills.
+        DECLARE @EndBefore datetime
+        SET @EndBefore = DateAdd(millisecond, 3, @AsOfEnd)
+        EXEC sp_VELK_AddPartitionedAdmissions NULL, @EndBefore, @AccountCode
+    END
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
         FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
     EXEC sp_VELK_FillAccountsOwed @DayAfter, 0, 0

@@ -39,13 +39,9 @@ BEGIN
            OR (@AgingCode IN ('3', '6', '9', '12') AND c.AccountNum IS NOT NULL AND IsNull(c.Class, '') <> 'P'
                AND c.BusinessClassID = @Code)
            OR (@AgingCode IN ('2', '5', '8', '11') AND (c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P')))
-    UNION
-    -- Read from the partitions, each bill's master row found by its key: joined the other
-    -- way round, every admission of the hospital would be read for the few partitioned.
-    SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
-    CROSS JOIN tbVelkMaster v
-    WHERE v.IDNum = p.IDNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
-      AND (@AgingCode NOT IN ('1', '4', '7', '10') OR p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @Code))
+    DECLARE @PartitionAccount varchar(20)
+    SET @PartitionAccount = CASE WHEN @AgingCode IN ('1', '4', '7', '10') THEN IsNull(@Code, '') ELSE '' END
+    EXEC sp_VELK_AddPartitionedAdmissions @StartDate, @DayAfter, @PartitionAccount
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
         FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
     EXEC sp_VELK_FillAccountsOwed @DayAfter, 0, 0

@@ -54,14 +54,7 @@ BEGIN
                OR v.AccountNum IN (SELECT c.AccountNum FROM Build_File..tbCoCompany c WHERE c.BusinessClassID = @ClassCode))
     -- Every bill of the period is in the list when no account or class is asked.
     IF IsNull(@AccountNum, '') <> '' OR IsNull(@ClassCode, '') <> ''
-        INSERT INTO #OwedAdmissions (IDNum)
-        -- Read from the partitions, each bill's master row found by its key: joined the other
-        -- way round, every admission of the hospital would be read for the few partitioned.
-        SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
-        CROSS JOIN tbVelkMaster v
-        WHERE v.IDNum = p.IDNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
-          AND (IsNull(@AccountNum, '') = '' OR p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountNum))
-          AND v.IDNum NOT IN (SELECT IDNum FROM #OwedAdmissions)
+        EXEC sp_VELK_AddPartitionedAdmissions @StartDate, @DayAfter, @AccountNum
     -- What each paying account owes of each of them (the patient's own part under the
     -- patient's own account, which has no company row: PERSONAL).
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,

@@ -40,14 +40,9 @@ BEGIN
         AND (@AccountGroup NOT IN (1, 2)
              OR (@AccountGroup = 1 AND c.AccountNum IS NULL)
              OR (@AccountGroup = 2 AND c.AccountNum IS NOT NULL))
-    UNION
-    -- Read from the partitions, each bill's master row found by its key: joined the other
-    -- way round, every admission of the hospital would be read for the few partitioned.
-    SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
-    CROSS JOIN tbVelkMaster v
-    WHERE v.IDNum = p.IDNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
-      AND (IsNull(@AccountCode, '') IN ('', 'PERSONAL')
-           OR p.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountCode))
+    DECLARE @PartitionAccount varchar(20)
+    SET @PartitionAccount = CASE WHEN IsNull(@AccountCode, '') = 'PERSONAL' THEN '' ELSE IsNull(@AccountCode, '') END
+    EXEC sp_VELK_AddPartitionedAdmissions @StartDate, @DayAfter, @PartitionAccount
     -- Each paying account's part of each of them: what it owes, what was paid and credited on
     -- its behalf, and its charges (the patient's own part of a partitioned bill under the
     -- patient's own account, which has no company row: PERSONAL).

@@ -29,6 +29,14 @@ CREATE TABLE tbVelkMultipleCompanyMaster (
     ProfFee4 money NULL,
     ProfFee5 money NULL
 )
+-- An account's partitioned bills are found through its place: one index for each, of the
+-- partitions that fill it.
+CREATE INDEX ixVelkMultipleCompany_Primary ON tbVelkMultipleCompanyMaster (PrimaryAccount) WHERE PrimaryAccount IS NOT NULL
+CREATE INDEX ixVelkMultipleCompany_Account1 ON tbVelkMultipleCompanyMaster (Account1) WHERE Account1 IS NOT NULL
+CREATE INDEX ixVelkMultipleCompany_Account2 ON tbVelkMultipleCompanyMaster (Account2) WHERE Account2 IS NOT NULL
+CREATE INDEX ixVelkMultipleCompany_Account3 ON tbVelkMultipleCompanyMaster (Account3) WHERE Account3 IS NOT NULL
+CREATE INDEX ixVelkMultipleCompany_Account4 ON tbVelkMultipleCompanyMaster (Account4) WHERE Account4 IS NOT NULL
+CREATE INDEX ixVelkMultipleCompany_Account5 ON tbVelkMultipleCompanyMaster (Account5) WHERE Account5 IS NOT NULL
 
 -- Which bills an account pays: each bill's own paying account (the patient's own account
 -- number where the bill names none), and every account its partition names, one row each.

@@ -1250,7 +1250,9 @@ std::vector<EmbeddedServer::UniqueKey> EmbeddedServer::noteKeys(const Tokens& t,
             if (depth == 1 && t[i].isName() && (t[i - 1].is(Tok::LParen) || t[i - 1].is(Tok::Comma))) cols << t[i].text;
         }
         m_keys.insert(keyOf(table, cols), {QStringLiteral("INDEX"), name, table});
-        uniques.push_back({name, table, cols});
+        // A filtered index (WHERE col IS NOT NULL) leaves out the rows without a value:
+        // SQL Server's one row without a value does not apply to it.
+        if (!(i + 1 < end && t[i + 1].isWord("WHERE"))) uniques.push_back({name, table, cols});
         return uniques;
     }
     ++i;
@@ -2164,7 +2166,10 @@ Recordset EmbeddedServer::runCall(const Tokens& t, int b, int e, Frame& frame) {
     }
     QStringList parts;
     QString written;
+    // The name's parts are joined by dots: a word after a part without a dot between them
+    // is the first argument (EXEC sp_x NULL, ...).
     while (i < e && (t[i].isName() || t[i].kind == Tok::Dot)) {
+        if (t[i].isName() && i > b && t[i - 1].isName() && !parts.isEmpty()) break;
         written += t[i].kind == Tok::Quoted ? "[" + t[i].text + "]" : t[i].text;
         if (t[i].isName()) parts << t[i].text;
         else if (i + 1 < e && t[i + 1].kind == Tok::Dot) parts << QString();

@@ -1444,8 +1444,31 @@ QString Tx::createIndex(int b, int e) {
         if (cb + 1 < ce && t[cb + 1].isWord("DESC")) c += " DESC";
         cols << c;
     }
+    // A filtered index of the rows that have a value ("WHERE col IS NOT NULL [AND ...]"):
+    // a search for one value reaches it, the rows without one do not weigh on it, and a
+    // unique one lets many rows go without a value. Another filter is not kept: the index
+    // holds every row, which answers the same (a unique one is refused).
+    QStringList filters;
+    i = rp + 1;
+    if (i < e && t[i].isWord("WHERE")) {
+        for (++i; i + 4 <= e; i += 5) {
+            if (!t[i].isName() || !t[i + 1].isWord("IS") || !t[i + 2].isWord("NOT") || !t[i + 3].isWord("NULL")) break;
+            filters << quoteIdent(t[i].text) + " IS NOT NULL";
+            if (i + 4 == e) {
+                i = e;
+                break;
+            }
+            if (!t[i + 4].isWord("AND")) break;
+        }
+        if (i != e) {
+            // Unique over every row would refuse what the filter lets in.
+            if (unique) fail(rp + 1);
+            filters.clear();
+        }
+    }
     return QString("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + (db.isEmpty() ? QString() : db + '.') +
-           quoteIdent(index) + " ON " + quoteIdent(table) + " (" + cols.join(", ") + ")";
+           quoteIdent(index) + " ON " + quoteIdent(table) + " (" + cols.join(", ") + ")" +
+           (filters.isEmpty() ? QString() : " WHERE " + filters.join(" AND "));
 }
 
 // CREATE VIEW <name> AS <select>: the view lives in its database, and its select names

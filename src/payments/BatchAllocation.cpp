@@ -4,6 +4,10 @@
 #include "platform/db/Connection.h"
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace ar {
 
@@ -13,16 +17,37 @@ QString quoted(const QString& text) { return u'\'' + EscapeQuotes(text) + u'\'';
 
 Currency cell(const BatchCells& grid, int row, int col) { return ToCurrency(grid.GetText(row, col)); }
 
+// Amounts the grid works out, in ten-thousandths, exact at any size.
+using Units = __int128;
+
+bool fitsMoney(Units units) {
+    return units >= std::numeric_limits<qint64>::min() && units <= std::numeric_limits<qint64>::max();
+}
+
+// A cell's exact amount at any size (0 for text that is not a number).
+Units units(const BatchCells& grid, int row, int col) { return MoneyFigures::UnitsOfText(grid.GetText(row, col)); }
+
+// An amount as the plain number text the discount and the memo keep ("12.5"); past money's
+// range, as an amount's text.
+QString plainText(Units units) {
+    return fitsMoney(units) ? Currency::fromUnits(qint64(units)).toString() : MoneyFigures::AmountText(units);
+}
+
 // The percentage of an amount, rounded once to cents (an exact half to the even cent).
-Currency percentOf(const Currency& amount, const Currency& percent) {
+Units percentOf(Units amount, Units percent) {
+    // Either past money's range gives a figure past it, and refused, all the same: read no
+    // further than the range, the product stays within 128 bits.
+    const Units limit = Units(1) << 63;
+    amount = std::clamp(amount, -limit, limit);
+    percent = std::clamp(percent, -limit, limit);
     // amount units x percent units is the value in 1e-10 of a peso: cents are that / 1e8.
-    const __int128 product = __int128(amount.units()) * percent.units();
-    const __int128 unit = 100000000;
-    __int128 cents = product / unit;
-    const __int128 rest = product % unit;
-    const __int128 twice = 2 * (rest < 0 ? -rest : rest);
+    const Units product = amount * percent;
+    const Units unit = 100000000;
+    Units cents = product / unit;
+    const Units rest = product % unit;
+    const Units twice = 2 * (rest < 0 ? -rest : rest);
     if (twice > unit || (twice == unit && cents % 2 != 0)) cents += rest < 0 ? -1 : 1;
-    return Currency::fromUnits(qint64(cents) * (Currency::Scale / 100));
+    return cents * (Currency::Scale / 100);
 }
 
 // What a row's amounts were last worked out from, kept in its hidden column: the discount
@@ -31,23 +56,22 @@ Currency percentOf(const Currency& amount, const Currency& percent) {
 // one was typed by the clerk and is never replaced behind the clerk's back. A row without a
 // memo was worked out from nothing: all zero.
 struct RowMemo {
-    Currency discountPct, taxPct, discount, tax, payment;
+    Units discountPct = 0, taxPct = 0, discount = 0, tax = 0, payment = 0;
 
     static RowMemo read(const BatchCells& grid, int row) {
         const QStringList parts = grid.GetText(row, BatchCol::Memo).split(u'|');
         RowMemo m;
         if (parts.size() == 5) {
-            m.discountPct = ToCurrency(parts[0]);
-            m.taxPct = ToCurrency(parts[1]);
-            m.discount = ToCurrency(parts[2]);
-            m.tax = ToCurrency(parts[3]);
-            m.payment = ToCurrency(parts[4]);
+            m.discountPct = MoneyFigures::UnitsOfText(parts[0]);
+            m.taxPct = MoneyFigures::UnitsOfText(parts[1]);
+            m.discount = MoneyFigures::UnitsOfText(parts[2]);
+            m.tax = MoneyFigures::UnitsOfText(parts[3]);
+            m.payment = MoneyFigures::UnitsOfText(parts[4]);
         }
         return m;
     }
     void write(BatchCells& grid, int row) const {
-        const QString text = QStringList{discountPct.toString(), taxPct.toString(), discount.toString(), tax.toString(),
-                                         payment.toString()}
+        const QString text = QStringList{plainText(discountPct), plainText(taxPct), plainText(discount), plainText(tax), plainText(payment)}
                                  .join(u'|');
         if (grid.GetText(row, BatchCol::Memo) != text) grid.SetText(row, BatchCol::Memo, text);
     }
@@ -55,13 +79,17 @@ struct RowMemo {
 
 bool listed(const BatchCells& grid, int row) { return !grid.GetText(row, BatchCol::IDNum).isEmpty(); }
 
-Currency taxOf(const Currency& bill, const Currency& discount, const Currency& percent, bool netOfDiscount) {
+Units taxOf(Units bill, Units discount, Units percent, bool netOfDiscount) {
     return percentOf(netOfDiscount ? bill - discount : bill, percent);
 }
 
 }  // namespace
 
 QString BatchAmountText(const Currency& amount) { return vb::FormatNumber(QVariant::fromValue(amount)); }
+
+QString BatchAmountText(__int128 units) {
+    return fitsMoney(units) ? BatchAmountText(Currency::fromUnits(qint64(units))) : MoneyFigures::AmountText(units);
+}
 
 Currency RoundCents(const Currency& amount) {
     const qint64 units = amount.units();
@@ -88,25 +116,25 @@ void WriteBatchPatient(BatchCells& grid, int row, const BatchPatient& p) {
         grid.SetText(row, col, zero);
     grid.SetText(row, BatchCol::FeePayment, BatchAmountText(p.FP));
     RowMemo memo;
-    memo.payment = ToCurrency(BatchAmountText(p.HospFee));
+    memo.payment = MoneyFigures::UnitsOfText(BatchAmountText(p.HospFee));
     memo.write(grid, row);
 }
 
 void ApplyBatchPercentages(BatchCells& grid, const QString& discountBox, const QString& taxBox, bool netOfDiscount) {
-    const Currency discountPct = ToCurrency(discountBox);
-    const Currency taxPct = ToCurrency(taxBox);
+    const Units discountPct = MoneyFigures::UnitsOfText(discountBox);
+    const Units taxPct = MoneyFigures::UnitsOfText(taxBox);
     for (int r = 1; r < grid.Rows(); ++r) {
         if (!listed(grid, r)) continue;
-        const Currency bill = cell(grid, r, BatchCol::HospitalBill);
+        const Units bill = units(grid, r, BatchCol::HospitalBill);
         grid.SetText(r, BatchCol::DiscountPct, LeadingNumberText(discountBox));
         grid.SetText(r, BatchCol::TaxPct, LeadingNumberText(taxBox));
-        const Currency discount = percentOf(bill, discountPct);
-        grid.SetText(r, BatchCol::Discount, discount.toString());
-        const Currency tax = taxOf(bill, discount, taxPct, netOfDiscount);
+        const Units discount = percentOf(bill, discountPct);
+        grid.SetText(r, BatchCol::Discount, plainText(discount));
+        const Units tax = taxOf(bill, discount, taxPct, netOfDiscount);
         grid.SetText(r, BatchCol::Tax, BatchAmountText(tax));
         const QString payment = BatchAmountText(bill - (discount + tax));
         grid.SetText(r, BatchCol::Payment, payment);
-        RowMemo{discountPct, taxPct, discount, tax, ToCurrency(payment)}.write(grid, r);
+        RowMemo{discountPct, taxPct, discount, tax, MoneyFigures::UnitsOfText(payment)}.write(grid, r);
     }
 }
 
@@ -114,30 +142,30 @@ BatchTotals GetBatchTotals(BatchCells& grid, bool netOfDiscount) {
     BatchTotals t;
     for (int r = 1; r < grid.Rows(); ++r) {
         if (!listed(grid, r)) continue;
-        const Currency bill = cell(grid, r, BatchCol::HospitalBill);
+        const Units bill = units(grid, r, BatchCol::HospitalBill);
         RowMemo memo = RowMemo::read(grid, r);
-        const Currency discountPct = cell(grid, r, BatchCol::DiscountPct);
-        const Currency taxPct = cell(grid, r, BatchCol::TaxPct);
+        const Units discountPct = units(grid, r, BatchCol::DiscountPct);
+        const Units taxPct = units(grid, r, BatchCol::TaxPct);
         if (discountPct != memo.discountPct) {
-            grid.SetText(r, BatchCol::Discount, percentOf(bill, discountPct).toString());
+            grid.SetText(r, BatchCol::Discount, plainText(percentOf(bill, discountPct)));
             memo.discountPct = discountPct;
         }
-        const Currency discount = cell(grid, r, BatchCol::Discount);
+        const Units discount = units(grid, r, BatchCol::Discount);
         if (taxPct != memo.taxPct) {
             grid.SetText(r, BatchCol::Tax, BatchAmountText(taxOf(bill, discount, taxPct, netOfDiscount)));
             memo.taxPct = taxPct;
         }
         memo.write(grid, r);
-        const Currency payment = cell(grid, r, BatchCol::Payment);
-        const Currency tax = cell(grid, r, BatchCol::Tax);
+        const Units payment = units(grid, r, BatchCol::Payment);
+        const Units tax = units(grid, r, BatchCol::Tax);
         t.HospitalBill += bill;
         t.Payment += payment;
         t.Discount += discount;
         t.Tax += tax;
-        t.ProfFee += cell(grid, r, BatchCol::ProfFee);
-        t.FeePayment += cell(grid, r, BatchCol::FeePayment);
-        t.FeeDiscount += cell(grid, r, BatchCol::FeeDiscount);
-        t.FeeTax += cell(grid, r, BatchCol::FeeTax);
+        t.ProfFee += units(grid, r, BatchCol::ProfFee);
+        t.FeePayment += units(grid, r, BatchCol::FeePayment);
+        t.FeeDiscount += units(grid, r, BatchCol::FeeDiscount);
+        t.FeeTax += units(grid, r, BatchCol::FeeTax);
         grid.SetText(r, BatchCol::Balance, BatchAmountText(bill - (payment + discount + tax)));
     }
     t.Balance = t.HospitalBill - (t.Payment + t.Discount + t.Tax);
@@ -147,26 +175,26 @@ BatchTotals GetBatchTotals(BatchCells& grid, bool netOfDiscount) {
 
 bool EnterBatchRow(BatchCells& grid, int row) {
     if (row < 1 || row >= grid.Rows() || !listed(grid, row)) return false;
-    const Currency bill = cell(grid, row, BatchCol::HospitalBill);
-    const Currency discount = cell(grid, row, BatchCol::Discount);
-    const Currency tax = cell(grid, row, BatchCol::Tax);
+    const Units bill = units(grid, row, BatchCol::HospitalBill);
+    const Units discount = units(grid, row, BatchCol::Discount);
+    const Units tax = units(grid, row, BatchCol::Tax);
     const QString balanceBefore = grid.GetText(row, BatchCol::Balance);
     bool changed = false;
     RowMemo memo = RowMemo::read(grid, row);
     if (discount != memo.discount || tax != memo.tax) {
         // The proposed payment follows the discount and tax; one the clerk typed stands, and
         // what it leaves shows as the row's balance.
-        if (cell(grid, row, BatchCol::Payment) == memo.payment) {
+        if (units(grid, row, BatchCol::Payment) == memo.payment) {
             const QString payment = BatchAmountText(bill - (discount + tax));
             grid.SetText(row, BatchCol::Payment, payment);
-            memo.payment = ToCurrency(payment);
+            memo.payment = MoneyFigures::UnitsOfText(payment);
             changed = true;
         }
         memo.discount = discount;
         memo.tax = tax;
         memo.write(grid, row);
     }
-    const Currency payment = cell(grid, row, BatchCol::Payment);
+    const Units payment = units(grid, row, BatchCol::Payment);
     const QString balance = BatchAmountText(bill - (payment + discount + tax));
     grid.SetText(row, BatchCol::Balance, balance);
     return changed || balance != balanceBefore;
@@ -185,24 +213,28 @@ QString BatchRowRefusal(const BatchCells& grid) {
         // A negative amount would take back from the bill instead of paying it: refused, never
         // turned into a payment.
         for (const auto& typed : kTyped)
-            if (cell(grid, r, typed.col) < Currency())
+            if (units(grid, r, typed.col) < 0)
                 return "The " + QString::fromLatin1(typed.heading) + " of patient " + id + " - " + name + " is " +
                        grid.GetText(r, typed.col) + "; it cannot be less than zero. Can't Proceed with the saving process.";
-        const Currency hospital = cell(grid, r, BatchCol::Payment) + cell(grid, r, BatchCol::Discount) + cell(grid, r, BatchCol::Tax);
-        if (cell(grid, r, BatchCol::HospitalBill) < hospital)
+        // A discount or tax worked out from a percentage may be past what money holds.
+        for (const auto& typed : kTyped)
+            if (!fitsMoney(units(grid, r, typed.col)))
+                return MoneyFigures::RangeSentence("The " + QString::fromLatin1(typed.heading) + " of patient " + id + " - " + name,
+                                                   units(grid, r, typed.col));
+        const Units hospital = units(grid, r, BatchCol::Payment) + units(grid, r, BatchCol::Discount) + units(grid, r, BatchCol::Tax);
+        if (units(grid, r, BatchCol::HospitalBill) < hospital)
             return "Total Deduction is greater than the Hospital Bill Charges for patient " + id + " - " + name +
                    ". Can't Proceed with the saving process.";
-        const Currency fee = cell(grid, r, BatchCol::FeePayment) + cell(grid, r, BatchCol::FeeDiscount) +
-                             cell(grid, r, BatchCol::FeeTax);
-        if (cell(grid, r, BatchCol::ProfFee) < fee)
+        const Units fee = units(grid, r, BatchCol::FeePayment) + units(grid, r, BatchCol::FeeDiscount) + units(grid, r, BatchCol::FeeTax);
+        if (units(grid, r, BatchCol::ProfFee) < fee)
             return "Total Prof. Deduction is greater than the Professional Fee for patient " + id + "-" + name +
                    ". Can't Proceed with the saving process.";
     }
     return {};
 }
 
-QString BatchReceiptRefusal(const Currency& hospitalPayments, const Currency& feePayments, const Currency& unallocated) {
-    if (feePayments + hospitalPayments > unallocated)
+QString BatchReceiptRefusal(__int128 hospitalPayments, __int128 feePayments, const Currency& unallocated) {
+    if (feePayments + hospitalPayments > unallocated.units())
         return QStringLiteral("Total Payment is greater than the UnAllocated Amount. Please check your entries.");
     return {};
 }
@@ -237,14 +269,14 @@ void WriteBatchDoctor(BatchCells& grid, int row, const BatchDoctor& d) {
 }
 
 void ApplyDoctorPercentages(BatchCells& grid, const QString& discountBox, const QString& taxBox, bool netOfDiscount) {
-    const Currency discountPct = ToCurrency(discountBox);
-    const Currency taxPct = ToCurrency(taxBox);
+    const Units discountPct = MoneyFigures::UnitsOfText(discountBox);
+    const Units taxPct = MoneyFigures::UnitsOfText(taxBox);
     for (int r = 1; r < grid.Rows(); ++r) {
-        const Currency balance = cell(grid, r, DoctorCol::Balance);
+        const Units balance = units(grid, r, DoctorCol::Balance);
         grid.SetText(r, DoctorCol::DiscountPct, LeadingNumberText(discountBox));
         grid.SetText(r, DoctorCol::TaxPct, LeadingNumberText(taxBox));
-        const Currency discount = percentOf(balance, discountPct);
-        const Currency tax = taxOf(balance, discount, taxPct, netOfDiscount);
+        const Units discount = percentOf(balance, discountPct);
+        const Units tax = taxOf(balance, discount, taxPct, netOfDiscount);
         grid.SetText(r, DoctorCol::Discount, BatchAmountText(discount));
         grid.SetText(r, DoctorCol::Tax, BatchAmountText(tax));
         grid.SetText(r, DoctorCol::Payment, BatchAmountText(balance - (discount + tax)));
@@ -254,13 +286,13 @@ void ApplyDoctorPercentages(BatchCells& grid, const QString& discountBox, const 
 DoctorTotals GetDoctorTotals(BatchCells& grid, bool netOfDiscount) {
     DoctorTotals t;
     for (int r = 1; r < grid.Rows(); ++r) {
-        const Currency balance = cell(grid, r, DoctorCol::Balance);
-        const Currency discount = percentOf(balance, cell(grid, r, DoctorCol::DiscountPct));
+        const Units balance = units(grid, r, DoctorCol::Balance);
+        const Units discount = percentOf(balance, units(grid, r, DoctorCol::DiscountPct));
         grid.SetText(r, DoctorCol::Discount, BatchAmountText(discount));
-        const Currency taxPct = cell(grid, r, DoctorCol::TaxPct);
-        if (taxPct != Currency()) grid.SetText(r, DoctorCol::Tax, BatchAmountText(taxOf(balance, discount, taxPct, netOfDiscount)));
-        const Currency payment = cell(grid, r, DoctorCol::Payment);
-        const Currency tax = cell(grid, r, DoctorCol::Tax);
+        const Units taxPct = units(grid, r, DoctorCol::TaxPct);
+        if (taxPct != 0) grid.SetText(r, DoctorCol::Tax, BatchAmountText(taxOf(balance, discount, taxPct, netOfDiscount)));
+        const Units payment = units(grid, r, DoctorCol::Payment);
+        const Units tax = units(grid, r, DoctorCol::Tax);
         t.Payment += payment;
         t.Discount += discount;
         t.Tax += tax;
@@ -272,8 +304,8 @@ DoctorTotals GetDoctorTotals(BatchCells& grid, bool netOfDiscount) {
 QStringList DoctorsOverBalance(const BatchCells& grid) {
     QStringList names;
     for (int r = 1; r < grid.Rows(); ++r) {
-        const Currency used = cell(grid, r, DoctorCol::Payment) + cell(grid, r, DoctorCol::Discount) + cell(grid, r, DoctorCol::Tax);
-        if (used > cell(grid, r, DoctorCol::Balance)) names << grid.GetText(r, DoctorCol::DoctorName);
+        const Units used = units(grid, r, DoctorCol::Payment) + units(grid, r, DoctorCol::Discount) + units(grid, r, DoctorCol::Tax);
+        if (used > units(grid, r, DoctorCol::Balance)) names << grid.GetText(r, DoctorCol::DoctorName);
     }
     return names;
 }

@@ -7,7 +7,10 @@
 //
 // Amounts in cells and boxes are read with ToCurrency (non-numeric text is 0) and written
 // as amount text (FormatNumber: two decimals, grouping). Amounts in statements are the
-// fixed-point value's plain text ("150", "12.5", "0"), never the locale's.
+// fixed-point value's plain text ("150", "12.5", "0"), never the locale's. What the grid
+// works out (a row's discount, tax, balance and the window's totals) is worked out exactly
+// at any size, in ten-thousandths: a figure past money's range is shown as it is and
+// refused in a sentence before a save, never stopped by a bare "Overflow".
 #include "platform/vb/Currency.h"
 
 #include <QString>
@@ -75,10 +78,13 @@ void WriteBatchPatient(BatchCells& grid, int row, const BatchPatient& patient);
 void ApplyBatchPercentages(BatchCells& grid, const QString& discountBox, const QString& taxBox, bool netOfDiscount);
 
 // The summary of the batch.
+// Each total in ten-thousandths of a peso, exact past money's range too.
 struct BatchTotals {
-    Currency HospitalBill, Payment, Discount, Tax, Balance;
-    Currency ProfFee, FeePayment, FeeDiscount, FeeTax, FeeBalance;
+    __int128 HospitalBill = 0, Payment = 0, Discount = 0, Tax = 0, Balance = 0;
+    __int128 ProfFee = 0, FeePayment = 0, FeeDiscount = 0, FeeTax = 0, FeeBalance = 0;
 };
+// An exact amount as a cell or box shows it (BatchAmountText), at any size.
+QString BatchAmountText(__int128 units);
 // Recomputes every listed row and answers the sums: a row's discount (tax) is worked out
 // again from its own percentage only when that percentage changed since it was last worked
 // out, so typed amounts stand; its balance is the bill less payment, discount and tax.
@@ -90,11 +96,12 @@ BatchTotals GetBatchTotals(BatchCells& grid, bool netOfDiscount);
 // are worked out again.
 bool EnterBatchRow(BatchCells& grid, int row);
 
-// The refusal of the first row with a negative amount or percentage, or whose deductions
-// exceed its bill or its fee; empty when every row passes (equal passes).
+// The refusal of the first row with a negative amount or percentage, an amount past money's
+// range, or deductions that exceed its bill or its fee; empty when every row passes (equal
+// passes).
 QString BatchRowRefusal(const BatchCells& grid);
 // The refusal of payments above what is left of the receipt; empty when they fit.
-QString BatchReceiptRefusal(const Currency& hospitalPayments, const Currency& feePayments, const Currency& unallocated);
+QString BatchReceiptRefusal(__int128 hospitalPayments, __int128 feePayments, const Currency& unallocated);
 
 // What the doctors of one patient are set to settle in the user's work rows (payment,
 // discount and tax), which the fee save allocates.
@@ -116,8 +123,9 @@ void WriteBatchDoctor(BatchCells& grid, int row, const BatchDoctor& doctor);
 // Apply on the doctor grid: the box percentages on every doctor, discount and tax rounded
 // to cents, the rest of the fee as payment.
 void ApplyDoctorPercentages(BatchCells& grid, const QString& discountBox, const QString& taxBox, bool netOfDiscount);
+// In ten-thousandths of a peso, exact past money's range too.
 struct DoctorTotals {
-    Currency Payment, Discount, Tax;
+    __int128 Payment = 0, Discount = 0, Tax = 0;
 };
 // Recomputes every doctor's discount (and tax where its percentage is not 0) and the
 // remaining balance; answers the totals.

@@ -228,6 +228,7 @@ frmAllocationPayment::frmAllocationPayment() {
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
     for (int i = 1; i <= 2; ++i)
         connect(txtAmount[size_t(i)], &QLineEdit::textChanged, this, [this, i] { amountChanged(i); });
+    connect(txtAmount[3], &QLineEdit::textEdited, this, [this] { amountEdited(); });
     connect(chkVAT, &QCheckBox::clicked, this, [this] { rateEntered(); });
     connect(cmdRemark, &QPushButton::clicked, this, [this] { RequestFind(txtRemarks[0]); });
     connect(cmdExclude, &QPushButton::clicked, this, [this] { ExcludeRow(); });
@@ -385,6 +386,8 @@ void frmAllocationPayment::amountsOut() {
     put(txtAmount[1], m_amounts.Discount);
     put(txtAmount[2], m_amounts.Tax);
     put(txtAmount[0], m_amounts.Net);
+    m_netWorkedFrom = m_amounts.Amount;
+    m_netWorked = m_amounts.Net;
     txtAmount[2]->setEnabled(m_amounts.TaxEnabled);
     lblTaxPercent->setVisible(m_amounts.TaxPercentShown);
     txtTaxPercent->setVisible(m_amounts.TaxPercentShown);
@@ -396,6 +399,21 @@ void frmAllocationPayment::amountChanged(int index) {
     if (index == 1) m_amounts.DiscountChanged();
     else m_amounts.TaxChanged();
     amountsOut();
+}
+
+// The Net Amount is what the save posts. While the clerk changes the Amount it was worked
+// out from, it no longer goes with the figures shown: it is emptied, and the save refuses
+// until Enter in Amount works it out again, rather than post the figure of the last Enter
+// under another Amount; the same figure typed back brings it back. A key the box refuses
+// changes nothing, and the Net Amount stands.
+void frmAllocationPayment::amountEdited() {
+    if (m_applying) return;
+    const auto now = HospitalBillAmounts::ValueOf(txtAmount[3]->text());
+    const auto from = HospitalBillAmounts::ValueOf(m_netWorkedFrom);
+    const QString net = now && from && *now == *from ? m_netWorked : QString();
+    if (txtAmount[0]->text() == net) return;
+    QScopedValueRollback guard(m_applying, true);
+    txtAmount[0]->setText(net);
 }
 
 // Enter in an amount box; true when the key was taken.

@@ -194,6 +194,7 @@ private:
     void amountsOut();
     bool amountEntered(int index);
     void amountChanged(int index);
+    void amountEdited();
     void rateEntered();
     bool boxLeft(QWidget* box);
     bool remarkLeft();
@@ -219,6 +220,8 @@ private:
 
     HospitalBillAmounts m_amounts;
     bool m_applying = false;      // the window writes its own boxes
+    QString m_netWorkedFrom;      // the Amount the Net Amount was last worked out from
+    QString m_netWorked;          // and that Net Amount
     bool m_loaded = false;
     bool m_enterInGrid = false;   // the grid's entry is committed with Enter
     bool m_userMove = false;      // the next cell entered was chosen by the user

@@ -319,10 +319,10 @@ void frmBatchAllocation::GetTotal() {
     txtHB->setText(BatchAmountText(t.HospitalBill));
     txtCP->setText(BatchAmountText(t.Payment));
     // The discounts are whole cents; the shown sum never rounds up.
-    const qint64 cent = Currency::Scale / 100;
-    qint64 down = t.Discount.units() / cent;
-    if (t.Discount.units() < 0 && t.Discount.units() % cent != 0) --down;
-    txtCD->setText(BatchAmountText(Currency::fromUnits(down * cent)));
+    const __int128 cent = Currency::Scale / 100;
+    __int128 down = t.Discount / cent;
+    if (t.Discount < 0 && t.Discount % cent != 0) --down;
+    txtCD->setText(BatchAmountText(down * cent));
     txtWT->setText(BatchAmountText(t.Tax));
     txtHBBal->setText(BatchAmountText(t.Balance));
     txtPF->setText(BatchAmountText(t.ProfFee));
@@ -627,7 +627,8 @@ void frmBatchAllocation::ValidateEntries() {
     GridCells cells(*grdPatient);
     QString refusal = BatchRowRefusal(cells);
     if (refusal.isEmpty())
-        refusal = BatchReceiptRefusal(ToCurrency(txtCP->text()), ToCurrency(txtFP->text()), ToCurrency(txtUnAllocatedAmount->text()));
+        refusal = BatchReceiptRefusal(MoneyFigures::UnitsOfText(txtCP->text()), MoneyFigures::UnitsOfText(txtFP->text()),
+                                      ToCurrency(txtUnAllocatedAmount->text()));
     if (!refusal.isEmpty()) {
         ui().MsgBox(refusal, vbCritical, kMessage);
         m_entriesValid = false;
@@ -703,7 +704,8 @@ bool frmBatchAllocation::saveBatch() {
             Recordset receipt = db.Execute(BatchSql::LoadReceipt(txtORNumber->text()));
             const Currency left = receipt.Eof() ? Currency() : FieldAmount(receipt, "UnAllocatedamount");
             receipt.Close();
-            if (!BatchReceiptRefusal(ToCurrency(txtCP->text()), ToCurrency(txtFP->text()), left).isEmpty()) throw ReceiptExceeded{};
+            if (!BatchReceiptRefusal(MoneyFigures::UnitsOfText(txtCP->text()), MoneyFigures::UnitsOfText(txtFP->text()), left).isEmpty())
+                throw ReceiptExceeded{};
 
             const BatchLineContext context{gClientName, user, vb::Trim(lblCompanyID->text()), vb::Trim(txtORNumber->text()),
                                            txtAccountNum->text()};

@@ -47,6 +47,11 @@ void MoneyFigures::Posting(const QString& admission, const Currency& amount) {
     m_postings[admission.trimmed()] += magnitude(amount.units());
 }
 
+__int128 MoneyFigures::UnitsOfText(const QString& text) {
+    if (text.trimmed().isEmpty()) return 0;
+    return unitsOf(QVariant(text.trimmed())).value_or(0);
+}
+
 QString MoneyFigures::AmountText(__int128 units) {
     const bool negative = units < 0;
     __int128 cents = magnitude(units) / 100;

@@ -38,6 +38,9 @@ public:
     static QString RangeSentence(const QString& name, __int128 units);
     // An exact amount in ten-thousandths as "#,##0.00" shows it, at any size.
     static QString AmountText(__int128 units);
+    // The exact amount a text holds ("1,234.50" included), in ten-thousandths at any size;
+    // 0 for text that is not a number, as an amount box reads it.
+    static __int128 UnitsOfText(const QString& text);
 
 private:
     struct Named {

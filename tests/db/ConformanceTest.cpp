@@ -489,6 +489,16 @@ const Row kServerWords[] = {
      "String or binary data would be truncated."},
     {"a table made by select into keeps its text's length on update",
      "SELECT Code INTO tbConfCopy FROM tbConfPlan UPDATE tbConfCopy SET Code = 'abcd'", "String or binary data would be truncated."},
+    {"a column select into joins from a text and a literal keeps their lengths together",
+     "CREATE TABLE #src5 (C varchar(5)) INSERT INTO #src5 VALUES ('abcde') SELECT C + 'x' AS CX INTO #joined FROM #src5 "
+     "INSERT INTO #joined VALUES ('abcdefg')",
+     "String or binary data would be truncated."},
+    {"a column select into converts keeps the conversion's length",
+     "SELECT CONVERT(varchar(5), Amount) AS A INTO #converted FROM tbConfAmount UPDATE #converted SET A = '123456'",
+     "String or binary data would be truncated."},
+    {"a column select into makes of a case of literals keeps the longest",
+     "SELECT CASE WHEN ID = 1 THEN 'A' ELSE 'BBB' END AS K INTO #cased FROM tbConfAmount INSERT INTO #cased VALUES ('BBBB')",
+     "String or binary data would be truncated."},
     {"a date plus a number of days", "SELECT CAST('2026-12-01' AS date) + 1", "Operand type clash: date is incompatible with int"},
     {"a date variable less a day", "DECLARE @d date SET @d = '2026-12-01' SELECT @d - 1", "Operand type clash: date is incompatible with int"},
 };
@@ -640,6 +650,14 @@ const Row kMoreAnswers[] = {
      "BEGIN TRAN INSERT INTO tbConfAmount (Code) VALUES ('R1') ROLLBACK INSERT INTO tbConfAmount (Code) VALUES ('R2') "
      "SELECT ID FROM tbConfAmount WHERE Code = 'R2'",
      "6"},
+    {"the columns select into makes of expressions have the server's lengths",
+     "SELECT Code + 'x' AS A, CONVERT(varchar(5), Amount) AS B, CAST(Amount AS varchar) AS C, 'IPD' AS D, "
+     "CASE WHEN Amount > 100 THEN 'A' ELSE 'BBB' END AS E, N'ab' + Code AS F, ISNULL(Code, 'WXYZ') AS G, Code + Code AS H "
+     "INTO tbConfMade FROM tbConfPlan INSERT INTO tbConfMade (A, D, G, H) VALUES ('abcd', 'OPD', 'XYZ', 'abcdef') "
+     "SELECT COL_LENGTH('Billing..tbConfMade', 'A'), COL_LENGTH('Billing..tbConfMade', 'B'), COL_LENGTH('Billing..tbConfMade', 'C'), "
+     "COL_LENGTH('Billing..tbConfMade', 'D'), COL_LENGTH('Billing..tbConfMade', 'E'), COL_LENGTH('Billing..tbConfMade', 'F'), "
+     "COL_LENGTH('Billing..tbConfMade', 'G'), COL_LENGTH('Billing..tbConfMade', 'H'), COUNT(*) FROM tbConfMade",
+     "4,5,30,3,3,10,3,6,3"},
     {"a sum of money of sixteen digits keeps the fourth decimal",
      "CREATE TABLE #s16 (K int, A money) INSERT INTO #s16 VALUES (1, 1234567890123.4567) INSERT INTO #s16 VALUES (1, 1234567890123.4567) "
      "INSERT INTO #s16 VALUES (1, 0.0001) SELECT SUM(A), SUM(CASE WHEN K = 1 THEN A ELSE 0 END), SUM(-A) FROM #s16",

@@ -233,6 +233,43 @@ TEST_F(EdgeValuesTest, ARolledBackIdentityIsNotGivenAgain) {
     EXPECT_EQ(answer("INSERT INTO tbEdgeStep (N) VALUES (3) SELECT ID, N FROM tbEdgeStep ORDER BY ID"), "5,1|15,3");
 }
 
+// A row its table refuses (NOT NULL, a key) has used up the identity value it
+// took, as on the server: the next row kept has the one after it, whether the refused row was
+// sent alone, in a batch, by a procedure or in a transaction rolled back, and whatever the
+// table's increment.
+TEST_F(EdgeValuesTest, ARefusedRowsIdentityIsNotGivenAgain) {
+    db.Run("CREATE TABLE tbEdgeKept (ID int IDENTITY(1, 1) PRIMARY KEY, Code varchar(5) NOT NULL UNIQUE, N int)\n"
+           "CREATE TABLE tbEdgeKeptStep (ID int IDENTITY(10, 5), Code varchar(5) NOT NULL)");
+    db.Define("Billing", "CREATE PROCEDURE sp_EdgeKeep @Code varchar(5) AS\nINSERT INTO tbEdgeKept (Code, N) VALUES (@Code, 1)");
+    db.Execute("INSERT INTO tbEdgeKept (Code, N) VALUES ('A', 0)");
+    const struct {
+        const char* name;
+        const char* refused;
+        bool rolledBack;
+    } cases[] = {
+        {"a null where none is allowed", "INSERT INTO tbEdgeKept (Code, N) VALUES (NULL, 1)", false},
+        {"a duplicate key", "INSERT INTO tbEdgeKept (Code, N) VALUES ('A', 1)", false},
+        {"a key, the table named with its database", "INSERT INTO Billing..tbEdgeKept (Code, N) VALUES ('A', -1)", false},
+        {"in a batch", "DECLARE @c varchar(5) SET @c = 'A' INSERT INTO tbEdgeKept (Code, N) VALUES (@c, 2)", false},
+        {"by a procedure", "EXEC Billing..sp_EdgeKeep NULL", false},
+        {"in a transaction rolled back", "INSERT INTO tbEdgeKept (Code, N) VALUES ('A', 3)", true},
+    };
+    int id = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rolledBack) db.connection()->BeginTrans();
+        const QString refusal = error(c.refused);
+        EXPECT_NE(refusal, "no error");
+        if (c.rolledBack) db.connection()->RollbackTrans();
+        db.Execute(QStringLiteral("INSERT INTO tbEdgeKept (Code, N) VALUES ('K%1', 0)").arg(id));
+        id += 2;
+        EXPECT_EQ(answer("SELECT MAX(ID), SCOPE_IDENTITY() FROM tbEdgeKept"), QStringLiteral("%1,NULL").arg(id));
+    }
+    EXPECT_EQ(answer("INSERT INTO tbEdgeKeptStep (Code) VALUES ('A') SELECT MAX(ID) FROM tbEdgeKeptStep"), "10");
+    EXPECT_NE(error("INSERT INTO tbEdgeKeptStep (Code) VALUES (NULL)"), "no error");
+    EXPECT_EQ(answer("INSERT INTO tbEdgeKeptStep (Code) VALUES ('B') SELECT ID FROM tbEdgeKeptStep ORDER BY ID"), "10|20");
+}
+
 // SCOPE_IDENTITY() is the last identity value of the batch or procedure itself: NULL in a
 // batch that inserted nothing, whatever earlier batches or called procedures did;
 // @@IDENTITY is the connection's last, from any of them.

@@ -943,6 +943,70 @@ TEST_F(AllocationWindow, TheReceiptQueriesReadThePaymentLinesAndTheLumpSums) {
 
 }  // namespace
 
+// The Net Amount shown is the payment the save posts, whatever the clerk did to the Amount
+// after the Enter that worked it out: a key the box refuses leaves both as they were, leaving
+// the box writes the Amount with its decimals and the same value, and an Amount changed
+// without Enter empties the Net Amount, so the save refuses instead of posting the old figure.
+TEST_F(AllocationWindow, TheNetAmountShownIsThePaymentSaved) {
+    struct Case {
+        const char* name;
+        std::function<void(frmAllocationPayment&)> afterEnter;
+        const char* amount;  // the Amount shown at the save
+        const char* net;     // the Net Amount shown at the save, and posted
+    };
+    const auto typeAtTheEnd = [](frmAllocationPayment& f, const QString& keys) {
+        f.txtAmount[3]->setFocus(Qt::OtherFocusReason);
+        f.txtAmount[3]->end(false);
+        QTest::keyClicks(f.txtAmount[3], keys);
+    };
+    const Case cases[] = {
+        {"a key refused", [&](frmAllocationPayment& f) { typeAtTheEnd(f, "X"); }, "400.5", "400.5"},
+        {"the box left", [](frmAllocationPayment& f) { QTest::keyClick(f.txtAmount[3], Qt::Key_Tab); }, "400.50", "400.5"},
+        {"the same figure typed again", [](frmAllocationPayment& f) { typeInto(f.txtAmount[3], "400.50"); }, "400.50", "400.5"},
+        {"another figure typed", [](frmAllocationPayment& f) { typeInto(f.txtAmount[3], "300"); }, "300", ""},
+        {"a digit typed, then a third decimal refused", [&](frmAllocationPayment& f) { typeAtTheEnd(f, "19"); }, "400.51", ""},
+        {"another figure typed and entered",
+         [&](frmAllocationPayment& f) {
+             typeInto(f.txtAmount[3], "300");
+             scripted->pushAnswer(vbNo);
+             QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+         },
+         "300", "300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = storedLines();
+        const QString lastLine = vb::CStr(db.Scalar("SELECT ISNULL(MAX(AllocationID), 0) FROM Billing..tbVELKAllocatedCharges"));
+        QString amount, net;
+        openAllocation("P", [&](frmAllocationPayment& f) {
+            typeInto(f.txtAmount[3], "400.5");
+            scripted->pushAnswer(vbNo);
+            QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+            EXPECT_EQ(f.txtAmount[0]->text(), "400.5");
+            c.afterEnter(f);
+            amount = f.txtAmount[3]->text();
+            net = f.txtAmount[0]->text();
+            scripted->clearMessages();
+            if (!net.isEmpty()) scripted->pushAnswer(vbYes);  // refused before the question otherwise
+            f.cmdOptions[0]->click();
+            if (f.isVisible()) f.reject();
+        });
+        EXPECT_EQ(amount, c.amount);
+        EXPECT_EQ(net, c.net);
+        if (QString(c.net).isEmpty()) {
+            EXPECT_EQ(shown().value(0), "The hospital-bill Amount " + amount + " has no Net Amount and would not be saved.\r\n"
+                                        "Press Enter in Amount to work out the Net Amount, or clear the Amount.");
+            EXPECT_EQ(storedLines(), before);
+        } else {
+            EXPECT_EQ(shown().last(), "Data has been successfully saved!");
+            EXPECT_EQ(vb::CStr(db.Scalar("SELECT Amount FROM Billing..tbVELKAllocatedCharges WHERE TransCode = 'CP' AND AllocationID > " +
+                                         lastLine)),
+                      net);
+        }
+        delete frmAllocationPayment::existing();
+    }
+}
+
 // The window opens in the remark box; a clerk who goes from there to the doctors' fees and
 // enters a fee finds the hospital-bill Amount as untouched as before, and a fee-only payment
 // is not held up by a bill nobody typed. The fees then pasted as text that is no amount are

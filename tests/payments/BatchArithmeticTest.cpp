@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace ar;
@@ -57,7 +58,7 @@ TEST(BatchArithmetic, ApplyProposesDiscountTaxAndTheRestAsPayment) {
         ApplyBatchPercentages(g, c.discount, c.tax, c.net);
         const BatchTotals t = GetBatchTotals(g, c.net);
         EXPECT_EQ(hospitalCells(g), c.cells);
-        EXPECT_EQ(t.Payment + t.Discount + t.Tax, ToCurrency(c.bill));
+        EXPECT_EQ(BatchAmountText(t.Payment + t.Discount + t.Tax), BatchAmountText(ToCurrency(c.bill)));
         // The empty last row is left alone and counts nothing.
         EXPECT_TRUE(hospitalCells(g, 2).join("").isEmpty());
     }
@@ -66,7 +67,7 @@ TEST(BatchArithmetic, ApplyProposesDiscountTaxAndTheRestAsPayment) {
 TEST(BatchArithmetic, TypedAmountsStandUntilTheirOwnPercentageChanges) {
     Cells g = onePatient();
     BatchTotals t = GetBatchTotals(g, false);
-    EXPECT_EQ(t.Payment, t.HospitalBill);
+    EXPECT_EQ(BatchAmountText(t.Payment), BatchAmountText(t.HospitalBill));
     EXPECT_EQ(g(1, BatchCol::Balance), "0.00");
 
     // A discount and a payment typed by hand; the parameter box changed without Apply.
@@ -79,7 +80,7 @@ TEST(BatchArithmetic, TypedAmountsStandUntilTheirOwnPercentageChanges) {
     t = GetBatchTotals(g, false);
     EXPECT_EQ(g(1, BatchCol::Discount), "20");
     EXPECT_EQ(g(1, BatchCol::Balance), "80.00");
-    EXPECT_EQ(t.Balance, ToCurrency("80"));
+    EXPECT_EQ(BatchAmountText(t.Balance), "80.00");
 
     // The row's own percentage typed: its discount follows it; the typed payment stands
     // through the next entry, and what it leaves is the row's balance.
@@ -124,9 +125,64 @@ TEST(BatchArithmetic, RowAndReceiptChecksPassEqualityAndRefuseACentMore) {
         EXPECT_TRUE(BatchRowRefusal(n).contains("of patient 26100 - REYES, ANA is -5.00; it cannot be less than zero."))
             << BatchRowRefusal(n).toStdString();
     }
-    EXPECT_EQ(BatchReceiptRefusal(ToCurrency("500"), ToCurrency("290"), ToCurrency("790")), "");
-    EXPECT_EQ(BatchReceiptRefusal(ToCurrency("500"), ToCurrency("290.01"), ToCurrency("790")),
+    EXPECT_EQ(BatchReceiptRefusal(ToCurrency("500").units(), ToCurrency("290").units(), ToCurrency("790")), "");
+    EXPECT_EQ(BatchReceiptRefusal(ToCurrency("500").units(), ToCurrency("290.01").units(), ToCurrency("790")),
               "Total Payment is greater than the UnAllocated Amount. Please check your entries.");
+}
+
+// At money's top figures the grid works on: two rows paying the top figure each, or a
+// discount of 200% of it, are shown to the centavo, the rows' balances too, and refused in a
+// sentence before a save; nothing on the way stops at a bare "Overflow".
+TEST(BatchArithmetic, FiguresPastMoneysRangeAreShownAndRefusedInASentence) {
+    const QString top = QStringLiteral("922337203685477.58");
+    struct Case {
+        const char* name;
+        std::function<void(Cells&)> enter;
+        const char* payments;  // the HB Payment total
+        const char* discounts;
+        const char* balance;   // the HB Balance total
+        const char* refusal;   // the row's, or the receipt's
+    };
+    const Case cases[] = {
+        {"two rows of the top figure", [&](Cells&) {}, "1,844,674,407,370,955.16", "0.00", "0.00",
+         "Total Payment is greater than the UnAllocated Amount. Please check your entries."},
+        {"the top figure one centavo short of the bill",
+         [&](Cells& g) {
+             g(1, BatchCol::Payment) = "922,337,203,685,477.57";
+             EnterBatchRow(g, 1);
+         },
+         "1,844,674,407,370,955.15", "0.00", "0.01", "Total Payment is greater than the UnAllocated Amount. Please check your entries."},
+        {"a discount of 200% of the top figure",
+         [&](Cells& g) { ApplyBatchPercentages(g, "200", "0", false); },
+         "-1,844,674,407,370,955.16", "3,689,348,814,741,910.32", "0.00",
+         "The HB Payment of patient 26100 - REYES, ANA is -922,337,203,685,477.58; it cannot be less than zero. Can't Proceed with "
+         "the saving process."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cells g(4);
+        WriteBatchPatient(g, 1, {"26100", "REYES, ANA", ToCurrency(top), Currency(), Currency()});
+        WriteBatchPatient(g, 2, {"26101", "CRUZ, JOSE", ToCurrency(top), Currency(), Currency()});
+        c.enter(g);
+        const BatchTotals t = GetBatchTotals(g, false);
+        EXPECT_EQ(BatchAmountText(t.Payment), c.payments);
+        EXPECT_EQ(BatchAmountText(t.Discount), c.discounts);
+        EXPECT_EQ(BatchAmountText(t.Balance), c.balance);
+        EXPECT_EQ(BatchAmountText(t.HospitalBill), "1,844,674,407,370,955.16");
+        QString refusal = BatchRowRefusal(g);
+        if (refusal.isEmpty()) refusal = BatchReceiptRefusal(t.Payment, t.FeePayment, ToCurrency(top));
+        EXPECT_EQ(refusal, c.refusal);
+    }
+    // A discount past the range on a row whose payment was typed is named as such.
+    Cells g(3);
+    WriteBatchPatient(g, 1, {"26100", "REYES, ANA", ToCurrency(top), Currency(), Currency()});
+    g(1, BatchCol::Payment) = "0";
+    g(1, BatchCol::DiscountPct) = "300";
+    GetBatchTotals(g, false);
+    EXPECT_EQ(g(1, BatchCol::Discount), "2,767,011,611,056,432.74");
+    EXPECT_EQ(g(1, BatchCol::Balance), "-1,844,674,407,370,955.16");
+    EXPECT_EQ(BatchRowRefusal(g), "The HB Disc of patient 26100 - REYES, ANA would come to 2,767,011,611,056,432.74, more than the "
+                                  "largest amount money holds (922,337,203,685,477.58). Nothing was saved.");
 }
 
 TEST(BatchArithmetic, ARowWritesItsLinesInOrderUnderTheReceipt) {
@@ -178,7 +234,7 @@ TEST(BatchArithmetic, DoctorDeductionsByPercentageAndTheirTotals) {
         EXPECT_EQ(g(1, DoctorCol::Tax), net ? "9.00" : "10.00");
         EXPECT_EQ(g(1, DoctorCol::Payment), net ? "441.00" : "440.00");
         EXPECT_EQ(g(1, DoctorCol::Left), "0.00");
-        EXPECT_EQ(t.Payment + t.Discount + t.Tax, ToCurrency("1500"));
+        EXPECT_EQ(BatchAmountText(t.Payment + t.Discount + t.Tax), "1,500.00");
     }
     // A tax typed by hand stays while its W% is 0; a D% change moves only the discount.
     g(1, DoctorCol::TaxPct) = "0";

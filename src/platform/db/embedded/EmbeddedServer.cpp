@@ -1632,7 +1632,9 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
     select.push_back(Token());
     const int last = int(select.size()) - 1;
     const QString sql = translate(select, 0, last, this, f.db, nullptr, &f.types);
-    const ResultShape shape = resultShape(select, 0, last, this, &f.types);
+    // The new table's texts keep the lengths the server gives them, so a longer value is
+    // refused later as in a declared column.
+    const ResultShape shape = resultShape(select, 0, last, this, &f.types, nullptr, true);
     const QString table = parts.last();
     const bool temp = table.startsWith('#');
     QString db = f.db;
@@ -1866,7 +1868,9 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         }
         if (n.sqlite.isEmpty()) return Flow::Normal;
         Recordset rs;
-        if (runSql(n.sqlite, f, &rs, nullptr, &n.shape)) {
+        const bool answered = t[n.b].isWord("INSERT") ? runInsert(t, n.b, n.e, n.sqlite, f, &rs, nullptr, &n.shape)
+                                                      : runSql(n.sqlite, f, &rs, nullptr, &n.shape);
+        if (answered) {
             f.result = rs;
             f.hasResult = true;
         }
@@ -2166,10 +2170,10 @@ Recordset EmbeddedServer::runCall(const Tokens& t, int b, int e, Frame& frame) {
     }
     QStringList parts;
     QString written;
-    // The name's parts are joined by dots: a word after a part without a dot between them
-    // is the first argument (EXEC sp_x NULL, ...).
+    const int nameAt = i;
     while (i < e && (t[i].isName() || t[i].kind == Tok::Dot)) {
-        if (t[i].isName() && i > b && t[i - 1].isName() && !parts.isEmpty()) break;
+        // A name that follows a name without a dot is the first argument (EXEC sp_X NULL).
+        if (t[i].isName() && i > nameAt && t[i - 1].kind != Tok::Dot) break;
         written += t[i].kind == Tok::Quoted ? "[" + t[i].text + "]" : t[i].text;
         if (t[i].isName()) parts << t[i].text;
         else if (i + 1 < e && t[i + 1].kind == Tok::Dot) parts << QString();
@@ -2231,26 +2235,7 @@ void EmbeddedServer::restartIdentity(const Tokens& t, int b, int e, const Frame&
     if (names.size() > 1 && isDatabase(names.first())) db = names.first();
     qint64 seed = 1, step = 1;
     QString column;
-    {
-        sqlite3_stmt* st = nullptr;
-        const QByteArray sql = ("SELECT sql FROM " + db + ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE").toUtf8();
-        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
-            const QByteArray name = table.toUtf8();
-            sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) {
-                static const QRegularExpression seedComment(QStringLiteral("/\\*IDENTITY SEED (-?[0-9]+)(?: STEP (-?[0-9]+) OF ([^*]+))?\\*/"));
-                const auto m = seedComment.match(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
-                if (m.hasMatch()) {
-                    seed = m.captured(1).toLongLong();
-                    if (m.hasCaptured(2)) {
-                        step = m.captured(2).toLongLong();
-                        column = m.captured(3);
-                    }
-                }
-            }
-        }
-        sqlite3_finalize(st);
-    }
+    identitySeedOf(db, table, seed, step, column);
     if (step != 1) {
         if (m_session) m_session->steppedIdentities.remove((db + '.' + table).toLower());
         if (made) {
@@ -2279,6 +2264,122 @@ void EmbeddedServer::restartIdentity(const Tokens& t, int b, int e, const Frame&
     sqlite3_bind_int64(st, 2, seed - 1);
     sqlite3_step(st);
     sqlite3_finalize(st);
+}
+
+void EmbeddedServer::identitySeedOf(const QString& db, const QString& table, qint64& seed, qint64& step, QString& column) const {
+    seed = step = 1;
+    column.clear();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = ("SELECT sql FROM " + db + ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE").toUtf8();
+    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+        const QByteArray name = table.toUtf8();
+        sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            static const QRegularExpression seedComment(QStringLiteral("/\\*IDENTITY SEED (-?[0-9]+)(?: STEP (-?[0-9]+) OF ([^*]+))?\\*/"));
+            const auto m = seedComment.match(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+            if (m.hasMatch()) {
+                seed = m.captured(1).toLongLong();
+                if (m.hasCaptured(2)) {
+                    step = m.captured(2).toLongLong();
+                    column = m.captured(3);
+                }
+            }
+        }
+    }
+    sqlite3_finalize(st);
+}
+
+bool EmbeddedServer::runInsert(const Tokens& t, int b, int e, const QString& sql, Frame& f, Recordset* rows,
+                               const QVector<QVariant>* literals, const ResultShape* shape) {
+    try {
+        return runSql(sql, f, rows, literals, shape);
+    } catch (const DbError& error) {
+        // The server takes a row's identity value before the table's rules judge the row, and
+        // never gives it again: the next row that is kept has the one after it.
+        const int code = error.NativeError();
+        if ((code & 0xff) == SQLITE_CONSTRAINT || code == 2627 || code == 2601) useUpIdentity(t, b, e, f);
+        throw;
+    }
+}
+
+// The INSERT [b, e) of one row of VALUES was refused by its table: its identity value is
+// used up. Other inserts are left as they are: how many values a refused INSERT ... SELECT
+// took depends on the rows the server read before the one refused.
+void EmbeddedServer::useUpIdentity(const Tokens& t, int b, int e, const Frame& f) {
+    int i = b + 1;
+    if (i < e && t[i].isWord("INTO")) ++i;
+    QStringList names;
+    for (; i < e && (t[i].isName() || t[i].is(Tok::Dot)); ++i)
+        if (t[i].isName()) names << t[i].text;
+    if (names.isEmpty()) return;
+    const auto closing = [&](int lp) {
+        int depth = 0;
+        for (int j = lp; j < e; ++j) {
+            if (t[j].is(Tok::LParen)) ++depth;
+            else if (t[j].is(Tok::RParen) && --depth == 0) return j;
+        }
+        return e;
+    };
+    if (i < e && t[i].is(Tok::LParen)) i = closing(i) + 1;
+    if (i >= e || !t[i].isWord("VALUES") || i + 1 >= e || !t[i + 1].is(Tok::LParen)) return;
+    i = closing(i + 1) + 1;
+    while (i < e && t[i].is(Tok::Semicolon)) ++i;
+    if (i != e) return;  // more than one row
+    const QString table = names.last();
+    QString db = table.startsWith('#') ? kTemporaryTablesDb : f.db.isEmpty() ? QStringLiteral("Billing") : f.db;
+    if (names.size() > 1 && isDatabase(names.first())) db = names.first();
+    qint64 seed = 1, step = 1;
+    QString column;
+    identitySeedOf(db, table, seed, step, column);
+    // A column counted by another increment than 1 has its trigger; one counted by 1 is the
+    // table's AUTOINCREMENT key.
+    if (step == 1 && tableInfo(table.startsWith('#') ? QString() : db, table).identity.isEmpty()) return;
+    const QByteArray name = table.toUtf8();
+    // ?1 the value, ?2 the table's name; a statement without one of them leaves it unbound.
+    const auto run = [&](const QString& sql, qint64 value, qint64* answer) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int64(st, 1, value);
+            sqlite3_bind_text(st, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW && answer && sqlite3_column_type(st, 0) != SQLITE_NULL) *answer = sqlite3_column_int64(st, 0);
+        }
+        sqlite3_finalize(st);
+    };
+    if (step != 1) {
+        // Counted by the connection's trigger function: the value it would have given next.
+        if (!m_session) return;
+        const QString key = (db + '.' + table).toLower();
+        auto it = m_session->steppedIdentities.find(key);
+        qint64 next = seed;
+        if (it != m_session->steppedIdentities.end()) {
+            next = *it + step;
+        } else {
+            qint64 last = 0;
+            bool any = false;
+            sqlite3_stmt* st = nullptr;
+            const QString sql = QStringLiteral("SELECT %1(%2) FROM %3.%4").arg(QLatin1String(step > 0 ? "max" : "min"), quotedName(column), db, quotedName(table));
+            if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
+                sqlite3_column_type(st, 0) != SQLITE_NULL) {
+                last = sqlite3_column_int64(st, 0);
+                any = true;
+            }
+            sqlite3_finalize(st);
+            if (any) next = last + step;
+        }
+        m_session->steppedIdentities.insert(key, next);
+        return;
+    }
+    // SQLite gives the next row one more than the larger of the table's count and its
+    // greatest key: that value is counted as given.
+    qint64 counted = seed - 1, greatest = 0;
+    run("SELECT seq FROM " + db + ".sqlite_sequence WHERE name = ?2 COLLATE NOCASE", 0, &counted);
+    run("SELECT max(rowid) FROM " + db + '.' + quotedName(table), 0, &greatest);
+    const qint64 taken = std::max(counted, greatest) + 1;
+    run("UPDATE " + db + ".sqlite_sequence SET seq = ?1 WHERE name = ?2 COLLATE NOCASE AND seq < ?1", taken, nullptr);
+    run("INSERT INTO " + db + ".sqlite_sequence (name, seq) SELECT name, ?1 FROM " + db +
+            ".sqlite_master WHERE type = 'table' AND name = ?2 COLLATE NOCASE AND NOT EXISTS (SELECT 1 FROM " + db +
+            ".sqlite_sequence WHERE name = ?2 COLLATE NOCASE)",
+        taken, nullptr);
 }
 
 // The identity counts of every database, as a rollback is about to take them back.
@@ -2559,7 +2660,10 @@ Recordset EmbeddedServer::executeText(const QString& sql) {
         values.reserve(int(shape->params.size()));
         for (int idx : shape->params) values.append(literalValue(tokens[idx]));
         Recordset rs;
-        if (runSql(shape->sql, f, &rs, &values, &shape->columns)) return rs;
+        const Node& n = *shape->batch->statements[0];
+        const bool answered = tokens[n.b].isWord("INSERT") ? runInsert(tokens, n.b, n.e, shape->sql, f, &rs, &values, &shape->columns)
+                                                           : runSql(shape->sql, f, &rs, &values, &shape->columns);
+        if (answered) return rs;
         return Recordset(QStringList(), {}, f.rowcount);
     }
     case Shape::Call: {

@@ -155,6 +155,14 @@ private:
     void restartIdentity(const tsql::Tokens& t, int b, int e, const Frame& f, bool made);
     std::vector<IdentityCount> identityCounts() const;
     void keepIdentityCounts(const std::vector<IdentityCount>& counts);
+    // The table's IDENTITY(seed, increment) as its definition keeps it, and the column a
+    // trigger counts when the increment is not 1.
+    void identitySeedOf(const QString& db, const QString& table, qint64& seed, qint64& step, QString& column) const;
+    // Runs the INSERT [b, e) translated as `sql`; a one-row INSERT ... VALUES the table
+    // refuses (a key, NOT NULL) uses up the identity value it took.
+    bool runInsert(const tsql::Tokens& t, int b, int e, const QString& sql, Frame& f, Recordset* rows,
+                   const QVector<QVariant>* literals = nullptr, const tsql::ResultShape* shape = nullptr);
+    void useUpIdentity(const tsql::Tokens& t, int b, int e, const Frame& f);
     void tranBegin();
     void tranCommit();
     void tranRollback();

@@ -54,14 +54,42 @@ bool isExact(const QString& b) {
 }
 bool isText(const QString& b) { return b == "varchar" || b == "nvarchar" || b == "char" || b == "nchar" || b == "text" || b == "ntext"; }
 
-// Result type of a op b, for the arithmetic operators.
-QString arithmeticType(const QString& a, const QString& b, QChar op) {
-    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() ? b : a;
+// The declared length of a text type ("varchar(5)" gives 5); -1 when it has none.
+int lengthOf(const QString& type) {
+    if (!type.contains('(')) return -1;
+    bool ok = false;
+    const int n = type.section('(', 1).section(')', 0, 0).trimmed().toInt(&ok);
+    return ok && n > 0 ? n : -1;
+}
+
+// A text type of `chars` characters, within the longest a length can be (8,000 bytes, 4,000
+// Unicode characters); past it, or with no length known, the type alone.
+QString textType(const QString& base, int chars) {
+    const int longest = base.startsWith('n') ? 4000 : 8000;
+    if (chars <= 0) return base;
+    return QStringLiteral("%1(%2)").arg(base).arg(std::min(chars, longest));
+}
+
+// A type as it stands, or a text type without the length it may have: what it is joined to
+// is not known.
+QString withoutLength(const QString& type) {
+    const QString b = baseOf(type);
+    return isText(b) ? b : type;
+}
+
+// Result type of a op b, for the arithmetic operators; with `lengths`, texts joined keep
+// the sum of their lengths where both are known.
+QString arithmeticType(const QString& a, const QString& b, QChar op, bool lengths) {
+    if (a.isEmpty() || b.isEmpty()) return withoutLength(a.isEmpty() ? b : a);
     const QString ba = baseOf(a), bb = baseOf(b);
     if (isText(ba) && isText(bb)) {
         if (op != '+') return QString();
-        // Text joined with Unicode text is Unicode text.
-        return ba.startsWith('n') || bb.startsWith('n') ? QStringLiteral("nvarchar") : QStringLiteral("varchar");
+        // Text joined with Unicode text is Unicode text; fixed-length texts joined stay fixed.
+        const bool wide = ba.startsWith('n') || bb.startsWith('n');
+        const bool fixed = (ba == "char" || ba == "nchar") && (bb == "char" || bb == "nchar");
+        const QString base = fixed ? QString(wide ? "nchar" : "char") : QString(wide ? "nvarchar" : "varchar");
+        const int la = lengthOf(a), lb = lengthOf(b);
+        return lengths && la > 0 && lb > 0 ? textType(base, la + lb) : base;
     }
     const QString win = dominantType(a, b);
     const QString bw = baseOf(win);
@@ -87,8 +115,8 @@ QString arithmeticType(const QString& a, const QString& b, QChar op) {
 
 class Typer {
 public:
-    Typer(const Tokens& t, const Catalog* cat, const QHash<QString, QString>* vars, const Scope* outer = nullptr)
-        : t(t), cat(cat), vars(vars) {
+    Typer(const Tokens& t, const Catalog* cat, const QHash<QString, QString>* vars, const Scope* outer = nullptr, bool lengths = false)
+        : t(t), cat(cat), vars(vars), lengths(lengths) {
         scope.outer = outer;
     }
 
@@ -168,7 +196,7 @@ public:
                 // A derived table, (SELECT ...) alias: its columns are the select's.
                 const bool afterSep = t[i - 1].isWord("FROM") || t[i - 1].isWord("JOIN") || t[i - 1].kind == Tok::Comma;
                 if (afterSep && i + 1 < rp && t[i + 1].isWord("SELECT")) {
-                    Typer inner(t, cat, vars, scope.outer);
+                    Typer inner(t, cat, vars, scope.outer, lengths);
                     ScopeTable s;
                     s.derived = true;
                     for (const ResultColumn& c : inner.shape(i + 1, rp))
@@ -217,7 +245,7 @@ public:
     QString type(int b, int e) {
         while (e - b >= 2 && t[b].kind == Tok::LParen && matchParen(b, e) == e - 1) {
             if (t[b + 1].isWord("SELECT")) {
-                Typer inner(t, cat, vars, &scope);
+                Typer inner(t, cat, vars, &scope, lengths);
                 const ResultShape shape = inner.shape(b + 1, e - 1);
                 return shape.empty() ? QString() : shape[0].type;
             }
@@ -238,13 +266,18 @@ public:
                          !(t[j - 1].kind == Tok::Op))
                     at = j;  // the last one: operators group left to right
             }
-            if (at > b) return arithmeticType(type(b, at), type(at + 1, e), t[at].text[0]);
+            if (at > b) return arithmeticType(type(b, at), type(at + 1, e), t[at].text[0], lengths);
         }
         const Token& k = t[b];
         if (k.kind == Tok::Op && (k.text == "-" || k.text == "+")) return type(b + 1, e);
         if (e == b + 1) {
             switch (k.kind) {
-            case Tok::String: return k.unicode ? QStringLiteral("nvarchar") : QStringLiteral("varchar");
+            case Tok::String: {
+                // A literal's length is its own: 'abc' is a varchar(3). An empty one is left
+                // without a length.
+                const QString base = k.unicode ? QStringLiteral("nvarchar") : QStringLiteral("varchar");
+                return lengths ? textType(base, int(k.text.size())) : base;
+            }
             case Tok::Number: {
                 const QString s = k.text;
                 if (s.contains('e', Qt::CaseInsensitive)) return QStringLiteral("float");
@@ -351,10 +384,16 @@ public:
         if (ints.contains(name)) return QStringLiteral("int");
         if (texts.contains(name)) return QStringLiteral("varchar");
         if (name == "GETDATE" || name == "DATEADD" || name == "CURRENT_TIMESTAMP") return QStringLiteral("datetime");
-        if (name == "CONVERT" && !args.empty()) return typeWords(args[0].first, args[0].second);
+        // A text type written without its length is 30 characters long in a conversion.
+        const auto converted = [this](const QString& type) {
+            const QString b = baseOf(type);
+            return lengths && (b == "varchar" || b == "nvarchar" || b == "char" || b == "nchar") && !type.contains('(') ? textType(b, 30)
+                                                                                                                       : type;
+        };
+        if (name == "CONVERT" && !args.empty()) return converted(typeWords(args[0].first, args[0].second));
         if (name == "CAST") {
             for (int j = rp - 1; j > lp; --j)
-                if (t[j].isWord("AS")) return typeWords(j + 1, rp);
+                if (t[j].isWord("AS")) return converted(typeWords(j + 1, rp));
             return {};
         }
         if (name == "ISNULL" || name == "NULLIF") {
@@ -511,7 +550,7 @@ public:
                 int next = j + 1;
                 if (next < e && t[next].isWord("ALL")) ++next;
                 if (next < e && t[next].kind == Tok::LParen) break;  // a parenthesized branch: left as it is
-                Typer branch(t, cat, vars, scope.outer);
+                Typer branch(t, cat, vars, scope.outer, lengths);
                 const ResultShape other = branch.shape(next, e);
                 if (other.size() == out.size())
                     for (size_t c = 0; c < out.size(); ++c)
@@ -526,6 +565,7 @@ private:
     const Tokens& t;
     const Catalog* cat;
     const QHash<QString, QString>* vars;
+    bool lengths = false;  // texts carry the lengths the server gives them
 };
 
 }  // namespace
@@ -544,12 +584,18 @@ QString dominantType(const QString& a, const QString& b) {
         return decimalType(std::max(p1 - s1, p2 - s2) + s, s);
     }
     if ((bb == "decimal" || bb == "numeric") && isExact(ba)) return dominantType(b, a);
+    if (isText(ba) && isText(bb)) {
+        // Two texts: the longer length, in the type that wins; none when either has none.
+        const int la = lengthOf(a), lb = lengthOf(b);
+        return la > 0 && lb > 0 ? textType(ra <= rb ? ba : bb, std::max(la, lb)) : (ra <= rb ? ba : bb);
+    }
     return ra <= rb ? a : b;
 }
 
-ResultShape resultShape(const Tokens& t, int b, int e, const Catalog* catalog, const QHash<QString, QString>* varTypes, const Scope* outer) {
+ResultShape resultShape(const Tokens& t, int b, int e, const Catalog* catalog, const QHash<QString, QString>* varTypes, const Scope* outer,
+                        bool textLengths) {
     while (e > b && t[e - 1].kind == Tok::Semicolon) --e;
-    Typer typer(t, catalog, varTypes, outer);
+    Typer typer(t, catalog, varTypes, outer, textLengths);
     return typer.shape(b, e);
 }
 

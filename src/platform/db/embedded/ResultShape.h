@@ -37,9 +37,11 @@ Scope selectScope(const Tokens& t, int b, int e, const Catalog* catalog, const Q
 // The result columns of the SELECT in tokens [b, e), with SQL Server's rules of type
 // precedence and of the scale of decimal arithmetic. `varTypes` gives the declared types
 // of the variables in scope ("@name" lower case). Empty when [b, e) is no SELECT or a
-// column list cannot be told (SELECT * of an unknown table).
+// column list cannot be told (SELECT * of an unknown table). With `textLengths` a text
+// column made of literals, joins and conversions has the length the server gives it
+// ("varchar(6)" for C + 'x' of a varchar(5) C), where every part's length is known.
 ResultShape resultShape(const Tokens& t, int b, int e, const Catalog* catalog, const QHash<QString, QString>* varTypes,
-                        const Scope* outer = nullptr);
+                        const Scope* outer = nullptr, bool textLengths = false);
 
 // The type of an expression, as above, its column names bound to the tables of `scope`;
 // empty when unknown.

@@ -198,7 +198,12 @@ TEST_P(ShareEdges, EveryReaderGivesEachAccountItsOwnPart) {
                                      "SELECT * FROM #AdmissionShareDoctors",
                                  "ProfFee", true);
     db.Execute("DROP TABLE #AdmissionShareDoctors DROP TABLE #AdmissionShares DROP TABLE #ShareAdmissions");
-    const QString aging = "Billing..sp_VELK_RepPatientAging '11/01/2026', '12/12/2026 23:59:59.99', '', '', '%1', '12', '0', '0', 0";
+    const QString aging = "Billing..sp_VELK_RepPatientAging '11/01/2026', '12/12/2026 23:59:59.99', '%2', '', '%1', '12', '0', '0', 0";
+    // Each account asked for alone: its bill is found through the partition's places (the
+    // bill's own account where the partition names no primary).
+    Figures agingOfEach;
+    for (const auto& a : GetParam().accounts)
+        for (const auto& [account, figure] : read(aging.arg(1).arg(a.account), "Balance")) agingOfEach[account] += figure;
 
     const struct {
         const char* reader;
@@ -213,11 +218,22 @@ TEST_P(ShareEdges, EveryReaderGivesEachAccountItsOwnPart) {
         {"payers' figures: fees", payerFees, expected(&EdgeCase::Account::fees)},
         {"payers' figures: charges less credits", payerBalance, expectedTotal()},
         {"doctors' parts", doctors, expectedDoctors()},
-        {"aging with fees", read(aging.arg(1), "Balance"), expectedTotal("PERSONAL")},
-        {"aging without fees", read(aging.arg(0), "Balance"), expected(&EdgeCase::Account::hospital, "PERSONAL")},
+        {"aging with fees", read(aging.arg(1).arg(""), "Balance"), expectedTotal("PERSONAL")},
+        {"aging without fees", read(aging.arg(0).arg(""), "Balance"), expected(&EdgeCase::Account::hospital, "PERSONAL")},
+        {"aging of each account alone", agingOfEach, expectedTotal("PERSONAL")},
         {"account's ledger", read("Billing..sp_VELK_RepAccountLedger '11/01/2026', '11/30/2026', '', '', 0", "Net"), expectedTotal()},
     };
     for (const auto& r : rows) EXPECT_EQ(r.figures, r.expected) << r.reader;
+
+    // The bills each account may be sent (its part of the hospital bill), once the bill's
+    // transmittals are cancelled, which would leave it out.
+    db.Run("UPDATE Billing..tbVelkInvoiceMaster SET Status = 'C'");
+    Figures billable;
+    for (const auto& a : GetParam().accounts)
+        for (const auto& [account, figure] :
+             read("Billing..sp_VELK_LoadPatientsPerAccountNum_New '" + a.account + "', 'A', '11/01/2026', '11/30/2026', '', '0'", "Amount", false, "Company"))
+            billable[account] += figure;
+    EXPECT_EQ(billable, expected(&EdgeCase::Account::hospital)) << "bills each account may be sent";
 
     // Side by side, the parts add up to the bill's balance.
     Recordset bill = db.Execute("SELECT Sum(HospitalAmount) AS Hosp, Sum(FeeAmount) AS Fee FROM Billing..vwVelkLedgerLines WHERE IDNum = '27701'");

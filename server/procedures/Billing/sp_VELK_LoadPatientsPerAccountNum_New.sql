@@ -36,11 +36,11 @@ BEGIN
     SELECT @AccountNum WHERE @Class = ''
     UNION SELECT AccountNum FROM Build_File..tbCoCompany WHERE @Class <> '' AND BusinessClassID = @Class
     CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY)
+    -- The partitioned bills the accounts pay (a blank primary is the bill's own account).
     INSERT INTO #OwedAdmissions (IDNum)
-    SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p
-    WHERE p.PrimaryAccount IN (SELECT AccountNum FROM #ListAccounts) OR p.Account1 IN (SELECT AccountNum FROM #ListAccounts)
-       OR p.Account2 IN (SELECT AccountNum FROM #ListAccounts) OR p.Account3 IN (SELECT AccountNum FROM #ListAccounts)
-       OR p.Account4 IN (SELECT AccountNum FROM #ListAccounts) OR p.Account5 IN (SELECT AccountNum FROM #ListAccounts)
+    SELECT DISTINCT b.IDNum FROM vwVelkBillPayers b
+    WHERE b.AccountNum IN (SELECT AccountNum FROM #ListAccounts)
+      AND b.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p)
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
         FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
     IF EXISTS (SELECT 1 FROM #OwedAdmissions)

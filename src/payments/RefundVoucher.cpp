@@ -83,13 +83,15 @@ QString RefundDescriptionStatement(const RefundLineContext& c, const QString& de
     return "Billing..spVelk_SaveSpecialProcedureSpecification " + values.join(QStringLiteral(","));
 }
 
-QString RefusalAboveCredit(const QString& refundType, const Currency& amount, const Currency& accountBalance) {
+QString RefusalAboveCredit(const QString& refundType, const Currency& amount, const Currency& accountBalance,
+                           const QString& account) {
     if (!SpecialRefundCode(refundType).isEmpty()) return {};
     const qint64 credit = std::max<qint64>(0, -Centavos(accountBalance));
     const qint64 refund = Centavos(amount);
     if (refund <= credit) return {};
     const auto money = [](qint64 cents) { return vb::Format(CentavosMoney(cents), QStringLiteral("#,##0.00")); };
-    return "The Amount to Refund of " + money(refund) + " is greater than the account's credit balance of " + money(credit) +
+    const QString whose = account.isEmpty() ? QStringLiteral("the account's") : account + QStringLiteral("'s");
+    return "The Amount to Refund of " + money(refund) + " is greater than " + whose + " credit balance of " + money(credit) +
            " by " + money(refund - credit) + ".\r\nPlease edit the Amount to Refund.";
 }
 

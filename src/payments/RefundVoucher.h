@@ -87,7 +87,8 @@ QString RefundDescriptionStatement(const RefundLineContext& c, const QString& de
 // total bill) is `accountBalance`: empty when it may. A refund gives back an overpayment,
 // so a voucher that posts to the balance (types "A" to "D") is refused above the credit,
 // saying by how much; the special types ("E" to "H") post a line that cancels their
-// refund line and are not bound by it.
-QString RefusalAboveCredit(const QString& refundType, const Currency& amount, const Currency& accountBalance);
+// refund line and are not bound by it. The refusal names `account` when given.
+QString RefusalAboveCredit(const QString& refundType, const Currency& amount, const Currency& accountBalance,
+                           const QString& account = {});
 
 }  // namespace ar

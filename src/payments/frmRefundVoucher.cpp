@@ -575,10 +575,24 @@ void frmRefundVoucher::cmdIssue_Click() {
     PrintVoucher();
 }
 
-Currency frmRefundVoucher::CreditBalanceInSave(Connection& db, const QString& admission) {
+Currency frmRefundVoucher::CreditBalanceInSave(Connection& db, const QString& admission, const QString& account) {
     // The admission's row is held to the commit, so that a second voucher for the same
     // admission waits for this one and then reads the balance it left.
     HoldRowForSave(db, QStringLiteral("Billing..tbVelkMaster"), QStringLiteral("IDNum"), admission);
+    const QString payer = vb::Trim(account);
+    if (!payer.isEmpty()) {
+        // Each paying account with its own part, as the ledger shows them: a surplus stays
+        // the account's that paid it, so only that account's part is its credit.
+        Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + EscapeQuotes(admission) + "'");
+        if (!rs.Eof()) {
+            Currency part;
+            for (; !rs.Eof(); rs.MoveNext())
+                if (vb::Trim(rs.Text("AccountNum")).compare(payer, Qt::CaseInsensitive) == 0) part = part + fieldMoney(rs, "Amount");
+            rs.Close();
+            return part;
+        }
+        rs.Close();
+    }
     Recordset rs = db.Execute("SELECT Billing.dbo.fn_VELK_AccountBalance('" + EscapeQuotes(admission) + "') AS Balance");
     const Currency value = fieldMoney(rs, "Balance");
     rs.Close();
@@ -602,7 +616,8 @@ bool frmRefundVoucher::IssueNewVoucher(const Currency& amount, const Currency& n
         const QString beyond = figures.Refusal(*db);
         if (!beyond.isEmpty()) throw AboveCredit(beyond);
         // The credit as it stands now, another voucher issued since the window opened counted.
-        const QString refusal = RefusalAboveCredit(m_refundType, amount, CreditBalanceInSave(*db, m_voucherIDNum));
+        const QString refusal = RefusalAboveCredit(m_refundType, amount, CreditBalanceInSave(*db, m_voucherIDNum, m_voucherAccountNum),
+                                                  vb::Trim(m_voucherAccountNum));
         if (!refusal.isEmpty()) throw AboveCredit(refusal);
         // The counter is advanced before it is read: the update holds the row until the
         // transaction ends, so no other workstation draws the same number meanwhile.

@@ -107,9 +107,12 @@ public:
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdNew = nullptr;
 
-    // The admission's balance (negative: a credit) read inside the save's transaction on
-    // `db`, with the admission's row held until the commit.
-    static Currency CreditBalanceInSave(Connection& db, const QString& admission);
+    // The balance (negative: a credit) of `account` on the admission, read inside the save's
+    // transaction on `db`, with the admission's row held until the commit: the account's
+    // own part of the bill by the share rule, so that on a partitioned bill one account is
+    // not refunded another's surplus. Without an account, or where the bill has no paying
+    // account on file, the admission's whole balance.
+    static Currency CreditBalanceInSave(Connection& db, const QString& admission, const QString& account = {});
 
 protected:
     void done(int result) override;

@@ -153,13 +153,57 @@ TEST_F(RefundVoucher, TheCreditIsReadAgainInsideTheSave) {
         f.cmdIssue_Click();
         EXPECT_TRUE(f.IsNewVoucher());
         EXPECT_EQ(scripted->lastMessage().text.toStdString(),
-                  "The Amount to Refund of 850.50 is greater than the account's credit balance of 0.00 by 850.50.\r\n"
+                  "The Amount to Refund of 850.50 is greater than HMO001's credit balance of 0.00 by 850.50.\r\n"
                   "Please edit the Amount to Refund.");
     });
     EXPECT_EQ(counter().toInt(), 41);
     EXPECT_EQ(db.Count("Billing..tbBillRefundVoucher"), 0);
     // The admission's row is held to the commit on SQL Server before the credit is read.
     EXPECT_TRUE(db.Log().contains("SELECT IDNum FROM Billing..tbVelkMaster WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = '26100'"));
+}
+
+// A partitioned bill in credit through another account's surplus: CO0101 carries 2,000.00 of
+// the hospital bill and pays 2,600.00, HMO001 (the bill's own account, the one the ledger hands
+// over) pays its 3,112.00. The admission is 600.00 in credit, all of it CO0101's: HMO001's
+// voucher is refused by its own credit, and once HMO001 pays 250.00 more it may refund that.
+TEST_F(RefundVoucher, OnAPartitionedBillAnAccountIsRefundedOnlyItsOwnCredit) {
+    db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'OR-CREDIT'");
+    db.Run("UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', Account1Amount = 2000, HospBill1 = 2000, "
+           "ProfFee1 = 0, PrimaryAccountAmount = 3112, HospBillPrimary = 3000 WHERE IDNum = '26100'");
+    const auto pay = [&](const char* ref, const char* amount, const char* account) {
+        db.Run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr, AccountNum) "
+                              "VALUES ('26100', '100100', '%1', 'PY', %2, 'C', '%3')").arg(ref, amount, account));
+    };
+    pay("OR-CO", "2600", "CO0101");
+    pay("OR-HMO", "3112", "HMO001");
+
+    const std::pair<QString, const char*> balances[] = {
+        {"CO0101", "-600"}, {"co0101 ", "-600"}, {"HMO001", "0"}, {"", "-600"}, {"CO0102", "0"}};
+    for (const auto& [account, balance] : balances)
+        EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", account).toString().toStdString(), balance) << account.toStdString();
+
+    const auto refundOf = [&](const QString& amount) {
+        openVoucher(-600, [&](frmRefundVoucher& f) {
+            f.cmdNew_Click();
+            f.txtAmount->setText(amount);
+            chooseType(f, 0);
+            f.txtRecipient->setText("ANA O'HARA");
+            scripted->clearMessages();
+            f.cmdIssue_Click();
+        });
+    };
+    refundOf("100.00");
+    EXPECT_EQ(scripted->lastMessage().text.toStdString(),
+              "The Amount to Refund of 100.00 is greater than HMO001's credit balance of 0.00 by 100.00.\r\n"
+              "Please edit the Amount to Refund.");
+    EXPECT_EQ(db.Count("Billing..tbBillRefundVoucher"), 0);
+
+    pay("OR-HMO2", "250", "HMO001");
+    refundOf("250.00");
+    EXPECT_EQ(voucherRow("00000042R"), "A 250 / 0 26100 ANA O'HARA");
+    EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = '00000042R'").toString(), "HMO001");
+    EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "HMO001").toString(), "0");
+    EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "CO0101").toString(), "-600");
 }
 
 // Two workstations on the embedded server, each refunding the whole credit: the second

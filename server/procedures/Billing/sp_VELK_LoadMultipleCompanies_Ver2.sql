@@ -5,11 +5,11 @@
 -- professional-fee parts of its share.
 --
 -- A bill never partitioned has one paying account, the admission's own (the patient's,
--- his hospital number, when it names none), whose share is the whole open balance. A partition keeps each further account's share of the bill; what was
--- credited on the bill in that account's name comes off it, and no share is above what the
--- bill still owes on that part. The primary account owes the rest, so the shares together
--- are always the open balance. A credit on one part (a payment beyond the hospital bill)
--- settles the other part first. No row when the admission has no receivable row.
+-- his hospital number, when it names none), whose share is the whole open balance. A
+-- partitioned bill's accounts owe what the share rule gives each (sp_VELK_FillAccountShares):
+-- its part of the charges less its own money on the bill; what an account paid beyond its
+-- part is its own credit (its share below zero), and the shares together are always the open
+-- balance, side by side. No row when the admission has no receivable row.
 CREATE PROCEDURE sp_VELK_LoadMultipleCompanies_Ver2
     @IDNum varchar(10)
 AS

@@ -310,6 +310,31 @@ QStringList DoctorsOverBalance(const BatchCells& grid) {
     return names;
 }
 
+QString DoctorFiguresRefusal(const BatchCells& grid, const DoctorTotals& totals) {
+    static const struct {
+        int col;
+        const char* heading;
+    } kSaved[] = {{DoctorCol::DiscountPct, "D%"}, {DoctorCol::TaxPct, "W%"}, {DoctorCol::Payment, "Payment"},
+                  {DoctorCol::Discount, "Discount"}, {DoctorCol::Tax, "WTax"}};
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (grid.GetText(r, DoctorCol::DoctorID).isEmpty()) continue;
+        for (const auto& saved : kSaved)
+            if (!fitsMoney(units(grid, r, saved.col)))
+                return MoneyFigures::RangeSentence("The " + QString::fromLatin1(saved.heading) + " of " +
+                                                       grid.GetText(r, DoctorCol::DoctorName),
+                                                   units(grid, r, saved.col));
+    }
+    // Each doctor's figures may fit while what the batch row is handed does not.
+    const struct {
+        const char* name;
+        Units units;
+    } kTotals[] = {{"Payment", totals.Payment}, {"Discount", totals.Discount}, {"WTax", totals.Tax}};
+    for (const auto& total : kTotals)
+        if (!fitsMoney(total.units))
+            return MoneyFigures::RangeSentence("The doctors' total " + QString::fromLatin1(total.name), total.units);
+    return {};
+}
+
 namespace BatchSql {
 
 QString CheckInvoice(const QString& invoice) { return "Billing..VELK_CheckInvoiceNumber " + quoted(vb::Trim(invoice)); }

@@ -132,6 +132,10 @@ struct DoctorTotals {
 DoctorTotals GetDoctorTotals(BatchCells& grid, bool netOfDiscount);
 // The doctors whose payment, discount and tax exceed their balance, in row order.
 QStringList DoctorsOverBalance(const BatchCells& grid);
+// The refusal of the first doctor's figure the save writes (payment, discount, tax and the
+// percentages) or of a total it hands back to the batch that is past money's range, in the
+// range sentence; empty when every one fits.
+QString DoctorFiguresRefusal(const BatchCells& grid, const DoctorTotals& totals);
 
 // ---- statements ------------------------------------------------------------------------
 

@@ -154,10 +154,10 @@ void frmBatchInvoiceProf::LoadList() {
 
 void frmBatchInvoiceProf::GetTotalDeduction() {
     GridCells cells(*grdProf);
-    const DoctorTotals t = GetDoctorTotals(cells, chkNetAmount->isChecked());
-    lblTotalDeduction->setText(BatchAmountText(t.Payment));
-    lblDiscount->setText(BatchAmountText(t.Discount));
-    lblWTax->setText(BatchAmountText(t.Tax));
+    m_totals = GetDoctorTotals(cells, chkNetAmount->isChecked());
+    lblTotalDeduction->setText(BatchAmountText(m_totals.Payment));
+    lblDiscount->setText(BatchAmountText(m_totals.Discount));
+    lblWTax->setText(BatchAmountText(m_totals.Tax));
 }
 
 void frmBatchInvoiceProf::recomputeWhileEditing() {
@@ -181,17 +181,34 @@ void frmBatchInvoiceProf::cmdApply_Click() {
     GetTotalDeduction();
 }
 
-void frmBatchInvoiceProf::handBack() {
+bool frmBatchInvoiceProf::handBack() {
+    GridCells cells(*grdProf);
+    const QString beyond = DoctorFiguresRefusal(cells, m_totals);
+    if (!beyond.isEmpty()) {
+        ui().MsgBox(beyond, vbCritical, kMessage);
+        return false;
+    }
     frmBatchAllocation& batch = frmBatchAllocation::instance();
-    batch.FP(ToCurrency(lblTotalDeduction->text()));
-    batch.FD(ToCurrency(lblDiscount->text()));
-    batch.ProfTax(ToCurrency(lblWTax->text()));
+    batch.FP(Currency::fromUnits(qint64(m_totals.Payment)));
+    batch.FD(Currency::fromUnits(qint64(m_totals.Discount)));
+    batch.ProfTax(Currency::fromUnits(qint64(m_totals.Tax)));
     m_handedBack = true;
+    return true;
 }
 
 void frmBatchInvoiceProf::cmdSave_Click() {
-    if (!ValidateDeductions()) return;
+    // The figures as they would be written and handed back: each doctor's and the totals
+    // must fit money's range before anything is written.
     GetTotalDeduction();
+    {
+        GridCells cells(*grdProf);
+        const QString beyond = DoctorFiguresRefusal(cells, m_totals);
+        if (!beyond.isEmpty()) {
+            ui().MsgBox(beyond, vbCritical, kMessage);
+            return;
+        }
+    }
+    if (!ValidateDeductions()) return;
     QStringList updates;
     const QString user = SignedInEmployeeCode();
     for (int r = 1; r < grdProf->Rows(); ++r) {
@@ -215,8 +232,7 @@ void frmBatchInvoiceProf::cmdSave_Click() {
         ui().MsgBox(ErrorDescription(e), vbCritical, kMessage);
         return;
     }
-    handBack();
-    accept();
+    if (handBack()) accept();
 }
 
 void frmBatchInvoiceProf::cmdCancel_Click() {
@@ -228,6 +244,8 @@ void frmBatchInvoiceProf::cmdCancel_Click() {
         ui().MsgBox(ErrorDescription(e), vbCritical, kMessage);
         return;
     }
+    // Work rows whose totals money cannot hold are told and not handed back: the batch
+    // row keeps its figures.
     handBack();
     reject();
 }

@@ -4,7 +4,10 @@
 // percentages for all or per doctor). "&Save" writes every doctor to the user's work rows
 // in one transaction and hands the three totals to the batch window; "&Cancel" discards
 // the edits and hands back what the work rows hold. Closed any other way, or after a
-// failed save, it hands back nothing.
+// failed save, it hands back nothing. A figure past money's range is shown as it is and
+// refused in a sentence before anything is written or handed back.
+#include "payments/BatchAllocation.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -59,10 +62,11 @@ protected:
 
 private:
     frmBatchInvoiceProf();
-    void handBack();
+    bool handBack();
     void recomputeWhileEditing();
 
     QString m_idNum;
+    DoctorTotals m_totals;  // as the total labels show them, exact at any size
     bool m_handedBack = false;
     bool m_loaded = false;
 };

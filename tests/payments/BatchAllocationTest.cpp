@@ -636,6 +636,74 @@ TEST_F(BatchDoctors, RefusalsCancelAndTheFrameHandBackAsTheyShould) {
     EXPECT_EQ(rowFees(), (QStringList{"900.00", "100.00", "0.00"}));
 }
 
+TEST_F(BatchDoctors, FiguresPastMoneysRangeAreShownAndRefusedInASentenceBeforeAnythingIsWrittenOrHandedBack) {
+    const QString top = QStringLiteral("922,337,203,685,477.58");
+    const QString beyond = QStringLiteral(", more than the largest amount money holds (922,337,203,685,477.58). Nothing was saved.");
+    struct Case {
+        const char* name;
+        const char* balances;  // the two doctors' fee balances
+        std::function<void(frmBatchInvoiceProf&)> enter;
+        const char* totalPayment;  // as the window shows it
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"each doctor paid the top figure, their total past it", "922337203685477.58",
+         [&](frmBatchInvoiceProf& p) {
+             p.grdProf->SetText(1, DoctorCol::Payment, top);
+             p.grdProf->SetText(2, DoctorCol::Payment, top);
+         },
+         "1,844,674,407,370,955.16", "The doctors' total Payment would come to 1,844,674,407,370,955.16" + beyond},
+        {"a payment one centavo past the top", "4000",
+         [&](frmBatchInvoiceProf& p) { p.grdProf->SetText(1, DoctorCol::Payment, "922,337,203,685,477.59"); },
+         "922,337,203,685,477.59", "The Payment of DR. SANTIAGO, RAMON would come to 922,337,203,685,477.59" + beyond},
+        {"a percentage past the top on a settled fee", "0",
+         [&](frmBatchInvoiceProf& p) { p.grdProf->SetText(2, DoctorCol::DiscountPct, "922337203685477.59"); }, "0.00",
+         "The D% of DR. AQUINO, TERESA would come to 922,337,203,685,477.59" + beyond},
+        {"a discount of a credit past the smallest figure", "-922337203685477.58",
+         [&](frmBatchInvoiceProf& p) { p.grdProf->SetText(1, DoctorCol::DiscountPct, "200"); }, "0.00",
+         "The Discount of DR. SANTIAGO, RAMON would come to -1,844,674,407,370,955.16, less than the smallest amount money holds "
+         "(-922,337,203,685,477.58). Nothing was saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Run(QStringLiteral("UPDATE Billing..tbVelkBatchDoctorWork SET MedFee = %1, FP = 0, FD = 0, ProfTax = 0, DiscPer = 0, "
+                              "WTPer = 0 WHERE IDNum = '26004'")
+                   .arg(c.balances));
+        openDoctors([&](frmBatchInvoiceProf& p) {
+            c.enter(p);
+            p.GetTotalDeduction();
+            EXPECT_EQ(p.lblTotalDeduction->text(), c.totalPayment);
+            db.ClearLog();
+            p.cmdSave_Click();
+            EXPECT_TRUE(p.isVisible());
+            EXPECT_TRUE(db.Log().isEmpty()) << db.Log().join("\n").toStdString();
+        });
+        EXPECT_EQ(shown(), QStringList{c.refusal});
+        EXPECT_EQ(rowFees(), (QStringList{"0.00", "0.00", "0.00"}));
+    }
+
+    // The top figure itself is saved and handed back to the row as it stands.
+    db.Run("UPDATE Billing..tbVelkBatchDoctorWork SET MedFee = 922337203685477.58 WHERE IDNum = '26004'");
+    openDoctors([&](frmBatchInvoiceProf& p) {
+        p.grdProf->SetText(1, DoctorCol::Payment, "922,337,203,685,477.57");
+        p.grdProf->SetText(2, DoctorCol::Payment, "0.01");
+        p.cmdSave_Click();
+    });
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(rowFees(), (QStringList{top, "0.00", "0.00"}));
+    Recordset rs = db.Execute("SELECT FP FROM Billing..tbVelkBatchPatientWork WHERE UserID = 'E042' AND IDNum = '26004'");
+    EXPECT_EQ(vb::CStr(rs.Fields("FP")), "922337203685477.58");
+
+    // Work rows whose totals money cannot hold are shown, and Cancel hands none of them back.
+    db.Run("UPDATE Billing..tbVelkBatchDoctorWork SET MedFee = 922337203685477.58, FP = 922337203685477.58 WHERE IDNum = '26004'");
+    openDoctors([&](frmBatchInvoiceProf& p) {
+        EXPECT_EQ(p.lblTotalDeduction->text(), "1,844,674,407,370,955.16");
+        p.cmdCancel_Click();
+    });
+    EXPECT_EQ(shown(), QStringList{"The doctors' total Payment would come to 1,844,674,407,370,955.16" + beyond});
+    EXPECT_EQ(rowFees(), (QStringList{top, "0.00", "0.00"}));
+}
+
 TEST_F(BatchDoctors, TheTaxAndBalanceColumnsOpenOnlyAtTobex) {
     for (const char* site : {"QTN", "TOBEX"}) {
         gClientName = site;

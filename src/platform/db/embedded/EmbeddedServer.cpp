@@ -2222,6 +2222,16 @@ bool EmbeddedServer::seedsIdentity(const Tokens& t, int b, int e) {
     return false;
 }
 
+// The table of `names` (Db..Table, Db.dbo.Table, #table; the frame's database when it names
+// none) with its identity's seed, increment and column.
+void EmbeddedServer::namedIdentity(const QStringList& names, const Frame& f, QString& db, QString& table, qint64& seed, qint64& step,
+                                   QString& column) const {
+    table = names.last();
+    db = table.startsWith('#') ? kTemporaryTablesDb : f.db.isEmpty() ? QStringLiteral("Billing") : f.db;
+    if (names.size() > 1 && isDatabase(names.first())) db = names.first();
+    identitySeedOf(db, table, seed, step, column);
+}
+
 // The table named at tokens [b, e) (Db..Table, Db.dbo.Table, #table), just made (`made`)
 // or truncated: starts its identity count again at its seed. A column counted by another
 // increment than 1 is given its values by a trigger, made with the table.
@@ -2230,12 +2240,9 @@ void EmbeddedServer::restartIdentity(const Tokens& t, int b, int e, const Frame&
     for (int k = b; k < e && (t[k].isName() || t[k].is(Tok::Dot)); ++k)
         if (t[k].isName()) names << t[k].text;
     if (names.isEmpty()) return;
-    const QString table = names.last();
-    QString db = table.startsWith('#') ? kTemporaryTablesDb : f.db.isEmpty() ? QStringLiteral("Billing") : f.db;
-    if (names.size() > 1 && isDatabase(names.first())) db = names.first();
+    QString db, table, column;
     qint64 seed = 1, step = 1;
-    QString column;
-    identitySeedOf(db, table, seed, step, column);
+    namedIdentity(names, f, db, table, seed, step, column);
     if (step != 1) {
         if (m_session) m_session->steppedIdentities.remove((db + '.' + table).toLower());
         if (made) {
@@ -2325,12 +2332,9 @@ void EmbeddedServer::useUpIdentity(const Tokens& t, int b, int e, const Frame& f
     i = closing(i + 1) + 1;
     while (i < e && t[i].is(Tok::Semicolon)) ++i;
     if (i != e) return;  // more than one row
-    const QString table = names.last();
-    QString db = table.startsWith('#') ? kTemporaryTablesDb : f.db.isEmpty() ? QStringLiteral("Billing") : f.db;
-    if (names.size() > 1 && isDatabase(names.first())) db = names.first();
+    QString db, table, column;
     qint64 seed = 1, step = 1;
-    QString column;
-    identitySeedOf(db, table, seed, step, column);
+    namedIdentity(names, f, db, table, seed, step, column);
     // A column counted by another increment than 1 has its trigger; one counted by 1 is the
     // table's AUTOINCREMENT key.
     if (step == 1 && tableInfo(table.startsWith('#') ? QString() : db, table).identity.isEmpty()) return;

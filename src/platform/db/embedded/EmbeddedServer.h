@@ -158,6 +158,8 @@ private:
     // The table's IDENTITY(seed, increment) as its definition keeps it, and the column a
     // trigger counts when the increment is not 1.
     void identitySeedOf(const QString& db, const QString& table, qint64& seed, qint64& step, QString& column) const;
+    void namedIdentity(const QStringList& names, const Frame& f, QString& db, QString& table, qint64& seed, qint64& step,
+                       QString& column) const;
     // Runs the INSERT [b, e) translated as `sql`; a one-row INSERT ... VALUES the table
     // refuses (a key, NOT NULL) uses up the identity value it took.
     bool runInsert(const tsql::Tokens& t, int b, int e, const QString& sql, Frame& f, Recordset* rows,

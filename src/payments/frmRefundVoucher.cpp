@@ -343,7 +343,15 @@ void frmRefundVoucher::cmdNew_Click() {
     txtAmount->setEnabled(true);
     fraRefundType->setEnabled(true);
     const Currency bill = ToCurrency(lblExcess->text());
-    txtAmount->setText(bill >= Currency() ? kZero : vb::Format(-bill, QStringLiteral("###,###,###,###,##0.00")));
+    Currency excess = bill >= Currency() ? Currency() : -bill;
+    // On a bill shared among accounts the credit of the account the voucher is for is only
+    // its own: what another account paid beyond its part is not offered (the save would
+    // refuse it).
+    if (const auto part = AccountPart(*SQLConnection(), m_voucherIDNum, m_voucherAccountNum)) {
+        const Currency own = *part < Currency() ? -*part : Currency();
+        if (own < excess) excess = own;
+    }
+    txtAmount->setText(excess == Currency() ? kZero : vb::Format(excess, QStringLiteral("###,###,###,###,##0.00")));
     if (isVisible() && txtAmount->isVisible() && txtAmount->isEnabled()) txtAmount->setFocus(Qt::OtherFocusReason);
     cmdNew->setEnabled(false);
 }
@@ -575,24 +583,25 @@ void frmRefundVoucher::cmdIssue_Click() {
     PrintVoucher();
 }
 
+std::optional<Currency> frmRefundVoucher::AccountPart(Connection& db, const QString& admission, const QString& account) {
+    const QString payer = vb::Trim(account);
+    if (payer.isEmpty()) return std::nullopt;
+    // Each paying account with its own part, as the ledger shows them: a surplus stays the
+    // account's that paid it, so only that account's part is its credit.
+    Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + EscapeQuotes(admission) + "'");
+    if (rs.Eof()) return std::nullopt;
+    Currency part;
+    for (; !rs.Eof(); rs.MoveNext())
+        if (vb::Trim(rs.Text("AccountNum")).compare(payer, Qt::CaseInsensitive) == 0) part = part + fieldMoney(rs, "Amount");
+    rs.Close();
+    return part;
+}
+
 Currency frmRefundVoucher::CreditBalanceInSave(Connection& db, const QString& admission, const QString& account) {
     // The admission's row is held to the commit, so that a second voucher for the same
     // admission waits for this one and then reads the balance it left.
     HoldRowForSave(db, QStringLiteral("Billing..tbVelkMaster"), QStringLiteral("IDNum"), admission);
-    const QString payer = vb::Trim(account);
-    if (!payer.isEmpty()) {
-        // Each paying account with its own part, as the ledger shows them: a surplus stays
-        // the account's that paid it, so only that account's part is its credit.
-        Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + EscapeQuotes(admission) + "'");
-        if (!rs.Eof()) {
-            Currency part;
-            for (; !rs.Eof(); rs.MoveNext())
-                if (vb::Trim(rs.Text("AccountNum")).compare(payer, Qt::CaseInsensitive) == 0) part = part + fieldMoney(rs, "Amount");
-            rs.Close();
-            return part;
-        }
-        rs.Close();
-    }
+    if (const auto part = AccountPart(db, admission, account)) return *part;
     Recordset rs = db.Execute("SELECT Billing.dbo.fn_VELK_AccountBalance('" + EscapeQuotes(admission) + "') AS Balance");
     const Currency value = fieldMoney(rs, "Balance");
     rs.Close();

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -113,6 +114,9 @@ public:
     // not refunded another's surplus. Without an account, or where the bill has no paying
     // account on file, the admission's whole balance.
     static Currency CreditBalanceInSave(Connection& db, const QString& admission, const QString& account = {});
+    // The named account's own part of the admission's bill as the ledger shows it (below zero:
+    // its credit); none when no account is named or the admission has no receivable row.
+    static std::optional<Currency> AccountPart(Connection& db, const QString& admission, const QString& account);
 
 protected:
     void done(int result) override;

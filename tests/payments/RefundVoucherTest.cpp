@@ -182,9 +182,12 @@ TEST_F(RefundVoucher, OnAPartitionedBillAnAccountIsRefundedOnlyItsOwnCredit) {
     for (const auto& [account, balance] : balances)
         EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", account).toString().toStdString(), balance) << account.toStdString();
 
+    // What New offers: the handed bill's excess, never more than the account's own credit.
+    QString offered;
     const auto refundOf = [&](const QString& amount) {
         openVoucher(-600, [&](frmRefundVoucher& f) {
             f.cmdNew_Click();
+            offered = f.txtAmount->text();
             f.txtAmount->setText(amount);
             chooseType(f, 0);
             f.txtRecipient->setText("ANA O'HARA");
@@ -193,6 +196,7 @@ TEST_F(RefundVoucher, OnAPartitionedBillAnAccountIsRefundedOnlyItsOwnCredit) {
         });
     };
     refundOf("100.00");
+    EXPECT_EQ(offered, "0.00");
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
               "The Amount to Refund of 100.00 is greater than HMO001's credit balance of 0.00 by 100.00.\r\n"
               "Please edit the Amount to Refund.");
@@ -200,6 +204,7 @@ TEST_F(RefundVoucher, OnAPartitionedBillAnAccountIsRefundedOnlyItsOwnCredit) {
 
     pay("OR-HMO2", "250", "HMO001");
     refundOf("250.00");
+    EXPECT_EQ(offered, "250.00");
     EXPECT_EQ(voucherRow("00000042R"), "A 250 / 0 26100 ANA O'HARA");
     EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = '00000042R'").toString(), "HMO001");
     EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "HMO001").toString(), "0");

@@ -2042,12 +2042,7 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         // variable) with its %s / %d / %i / %u markers filled from the arguments in order.
         int b = n.b, e = n.e;
         if (b < e && t[b].kind == Tok::LParen) {
-            int depth = 0, j = b;
-            for (; j < e; ++j) {
-                if (t[j].kind == Tok::LParen) ++depth;
-                else if (t[j].kind == Tok::RParen && --depth == 0) break;
-            }
-            e = j;
+            e = closingParen(t, b, e);
             ++b;
         }
         std::vector<std::pair<int, int>> args;
@@ -2319,17 +2314,9 @@ void EmbeddedServer::useUpIdentity(const Tokens& t, int b, int e, const Frame& f
     for (; i < e && (t[i].isName() || t[i].is(Tok::Dot)); ++i)
         if (t[i].isName()) names << t[i].text;
     if (names.isEmpty()) return;
-    const auto closing = [&](int lp) {
-        int depth = 0;
-        for (int j = lp; j < e; ++j) {
-            if (t[j].is(Tok::LParen)) ++depth;
-            else if (t[j].is(Tok::RParen) && --depth == 0) return j;
-        }
-        return e;
-    };
-    if (i < e && t[i].is(Tok::LParen)) i = closing(i) + 1;
+    if (i < e && t[i].is(Tok::LParen)) i = closingParen(t, i, e) + 1;
     if (i >= e || !t[i].isWord("VALUES") || i + 1 >= e || !t[i + 1].is(Tok::LParen)) return;
-    i = closing(i + 1) + 1;
+    i = closingParen(t, i + 1, e) + 1;
     while (i < e && t[i].is(Tok::Semicolon)) ++i;
     if (i != e) return;  // more than one row
     QString db, table, column;
@@ -2351,26 +2338,7 @@ void EmbeddedServer::useUpIdentity(const Tokens& t, int b, int e, const Frame& f
     };
     if (step != 1) {
         // Counted by the connection's trigger function: the value it would have given next.
-        if (!m_session) return;
-        const QString key = (db + '.' + table).toLower();
-        auto it = m_session->steppedIdentities.find(key);
-        qint64 next = seed;
-        if (it != m_session->steppedIdentities.end()) {
-            next = *it + step;
-        } else {
-            qint64 last = 0;
-            bool any = false;
-            sqlite3_stmt* st = nullptr;
-            const QString sql = QStringLiteral("SELECT %1(%2) FROM %3.%4").arg(QLatin1String(step > 0 ? "max" : "min"), quotedName(column), db, quotedName(table));
-            if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
-                sqlite3_column_type(st, 0) != SQLITE_NULL) {
-                last = sqlite3_column_int64(st, 0);
-                any = true;
-            }
-            sqlite3_finalize(st);
-            if (any) next = last + step;
-        }
-        m_session->steppedIdentities.insert(key, next);
+        if (m_session) takeSteppedIdentity(m_db, *m_session, db, table, column, seed, step);
         return;
     }
     // SQLite gives the next row one more than the larger of the table's count and its

@@ -151,6 +151,15 @@ Tokens tokenize(const QString& sql) {
     return out;
 }
 
+int closingParen(const Tokens& t, int lp, int e) {
+    int depth = 0;
+    for (int j = lp; j < e; ++j) {
+        if (t[j].kind == Tok::LParen) ++depth;
+        else if (t[j].kind == Tok::RParen && --depth == 0) return j;
+    }
+    return e;
+}
+
 QString quoteLiteral(const QString& value) {
     QString out;
     out.reserve(value.size() + 2);

@@ -41,4 +41,8 @@ Tokens tokenize(const QString& sql);
 // A string literal as SQLite text: quoted, apostrophes doubled.
 QString quoteLiteral(const QString& value);
 
+// The index of the parenthesis that closes the one at `lp`, within [lp, e); e when it is not
+// closed there.
+int closingParen(const Tokens& t, int lp, int e);
+
 }  // namespace ar::tsql

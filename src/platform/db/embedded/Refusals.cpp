@@ -16,15 +16,6 @@ const char kSubqueryRows[] =
 
 [[noreturn]] void refuse(const QString& text) { throw DbError(text); }
 
-int closingParen(const Tokens& t, int lp, int e) {
-    int depth = 0;
-    for (int j = lp; j < e; ++j) {
-        if (t[j].kind == Tok::LParen) ++depth;
-        else if (t[j].kind == Tok::RParen && --depth == 0) return j;
-    }
-    return e;
-}
-
 bool isAggregate(const Token& k) {
     static const QSet<QString> names = {"SUM", "COUNT", "COUNT_BIG", "MIN", "MAX", "AVG", "STDEV", "STDEVP", "VAR", "VARP"};
     return k.kind == Tok::Ident && names.contains(k.upper);

@@ -122,14 +122,7 @@ public:
 
     Scope scope;  // this query's own tables, then those around it
 
-    int matchParen(int i, int e) const {
-        int depth = 0;
-        for (int j = i; j < e; ++j) {
-            if (t[j].kind == Tok::LParen) ++depth;
-            else if (t[j].kind == Tok::RParen && --depth == 0) return j;
-        }
-        return e;
-    }
+    int matchParen(int i, int e) const { return closingParen(t, i, e); }
 
     std::vector<std::pair<int, int>> split(int b, int e) const {
         std::vector<std::pair<int, int>> out;

@@ -1733,14 +1733,12 @@ FN(fnLastIdentity) {
 // counted by an increment other than 1, which a trigger gives each row inserted: the seed
 // for the first row, then the last value given plus the increment. A value once given is
 // not given again, though the insert be rolled back.
-FN(fnIdentity) {
-    Session* s = sessionArg(ctx);
-    const QString db = textOf(argv[0]), table = textOf(argv[1]), column = textOf(argv[2]);
-    const qint64 seed = sqlite3_value_int64(argv[3]), step = sqlite3_value_int64(argv[4]);
+qint64 takeSteppedIdentity(sqlite3* handle, Session& s, const QString& db, const QString& table, const QString& column, qint64 seed,
+                           qint64 step) {
     const QString key = (db + '.' + table).toLower();
-    auto it = s->steppedIdentities.find(key);
+    auto it = s.steppedIdentities.find(key);
     qint64 next = seed;
-    if (it != s->steppedIdentities.end()) {
+    if (it != s.steppedIdentities.end()) {
         next = *it + step;
     } else {
         // The first value this connection gives: after the table's own.
@@ -1748,12 +1746,19 @@ FN(fnIdentity) {
         const QByteArray sql =
             QStringLiteral("SELECT %1(%2) FROM %3.%4").arg(QLatin1String(step > 0 ? "max" : "min"), quoted(column), db, quoted(table)).toUtf8();
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(sqlite3_context_db_handle(ctx), sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
+        if (sqlite3_prepare_v2(handle, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
             sqlite3_column_type(st, 0) != SQLITE_NULL)
             next = sqlite3_column_int64(st, 0) + step;
         sqlite3_finalize(st);
     }
-    s->steppedIdentities.insert(key, next);
+    s.steppedIdentities.insert(key, next);
+    return next;
+}
+
+FN(fnIdentity) {
+    Session* s = sessionArg(ctx);
+    const qint64 next = takeSteppedIdentity(sqlite3_context_db_handle(ctx), *s, textOf(argv[0]), textOf(argv[1]), textOf(argv[2]),
+                                            sqlite3_value_int64(argv[3]), sqlite3_value_int64(argv[4]));
     noteIdentity(s, next);
     sqlite3_result_int64(ctx, next);
 }

@@ -46,6 +46,12 @@ private:
 // the connection's session, which lives as long as the handle.
 Session* registerFunctions(sqlite3* db, std::function<QDateTime()> clock);
 
+// Takes the next value of an identity column counted by an increment other than 1: the seed
+// for the first, then the last value the session gave plus the increment (the first one the
+// session gives comes after the table's own). The value is counted as given.
+qint64 takeSteppedIdentity(sqlite3* handle, Session& s, const QString& db, const QString& table, const QString& column, qint64 seed,
+                           qint64 step);
+
 // The stored text of a date and time: "yyyy-MM-dd HH:mm:ss.zzz".
 QString storedDateText(const QDateTime& dt);
 // Reads the stored form fast, or any accepted date text; invalid when it is no date.

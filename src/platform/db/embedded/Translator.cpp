@@ -352,12 +352,9 @@ private:
     }
 
     int matchParen(int i, int e) const {
-        int depth = 0;
-        for (int j = i; j < e; ++j) {
-            if (t[j].kind == Tok::LParen) ++depth;
-            else if (t[j].kind == Tok::RParen && --depth == 0) return j;
-        }
-        fail(i);
+        const int rp = closingParen(t, i, e);
+        if (rp == e) fail(i);
+        return rp;
     }
 
     bool isKeyword(int i) const { return t[i].kind == Tok::Ident && keywords().contains(t[i].upper); }

@@ -7,7 +7,6 @@
 #include "shell/MoneyFigures.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace ar {
 
@@ -20,17 +19,13 @@ Currency cell(const BatchCells& grid, int row, int col) { return ToCurrency(grid
 // Amounts the grid works out, in ten-thousandths, exact at any size.
 using Units = __int128;
 
-bool fitsMoney(Units units) {
-    return units >= std::numeric_limits<qint64>::min() && units <= std::numeric_limits<qint64>::max();
-}
-
 // A cell's exact amount at any size (0 for text that is not a number).
 Units units(const BatchCells& grid, int row, int col) { return MoneyFigures::UnitsOfText(grid.GetText(row, col)); }
 
 // An amount as the plain number text the discount and the memo keep ("12.5"); past money's
 // range, as an amount's text.
 QString plainText(Units units) {
-    return fitsMoney(units) ? Currency::fromUnits(qint64(units)).toString() : MoneyFigures::AmountText(units);
+    return FitsMoney(units) ? Currency::fromUnits(qint64(units)).toString() : MoneyFigures::AmountText(units);
 }
 
 // The percentage of an amount, rounded once to cents (an exact half to the even cent).
@@ -41,13 +36,7 @@ Units percentOf(Units amount, Units percent) {
     amount = std::clamp(amount, -limit, limit);
     percent = std::clamp(percent, -limit, limit);
     // amount units x percent units is the value in 1e-10 of a peso: cents are that / 1e8.
-    const Units product = amount * percent;
-    const Units unit = 100000000;
-    Units cents = product / unit;
-    const Units rest = product % unit;
-    const Units twice = 2 * (rest < 0 ? -rest : rest);
-    if (twice > unit || (twice == unit && cents % 2 != 0)) cents += rest < 0 ? -1 : 1;
-    return cents * (Currency::Scale / 100);
+    return DivideHalfEven(amount * percent, 100000000) * (Currency::Scale / 100);
 }
 
 // What a row's amounts were last worked out from, kept in its hidden column: the discount
@@ -88,17 +77,12 @@ Units taxOf(Units bill, Units discount, Units percent, bool netOfDiscount) {
 QString BatchAmountText(const Currency& amount) { return vb::FormatNumber(QVariant::fromValue(amount)); }
 
 QString BatchAmountText(__int128 units) {
-    return fitsMoney(units) ? BatchAmountText(Currency::fromUnits(qint64(units))) : MoneyFigures::AmountText(units);
+    return FitsMoney(units) ? BatchAmountText(Currency::fromUnits(qint64(units))) : MoneyFigures::AmountText(units);
 }
 
 Currency RoundCents(const Currency& amount) {
-    const qint64 units = amount.units();
     const qint64 cent = Currency::Scale / 100;
-    qint64 whole = units / cent;
-    const qint64 rest = units % cent;
-    const qint64 twice = 2 * (rest < 0 ? -rest : rest);
-    if (twice > cent || (twice == cent && (whole % 2 != 0))) whole += rest < 0 ? -1 : 1;
-    return Currency::fromUnits(whole * cent);
+    return Currency::fromUnits(qint64(DivideHalfEven(amount.units(), cent)) * cent);
 }
 
 QString LeadingNumberText(const QString& text) { return vb::CStr(vb::Val(text) + 0.0); }
@@ -218,7 +202,7 @@ QString BatchRowRefusal(const BatchCells& grid) {
                        grid.GetText(r, typed.col) + "; it cannot be less than zero. Can't Proceed with the saving process.";
         // A discount or tax worked out from a percentage may be past what money holds.
         for (const auto& typed : kTyped)
-            if (!fitsMoney(units(grid, r, typed.col)))
+            if (!FitsMoney(units(grid, r, typed.col)))
                 return MoneyFigures::RangeSentence("The " + QString::fromLatin1(typed.heading) + " of patient " + id + " - " + name,
                                                    units(grid, r, typed.col));
         const Units hospital = units(grid, r, BatchCol::Payment) + units(grid, r, BatchCol::Discount) + units(grid, r, BatchCol::Tax);
@@ -319,7 +303,7 @@ QString DoctorFiguresRefusal(const BatchCells& grid, const DoctorTotals& totals)
     for (int r = 1; r < grid.Rows(); ++r) {
         if (grid.GetText(r, DoctorCol::DoctorID).isEmpty()) continue;
         for (const auto& saved : kSaved)
-            if (!fitsMoney(units(grid, r, saved.col)))
+            if (!FitsMoney(units(grid, r, saved.col)))
                 return MoneyFigures::RangeSentence("The " + QString::fromLatin1(saved.heading) + " of " +
                                                        grid.GetText(r, DoctorCol::DoctorName),
                                                    units(grid, r, saved.col));
@@ -330,7 +314,7 @@ QString DoctorFiguresRefusal(const BatchCells& grid, const DoctorTotals& totals)
         Units units;
     } kTotals[] = {{"Payment", totals.Payment}, {"Discount", totals.Discount}, {"WTax", totals.Tax}};
     for (const auto& total : kTotals)
-        if (!fitsMoney(total.units))
+        if (!FitsMoney(total.units))
             return MoneyFigures::RangeSentence("The doctors' total " + QString::fromLatin1(total.name), total.units);
     return {};
 }

@@ -6,7 +6,6 @@
 #include "platform/vb/Text.h"
 #include "platform/vb/VbError.h"
 
-#include <limits>
 
 namespace ar {
 
@@ -20,13 +19,8 @@ QString taxText(const Currency& value) { return vb::Format(value, QStringLiteral
 
 // `rate` per cent of `amount`, rounded once to money's four decimals (halves to the even).
 Currency percentOf(const Currency& amount, const Currency& rate) {
-    const __int128 product = __int128(amount.units()) * rate.units();
-    const __int128 divisor = __int128(Currency::Scale) * 100;
-    __int128 whole = product / divisor;
-    const __int128 rest = product % divisor;
-    const __int128 twice = 2 * (rest < 0 ? -rest : rest);
-    if (twice > divisor || (twice == divisor && whole % 2 != 0)) whole += product < 0 ? -1 : 1;
-    if (whole > std::numeric_limits<qint64>::max() || whole < std::numeric_limits<qint64>::min()) throw VbError::Overflow();
+    const __int128 whole = DivideHalfEven(__int128(amount.units()) * rate.units(), __int128(Currency::Scale) * 100);
+    if (!FitsMoney(whole)) throw VbError::Overflow();
     return Currency::fromUnits(qint64(whole));
 }
 

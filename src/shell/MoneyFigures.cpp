@@ -13,9 +13,6 @@ namespace ar {
 namespace {
 
 constexpr __int128 kMoneyHighest = std::numeric_limits<qint64>::max();
-constexpr __int128 kMoneyLowest = std::numeric_limits<qint64>::min();
-
-bool fits(__int128 units) { return units >= kMoneyLowest && units <= kMoneyHighest; }
 
 __int128 magnitude(__int128 units) { return units < 0 ? -units : units; }
 
@@ -77,10 +74,10 @@ QString MoneyFigures::RangeSentence(const QString& name, __int128 units) {
 
 QString MoneyFigures::Refusal(Connection& db) const {
     for (const Named& figure : m_figures)
-        if (!fits(figure.units)) return RangeSentence(figure.name, figure.units);
+        if (!FitsMoney(figure.units)) return RangeSentence(figure.name, figure.units);
     for (const auto& [admission, posted] : m_postings) {
         const QString sentenceName = QStringLiteral("The ledger of admission %1, its lines' amounts added up,").arg(admission);
-        if (!fits(posted)) return RangeSentence(sentenceName, posted);
+        if (!FitsMoney(posted)) return RangeSentence(sentenceName, posted);
         // Every line of the admission, whichever table holds it, without its sign: every sum
         // a ledger or a report takes of them stays within this one. Decimal, so that a
         // ledger already past money's range is read and named, not refused by the server.
@@ -91,7 +88,7 @@ QString MoneyFigures::Refusal(Connection& db) const {
             "UNION ALL SELECT Amount FROM Billing..tbBillOPDailyOut WHERE IDNum = '" + id + "') l");
         const std::optional<__int128> held = rs.Eof() ? std::optional<__int128>(0) : unitsOf(rs.Fields(QStringLiteral("Lines")));
         rs.Close();
-        if (!held || !fits(*held + posted)) return RangeSentence(sentenceName, held ? *held + posted : kMoneyHighest + 1);
+        if (!held || !FitsMoney(*held + posted)) return RangeSentence(sentenceName, held ? *held + posted : kMoneyHighest + 1);
     }
     return {};
 }

@@ -14,13 +14,13 @@ using vb::detail::DecimalNumber;
 namespace {
 
 qint64 checked(__int128 units) {
-    if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min())
-        throw VbError::Overflow();
+    if (!FitsMoney(units)) throw VbError::Overflow();
     return qint64(units);
 }
 
-// numerator / denominator, an exact half going to the even neighbour.
-__int128 divideHalfEven(__int128 numerator, __int128 denominator) {
+}  // namespace
+
+__int128 DivideHalfEven(__int128 numerator, __int128 denominator) {
     if (denominator == 0) throw VbError::DivisionByZero();
     if (denominator < 0) {
         numerator = -numerator;
@@ -34,6 +34,8 @@ __int128 divideHalfEven(__int128 numerator, __int128 denominator) {
     if (twice > denominator || (twice == denominator && (q % 2 != 0))) q += direction;
     return q;
 }
+
+namespace {
 
 qint64 unitsOf(DecimalNumber d) {
     d.roundTo(4, true);
@@ -96,18 +98,18 @@ Currency& Currency::operator-=(const Currency& other) {
 }
 
 Currency& Currency::operator*=(const Currency& other) {
-    m_units = checked(divideHalfEven(__int128(m_units) * other.m_units, Scale));
+    m_units = checked(DivideHalfEven(__int128(m_units) * other.m_units, Scale));
     return *this;
 }
 
 Currency& Currency::operator/=(const Currency& other) {
-    m_units = checked(divideHalfEven(__int128(m_units) * Scale, other.m_units));
+    m_units = checked(DivideHalfEven(__int128(m_units) * Scale, other.m_units));
     return *this;
 }
 
 Currency operator*(const Currency& a, qint64 n) { return Currency::fromUnits(checked(__int128(a.m_units) * n)); }
 
-Currency operator/(const Currency& a, qint64 n) { return Currency::fromUnits(checked(divideHalfEven(a.m_units, n))); }
+Currency operator/(const Currency& a, qint64 n) { return Currency::fromUnits(checked(DivideHalfEven(a.m_units, n))); }
 
 Currency operator/(const Currency& a, double d) {
     if (d == 0) throw VbError::DivisionByZero();

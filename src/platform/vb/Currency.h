@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <compare>
+#include <limits>
 
 namespace ar {
 
@@ -61,6 +62,14 @@ public:
 private:
     qint64 m_units = 0;
 };
+
+// numerator / denominator, an exact half going to the even neighbour (amounts worked out
+// past money's range, in ten-thousandths or in any finer unit). Throws on a denominator of 0.
+__int128 DivideHalfEven(__int128 numerator, __int128 denominator);
+// True when `units` ten-thousandths are within money's range.
+constexpr bool FitsMoney(__int128 units) {
+    return units >= std::numeric_limits<qint64>::min() && units <= std::numeric_limits<qint64>::max();
+}
 
 }  // namespace ar
 

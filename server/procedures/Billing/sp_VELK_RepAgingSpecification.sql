@@ -21,12 +21,11 @@ BEGIN
     SELECT v.IDNum FROM tbVelkMaster v
     JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
     WHERE c.BusinessClassID = @BusinessClass AND v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate
-    UNION
-    -- Read from the partitions, each bill's master row found by its key: joined the other
-    -- way round, every admission of the hospital would be read for the few partitioned.
-    SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
-    CROSS JOIN tbVelkMaster v
-    WHERE v.IDNum = p.IDNum AND v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate
+    -- Discharged up to @EndDate itself, as the class's own bills (the smallest step of a
+    -- stored time past it).
+    DECLARE @EndBefore datetime
+    SET @EndBefore = DateAdd(millisecond, 3, @EndDate)
+    EXEC sp_VELK_AddPartitionedAdmissions @StartDate, @EndBefore, ''
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
         FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
     EXEC sp_VELK_FillAccountsOwed @DayAfter, 0, 0

@@ -22,12 +22,7 @@ BEGIN
     INNER JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
       AND (@Class = '' OR c.BusinessClassID = @Class)
-    UNION
-    -- Read from the partitions, each bill's master row found by its key: joined the other
-    -- way round, every admission of the hospital would be read for the few partitioned.
-    SELECT v.IDNum FROM tbVelkMultipleCompanyMaster p
-    CROSS JOIN tbVelkMaster v
-    WHERE v.IDNum = p.IDNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
+    EXEC sp_VELK_AddPartitionedAdmissions @StartDate, @DayAfter, ''
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
         FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
     EXEC sp_VELK_FillAccountsOwed @DayAfter, 0

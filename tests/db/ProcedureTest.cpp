@@ -319,4 +319,84 @@ TEST_F(ProcedureTest, WorkTablesLeaveTheStatementsReadingTheViewsPrepared) {
     EXPECT_EQ(sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0), prepared);
 }
 
+// A procedure makes its work tables at every call. The second call finds each as a new one
+// (empty, its identity from its seed, its key kept, its index made again), and the same
+// statements prepared: making and dropping tables would change the schema, after which
+// SQLite prepares again every statement that reads a #table.
+TEST_F(ProcedureTest, AWorkTableMadeAgainIsNewAndLeavesTheStatementsPrepared) {
+    db.Run("INSERT INTO tbTestCall (Seq, A) VALUES (1, 'ONE')");
+    db.Run("INSERT INTO tbTestCall (Seq, A) VALUES (2, 'TWO')");
+    db.Define("Billing", R"(
+        CREATE PROCEDURE sp_TestRemade @Twice bit = 0 AS
+        BEGIN
+            SELECT Seq, A INTO #picked FROM tbTestCall
+            CREATE TABLE #numbered (Line int IDENTITY(1, 1), Code varchar(3))
+            CREATE TABLE #stepped (Line int IDENTITY(100, 5), Code varchar(3))
+            CREATE TABLE #keyed (K varchar(3) NULL UNIQUE)
+            CREATE TABLE #indexed (N int)
+            CREATE INDEX ixIndexed ON #indexed (N)
+            INSERT INTO #numbered (Code) SELECT A FROM #picked ORDER BY Seq
+            INSERT INTO #stepped (Code) SELECT A FROM #picked ORDER BY Seq
+            INSERT INTO #keyed (K) VALUES (NULL)
+            IF @Twice = 1 INSERT INTO #keyed (K) VALUES (NULL)
+            INSERT INTO #indexed (N) SELECT Seq FROM #picked
+            SELECT (SELECT Count(*) FROM #picked) AS Picked, (SELECT Min(Line) FROM #numbered) AS FirstLine,
+                   (SELECT Max(Line) FROM #numbered) AS LastLine, (SELECT Max(Line) FROM #stepped) AS LastStepped,
+                   (SELECT Count(*) FROM #keyed) AS Keyed, (SELECT Count(*) FROM #indexed) AS Indexed
+        END
+    )");
+    auto call = [&](const char* when) {
+        SCOPED_TRACE(when);
+        Recordset rs = db.Execute("Billing..sp_TestRemade");
+        EXPECT_EQ(rs.Fields("Picked").toInt(), 2);
+        EXPECT_EQ(rs.Fields("FirstLine").toInt(), 1);
+        EXPECT_EQ(rs.Fields("LastLine").toInt(), 2);
+        EXPECT_EQ(rs.Fields("LastStepped").toInt(), 105);
+        EXPECT_EQ(rs.Fields("Keyed").toInt(), 1);
+        EXPECT_EQ(rs.Fields("Indexed").toInt(), 2);
+    };
+    // Every time a statement naming a #table was prepared again.
+    auto prepared = [&] {
+        int times = 0;
+        for (sqlite3_stmt* st = sqlite3_next_stmt(db.server().Handle(), nullptr); st; st = sqlite3_next_stmt(db.server().Handle(), st))
+            if (std::strstr(sqlite3_sql(st), "#")) times += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+        return times;
+    };
+    call("first call");
+    call("second call");
+    const int before = prepared();
+    call("third call");
+    EXPECT_EQ(prepared(), before) << "no statement prepared again";
+
+    // The key still counts a second NULL as a duplicate, and a failed call leaves the next whole.
+    EXPECT_THROW(db.Execute("Billing..sp_TestRemade 1"), DbError);
+    call("after a failed call");
+
+    // Gone for every other statement once the procedure has ended.
+    auto message = [&](const char* sql) -> std::string {
+        try {
+            db.Execute(sql);
+        } catch (const DbError& e) {
+            return e.Description().toStdString();
+        }
+        return "no error";
+    };
+    const struct {
+        const char* sql;
+        const char* table;
+    } gone[] = {{"SELECT Count(*) FROM #picked", "#picked"},
+                {"SELECT Count(*) AS N FROM #numbered WHERE Line > 0 SELECT 1 AS One", "#numbered"},
+                {"DROP TABLE #keyed", "#keyed"}};
+    for (const auto& g : gone) EXPECT_EQ(message(g.sql), "Invalid object name '" + std::string(g.table) + "'.") << g.sql;
+
+    // Made by the caller inside a transaction that is rolled back: gone again, and the next
+    // call makes it as before.
+    db.server().BeginTrans();
+    db.Execute("CREATE TABLE #numbered (Line int IDENTITY(1, 1), Code varchar(3)) INSERT INTO #numbered (Code) VALUES ('X')");
+    EXPECT_EQ(db.Scalar("SELECT Count(*) FROM #numbered").toInt(), 1);
+    db.server().RollbackTrans();
+    EXPECT_EQ(message("SELECT Count(*) FROM #numbered"), "Invalid object name '#numbered'.");
+    call("after a rollback");
+}
+
 }  // namespace

@@ -37,12 +37,15 @@ QString everything(sqlite3* handle) {
         for (const QString& table : tables) {
             // The identity counts: a value handed out is never given again, rolled back or not.
             if (table == QLatin1String("sqlite_sequence")) continue;
-            out += dbName + '.' + table + '\n';
+            QString content;
             rows("SELECT * FROM \"" + dbName + "\".\"" + table + "\"", [&](sqlite3_stmt* st) {
                 for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    out += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) + '|';
-                out += '\n';
+                    content += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) + '|';
+                content += '\n';
             });
+            // An empty work table is one the connection keeps aside for its next call.
+            if (dbName == QLatin1String("tempdb") && content.isEmpty()) continue;
+            out += dbName + '.' + table + '\n' + content;
         }
     }
     return out;

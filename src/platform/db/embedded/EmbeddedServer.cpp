@@ -649,6 +649,9 @@ void EmbeddedServer::open(bool demo) {
     // The connection's own #tables, in memory and private to it. Its mode makes it writable
     // also beside a data folder opened for reading, whose access it would otherwise take.
     execRaw(QStringLiteral("ATTACH DATABASE 'file:%1?mode=memory' AS %1").arg(kTemporaryTablesDb));
+    m_workTables.clear();
+    m_setAside.clear();
+    m_workTablesAtBegin.reset();
     indexRoutines();
     // Each database file carries the mark of the schema it was last given. A folder whose
     // every file carries this build's mark is only read: an opening writes nothing, so that it
@@ -1040,24 +1043,74 @@ void EmbeddedServer::invalidateTemporaryCatalog() {
     m_temporaryTables.reset();
 }
 
-// Whether a CREATE, DROP or ALTER statement makes, changes or drops a temporary table or an
-// index of one.
-static bool isTemporaryTableStatement(const Tokens& t, int b, int e) {
-    if (b + 2 > e) return false;
+// The temporary table a CREATE, DROP or ALTER statement makes, changes or drops, or makes or
+// drops an index of; empty for any other statement.
+static QString temporaryTableOf(const Tokens& t, int b, int e) {
+    if (b + 2 > e) return {};
     const Token& what = t[size_t(b + 1)];
     int i = b + 2;
     const bool index = what.isWord("INDEX") || ((what.isWord("UNIQUE") || what.isWord("CLUSTERED") || what.isWord("NONCLUSTERED")) &&
                                                  t[size_t(i)].isWord("INDEX"));
-    if (!what.isWord("TABLE") && !index) return false;
+    if (!what.isWord("TABLE") && !index) return {};
     if (index) {
         // An index's table follows its ON.
         while (i <= e && !t[size_t(i)].isWord("ON")) ++i;
         ++i;
     }
     // The name, perhaps with its database and owner before it.
-    if (i > e) return false;
+    if (i > e) return {};
     while (i + 2 <= e && t[size_t(i + 1)].is(Tok::Dot)) i += 2;
-    return t[size_t(i)].isName() && t[size_t(i)].text.startsWith(u'#');
+    return t[size_t(i)].isName() && t[size_t(i)].text.startsWith(u'#') ? t[size_t(i)].text : QString();
+}
+
+static bool isTemporaryTableStatement(const Tokens& t, int b, int e) { return !temporaryTableOf(t, b, e).isEmpty(); }
+
+// The #table a statement makes: CREATE TABLE #name or SELECT ... INTO #name.
+static QString workTableMadeBy(const Node& n, const Tokens& t) {
+    if (n.kind != Node::Sql) return {};
+    if (t[n.b].isWord("CREATE") && n.b + 2 < n.e && t[n.b + 1].isWord("TABLE") && t[n.b + 2].isName())
+        return t[n.b + 2].text.startsWith(u'#') ? t[n.b + 2].text : QString();
+    const int into = selectIntoAt(t, n.b, n.e);
+    if (into >= 0 && into + 1 < n.e && t[into + 1].isName() && t[into + 1].text.startsWith(u'#')) return t[into + 1].text;
+    return {};
+}
+
+// A #table made by the statement `made`, as one set aside was made: that table again,
+// emptied, with no change of schema. One set aside under the name but made otherwise is
+// dropped, and the caller makes the new one.
+bool EmbeddedServer::reuseWorkTable(const QString& name, const QString& made) {
+    const auto it = m_setAside.find(name.toLower());
+    if (it == m_setAside.end()) return false;
+    if (it->made == made) {
+        execRaw("DELETE FROM " + temporaryTable(name));
+        m_workTables.insert(it.key(), *it);
+        m_setAside.erase(it);
+        m_temporaryTables.reset();
+        return true;
+    }
+    m_setAside.erase(it);
+    execRaw("DROP TABLE " + temporaryTable(name));
+    invalidateTemporaryCatalog();
+    return false;
+}
+
+// Sets a dropped #table aside for the next one made alike, when nothing was added to it
+// after it was made. Returns false when the caller must drop it.
+bool EmbeddedServer::setAsideWorkTable(const QString& name) {
+    const auto it = m_workTables.find(name.toLower());
+    if (it == m_workTables.end()) return false;
+    const QString key = it.key();
+    const WorkTable table = *it;
+    m_workTables.erase(it);
+    if (!table.reusable) return false;
+    execRaw("DELETE FROM " + temporaryTable(name));
+    m_setAside.insert(key, table);
+    m_temporaryTables.reset();
+    return true;
+}
+
+void EmbeddedServer::noteWorkTableMade(const QString& name, const QString& made, bool reusable) {
+    m_workTables.insert(name.toLower(), WorkTable{made, {}, reusable});
 }
 
 bool EmbeddedServer::isDatabase(const QString& name) const { return m_dbSet.contains(name.toLower()); }
@@ -1156,6 +1209,11 @@ void EmbeddedServer::followWorkTables(const Node& n, const Tokens& t) {
         n.workTables = names;
     }
     if (n.workTables->isEmpty()) return;
+    // A table set aside is gone for every statement but the one that makes it again.
+    if (!m_setAside.isEmpty() && n.kind == Node::Sql)
+        for (const QString& name : *n.workTables)
+            if (m_setAside.contains(name.toLower()) && name.compare(workTableMadeBy(n, t), Qt::CaseInsensitive) != 0)
+                throw DbError(QStringLiteral("Invalid object name '%1'.").arg(name));
     std::vector<int> shapes;
     shapes.reserve(size_t(n.workTables->size()));
     for (const QString& name : *n.workTables) shapes.push_back(tableInfo(QString(), name).shapeId);
@@ -1666,7 +1724,9 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
         made.emplace_back(name, type);
     }
     release(st, cached);
-    execRaw("CREATE TABLE " + target + " (" + defs.join(", ") + ")");
+    const QString making = "CREATE TABLE " + target + " (" + defs.join(", ") + ")";
+    const bool reused = temp && reuseWorkTable(table, making);
+    if (!reused) execRaw(making);
     const QString lengthsOf = (temp ? QString() : db) + '.' + table;
     if (temp) forgetDeclaredLengths(table);
     for (const auto& [name, type] : made) {
@@ -1676,8 +1736,12 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
         if (chars <= 0) continue;
         noteDeclaredLength(lengthsOf, name, chars, base.startsWith('n'));
     }
-    if (temp) invalidateTemporaryCatalog();
-    else invalidateCatalog();
+    if (temp && !reused) {
+        noteWorkTableMade(table, making, true);
+        invalidateTemporaryCatalog();
+    } else if (!temp) {
+        invalidateCatalog();
+    }
     runSql("INSERT INTO " + target + " " + sql, f, nullptr);
 }
 
@@ -1709,7 +1773,10 @@ void EmbeddedServer::tranBegin() {
     // transaction that read first and wrote later could not wait (the other copy's save would
     // wait for its read to end) and would be refused at once. A folder opened for reading
     // takes none.
-    if (m_tranLevel == 0) execRaw(m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
+    if (m_tranLevel == 0) {
+        execRaw(m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
+        m_workTablesAtBegin.emplace(m_workTables, m_setAside);
+    }
     ++m_tranLevel;
 }
 
@@ -1726,6 +1793,7 @@ void EmbeddedServer::tranCommit() {
     char* err = nullptr;
     if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, &err) == SQLITE_OK) {
         m_tranLevel = 0;
+        m_workTablesAtBegin.reset();
         return;
     }
     const QString msg = serverMessage(QString::fromUtf8(err ? err : sqlite3_errmsg(m_db)));
@@ -1778,7 +1846,12 @@ void EmbeddedServer::tranRollback() {
     const std::vector<IdentityCount> counts = identityCounts();
     if (!sqlite3_get_autocommit(m_db)) execRaw("ROLLBACK");
     keepIdentityCounts(counts);
-    m_temporaryTables.reset();  // a table made or dropped inside is back as it was
+    // A table made, dropped or set aside inside is back as it was.
+    if (m_workTablesAtBegin) {
+        std::tie(m_workTables, m_setAside) = std::move(*m_workTablesAtBegin);
+        m_workTablesAtBegin.reset();
+    }
+    m_temporaryTables.reset();
     if (kept.empty()) return;
     const QStringList after = temporaryTables();
     for (Kept& k : kept) {
@@ -1867,6 +1940,43 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
             n.translated = true;
         }
         if (n.sqlite.isEmpty()) return Flow::Normal;
+        const QString& first = t[n.b].upper;
+        const QString workTable = first == "CREATE" || first == "DROP" || first == "ALTER" ? temporaryTableOf(t, n.b, n.e) : QString();
+        const bool table = !workTable.isEmpty() && t[n.b + 1].isWord("TABLE") && !workTable.startsWith(QLatin1String("#@"));
+        if (table && first == "CREATE" && reuseWorkTable(workTable, n.sqlite)) {
+            // The table as it was made: its keys' triggers are still on it.
+            noteDeclaredLengths(t, n.b, n.e, QString());
+            noteKeys(t, n.b, n.e);
+            if (hasIdentity(t, n.b, n.e)) restartIdentity(t, n.b + 2, n.e, f, false);
+            f.rowcount = 0;
+            return Flow::Normal;
+        }
+        if (!table && first == "CREATE" && !workTable.isEmpty()) {
+            // An index of a table made again is there from its earlier use, unless it was
+            // made otherwise then.
+            const auto it = m_workTables.find(workTable.toLower());
+            int at = n.b + 1;
+            while (at < n.e && !t[at].isWord("INDEX")) ++at;
+            const QString index = at + 1 < n.e ? t[at + 1].text.toLower() : QString();
+            if (it != m_workTables.end()) {
+                for (qsizetype k = 0; k < it->indexes.size(); ++k) {
+                    if (it->indexes[k].first != index) continue;
+                    if (it->indexes[k].second == n.sqlite) {
+                        f.rowcount = 0;
+                        return Flow::Normal;
+                    }
+                    execRaw("DROP INDEX " + kTemporaryTablesDb + '.' + quotedName(t[at + 1].text));
+                    it->indexes.removeAt(k);
+                    break;
+                }
+                it->indexes.append({index, n.sqlite});
+            }
+        }
+        if (table && first == "DROP" && n.b + 3 == n.e && setAsideWorkTable(workTable)) {
+            forgetDeclaredLengths(workTable);
+            f.rowcount = 0;
+            return Flow::Normal;
+        }
         Recordset rs;
         const bool answered = t[n.b].isWord("INSERT") ? runInsert(t, n.b, n.e, n.sqlite, f, &rs, nullptr, &n.shape)
                                                       : runSql(n.sqlite, f, &rs, nullptr, &n.shape);
@@ -1874,7 +1984,15 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
             f.result = rs;
             f.hasResult = true;
         }
-        const QString& first = t[n.b].upper;
+        if (!workTable.isEmpty()) {
+            if (table && first == "CREATE") noteWorkTableMade(workTable, n.sqlite, true);
+            else if (const auto made = m_workTables.find(workTable.toLower()); made != m_workTables.end()) {
+                // Dropped, or changed otherwise than by an index a next one is given again:
+                // not to be set aside as it was made.
+                if (first == "DROP" && table) m_workTables.erase(made);
+                else if (first != "CREATE" || n.sqlite.startsWith(QLatin1String("CREATE UNIQUE"))) made->reusable = false;
+            }
+        }
         if (first == "CREATE" && n.b + 2 < n.e && t[n.b + 1].isWord("TABLE"))
             noteDeclaredLengths(t, n.b, n.e, t[n.b + 2].text.startsWith('#') ? QString() : f.db);
         if (first == "CREATE") {
@@ -2206,6 +2324,13 @@ Recordset EmbeddedServer::runCall(const Tokens& t, int b, int e, Frame& frame) {
 // table's definition) starts it, TRUNCATE starts it again, and a rollback does not take
 // back the values it handed out.
 
+// CREATE TABLE [b, e) has an IDENTITY column.
+bool EmbeddedServer::hasIdentity(const Tokens& t, int b, int e) {
+    for (int k = b; k + 1 < e; ++k)
+        if (t[k].isWord("IDENTITY") && t[k + 1].is(Tok::LParen)) return true;
+    return false;
+}
+
 // CREATE TABLE [b, e) has a column IDENTITY(seed, increment) other than (1, 1).
 bool EmbeddedServer::seedsIdentity(const Tokens& t, int b, int e) {
     for (int k = b; k + 2 < e; ++k) {
@@ -2506,7 +2631,10 @@ QStringList EmbeddedServer::temporaryTables() {
         Recordset rs;
         runSql("SELECT name FROM " + kTemporaryTablesDb + ".sqlite_master WHERE type = 'table'", f, &rs);
         QStringList names;
-        for (const auto& row : rs.Rows()) names << row.value(0).toString();
+        for (const auto& row : rs.Rows()) {
+            const QString name = row.value(0).toString();
+            if (!m_setAside.contains(name.toLower())) names << name;
+        }
         m_temporaryTables = names;
     }
     return *m_temporaryTables;
@@ -2517,8 +2645,9 @@ void EmbeddedServer::dropTemporaryTablesSince(const QStringList& before, const Q
     bool dropped = false;
     for (const QString& name : now) {
         if (!name.startsWith(prefix) || before.contains(name)) continue;
-        execRaw("DROP TABLE " + temporaryTable(name));
         forgetDeclaredLengths(name);
+        if (setAsideWorkTable(name)) continue;
+        execRaw("DROP TABLE " + temporaryTable(name));
         dropped = true;
     }
     if (dropped) invalidateTemporaryCatalog();
@@ -2608,6 +2737,9 @@ Recordset EmbeddedServer::executeText(const QString& sql) {
             shape->sql = translate(t, st[0]->b, st[0]->e, this, "Billing", &shape->params);
             shape->columns = resultShape(t, st[0]->b, st[0]->e, this, nullptr);
             for (int idx : shape->params) isParam[idx] = true;
+            for (const Token& k : t)
+                if (k.isName() && k.text.startsWith(u'#') && !shape->workTables.contains(k.text, Qt::CaseInsensitive))
+                    shape->workTables << k.text;
         } else if (st.size() == 1 && st[0]->kind == Node::Exec) {
             shape->kind = Shape::Call;  // its arguments are read from each call's own text
             std::fill(isParam.begin(), isParam.end(), true);
@@ -2633,6 +2765,8 @@ Recordset EmbeddedServer::executeText(const QString& sql) {
         for (int idx : shape->params) values.append(literalValue(tokens[idx]));
         Recordset rs;
         const Node& n = *shape->batch->statements[0];
+        for (const QString& name : shape->workTables)
+            if (m_setAside.contains(name.toLower())) throw DbError(QStringLiteral("Invalid object name '%1'.").arg(name));
         const bool answered = tokens[n.b].isWord("INSERT") ? runInsert(tokens, n.b, n.e, shape->sql, f, &rs, &values, &shape->columns)
                                                            : runSql(shape->sql, f, &rs, &values, &shape->columns);
         if (answered) return rs;

@@ -152,6 +152,7 @@ private:
         qint64 seq = 0;
     };
     static bool seedsIdentity(const tsql::Tokens& t, int b, int e);
+    static bool hasIdentity(const tsql::Tokens& t, int b, int e);
     void restartIdentity(const tsql::Tokens& t, int b, int e, const Frame& f, bool made);
     std::vector<IdentityCount> identityCounts() const;
     void keepIdentityCounts(const std::vector<IdentityCount>& counts);
@@ -229,6 +230,7 @@ private:
         std::vector<std::pair<int, QString>> kept;  // literals that must match
         tsql::ResultShape columns;           // Single: the result's types and names
         bool tableVariables = false;         // Other: the batch declares table variables
+        QStringList workTables;              // Single: the #tables it names
     };
     QHash<QString, std::vector<std::shared_ptr<Shape>>> m_shapes;
     QHash<QString, sqlite3_stmt*> m_stmtCache;
@@ -260,6 +262,23 @@ private:
     // The temporary tables, as last read: read again only after a change of schema or a
     // rollback, so that a procedure call costs no look at them when it makes none.
     std::optional<QStringList> m_temporaryTables;
+    // The #tables (lower case) made by CREATE TABLE or SELECT INTO, with the statement that
+    // made each. One a procedure drops or leaves at its end is set aside, emptied and out of
+    // sight, and the next one made by the same statement is that table again: making and
+    // dropping tables changes the schema, after which SQLite prepares every statement that
+    // reads a #table again, at every call of every procedure that has work tables.
+    struct WorkTable {
+        QString made;
+        QList<std::pair<QString, QString>> indexes;  // name (lower case), statement: made on it since
+        bool reusable = true;                         // nothing else changed on it (a unique index, a column)
+    };
+    QHash<QString, WorkTable> m_workTables;
+    QHash<QString, WorkTable> m_setAside;
+    // Both as they were when the transaction began: a rollback takes the tables back too.
+    std::optional<std::pair<QHash<QString, WorkTable>, QHash<QString, WorkTable>>> m_workTablesAtBegin;
+    bool reuseWorkTable(const QString& name, const QString& made);
+    bool setAsideWorkTable(const QString& name);
+    void noteWorkTableMade(const QString& name, const QString& made, bool reusable);
 };
 
 // Values of SQL Server's declared types, as the embedded server holds them.

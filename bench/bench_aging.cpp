@@ -7,6 +7,7 @@
 //                      their lines, the rows read, grouped and totalled);
 //   AgingProcedure     the procedure alone through Connection::Execute;
 //   BareSqlite         the same aggregate written for SQLite and run on the handle;
+//   BareSqliteExact    the same, its sums exact as the procedure's;
 //   FirstPageInViewer  a detail of about a thousand pages (the discharges of 2026) from its
 //                      opening to its first page painted in the viewer;
 //   WholeDetailAsPdf   the same report written as a PDF, page by page.
@@ -201,6 +202,16 @@ void BM_BareSqlite(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
+// The same, each bill's amounts added exactly as the procedure adds them (the server's exact
+// sum, registered on the handle) rather than as binary floats: the same work done plainly.
+void BM_BareSqliteExact(benchmark::State& state) {
+    QByteArray exact(kBare);
+    exact.replace("Sum(CASE", "tsql_sum(CASE");
+    int rows = 0;
+    for (auto _ : state) rows = ar::bench::runDirect(server()->Handle(), exact);
+    state.counters["rows"] = rows;
+}
+
 void BM_FirstPageInViewer(benchmark::State& state) {
     int pages = 0;
     int rows = 0;
@@ -241,6 +252,7 @@ void BM_WholeDetailAsPdf(benchmark::State& state) {
 BENCHMARK(BM_AgingRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AgingProcedure)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareSqliteExact)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstPageInViewer)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_WholeDetailAsPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 

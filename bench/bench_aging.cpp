@@ -8,6 +8,7 @@
 //   AgingProcedure     the procedure alone through Connection::Execute;
 //   BareSqlite         the same aggregate written for SQLite and run on the handle;
 //   BareSqliteExact    the same, its sums exact as the procedure's;
+//   BareSqliteKinds    the same, each line's kind told as the ledger's line-kind view tells it;
 //   FirstPageInViewer  a detail of about a thousand pages (the discharges of 2026) from its
 //                      opening to its first page painted in the viewer;
 //   WholeDetailAsPdf   the same report written as a PDF, page by page.
@@ -203,12 +204,37 @@ void BM_BareSqlite(benchmark::State& state) {
 }
 
 // The same, each bill's amounts added exactly as the procedure adds them (the server's exact
-// sum, registered on the handle) rather than as binary floats: the same work done plainly.
+// sum, registered on the handle) rather than as binary floats.
 void BM_BareSqliteExact(benchmark::State& state) {
     QByteArray exact(kBare);
     exact.replace("Sum(CASE", "tsql_sum(CASE");
     int rows = 0;
     for (auto _ : state) rows = ar::bench::runDirect(server()->Handle(), exact);
+    state.counters["rows"] = rows;
+}
+
+// The same, each line's kind told as the ledger tells it (the line-kind table, reached
+// through the kind each line's revenue code, side and doctor give it), exact sums: the
+// hospital side of the receivable as the agings must count it (payments, refunds,
+// transfers and credits each by its kind), not only "not a fee".
+void BM_BareSqliteKinds(benchmark::State& state) {
+    QByteArray kinds(kBare);
+    kinds.replace("Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END)",
+                  "tsql_sum(CASE kt.HospitalSign WHEN 1 THEN l.Amount WHEN -1 THEN -l.Amount ELSE 0 END)");
+    kinds.replace(" AND NOT (IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F')", "");
+    kinds.replace("LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID ",
+                  "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
+                  "LEFT JOIN Billing.tbVelkLineKind kt ON kt.KindNo = CASE WHEN l.RevenueID = 'AI' THEN 15 "
+                  "WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END "
+                  "WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 "
+                  "WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END "
+                  "WHEN l.DrCr IN ('C', 'P') THEN CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6 "
+                  "WHEN l.RevenueID IN ('FP', 'SF') THEN 11 WHEN l.RevenueID IN ('FD', 'PD') THEN 13 "
+                  "WHEN l.RevenueID IN ('66', 'WD') THEN 14 WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END "
+                  "WHEN l.RevenueID = 'WT' THEN 7 WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8 "
+                  "WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9 ELSE 10 END ELSE 0 END ");
+    int rows = 0;
+    for (auto _ : state) rows = ar::bench::runDirect(server()->Handle(), kinds);
     state.counters["rows"] = rows;
 }
 
@@ -253,6 +279,7 @@ BENCHMARK(BM_AgingRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AgingProcedure)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareSqliteExact)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareSqliteKinds)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstPageInViewer)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_WholeDetailAsPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -319,9 +319,9 @@ TEST_F(ProcedureTest, WorkTablesLeaveTheStatementsReadingTheViewsPrepared) {
     EXPECT_EQ(sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0), prepared);
 }
 
-// A procedure makes its work tables at every call. The second call finds each as a new one
-// (empty, its identity from its seed, its key kept, its index made again), and the same
-// statements prepared: making and dropping tables would change the schema, after which
+// A procedure makes its work tables at every call (and drops some itself). The second call
+// finds each as a new one (empty, its identity from its seed, its key kept, its index made
+// again), and the same statements prepared: making and dropping tables would change the schema, after which
 // SQLite prepares again every statement that reads a #table.
 TEST_F(ProcedureTest, AWorkTableMadeAgainIsNewAndLeavesTheStatementsPrepared) {
     db.Run("INSERT INTO tbTestCall (Seq, A) VALUES (1, 'ONE')");
@@ -343,6 +343,8 @@ TEST_F(ProcedureTest, AWorkTableMadeAgainIsNewAndLeavesTheStatementsPrepared) {
             SELECT (SELECT Count(*) FROM #picked) AS Picked, (SELECT Min(Line) FROM #numbered) AS FirstLine,
                    (SELECT Max(Line) FROM #numbered) AS LastLine, (SELECT Max(Line) FROM #stepped) AS LastStepped,
                    (SELECT Count(*) FROM #keyed) AS Keyed, (SELECT Count(*) FROM #indexed) AS Indexed
+            DROP TABLE #picked
+            DROP TABLE #indexed
         END
     )");
     auto call = [&](const char* when) {

@@ -139,25 +139,33 @@ TEST_F(StatementDemo, APersonPrintsTheSummarizedAndDepartmentStatements) {
 }
 
 // The running balance names each examination and charge item (an item no master file names
-// keeps its code); an admission shared by two paying accounts offers the multiple-company
+// keeps its code), each doctor's fee by its doctor and a fee charged without a doctor by its
+// revenue's name; an admission shared by two paying accounts offers the multiple-company
 // layouts.
 TEST_F(StatementDemo, TheRunningBalanceNamesItsItemsAndASharedAdmissionOffersTheMultipleLayouts) {
+    const QString running = QStringLiteral("Billing..sp_VELK_RepSOALines '%1', 1");
+    const QString viewing = QStringLiteral("Billing..sp_VELK_RepStatementOfAccountViewing '%1', ''");
     const struct {
+        const QString& statement;
         const char* admission;
         const char* revenue;
         QStringList descriptions;
     } cases[] = {
-        {"26090", "LB", {"COMPLETE BLOOD COUNT"}},
-        {"26281", "LB", {"COMPLETE BLOOD COUNT", "FASTING BLOOD SUGAR"}},
-        {"26281", "PH", {"PARACETAMOL 500MG TAB"}},
-        {"26281", "CS", {"CS001"}},
+        {running, "26090", "LB", {"COMPLETE BLOOD COUNT"}},
+        {running, "26281", "LB", {"COMPLETE BLOOD COUNT", "FASTING BLOOD SUGAR"}},
+        {running, "26281", "PH", {"PARACETAMOL 500MG TAB"}},
+        {running, "26281", "CS", {"CS001"}},
+        {running, "26001", "MD", {"AQUINO, TERESA"}},
+        {running, "26201", "MD", {"PROFESSIONAL FEE"}},
+        {viewing, "26001", "MD", {"AQUINO, TERESA"}},
+        {viewing, "26201", "MD", {"PROFESSIONAL FEE"}},
     };
     for (const auto& c : cases) {
-        Recordset lines = demo->Execute(QStringLiteral("Billing..sp_VELK_RepSOALines '%1', 1").arg(c.admission));
+        Recordset lines = demo->Execute(c.statement.arg(c.admission));
         QStringList descriptions;
         for (; !lines.Eof(); lines.MoveNext())
             if (lines.Text("RevenueID") == c.revenue) descriptions << lines.Text("Description");
-        EXPECT_EQ(descriptions, c.descriptions) << c.admission << " " << c.revenue;
+        EXPECT_EQ(descriptions, c.descriptions) << c.statement.toStdString() << " " << c.admission << " " << c.revenue;
     }
 
     Soa& soa = open("100008", "26002");

@@ -2,7 +2,7 @@
 -- (vwVelkLedgerLines says which is which), in the order they were posted, with the running
 -- balance. A line is described by its
 -- examination's or charge item's name, its doctor's, else its item code or its revenue's
--- name; a payment of the patient's own (no company's) by its heading, a payment. @Complete 0 keeps the charges of the confinement period (up to the discharge day; all of them before a
+-- name (a fee charged without a doctor by its revenue's); a payment of the patient's own (no company's) by its heading, a payment. @Complete 0 keeps the charges of the confinement period (up to the discharge day; all of them before a
 -- discharge) with every credit and payment made against them, whenever posted, so that the
 -- balance due is what the ledger owes for those charges; any other value every line up to
 -- the receivable. A department code keeps that department's lines only; a period keeps the
@@ -31,7 +31,8 @@ BEGIN
            Sum(x.Debit - x.Credit) OVER (ORDER BY x.TransDate, x.LineID) AS Balance
     FROM (SELECT l.LineID, l.TransDate, IsNull(l.RefNum, '') AS RefNum, l.RevenueID,
                  l.Heading AS Department,
-                 CASE WHEN l.RevenueID = 'MD' THEN IsNull(RTrim(dr.LastName) + ', ' + RTrim(IsNull(dr.FirstName, '')), l.ItemID)
+                 CASE WHEN l.RevenueID = 'MD' THEN IsNull(RTrim(dr.LastName) + ', ' + RTrim(IsNull(dr.FirstName, '')),
+                                                          IsNull(NullIf(l.ItemID, ''), IsNull(r.ItemName, l.RevenueID)))
                       -- The patient's own cash is his payment, whatever the code it was made with.
                       WHEN l.LineKind = 'PAYMENT' AND l.PaidByPatient = 1 AND IsNull(l.ItemID, '') = '' THEN l.Heading
                       ELSE IsNull(e.Description, IsNull(o.Description, IsNull(l.ItemID, IsNull(r.ItemName, l.RevenueID)))) END AS Description,

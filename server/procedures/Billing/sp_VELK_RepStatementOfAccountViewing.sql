@@ -1,7 +1,8 @@
 -- The statement-of-account lines of an admission or visit for viewing: charges, credits
 -- and payments, in the order they were posted, or by department and then that order when
 -- @SortType is "D". A payment of the patient's own (no company's) is headed and described
--- as vwVelkHeadedLines heads it, a payment, whatever the code it was made with.
+-- as vwVelkHeadedLines heads it, a payment, whatever the code it was made with. A doctor's
+-- fee is described by its doctor, one charged without a doctor by its revenue's name.
 CREATE PROCEDURE sp_VELK_RepStatementOfAccountViewing
     @IDNum varchar(10),
     @SortType varchar(1)
@@ -11,7 +12,8 @@ BEGIN
     SELECT '' AS Mark, Convert(varchar(10), l.TransDate, 101) AS TransDate, IsNull(l.RefNum, '') AS RefNum, l.RevenueID,
            CASE WHEN l.LineKind = 'PAYMENT' AND l.PaidByPatient = 1 THEN l.Heading ELSE IsNull(r.ItemName, l.RevenueID) END AS Department,
            IsNull(l.ItemID, '') AS ItemID,
-           CASE WHEN l.RevenueID = 'MD' THEN IsNull(RTrim(d.LastName) + ', ' + RTrim(IsNull(d.FirstName, '')), l.ItemID)
+           CASE WHEN l.RevenueID = 'MD' THEN IsNull(RTrim(d.LastName) + ', ' + RTrim(IsNull(d.FirstName, '')),
+                                                     IsNull(NullIf(l.ItemID, ''), IsNull(r.ItemName, l.RevenueID)))
                 WHEN l.LineKind = 'PAYMENT' AND l.PaidByPatient = 1 AND IsNull(l.ItemID, '') = '' THEN l.Heading
                 ELSE IsNull(l.ItemID, IsNull(r.ItemName, l.RevenueID)) END AS Description,
            l.Quantity,

@@ -197,20 +197,20 @@ const char* const kBare =
     "WHERE v.DcrDate >= '2025-01-01 00:00:00.000' AND v.DcrDate < '2026-12-13 00:00:00.000' AND b.Balance <> 0) a "
     "ORDER BY a.Company, a.AccountNum, a.DcrDate, a.IDNum";
 
-void BM_BareSqlite(benchmark::State& state) {
+void measureBare(benchmark::State& state, const QByteArray& sql) {
     int rows = 0;
-    for (auto _ : state) rows = ar::bench::runDirect(server()->Handle(), kBare);
+    for (auto _ : state) rows = ar::bench::runDirect(server()->Handle(), sql);
     state.counters["rows"] = rows;
 }
+
+void BM_BareSqlite(benchmark::State& state) { measureBare(state, kBare); }
 
 // The same, each bill's amounts added exactly as the procedure adds them (the server's exact
 // sum, registered on the handle) rather than as binary floats.
 void BM_BareSqliteExact(benchmark::State& state) {
     QByteArray exact(kBare);
     exact.replace("Sum(CASE", "tsql_sum(CASE");
-    int rows = 0;
-    for (auto _ : state) rows = ar::bench::runDirect(server()->Handle(), exact);
-    state.counters["rows"] = rows;
+    measureBare(state, exact);
 }
 
 // The same, each line's kind told as the ledger tells it (the line-kind table, reached
@@ -233,9 +233,7 @@ void BM_BareSqliteKinds(benchmark::State& state) {
                   "WHEN l.RevenueID IN ('66', 'WD') THEN 14 WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END "
                   "WHEN l.RevenueID = 'WT' THEN 7 WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8 "
                   "WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9 ELSE 10 END ELSE 0 END ");
-    int rows = 0;
-    for (auto _ : state) rows = ar::bench::runDirect(server()->Handle(), kinds);
-    state.counters["rows"] = rows;
+    measureBare(state, kinds);
 }
 
 void BM_FirstPageInViewer(benchmark::State& state) {

@@ -1109,9 +1109,7 @@ bool EmbeddedServer::setAsideWorkTable(const QString& name) {
     return true;
 }
 
-void EmbeddedServer::noteWorkTableMade(const QString& name, const QString& made, bool reusable) {
-    m_workTables.insert(name.toLower(), WorkTable{made, {}, reusable});
-}
+void EmbeddedServer::noteWorkTableMade(const QString& name, const QString& made) { m_workTables.insert(name.toLower(), WorkTable{made, {}, true}); }
 
 bool EmbeddedServer::isDatabase(const QString& name) const { return m_dbSet.contains(name.toLower()); }
 
@@ -1201,19 +1199,26 @@ int EmbeddedServer::shapeIdOf(const TableInfo& info) {
     return id;
 }
 
+// The #tables tokens [b, e) name, each once.
+static QStringList workTablesNamed(const Tokens& t, int b, int e) {
+    QStringList names;
+    for (int i = b; i < e; ++i)
+        if (t[i].isName() && t[i].text.startsWith('#') && !names.contains(t[i].text, Qt::CaseInsensitive)) names << t[i].text;
+    return names;
+}
+
+// A table set aside is gone for every statement but the one that makes it again (`made`).
+void EmbeddedServer::refuseSetAsideTables(const QStringList& names, const QString& made) const {
+    if (m_setAside.isEmpty()) return;
+    for (const QString& name : names)
+        if (m_setAside.contains(name.toLower()) && name.compare(made, Qt::CaseInsensitive) != 0)
+            throw DbError(QStringLiteral("Invalid object name '%1'.").arg(name));
+}
+
 void EmbeddedServer::followWorkTables(const Node& n, const Tokens& t) {
-    if (!n.workTables) {
-        QStringList names;
-        for (int i = n.b; i < n.e; ++i)
-            if (t[i].isName() && t[i].text.startsWith('#') && !names.contains(t[i].text, Qt::CaseInsensitive)) names << t[i].text;
-        n.workTables = names;
-    }
+    if (!n.workTables) n.workTables = workTablesNamed(t, n.b, n.e);
     if (n.workTables->isEmpty()) return;
-    // A table set aside is gone for every statement but the one that makes it again.
-    if (!m_setAside.isEmpty() && n.kind == Node::Sql)
-        for (const QString& name : *n.workTables)
-            if (m_setAside.contains(name.toLower()) && name.compare(workTableMadeBy(n, t), Qt::CaseInsensitive) != 0)
-                throw DbError(QStringLiteral("Invalid object name '%1'.").arg(name));
+    if (n.kind == Node::Sql && !m_setAside.isEmpty()) refuseSetAsideTables(*n.workTables, workTableMadeBy(n, t));
     std::vector<int> shapes;
     shapes.reserve(size_t(n.workTables->size()));
     for (const QString& name : *n.workTables) shapes.push_back(tableInfo(QString(), name).shapeId);
@@ -1737,7 +1742,7 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
         noteDeclaredLength(lengthsOf, name, chars, base.startsWith('n'));
     }
     if (temp && !reused) {
-        noteWorkTableMade(table, making, true);
+        noteWorkTableMade(table, making);
         invalidateTemporaryCatalog();
     } else if (!temp) {
         invalidateCatalog();
@@ -1985,7 +1990,7 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
             f.hasResult = true;
         }
         if (!workTable.isEmpty()) {
-            if (table && first == "CREATE") noteWorkTableMade(workTable, n.sqlite, true);
+            if (table && first == "CREATE") noteWorkTableMade(workTable, n.sqlite);
             else if (const auto made = m_workTables.find(workTable.toLower()); made != m_workTables.end()) {
                 // Dropped, or changed otherwise than by an index a next one is given again:
                 // not to be set aside as it was made.
@@ -2737,9 +2742,7 @@ Recordset EmbeddedServer::executeText(const QString& sql) {
             shape->sql = translate(t, st[0]->b, st[0]->e, this, "Billing", &shape->params);
             shape->columns = resultShape(t, st[0]->b, st[0]->e, this, nullptr);
             for (int idx : shape->params) isParam[idx] = true;
-            for (const Token& k : t)
-                if (k.isName() && k.text.startsWith(u'#') && !shape->workTables.contains(k.text, Qt::CaseInsensitive))
-                    shape->workTables << k.text;
+            shape->workTables = workTablesNamed(t, st[0]->b, st[0]->e);
         } else if (st.size() == 1 && st[0]->kind == Node::Exec) {
             shape->kind = Shape::Call;  // its arguments are read from each call's own text
             std::fill(isParam.begin(), isParam.end(), true);
@@ -2765,8 +2768,7 @@ Recordset EmbeddedServer::executeText(const QString& sql) {
         for (int idx : shape->params) values.append(literalValue(tokens[idx]));
         Recordset rs;
         const Node& n = *shape->batch->statements[0];
-        for (const QString& name : shape->workTables)
-            if (m_setAside.contains(name.toLower())) throw DbError(QStringLiteral("Invalid object name '%1'.").arg(name));
+        refuseSetAsideTables(shape->workTables, QString());
         const bool answered = tokens[n.b].isWord("INSERT") ? runInsert(tokens, n.b, n.e, shape->sql, f, &rs, &values, &shape->columns)
                                                            : runSql(shape->sql, f, &rs, &values, &shape->columns);
         if (answered) return rs;

@@ -278,7 +278,8 @@ private:
     std::optional<std::pair<QHash<QString, WorkTable>, QHash<QString, WorkTable>>> m_workTablesAtBegin;
     bool reuseWorkTable(const QString& name, const QString& made);
     bool setAsideWorkTable(const QString& name);
-    void noteWorkTableMade(const QString& name, const QString& made, bool reusable);
+    void noteWorkTableMade(const QString& name, const QString& made);
+    void refuseSetAsideTables(const QStringList& names, const QString& made) const;
 };
 
 // Values of SQL Server's declared types, as the embedded server holds them.

@@ -60,52 +60,65 @@ BEGIN
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
         FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
     EXEC sp_VELK_FillAccountsOwed @DayAfter, @ByCutOff, 0
-    SELECT v.IDNum, v.HospNum, v.DcrDate, Year(v.DcrDate) AS DcrYear,
-        DateDiff(day, v.DcrDate, @EndDate) AS Days,
-        CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END AS Balance,
-        IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
-        IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass,
-        IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
-        CASE WHEN @WithAddress = '1' THEN LTrim(RTrim(IsNull(m.HouseStreet, '') + ' ' + IsNull(m.Barangay, ''))) ELSE '' END AS Address
-    INTO #AgingAdmissions
-    FROM #AccountsOwed o
-    JOIN tbVelkMaster v ON v.IDNum = o.IDNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = o.AccountNum
-    LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
-    LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    WHERE (IsNull(@AccountNum, '') = '' OR o.AccountNum = @AccountNum)
-      AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
+    -- The first moment of each age: a bill discharged before @Over30 is more than 30 days
+    -- old at @EndDate, its days counted from date to date as DateDiff counts them. Each
+    -- row's age is told by comparing its stored date, without working out its days again
+    -- for every column.
+    DECLARE @Over30 datetime, @Over60 datetime, @Over90 datetime, @Over120 datetime
+    SET @Over30 = DateAdd(day, -31, @DayAfter)
+    SET @Over60 = DateAdd(day, -61, @DayAfter)
+    SET @Over90 = DateAdd(day, -91, @DayAfter)
+    SET @Over120 = DateAdd(day, -121, @DayAfter)
+    DECLARE @Remarks varchar(1000)
+    SET @Remarks = IsNull((SELECT Max(r.Remarks) FROM tbVelkSummaryOfAccounts_Remarks r
+        WHERE convert(varchar(10), r.ReportDate, 101) = convert(varchar(10), @EndDate, 101)), '')
 
-    -- One row per admission needs no grouping: the rows are only put in order.
+    -- The rows are read from the accounts owed as they are printed, not copied first: one
+    -- row per admission needs no grouping, only its order; the summaries need no patient.
     IF @Level = 0
-        SELECT a.AccountNum, a.Company, a.BusinessClass, a.IDNum, a.HospNum, a.PatientName, a.Address,
-            a.DcrDate, a.Days, 0 AS DcrYear, 1 AS Patients,
-            CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END AS AgeCurrent,
-            CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END AS Age30Day,
-            CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END AS Age60Day,
-            CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END AS Age90Day,
-            CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END AS Age120Day,
-            a.Balance,
-            IsNull((SELECT Max(r.Remarks) FROM tbVelkSummaryOfAccounts_Remarks r
-                WHERE convert(varchar(10), r.ReportDate, 101) = convert(varchar(10), @EndDate, 101)), '') AS Remarks
-        FROM #AgingAdmissions a
-        WHERE a.Balance <> 0
-        ORDER BY a.Company, a.AccountNum, a.DcrDate, a.IDNum
+        SELECT IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
+            IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass,
+            v.IDNum, v.HospNum,
+            IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
+            CASE WHEN @WithAddress = '1' THEN LTrim(RTrim(IsNull(m.HouseStreet, '') + ' ' + IsNull(m.Barangay, ''))) ELSE '' END AS Address,
+            v.DcrDate, DateDiff(day, v.DcrDate, @EndDate) AS Days, 0 AS DcrYear, 1 AS Patients,
+            CASE WHEN v.DcrDate >= @Over30 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END AS AgeCurrent,
+            CASE WHEN v.DcrDate < @Over30 AND v.DcrDate >= @Over60 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END AS Age30Day,
+            CASE WHEN v.DcrDate < @Over60 AND v.DcrDate >= @Over90 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END AS Age60Day,
+            CASE WHEN v.DcrDate < @Over90 AND v.DcrDate >= @Over120 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END AS Age90Day,
+            CASE WHEN v.DcrDate < @Over120 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END AS Age120Day,
+            CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END AS Balance,
+            @Remarks AS Remarks
+        FROM #AccountsOwed o
+        JOIN tbVelkMaster v ON v.IDNum = o.IDNum
+        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = o.AccountNum
+        LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
+        LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+        WHERE (IsNull(@AccountNum, '') = '' OR o.AccountNum = @AccountNum)
+          AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
+          AND CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END <> 0
+        ORDER BY 2, 1, v.DcrDate, v.IDNum
     ELSE
-        SELECT a.AccountNum, a.Company, a.BusinessClass,
+        SELECT IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
+            IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass,
             '' AS IDNum, '' AS HospNum, '' AS PatientName, '' AS Address, NULL AS DcrDate, NULL AS Days,
-            CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END AS DcrYear,
+            CASE WHEN @Level = 2 THEN Year(v.DcrDate) ELSE 0 END AS DcrYear,
             Count(*) AS Patients,
-            Sum(CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END) AS AgeCurrent,
-            Sum(CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END) AS Age30Day,
-            Sum(CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END) AS Age60Day,
-            Sum(CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END) AS Age90Day,
-            Sum(CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END) AS Age120Day,
-            Sum(a.Balance) AS Balance,
-            IsNull((SELECT Max(r.Remarks) FROM tbVelkSummaryOfAccounts_Remarks r
-                WHERE convert(varchar(10), r.ReportDate, 101) = convert(varchar(10), @EndDate, 101)), '') AS Remarks
-        FROM #AgingAdmissions a
-        WHERE a.Balance <> 0
-        GROUP BY CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END, a.Company, a.AccountNum, a.BusinessClass
-        ORDER BY CASE WHEN @Level = 2 THEN a.DcrYear ELSE 0 END, a.Company, a.AccountNum, a.BusinessClass
+            Sum(CASE WHEN v.DcrDate >= @Over30 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END) AS AgeCurrent,
+            Sum(CASE WHEN v.DcrDate < @Over30 AND v.DcrDate >= @Over60 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END) AS Age30Day,
+            Sum(CASE WHEN v.DcrDate < @Over60 AND v.DcrDate >= @Over90 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END) AS Age60Day,
+            Sum(CASE WHEN v.DcrDate < @Over90 AND v.DcrDate >= @Over120 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END) AS Age90Day,
+            Sum(CASE WHEN v.DcrDate < @Over120 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END) AS Age120Day,
+            Sum(CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END) AS Balance,
+            @Remarks AS Remarks
+        FROM #AccountsOwed o
+        JOIN tbVelkMaster v ON v.IDNum = o.IDNum
+        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = o.AccountNum
+        LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
+        WHERE (IsNull(@AccountNum, '') = '' OR o.AccountNum = @AccountNum)
+          AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
+          AND CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END <> 0
+        GROUP BY CASE WHEN @Level = 2 THEN Year(v.DcrDate) ELSE 0 END, IsNull(c.Company, 'PERSONAL'), IsNull(c.AccountNum, 'PERSONAL'),
+            IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS'))
+        ORDER BY 10, 2, 1, 3
 END

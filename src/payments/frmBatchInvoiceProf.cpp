@@ -181,13 +181,16 @@ void frmBatchInvoiceProf::cmdApply_Click() {
     GetTotalDeduction();
 }
 
-bool frmBatchInvoiceProf::handBack() {
+bool frmBatchInvoiceProf::figuresFitMoney() {
     GridCells cells(*grdProf);
     const QString beyond = DoctorFiguresRefusal(cells, m_totals);
-    if (!beyond.isEmpty()) {
-        ui().MsgBox(beyond, vbCritical, kMessage);
-        return false;
-    }
+    if (beyond.isEmpty()) return true;
+    ui().MsgBox(beyond, vbCritical, kMessage);
+    return false;
+}
+
+bool frmBatchInvoiceProf::handBack() {
+    if (!figuresFitMoney()) return false;
     frmBatchAllocation& batch = frmBatchAllocation::instance();
     batch.FP(Currency::fromUnits(qint64(m_totals.Payment)));
     batch.FD(Currency::fromUnits(qint64(m_totals.Discount)));
@@ -200,15 +203,7 @@ void frmBatchInvoiceProf::cmdSave_Click() {
     // The figures as they would be written and handed back: each doctor's and the totals
     // must fit money's range before anything is written.
     GetTotalDeduction();
-    {
-        GridCells cells(*grdProf);
-        const QString beyond = DoctorFiguresRefusal(cells, m_totals);
-        if (!beyond.isEmpty()) {
-            ui().MsgBox(beyond, vbCritical, kMessage);
-            return;
-        }
-    }
-    if (!ValidateDeductions()) return;
+    if (!figuresFitMoney() || !ValidateDeductions()) return;
     QStringList updates;
     const QString user = SignedInEmployeeCode();
     for (int r = 1; r < grdProf->Rows(); ++r) {

@@ -62,6 +62,8 @@ protected:
 
 private:
     frmBatchInvoiceProf();
+    // False, with the refusal told, when a doctor's figure or a total is past money's range.
+    bool figuresFitMoney();
     bool handBack();
     void recomputeWhileEditing();
 

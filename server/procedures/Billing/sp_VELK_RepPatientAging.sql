@@ -75,6 +75,7 @@ BEGIN
 
     -- The rows are read from the accounts owed as they are printed, not copied first: one
     -- row per admission needs no grouping, only its order; the summaries need no patient.
+    -- Each account's balance is its hospital bill, with its fees when the report adds them.
     IF @Level = 0
         SELECT IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
             IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass,
@@ -82,21 +83,22 @@ BEGIN
             IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
             CASE WHEN @WithAddress = '1' THEN LTrim(RTrim(IsNull(m.HouseStreet, '') + ' ' + IsNull(m.Barangay, ''))) ELSE '' END AS Address,
             v.DcrDate, DateDiff(day, v.DcrDate, @EndDate) AS Days, 0 AS DcrYear, 1 AS Patients,
-            CASE WHEN v.DcrDate >= @Over30 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END AS AgeCurrent,
-            CASE WHEN v.DcrDate < @Over30 AND v.DcrDate >= @Over60 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END AS Age30Day,
-            CASE WHEN v.DcrDate < @Over60 AND v.DcrDate >= @Over90 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END AS Age60Day,
-            CASE WHEN v.DcrDate < @Over90 AND v.DcrDate >= @Over120 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END AS Age90Day,
-            CASE WHEN v.DcrDate < @Over120 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END AS Age120Day,
-            CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END AS Balance,
+            CASE WHEN v.DcrDate >= @Over30 THEN o.Balance ELSE 0 END AS AgeCurrent,
+            CASE WHEN v.DcrDate < @Over30 AND v.DcrDate >= @Over60 THEN o.Balance ELSE 0 END AS Age30Day,
+            CASE WHEN v.DcrDate < @Over60 AND v.DcrDate >= @Over90 THEN o.Balance ELSE 0 END AS Age60Day,
+            CASE WHEN v.DcrDate < @Over90 AND v.DcrDate >= @Over120 THEN o.Balance ELSE 0 END AS Age90Day,
+            CASE WHEN v.DcrDate < @Over120 THEN o.Balance ELSE 0 END AS Age120Day,
+            o.Balance AS Balance,
             @Remarks AS Remarks
-        FROM #AccountsOwed o
+        FROM (SELECT IDNum, AccountNum, CASE WHEN @WithFees = 1 THEN HospBill + ProfFee ELSE HospBill END AS Balance
+              FROM #AccountsOwed) o
         JOIN tbVelkMaster v ON v.IDNum = o.IDNum
         LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = o.AccountNum
         LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
         LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
         WHERE (IsNull(@AccountNum, '') = '' OR o.AccountNum = @AccountNum)
           AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
-          AND CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END <> 0
+          AND o.Balance <> 0
         ORDER BY 2, 1, v.DcrDate, v.IDNum
     ELSE
         SELECT IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
@@ -104,20 +106,21 @@ BEGIN
             '' AS IDNum, '' AS HospNum, '' AS PatientName, '' AS Address, NULL AS DcrDate, NULL AS Days,
             CASE WHEN @Level = 2 THEN Year(v.DcrDate) ELSE 0 END AS DcrYear,
             Count(*) AS Patients,
-            Sum(CASE WHEN v.DcrDate >= @Over30 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END) AS AgeCurrent,
-            Sum(CASE WHEN v.DcrDate < @Over30 AND v.DcrDate >= @Over60 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END) AS Age30Day,
-            Sum(CASE WHEN v.DcrDate < @Over60 AND v.DcrDate >= @Over90 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END) AS Age60Day,
-            Sum(CASE WHEN v.DcrDate < @Over90 AND v.DcrDate >= @Over120 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END) AS Age90Day,
-            Sum(CASE WHEN v.DcrDate < @Over120 THEN CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END ELSE 0 END) AS Age120Day,
-            Sum(CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END) AS Balance,
+            Sum(CASE WHEN v.DcrDate >= @Over30 THEN o.Balance ELSE 0 END) AS AgeCurrent,
+            Sum(CASE WHEN v.DcrDate < @Over30 AND v.DcrDate >= @Over60 THEN o.Balance ELSE 0 END) AS Age30Day,
+            Sum(CASE WHEN v.DcrDate < @Over60 AND v.DcrDate >= @Over90 THEN o.Balance ELSE 0 END) AS Age60Day,
+            Sum(CASE WHEN v.DcrDate < @Over90 AND v.DcrDate >= @Over120 THEN o.Balance ELSE 0 END) AS Age90Day,
+            Sum(CASE WHEN v.DcrDate < @Over120 THEN o.Balance ELSE 0 END) AS Age120Day,
+            Sum(o.Balance) AS Balance,
             @Remarks AS Remarks
-        FROM #AccountsOwed o
+        FROM (SELECT IDNum, AccountNum, CASE WHEN @WithFees = 1 THEN HospBill + ProfFee ELSE HospBill END AS Balance
+              FROM #AccountsOwed) o
         JOIN tbVelkMaster v ON v.IDNum = o.IDNum
         LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = o.AccountNum
         LEFT JOIN Build_File..tbCoBusinessClass k ON k.Code = c.BusinessClassID
         WHERE (IsNull(@AccountNum, '') = '' OR o.AccountNum = @AccountNum)
           AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
-          AND CASE WHEN @WithFees = 1 THEN o.HospBill + o.ProfFee ELSE o.HospBill END <> 0
+          AND o.Balance <> 0
         GROUP BY CASE WHEN @Level = 2 THEN Year(v.DcrDate) ELSE 0 END, IsNull(c.Company, 'PERSONAL'), IsNull(c.AccountNum, 'PERSONAL'),
             IsNull(k.BusinessClass, IsNull(c.BusinessClassID, 'PERSONAL ACCOUNTS'))
         ORDER BY 10, 2, 1, 3

@@ -9,6 +9,8 @@
 //   BareSqlite         the same aggregate written for SQLite and run on the handle;
 //   BareSqliteExact    the same, its sums exact as the procedure's;
 //   BareSqliteKinds    the same, each line's kind told as the ledger's line-kind view tells it;
+//   SideBySide         the procedure, BareSqlite and BareSqliteKinds in turn, five rounds: the
+//                      medians and the procedure's ratios to each;
 //   FirstPageInViewer  a detail of about a thousand pages (the discharges of 2026) from its
 //                      opening to its first page painted in the viewer;
 //   WholeDetailAsPdf   the same report written as a PDF, page by page.
@@ -24,6 +26,7 @@
 #include "shell/ReportOutput.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -32,6 +35,10 @@
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 using namespace ar;
 
@@ -168,25 +175,29 @@ void BM_AgingRows(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
+const char* const kProcedure = "Billing..sp_VELK_RepPatientAging '01/01/2025', '12/12/2026 23:59:59.99', '', '', '0', '12', '0', '0', 0";
+
 void BM_AgingProcedure(benchmark::State& state) {
     int rows = 0;
-    for (auto _ : state)
-        rows = server()->Execute("Billing..sp_VELK_RepPatientAging '01/01/2025', '12/12/2026 23:59:59.99', '', '', '0', '12', '0', '0', 0").RecordCount();
+    for (auto _ : state) rows = server()->Execute(kProcedure).RecordCount();
     state.counters["rows"] = rows;
 }
 
-// The same rows written for SQLite: one grouped pass over the lines without the fee lines,
-// joined to the admissions, companies, classes and patients, aged into the five columns.
+// The same rows written for SQLite, with every column the procedure gives (its layouts print
+// them): one grouped pass over the lines without the fee lines, joined to the admissions,
+// companies, classes and patients, aged into the five columns.
 // The dates it compares with are written in the shape the columns store
 // ("yyyy-mm-dd hh:mm:ss.fff"): a date written another way is compared as a date, row by row,
 // through the collation's slow path, which the procedure's own dates never take.
 const char* const kBare =
-    "SELECT a.AccountNum, a.Company, a.IDNum, a.PatientName, a.DcrDate, a.Days, "
+    "SELECT a.AccountNum, a.Company, a.BusinessClass, a.IDNum, a.HospNum, a.PatientName, '' AS Address, a.DcrDate, a.Days, "
+    "0 AS DcrYear, 1 AS Patients, "
     "CASE WHEN a.Days <= 30 THEN a.Balance ELSE 0 END, CASE WHEN a.Days BETWEEN 31 AND 60 THEN a.Balance ELSE 0 END, "
     "CASE WHEN a.Days BETWEEN 61 AND 90 THEN a.Balance ELSE 0 END, CASE WHEN a.Days BETWEEN 91 AND 120 THEN a.Balance ELSE 0 END, "
-    "CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END, a.Balance FROM ("
-    "SELECT v.IDNum, v.DcrDate, CAST(julianday('2026-12-12') - julianday(date(v.DcrDate)) AS INTEGER) AS Days, b.Balance, "
+    "CASE WHEN a.Days > 120 THEN a.Balance ELSE 0 END, a.Balance, '' AS Remarks FROM ("
+    "SELECT v.IDNum, v.HospNum, v.DcrDate, CAST(julianday('2026-12-12') - julianday(date(v.DcrDate)) AS INTEGER) AS Days, b.Balance, "
     "IfNull(c.AccountNum, 'PERSONAL') AS AccountNum, IfNull(c.Company, 'PERSONAL') AS Company, "
+    "IfNull(k.BusinessClass, IfNull(c.BusinessClassID, 'PERSONAL ACCOUNTS')) AS BusinessClass, "
     "IfNull(m.LastName, '') || ', ' || IfNull(m.FirstName, '') || ' ' || IfNull(m.MiddleName, '') AS PatientName "
     "FROM Billing.tbVelkMaster v JOIN (SELECT l.IDNum, Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) AS Balance "
     "FROM Billing.tbBillDailyBill l LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
@@ -217,7 +228,7 @@ void BM_BareSqliteExact(benchmark::State& state) {
 // through the kind each line's revenue code, side and doctor give it), exact sums: the
 // hospital side of the receivable as the agings must count it (payments, refunds,
 // transfers and credits each by its kind), not only "not a fee".
-void BM_BareSqliteKinds(benchmark::State& state) {
+QByteArray bareKinds() {
     QByteArray kinds(kBare);
     kinds.replace("Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END)",
                   "tsql_sum(CASE kt.HospitalSign WHEN 1 THEN l.Amount WHEN -1 THEN -l.Amount ELSE 0 END)");
@@ -233,7 +244,39 @@ void BM_BareSqliteKinds(benchmark::State& state) {
                   "WHEN l.RevenueID IN ('66', 'WD') THEN 14 WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END "
                   "WHEN l.RevenueID = 'WT' THEN 7 WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8 "
                   "WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9 ELSE 10 END ELSE 0 END ");
-    measureBare(state, kinds);
+    return kinds;
+}
+
+void BM_BareSqliteKinds(benchmark::State& state) { measureBare(state, bareKinds()); }
+
+// The procedure and its two bare queries taken in turn, round after round, so that a
+// shared machine's changes of pace fall on all three alike: each one's median time, and the
+// procedure's over each bare query's.
+void BM_SideBySide(benchmark::State& state) {
+    const QByteArray kinds = bareKinds();
+    const std::function<void()> runs[] = {
+        [] { server()->Execute(kProcedure); },
+        [] { ar::bench::runDirect(server()->Handle(), kBare); },
+        [&] { ar::bench::runDirect(server()->Handle(), kinds); },
+    };
+    std::vector<double> ms[3];
+    for (auto _ : state)
+        for (int k = 0; k < 3; ++k) {
+            QElapsedTimer t;
+            t.start();
+            runs[k]();
+            ms[k].push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    double median[3];
+    for (int k = 0; k < 3; ++k) {
+        std::sort(ms[k].begin(), ms[k].end());
+        median[k] = ms[k][ms[k].size() / 2];
+    }
+    state.counters["procedure_ms"] = median[0];
+    state.counters["bare_ms"] = median[1];
+    state.counters["kinds_ms"] = median[2];
+    state.counters["over_bare"] = median[0] / median[1];
+    state.counters["over_kinds"] = median[0] / median[2];
 }
 
 void BM_FirstPageInViewer(benchmark::State& state) {
@@ -278,6 +321,7 @@ BENCHMARK(BM_AgingProcedure)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareSqliteExact)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareSqliteKinds)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SideBySide)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FirstPageInViewer)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_WholeDetailAsPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 

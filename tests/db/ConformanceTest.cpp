@@ -380,6 +380,16 @@ const Row kColumnTypes[] = {
      "CREATE TABLE #chr2 (Code char(5), Amount money) INSERT INTO #chr2 (Code, Amount) SELECT 'ab', 1.23456 UNION ALL SELECT 'cde', 2 "
      "SELECT DATALENGTH(Code), Amount FROM #chr2 ORDER BY Amount",
      "5,$1.2346|5,$2.0000"},
+    {"floats written into money and decimal columns, rounded at the column's scale",
+     "CREATE TABLE #fl (N int, Amount money, Rate decimal(6,2)) "
+     "INSERT INTO #fl SELECT 1, CAST(1234.5678 AS float), CAST(1234.5678 AS float) "
+     "INSERT INTO #fl SELECT 2, CAST(1.23456 AS float), CAST(-0.005 AS float) "
+     "INSERT INTO #fl SELECT 3, CAST(0.1 AS float) + CAST(0.2 AS float), CAST(-0.0 AS float) "
+     "INSERT INTO #fl SELECT 4, CAST(99999999999.9999 AS float), 0 "
+     "INSERT INTO #fl SELECT 5, CAST(-123456789012.3456 AS float), 0 "
+     "INSERT INTO #fl SELECT 6, CAST(-0.0 AS float), 0 "
+     "SELECT Amount, Rate FROM #fl ORDER BY N",
+     "$1234.5678,$1234.5700|$1.2346,$-0.0100|$0.3000,$0.0000|$99999999999.9999,$0.0000|$-123456789012.3456,$0.0000|$0.0000,$0.0000"},
 };
 CONFORMANCE_TABLE(ColumnTypes, kColumnTypes)
 
@@ -757,6 +767,29 @@ TEST_F(ConformanceTest, StoredTextsReadBackRowByRow) {
     EXPECT_EQ(answer("SELECT Code, Kind FROM tbConfAmount ORDER BY ID").toStdString(), expected.join('|').toStdString());
     db.Define("Billing", "CREATE PROCEDURE sp_TestListKinds AS\nSELECT Code, Kind FROM tbConfAmount ORDER BY ID");
     EXPECT_EQ(answer("Billing..sp_TestListKinds").toStdString(), expected.join('|').toStdString());
+}
+
+// A text copied from a column no longer than the one it is written into always fits and is
+// written as it stands; from a longer column, or from an expression, its length is still
+// checked and a text past it refused.
+TEST_F(ConformanceTest, TextsCopiedFromNoLongerColumnsAreWrittenAsTheyStand) {
+    db.Run("CREATE TABLE tbConfNarrow (ID int IDENTITY(1, 1), C varchar(5))");
+    const struct {
+        const char* sql;
+        bool checked;
+    } writes[] = {
+        {"INSERT INTO tbConfNarrow (C) SELECT p.Code FROM tbConfPlan p", false},
+        {"INSERT INTO tbConfNarrow (C) SELECT Code FROM tbConfPlan", false},
+        {"INSERT INTO tbConfNarrow (C) SELECT c.Code FROM tbConfCode c", true},
+        {"INSERT INTO tbConfNarrow (C) SELECT p.Code + 'wxyz' FROM tbConfPlan p", true},
+        {"INSERT INTO tbConfNarrow (C) SELECT Descr FROM tbConfCode", true},
+    };
+    for (const auto& w : writes)
+        EXPECT_EQ(translationOf(w.sql).contains("tsql_varchar"), w.checked) << w.sql;
+    db.Run("INSERT INTO tbConfNarrow (C) SELECT p.Code FROM tbConfPlan p ORDER BY p.Amount DESC");
+    EXPECT_EQ(answer("SELECT C FROM tbConfNarrow ORDER BY ID").toStdString(), "'A1'|NULL");
+    EXPECT_EQ(error("INSERT INTO tbConfNarrow (C) SELECT Descr FROM tbConfCode"), "String or binary data would be truncated.");
+    EXPECT_EQ(error("INSERT INTO tbConfNarrow (C) SELECT p.Code + 'wxyz' FROM tbConfPlan p"), "String or binary data would be truncated.");
 }
 
 // A table cannot take the name of a view.

@@ -511,6 +511,17 @@ FN(fnScale) {
     const int scale = sqlite3_value_int(argv[1]);
     const bool money = argc > 2 && sqlite3_value_int(argv[2]) != 0;
     const ExactLimit& limit = limitArg(ctx, argc, argv, 3);
+    // Most values written into a money column already are amounts of at most four decimals
+    // held as the double nearest them: rescaled, they come back as that same double. Taken
+    // as they are, a hundred thousand rows written from sums are spared the exact form's
+    // round trip. Money's range holds every such value below 10^11.
+    if (sqlite3_value_type(v) == SQLITE_FLOAT && scale >= 4 && (limit.kind == ExactLimit::None || limit.kind == ExactLimit::Money)) {
+        const double d = sqlite3_value_double(v);
+        if (std::fabs(d) < 1e11 && std::nearbyint(d * 10000.0) / 10000.0 == d) {
+            sqlite3_result_double(ctx, d == 0 ? 0.0 : d);
+            return;
+        }
+    }
     ExactNumber x;
     bool ok;
     if (sqlite3_value_type(v) == SQLITE_TEXT && money) ok = ExactNumber::fromText(moneyText(textOf(v)), x);

@@ -417,6 +417,7 @@ private:
     // The value [b, e) written into column `col` of a table: as literalFor, and a char(n)
     // value padded to n as SQL Server stores it.
     QString valueFor(const QString& db, const QString& table, const QString& col, int b, int e);
+    bool fitsTextColumn(const QString& type, int b, int e);
     // The translated value `v` as column `col` stores it (a date in its one form, when
     // `asDate`; char padded; amounts at the column's scale and in its range).
     // `from`: the type of the value stored, where known.
@@ -979,7 +980,26 @@ QString Tx::valueFor(const QString& db, const QString& table, const QString& col
     const bool literalDate = e == b + 1 && t[b].kind == Tok::String && !normalizeDateText(t[b].text).isNull() &&
                              normalizeDateText(t[b].text) >= QLatin1String("1753");
     const bool asDate = cls == ColumnClass::Date && !(e == b + 1 && t[b].isWord("NULL")) && !literalDate;
+    // A text column's value taken from a text column no longer than it always fits: it is
+    // written as it stands, without its length checked row by row.
+    if (cls == ColumnClass::Text && fitsTextColumn(cat->columnType(db, table, col), b, e)) return v;
     return storedValue(db, table, col, v, asDate, cls == ColumnClass::Date ? expressionType(t, b, e, cat, varTypes, scope) : QString());
+}
+
+// Whether [b, e) is a column reference (name, alias.name) of a varchar or nvarchar column
+// declared no longer than `type`, itself varchar(n) or nvarchar(n).
+bool Tx::fitsTextColumn(const QString& type, int b, int e) {
+    if (!type.startsWith(QLatin1String("varchar(")) && !type.startsWith(QLatin1String("nvarchar("))) return false;
+    auto name = [&](int k) { return t[k].kind == Tok::Ident || t[k].kind == Tok::Quoted; };
+    if (!(e == b + 1 && name(b)) && !(e == b + 3 && name(b) && t[b + 1].kind == Tok::Dot && name(b + 2))) return false;
+    bool ok = false;
+    const int room = type.section('(', 1).section(')', 0, 0).toInt(&ok);
+    if (!ok) return false;
+    const QString from = expressionType(t, b, e, cat, varTypes, scope).toLower();
+    if (!from.startsWith(QLatin1String("varchar(")) && !from.startsWith(QLatin1String("nvarchar("))) return false;
+    bool known = false;
+    const int length = from.section('(', 1).section(')', 0, 0).toInt(&known);
+    return known && length > 0 && length <= room;
 }
 
 QString Tx::storedValue(const QString& db, const QString& table, const QString& col, QString v, bool asDate, const QString& from) {

@@ -225,7 +225,7 @@ void BM_BareSqliteExact(benchmark::State& state) {
 }
 
 // The same, each line's kind told as the ledger tells it (the line-kind table, reached
-// through the kind each line's revenue code, side and doctor give it), exact sums: the
+// through the kind each line keeps, made a fee by its revenue code's group), exact sums: the
 // hospital side of the receivable as the agings must count it (payments, refunds,
 // transfers and credits each by its kind), not only "not a fee".
 QByteArray bareKinds() {
@@ -235,15 +235,8 @@ QByteArray bareKinds() {
     kinds.replace(" AND NOT (IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F')", "");
     kinds.replace("LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID ",
                   "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
-                  "LEFT JOIN Billing.tbVelkLineKind kt ON kt.KindNo = CASE WHEN l.RevenueID = 'AI' THEN 15 "
-                  "WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END "
-                  "WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 "
-                  "WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END "
-                  "WHEN l.DrCr IN ('C', 'P') THEN CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6 "
-                  "WHEN l.RevenueID IN ('FP', 'SF') THEN 11 WHEN l.RevenueID IN ('FD', 'PD') THEN 13 "
-                  "WHEN l.RevenueID IN ('66', 'WD') THEN 14 WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END "
-                  "WHEN l.RevenueID = 'WT' THEN 7 WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8 "
-                  "WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9 ELSE 10 END ELSE 0 END ");
+                  "LEFT JOIN Billing.tbVelkLineKind kt ON kt.KindNo = CASE WHEN r.LGRP = 'F' AND l.KindNo <> 15 "
+                  "THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END ELSE l.KindNo END ");
     return kinds;
 }
 

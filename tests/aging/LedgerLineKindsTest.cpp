@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <iterator>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace ar::test::linekinds {
@@ -96,6 +97,46 @@ TEST(LedgerLineKinds, InPatientAndOutPatientLinesAreClassedByOneRule) {
                                                                     << ledger.Text("IDNum").toStdString();
     EXPECT_TRUE(ledger.Eof() && headed.Eof());
     EXPECT_EQ(lines, 2 * int(std::size(kCases)));
+}
+
+// A line keeps the kind its codes give it: corrected after it was posted (another code,
+// another side, a doctor named), it is classed by its new codes; a revenue code moved into
+// the fees' ledger group makes its lines fees from then on, and its mirror lines stay
+// mirrors. Both line tables alike.
+TEST(LedgerLineKinds, ALinesKindFollowsItsCodesAndItsRevenueCodesGroup) {
+    auto server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    server->Execute("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('ZZ', 'READING', '')");
+    server->Execute("IF NOT EXISTS (SELECT 1 FROM Build_File..tbCoRevenueCode WHERE RevenueID = 'AI') "
+                    "INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('AI', 'ALLOCATION', '')");
+    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
+        SCOPED_TRACE(table);
+        const char* type = QString(table) == "tbBillDailyBill" ? "I" : "O";
+        auto kindOf = [&](const char* id) {
+            return server->Execute(QStringLiteral("SELECT LineKind FROM Billing..vwVelkLedgerLines WHERE IDNum = '%1' AND PatientType = '%2'").arg(id, type))
+                .Fields(0)
+                .toString()
+                .toStdString();
+        };
+        for (const auto& [id, revenue, drCr] : {std::tuple{"C1", "LB", "D"}, {"C2", "PY", "C"}, {"C3", "XX", "P"}, {"C4", "ZZ", "D"}, {"C5", "AI", "C"}})
+            server->Execute(QStringLiteral("INSERT INTO Billing..%1 (IDNum, RevenueID, DrCr, Amount, TransDate) VALUES ('%2', '%3', '%4', 100, '12/01/2026')")
+                                .arg(table, id, revenue, drCr));
+        EXPECT_EQ(kindOf("C1"), "CHARGE");
+        server->Execute(QStringLiteral("UPDATE Billing..%1 SET RevenueID = 'rv' WHERE IDNum = 'C1'").arg(table));
+        EXPECT_EQ(kindOf("C1"), "REFUND");
+        server->Execute(QStringLiteral("UPDATE Billing..%1 SET DrCr = 'P' WHERE IDNum = 'C2'").arg(table));
+        EXPECT_EQ(kindOf("C2"), "PAYMENT");
+        server->Execute(QStringLiteral("UPDATE Billing..%1 SET RevenueID = 'FD' WHERE IDNum = 'C2'").arg(table));
+        EXPECT_EQ(kindOf("C2"), "FEEDISCOUNT");
+        EXPECT_EQ(kindOf("C3"), "ADJUSTMENT");
+        server->Execute(QStringLiteral("UPDATE Billing..%1 SET ItemID = 'D001' WHERE IDNum = 'C3'").arg(table));
+        EXPECT_EQ(kindOf("C3"), "FEECREDIT");
+        EXPECT_EQ(kindOf("C4"), "CHARGE");
+        server->Execute("UPDATE Build_File..tbCoRevenueCode SET LGRP = 'F' WHERE RevenueID = 'ZZ'");
+        EXPECT_EQ(kindOf("C4"), "FEE");
+        server->Execute("UPDATE Build_File..tbCoRevenueCode SET LGRP = 'F' WHERE RevenueID = 'AI'");
+        EXPECT_EQ(kindOf("C5"), "MIRROR");
+        server->Execute("UPDATE Build_File..tbCoRevenueCode SET LGRP = '' WHERE RevenueID = 'ZZ'");
+    }
 }
 
 // A line is headed by its revenue's name; a discount of the discount entry, whose code is

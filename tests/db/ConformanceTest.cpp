@@ -792,6 +792,27 @@ TEST_F(ConformanceTest, TextsCopiedFromNoLongerColumnsAreWrittenAsTheyStand) {
     EXPECT_EQ(error("INSERT INTO tbConfNarrow (C) SELECT p.Code + 'wxyz' FROM tbConfPlan p"), "String or binary data would be truncated.");
 }
 
+// A computed column holds its expression's value for every row, worked out again when a row
+// is added (by VALUES or by a SELECT) and when a column it reads changes; a work table's
+// too. Its comparisons are the server's (blind to case).
+TEST_F(ConformanceTest, ComputedColumnsFollowTheColumnsTheyRead) {
+    for (const QString table : {QStringLiteral("tbConfLine"), QStringLiteral("#line")}) {
+        SCOPED_TRACE(table.toStdString());
+        db.Run("CREATE TABLE " + table + " (ID int IDENTITY(1, 1), Code varchar(5), DrCr varchar(1), Note varchar(10), "
+               "Sort AS (CASE WHEN Code = 'PY' THEN 6 WHEN DrCr = 'D' THEN 1 ELSE 0 END) PERSISTED)");
+        db.Run("INSERT INTO " + table + " (Code, DrCr) VALUES ('LB', 'D')");
+        db.Run("INSERT INTO " + table + " (Code, DrCr) VALUES ('py', 'C')");
+        db.Run("INSERT INTO " + table + " (Code, DrCr) VALUES (NULL, NULL)");
+        db.Run("INSERT INTO " + table + " (Code, DrCr) SELECT Code, 'D' FROM tbConfPlan WHERE Code IS NOT NULL");
+        EXPECT_EQ(answer("SELECT Code, Sort FROM " + table + " ORDER BY ID").toStdString(), "'LB',1|'py',6|NULL,0|'A1',1");
+        db.Run("UPDATE " + table + " SET Code = 'PY' WHERE ID = 1");
+        db.Run("UPDATE " + table + " SET DrCr = 'D' WHERE ID = 3");
+        db.Run("UPDATE " + table + " SET Note = 'x', Code = 'XR' WHERE ID = 2");
+        EXPECT_EQ(answer("SELECT Code, Sort FROM " + table + " ORDER BY ID").toStdString(), "'PY',6|'XR',0|NULL,1|'A1',1");
+        EXPECT_EQ(answer("SELECT COUNT(*) FROM " + table + " WHERE Sort = 1").toStdString(), "2");
+    }
+}
+
 // A table cannot take the name of a view.
 TEST_F(ConformanceTest, ATableCannotTakeAViewsName) {
     db.Run("CREATE VIEW vwConfCodes AS SELECT Code FROM tbConfCode");

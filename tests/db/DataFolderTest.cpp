@@ -134,8 +134,21 @@ void copyBilling(const QString& from, const QString& to) {
     ASSERT_TRUE(QFile::copy(QDir(from).filePath("Billing.db"), QDir(to).filePath("Billing.db")));
 }
 
+// A folder whose lines were posted before each line kept its kind: the line tables lack the
+// column and its triggers.
+void dropKeptKinds(const QString& folder) {
+    OtherCopy billing(QDir(folder).filePath("Billing.db"));
+    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
+        for (const char* when : {"added", "changed"})
+            ASSERT_EQ(billing.exec(QStringLiteral("DROP TRIGGER \"%1 KindNo %2\"").arg(table, when).toUtf8().constData()), SQLITE_OK);
+        ASSERT_EQ(billing.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN KindNo").arg(table).toUtf8().constData()), SQLITE_OK);
+    }
+    ASSERT_EQ(billing.exec("PRAGMA application_id = 778"), SQLITE_OK);
+}
+
 const RestoreCase kRestores[] = {
     {"a table dropped from the file", [](const QString& folder, const QString&) { dropLineKinds(folder); }},
+    {"a file whose lines keep no kind", [](const QString& folder, const QString&) { dropKeptKinds(folder); }},
     {"an older backup of the file copied in",
      [](const QString& folder, const QString& older) {
          dropLineKinds(older);
@@ -158,10 +171,17 @@ TEST(DataFolderOpeningTest, AFileHoldingAnotherSchemaIsBroughtUpToDateAtTheNextO
         QTemporaryDir folder, older;
         const QString cs = "Embedded=" + folder.path();
         int lines = 0, kinds = 0;
+        QString owed;
+        const QString ledger = QStringLiteral("SELECT Count(*), Sum(HospitalAmount), Sum(FeeAmount), Sum(HospitalPayment) FROM Billing..vwVelkLedgerLines");
+        auto figures = [&](EmbeddedServer& s) {
+            Recordset rs = s.Execute(ledger);
+            return QStringLiteral("%1 %2 %3 %4").arg(rs.Fields(0).toInt()).arg(rs.Fields(1).toDouble()).arg(rs.Fields(2).toDouble()).arg(rs.Fields(3).toDouble());
+        };
         {
             EmbeddedServer first(folder.path(), cs, true);
             lines = first.Execute("SELECT Count(*) FROM Billing..vwVelkLedgerLines").Fields(0).toInt();
             kinds = first.Execute("SELECT Count(*) FROM Billing..tbVelkLineKind").Fields(0).toInt();
+            owed = figures(first);
             ASSERT_GT(lines, 0);
         }
         { EmbeddedServer(older.path(), "Embedded=" + older.path(), true); }
@@ -170,6 +190,11 @@ TEST(DataFolderOpeningTest, AFileHoldingAnotherSchemaIsBroughtUpToDateAtTheNextO
             EmbeddedServer opened(folder.path(), cs, true);
             EXPECT_EQ(opened.Execute("SELECT Count(*) FROM Billing..tbVelkLineKind").Fields(0).toInt(), kinds);
             EXPECT_EQ(opened.Execute("SELECT Count(*) FROM Billing..vwVelkLedgerLines").Fields(0).toInt(), lines);
+            // Every line has its kind again, and a line posted now is given its own.
+            EXPECT_EQ(figures(opened), owed);
+            opened.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, DrCr, Amount) VALUES ('R1', 'PY', 'C', 5)");
+            EXPECT_EQ(opened.Execute("SELECT KindNo FROM Billing..tbBillDailyBill WHERE IDNum = 'R1'").Fields(0).toInt(), 6);
+            opened.Execute("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = 'R1'");
         }
         // Brought up to date once: the opening after it writes nothing.
         const auto bytes = contents(folder.path());

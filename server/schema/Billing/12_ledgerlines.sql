@@ -81,12 +81,13 @@ UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1, 1
 UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0, 0
 
 -- The lines of one line table each, the in-patients' (tbBillDailyBill) and the out-patients'
--- (tbBillOPDailyOut). A line's kind is worked out once, and its row of tbVelkLineKind joined
--- (every number the rule gives has its row): every kind-dependent column is a read of that
--- row, not the rule again for each column. The two views are the same but for the patient
+-- (tbBillOPDailyOut). A line's kind is the one its own columns give it, kept with the line
+-- (the line tables' KindNo, by the rule above), unless its revenue code's ledger group is the
+-- fees': then it is a fee (a fee taken back as a credit). Its row of tbVelkLineKind is
+-- joined (every number the rule gives has its row): every kind-dependent column is a read of
+-- that row, not the rule again for each column. The two views are the same but for the patient
 -- type and the table: a change to one is made to both (a test holds them alike). A missing
--- code, mark, item or group matches none of the tests, as an empty one; the charges, most of
--- the lines, are told apart first.
+-- code, mark, item or group matches none of the tests, as an empty one.
 -- Read alone, one of these is a plain join that SQLite and SQL Server fold into the reader:
 -- a sum per admission, correlated to the admission, reaches that admission's lines by the
 -- table's IDNum index and works out only the columns the sum takes. Readers of all the lines
@@ -113,20 +114,8 @@ CREATE VIEW vwVelkInPatientLines AS
     FROM Billing..tbBillDailyBill l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN l.RevenueID = 'AI' THEN 15
-                WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
-                WHEN l.DrCr IN ('C', 'P') THEN
-                    CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
-                         WHEN l.RevenueID IN ('FP', 'SF') THEN 11
-                         WHEN l.RevenueID IN ('FD', 'PD') THEN 13
-                         WHEN l.RevenueID IN ('66', 'WD') THEN 14
-                         WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
-                         WHEN l.RevenueID = 'WT' THEN 7
-                         WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
-                         WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
-                         ELSE 10 END
-                ELSE 0 END
+                WHEN r.LGRP = 'F' AND l.KindNo <> 15 THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                ELSE l.KindNo END
 
 -- The out-patients' lines, as vwVelkInPatientLines.
 CREATE VIEW vwVelkOutPatientLines AS
@@ -151,20 +140,8 @@ CREATE VIEW vwVelkOutPatientLines AS
     FROM Billing..tbBillOPDailyOut l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN l.RevenueID = 'AI' THEN 15
-                WHEN l.RevenueID = 'MD' OR l.LGRP = 'F' OR r.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN l.RevenueID = 'FP' THEN 2 WHEN l.RevenueID IN ('RV', '99') THEN 3 WHEN l.RevenueID = 'AF' THEN 4 ELSE 1 END
-                WHEN l.DrCr IN ('C', 'P') THEN
-                    CASE WHEN l.RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
-                         WHEN l.RevenueID IN ('FP', 'SF') THEN 11
-                         WHEN l.RevenueID IN ('FD', 'PD') THEN 13
-                         WHEN l.RevenueID IN ('66', 'WD') THEN 14
-                         WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
-                         WHEN l.RevenueID = 'WT' THEN 7
-                         WHEN l.RevenueID IN ('MC', 'SS', 'MN') THEN 8
-                         WHEN l.RevenueID IN ('CD', 'XD', 'DS') THEN 9
-                         ELSE 10 END
-                ELSE 0 END
+                WHEN r.LGRP = 'F' AND l.KindNo <> 15 THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                ELSE l.KindNo END
 
 -- Every line of the ledger, both tables. Only the columns the readers use: a reader that
 -- groups or joins the union has every column here worked out for every line.

@@ -921,11 +921,13 @@ void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool
                     }
                     invalidateCatalog();
                     keepOneNull(schemaOfCreate(sql), uniques);
+                    keepComputedColumns(m.captured(1), QString(m.captured(2)).remove('"'), sql, true);
                     continue;
                 }
                 execRaw(sql);
                 invalidateCatalog();
                 keepOneNull(schemaOfCreate(sql), uniques);
+                if (m.hasMatch()) keepComputedColumns(m.captured(1), QString(m.captured(2)).remove('"'), sql, true);
                 continue;
             }
             QString run = sql;
@@ -1377,6 +1379,31 @@ void EmbeddedServer::keepOneNull(const QString& schema, const std::vector<Unique
         execRaw("CREATE TRIGGER IF NOT EXISTS " + trigger("added") + " AFTER INSERT ON " + quotedName(key.table) + check);
         execRaw("CREATE TRIGGER IF NOT EXISTS " + trigger("changed") + " AFTER UPDATE OF " + quotedColumns.join(", ") + " ON " +
                 quotedName(key.table) + check);
+    }
+}
+
+// A computed column (its CREATE TABLE names the columns it reads and its expression in a
+// comment) holds its expression's value for every row: a trigger works it out again when a
+// row is added and when a column it reads changes. With `refresh`, the triggers are made
+// anew and every row whose value is not its expression's is given it (a data folder made
+// before the column, or by a build whose expression differed).
+void EmbeddedServer::keepComputedColumns(const QString& schema, const QString& table, const QString& createSql, bool refresh) {
+    static const QRegularExpression computed(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\"? /\\*COMPUTED OF \\((.+?)\\) AS \\((.*?)\\)\\*/"));
+    for (auto it = computed.globalMatch(createSql); it.hasNext();) {
+        const auto m = it.next();
+        const QString column = quotedName(m.captured(1));
+        const QString expression = m.captured(3);
+        const QString set = " BEGIN UPDATE " + quotedName(table) + " SET " + column + " = (" + expression + ") WHERE rowid = NEW.rowid; END";
+        auto trigger = [&](const char* when) { return schema + '.' + quotedName(table + ' ' + m.captured(1) + ' ' + when); };
+        if (refresh) {
+            execRaw("DROP TRIGGER IF EXISTS " + trigger("added"));
+            execRaw("DROP TRIGGER IF EXISTS " + trigger("changed"));
+        }
+        execRaw("CREATE TRIGGER IF NOT EXISTS " + trigger("added") + " AFTER INSERT ON " + quotedName(table) + set);
+        execRaw("CREATE TRIGGER IF NOT EXISTS " + trigger("changed") + " AFTER UPDATE OF " + m.captured(2) + " ON " + quotedName(table) + set);
+        if (refresh)
+            execRaw("UPDATE " + schema + '.' + quotedName(table) + " SET " + column + " = (" + expression + ") WHERE " + column + " IS NOT (" +
+                    expression + ")");
     }
 }
 
@@ -2003,6 +2030,9 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         if (first == "CREATE") {
             const auto uniques = noteKeys(t, n.b, n.e);
             if (!uniques.empty()) keepOneNull(schemaOfCreate(n.sqlite), uniques);
+            static const QRegularExpression made("^CREATE TABLE ([^ ]+)\\.([^ ]+) \\(");
+            if (const auto m = made.match(n.sqlite); m.hasMatch() && n.sqlite.contains(QLatin1String("/*COMPUTED OF ")))
+                keepComputedColumns(m.captured(1), QString(m.captured(2)).remove('"'), n.sqlite, false);
         }
         if (first == "DROP" && isTemporaryTableStatement(t, n.b, n.e))
             for (int k = n.b + 2; k < n.e; ++k)

@@ -1361,6 +1361,7 @@ QString Tx::createTable(int b, int e) {
     QStringList defs;
     QString pkClause;
     bool identityPk = false;
+    QSet<QString> columnsSoFar;
     for (auto [cb, ce] : splitCommas(i + 1, rp)) {
         if (ce <= cb) continue;
         int j = cb;
@@ -1379,6 +1380,22 @@ QString Tx::createTable(int b, int e) {
         const QString col = t[j].text;
         bool stepped = false;
         ++j;
+        // A computed column, col AS (expression) [PERSISTED]: a column of its own, its value
+        // kept by the server from the row's other columns whenever the row is written (the
+        // expression and the columns it reads stand in a comment the server reads).
+        if (j < ce && t[j].isWord("AS") && j + 1 < ce && t[j + 1].kind == Tok::LParen) {
+            const int close = matchParen(j + 1, ce);
+            QStringList reads;
+            for (int k = j + 2; k < close; ++k)
+                if (t[k].kind == Tok::Ident && !(k + 1 < close && t[k + 1].kind == Tok::LParen) && columnsSoFar.contains(t[k].text.toUpper()) &&
+                    !reads.contains(quoteIdent(t[k].text)))
+                    reads << quoteIdent(t[k].text);
+            const QString expression = seq(j + 2, close);
+            if (expression.contains(QLatin1String("*/")) || reads.isEmpty()) fail(j);
+            defs << quoteIdent(col) + " /*COMPUTED OF (" + reads.join(", ") + ") AS (" + expression + ")*/";
+            continue;
+        }
+        columnsSoFar.insert(col.toUpper());
         int typeEnd = j + 1;
         if (typeEnd < ce && t[typeEnd].kind == Tok::LParen) typeEnd = matchParen(typeEnd, ce) + 1;
         bool isText = false;

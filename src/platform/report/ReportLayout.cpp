@@ -164,6 +164,14 @@ std::vector<ColumnMeasure> measureColumns(const Content& c, const ReportFonts& f
         m[size_t(i)].headWord = f.widestWord(c.columns[size_t(i)].heading, ReportFonts::Bold);
         m[size_t(i)].heading = f.advance(c.columns[size_t(i)].heading, ReportFonts::Bold);
     }
+    // A detail cell's text is most often the very text of the detail above it (an amount
+    // of 0.00, a date, a name over its admissions: the report's texts share one copy of a
+    // value formatted before): measured once.
+    struct Last {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+    };
+    std::vector<Last> last(static_cast<size_t>(n));
     for (const Line& line : c.lines) {
         if (line.kind == LineKind::GroupHeader) continue;
         const bool detail = line.kind == LineKind::Detail;
@@ -172,6 +180,11 @@ std::vector<ColumnMeasure> measureColumns(const Content& c, const ReportFonts& f
         for (int i = first; i < n && i < int(line.cells.size()); ++i) {
             const QString& text = line.cells[size_t(i)].text;
             if (text.isEmpty()) continue;
+            if (detail) {
+                Last& seen = last[size_t(i)];
+                if (seen.data == text.constData() && seen.size == text.size()) continue;
+                seen = {text.constData(), text.size()};
+            }
             ColumnMeasure& cm = m[size_t(i)];
             const double w = f.advance(text, style);
             // A text narrower than the widest word so far holds no wider word.

@@ -921,13 +921,13 @@ void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool
                     }
                     invalidateCatalog();
                     keepOneNull(schemaOfCreate(sql), uniques);
-                    keepComputedColumns(m.captured(1), QString(m.captured(2)).remove('"'), sql, true);
+                    keepComputedColumns(sql, true);
                     continue;
                 }
                 execRaw(sql);
                 invalidateCatalog();
                 keepOneNull(schemaOfCreate(sql), uniques);
-                if (m.hasMatch()) keepComputedColumns(m.captured(1), QString(m.captured(2)).remove('"'), sql, true);
+                keepComputedColumns(sql, true);
                 continue;
             }
             QString run = sql;
@@ -1382,12 +1382,19 @@ void EmbeddedServer::keepOneNull(const QString& schema, const std::vector<Unique
     }
 }
 
-// A computed column (its CREATE TABLE names the columns it reads and its expression in a
-// comment) holds its expression's value for every row: a trigger works it out again when a
-// row is added and when a column it reads changes. With `refresh`, the triggers are made
-// anew and every row whose value is not its expression's is given it (a data folder made
-// before the column, or by a build whose expression differed).
-void EmbeddedServer::keepComputedColumns(const QString& schema, const QString& table, const QString& createSql, bool refresh) {
+// A computed column of the translated CREATE TABLE `createSql` (its definition names the
+// columns it reads and its expression in a comment) holds its expression's value for every
+// row: a trigger works it out again when a row is added and when a column it reads changes.
+// With `refresh`, the triggers are made anew and every row whose value is not its
+// expression's is given it (a data folder made before the column, or by a build whose
+// expression differed).
+void EmbeddedServer::keepComputedColumns(const QString& createSql, bool refresh) {
+    if (!createSql.contains(QLatin1String("/*COMPUTED OF "))) return;
+    static const QRegularExpression made(QStringLiteral("^CREATE TABLE ([^ ]+)\\.([^ ]+) \\("));
+    const auto head = made.match(createSql);
+    if (!head.hasMatch()) return;
+    const QString schema = head.captured(1);
+    const QString table = QString(head.captured(2)).remove('"');
     static const QRegularExpression computed(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\"? /\\*COMPUTED OF \\((.+?)\\) AS \\((.*?)\\)\\*/"));
     for (auto it = computed.globalMatch(createSql); it.hasNext();) {
         const auto m = it.next();
@@ -2030,9 +2037,7 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         if (first == "CREATE") {
             const auto uniques = noteKeys(t, n.b, n.e);
             if (!uniques.empty()) keepOneNull(schemaOfCreate(n.sqlite), uniques);
-            static const QRegularExpression made("^CREATE TABLE ([^ ]+)\\.([^ ]+) \\(");
-            if (const auto m = made.match(n.sqlite); m.hasMatch() && n.sqlite.contains(QLatin1String("/*COMPUTED OF ")))
-                keepComputedColumns(m.captured(1), QString(m.captured(2)).remove('"'), n.sqlite, false);
+            keepComputedColumns(n.sqlite, false);
         }
         if (first == "DROP" && isTemporaryTableStatement(t, n.b, n.e))
             for (int k = n.b + 2; k < n.e; ++k)

@@ -195,7 +195,7 @@ private:
     };
     std::vector<UniqueKey> noteKeys(const tsql::Tokens& t, int begin, int end);
     void keepOneNull(const QString& schema, const std::vector<UniqueKey>& keys);
-    void keepComputedColumns(const QString& schema, const QString& table, const QString& createSql, bool refresh);
+    void keepComputedColumns(const QString& createSql, bool refresh);
     QString duplicateKeyMessage(const QString& sqliteMessage, const QString& sql, Frame& f, const QVector<QVariant>* literals);
     void createView(const tsql::Tokens& t, int begin, int end, const QString& db, const QString& sql, bool apply);
 

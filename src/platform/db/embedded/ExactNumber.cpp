@@ -98,24 +98,28 @@ bool ExactNumber::fromText(const QString& s, ExactNumber& out) {
     return fromText(b.constData(), int(b.size()), out);
 }
 
+bool ExactNumber::fourDecimalSteps(double d, long long& steps) {
+    if (!(std::fabs(d) < 1e11)) return false;
+    const double n = std::nearbyint(d * 10000.0);
+    if (n / 10000.0 != d) return false;
+    steps = static_cast<long long>(n);
+    return true;
+}
+
 bool ExactNumber::fromDouble(double d, ExactNumber& out) {
     if (!std::isfinite(d)) return false;
     // Most figures are amounts of at most four decimals. Below 10^11 a double lies closer
     // than half a ten-thousandth to one figure of four decimals at most, so when it is the
     // double nearest such a figure that figure is also its shortest text: taken straight,
     // without writing and reading the text.
-    if (std::fabs(d) < 1e11) {
-        const double steps = std::nearbyint(d * 10000.0);
-        if (steps / 10000.0 == d) {
-            long long m = static_cast<long long>(steps);
-            int scale = 4;
-            while (scale > 0 && m % 10 == 0) {
-                m /= 10;
-                --scale;
-            }
-            out = {i128(m), scale};
-            return true;
+    if (long long m = 0; fourDecimalSteps(d, m)) {
+        int scale = 4;
+        while (scale > 0 && m % 10 == 0) {
+            m /= 10;
+            --scale;
         }
+        out = {i128(m), scale};
+        return true;
     }
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, d);

@@ -22,6 +22,9 @@ struct ExactNumber {
     static bool fromText(const QString& s, ExactNumber& out);
     // The exact value a double stands for: its shortest decimal form.
     static bool fromDouble(double d, ExactNumber& out);
+    // Whether d, below 10^11, is the double nearest a figure of at most four decimals: that
+    // figure's ten-thousandths in `steps`.
+    static bool fourDecimalSteps(double d, long long& steps);
     static ExactNumber fromInt(qint64 i) { return {__int128(i), 0}; }
 
     // The value at another scale: more decimals add zeros; fewer round half away from

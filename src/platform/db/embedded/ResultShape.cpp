@@ -3,6 +3,13 @@
 
 namespace ar::tsql {
 
+int lengthOf(const QString& type) {
+    if (!type.contains('(')) return -1;
+    bool ok = false;
+    const int n = type.section('(', 1).section(')', 0, 0).trimmed().toInt(&ok);
+    return ok && n > 0 ? n : -1;
+}
+
 namespace {
 
 QString baseOf(const QString& type) { return type.section('(', 0, 0).trimmed().toLower(); }
@@ -53,14 +60,6 @@ bool isExact(const QString& b) {
            b == "smallint" || b == "tinyint" || b == "bit";
 }
 bool isText(const QString& b) { return b == "varchar" || b == "nvarchar" || b == "char" || b == "nchar" || b == "text" || b == "ntext"; }
-
-// The declared length of a text type ("varchar(5)" gives 5); -1 when it has none.
-int lengthOf(const QString& type) {
-    if (!type.contains('(')) return -1;
-    bool ok = false;
-    const int n = type.section('(', 1).section(')', 0, 0).trimmed().toInt(&ok);
-    return ok && n > 0 ? n : -1;
-}
 
 // A text type of `chars` characters, within the longest a length can be (8,000 bytes, 4,000
 // Unicode characters); past it, or with no length known, the type alone.

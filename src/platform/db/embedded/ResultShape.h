@@ -48,6 +48,10 @@ ResultShape resultShape(const Tokens& t, int b, int e, const Catalog* catalog, c
 QString expressionType(const Tokens& t, int b, int e, const Catalog* catalog, const QHash<QString, QString>* varTypes,
                        const Scope* scope = nullptr);
 
+// The declared length of a text type ("varchar(5)" gives 5); -1 when it has none
+// ("varchar(max)", "text").
+int lengthOf(const QString& type);
+
 // The type that wins when two types meet in an operator, CASE or COALESCE.
 QString dominantType(const QString& a, const QString& b);
 

@@ -517,7 +517,7 @@ FN(fnScale) {
     // round trip. Money's range holds every such value below 10^11.
     if (sqlite3_value_type(v) == SQLITE_FLOAT && scale >= 4 && (limit.kind == ExactLimit::None || limit.kind == ExactLimit::Money)) {
         const double d = sqlite3_value_double(v);
-        if (std::fabs(d) < 1e11 && std::nearbyint(d * 10000.0) / 10000.0 == d) {
+        if (long long steps = 0; ExactNumber::fourDecimalSteps(d, steps)) {
             sqlite3_result_double(ctx, d == 0 ? 0.0 : d);
             return;
         }

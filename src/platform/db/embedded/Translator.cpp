@@ -992,14 +992,12 @@ bool Tx::fitsTextColumn(const QString& type, int b, int e) {
     if (!type.startsWith(QLatin1String("varchar(")) && !type.startsWith(QLatin1String("nvarchar("))) return false;
     auto name = [&](int k) { return t[k].kind == Tok::Ident || t[k].kind == Tok::Quoted; };
     if (!(e == b + 1 && name(b)) && !(e == b + 3 && name(b) && t[b + 1].kind == Tok::Dot && name(b + 2))) return false;
-    bool ok = false;
-    const int room = type.section('(', 1).section(')', 0, 0).toInt(&ok);
-    if (!ok) return false;
+    const int room = lengthOf(type);
+    if (room < 0) return false;
     const QString from = expressionType(t, b, e, cat, varTypes, scope).toLower();
     if (!from.startsWith(QLatin1String("varchar(")) && !from.startsWith(QLatin1String("nvarchar("))) return false;
-    bool known = false;
-    const int length = from.section('(', 1).section(')', 0, 0).toInt(&known);
-    return known && length > 0 && length <= room;
+    const int length = lengthOf(from);
+    return length > 0 && length <= room;
 }
 
 QString Tx::storedValue(const QString& db, const QString& table, const QString& col, QString v, bool asDate, const QString& from) {

@@ -2203,14 +2203,7 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
             e = closingParen(t, b, e);
             ++b;
         }
-        std::vector<std::pair<int, int>> args;
-        int depth = 0, start = b;
-        for (int j = b; j < e; ++j) {
-            if (t[j].kind == Tok::LParen) ++depth;
-            else if (t[j].kind == Tok::RParen) --depth;
-            else if (t[j].kind == Tok::Comma && depth == 0) { args.emplace_back(start, j); start = j + 1; }
-        }
-        if (e > b) args.emplace_back(start, e);
+        const std::vector<std::pair<int, int>> args = commaSplit(t, b, e);
         auto value = [&](size_t k) {
             if (k >= args.size()) return QVariant();
             if (args[k].second == args[k].first + 1 && t[args[k].first].kind == Tok::String) return QVariant(t[args[k].first].text);

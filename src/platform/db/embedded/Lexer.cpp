@@ -151,6 +151,18 @@ Tokens tokenize(const QString& sql) {
     return out;
 }
 
+std::vector<std::pair<int, int>> commaSplit(const Tokens& t, int b, int e) {
+    std::vector<std::pair<int, int>> out;
+    int depth = 0, start = b;
+    for (int j = b; j < e; ++j) {
+        if (t[j].kind == Tok::LParen) ++depth;
+        else if (t[j].kind == Tok::RParen) --depth;
+        else if (depth == 0 && t[j].kind == Tok::Comma) { out.emplace_back(start, j); start = j + 1; }
+    }
+    if (e > start) out.emplace_back(start, e);
+    return out;
+}
+
 int closingParen(const Tokens& t, int lp, int e) {
     int depth = 0;
     for (int j = lp; j < e; ++j) {

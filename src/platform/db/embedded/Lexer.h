@@ -45,4 +45,8 @@ QString quoteLiteral(const QString& value);
 // closed there.
 int closingParen(const Tokens& t, int lp, int e);
 
+// The items of a comma-separated list in [b, e): each item's [begin, end), split at the
+// commas outside parentheses; a trailing comma adds no empty item.
+std::vector<std::pair<int, int>> commaSplit(const Tokens& t, int b, int e);
+
 }  // namespace ar::tsql

@@ -86,17 +86,6 @@ int clauseEnd(const Outline& o, int at) {
     return end;
 }
 
-std::vector<std::pair<int, int>> commaSplit(const Tokens& t, int b, int e) {
-    std::vector<std::pair<int, int>> out;
-    int depth = 0, start = b;
-    for (int j = b; j < e; ++j) {
-        if (t[j].kind == Tok::LParen) ++depth;
-        else if (t[j].kind == Tok::RParen) --depth;
-        else if (depth == 0 && t[j].kind == Tok::Comma) { out.emplace_back(start, j); start = j + 1; }
-    }
-    if (e > start) out.emplace_back(start, e);
-    return out;
-}
 
 bool sameTokens(const Tokens& t, int b1, int e1, int b2, int e2) {
     if (e1 - b1 != e2 - b2) return false;

@@ -123,18 +123,6 @@ public:
 
     int matchParen(int i, int e) const { return closingParen(t, i, e); }
 
-    std::vector<std::pair<int, int>> split(int b, int e) const {
-        std::vector<std::pair<int, int>> out;
-        int depth = 0, start = b;
-        for (int j = b; j < e; ++j) {
-            if (t[j].kind == Tok::LParen) ++depth;
-            else if (t[j].kind == Tok::RParen) --depth;
-            else if (t[j].kind == Tok::Comma && depth == 0) { out.emplace_back(start, j); start = j + 1; }
-        }
-        if (e > b) out.emplace_back(start, e);
-        return out;
-    }
-
     // The type of `col` in one table of a scope; `has` tells whether the table has the column
     // at all (a derived table's column may have a type that cannot be told).
     QString typeIn(const ScopeTable& s, const QString& col, bool& has) const {
@@ -356,7 +344,7 @@ public:
     }
 
     QString function(const QString& name, int lp, int rp) {
-        const auto args = split(lp + 1, rp);
+        const auto args = commaSplit(t, lp + 1, rp);
         // An aggregate's DISTINCT does not change its argument's type.
         auto arg = [&](size_t k) {
             if (k >= args.size()) return QString();
@@ -484,7 +472,7 @@ public:
         const int i = listStart(b, e);
         const int listEnd = listEndOf(i, e);
         readSelectSources(listEnd, e);
-        for (auto [ib, ie] : split(i, listEnd)) {
+        for (auto [ib, ie] : commaSplit(t, i, listEnd)) {
             if (ib >= ie) continue;
             // * and alias.*: the columns of the tables.
             if (t[ie - 1].isOp("*") && (ie - ib == 1 || t[ie - 2].kind == Tok::Dot)) {

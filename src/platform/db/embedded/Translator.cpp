@@ -402,7 +402,6 @@ private:
     int nameParts(int i, int e, QStringList& parts) const;
     QString resolveName(const QStringList& parts) const;
     QString function(const QStringList& parts, int lp, int rp);
-    std::vector<std::pair<int, int>> splitCommas(int b, int e) const;
     QString typeText(int b, int e) const;
 
     QString insertStmt(int b, int e);
@@ -512,21 +511,6 @@ void Tx::tableOf(const QStringList& parts, QString& db, QString& table) const {
     db = (n >= 3 && cat && cat->isDatabase(parts[n - 3])) ? parts[n - 3] : QString();
 }
 
-std::vector<std::pair<int, int>> Tx::splitCommas(int b, int e) const {
-    std::vector<std::pair<int, int>> out;
-    int depth = 0, start = b;
-    for (int j = b; j < e; ++j) {
-        if (t[j].kind == Tok::LParen) ++depth;
-        else if (t[j].kind == Tok::RParen) --depth;
-        else if (t[j].kind == Tok::Comma && depth == 0) {
-            out.emplace_back(start, j);
-            start = j + 1;
-        }
-    }
-    if (e > b) out.emplace_back(start, e);
-    return out;
-}
-
 QString Tx::typeText(int b, int e) const {
     QString s;
     for (int j = b; j < e; ++j) s += t[j].text;
@@ -534,7 +518,7 @@ QString Tx::typeText(int b, int e) const {
 }
 
 QString Tx::function(const QStringList& parts, int lp, int rp) {
-    const auto args = splitCommas(lp + 1, rp);
+    const auto args = commaSplit(t, lp + 1, rp);
     auto argText = [&](size_t k) { return k < args.size() ? seq(args[k].first, args[k].second) : QString(); };
     auto allArgs = [&](size_t from) {
         QString s;
@@ -714,7 +698,7 @@ std::pair<int, int> Tx::aliasedExpression(int select, int e, const QString& name
         else if (t[le].kind == Tok::RParen) --depth;
         else if (depth == 0 && t[le].kind == Tok::Ident && listEnds.contains(t[le].upper)) break;
     }
-    for (auto [ib, ie] : splitCommas(ls, le)) {
+    for (auto [ib, ie] : commaSplit(t, ls, le)) {
         if (ie - ib < 2) continue;  // a lone column keeps its own name
         QString alias;
         int xb = ib, xe = ie;
@@ -1036,7 +1020,7 @@ QString Tx::insertStmt(int b, int e) {
     QStringList cols;
     if (i < e && t[i].kind == Tok::LParen) {
         const int rp = matchParen(i, e);
-        for (auto [cb, ce] : splitCommas(i + 1, rp))
+        for (auto [cb, ce] : commaSplit(t, i + 1, rp))
             if (ce > cb) cols << t[ce - 1].text;
         for (const QString& c : cols)
             if (cat && cat->isIdentity(db, table, c))
@@ -1054,7 +1038,7 @@ QString Tx::insertStmt(int b, int e) {
         bool first = true;
         while (i < e && t[i].kind == Tok::LParen) {
             const int rp = matchParen(i, e);
-            const auto vals = splitCommas(i + 1, rp);
+            const auto vals = commaSplit(t, i + 1, rp);
             QStringList pieces;
             for (size_t k = 0; k < vals.size(); ++k)
                 pieces << (int(k) < cols.size() ? valueFor(db, table, cols[int(k)], vals[k].first, vals[k].second) : seq(vals[k].first, vals[k].second));
@@ -1104,7 +1088,7 @@ QString Tx::insertSelect(const QString& db, const QString& table, const QStringL
     }
     QStringList items;
     int k = 0;
-    const auto list = splitCommas(ls, le);
+    const auto list = commaSplit(t, ls, le);
     for (auto [ib, ie] : list)
         if (ie > ib && t[ie - 1].isOp("*")) return seq(i, e);  // SELECT *, a.*
     if (allColumns && int(list.size()) != cols.size()) return seq(i, e);
@@ -1220,7 +1204,7 @@ QString Tx::updateStmt(int b, int e) {
         const QString alias = table;
         QStringList sets, values;
         int k = 0;
-        for (auto [ab, ae] : splitCommas(i, end)) {
+        for (auto [ab, ae] : commaSplit(t, i, end)) {
             int eq = ab;
             while (eq < ae && !t[eq].isOp("=")) ++eq;
             if (eq >= ae) fail(ab);
@@ -1233,7 +1217,7 @@ QString Tx::updateStmt(int b, int e) {
                ".rowid AS __rid, " + values.join(", ") + " " + seq(end, e) + ") AS __j WHERE __t.rowid = __j.__rid";
     }
     QStringList pieces, returning;
-    for (auto [ab, ae] : splitCommas(i, end)) {
+    for (auto [ab, ae] : commaSplit(t, i, end)) {
         int eq = ab;
         while (eq < ae && !t[eq].isOp("=")) ++eq;
         if (eq >= ae) fail(ab);
@@ -1360,7 +1344,7 @@ QString Tx::createTable(int b, int e) {
     QString pkClause;
     bool identityPk = false;
     QSet<QString> columnsSoFar;
-    for (auto [cb, ce] : splitCommas(i + 1, rp)) {
+    for (auto [cb, ce] : commaSplit(t, i + 1, rp)) {
         if (ce <= cb) continue;
         int j = cb;
         if (t[j].isWord("CONSTRAINT")) j += 2;
@@ -1370,7 +1354,7 @@ QString Tx::createTable(int b, int e) {
             if (j >= ce) fail(cb);
             const int cp = matchParen(j, ce);
             QStringList cols;
-            for (auto [kb, ke] : splitCommas(j + 1, cp)) cols << quoteIdent(t[kb].text);
+            for (auto [kb, ke] : commaSplit(t, j + 1, cp)) cols << quoteIdent(t[kb].text);
             if (pk) pkClause = "PRIMARY KEY (" + cols.join(", ") + ")";
             else defs << "UNIQUE (" + cols.join(", ") + ")";
             continue;
@@ -1471,7 +1455,7 @@ QString Tx::createIndex(int b, int e) {
     if (i >= e || t[i].kind != Tok::LParen) fail(i);
     const int rp = matchParen(i, e);
     QStringList cols;
-    for (auto [cb, ce] : splitCommas(i + 1, rp)) {
+    for (auto [cb, ce] : commaSplit(t, i + 1, rp)) {
         QString c = quoteIdent(t[cb].text);
         if (cb + 1 < ce && t[cb + 1].isWord("DESC")) c += " DESC";
         cols << c;

@@ -60,12 +60,6 @@ void ProfFeeGrid::Clear() {
     SetUp();
 }
 
-int ProfFeeGrid::LineWithoutDoctor() const {
-    for (int r = 1; r < m_grid->Rows(); ++r)
-        if (!vb::Trim(m_grid->GetText(r, ColAmount)).isEmpty() && vb::Trim(m_grid->GetText(r, ColCode)).isEmpty()) return r;
-    return 0;
-}
-
 bool ProfFeeGrid::LookUpDoctor(const QString& searchText) {
     const int row = m_grid->Row();
     m_grid->SetText(row, ColKind, QStringLiteral("MD"));
@@ -103,8 +97,6 @@ void ProfFeeGrid::afterValidate() {
 
 bool ProfFeeGrid::WriteChargeLines(const QString& patientType, const QString& admissionNumber, const QString& hospNum,
                                    const QString& hospitalBill) {
-    // A fee without its doctor would be written under no one; the window refuses it first.
-    if (LineWithoutDoctor() != 0) return false;
     ui().setHourglass(true);
     const QString employee = signedInEmployee();
     bool written = true;
@@ -115,6 +107,8 @@ bool ProfFeeGrid::WriteChargeLines(const QString& patientType, const QString& ad
                                    QStringLiteral("1"), hospitalBill, employee, QStringLiteral("OPD"), QStringLiteral("D"),
                                    QString()});
         }
+        // A fee line is written with its code as it stands: a fee charged without its doctor
+        // is collected as a fee of its own, under no code.
         for (int r = 1; written && r < m_grid->Rows(); ++r) {
             const QString amount = m_grid->GetText(r, ColAmount);
             if (vb::Trim(amount).isEmpty()) continue;

@@ -27,9 +27,6 @@ public:
     // Empties every line and sets the grid up again.
     void Clear();
 
-    // The first line that carries a fee but no doctor's code, or 0 when there is none.
-    int LineWithoutDoctor() const;
-
     // Writes the charge lines of a saved registration on the one connection (the caller
     // holds the transaction): the hospital bill when it reads as a number other than zero,
     // then one doctor's-fee line per grid line with a fee. False, with nothing more

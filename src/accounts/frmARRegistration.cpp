@@ -519,14 +519,6 @@ bool frmARRegistration::entryChecked() {
         optSex[0]->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    // A fee is charged under its doctor: a fee line without one would be written under no one.
-    if (const int line = m_fees->LineWithoutDoctor()) {
-        ui().MsgBox(QStringLiteral("Please enter the doctor of the professional fee in line %1...").arg(line), vbCritical);
-        grdProfFee->SetRow(line);
-        grdProfFee->SetCol(ProfFeeGrid::ColCode);
-        grdProfFee->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
     return true;
 }
 

@@ -29,6 +29,8 @@ QString shareMoney(qint64 centavos) { return vb::Format(CentavosMoney(centavos),
 QString shareDoctorText(const ShareEntries& entries, const QString& code) {
     const auto name = entries.names.find(code);
     const QString shown = name == entries.names.end() ? QString() : vb::Trim(name->second);
+    // The fee charged without a doctor is named by its description alone.
+    if (code.isEmpty()) return shown.isEmpty() ? QStringLiteral("the fee without a doctor") : "the fee \"" + shown + "\" without a doctor";
     return shown.isEmpty() ? code : shown + " (" + code + ")";
 }
 
@@ -69,11 +71,11 @@ void addSharePart(AccountShareParts& parts, Recordset& rs) {
     if (part == QLatin1String("H")) {
         parts.billOwed = owed;
         parts.billPaid = paid;
+        parts.billShare = shareFieldCentavos(rs.Fields(QStringLiteral("Share")));
     } else if (part == QLatin1String("F")) {
         parts.feesOwed = owed;
         parts.feesPaid = paid;
-    } else if (part == QLatin1String("N")) {
-        parts.noDoctorOwed = owed;
+        parts.feesShare = shareFieldCentavos(rs.Fields(QStringLiteral("Share")));
     } else {
         const QString doctor = vb::Trim(rs.Text(QStringLiteral("DoctorID")));
         parts.doctorOwed[doctor] = owed;
@@ -148,27 +150,44 @@ std::optional<DoctorAbove> firstDoctorAboveOwed(const AccountShareParts& parts, 
 
 }  // namespace
 
+QString CreditOnTheOtherSide(const AccountShareParts& parts, const QString& account, bool fees) {
+    const qint64 side = fees ? parts.feesShare : parts.billShare;
+    const qint64 other = fees ? parts.billShare : parts.feesShare;
+    if (other >= 0 || side <= 0) return {};
+    const QString payer = vb::Trim(account);
+    const QString otherName = fees ? QStringLiteral("the hospital bill") : QStringLiteral("the professional fees");
+    const QString sideName = fees ? QStringLiteral("the professional fees") : QStringLiteral("the hospital bill");
+    if (side + other <= 0)
+        return payer + " is in credit by " + shareMoney(-(side + other)) + " in all: its credit of " + shareMoney(-other) + " on " +
+               otherName + " settles its " + shareMoney(side) + " of " + sideName + ".";
+    return payer + "'s credit of " + shareMoney(-other) + " on " + otherName + " settles " + shareMoney(-other) + " of its " +
+           shareMoney(side) + " of " + sideName + ".";
+}
+
 QString FeeShareRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& account) {
     const QString payer = vb::Trim(account);
+    QString why = CreditOnTheOtherSide(parts, account, true);
+    if (!why.isEmpty()) why = "\r\n" + why;
     if (const auto over = firstDoctorAboveOwed(parts, entries))
         return "The payment to " + shareDoctorText(entries, over->code) + " of " + shareMoney(over->entered) + " is greater than what " +
-               payer + " owes of that fee, " + shareMoney(over->limit) + ".\r\nPlease edit the amount before proceeding.";
+               payer + " owes of that fee, " + shareMoney(over->limit) + "." + why + "\r\nPlease edit the amount before proceeding.";
     const qint64 fees = entries.Fees();
     if (fees > parts.feesOwed)
         return "The professional-fee entries settle " + shareMoney(fees) + " but " + payer + " owes " + shareMoney(parts.feesOwed) +
-               " of the professional fees.\r\nPlease edit the amount before proceeding.";
+               " of the professional fees." + why + "\r\nPlease edit the amount before proceeding.";
     return {};
 }
 
-QString FeeShareRefusedDoctor(const AccountShareParts& parts, const ShareEntries& entries) {
+std::optional<QString> FeeShareRefusedDoctor(const AccountShareParts& parts, const ShareEntries& entries) {
     const auto over = firstDoctorAboveOwed(parts, entries);
-    return over ? over->code : QString();
+    return over ? std::optional<QString>(over->code) : std::nullopt;
 }
 
 QString BillShareExcess(const AccountShareParts& parts, const ShareEntries& entries, const QString& account) {
     if (entries.bill <= parts.billOwed) return {};
+    const QString why = CreditOnTheOtherSide(parts, account, false);
     return "The hospital-bill entries settle " + shareMoney(entries.bill) + " but " + vb::Trim(account) + " owes " +
-           shareMoney(parts.billOwed) + " of the hospital bill.";
+           shareMoney(parts.billOwed) + " of the hospital bill." + (why.isEmpty() ? QString() : "\r\n" + why);
 }
 
 QString AdjustmentRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& receipt) {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 namespace ar {
 
@@ -21,9 +22,13 @@ struct AccountShareParts {
     qint64 feesOwed = 0;
     qint64 billPaid = 0;  // by the receipt, on this admission
     qint64 feesPaid = 0;
+    // The account's sides as they stand, before the credit of one is taken off the other
+    // (below zero where the account is in credit on that side).
+    qint64 billShare = 0;
+    qint64 feesShare = 0;
+    // By doctor's code; "" is the fees charged without a doctor, one fee of their own.
     std::map<QString, qint64> doctorOwed;  // what the account owes of each doctor's fee
     std::map<QString, qint64> doctorPaid;  // what the receipt paid each doctor
-    qint64 noDoctorOwed = 0;               // what the account owes of the fees charged without a doctor
     // What the receipt's own ledger lines on the admission gave as discount and withheld as
     // tax (its earlier adjustments off): on the hospital bill, and on each doctor's fee.
     // Filled by LoadReceiptAllowances only; an adjustment takes back no more of either.
@@ -65,13 +70,17 @@ struct ShareEntries {
     qint64 Fees() const;
 };
 
+// Why one side of the bill (the fees, or the hospital bill) owes less than the account's
+// share of it: the account's credit on the other side settles it first. Empty where the
+// other side is not in credit.
+QString CreditOnTheOtherSide(const AccountShareParts& parts, const QString& account, bool fees);
 // A payment's entries against the account's open share: no doctor above what the account
 // owes of his fee, the fees together not above its share of the fees. Empty when they fit,
 // else the refusal naming the figures.
 QString FeeShareRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& account);
 // The code of the first doctor whose entry is above what the account owes of his fee (the
-// one FeeShareRefusal names); empty when every doctor's entry fits.
-QString FeeShareRefusedDoctor(const AccountShareParts& parts, const ShareEntries& entries);
+// one FeeShareRefusal names; "" the fee without a doctor); none when every doctor's entry fits.
+std::optional<QString> FeeShareRefusedDoctor(const AccountShareParts& parts, const ShareEntries& entries);
 // The hospital-bill entries above the account's share of the bill: the text naming both
 // figures, empty when they fit.
 QString BillShareExcess(const AccountShareParts& parts, const ShareEntries& entries, const QString& account);

@@ -296,9 +296,12 @@ void frmAllocationPayment::Form_Load() {
             txtRemittance->setText(FormatAmountText(vb::CStr(*left), 1));
         }
     }
-    // Shown as the other amounts of the window are, with their two decimals.
-    txtHospBill->setText(vb::Format(m_accountHospitalBill, QStringLiteral("0.00")));
-    txtProfFee->setText(vb::Format(m_accountProfFee, QStringLiteral("0.00")));
+    // Shown as the other amounts of the window are, with their two decimals. A payment shows
+    // what the account may be paid of each side, as its rows offer and its save checks it:
+    // a credit on one side settles the other first.
+    const bool payment = m_formType != QLatin1String("A");
+    txtHospBill->setText(vb::Format(payment ? CentavosMoney(m_shareParts.billOwed) : m_accountHospitalBill, QStringLiteral("0.00")));
+    txtProfFee->setText(vb::Format(payment ? CentavosMoney(m_shareParts.feesOwed) : m_accountProfFee, QStringLiteral("0.00")));
     m_accountBalance = m_accountHospitalBill + m_accountProfFee;
 
     const QString title = m_formType == QLatin1String("A") ? kTitleAdjustment : kTitlePayment;
@@ -605,6 +608,7 @@ void frmAllocationPayment::Save() {
     // More than the account owes is settled here only where the site allows an allocation
     // beyond the bill, and then only once the clerk has seen the figures; elsewhere it is
     // refused before the clerk is asked to save.
+    if (!NoFigureWithoutAFee()) return;
     if (m_formType == QLatin1String("P")) {
         // A fee above what the account owes of it is refused wherever the site stands.
         const ShareEntries entries = EnteredShares();
@@ -702,20 +706,8 @@ void frmAllocationPayment::Save() {
 bool frmAllocationPayment::CheckAllocationEntries() {
     Currency fees;
     for (int row = 1; row < grdRevenueEntry->Rows(); ++row) {
-        if (vb::Trim(grdRevenueEntry->GetText(row, ColCode)).isEmpty()) {
-            // A fee charged without its doctor has no doctor to pay: its amount, discount or
-            // tax would be left out of the save while the window said saved.
-            if (vb::Val(grdRevenueEntry->GetText(row, ColAmount)) == 0 &&
-                vb::Val(grdRevenueEntry->GetText(row, ColDiscount)) == 0 && vb::Val(grdRevenueEntry->GetText(row, ColTax)) == 0)
-                continue;
-            ui().MsgBox("The fee \"" + vb::Trim(grdRevenueEntry->GetText(row, ColDescription)) +
-                            "\" names no doctor and cannot be allocated.\r\nClear its amount, discount and tax before saving.",
-                        vbInformation, QStringLiteral("Information"));
-            grdRevenueEntry->SetRow(row);
-            grdRevenueEntry->SetCol(ColAmount);
-            grdRevenueEntry->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
+        // A row that is no fee carries no figure by now (refused before the question).
+        if (!FeeRow(row)) continue;
         const QString amount = grdRevenueEntry->GetText(row, ColAmount);
         const auto value = HospitalBillAmounts::ValueOf(amount);
         // A negative discount or tax would post the reverse of what it names: a payment

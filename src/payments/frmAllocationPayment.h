@@ -108,7 +108,7 @@ public:
     // tax together; in adjustment mode the net amount) and each doctor's fee (in payment
     // mode the row's amount, tax and discount; in adjustment mode its amount).
     ShareEntries EnteredShares() const;
-    void focusFeeAmount(const QString& code);
+    void focusFeeAmount(const std::optional<QString>& code);
     // Before the save question: no discount or tax of the hospital bill without its Net
     // Amount, nor of a doctor's row without its Amount. Shows the refusal and puts the focus
     // on the missing amount; false when refused.
@@ -178,7 +178,7 @@ protected:
 
 private:
     // The fee grid's columns.
-    enum FeeColumn { ColCode = 1, ColDescription = 2, ColTax = 3, ColDiscount = 4, ColAmount = 5, ColLoaded = 6, ColVat = 8 };
+    enum FeeColumn { ColCode = 1, ColDescription = 2, ColTax = 3, ColDiscount = 4, ColAmount = 5, ColLoaded = 6, ColWithoutDoctor = 7, ColVat = 8 };
 
     frmAllocationPayment();
     void buildGrid();
@@ -187,6 +187,12 @@ private:
     void loadShareParts();
     void ShowWhatTheFeesStillOwe();
     void focusFeeAmountOf(int row);
+    // The row pays a fee: it names a doctor, or it is a fee of the bill charged without one
+    // (loaded from the bill with no code, marked in ColWithoutDoctor).
+    bool FeeRow(int row) const;
+    // A figure on a row that names no doctor and is no fee of the bill: refused, naming the
+    // row, before the clerk is asked to save.
+    bool NoFigureWithoutAFee();
     QDate storedDate(const QString& sql);
 
     // The hospital-bill boxes and their rules.

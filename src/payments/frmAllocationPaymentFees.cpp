@@ -102,6 +102,9 @@ void frmAllocationPayment::LoadProfessionalFees() {
         const QString fee = amount.isValid() && !amount.isNull() ? feeText(vb::CCur(amount)) : QString();
         g->SetText(row, ColAmount, fee);
         g->SetText(row, ColLoaded, fee);
+        // A fee of the bill charged without a doctor is paid under no code; any other row
+        // needs its doctor's code.
+        g->SetText(row, ColWithoutDoctor, vb::Trim(rs.Text(QStringLiteral("ItemID"))).isEmpty() ? QStringLiteral("1") : QString());
         if (row == g->Rows() - 1) g->SetRows(g->Rows() + 1);
         ++row;
     }
@@ -115,14 +118,10 @@ void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
     // doctor's fee: its part of the fee as the partition gives it (fees moved to another
     // account are that account's), less what was paid on it, taken off his rows from the
     // first on; the rows together offer no more than the account's share of the fees. The
-    // fee lines that name no doctor count as one fee of their own, shown but offering 0.00:
-    // with no doctor to pay, the save refuses any amount on it, so an amount offered there
-    // would have every save refused until the clerk cleared it. A doctor the account does
-    // not carry shows 0.00.
+    // fee lines that name no doctor count as one fee of their own (code ""), offered and
+    // paid as a doctor's is. A doctor the account does not carry shows 0.00.
     ctlGrid* g = grdRevenueEntry;
-    const auto owedOf = [this](const QString& code) {
-        return code.isEmpty() ? m_shareParts.noDoctorOwed : m_shareParts.OwedTo(code);
-    };
+    const auto owedOf = [this](const QString& code) { return m_shareParts.OwedTo(code); };
     std::map<QString, qint64> loadedOf;
     for (int row = 1; row < g->Rows(); ++row)
         if (!blank(g->GetText(row, ColLoaded))) loadedOf[vb::Trim(g->GetText(row, ColCode))] += feeCents(g->GetText(row, ColLoaded));
@@ -141,13 +140,13 @@ void frmAllocationPayment::ShowWhatTheFeesStillOwe() {
         qint64 offered = 0;
         if (adjustment) {
             qint64& left = receiptPaidOf[code];
-            offered = code.isEmpty() ? 0 : std::min(std::max<qint64>(loaded, 0), left);
+            offered = std::min(std::max<qint64>(loaded, 0), left);
             left -= offered;
         } else {
             qint64& paid = paidOf[code];
             const qint64 taken = std::min(paid, loaded);
             paid -= taken;
-            offered = code.isEmpty() ? 0 : std::min(loaded - taken, shareLeft);
+            offered = std::min(loaded - taken, shareLeft);
             shareLeft -= offered;
         }
         g->SetText(row, ColAmount, feeText(CentavosMoney(offered)));
@@ -163,7 +162,7 @@ ShareEntries frmAllocationPayment::EnteredShares() const {
     for (int row = 1; row < g->Rows(); ++row) {
         const QString code = vb::Trim(g->GetText(row, ColCode));
         const Currency amount = ToCurrency(g->GetText(row, ColAmount));
-        if (code.isEmpty() || amount == Currency()) continue;  // such a row writes nothing
+        if (!FeeRow(row) || amount == Currency()) continue;  // such a row writes nothing
         const Currency settled =
             payment ? amount + ToCurrency(g->GetText(row, ColTax)) + ToCurrency(g->GetText(row, ColDiscount)) : amount;
         entries.AddDoctor(code, Centavos(settled), g->GetText(row, ColDescription));
@@ -188,7 +187,7 @@ QString frmAllocationPayment::RefusalAgainstSavedAllocations() {
     Currency fees;
     ctlGrid* g = grdRevenueEntry;
     for (int row = 1; row < g->Rows(); ++row)
-        if (!vb::Trim(g->GetText(row, ColCode)).isEmpty()) fees += ToCurrency(g->GetText(row, ColAmount));
+        if (FeeRow(row)) fees += ToCurrency(g->GetText(row, ColAmount));
     const Currency net = ToCurrency(txtAmount[0]->text());
     const auto left = ReceiptLeft(vb::Trim(txtDocNum->text()));
     if (left && Centavos(fees + net) > Centavos(*left))
@@ -225,7 +224,7 @@ QString frmAllocationPayment::SavedFiguresRefusal() {
     QList<Currency> everything;
     QList<Currency> paid;
     for (int row = 1; row < g->Rows(); ++row) {
-        if (vb::Trim(g->GetText(row, ColCode)).isEmpty()) continue;
+        if (!FeeRow(row)) continue;
         const Currency amount = ToCurrency(g->GetText(row, ColAmount));
         const Currency discount = TypedAmount(g->GetText(row, ColDiscount));
         const Currency tax = TypedAmount(g->GetText(row, ColTax));
@@ -278,7 +277,7 @@ void frmAllocationPayment::RecomputeFeeRows() {
     for (int row = 1; row < g->Rows(); ++row) {
         g->SetText(row, ColVat, rule.Vat ? QStringLiteral("1.12") : QStringLiteral("0"));
         const QString loaded = g->GetText(row, ColLoaded);
-        if (blank(g->GetText(row, ColCode)) || vb::Val(loaded) <= 0 || !vb::IsNumeric(QVariant(loaded))) continue;
+        if (!FeeRow(row) || vb::Val(loaded) <= 0 || !vb::IsNumeric(QVariant(loaded))) continue;
         rule.Amount = loaded;
         const QString tax = feeText(rule.RuleW().value_or(Currency()));
         g->SetText(row, ColTax, tax);
@@ -303,13 +302,37 @@ void frmAllocationPayment::ExcludeRow() {
     }
 }
 
-void frmAllocationPayment::focusFeeAmount(const QString& code) {
-    // Back to the amount the clerk must edit: that doctor's row, or the first fee row when the
-    // fees together are too much.
+bool frmAllocationPayment::FeeRow(int row) const {
+    const ctlGrid* g = grdRevenueEntry;
+    return !blank(g->GetText(row, ColCode)) || g->GetText(row, ColWithoutDoctor) == QLatin1String("1");
+}
+
+bool frmAllocationPayment::NoFigureWithoutAFee() {
+    ctlGrid* g = grdRevenueEntry;
+    for (int row = 1; row < g->Rows(); ++row) {
+        if (FeeRow(row)) continue;
+        if (vb::Val(g->GetText(row, ColAmount)) == 0 && vb::Val(g->GetText(row, ColDiscount)) == 0 &&
+            vb::Val(g->GetText(row, ColTax)) == 0)
+            continue;
+        const QString description = vb::Trim(g->GetText(row, ColDescription));
+        ui().MsgBox("The fee " + (description.isEmpty() ? "in line " + QString::number(row) : "\"" + description + "\"") +
+                        " names no doctor and cannot be allocated.\r\nClear its amount, discount and tax before saving.",
+                    vbInformation, QStringLiteral("Information"));
+        g->SetRow(row);
+        g->SetCol(ColAmount);
+        g->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+void frmAllocationPayment::focusFeeAmount(const std::optional<QString>& code) {
+    // Back to the amount the clerk must edit: that doctor's row (the fee without a doctor's
+    // under ""), or the first fee row when the fees together are too much.
     ctlGrid* g = grdRevenueEntry;
     int target = 1;
     for (int row = 1; row < g->Rows(); ++row)
-        if (!code.isEmpty() && vb::Trim(g->GetText(row, ColCode)) == code && ToCurrency(g->GetText(row, ColAmount)) != Currency()) {
+        if (code && FeeRow(row) && vb::Trim(g->GetText(row, ColCode)) == *code && ToCurrency(g->GetText(row, ColAmount)) != Currency()) {
             target = row;
             break;
         }
@@ -340,9 +363,10 @@ bool frmAllocationPayment::DiscountAndTaxBesideTheirPayment() {
     ctlGrid* g = grdRevenueEntry;
     for (int row = 1; row < g->Rows(); ++row) {
         const QString code = vb::Trim(g->GetText(row, ColCode));
-        if (code.isEmpty() || vb::Val(g->GetText(row, ColAmount)) != 0) continue;
+        if (!FeeRow(row) || vb::Val(g->GetText(row, ColAmount)) != 0) continue;
         if (!given(g->GetText(row, ColDiscount), g->GetText(row, ColTax))) continue;
-        ui().MsgBox("Please enter the Amount of the professional fee of " + code + " before its discount or withholding tax.",
+        const QString fee = code.isEmpty() ? "\"" + vb::Trim(g->GetText(row, ColDescription)) + "\"" : code;
+        ui().MsgBox("Please enter the Amount of the professional fee of " + fee + " before its discount or withholding tax.",
                     vbInformation, QStringLiteral("Information"));
         focusFeeAmountOf(row);
         return false;
@@ -383,6 +407,9 @@ void frmAllocationPayment::gridValidate(bool& cancel) {
     if (!m_enterInGrid) return;
     const int col = grdRevenueEntry->Col();
     if (col == ColCode) {
+        // The fee charged without a doctor keeps its empty code: there is none to look up.
+        if (blank(grdRevenueEntry->TextEntry()) && grdRevenueEntry->GetText(grdRevenueEntry->Row(), ColWithoutDoctor) == QLatin1String("1"))
+            return;
         bool found = false;
         try {
             found = lookUpDoctor(grdRevenueEntry->TextEntry());
@@ -434,7 +461,8 @@ bool frmAllocationPayment::SaveProfFeeLines(QString* failure) {
     for (int row = 1; row < g->Rows(); ++row) {
         const QString code = g->GetText(row, ColCode);
         const QString amount = g->GetText(row, ColAmount);
-        if (code.isEmpty() || blank(code) || vb::Val(amount) == 0) continue;
+        // The fee without a doctor is paid under the empty code, as it was charged.
+        if (!FeeRow(row) || vb::Val(amount) == 0) continue;
         const QString taxCell = g->GetText(row, ColTax);
         const QString discount = g->GetText(row, ColDiscount);
         // The part of the fee this row settles is what was paid plus the tax kept, not the

@@ -223,13 +223,6 @@ TEST_F(Registration, TheEntryCheckRefusesBeforeAnyNumberIsIssued) {
          "Admission date must not be earlier than the patient's birthdate..."},
         {"discharged before admission", [](frmARRegistration& f, ctlGrid&) { f.dtpDcrDate->setDate(QDate(2026, 10, 27)); },
          "Please enter a date not earlier than the Admission Date or Admission Date!"},
-        {"a fee without its doctor",
-         [](frmARRegistration&, ctlGrid& g) {
-             g.SetText(1, ProfFeeGrid::ColCode, "D001");
-             g.SetText(1, ProfFeeGrid::ColAmount, "100.00");
-             g.SetText(2, ProfFeeGrid::ColAmount, "200.00");
-         },
-         "Please enter the doctor of the professional fee in line 2..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -652,12 +645,12 @@ TEST_F(Registration, TheChargeLinesOfABillAndItsFees) {
         EXPECT_EQ(db.Log(), c.billLine ? QStringList({c.billLine, feeLine}) : QStringList({feeLine}));
         EXPECT_FALSE(scripted->hourglassOn());
     }
-    // A fee without its doctor writes nothing at all.
+    // A fee without its doctor is written with its empty code, a fee of its own.
     fees.SetText(3, ProfFeeGrid::ColAmount, "50.00");
     db.ClearLog();
-    EXPECT_EQ(writer.LineWithoutDoctor(), 3);
-    EXPECT_FALSE(writer.WriteChargeLines("I", "T000009", "100001", "250"));
-    EXPECT_TRUE(db.Log().isEmpty());
+    EXPECT_TRUE(writer.WriteChargeLines("I", "T000009", "100001", ""));
+    EXPECT_EQ(db.Log(), QStringList({feeLine, "BILLING..sp_VELK_SaveCharges 'I', 'T000009', '100001', '', 'MD', '', '1', '50.00', 'E042', "
+                                              "'OPD', 'P', ''"}));
 }
 
 }  // namespace

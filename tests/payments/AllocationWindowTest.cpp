@@ -624,16 +624,17 @@ const Refusal kRefusals[] = {
      },
      [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "0", "100"); },
      "There are zero amount remaining for adjustment\r\nPlease check your entry before proceeding."},
-    // A fee charged without its doctor: its amount would be left out of the save.
+    // A doctor's row whose code was cleared pays no one (a fee charged without a doctor is
+    // loaded as such and paid under no code): refused before the question.
     {"AFeeWithoutItsDoctor", "P", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi&) {
          f.grdRevenueEntry->SetText(1, 1, "");
          f.grdRevenueEntry->SetText(1, 5, "50.00");
      },
-     "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount, discount and tax before saving."},
+     "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount, discount and tax before saving.", false, 1},
     {"ADiscountOfAFeeWithoutItsDoctor", "P", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi&) { feeRow(f, 1, "", "", "5.00", ""); },
-     "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount, discount and tax before saving."},
+     "The fee \"DR. SANTIAGO, RAMON\" names no doctor and cannot be allocated.\r\nClear its amount, discount and tax before saving.", false, 1},
     // A doctor's discount or tax is posted only beside his row's Amount: without it the save
     // would pass the row over, in either mode.
     {"AFeeDiscountWithoutItsAmount", "P", "10000", nullptr,

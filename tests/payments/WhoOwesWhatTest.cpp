@@ -29,7 +29,7 @@ QString ShareTables() {
     return "CREATE TABLE #ShareAdmissions (IDNum varchar(10)) "
            "INSERT INTO #ShareAdmissions (IDNum) VALUES ('" + SharedBill::Admission + "')\n"
            "CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, "
-           "ProfFee money, Whole money)\n";
+           "ProfFee money)\n";
 }
 
 class WhoOwesWhat : public DbTest {
@@ -192,7 +192,7 @@ TEST_P(WhoOwesWhatChecks, APaymentIsCheckedAgainstTheAccountsOwnPart) {
             EXPECT_EQ(CentavosText(parts.OwedTo(doctor)), CentavosText(owed == f.doctorOwed.end() ? 0 : owed->second)) << doctor.toStdString();
         }
         const auto none = f.doctorOwed.find(SharedBill::NoDoctor);
-        EXPECT_EQ(CentavosText(parts.noDoctorOwed), CentavosText(none == f.doctorOwed.end() ? 0 : none->second));
+        EXPECT_EQ(CentavosText(parts.OwedTo("")), CentavosText(none == f.doctorOwed.end() ? 0 : none->second));
 
         ShareEntries entries;
         entries.AddDoctor(c.doctor, Centavos(ToCurrency(c.amount)), "DR. X");

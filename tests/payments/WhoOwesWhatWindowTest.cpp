@@ -7,6 +7,8 @@
 #include "support/QtPrinting.h"
 #include "support/SharedBillFixture.h"
 
+#include "payments/AccountShareParts.h"
+#include "platform/db/Recordset.h"
 #include "platform/vb/Vb.h"
 
 #include <QScrollBar>
@@ -55,9 +57,8 @@ TEST_F(WhoOwesWhatWindow, EachReceiptIsOfferedWhatItsAccountOwesOfEachFee) {
         const char* fees;
         QStringList rows;
     } cases[] = {
-        // The fee without a doctor (the company owes 700.00 of it) is shown but offers
-        // nothing: no allocation can pay a fee that names no doctor.
-        {SharedBill::Company, "OR770011", "1000.00", "1500.00", {"D771 800.00", "D772 0.00", "(none) 0.00"}},
+        // The fee without a doctor is a fee of its own: the company owes 700.00 of it.
+        {SharedBill::Company, "OR770011", "1000.00", "1500.00", {"D771 800.00", "D772 0.00", "(none) 700.00"}},
         {SharedBill::Hmo, "OR770013", "2750.00", "1000.00", {"D771 0.00", "D772 1000.00", "(none) 0.00"}},
         {SharedBill::Personal, "OR770012", "845.75", "500.00", {"D771 500.00", "D772 0.00", "(none) 0.00"}},
     };
@@ -116,8 +117,7 @@ TEST_F(WhoOwesWhatWindow, APaymentAboveTheAccountsPartIsRefused) {
     });
     EXPECT_EQ(shown().last(), "Data has been successfully saved!");
     EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR770012' AND RevenueID = 'FP' AND ItemID = 'D771'"), 1);
-    // The company's offer saves as it stands: the fee without a doctor, which no allocation
-    // can pay, offers nothing the save would refuse.
+    // The company's offer saves as it stands, the fee without a doctor paid under no code.
     open("P", SharedBill::Company, "OR770011", [&](frmAllocationPayment& f) {
         scripted->clearMessages();
         scripted->pushAnswer(vbYes);
@@ -125,7 +125,93 @@ TEST_F(WhoOwesWhatWindow, APaymentAboveTheAccountsPartIsRefused) {
     });
     EXPECT_EQ(shown().last(), "Data has been successfully saved!");
     EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR770011' AND RevenueID = 'FP' AND ItemID = 'D771'"), 1);
-    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR770011' AND RevenueID = 'FP' AND IsNull(ItemID, '') = ''"), 0);
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR770011' AND RevenueID = 'FP' AND ItemID IS NULL AND Amount = 700"), 1);
+}
+
+// The fee without a doctor is paid as a doctor's is: beyond what the account owes of it, it
+// is refused before the clerk is asked to save, naming the fee; within it, it is saved under
+// no code, and every reader of the fees reads it as paying that fee.
+TEST_F(WhoOwesWhatWindow, TheFeeWithoutADoctorIsCollected) {
+    open("P", SharedBill::Company, "OR770011", [&](frmAllocationPayment& f) {
+        f.grdRevenueEntry->SetText(1, 5, "0.00");
+        f.grdRevenueEntry->SetText(3, 5, "700.01");
+        scripted->clearMessages();
+        f.cmdOptions[0]->click();  // no answer given: the question must not come
+    });
+    EXPECT_EQ(shown(), QStringList{"The payment to the fee \"PROFESSIONAL FEE\" without a doctor of 700.01 is greater than what CO0770 "
+                                   "owes of that fee, 700.00.\r\nPlease edit the amount before proceeding."});
+    EXPECT_EQ(db.Count("Billing..tbVELKAllocatedCharges WHERE RefNum = 'OR770011'"), 0);
+
+    // 300.00 of it, with a discount of 50.00 and 20.00 withheld: 370.00 settled, 330.00 owed.
+    open("P", SharedBill::Company, "OR770011", [&](frmAllocationPayment& f) {
+        f.grdRevenueEntry->SetText(1, 5, "0.00");
+        f.grdRevenueEntry->SetText(3, 5, "300.00");
+        f.grdRevenueEntry->SetText(3, 4, "50.00");
+        f.grdRevenueEntry->SetText(3, 3, "20.00");
+        scripted->clearMessages();
+        scripted->pushAnswer(vbYes);
+        f.cmdOptions[0]->click();
+    });
+    EXPECT_EQ(shown().last(), "Data has been successfully saved!");
+    const auto linesOf = [&](const QString& sql) {
+        QStringList rows;
+        for (Recordset rs = db.Execute(sql); !rs.Eof(); rs.MoveNext())
+            rows << rs.Text("RevenueID") + "|" + rs.Text("ItemID") + "|" + vb::Format(rs.Fields("Amount"), "0.00");
+        return rows;
+    };
+    EXPECT_EQ(linesOf("SELECT RevenueID, IsNull(ItemID, '') AS ItemID, Amount FROM Billing..tbBillDailyBill WHERE RefNum = 'OR770011' "
+                      "ORDER BY RevenueID"),
+              (QStringList{"66||20.00", "FD||50.00", "FP||300.00"}));
+    // Every fee reader: the rule's part of the fee, the doctors' parts, the accounts owed, the
+    // fees still owed.
+    EXPECT_EQ(CentavosText(LoadAccountShareParts(*db.connection(), SharedBill::Admission, SharedBill::Company).OwedTo("")), "330.00");
+    const auto figure = [&](const QString& sql, const QString& field) {
+        Recordset rs = db.Execute(sql);
+        return rs.Eof() ? QString("(none)") : vb::Format(rs.Fields(field), "#,##0.00");
+    };
+    EXPECT_EQ(figure("CREATE TABLE #ShareAdmissions (IDNum varchar(10)) INSERT INTO #ShareAdmissions (IDNum) VALUES ('27701') "
+                     "CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, "
+                     "ProfFee money) CREATE TABLE #AdmissionShareDoctors (IDNum varchar(10), AccountNum varchar(20), DoctorID varchar(20), "
+                     "ProfFee money, Payable money) EXEC Billing..sp_VELK_FillAdmissionShareDoctors "
+                     "SELECT ProfFee FROM #AdmissionShareDoctors WHERE AccountNum = 'CO0770' AND DoctorID = ''",
+                     "ProfFee"),
+              "330.00");
+    db.Execute("DROP TABLE #AdmissionShareDoctors DROP TABLE #AdmissionShares DROP TABLE #ShareAdmissions");
+    EXPECT_EQ(figure("CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY) INSERT INTO #OwedAdmissions (IDNum) VALUES ('27701') "
+                     "CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, "
+                     "HospitalCharge money, FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money) "
+                     "EXEC Billing..sp_VELK_FillAccountsOwed '12/31/2026', 0, 1 SELECT ProfFee FROM #AccountsOwed WHERE AccountNum = 'CO0770'",
+                     "ProfFee"),
+              "1,130.00");  // D771 800.00 and the fee without a doctor 330.00
+    QString stillOwed = "(none)";
+    for (Recordset rs = db.Execute("Billing..sp_Billing_LoadPF '27701'"); !rs.Eof(); rs.MoveNext())
+        if (vb::Trim(rs.Text("DoctorID")).isEmpty()) stillOwed = vb::Format(rs.Fields("Amount"), "#,##0.00");
+    EXPECT_EQ(stillOwed, "330.00");  // 700.00 charged less the 370.00 settled
+}
+
+// An account in credit on the hospital bill may be paid on the fees only what it owes in all:
+// the HMO paid 3,000.00 beyond its part of the bill and owes 1,000.00 of D772's fee, so it is
+// 2,000.00 in credit. The Prof. Fee box, the row of D772 and the refusal all say 0.00, and
+// the refusal says why.
+TEST_F(WhoOwesWhatWindow, AnAccountInCreditInAllIsOfferedNothingAndToldWhy) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, "
+           "AccountNum) VALUES ('27701', '770001', 'OR770021', 'PY', NULL, 1, 5750, 'E042', '11/28/2026 10:00', 'C', 'HMO077')");
+    QString bill, fees;
+    QStringList rows;
+    open("P", SharedBill::Hmo, "OR770013", [&](frmAllocationPayment& f) {
+        bill = f.txtHospBill->text();
+        fees = f.txtProfFee->text();
+        rows = feeRows(f);
+        f.grdRevenueEntry->SetText(2, 5, "111.11");
+        scripted->clearMessages();
+        f.cmdOptions[0]->click();
+    });
+    EXPECT_EQ(bill, "0.00");
+    EXPECT_EQ(fees, "0.00");
+    EXPECT_EQ(rows, (QStringList{"D771 0.00", "D772 0.00", "(none) 0.00"}));
+    EXPECT_EQ(shown(), QStringList{"The payment to DR. LIM, GRACE (D772) of 111.11 is greater than what HMO077 owes of that fee, 0.00.\r\n"
+                                   "HMO077 is in credit by 2,000.00 in all: its credit of 3,000.00 on the hospital bill settles its "
+                                   "1,000.00 of the professional fees.\r\nPlease edit the amount before proceeding."});
 }
 
 // The adjustment of the company's receipt offers what the receipt paid each doctor, which is

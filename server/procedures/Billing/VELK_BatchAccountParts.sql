@@ -12,7 +12,7 @@ BEGIN
     INSERT INTO #PartAdmissions (IDNum, AccountNum)
     SELECT IDNum, AccountNum FROM tbVelkBatchPatientWork WHERE UserID = @UserID
     CREATE TABLE #AdmissionShareParts (IDNum varchar(10), AccountNum varchar(20), Part varchar(1), DoctorID varchar(20),
-        Owed money, Paid money)
+        Owed money, Paid money, Share money)
     EXEC sp_VELK_FillAdmissionShareParts ''
     EXEC VELK_BatchAccountShares @UserID
     EXEC VELK_DumpBatchDoctors @UserID

@@ -3,7 +3,8 @@
 -- (the caller's #AdmissionShareParts, which VELK_BatchAccountParts fills for the whole batch:
 -- the doctor's fee still owed, never above the account's open share of the fees), and each
 -- such patient's fee as their sum, never above that share. The patients already listed keep
--- their doctors as the clerk left them.
+-- their doctors as the clerk left them. The fees charged without a doctor are not listed:
+-- the batch pays doctors by their codes.
 CREATE PROCEDURE VELK_DumpBatchDoctors
     @UserID varchar(20)
 AS
@@ -20,7 +21,7 @@ BEGIN
     FROM #AdmissionShareParts s
     JOIN #Unlisted u ON u.IDNum = s.IDNum
     LEFT JOIN Build_File..tbCoDoctor doc ON doc.DoctorID = s.DoctorID
-    WHERE s.Part = 'D' AND s.Owed > 0
+    WHERE s.Part = 'D' AND s.Owed > 0 AND s.DoctorID <> ''
     ORDER BY s.IDNum, s.DoctorID
     -- Each patient's fee: what it owes its doctors, never above its share of the fees.
     UPDATE p SET

@@ -1,4 +1,4 @@
--- Fills the caller's #ShareParts (Part, DoctorID, Owed, Paid) with what one paying account
+-- Fills the caller's #ShareParts (Part, DoctorID, Owed, Paid, Share) with what one paying account
 -- may still be paid on an admission's or visit's bill, part by part ("H" the hospital bill,
 -- "F" the doctors' fees, "D" each doctor's fee), and what one official receipt has paid on
 -- each part: the rule of sp_VELK_FillAdmissionShareParts for the one admission and account.
@@ -13,10 +13,10 @@ BEGIN
     CREATE TABLE #PartAdmissions (IDNum varchar(10), AccountNum varchar(20))
     INSERT INTO #PartAdmissions (IDNum, AccountNum) VALUES (@IDNum, @AccountNum)
     CREATE TABLE #AdmissionShareParts (IDNum varchar(10), AccountNum varchar(20), Part varchar(1), DoctorID varchar(20),
-        Owed money, Paid money)
+        Owed money, Paid money, Share money)
     EXEC sp_VELK_FillAdmissionShareParts @RefNum
-    INSERT INTO #ShareParts (Part, DoctorID, Owed, Paid)
-    SELECT Part, DoctorID, Owed, Paid FROM #AdmissionShareParts ORDER BY Part DESC, DoctorID
+    INSERT INTO #ShareParts (Part, DoctorID, Owed, Paid, Share)
+    SELECT Part, DoctorID, Owed, Paid, Share FROM #AdmissionShareParts ORDER BY Part DESC, DoctorID
     DROP TABLE #AdmissionShareParts
     DROP TABLE #PartAdmissions
 END

@@ -8,7 +8,7 @@ CREATE PROCEDURE sp_VELK_LoadAccountShareParts
 AS
 BEGIN
     SET NOCOUNT ON
-    CREATE TABLE #ShareParts (Part varchar(1), DoctorID varchar(20), Owed money, Paid money)
+    CREATE TABLE #ShareParts (Part varchar(1), DoctorID varchar(20), Owed money, Paid money, Share money)
     EXEC sp_VELK_FillAccountShareParts @IDNum, @AccountNum, @RefNum
-    SELECT Part, DoctorID, Owed, Paid FROM #ShareParts ORDER BY Part DESC, DoctorID
+    SELECT Part, DoctorID, Owed, Paid, Share FROM #ShareParts ORDER BY Part DESC, DoctorID
 END

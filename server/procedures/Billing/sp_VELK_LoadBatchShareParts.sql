@@ -12,9 +12,9 @@ BEGIN
     INSERT INTO #PartAdmissions (IDNum, AccountNum)
     SELECT DISTINCT IDNum, @AccountNum FROM tbVelkBatchPatientWork WHERE UserID = @UserID
     CREATE TABLE #AdmissionShareParts (IDNum varchar(10), AccountNum varchar(20), Part varchar(1), DoctorID varchar(20),
-        Owed money, Paid money)
+        Owed money, Paid money, Share money)
     EXEC sp_VELK_FillAdmissionShareParts ''
-    SELECT IDNum, Part, DoctorID, Owed, Paid FROM #AdmissionShareParts ORDER BY IDNum, Part DESC, DoctorID
+    SELECT IDNum, Part, DoctorID, Owed, Paid, Share FROM #AdmissionShareParts ORDER BY IDNum, Part DESC, DoctorID
     DROP TABLE #AdmissionShareParts
     DROP TABLE #PartAdmissions
 END

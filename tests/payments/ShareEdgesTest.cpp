@@ -106,6 +106,18 @@ const EdgeCase kEdges[] = {
      {{Co, 100000, 80000, {{D771, 80000}}, 100000, 80000},
       HmoBase,
       {Pt, 84575, 120000, {{D771, 50000}, {"", 70000}}, 84575, 120000}}},
+    // The company pays 300.00 of the fee without a doctor, as the allocation writes it (no
+    // code): it owes 400.00 of that fee, 1,200.00 of the fees.
+    {"AFeeWithoutADoctorPaid", Line("OR770017", "FP", "300.00", "P", Co),
+     {{Co, 100000, 120000, {{D771, 80000}, {"", 40000}}, 100000, 120000}, HmoBase, PtBase}},
+    // The fee without a doctor moved to the patient, who pays all of it: he owes D771's
+    // 500.00 alone; the company what it owed after the move.
+    {"AFeeWithoutADoctorMovedAndPaid",
+     "UPDATE Billing..tbVelkMultipleCompanyMaster SET ProfFee2 = 1900, ProfFeePrimary = 1800 WHERE IDNum = '27701' "
+     "INSERT INTO Billing..tbVelkProfFeeTransfer (IDNum, ItemID, ToAccount, FromAccount, Amount, UserID, TransDate) "
+     "VALUES ('27701', '', '770001', 'CO0770', 700, 'E042', '11/15/2026') " +
+         Line("OR770018", "FP", "700.00", "P", Pt),
+     {{Co, 100000, 80000, {{D771, 80000}}, 100000, 80000}, HmoBase, PtBase}},
     // A partition stored without its primary account: the admission's own paying account.
     {"ABlankPrimary", "UPDATE Billing..tbVelkMultipleCompanyMaster SET PrimaryAccount = '' WHERE IDNum = '27701'",
      {CoBase, HmoBase, PtBase}},
@@ -165,8 +177,7 @@ protected:
 
 const QString kShareTables =
     "CREATE TABLE #ShareAdmissions (IDNum varchar(10)) INSERT INTO #ShareAdmissions (IDNum) VALUES ('27701')\n"
-    "CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money, "
-    "Whole money)\n";
+    "CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money)\n";
 
 TEST_P(ShareEdges, EveryReaderGivesEachAccountItsOwnPart) {
     const Figures rule = read(kShareTables + "EXEC Billing..sp_VELK_FillAdmissionShares SELECT * FROM #AdmissionShares", "HospBill");
@@ -267,7 +278,7 @@ TEST_P(ShareEdges, EachPaymentIsCheckedAgainstTheAccountsOwnPart) {
             }
             const auto none = a.doctors.find("");
             const qint64 noDoctor = none == a.doctors.end() ? 0 : std::max<qint64>(none->second, 0);
-            EXPECT_EQ(CentavosText(parts.noDoctorOwed), CentavosText(std::min(noDoctor, a.feesCheck)));
+            EXPECT_EQ(CentavosText(parts.OwedTo("")), CentavosText(std::min(noDoctor, a.feesCheck)));
         }
     }
 }
@@ -333,6 +344,118 @@ TEST(ShareEdgesOfStatements, ThePatientsOwnCashIsHisPaymentOnEveryLayout) {
         EXPECT_EQ(byReceipt[SharedBill::PatientReceipt], "PAYMENT");
         EXPECT_EQ(byReceipt[SharedBill::CompanyReceipt], l.company);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The bill's own paying account is one thing everywhere: the account the bill names, or the
+// patient's hospital number where it names none. Patient H9006 has bill 9006 naming no
+// account (LB 1,000.00) and bill 9007 of CO0770 partitioned with him (B5 1,500.00: CO0770
+// 900.00, H9006 600.00). Worked out by hand, H9006 owes 1,000.00 + 600.00 = 1,600.00, all of
+// it hospital bill, in every reader by account.
+class ABlankAccountBill : public DbTest {
+protected:
+    void SetUp() override {
+        SharedBill::Load(*db.connection());
+        db.Run(R"(
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, AccountNum) VALUES ('H9006', 'RAMOS', 'ELENA', 'CRUZ', 'F', NULL);
+INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, BillingDate, AccountNum) VALUES
+    ('9006', 'H9006', '11/01/2026', '11/05/2026', '11/05/2026', NULL), ('9007', 'H9006', '11/06/2026', '11/08/2026', '11/08/2026', 'CO0770');
+INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmDate, DcrDate, BillingDate, AccountStatus) VALUES
+    ('9006', 'H9006', 'I', NULL, '11/01/2026', '11/05/2026', '11/05/2026', '1'),
+    ('9007', 'H9006', 'I', 'CO0770', '11/06/2026', '11/08/2026', '11/08/2026', '1');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr) VALUES
+    ('9006', 'H9006', 'LB', NULL, 1, 1000.00, 'E042', '11/03/2026 08:00', 'D'),
+    ('9007', 'H9006', 'B5', NULL, 1, 1500.00, 'E042', '11/07/2026 08:00', 'D');
+)");
+        db.Run("Billing..sp_VELK_MultipleCompany '9007', 'CO0770', 'H9006', '', '', '', '', 900.00, 600.00, 0.00, 0.00, 0.00, 0.00, 'E042', "
+               "900.00, 600.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00");
+        db.Run("Update Billing..tbvelkmaster set ismultiple = 1 where idnum = '9007'");
+    }
+
+    // The figure of the rows (of H9006's, where the reader names the account), in centavos.
+    qint64 figureOf(const QString& sql, const QString& value, const QString& account) {
+        qint64 total = 0;
+        for (Recordset rs = db.Execute(sql); !rs.Eof(); rs.MoveNext())
+            if (account.isEmpty() || vb::Trim(rs.Text(account)) == "H9006") total += moneyCents(rs.Fields(value));
+        return total;
+    }
+};
+
+TEST_F(ABlankAccountBill, EveryReaderByAccountGivesThePatientBothBills) {
+    QStringList payers;
+    for (Recordset rs = db.Execute("SELECT IDNum FROM Billing..vwVelkBillPayers WHERE AccountNum = 'H9006' ORDER BY IDNum"); !rs.Eof();
+         rs.MoveNext())
+        payers << rs.Text("IDNum");
+    EXPECT_EQ(payers, (QStringList{"9006", "9007"})) << "the bills' paying accounts";
+
+    const QString admissions = "CREATE TABLE #ShareAdmissions (IDNum varchar(10)) INSERT INTO #ShareAdmissions (IDNum) VALUES ('9006'), ('9007')\n";
+    const struct {
+        const char* reader;
+        QString sql;
+        const char* value;
+        const char* account;  // the column naming the account; "" where the reader is asked for H9006
+        QString cleanUp;
+    } readers[] = {
+        {"rule", admissions + "CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), "
+                              "HospBill money, ProfFee money) EXEC Billing..sp_VELK_FillAdmissionShares SELECT * FROM #AdmissionShares",
+         "HospBill", "AccountNum", "DROP TABLE #AdmissionShares DROP TABLE #ShareAdmissions"},
+        {"accounts owed",
+         "CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY) INSERT INTO #OwedAdmissions (IDNum) VALUES ('9006'), ('9007')\n"
+         "CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money, "
+         "FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)\n"
+         "EXEC Billing..sp_VELK_FillAccountsOwed '12/13/2026', 0, 1 SELECT * FROM #AccountsOwed",
+         "HospBill", "AccountNum", "DROP TABLE #AccountsOwed DROP TABLE #OwedAdmissions"},
+        {"payers' figures",
+         admissions + "CREATE TABLE #PayerFigures (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospitalBill money, "
+                      "ProfFee money, Payments money, Adjustments money, HospOwed money, FeeOwed money, Balance money)\n"
+                      "EXEC Billing..sp_VELK_FillPayerFigures SELECT * FROM #PayerFigures",
+         "HospOwed", "AccountNum", "DROP TABLE #PayerFigures DROP TABLE #ShareAdmissions"},
+        {"aging of accounts", "Billing..sp_VELK_RepAgingOfAccounts '12/01/2026', '12/01/2026 23:59:59', 'H9006', 1", "Balance", "", ""},
+        {"patients' aging", "Billing..sp_VELK_RepPatientAging '11/01/2026', '12/12/2026 23:59:59.99', 'H9006', '', '1', '12', '0', '0', 0",
+         "Balance", "", ""},
+        {"account's ledger", "Billing..sp_VELK_RepAccountLedger '11/01/2026', '11/30/2026', 'H9006', '', 0", "Net", "", ""},
+        {"subsidiary ledger: debits", "Billing..sp_VELK_RepSubsidiaryLedger '11/01/2026', '11/30/2026', 'H9006', 'U'", "Debit", "", ""},
+        {"receivable movement", "Billing..sp_VELK_RepReceivableMovement 'H9006', '11/01/2026', '11/30/2026', '2', 1", "Balance", "", ""},
+    };
+    for (const auto& r : readers) {
+        EXPECT_EQ(CentavosText(figureOf(r.sql, r.value, r.account)), "1,600.00") << r.reader;
+        if (!r.cleanUp.isEmpty()) db.Execute(r.cleanUp);
+    }
+    // Each bill apart, where the reader lists bills: 1,000.00 and 600.00.
+    std::map<QString, qint64> bills;
+    for (Recordset rs = db.Execute("Billing..sp_VELK_RepAgingOfAccounts '12/01/2026', '12/01/2026 23:59:59', 'H9006', 0"); !rs.Eof();
+         rs.MoveNext())
+        bills[vb::Trim(rs.Text("IDNum"))] += moneyCents(rs.Fields("Balance"));
+    EXPECT_EQ(bills, (std::map<QString, qint64>{{"9006", 100000}, {"9007", 60000}}));
+}
+
+// A payment naming no account is the primary account's, by the share rule and on the
+// statements alike: on the shared bill (primary CO0770) it is not the patient's own payment;
+// on bill 9006, which names no account, it is.
+TEST_F(ABlankAccountBill, APaymentNamingNoAccountIsThePrimarysOnTheStatements) {
+    db.Run("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) VALUES ('CP', 'COMPANY PAYMENT'), ('PY', 'PAYMENT')");
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr) VALUES "
+           "('27701', '770001', 'OR770014', 'CP', NULL, 1, 100.00, 'E042', '11/28/2026 10:00', 'C'), "
+           "('9006', 'H9006', 'OR900601', 'CP', NULL, 1, 100.00, 'E042', '11/28/2026 10:00', 'C')");
+    const auto paidByPatient = [&](const QString& admission, const QString& receipt) {
+        Recordset rs = db.Execute("SELECT PaidByPatient FROM Billing..vwVelkHeadedLines WHERE IDNum = '" + admission + "' AND RefNum = '" +
+                                  receipt + "'");
+        return rs.Eof() ? -1 : rs.Fields("PaidByPatient").toInt();
+    };
+    EXPECT_EQ(paidByPatient("27701", "OR770014"), 0);
+    EXPECT_EQ(paidByPatient("9006", "OR900601"), 1);
+    // The share rule credits the shared bill's payment to CO0770: 1,000.00 - 100.00.
+    EXPECT_EQ(CentavosText(LoadAccountShareParts(*db.connection(), SharedBill::Admission, SharedBill::Company).billOwed), "900.00");
+    const auto heading = [&](const QString& statement, const QString& receipt) {
+        for (Recordset rs = db.Execute(statement); !rs.Eof(); rs.MoveNext())
+            if (rs.Text("RefNum") == receipt && rs.Text("RevenueID") == "CP") return rs.Text("Department");
+        return QString("(none)");
+    };
+    EXPECT_EQ(heading("Billing..sp_VELK_RepSOALines '27701', 1", "OR770014"), "COMPANY PAYMENT");
+    EXPECT_EQ(heading("Billing..sp_VELK_RepSOALines '9006', 1", "OR900601"), "PAYMENT");
 }
 
 }  // namespace

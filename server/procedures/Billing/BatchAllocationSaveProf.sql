@@ -23,7 +23,7 @@ BEGIN
     SELECT DISTINCT AdmissionNum FROM vwVelkBatchDoctorLines
     WHERE UserID = @UserID AND (@PatientType NOT IN ('I', 'O') OR PatientType = @PatientType)
     CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
-        ProfFee money, Whole money)
+        ProfFee money)
     EXEC sp_VELK_FillAdmissionShares
     CREATE TABLE #Start (IDNum varchar(10), Balance money)
     INSERT INTO #Start (IDNum, Balance)

@@ -42,7 +42,7 @@ BEGIN
     CREATE TABLE #ShareAdmissions (IDNum varchar(10))
     INSERT INTO #ShareAdmissions (IDNum) SELECT IDNum FROM #Open
     CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
-        ProfFee money, Whole money)
+        ProfFee money)
     EXEC sp_VELK_FillAdmissionShares @After
     INSERT INTO #Owed (IDNum, AccountNum, Balance)
     SELECT IDNum, AccountNum, Sum(HospBill + ProfFee) FROM #AdmissionShares

@@ -1,4 +1,4 @@
--- Fills the caller's #Shares (Slot, IsPrimary, AccountNum, HospBill, ProfFee, Whole) with
+-- Fills the caller's #Shares (Slot, IsPrimary, AccountNum, HospBill, ProfFee) with
 -- the paying accounts of an admission's or visit's bill and the open share of each, as
 -- sp_VELK_LoadMultipleCompanies_Ver2 answers them: the rule of sp_VELK_FillAdmissionShares
 -- for the one admission. With @AsOf, only the lines dated before it count: the shares as they
@@ -17,10 +17,10 @@ BEGIN
     CREATE TABLE #ShareAdmissions (IDNum varchar(10))
     INSERT INTO #ShareAdmissions (IDNum) VALUES (@IDNum)
     CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
-        ProfFee money, Whole money)
+        ProfFee money)
     EXEC sp_VELK_FillAdmissionShares @AsOf
-    INSERT INTO #Shares (Slot, IsPrimary, AccountNum, HospBill, ProfFee, Whole)
-    SELECT Slot, IsPrimary, AccountNum, HospBill, ProfFee, Whole FROM #AdmissionShares ORDER BY IsPrimary, Slot
+    INSERT INTO #Shares (Slot, IsPrimary, AccountNum, HospBill, ProfFee)
+    SELECT Slot, IsPrimary, AccountNum, HospBill, ProfFee FROM #AdmissionShares ORDER BY IsPrimary, Slot
     DROP TABLE #AdmissionShares
     DROP TABLE #ShareAdmissions
 END

@@ -125,7 +125,7 @@ BEGIN
             WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.Side <> ''
               AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
         CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
-            ProfFee money, Whole money)
+            ProfFee money)
         EXEC sp_VELK_FillAdmissionSharesOfLines
         -- Each account what it owes and, for the figures, its own payments and credits.
         INSERT INTO #AccountsOwed (IDNum, AccountNum, HospBill, ProfFee, HospitalCharge, FeeCharge, HospitalPayment,

@@ -1,5 +1,4 @@
--- Fills the caller's #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee,
--- Whole) with the paying accounts of the bill of each admission or visit of the caller's
+-- Fills the caller's #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee) with the paying accounts of the bill of each admission or visit of the caller's
 -- #ShareAdmissions (IDNum) and the open share of each, by the rule of
 -- sp_VELK_FillAdmissionSharesOfLines: the shares the ledger window shows.
 -- With @AsOf, only the lines dated before it count: the shares as they stood then.

@@ -1,5 +1,4 @@
--- Fills the caller's #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee,
--- Whole) with the paying accounts of the bill of each admission or visit of the caller's
+-- Fills the caller's #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee) with the paying accounts of the bill of each admission or visit of the caller's
 -- #ShareAdmissions (IDNum) and what each owes of it: the shares the ledger window shows.
 -- The lines counted are the caller's #ShareLines (IDNum, AccountNum, OfAccount,
 -- HospitalAmount, FeeAmount, OwnerSlot): every line of those admissions and of no other, or

@@ -21,7 +21,7 @@ AS
 BEGIN
     SET NOCOUNT ON
     CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
-        ProfFee money, Whole money)
+        ProfFee money)
     -- The admissions' lines, read once for the rule and for the credits (gathered first and
     -- grouped after: grouped in one statement over the lines' view, the whole ledger would
     -- be read).

@@ -15,7 +15,7 @@ CREATE PROCEDURE sp_VELK_LoadMultipleCompanies_Ver2
 AS
 BEGIN
     SET NOCOUNT ON
-    CREATE TABLE #Shares (Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money, Whole money)
+    CREATE TABLE #Shares (Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money)
     EXEC sp_VELK_FillAccountShares @IDNum
     SELECT a.IsPrimary, a.AccountNum, a.HospBill + a.ProfFee AS Amount, IsNull(c.Company, 'PERSONAL') AS Company,
         dbo.fnGetInvoiceNum(@IDNum, a.AccountNum) AS Invoice,

@@ -15,25 +15,20 @@ BEGIN
     DECLARE @DayAfter datetime
     SET @DayAfter = DateAdd(day, 1, Convert(datetime, convert(varchar(10), @AsOfEnd, 101)))
     -- The admissions discharged by the date that the account may owe on (those it is the
-    -- paying account of, and the partitioned ones naming it), then what each paying account
-    -- owes of each from the lines posted by then.
+    -- paying account of, the patient's own where the bill names none, and the partitioned
+    -- ones naming it: vwVelkBillPayers), then what each paying account owes of each from the
+    -- lines posted by then.
     CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY)
-    -- One account's bills through the bills' index of accounts (asked with an OR beside the
+    -- One account's bills through the bills' indexes of accounts (asked with an OR beside the
     -- whole list, every admission of the hospital would be read for one account's few).
     IF IsNull(@AccountCode, '') = ''
         INSERT INTO #OwedAdmissions (IDNum)
         SELECT v.IDNum FROM tbVelkMaster v WHERE v.DcrDate <= @AsOfEnd
     ELSE
         INSERT INTO #OwedAdmissions (IDNum)
-        SELECT v.IDNum FROM tbVelkMaster v WHERE v.AccountNum = @AccountCode AND v.DcrDate <= @AsOfEnd
-    -- Every bill is in the list already when no account is asked.
-    IF IsNull(@AccountCode, '') <> ''
-    BEGIN
-        -- Discharged up to @AsOfEnd itself, as the account's own bills.
-        DECLARE @EndBefore datetime
-        SET @EndBefore = DateAdd(millisecond, 3, @AsOfEnd)
-        EXEC sp_VELK_AddPartitionedAdmissions NULL, @EndBefore, @AccountCode
-    END
+        SELECT DISTINCT v.IDNum FROM vwVelkBillPayers b
+        CROSS JOIN tbVelkMaster v
+        WHERE b.AccountNum = @AccountCode AND v.IDNum = b.IDNum AND v.DcrDate <= @AsOfEnd
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
         FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
     EXEC sp_VELK_FillAccountsOwed @DayAfter, 0, 0

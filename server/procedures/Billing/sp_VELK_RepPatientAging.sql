@@ -47,9 +47,12 @@ BEGIN
           AND (IsNull(@ClassCode, '') = ''
                OR v.AccountNum IN (SELECT c.AccountNum FROM Build_File..tbCoCompany c WHERE c.BusinessClassID = @ClassCode))
     ELSE
+        -- The bills it pays (the patient's own where the bill names no account, and the
+        -- partitions' places: vwVelkBillPayers).
         INSERT INTO #OwedAdmissions (IDNum)
-        SELECT v.IDNum FROM tbVelkMaster v
-        WHERE v.AccountNum = @AccountNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
+        SELECT DISTINCT v.IDNum FROM vwVelkBillPayers b
+        CROSS JOIN tbVelkMaster v
+        WHERE b.AccountNum = @AccountNum AND v.IDNum = b.IDNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
           AND (IsNull(@ClassCode, '') = ''
                OR v.AccountNum IN (SELECT c.AccountNum FROM Build_File..tbCoCompany c WHERE c.BusinessClassID = @ClassCode))
     -- Every bill of the period is in the list when no account or class is asked.

@@ -36,7 +36,7 @@ BEGIN
         AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
         AND (IsNull(@AccountCode, '') = ''
              OR (@AccountCode = 'PERSONAL' AND c.AccountNum IS NULL)
-             OR v.AccountNum = @AccountCode)
+             OR v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountCode))
         AND (@AccountGroup NOT IN (1, 2)
              OR (@AccountGroup = 1 AND c.AccountNum IS NULL)
              OR (@AccountGroup = 2 AND c.AccountNum IS NOT NULL))

@@ -31,7 +31,7 @@ BEGIN
     WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions) AND l.IsCredit = 1 AND l.Side = 'H'
       AND (@Before IS NULL OR l.TransDate < @Before)
     CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
-        ProfFee money, Whole money)
+        ProfFee money)
     EXEC sp_VELK_FillAdmissionSharesOfLines
     INSERT INTO #TransmittalCredits (InvoiceNumber, IDNum, Paid, Credited)
     SELECT t.InvoiceNumber, t.IDNum, Sum(p.Paid), Sum(p.Credited)

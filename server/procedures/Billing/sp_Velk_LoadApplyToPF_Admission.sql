@@ -21,7 +21,7 @@ BEGIN
         CREATE TABLE #ShareAdmissions (IDNum varchar(10))
         INSERT INTO #ShareAdmissions (IDNum) VALUES (@IDNum)
         CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,
-            ProfFee money, Whole money)
+            ProfFee money)
         CREATE TABLE #AdmissionShareDoctors (IDNum varchar(10), AccountNum varchar(20), DoctorID varchar(20), ProfFee money,
             Payable money)
         SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, CAST(NULL AS int) AS OwnerSlot

@@ -165,10 +165,13 @@ CREATE INDEX ixBillOPDailyOut_RefNum ON tbBillOPDailyOut (RefNum)
 -- The ledger's lines with the heading a statement or certification gives each: its
 -- revenue's name; a discount of the discount entry, whose code is its discount type's,
 -- "DISCOUNT - " and that type's name; a payment of the hospital bill made on the patient's
--- own account is a payment, not a company's, whatever its code: the line names no company
--- (no account, an account of no company, the patient's hospital number, or a personal
--- account such as "PERSONAL", class "P"). A partitioned confinement's patient part is paid
--- under the patient's own account while its companies pay with the same code.
+-- own account is a payment, not a company's, whatever its code: the line's paying account is
+-- no company (an account of no company, the patient's hospital number, or a personal
+-- account such as "PERSONAL", class "P"). A line naming no account is the money of the
+-- bill's primary account, as the share rule credits it: the partition's primary, else the
+-- bill's own paying account (the patient's hospital number where the bill names none). A
+-- partitioned confinement's patient part is paid under the patient's own account while its
+-- companies pay with the same code.
 -- PaidByPatient is 1 on a line made on the patient's own account by that rule (a cash
 -- assessment lists the patient's own payments by it).
 -- Found by joins, so that a statement costs what its lines cost.
@@ -188,7 +191,13 @@ CREATE VIEW vwVelkHeadedInPatientLines AS
              ELSE IsNull(li.RevenueName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
     FROM Billing..vwVelkInPatientLines li
     LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
-    LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = li.AccountNum AND li.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P'
+    LEFT JOIN Billing..tbVelkMaster bm ON bm.IDNum = li.IDNum AND IsNull(LTrim(RTrim(li.AccountNum)), '') = ''
+    LEFT JOIN Billing..tbVelkMultipleCompanyMaster pm ON pm.IDNum = li.IDNum AND IsNull(LTrim(RTrim(li.AccountNum)), '') = ''
+    LEFT JOIN Build_File..tbCoCompany co
+        ON co.AccountNum = CASE WHEN IsNull(LTrim(RTrim(li.AccountNum)), '') <> '' THEN li.AccountNum
+                                WHEN IsNull(LTrim(RTrim(pm.PrimaryAccount)), '') <> '' THEN pm.PrimaryAccount
+                                ELSE IsNull(NullIf(LTrim(RTrim(bm.AccountNum)), ''), li.HospNum) END
+        AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P'
 
 -- The out-patients' lines with their headings, as vwVelkHeadedInPatientLines.
 CREATE VIEW vwVelkHeadedOutPatientLines AS
@@ -202,7 +211,13 @@ CREATE VIEW vwVelkHeadedOutPatientLines AS
              ELSE IsNull(li.RevenueName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
     FROM Billing..vwVelkOutPatientLines li
     LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
-    LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = li.AccountNum AND li.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P'
+    LEFT JOIN Billing..tbVelkMaster bm ON bm.IDNum = li.IDNum AND IsNull(LTrim(RTrim(li.AccountNum)), '') = ''
+    LEFT JOIN Billing..tbVelkMultipleCompanyMaster pm ON pm.IDNum = li.IDNum AND IsNull(LTrim(RTrim(li.AccountNum)), '') = ''
+    LEFT JOIN Build_File..tbCoCompany co
+        ON co.AccountNum = CASE WHEN IsNull(LTrim(RTrim(li.AccountNum)), '') <> '' THEN li.AccountNum
+                                WHEN IsNull(LTrim(RTrim(pm.PrimaryAccount)), '') <> '' THEN pm.PrimaryAccount
+                                ELSE IsNull(NullIf(LTrim(RTrim(bm.AccountNum)), ''), li.HospNum) END
+        AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P'
 
 -- Every line of the ledger with its heading, both tables.
 CREATE VIEW vwVelkHeadedLines AS

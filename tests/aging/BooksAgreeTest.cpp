@@ -528,12 +528,18 @@ TEST_F(BooksAgree, EveryReaderOfAnAccountGivesItsLinesFigure) {
         figures << Figure{"summarized statement: hospital bill", scalar(summary + " AND Section = 'HB'"), hospital}
                 << Figure{"summarized statement: professional fees", scalar(summary + " AND Section = 'PF'"), fees};
         // What the patient paid himself, as the statement's cash payments list it: every
-        // payment line that names no company.
+        // payment line whose account is no company; a line naming no account is the bill's
+        // primary account's (the partition's primary, else the bill's own account), as the
+        // share rule credits it.
         figures << Figure{"statement: cash payments",
                           subreportTotal("SOA_Summarized_Columns", "CashAssessment", {a.idNum}, "Amount"),
                           scalar("SELECT Sum(l.HospitalPayment + l.FeePayment) FROM Billing..vwVelkLedgerLines l "
+                                 "LEFT JOIN Billing..tbVelkMaster v ON v.IDNum = l.IDNum "
+                                 "LEFT JOIN Billing..tbVelkMultipleCompanyMaster p ON p.IDNum = l.IDNum "
                                  "WHERE l.IDNum = " + id + " AND NOT EXISTS (SELECT 1 FROM Build_File..tbCoCompany c "
-                                 "WHERE c.AccountNum = l.AccountNum AND l.AccountNum <> IsNull(l.HospNum, ''))")};
+                                 "WHERE c.AccountNum = Coalesce(NullIf(RTrim(l.AccountNum), ''), NullIf(RTrim(p.PrimaryAccount), ''), "
+                                 "NullIf(RTrim(v.AccountNum), ''), l.HospNum) AND c.AccountNum <> IsNull(l.HospNum, '') "
+                                 "AND IsNull(c.Class, '') <> 'P')")};
         // The discharges prooflist: its payments, its other credits and the day's adjustments.
         if (prooflistParts.contains(a.idNum)) {
             const double paid = scalar("SELECT Sum(HospitalPayment + FeePayment) " + lines);

@@ -1,7 +1,6 @@
 #include "PartitionSlots.h"
 
 #include "accounts/LedgerSupport.h"
-#include "breakdown/PartitionStatements.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
@@ -42,6 +41,50 @@ void PartitionSlots::Clear() {
     slot = {};
     hospitalBill.clear();
     profFee.clear();
+    credits.clear();
+}
+
+AccountCredit PartitionSlots::Credited(int index) const {
+    const auto creditOf = [this](const QString& account) {
+        AccountCredit sum{vb::Trim(account), {}, {}};
+        if (sum.account.isEmpty()) return sum;
+        for (const AccountCredit& c : credits)
+            if (vb::Trim(c.account).compare(sum.account, Qt::CaseInsensitive) == 0) {
+                sum.hospital += c.hospital;
+                sum.fee += c.fee;
+            }
+        return sum;
+    };
+    if (index != kPrimary) return creditOf(slot[size_t(index)].account);
+    // The primary account's money is every line's that no partition's account names.
+    AccountCredit primary{vb::Trim(slot[kPrimary].account), {}, {}};
+    for (const AccountCredit& c : credits) {
+        primary.hospital += c.hospital;
+        primary.fee += c.fee;
+    }
+    QStringList counted{primary.account.toUpper()};
+    for (int i : kPartitions) {
+        const QString account = vb::Trim(slot[size_t(i)].account);
+        if (account.isEmpty() || counted.contains(account.toUpper())) continue;
+        counted << account.toUpper();
+        const AccountCredit theirs = creditOf(account);
+        primary.hospital -= theirs.hospital;
+        primary.fee -= theirs.fee;
+    }
+    return primary;
+}
+
+PartitionSlots PartitionSlots::Shares() const {
+    PartitionSlots shares = *this;
+    for (int i : kOrder) {
+        PartitionSlot& s = shares.slot[size_t(i)];
+        if (vb::Trim(s.account).isEmpty()) continue;
+        const AccountCredit own = Credited(i);
+        s.hospital = TwoDecimals(SlotAmount(s.hospital) + own.hospital);
+        s.totalPF = TwoDecimals(SlotAmount(s.totalPF) + own.fee);
+        s.total = TwoDecimals(SlotAmount(s.total) + own.hospital + own.fee);
+    }
+    return shares;
 }
 
 void PartitionSlots::ComputePrimary() {
@@ -209,18 +252,39 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
             return PartitionRefusal{"Please enter the account of the " + Ordinal(i) + " partition.", vbCritical,
                                     QStringLiteral("Important")};
     }
-    for (int i : kOrder) {
-        const PartitionSlot& s = slot[size_t(i)];
-        const QString whose = i == kPrimary ? QStringLiteral("primary account's") : Ordinal(i) + " partition's";
-        const struct {
-            const QString& text;
-            const char* part;
-        } parts[] = {{s.hospital, "hospital bill"}, {s.totalPF, "professional fee"}};
-        for (const auto& part : parts)
-            if (SlotAmount(part.text) < Currency())
-                return PartitionRefusal{NegativeShareText(whose + " share of the " + QString::fromLatin1(part.part), SlotAmount(part.text)),
-                                        vbCritical, {}};
+    // A balance may stand below zero by the account's own credit; its share (the balance with
+    // those credits) may not, nor may a partition's share be more than the bill charges.
+    const PartitionSlots shares = Shares();
+    AccountCredit all;
+    for (const AccountCredit& c : credits) {
+        all.hospital += c.hospital;
+        all.fee += c.fee;
     }
+    const struct Side {
+        const char* part;
+        const char* charges;
+        QString PartitionSlot::*figure;
+        Currency AccountCredit::*credit;
+        Currency bill;
+    } sides[] = {{"hospital bill", "hospital bill's", &PartitionSlot::hospital, &AccountCredit::hospital, amountOf(hospitalBill) + all.hospital},
+                 {"professional fee", "professional fees'", &PartitionSlot::totalPF, &AccountCredit::fee, amountOf(profFee) + all.fee}};
+    const auto money = [](const Currency& amount) { return vb::Format(amount, QStringLiteral("#,##0.00")); };
+    const auto refusal = [&](int i, const Side& side, const QString& beyond) {
+        const QString whose = i == kPrimary ? QStringLiteral("primary account's") : Ordinal(i) + " partition's";
+        return PartitionRefusal{"The " + whose + " share of the " + QString::fromLatin1(side.part) + " would be " +
+                                    money(SlotAmount(shares.slot[size_t(i)].*side.figure)) + " (its balance " +
+                                    money(SlotAmount(slot[size_t(i)].*side.figure)) + " with its own credits " +
+                                    money(Credited(i).*side.credit) + ")" + beyond +
+                                    ".\r\nNo share may be below zero nor above what the bill charges.",
+                                vbCritical, {}};
+    };
+    for (int i : kPartitions)
+        for (const Side& side : sides)
+            if (!vb::Trim(slot[size_t(i)].account).isEmpty() && SlotAmount(shares.slot[size_t(i)].*side.figure) > side.bill)
+                return refusal(i, side, ", above the " + QString::fromLatin1(side.charges) + " charges of " + money(side.bill));
+    for (int i : kOrder)
+        for (const Side& side : sides)
+            if (SlotAmount(shares.slot[size_t(i)].*side.figure) < Currency()) return refusal(i, side, QString());
     if (partitioned != bill)
         return PartitionRefusal{QStringLiteral("Partitioned amounts is not equal to total bill!"), vbCritical, {}};
     return std::nullopt;

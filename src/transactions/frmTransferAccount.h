@@ -66,8 +66,6 @@ public:
     // Stores the division in one transaction; false (rolled back, the provider's message in
     // `failure`) when a statement failed.
     bool SavePartition(QString* failure = nullptr);
-    // The shares as stored: each account's share shown plus what was credited in its name.
-    static PartitionSlots WholeShares(Connection& db, const PartitionSlots& shown, const QString& admission);
     // The revenue code of the doctor's fee line among the charge lines of the admission or
     // visit; empty when it has none.
     QString GetFeeRevenueID(const QString& doctorCode, const QString& admissionNumber);
@@ -110,6 +108,8 @@ private:
     void LoadVisitHeader();
     void LoadPartitionAccounts();
     void LoadPartitionFees();
+    // The bill's credits by the account each names, read with the balances the boxes show.
+    void LoadAccountCredits();
     void remark(const QString& text);
     void refuse(const PartitionRefusal& refusal);
 

@@ -174,15 +174,41 @@ TEST(PartitionSlots, CheckRefusesWhatCannotBeStored) {
         {"bill of 100.004 against 100.00", [](PartitionSlots& s) { s.hospitalBill = "100.004"; s.profFee = "0"; s.slot[3].total = "100.00"; }, QString(), QString()},
         {"99.99 against 100.00", [](PartitionSlots& s) { s.hospitalBill = "100"; s.profFee = "0"; s.slot[3].total = "99.99"; },
          "Partitioned amounts is not equal to total bill!", ""},
-        // The shares still add up to the bill, but one of them pays money back.
+        // The shares still add up to the bill, but one of them is more than the bill charges.
         {"a partition above the hospital bill",
          [](PartitionSlots& s) { s.slot[0].hospital = "1,200.00"; s.HospitalShareLeft(0); },
-         "The primary account's share of the hospital bill would be -200.00.\r\n"
-         "No share may be negative nor above what the bill still owes.", ""},
+         "The 1st partition's share of the hospital bill would be 1,200.00 (its balance 1,200.00 with its own credits 0.00), "
+         "above the hospital bill's charges of 1,000.00.\r\nNo share may be below zero nor above what the bill charges.", ""},
         {"a negative fee share",
          [](PartitionSlots& s) { s.slot[0].totalPF = "-50"; s.HospitalShareLeft(0); },
-         "The 1st partition's share of the professional fee would be -50.00.\r\n"
-         "No share may be negative nor above what the bill still owes.", ""},
+         "The 1st partition's share of the professional fee would be -50.00 (its balance -50.00 with its own credits 0.00).\r\n"
+         "No share may be below zero nor above what the bill charges.", ""},
+        // HMO001 paid 300.00 and was refunded 100.00: a balance of -200.00 is its own credit;
+        // 0.01 more would be money it never paid. A payment naming no account is the
+        // primary's, whose balance may then stand below zero by it.
+        {"a balance below zero by the account's own credit",
+         [](PartitionSlots& s) {
+             s.credits = {{"HMO001", Currency(300), {}}, {" hmo001", Currency(-100), {}}};
+             s.slot[0].hospital = "-200.00";
+             s.HospitalShareLeft(0);
+         },
+         QString(), QString()},
+        {"a balance below the account's own credit",
+         [](PartitionSlots& s) {
+             s.credits = {{"HMO001", Currency(300), {}}, {" hmo001", Currency(-100), {}}};
+             s.slot[0].hospital = "-200.01";
+             s.HospitalShareLeft(0);
+         },
+         "The 1st partition's share of the hospital bill would be -0.01 (its balance -200.01 with its own credits 200.00).\r\n"
+         "No share may be below zero nor above what the bill charges.", ""},
+        {"the primary below zero by its own credit",
+         [](PartitionSlots& s) {
+             s.credits = {{"", Currency(75), {}}};
+             s.hospitalBill = "925.00";
+             s.slot[0].hospital = "1000.00";
+             s.HospitalShareLeft(0);
+         },
+         QString(), QString()},
         // Read back from a stored partition the clerk may not have made here.
         {"one account in two places", [](PartitionSlots& s) { s.slot[1].account = s.slot[0].account; },
          "Account Code is allready in the list..", "Message"},

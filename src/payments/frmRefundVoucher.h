@@ -168,6 +168,7 @@ private:
     // against it before the save reads the credit again.
     Currency m_accountBill;
     QList<BillAccount> m_billAccounts;  // as cboAccount lists them
+    std::optional<Currency> m_handedPart;  // the handed account's own part of the bill
     double m_drawnCounter = 0;
     bool m_isNewVoucher = false;
     bool m_voucherFound = false;  // the number box holds a voucher that exists

@@ -368,7 +368,6 @@ void frmRefundVoucher::ShowAccountFigures(const Currency& bill, const std::optio
     if (ownPart) {
         const Currency own = *ownPart < Currency() ? -*ownPart : Currency();
         if (own < excess) excess = own;
-        if (*ownPart > m_accountBill) m_accountBill = *ownPart;
     }
     txtAmount->setText(excess == Currency() ? kZero : vb::Format(excess, QStringLiteral("###,###,###,###,##0.00")));
 }

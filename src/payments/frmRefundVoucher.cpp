@@ -353,7 +353,7 @@ void frmRefundVoucher::cmdNew_Click() {
     txtAmount->setEnabled(true);
     fraRefundType->setEnabled(true);
     LoadBillAccounts();
-    ShowAccountFigures(m_handedHospitalBill, AccountPart(*SQLConnection(), m_voucherIDNum, m_voucherAccountNum));
+    ShowAccountFigures(m_handedHospitalBill, m_handedPart);
     if (isVisible() && txtAmount->isVisible() && txtAmount->isEnabled()) txtAmount->setFocus(Qt::OtherFocusReason);
     cmdNew->setEnabled(false);
 }
@@ -368,7 +368,6 @@ void frmRefundVoucher::ShowAccountFigures(const Currency& bill, const std::optio
     if (ownPart) {
         const Currency own = *ownPart < Currency() ? -*ownPart : Currency();
         if (own < excess) excess = own;
-        if (*ownPart > m_accountBill) m_accountBill = *ownPart;
     }
     txtAmount->setText(excess == Currency() ? kZero : vb::Format(excess, QStringLiteral("###,###,###,###,##0.00")));
 }
@@ -393,9 +392,15 @@ void frmRefundVoucher::LoadBillAccounts() {
     // so that a credit another account holds can be given back to that account.
     const QString handed = vb::Trim(m_handedAccountNum);
     QList<BillAccount> bill = BillAccounts(*SQLConnection(), m_voucherIDNum);
+    // The handed account's own part as AccountPart gives it: none without an account or a bill.
+    m_handedPart = handed.isEmpty() || bill.isEmpty() ? std::nullopt : std::optional<Currency>(Currency());
     BillAccount first{handed, QString(), Currency()};
     for (qsizetype i = 0; i < bill.size(); ++i)
-        if (!handed.isEmpty() && bill[i].account.compare(handed, Qt::CaseInsensitive) == 0) first = bill.takeAt(i);
+        if (!handed.isEmpty() && bill[i].account.compare(handed, Qt::CaseInsensitive) == 0) {
+            first = bill.takeAt(i);
+            m_handedPart = first.part;
+            break;
+        }
     first.account = handed;
     m_billAccounts = {first};
     m_billAccounts += bill;
@@ -412,7 +417,7 @@ void frmRefundVoucher::cboAccount_Click(int index) {
     const BillAccount& chosen = m_billAccounts[index];
     m_voucherAccountNum = index == 0 ? m_handedAccountNum : chosen.account;
     // The handed account keeps the ledger's figure; another shows its own part of the bill.
-    if (index == 0) ShowAccountFigures(m_handedHospitalBill, AccountPart(*SQLConnection(), m_voucherIDNum, m_voucherAccountNum));
+    if (index == 0) ShowAccountFigures(m_handedHospitalBill, m_handedPart);
     else ShowAccountFigures(chosen.part, chosen.part);
 }
 

@@ -165,9 +165,10 @@ private:
     QString m_refundType;
     QString m_voucherIDNum, m_voucherAccountNum, m_voucherHospNum;
     // What "Net Hospital Bill" shows for the voucher's account: the refund is checked
-    // against it before the save reads the credit again.
+    // against it before the save reads the account's own credit again.
     Currency m_accountBill;
     QList<BillAccount> m_billAccounts;  // as cboAccount lists them
+    std::optional<Currency> m_handedPart;  // the handed account's own part of the bill
     double m_drawnCounter = 0;
     bool m_isNewVoucher = false;
     bool m_voucherFound = false;  // the number box holds a voucher that exists

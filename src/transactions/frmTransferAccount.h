@@ -7,7 +7,10 @@
 // and stores it, the fee moves, the recompute, the receivable refresh and the multiple-
 // account flag in one transaction.
 //
-// The figures and the moves are a PartitionSlots; the boxes and grids show them.
+// The figures and the moves are a PartitionSlots; the boxes and grids show them. The boxes
+// show what each account still owes of its share, below zero by what it paid beyond it; OK
+// stores each share as that balance with the account's own credits, so that saving moves no
+// account's money onto another.
 #include "PartitionSlots.h"
 
 #include <QDialog>

@@ -383,6 +383,8 @@ TEST(DataFolderOpeningTest, AFileFoundDamagedIsNamedAndNothingMoreIsWrittenIntoI
     EXPECT_EQ(failure("DELETE FROM Billing..tbBilling_UserLogin"), named);
     opened.RollbackTrans();
     EXPECT_EQ(failure("UPDATE Password..tbPasswordMain SET LastName = LastName"), "(done)");
+    // Its other tables are still read.
+    EXPECT_EQ(failure("SELECT Count(*) FROM Billing..tbBillRUVDone"), "(done)");
     const auto after = contents(folder.path());
     EXPECT_EQ(after.value("Billing.db"), bytes.value("Billing.db"));
     // The windows say it in their sentences, with what to do.

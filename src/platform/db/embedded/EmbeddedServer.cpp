@@ -2894,7 +2894,6 @@ QString EmbeddedServer::damagedFile() const {
 
 // Refuses every write into a file found damaged, whatever statement makes it.
 int EmbeddedServer::refuseDamagedWrites(void* self, int action, const char* first, const char* second, const char* db, const char*) {
-    Q_UNUSED(first);
     if (!db) return SQLITE_OK;
     const auto* server = static_cast<EmbeddedServer*>(self);
     if (!server->m_damaged.contains(QString::fromUtf8(db).toLower())) return SQLITE_OK;
@@ -2904,7 +2903,13 @@ int EmbeddedServer::refuseDamagedWrites(void* self, int action, const char* firs
     case SQLITE_DROP_INDEX: case SQLITE_DROP_TABLE: case SQLITE_DROP_TRIGGER: case SQLITE_DROP_VIEW:
     case SQLITE_ALTER_TABLE: case SQLITE_REINDEX: case SQLITE_ANALYZE:
         return SQLITE_DENY;
-    case SQLITE_PRAGMA: return second ? SQLITE_DENY : SQLITE_OK;  // a pragma that sets
+    case SQLITE_PRAGMA: {
+        // The pragmas that write the file's header when given a value; those that read (a
+        // table's columns, the quick check) go on.
+        static const QSet<QByteArray> setting = {"application_id", "user_version", "schema_version", "journal_mode",
+                                                 "auto_vacuum", "incremental_vacuum", "writable_schema", "page_size"};
+        return second && setting.contains(QByteArray(first).toLower()) ? SQLITE_DENY : SQLITE_OK;
+    }
     default: return SQLITE_OK;
     }
 }

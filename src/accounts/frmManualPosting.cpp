@@ -470,7 +470,7 @@ void frmManualPosting::Save() {
 void frmManualPosting::Cancel() {
     m_boxChecks.forgetBoxLeftForSave();
     if (ui().MsgBox(QStringLiteral("Are you sure you want to exit w/o saving?"), vbQuestion | vbYesNo,
-                    QStringLiteral("Verification")) == vbYes)
+                    QStringLiteral("Vreification")) == vbYes)
         reject();
 }
 

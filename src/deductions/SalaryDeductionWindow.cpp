@@ -311,7 +311,7 @@ void SalaryDeductionWindow::save() {
     FinishChargeSave(this, SaveDeductions());
 }
 
-void SalaryDeductionWindow::cancel() { CancelChargeEntry(this, QStringLiteral("Verification")); }
+void SalaryDeductionWindow::cancel() { CancelChargeEntry(this, QStringLiteral("Vreification")); }
 
 bool SalaryDeductionWindow::ValidateLines() {
     for (int r = 1; r <= Lines::kLines; ++r) {

@@ -354,7 +354,7 @@ TEST_F(ManualPosting, CancelAsksAndEscClosesAtOnce) {
         scripted->pushAnswer(vbNo);
         QTest::mouseClick(f.optOptions[1], Qt::LeftButton);
         EXPECT_EQ(scripted->lastMessage().text.toStdString(), "Are you sure you want to exit w/o saving?");
-        EXPECT_EQ(scripted->lastMessage().title.toStdString(), "Verification");
+        EXPECT_EQ(scripted->lastMessage().title.toStdString(), "Vreification");
         EXPECT_EQ(scripted->lastMessage().buttons, vbQuestion | vbYesNo);
         EXPECT_TRUE(f.isVisible());
         scripted->pushAnswer(vbYes);

@@ -260,7 +260,7 @@ TEST_F(SalaryDeductionWindowTest, CancelAsksBeforeClosing) {
     });
     w.ShowModal();
     EXPECT_EQ(scripted->lastMessage().text, "Are you sure you want to exit w/o saving?");
-    EXPECT_EQ(scripted->lastMessage().title, "Verification");
+    EXPECT_EQ(scripted->lastMessage().title, "Vreification");
     EXPECT_EQ(scripted->lastMessage().buttons, vbQuestion | vbYesNo);
 }
 

@@ -319,6 +319,45 @@ TEST_F(QtUiTest, ChildWindowKeepsOneFrameForTheRun) {
     EXPECT_TRUE(area->subWindowList().isEmpty());
 }
 
+// A dialog closed by its buttons only (its Esc set to leave nothing, after its controls were
+// made) stays open on Esc wherever the focus is, shown modally or in the main window; its
+// Cancel still closes it.
+TEST_F(QtUiTest, ADialogWhoseEscIsItsControlsStaysOpenOnEsc) {
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "modal" : "in the main window");
+        QMainWindow main;
+        showWorkArea(main);
+        if (modal) ui().setMdiArea(nullptr);
+        QDialog info;
+        info.setWindowTitle("Accounts Receivable Information");
+        auto* layout = new QVBoxLayout(&info);
+        auto* head = new QLineEdit(&info);
+        auto* cancel = new QPushButton("&Cancel", &info);
+        layout->addWidget(head);
+        layout->addWidget(cancel);
+        QObject::connect(cancel, &QPushButton::clicked, &info, &QDialog::reject);
+        SetEscLeaves(&info, EscLeaves::Not);
+        SetEscLeaves(&info, EscLeaves::Not);  // given twice, kept once
+        const auto pressEsc = [&] {
+            for (QWidget* focus : {static_cast<QWidget*>(head), static_cast<QWidget*>(cancel)}) {
+                focus->setFocus();
+                QTest::keyClick(focus, Qt::Key_Escape);
+                EXPECT_TRUE(info.isVisible());
+            }
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            EXPECT_FALSE(info.isVisible());
+        };
+        if (modal) {
+            whenModal<QDialog>([&](QDialog*) { pressEsc(); });
+            ui().showModal(&info);
+        } else {
+            ui().showChild(&info);
+            pressEsc();
+            info.setParent(nullptr);
+        }
+    }
+}
+
 // Esc that no box of a child window takes leaves the window by its own Cancel (which may
 // ask first); a window without one, or one that takes Esc itself, keeps it.
 TEST_F(QtUiTest, EscLeavesAChildWindowByItsOwnCancel) {

@@ -312,6 +312,7 @@ QPushButton* leavingButtonOf(QWidget* window) {
 
 namespace {
 const char* const kEscLeaves = "arEscLeaves";
+const char* const kEscKept = "arEscKeptForControls";
 
 // A dialog closes itself on an Esc that none of its controls took; in a dialog whose Esc is
 // its controls' own, that Esc does nothing.
@@ -332,9 +333,12 @@ private:
 void SetEscLeaves(QWidget* window, EscLeaves how) {
     if (!window) return;
     window->setProperty(kEscLeaves, int(how));
-    if (how == EscLeaves::Not && qobject_cast<QDialog*>(window) &&
-        !window->findChild<EscKeptForControls*>(QString(), Qt::FindDirectChildrenOnly))
+    // Once for each dialog, however often its setting is given (and whatever children it has
+    // by then: a search among them by type would take any of them for the filter).
+    if (how == EscLeaves::Not && qobject_cast<QDialog*>(window) && !window->property(kEscKept).toBool()) {
+        window->setProperty(kEscKept, true);
         new EscKeptForControls(window);
+    }
 }
 
 EscLeaves EscLeavesOf(const QWidget* window) {

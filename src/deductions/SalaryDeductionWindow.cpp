@@ -16,6 +16,7 @@
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
 #include "transactions/ChargeEntryKit.h"
+#include "transactions/ChargeLineGrid.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -346,8 +347,9 @@ int SalaryDeductionWindow::SaveDeductions() {
         const QString amountCell = m_lines.Text(r, colAmount);
         // A line without an amount is not written, in either mode.
         if (vb::Trim(dept).isEmpty() || vb::Trim(amountCell).isEmpty()) continue;
-        const double value = vb::Val(amountCell);
-        const QString amount = cancellation ? vb::Str(value == 0 ? 0.0 : -value) : amountCell;
+        // A cancellation writes the line's amount back negated, every digit of it.
+        const Currency value = ExactCellValue(amountCell).value_or(Currency());
+        const QString amount = cancellation ? vb::Str(-value) : amountCell;
         statements << SalaryDeductionStatement(
             reportDate, {patientType, m_admissionNumber, m_hospNum, vb::Trim(m_lines.Text(r, colDocNum)), dept,
                          m_lines.Text(r, colItemCode), m_lines.Text(r, colQuantity), amount, gEmployeeCode, room,

@@ -144,8 +144,9 @@ frmTransferAccount::frmTransferAccount() {
     share.allowedChars = QStringLiteral("0123456789.");
     for (int i : PartitionSlots::kPartitions) {
         InstallKeyFilter(txtHospital[size_t(i)], share);
-        // A share is money: one beyond what money holds is refused naming the box.
-        MakeNumberBox(txtHospital[size_t(i)], "Hosp. Bill of the " + PartitionSlots::Ordinal(i) + " Partition");
+        // A share is money: one beyond what money holds, or with more decimals than the
+        // centavo it is stored to, is refused naming the box.
+        MakeNumberBox(txtHospital[size_t(i)], "Hosp. Bill of the " + PartitionSlots::Ordinal(i) + " Partition", AmountCellRule());
     }
 
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });

@@ -12,6 +12,7 @@
 #include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
+#include "shell/NumberBox.h"
 #include "shell/TextBox.h"
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
@@ -320,7 +321,11 @@ bool SalaryDeductionWindow::ValidateLines() {
         const double amount = vb::Val(m_lines.Text(r, colAmount));
         const QString item = m_lines.Text(r, colItemCode);
         QString message;
-        if (amount == 0 && m_lines.Text(r, colDrCr) != QLatin1String("P"))
+        // A figure money cannot hold (one refused where it was typed stays in its cell) is
+        // refused naming its line, before anything is written.
+        if (!ExactCellValue(m_lines.Text(r, colAmount)))
+            message = MoneyRangeRefusal("The Amount of line " + QString::number(r));
+        else if (amount == 0 && m_lines.Text(r, colDrCr) != QLatin1String("P"))
             message = "Enter the quantity for the exam " + item + ".";
         else if (amount < 0)
             message = "You are not allowed to enter a negative amount for the exam." + item + ".";

@@ -133,10 +133,11 @@ public:
     };
     QList<LineMove> LineMoves() const;
 
-    // A slot amount as the save and the check read it: the text normalised "0.00".
+    // A slot amount as the save and the check read it: the text to the centavo, exactly.
     static Currency SlotAmount(const QString& text);
-    // Two decimals, no grouping.
+    // Two decimals, no grouping; of ten-thousandths, exact past money's range too.
     static QString TwoDecimals(const Currency& amount);
+    static QString TwoDecimals(__int128 units);
 
 private:
     const FeeLine* selectedLine(int index) const;

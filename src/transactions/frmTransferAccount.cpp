@@ -146,9 +146,9 @@ frmTransferAccount::frmTransferAccount() {
     // holds is refused naming the box.
     KeyRules share;
     share.allowedChars = QStringLiteral("0123456789.-");
-    NumberRule balance;
+    // No more decimals than the centavo, and below zero by the account's own credit.
+    NumberRule balance = AmountCellRule();
     balance.negativeAllowed = true;
-    balance.decimals = 2;
     for (int i : PartitionSlots::kPartitions) {
         InstallKeyFilter(txtHospital[size_t(i)], share);
         MakeNumberBox(txtHospital[size_t(i)], "Hosp. Bill of the " + PartitionSlots::Ordinal(i) + " Partition", balance);

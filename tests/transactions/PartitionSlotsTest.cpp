@@ -2,6 +2,7 @@
 // check over every pair, the moves of fee lines, the check before saving and the
 // partition record's text.
 #include "platform/ui/Ui.h"
+#include "support/AmountFigures.h"
 #include "support/QtPrinting.h"
 #include "transactions/PartitionSlots.h"
 
@@ -273,6 +274,44 @@ TEST(PartitionSlots, PartitionLinesAreMovedAsPlainNumbers) {
     EXPECT_EQ(moves[2].slot, 5);
     EXPECT_EQ(moves[2].code, "D002");
     EXPECT_EQ(moves[2].amount, "149.5");
+}
+
+// A Hosp. Bill share typed into the 1st partition of a bill of money's largest figure (no
+// fees, the primary on CO0101, the 1st partition on HMO001): the record carries the share
+// and the partition's worked-out total exactly as shown; a total money cannot hold is
+// refused naming the box, not a bare "Overflow".
+TEST(PartitionSlots, AShareIsRecordedAsItShowsUpToMoneysLargestFigure) {
+    using namespace test::figures;
+    const std::vector<FigureCase> cases = {
+        {"a figure past a double's centavos", kLarge, {}, kLargeWritten, {}},
+        {"money's top figure", kTop, {}, kTopWritten, {}},
+        {"centavos near the top kept in the total", QStringLiteral("922,337,203,685,477.25"), {},
+         QStringLiteral("922337203685477.25"), {}},
+        {"a total past it: a centavo of fee beside the top share", kTop, QStringLiteral("0.01"), {},
+         QStringLiteral("The 1st partition's Total would come to 922,337,203,685,477.59, more than the largest amount money holds "
+                        "(922,337,203,685,477.58). Nothing was saved.")},
+    };
+    ExpectFiguresWritten(cases, [](const FigureCase& c) {
+        PartitionSlots s;
+        s.hospitalBill = "922337203685477.58";
+        s.profFee = c.second.isEmpty() ? QStringLiteral("0.00") : c.second;
+        s.slot[3].account = "CO0101";
+        s.slot[0].account = "HMO001";
+        s.slot[0].totalPF = c.second;
+        s.ComputePrimary();
+        s.slot[0].hospital = c.typed;
+        s.HospitalShareLeft(0);
+        FigureOutcome out;
+        if (const auto refusal = s.CheckPartition()) {
+            out.told << refusal->text;
+            return out;
+        }
+        // The 1st partition's total and hospital share, after the primary's.
+        const QStringList values = s.MultipleCompanyStatement("26001", "E042").split(", ");
+        EXPECT_EQ(values[8], values[15]);
+        out.written = values[8];
+        return out;
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The account partition window on the embedded server: the load, the partition accounts
 // typed or looked up, the moves through the buttons, and the save in one transaction.
 #include "RestructuringTestSupport.h"
+#include "support/AmountFigures.h"
 
 #include "support/SharedBillFixture.h"
 
@@ -164,6 +165,33 @@ TEST_F(TransferAccount, SharesAndTotalsFollowTheBoxes) {
     EXPECT_EQ(scripted->lastMessage().text, "You are not allowed to allocate amount greater than the total bill");
     w.txtTotal[0]->setText("5000");
     EXPECT_TRUE(w.txtTotal_Validate(0));
+}
+
+// A Hosp. Bill share money cannot hold, or with more decimals than the centavo, is refused
+// where it is typed, naming the box, and nothing is stored at OK. (The shares it takes are
+// recorded as they show: PartitionSlots' own test, on a bill of money's largest figure.)
+TEST_F(TransferAccount, AHospBillShareMoneyCannotHoldIsRefusedNamingTheBox) {
+    using namespace figures;
+    const QString pastTop = QStringLiteral("Hosp. Bill of the 1st Partition cannot be more than 922,337,203,685,477.58!");
+    const std::vector<FigureCase> cases = {
+        {"one centavo past the top", kAboveTop, {}, {}, pastTop},
+        {"31 digits", k31Digits, {}, {}, pastTop},
+        {"12 decimals", k12Decimals, {}, {}, QStringLiteral("Hosp. Bill of the 1st Partition cannot have more than 2 decimals!")},
+    };
+    ExpectFiguresWritten(cases, [&](const FigureCase& c) {
+        frmTransferAccount& w = partition();
+        w.txtAccount[0]->setText("CO0303");
+        w.txtHospital[0]->setText(c.typed);
+        scripted->clearMessages();
+        db.ClearLog();
+        EXPECT_FALSE(w.txtHospital_Validate(0));
+        w.cmdAccountOK_Click();
+        FigureOutcome out;
+        for (const auto& m : scripted->messages()) out.told << m.text;
+        if (!db.Log().filter("sp_VELK_MultipleCompany").isEmpty()) out.written = "a partition";
+        delete frmTransferAccount::existing();
+        return out;
+    });
 }
 
 TEST_F(TransferAccount, ButtonsMoveTheSelectedLineOfTheCurrentTab) {

@@ -57,6 +57,8 @@ frmARInfo::frmARInfo() {
     rules.enterMovesOn = true;
     rules.refuseApostrophe = true;
     InstallKeyFilter(this, rules);
+    // Save and Cancel are the only ways out: Esc closes nothing here.
+    SetEscLeaves(this, EscLeaves::Not);
 
     connect(cmdOptions[0], &QPushButton::clicked, this, [this] { save(); });
     connect(cmdOptions[1], &QPushButton::clicked, this, [this] { reject(); });

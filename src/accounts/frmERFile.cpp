@@ -2,6 +2,7 @@
 
 #include "AccountWindowKit.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "shell/modStartup.h"
@@ -57,6 +58,8 @@ frmERFile::frmERFile() {
     layout->addLayout(buttons);
 
     connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+    // Closed by its button only: Esc closes nothing here.
+    SetEscLeaves(this, EscLeaves::Not);
 }
 
 void frmERFile::showEvent(QShowEvent* event) {

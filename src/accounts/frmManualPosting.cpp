@@ -16,6 +16,7 @@
 #include "shell/ModKeys.h"
 #include "shell/ModPosting.h"
 #include "shell/ModText.h"
+#include "shell/MoneyFigures.h"
 #include "shell/modStartup.h"
 #include "shell/TextBox.h"
 
@@ -42,6 +43,17 @@ QString amountText(const QVariant& value) {
 QString sentAmount(const QLineEdit* box) { return FormatAmountText(vb::Trim(box->text()), 1); }
 
 QString literal(const QString& text) { return EscapeQuotes(text); }
+
+// The parts of a credit line added up exactly, in ten-thousandths: a part that does not read
+// as a number counts nothing (the save refuses it).
+__int128 sumOfParts(std::initializer_list<const QLineEdit*> parts) {
+    __int128 sum = 0;
+    for (const QLineEdit* part : parts) {
+        const QString amount = vb::Trim(part->text());
+        if (vb::IsNumeric(amount)) sum += MoneyFigures::UnitsOfText(amount);
+    }
+    return sum;
+}
 
 QString guarantorText(const QLineEdit* box) { return QuoteToBacktick(vb::Trim(box->text())); }
 
@@ -338,13 +350,8 @@ void frmManualPosting::setFieldStates() {
 }
 
 void frmManualPosting::recomputeCreditLimit() {
-    double sum = 0;
-    for (QLineEdit* component : {txtCheck, txtCard, txtLOA}) {
-        // A part that does not read as a number counts nothing; the save refuses it.
-        const QString amount = sentAmount(component);
-        if (vb::IsNumeric(amount)) sum += vb::Val(amount);
-    }
-    txtCreditLimit->setText(vb::Format(sum, QStringLiteral("0.00")));
+    // Exact at any size, and shown as it is even past money's range, for the save to refuse.
+    txtCreditLimit->setText(MoneyFigures::AmountText(sumOfParts({txtCheck, txtCard, txtLOA}), false));
 }
 
 // ---- leaving boxes -----------------------------------------------------------------------
@@ -402,7 +409,11 @@ QString frmManualPosting::postingStatement(const QString& postingNumber) const {
     // The employer goes before the telephone.
     for (int i : {0, 1, 3, 2, 4}) sql += "', '" + literal(guarantorText(txtGuarantor[i]));
     sql += "', '" + literal(employee) + "', '" + txtAdmDate->DateText() + "', '" + literal(m_age) + "', ";
-    sql += sentAmount(txtCreditLimit) + ", " + sentAmount(txtCard) + ", " + sentAmount(txtCheck) + ", " + sentAmount(txtLOA);
+    // The procedure takes its amounts as text: each goes as text literal, so that every digit
+    // reaches it as typed rather than as a number converted to text by the server.
+    QStringList amounts;
+    for (const QLineEdit* box : {txtCreditLimit, txtCard, txtCheck, txtLOA}) amounts << "'" + sentAmount(box) + "'";
+    sql += amounts.join(QStringLiteral(", "));
     return sql;
 }
 
@@ -420,9 +431,11 @@ void frmManualPosting::Save() {
         refused = true;
     }
     // The amounts enter the statement as bare numbers: anything else (pasted text) is refused.
-    // An amount beyond what its money column holds is refused too, naming the box, rather
-    // than failing inside the save with the server's words.
-    for (int i : {0, 3, 1, 2}) {
+    // An amount beyond what its money column holds, or with more decimals than the centavo it
+    // is saved to, is refused too, naming the box, rather than failing inside the save with
+    // the server's words or saved as another figure. The boxes typed in are told first: a
+    // Credit Limit that is the sum of its parts is past the range only as their total.
+    for (int i : {3, 1, 2, 0}) {
         QLineEdit* box = std::array{txtCreditLimit, txtCheck, txtLOA, txtCard}[size_t(i)];
         const QString amount = vb::Trim(box->text());
         if (!amount.isEmpty() && !vb::IsNumeric(amount)) {
@@ -430,8 +443,18 @@ void frmManualPosting::Save() {
             refused = true;
             break;
         }
+        if (box == txtCreditLimit && box->isReadOnly()) {
+            const __int128 sum = sumOfParts({txtCheck, txtCard, txtLOA});
+            if (!FitsMoney(sum)) {
+                ui().MsgBox(MoneyFigures::RangeSentence(QStringLiteral("The Credit Limit, its Check, LOA and Card added up,"), sum),
+                            vbCritical);
+                refused = true;
+                break;
+            }
+        }
         NumberRule rule;
         rule.negativeAllowed = true;
+        rule.decimals = 2;
         if (!NumberBoxAccepts(box, lblCreditLimit[size_t(i)]->text(), rule)) {
             refused = true;
             break;
@@ -470,7 +493,7 @@ void frmManualPosting::Save() {
 void frmManualPosting::Cancel() {
     m_boxChecks.forgetBoxLeftForSave();
     if (ui().MsgBox(QStringLiteral("Are you sure you want to exit w/o saving?"), vbQuestion | vbYesNo,
-                    QStringLiteral("Verification")) == vbYes)
+                    QStringLiteral("Vreification")) == vbYes)
         reject();
 }
 

@@ -511,7 +511,7 @@ void frmPatientProfile::save() {
 
 void frmPatientProfile::cancel() {
     if (ui().MsgBox(QStringLiteral("Are you sure you want to exit w/o saving?"), vbQuestion | vbYesNo,
-                    QStringLiteral("Verification")) == vbYes)
+                    QStringLiteral("Vreification")) == vbYes)
         reject();
 }
 

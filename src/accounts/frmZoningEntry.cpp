@@ -225,7 +225,7 @@ void frmZoningEntry::save() {
 
 void frmZoningEntry::cancel() {
     if (ui().MsgBox(QStringLiteral("Are you sure you want to exit w/o saving?"), vbQuestion | vbYesNo,
-                    QStringLiteral("Verification")) == vbYes)
+                    QStringLiteral("Vreification")) == vbYes)
         close();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
 #include "shell/modStartup.h"
 
 #include <QMetaType>
@@ -63,9 +64,11 @@ EndDateCheck CheckEndDate(const QDate& endDate, const QDate& defaultDate) {
     return IsPayrollDate(endDate) ? EndDateCheck::Accepted : EndDateCheck::NotPayrollDate;
 }
 
-QString TwoDecimals(double value) { return vb::Format(QVariant(value), QStringLiteral("0.00")); }
+QString TwoDecimals(__int128 units) { return MoneyFigures::AmountText(units, false); }
 
-double GrantedValue(const QString& text) { return LeadingAmount(text); }
+QString TwoDecimals(const Currency& value) { return TwoDecimals(__int128(value.units())); }
+
+Currency GrantedValue(const QString& text) { return LeadingMoney(text); }
 
 std::optional<double> PaymentCount(const QString& text) {
     const QString trimmed = vb::Trim(text);
@@ -79,7 +82,14 @@ std::optional<double> PaymentCount(const QString& text) {
 QString AmortizationText(const QString& granted, const QString& payments) {
     const std::optional<double> count = PaymentCount(payments);
     if (!count) return {};
-    return TwoDecimals(GrantedValue(granted) / *count);
+    // On the exact amount, to the centavo (a half away from zero): through a double a large
+    // grant's centavos would change.
+    const __int128 units = GrantedValue(granted).units();
+    const __int128 divisor = __int128(100) * qint64(*count);
+    __int128 cents = units / divisor;
+    const __int128 rest = units % divisor;
+    if (2 * (rest < 0 ? -rest : rest) >= divisor) cents += units < 0 ? -1 : 1;
+    return TwoDecimals(cents * 100);
 }
 
 QString FigureRefusal(double value, const QString& employeeId) {
@@ -125,12 +135,11 @@ QString ConflictMessage(const ScheduleRow& row, const QDate& start, const QDate&
            "' and '" + sqlDate(end) + "'";
 }
 
-QString GrantedAboveOwedRefusal(Connection& db, const QString& idNum, double amountGranted, const Currency& deducted) {
+QString GrantedAboveOwedRefusal(Connection& db, const QString& idNum, const Currency& granted, const Currency& deducted) {
     Recordset rs = db.Execute("Select Billing.dbo.fn_ComputeHospitalBillForDeduction('" + q(vb::Trim(idNum)) + "') as Owed");
     const QVariant owedValue = rs.Eof() ? QVariant() : rs.Fields(QStringLiteral("Owed"));
     rs.Close();
     const Currency owed = owedValue.isValid() && !owedValue.isNull() ? vb::CCur(owedValue) : Currency();
-    const Currency granted(amountGranted);
     const Currency left = granted - deducted;
     if (left <= owed) return {};
     const auto money = [](const Currency& value) { return vb::Format(value, QStringLiteral("#,##0.00")); };

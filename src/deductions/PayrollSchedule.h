@@ -41,10 +41,13 @@ inline const QString kInvalidEndDateMessage = QStringLiteral("Invalid Date. Plea
 
 // ---- figures -----------------------------------------------------------------------------
 
-// A figure as the windows show it: two decimals, rounded, no grouping ("0.00").
-QString TwoDecimals(double value);
-// An amount granted typed into a cell: its leading number, a grouped "1,500" read whole.
-double GrantedValue(const QString& text);
+// A figure as the windows show it: two decimals, rounded, no grouping ("0.00"), exact at any
+// size (a total of figures in ten-thousandths, past money's range included).
+QString TwoDecimals(const Currency& value);
+QString TwoDecimals(__int128 units);
+// An amount granted typed into a cell: its leading number, a grouped "1,500" read whole,
+// exactly. Beyond money's range it throws VbError Overflow.
+Currency GrantedValue(const QString& text);
 // The number of payments a cell holds, or none when it holds no whole number above zero (0,
 // empty, "2.5", "3X"): such a count gives no amortization and cannot be saved.
 std::optional<double> PaymentCount(const QString& text);
@@ -92,7 +95,7 @@ QString ConflictMessage(const ScheduleRow& row, const QDate& start, const QDate&
 // given. Of a running schedule only what is left to deduct must fit: what the payroll
 // already deducted on it (`deducted`) is off the amount granted, as it is off what the
 // admission owes now. Empty when it fits (equal fits), else the refusal naming the figures.
-QString GrantedAboveOwedRefusal(Connection& db, const QString& idNum, double amountGranted, const Currency& deducted = {});
+QString GrantedAboveOwedRefusal(Connection& db, const QString& idNum, const Currency& amountGranted, const Currency& deducted = {});
 
 // What the payroll has deducted so far under one schedule (its sequence number): the
 // deductions of its admission and employee in its period.

@@ -6,7 +6,9 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "platform/vb/VbError.h"
+#include "shell/NumberBox.h"
 #include "shell/modStartup.h"
+#include "transactions/ChargeLineGrid.h"
 #include "transactions/ChargeItemListing.h"
 
 namespace ar {
@@ -22,7 +24,7 @@ double valueOf(const QString& text) { return vb::Val(text); }
 void SalaryDeductionLines::SetUp() {
     for (auto& line : m_cells) line.fill(QString());
     m_postedQuantity.fill(0);
-    m_postedAmount.fill(0);
+    m_postedAmount.fill(Currency());
     for (int c = 0; c < kCols; ++c) {
         ColumnLocked[size_t(c)] = c == 0 || c == colItemCode || c == colDescription || c == colPrice || c >= colWithItems;
         ColumnLookup[size_t(c)] = c == colItemCode;
@@ -120,10 +122,10 @@ SalaryDeductionLines::Move SalaryDeductionLines::enterDeptCode() {
     SetText(Row, colItemCode, rc.ItemID);
     SetText(Row, colQuantity, vb::CStr(rc.Quantity));
     SetText(Row, colPrice, MoneyText(rc.Amount / (rc.Quantity == 0 ? 1 : rc.Quantity)));
-    SetText(Row, colAmount, MoneyText(rc.Amount));
+    SetText(Row, colAmount, MoneyText(rc.PostedAmount));  // every digit of it, as the reversal writes it
     SetText(Row, colDocNum, rc.RefNum);
     m_postedQuantity[size_t(Row)] = rc.Quantity;
-    m_postedAmount[size_t(Row)] = rc.Amount;
+    m_postedAmount[size_t(Row)] = rc.PostedAmount;
     Col = colAmount;
     return Move::Jump;
 }
@@ -161,13 +163,19 @@ SalaryDeductionLines::Move SalaryDeductionLines::enterQuantity() {
 }
 
 SalaryDeductionLines::Move SalaryDeductionLines::enterAmount() {
-    const double amount = valueOf(Text(Row, colAmount));
+    // Read exactly, as the line then shows and writes it: through a double a large amount's
+    // centavos would change. One money cannot hold is refused where it is typed.
+    const std::optional<Currency> amount = ExactCellValue(Text(Row, colAmount));
+    if (!amount) {
+        ui().MsgBox(MoneyRangeRefusal(QStringLiteral("Amount")), vbExclamation);
+        return Move::Reopen;
+    }
     // A reversal takes back at most what its posted line holds.
-    if (Cancellation && amount > m_postedAmount[size_t(Row)]) {
+    if (Cancellation && *amount > m_postedAmount[size_t(Row)]) {
         ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
         return Move::Reopen;
     }
-    SetText(Row, colAmount, MoneyText(amount));
+    SetText(Row, colAmount, MoneyText(*amount));
     ComputeTotalAmount();
     return continueFromCell();
 }

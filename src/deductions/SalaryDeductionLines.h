@@ -89,7 +89,7 @@ public:
 
     // What a line fetched in cancellation mode posted; 0 when nothing was fetched.
     double PostedQuantity(int row) const { return m_postedQuantity[size_t(row)]; }
-    double PostedAmount(int row) const { return m_postedAmount[size_t(row)]; }
+    Currency PostedAmount(int row) const { return m_postedAmount[size_t(row)]; }
 
 private:
     Move enterDeptCode();
@@ -103,7 +103,7 @@ private:
 
     std::array<std::array<QString, kCols>, kLines + 1> m_cells{};
     std::array<double, kLines + 1> m_postedQuantity{};
-    std::array<double, kLines + 1> m_postedAmount{};
+    std::array<Currency, kLines + 1> m_postedAmount{};
     QString m_editorText;
 };
 

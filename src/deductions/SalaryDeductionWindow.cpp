@@ -12,10 +12,12 @@
 #include "shell/DatePicker.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
+#include "shell/NumberBox.h"
 #include "shell/TextBox.h"
 #include "shell/ctlGrid.h"
 #include "shell/modStartup.h"
 #include "transactions/ChargeEntryKit.h"
+#include "transactions/ChargeLineGrid.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -311,7 +313,7 @@ void SalaryDeductionWindow::save() {
     FinishChargeSave(this, SaveDeductions());
 }
 
-void SalaryDeductionWindow::cancel() { CancelChargeEntry(this, QStringLiteral("Verification")); }
+void SalaryDeductionWindow::cancel() { CancelChargeEntry(this, QStringLiteral("Vreification")); }
 
 bool SalaryDeductionWindow::ValidateLines() {
     for (int r = 1; r <= Lines::kLines; ++r) {
@@ -319,7 +321,11 @@ bool SalaryDeductionWindow::ValidateLines() {
         const double amount = vb::Val(m_lines.Text(r, colAmount));
         const QString item = m_lines.Text(r, colItemCode);
         QString message;
-        if (amount == 0 && m_lines.Text(r, colDrCr) != QLatin1String("P"))
+        // A figure money cannot hold (one refused where it was typed stays in its cell) is
+        // refused naming its line, before anything is written.
+        if (!ExactCellValue(m_lines.Text(r, colAmount)))
+            message = MoneyRangeRefusal("The Amount of line " + QString::number(r));
+        else if (amount == 0 && m_lines.Text(r, colDrCr) != QLatin1String("P"))
             message = "Enter the quantity for the exam " + item + ".";
         else if (amount < 0)
             message = "You are not allowed to enter a negative amount for the exam." + item + ".";
@@ -346,8 +352,9 @@ int SalaryDeductionWindow::SaveDeductions() {
         const QString amountCell = m_lines.Text(r, colAmount);
         // A line without an amount is not written, in either mode.
         if (vb::Trim(dept).isEmpty() || vb::Trim(amountCell).isEmpty()) continue;
-        const double value = vb::Val(amountCell);
-        const QString amount = cancellation ? vb::Str(value == 0 ? 0.0 : -value) : amountCell;
+        // A cancellation writes the line's amount back negated, every digit of it.
+        const Currency value = ExactCellValue(amountCell).value_or(Currency());
+        const QString amount = cancellation ? vb::Str(-value) : amountCell;
         statements << SalaryDeductionStatement(
             reportDate, {patientType, m_admissionNumber, m_hospNum, vb::Trim(m_lines.Text(r, colDocNum)), dept,
                          m_lines.Text(r, colItemCode), m_lines.Text(r, colQuantity), amount, gEmployeeCode, room,

@@ -13,6 +13,7 @@
 #include "shell/GridColumns.h"
 #include "shell/ModErrors.h"
 #include "shell/ModKeys.h"
+#include "shell/MoneyFigures.h"
 #include "shell/NumberBox.h"
 #include "shell/ReportOutput.h"
 #include "shell/ctlGrid.h"
@@ -328,8 +329,8 @@ void frmPayrollDeduction::ComputeAmortization(int row) {
 }
 
 void frmPayrollDeduction::ComputeTotalAmount() {
-    double total = 0;
-    for (int row = 1; row < grdEntry->Rows(); ++row) total += GrantedValue(grdEntry->GetText(row, ColGranted));
+    __int128 total = 0;
+    for (int row = 1; row < grdEntry->Rows(); ++row) total += MoneyFigures::UnitsOfText(grdEntry->GetText(row, ColGranted));
     txtGross->setText(TwoDecimals(total));
 }
 

@@ -18,6 +18,8 @@
 #include "shell/GridColumns.h"
 #include "shell/ModErrors.h"
 #include "shell/ModKeys.h"
+#include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
 #include "shell/NumberBox.h"
 
 #include <QApplication>
@@ -60,8 +62,18 @@ QPushButton* newButton(QWidget* parent, const QString& name, const QString& capt
 
 QString sqlDate(const QDate& date) { return date.toString(QStringLiteral("MM/dd/yyyy")); }
 
-// The product shown while editing: its plain decimal text, at most 15 significant digits.
-QString productText(double value) { return QString::number(value, 'g', 15); }
+// The amount granted, the amortization times the number of payments, in ten-thousandths:
+// exact, past money's range included (each figure a box takes is within it, so their
+// product fits the 128 bits).
+__int128 productUnits(const QString& amortization, const QString& payments) {
+    return DivideHalfEven(MoneyFigures::UnitsOfText(amortization) * MoneyFigures::UnitsOfText(payments), Currency::Scale);
+}
+
+// The product shown while editing: its plain decimal text, every digit of it ("1500",
+// "12345678901234.56"), or two decimals when money cannot hold it, for the save to refuse.
+QString productText(__int128 units) {
+    return FitsMoney(units) ? Currency::fromUnits(qint64(units)).toString() : MoneyFigures::AmountText(units, false);
+}
 
 }  // namespace
 
@@ -185,7 +197,10 @@ frmPayrollDeductionCancel::frmPayrollDeductionCancel() {
     InstallKeyFilter(txtPayments, figures);
     // Digits and points alone still make "1.2.3", which would be saved as 1.2: a second
     // point is not taken, and the save refuses a figure that is no number.
-    MakeNumberBox(txtAmortization, QStringLiteral("Amortization"));
+    // Saved to the centavo: a third decimal is refused rather than dropped without a word.
+    NumberRule amortizationRule;
+    amortizationRule.decimals = 2;
+    MakeNumberBox(txtAmortization, QStringLiteral("Amortization"), amortizationRule);
     MakeNumberBox(txtPayments, QStringLiteral("Payments"));
     resize(1000, 640);
 }
@@ -322,8 +337,8 @@ void frmPayrollDeductionCancel::SetCurrentRow(int row) {
 }
 
 void frmPayrollDeductionCancel::ComputeTotalAmount() {
-    double total = 0;
-    for (int row = 1; row < ListRows(); ++row) total += vb::Val(ListText(row, ColAmount));
+    __int128 total = 0;
+    for (int row = 1; row < ListRows(); ++row) total += MoneyFigures::UnitsOfText(ListText(row, ColAmount));
     txtGross->setText(TwoDecimals(total));
 }
 
@@ -378,7 +393,7 @@ void frmPayrollDeductionCancel::LoadDetails() {
 }
 
 void frmPayrollDeductionCancel::RecomputeAmount() {
-    txtAmount->setText(productText(vb::Val(txtAmortization->text()) * vb::Val(txtPayments->text())));
+    txtAmount->setText(productText(productUnits(txtAmortization->text(), txtPayments->text())));
 }
 
 void frmPayrollDeductionCancel::setEditing(bool on) {
@@ -411,12 +426,20 @@ bool frmPayrollDeductionCancel::SaveAdjustment() {
         return false;
     }
     if (!NumberBoxesAccept(this)) return false;
-    // The figures to be saved are checked, not the list's: what is sent is what was checked.
-    const double amortization = vb::Val(txtAmortization->text());
-    const double payments = vb::Val(txtPayments->text());
-    const double amount = vb::Val(txtAmount->text());
-    for (double figure : {amortization, payments, amount}) {
-        const QString refusal = FigureRefusal(figure, m_loadedEmployeeId);
+    // The figures to be saved are checked, not the list's: what is sent is what was checked,
+    // every digit of it. The amount granted is worked out from the two boxes: past money's
+    // range it is refused in a sentence rather than failing inside the save.
+    const __int128 granted = MoneyFigures::UnitsOfText(txtAmount->text());
+    if (!FitsMoney(granted)) {
+        ui().MsgBox(MoneyFigures::RangeSentence(QStringLiteral("The Amount Granted, the Amortization times the Payments,"), granted),
+                    vbExclamation, QStringLiteral("Information!"));
+        return false;
+    }
+    const Currency amortization = ToCurrency(txtAmortization->text());
+    const Currency payments = ToCurrency(txtPayments->text());
+    const Currency amount = Currency::fromUnits(qint64(granted));
+    for (const Currency& figure : {amortization, payments, amount}) {
+        const QString refusal = FigureRefusal(figure.toDouble(), m_loadedEmployeeId);
         if (refusal.isEmpty()) continue;
         ui().MsgBox(refusal, vbOKOnly);
         return false;
@@ -435,7 +458,7 @@ bool frmPayrollDeductionCancel::SaveAdjustment() {
                 refusal = GrantedAboveOwedRefusal(db, idNum, amount, DeductedUnderSchedule(db, txtSequenceNum->text()));
             if (!refusal.isEmpty()) return;
             db.Execute("Billing..sp_Velk_UpdatePayrollDeduct '" + EscapeQuotes(vb::Trim(txtSequenceNum->text())) + "', '" +
-                       TwoDecimals(amortization) + "', '" + vb::CStr(payments) + "','" + TwoDecimals(amount) + "'");
+                       TwoDecimals(amortization) + "', '" + payments.toString() + "','" + TwoDecimals(amount) + "'");
         });
     });
     if (!saved) return false;

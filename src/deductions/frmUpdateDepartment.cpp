@@ -75,6 +75,8 @@ frmUpdateDepartment::frmUpdateDepartment() {
     keys.refuseApostrophe = true;
     keys.upperCase = true;
     InstallKeyFilter(this, keys);
+    // No key closes the window: Save and Cancel are its only ways out.
+    SetEscLeaves(this, EscLeaves::Not);
 
     m_checks = new FocusLeaveChecks(this);
     m_checks->add({txtAccount[0], txtAccount[1]}, [this] { return AccountCheck(); });

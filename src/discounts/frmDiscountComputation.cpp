@@ -13,6 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/GridColumns.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
 #include "shell/TextBox.h"
@@ -852,22 +853,26 @@ void frmDiscountComputation::AdvanceEditor() {
 }
 
 void frmDiscountComputation::ComputeTotalDiscount() {
+    // Added up exactly, as the save writes them: through a double a large total's centavos
+    // would change. A total past money's range is shown as it is, for the save to refuse.
     QTableWidget* grid = grdSeniorDiscount;
-    double sum = 0, prof = 0;
+    __int128 sum = 0, prof = 0;
     for (int row = 1; row < FlexRows(grid); ++row) {
-        const double discount = ToDouble(FlexText(grid, row, Discount));
+        const QString text = FlexText(grid, row, Discount);
+        const __int128 discount = vb::IsNumeric(text) ? MoneyFigures::UnitsOfText(text) : 0;
         sum += discount;
         if (FlexText(grid, row, Revenue) == QLatin1String("MD")) prof += discount;
     }
-    const auto bringInLine = [](QLineEdit* box, double amount) {
-        if (vb::Round(amount, 2) != vb::Round(ToDouble(box->text()), 2))
-            box->setText(vb::Format(amount, QStringLiteral("###,##0.00")));
+    const auto bringInLine = [](QLineEdit* box, __int128 amount) {
+        const QString shown = MoneyFigures::AmountText(amount);
+        if (shown != MoneyFigures::AmountText(vb::IsNumeric(box->text()) ? MoneyFigures::UnitsOfText(box->text()) : 0))
+            box->setText(shown);
     };
     bringInLine(txtDiscount, sum);
     // The doctors' share drifts from the grid (PHIC edits on doctors' rows, section runs):
     // it is taken from the grid's doctors' rows as the total is.
     bringInLine(txtProfDiscount, prof);
-    mProfDiscount = vb::Round(prof, 2);
+    mProfDiscount = vb::Round(double(prof) / double(Currency::Scale), 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1019,16 +1024,23 @@ void frmDiscountComputation::SaveDiscountDetails() {
 void frmDiscountComputation::SaveDiscountCharges() {
     Connection& db = *SQLConnection();
     const QString kind = vb::IsNumeric(IDNum) ? QStringLiteral("I") : QStringLiteral("O");
-    const double earlier = ToDouble(txtTotalSenior->text());
-    if (earlier != 0)
+    // The figures as the boxes show them, read and written exactly: through a double a large
+    // amount's last digits would change.
+    for (const auto& [box, name] : {std::pair{txtDiscount, "The total discount"}, std::pair{txtProfDiscount, "The doctors' discount"}}) {
+        const __int128 units = MoneyFigures::UnitsOfText(box->text());
+        if (!FitsMoney(units)) throw std::runtime_error(MoneyFigures::RangeSentence(QString::fromLatin1(name), units).toStdString());
+    }
+    const Currency earlier = CentavoAmount(txtTotalSenior->text());
+    if (earlier != Currency())
         db.Execute(chargeLine({kind, IDNum, HospNum, Tag(txtTotalSenior), mDiscountCode, QString(), QStringLiteral("-1"),
                                vb::Str(-earlier), signedInEmployee(), RoomNo, QStringLiteral("C"), QString(), QString()}));
     // The hospital-bill share: the grid's total less its doctors' share (both brought in
     // line with the grid by ComputeTotalDiscount).
-    mTotalDiscount = vb::Round(ToDouble(txtDiscount->text()) - ToDouble(txtProfDiscount->text()), 2);
-    if (mTotalDiscount != 0)
+    const Currency hospitalShare = CentavoAmount(txtDiscount->text()) - CentavoAmount(txtProfDiscount->text());
+    mTotalDiscount = hospitalShare.toDouble();
+    if (hospitalShare != Currency())
         db.Execute(chargeLine({kind, IDNum, HospNum, mControlNumber, mDiscountCode, QString(), QStringLiteral("1"),
-                               vb::Str(mTotalDiscount), signedInEmployee(), RoomNo, QStringLiteral("C"), QString(), QString()}));
+                               vb::Str(hospitalShare), signedInEmployee(), RoomNo, QStringLiteral("C"), QString(), QString()}));
 }
 
 QVariantList frmDiscountComputation::DiscountFormValues(const QString& code, const QString& name) const {

@@ -28,6 +28,7 @@ void SearchListWindow::FinishControls(QVBoxLayout* layout, QHBoxLayout* bottom) 
 
     SetList(lvwDispWindow);
     InstallKeyPreview();
+    SetEscLeaves(this, EscLeaves::Not);
     KeyRules upperCase;
     upperCase.upperCase = true;
     InstallKeyFilter(txtSearchStr, upperCase);
@@ -39,6 +40,11 @@ void SearchListWindow::cmdCancel_Click() {
 }
 
 bool SearchListWindow::PreviewKey(QObject* target, QKeyEvent* key) {
+    // OK and Cancel are the only ways out: Esc leaves nothing, wherever the focus is.
+    if (key->key() == Qt::Key_Escape) {
+        if (target == txtSearchStr) m_typed = true;
+        return true;
+    }
     if (target == txtSearchStr) {
         switch (key->key()) {
         case Qt::Key_Down:

@@ -683,6 +683,11 @@ bool frmSearcher::event(QEvent* event) {
         if (frame && frame != m_frame) {
             m_frame = frame;
             connect(frame, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); });
+            // The working list lies under every window opened over it in the main window: a
+            // click in it makes it the active window without hiding those behind it.
+            connect(frame, &QMdiSubWindow::windowStateChanged, this, [frame](Qt::WindowStates, Qt::WindowStates now) {
+                if (now & Qt::WindowActive) QMetaObject::invokeMethod(frame, [frame] { frame->lower(); }, Qt::QueuedConnection);
+            });
         }
     }
     return QWidget::event(event);

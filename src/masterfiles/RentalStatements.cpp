@@ -9,13 +9,15 @@ namespace {
 
 QString q(const QString& text) { return "'" + EscapeQuotes(text) + "'"; }
 QString number(double value) { return vb::CStr(value); }
+// Every digit the amount holds: through a double a large amount's last digits would change.
+QString money(const Currency& amount) { return amount.toString(); }
 QString day(const QDate& date) { return q(date.toString(QStringLiteral("MM/dd/yyyy"))); }
 
 // The first eight values every assessment line shares.
 QString lineHead(const QString& procedure, const QString& hospNum, const QString& idNum, const QString& occupant,
-                 const QString& refNum, const QString& code, const QDate& to, const QString& user, double amount) {
+                 const QString& refNum, const QString& code, const QDate& to, const QString& user, const Currency& amount) {
     return procedure + " " + q(hospNum) + ", " + q(idNum) + ", " + q(occupant) + ", " + q(refNum) + ", " + q(code) + ", " +
-           day(to) + ", " + q(user) + ", " + number(amount);
+           day(to) + ", " + q(user) + ", " + money(amount);
 }
 
 }  // namespace
@@ -27,13 +29,13 @@ QString RentalRevenueCondition(const QString& revenue) {
 QStringList AssessmentStatements(const RentalChargeRow& row, const QDate& to, const QString& user) {
     QStringList out;
     if (row.refNum.isEmpty()) return out;
-    auto head = [&](const QString& code, double amount) {
+    auto head = [&](const QString& code, const Currency& amount) {
         return lineHead(QStringLiteral("BILLING..sp_Velk_SaveBill"), row.hospNum, row.idNum, row.occupant, row.refNum, code, to,
                         user, amount);
     };
-    if (row.light != 0) out << head(QStringLiteral("13"), row.light) + ", " + number(row.watts) + ",'',''";
-    if (row.misc != 0) out << head(QStringLiteral("MC"), row.misc) + ",'',''";
-    if (row.balance != 0) out << head(QStringLiteral("BB"), row.balance) + ",'',''";
+    if (row.light != Currency()) out << head(QStringLiteral("13"), row.light) + ", " + number(row.watts) + ",'',''";
+    if (row.misc != Currency()) out << head(QStringLiteral("MC"), row.misc) + ",'',''";
+    if (row.balance != Currency()) out << head(QStringLiteral("BB"), row.balance) + ",'',''";
     return out;
 }
 
@@ -42,10 +44,10 @@ QStringList ReAssessmentStatements(const RentalBalanceRow& row, const QDate& to,
     if (row.refNum.isEmpty()) return out;
     const struct {
         const char* code;
-        double amount;
+        Currency amount;
     } lines[] = {{"13", row.electricity}, {"MC", row.other}, {"28", row.rental}};
     for (const auto& line : lines)
-        if (line.amount != 0)
+        if (line.amount != Currency())
             out << lineHead(QStringLiteral("BILLING..sp_Velk_SaveReAssessBill"), row.hospNum, row.idNum, row.occupant, row.refNum,
                             QString::fromLatin1(line.code), to, user, line.amount);
     return out;
@@ -54,12 +56,12 @@ QStringList ReAssessmentStatements(const RentalBalanceRow& row, const QDate& to,
 QStringList LightBillStatements(const RentalChargeRow& row, const QDate& to, const QString& user) {
     QStringList out;
     if (row.refNum.isEmpty()) return out;
-    auto head = [&](const QString& code, double amount) {
+    auto head = [&](const QString& code, const Currency& amount) {
         return lineHead(QStringLiteral("BILLING..sp_Velk_SaveLightBill"), row.hospNum, row.idNum, row.occupant, row.refNum, code,
                         to, user, amount);
     };
-    if (row.light != 0) out << head(QStringLiteral("13"), row.light) + ", " + number(row.watts);
-    if (row.goodWill != 0) out << head(QStringLiteral("MH"), row.goodWill);
+    if (row.light != Currency()) out << head(QStringLiteral("13"), row.light) + ", " + number(row.watts);
+    if (row.goodWill != Currency()) out << head(QStringLiteral("MH"), row.goodWill);
     return out;
 }
 

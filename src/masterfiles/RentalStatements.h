@@ -2,7 +2,10 @@
 // The statements of the clinic-rental windows, as functions of what the windows hold: the
 // assessment, re-assessment and light-bill lines, the tenant's numbers and reference of an
 // individual assessment, and the payment and revocation of an assessment's lines.
-// Amounts are written bare in plain decimal form; texts between apostrophes, escaped.
+// Amounts are written bare in plain decimal form, exactly as money holds them; texts between
+// apostrophes, escaped.
+#include "platform/vb/Currency.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -15,11 +18,11 @@ struct RentalChargeRow {
     QString idNum;
     QString occupant;
     QString refNum;
-    double light = 0;
+    Currency light;
     double watts = 0;
-    double misc = 0;
-    double balance = 0;
-    double goodWill = 0;
+    Currency misc;
+    Currency balance;
+    Currency goodWill;
 };
 
 // One row of the balances of partly paid assessments.
@@ -28,9 +31,9 @@ struct RentalBalanceRow {
     QString idNum;
     QString occupant;
     QString refNum;
-    double rental = 0;
-    double electricity = 0;
-    double other = 0;
+    Currency rental;
+    Currency electricity;
+    Currency other;
 };
 
 // The lines a charges row records with the general assessment: "13" (with the consumption),
@@ -55,7 +58,7 @@ struct IndividualAssessment {
     QString revenueId;
     QDate start;
     QDate end;
-    double amount = 0;
+    Currency amount;
     double quantity = 0;
     QString kwh;
 };

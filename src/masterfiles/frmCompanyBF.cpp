@@ -4,6 +4,7 @@
 #include "lookups/GridDataSource.h"
 #include "lookups/ListSearch.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "shell/ModErrors.h"
@@ -149,6 +150,9 @@ frmCompanyBF::frmCompanyBF() {
     connect(Grid1, &QTableWidget::currentCellChanged, this, [this] { setRecordLabel(); });
     Grid1->installEventFilter(this);
     txtSearch->installEventFilter(this);
+    // Esc is the list's and the search box's own (they close the window on it); with the
+    // focus anywhere else it does nothing.
+    SetEscLeaves(this, EscLeaves::Not);
     resize(900, 720);
 }
 

@@ -72,10 +72,9 @@ frmIndividualAssess::frmIndividualAssess() {
     txtQuantity = NewLineEdit(entry, QStringLiteral("txtQuantity"));
     txtKWH = NewLineEdit(entry, QStringLiteral("txtKWH"));
     // What is not a number is refused as it is typed and again before the save, so that the
-    // box never shows a value other than the one saved ("12.5kw" saved as 12.5).
-    NumberRule amountRule;
-    amountRule.negativeAllowed = true;  // the save says why a charge is above zero
-    MakeNumberBox(txtAmount, QStringLiteral("Amount"), amountRule);
+    // box never shows a value other than the one saved ("12.5kw" saved as 12.5, a third
+    // decimal dropped); a minus is typed, and the save says why a charge is above zero.
+    MakeAmountBox(txtAmount, QStringLiteral("Amount"));
     MakeNumberBox(txtQuantity, QStringLiteral("Watts"));
     AddLabelledField(grid, 5, 0, QStringLiteral("Amount"), txtAmount);
     AddLabelledField(grid, 5, 3, QStringLiteral("Watts"), txtQuantity);
@@ -211,8 +210,8 @@ IndividualAssessment frmIndividualAssess::Entry() const {
     entry.revenueId = txtRevenueID->text();
     entry.start = dtpPeriodStart->date();
     entry.end = dtpPeriodEnd->date();
-    // Amounts are typed with grouping ("1,250.00"): read whole, not to the first comma.
-    entry.amount = LeadingAmount(txtAmount->text());
+    // Amounts are typed with grouping ("1,250.00"): read whole and exactly, every digit saved.
+    entry.amount = ToCurrency(txtAmount->text());
     entry.quantity = LeadingAmount(txtQuantity->text());
     entry.kwh = txtKWH->text();
     return entry;
@@ -226,13 +225,13 @@ void frmIndividualAssess::cmdSave_Click() {
     const IndividualAssessment entry = Entry();
     // A line without its tenant, revenue or amount is no assessment ("0R"/"0B" numbers).
     if (entry.doctorId.trimmed().isEmpty() || entry.occupant.trimmed().isEmpty() || entry.revenueId.trimmed().isEmpty() ||
-        entry.amount == 0) {
+        entry.amount == Currency()) {
         ui().MsgBox(QStringLiteral("Please enter the occupant, revenue and amount."), vbInformation);
         txtDoctorID->setFocus();
         return;
     }
     // A charge is above zero: a charge is taken back by revoking it, not by a negative one.
-    if (entry.amount < 0) {
+    if (entry.amount < Currency()) {
         ui().MsgBox(QStringLiteral("The amount must be above zero. A charge is taken back by revoking it."), vbInformation);
         txtAmount->setFocus();
         return;

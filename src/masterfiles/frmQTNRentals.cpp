@@ -114,11 +114,11 @@ RentalChargeRow frmQTNRentals::ChargeRow(int r) const {
     row.idNum = grdCharges->GetText(r, ColIDNum);
     row.occupant = grdCharges->GetText(r, ColOccupant);
     row.refNum = grdCharges->GetText(r, ColRef);
-    row.light = ToCurrency(grdCharges->GetText(r, ColLight)).toDouble();
+    row.light = ToCurrency(grdCharges->GetText(r, ColLight));
     row.watts = ToCurrency(grdCharges->GetText(r, ColWatts)).toDouble();
     // A good-will cell holding no number counts as nothing, as Light and Watts do, rather
     // than failing the run halfway.
-    row.goodWill = ToCurrency(grdCharges->GetText(r, ColGoodWill)).toDouble();
+    row.goodWill = ToCurrency(grdCharges->GetText(r, ColGoodWill));
     return row;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Format.h"
+#include "shell/ModAmounts.h"
 #include "shell/ModDates.h"
 #include "shell/ModErrors.h"
 #include "shell/ctlGrid.h"
@@ -172,10 +173,10 @@ RentalChargeRow frmRentals::ChargeRow(int r) const {
     row.idNum = grdCharges->GetText(r, ColIDNum);
     row.occupant = grdCharges->GetText(r, ColOccupant);
     row.refNum = grdCharges->GetText(r, ColRef);
-    row.light = ShownAmount(grdCharges->GetText(r, ColLight));
+    row.light = CentavoAmount(grdCharges->GetText(r, ColLight));
     row.watts = ShownAmount(grdCharges->GetText(r, ColWatts));
-    row.misc = ShownAmount(grdCharges->GetText(r, ColMisc));
-    row.balance = ShownAmount(grdCharges->GetText(r, ColBalance));
+    row.misc = CentavoAmount(grdCharges->GetText(r, ColMisc));
+    row.balance = CentavoAmount(grdCharges->GetText(r, ColBalance));
     return row;
 }
 
@@ -185,9 +186,9 @@ RentalBalanceRow frmRentals::BalanceRow(int r) const {
     row.idNum = grdBalances->GetText(r, BalIDNum);
     row.occupant = grdBalances->GetText(r, BalOccupant);
     row.refNum = grdBalances->GetText(r, BalRef);
-    row.rental = ShownAmount(grdBalances->GetText(r, BalRental));
-    row.electricity = ShownAmount(grdBalances->GetText(r, BalElect));
-    row.other = ShownAmount(grdBalances->GetText(r, BalOther));
+    row.rental = CentavoAmount(grdBalances->GetText(r, BalRental));
+    row.electricity = CentavoAmount(grdBalances->GetText(r, BalElect));
+    row.other = CentavoAmount(grdBalances->GetText(r, BalOther));
     return row;
 }
 

@@ -205,14 +205,16 @@ QString frmAllocationPayment::SavedFiguresRefusal() {
     for (int row = 1; row < g->Rows(); ++row) {
         for (int col : {ColAmount, ColDiscount, ColTax}) {
             const QString text = g->GetText(row, col);
+            NumberRule rule = AmountCellRule();
+            rule.negativeAllowed = true;  // a negative figure has its own refusal after this one
+            QString refusal;
             try {
                 (void)TypedAmount(text);
-                continue;
+                // More decimals than the centavo would be saved as another figure.
+                if (!vb::IsNumeric(text) || (refusal = NumberRefusal(text, g->GetText(0, col).trimmed(), rule)).isEmpty()) continue;
             } catch (const VbError&) {
+                refusal = NumberRefusal(text, g->GetText(0, col).trimmed(), rule);
             }
-            NumberRule rule;
-            rule.negativeAllowed = true;  // a negative figure has its own refusal after this one
-            const QString refusal = NumberRefusal(text, g->GetText(0, col).trimmed(), rule);
             g->SetRow(row);
             g->SetCol(col);
             g->setFocus(Qt::OtherFocusReason);
@@ -427,7 +429,9 @@ void frmAllocationPayment::gridValidate(bool& cancel) {
     if (col == ColTax || col == ColDiscount || col == ColAmount) {
         // Pasted text that is no amount ("12a34.5b"), or one beyond what money holds, is
         // refused naming the column, rather than read as the number it begins with.
-        const QString refusal = NumberRefusal(grdRevenueEntry->TextEntry(), grdRevenueEntry->GetText(0, col).trimmed());
+        // More decimals than the centavo are refused, as an amount box refuses them, rather
+        // than rounded away without a word.
+        const QString refusal = NumberRefusal(grdRevenueEntry->TextEntry(), grdRevenueEntry->GetText(0, col).trimmed(), AmountCellRule());
         if (!refusal.isEmpty()) {
             ui().MsgBox(refusal, vbExclamation);
             cancel = true;

@@ -17,6 +17,7 @@
 #include "shell/modStartup.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -186,8 +187,11 @@ frmRefundVoucher::frmRefundVoucher() {
     number->addWidget(txtRvNum, 1);
     number->addWidget(cmdSearch);
     top->addLayout(number, 0, 1);
-    AddLabelledField(top, 1, 0, QStringLiteral("Net Hospital Bill"), lblExcess);
-    AddLabelledField(top, 2, 0, QStringLiteral("Amount to Refund"), txtAmount);
+    cboAccount = new QComboBox(this);
+    cboAccount->setObjectName(QStringLiteral("cboAccount"));
+    AddLabelledField(top, 1, 0, QStringLiteral("Account"), cboAccount);
+    AddLabelledField(top, 2, 0, QStringLiteral("Net Hospital Bill"), lblExcess);
+    AddLabelledField(top, 3, 0, QStringLiteral("Amount to Refund"), txtAmount);
     auto* entries = new QGridLayout;
     AddLabelledField(entries, 0, 0, QStringLiteral("Description"), txtSpecification);
     entries->addWidget(frameDoctor, 1, 0, 1, 2);
@@ -213,7 +217,8 @@ frmRefundVoucher::frmRefundVoucher() {
     layout->addLayout(buttons);
 
     setTabOrder(txtRvNum, cmdSearch);
-    setTabOrder(cmdSearch, txtAmount);
+    setTabOrder(cmdSearch, cboAccount);
+    setTabOrder(cboAccount, txtAmount);
     setTabOrder(txtAmount, optRefundType[0]);
     for (int i = 1; i < kTypeCount; ++i) setTabOrder(optRefundType[size_t(i - 1)], optRefundType[size_t(i)]);
     setTabOrder(optRefundType[kTypeCount - 1], txtSpecification);
@@ -234,6 +239,7 @@ frmRefundVoucher::frmRefundVoucher() {
     connect(cmdDoctorHelp, &QPushButton::clicked, this, [this] { guarded([this] { cmdDoctorHelp_Click(); }); });
     connect(cmdIssue, &QPushButton::clicked, this, [this] { guarded([this] { cmdIssue_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cboAccount, &QComboBox::activated, this, [this](int index) { guarded([this, index] { cboAccount_Click(index); }); });
 
     ResetEntry();
 }
@@ -254,6 +260,10 @@ void frmRefundVoucher::ResetEntry() {
     }
     lblExcess->clear();
     lblDoctor->clear();
+    cboAccount->clear();
+    cboAccount->setEnabled(false);
+    m_billAccounts.clear();
+    m_accountBill = Currency();
     txtAmount->setEnabled(false);
     fraRefundType->setEnabled(false);
     frameDoctor->setEnabled(false);
@@ -342,18 +352,73 @@ void frmRefundVoucher::cmdNew_Click() {
     txtAmount->setReadOnly(false);
     txtAmount->setEnabled(true);
     fraRefundType->setEnabled(true);
-    const Currency bill = ToCurrency(lblExcess->text());
+    LoadBillAccounts();
+    ShowAccountFigures(m_handedHospitalBill, m_handedPart);
+    if (isVisible() && txtAmount->isVisible() && txtAmount->isEnabled()) txtAmount->setFocus(Qt::OtherFocusReason);
+    cmdNew->setEnabled(false);
+}
+
+void frmRefundVoucher::ShowAccountFigures(const Currency& bill, const std::optional<Currency>& ownPart) {
+    m_accountBill = bill;
+    lblExcess->setText(amountText(bill));
     Currency excess = bill >= Currency() ? Currency() : -bill;
     // On a bill shared among accounts the credit of the account the voucher is for is only
     // its own: what another account paid beyond its part is not offered (the save would
     // refuse it).
-    if (const auto part = AccountPart(*SQLConnection(), m_voucherIDNum, m_voucherAccountNum)) {
-        const Currency own = *part < Currency() ? -*part : Currency();
+    if (ownPart) {
+        const Currency own = *ownPart < Currency() ? -*ownPart : Currency();
         if (own < excess) excess = own;
     }
     txtAmount->setText(excess == Currency() ? kZero : vb::Format(excess, QStringLiteral("###,###,###,###,##0.00")));
-    if (isVisible() && txtAmount->isVisible() && txtAmount->isEnabled()) txtAmount->setFocus(Qt::OtherFocusReason);
-    cmdNew->setEnabled(false);
+}
+
+QList<frmRefundVoucher::BillAccount> frmRefundVoucher::BillAccounts(Connection& db, const QString& admission) {
+    QList<BillAccount> accounts;
+    Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + EscapeQuotes(admission) + "'");
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString account = vb::Trim(rs.Text("AccountNum"));
+        const auto same = std::find_if(accounts.begin(), accounts.end(), [&](const BillAccount& a) {
+            return a.account.compare(account, Qt::CaseInsensitive) == 0;
+        });
+        if (same != accounts.end()) same->part = same->part + fieldMoney(rs, "Amount");
+        else accounts.append({account, vb::Trim(rs.Text("Company")), fieldMoney(rs, "Amount")});
+    }
+    rs.Close();
+    return accounts;
+}
+
+void frmRefundVoucher::LoadBillAccounts() {
+    // The handed account first, as the voucher's own; then every other account of the bill,
+    // so that a credit another account holds can be given back to that account.
+    const QString handed = vb::Trim(m_handedAccountNum);
+    QList<BillAccount> bill = BillAccounts(*SQLConnection(), m_voucherIDNum);
+    // The handed account's own part as AccountPart gives it: none without an account or a bill.
+    m_handedPart = handed.isEmpty() || bill.isEmpty() ? std::nullopt : std::optional<Currency>(Currency());
+    BillAccount first{handed, QString(), Currency()};
+    for (qsizetype i = 0; i < bill.size(); ++i)
+        if (!handed.isEmpty() && bill[i].account.compare(handed, Qt::CaseInsensitive) == 0) {
+            first = bill.takeAt(i);
+            m_handedPart = first.part;
+            break;
+        }
+    first.account = handed;
+    m_billAccounts = {first};
+    m_billAccounts += bill;
+    cboAccount->clear();
+    for (const BillAccount& a : m_billAccounts)
+        cboAccount->addItem(a.name.isEmpty() ? a.account : a.account + " - " + a.name, a.account);
+    cboAccount->setCurrentIndex(0);
+    cboAccount->setEnabled(m_billAccounts.size() > 1);
+}
+
+void frmRefundVoucher::cboAccount_Click(int index) {
+    if (!m_isNewVoucher || index < 0 || index >= m_billAccounts.size()) return;
+    cboAccount->setCurrentIndex(index);
+    const BillAccount& chosen = m_billAccounts[index];
+    m_voucherAccountNum = index == 0 ? m_handedAccountNum : chosen.account;
+    // The handed account keeps the ledger's figure; another shows its own part of the bill.
+    if (index == 0) ShowAccountFigures(m_handedHospitalBill, m_handedPart);
+    else ShowAccountFigures(chosen.part, chosen.part);
 }
 
 void frmRefundVoucher::ShowCounterMissing() {
@@ -439,6 +504,9 @@ void frmRefundVoucher::cmdSearch_Click() {
     m_voucherIDNum = fieldText(rs, "IDNum");
     m_voucherHospNum = fieldText(rs, "HospNum");
     m_voucherAccountNum = fieldText(rs, "AccountNum");
+    cboAccount->clear();
+    cboAccount->addItem(vb::Trim(m_voucherAccountNum), vb::Trim(m_voucherAccountNum));
+    cboAccount->setEnabled(false);
     const Currency refund = fieldMoney(rs, "RefundAmount");
     const Currency tax = fieldMoney(rs, "WithholdingTax");
     txtAmount->setText(amountText(refund));
@@ -561,7 +629,7 @@ void frmRefundVoucher::cmdIssue_Click() {
     const bool taxed = tax > Currency();
     if (taxed && m_refundType == QLatin1String("C")) m_refundType = QStringLiteral("D");
     if (m_isNewVoucher) {
-        const QString refusal = RefusalAboveCredit(m_refundType, amount, m_handedHospitalBill);
+        const QString refusal = RefusalAboveCredit(m_refundType, amount, m_accountBill, vb::Trim(m_voucherAccountNum));
         if (!refusal.isEmpty()) {
             ui().MsgBox(refusal, vbCritical, kWarning);
             txtAmount->setFocus(Qt::OtherFocusReason);
@@ -578,6 +646,7 @@ void frmRefundVoucher::cmdIssue_Click() {
     }
     txtRvNum->setReadOnly(false);
     cmdSearch->setEnabled(true);
+    cboAccount->setEnabled(false);
     m_isNewVoucher = false;
     m_voucherFound = true;
     PrintVoucher();
@@ -588,13 +657,11 @@ std::optional<Currency> frmRefundVoucher::AccountPart(Connection& db, const QStr
     if (payer.isEmpty()) return std::nullopt;
     // Each paying account with its own part, as the ledger shows them: a surplus stays the
     // account's that paid it, so only that account's part is its credit.
-    Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + EscapeQuotes(admission) + "'");
-    if (rs.Eof()) return std::nullopt;
-    Currency part;
-    for (; !rs.Eof(); rs.MoveNext())
-        if (vb::Trim(rs.Text("AccountNum")).compare(payer, Qt::CaseInsensitive) == 0) part = part + fieldMoney(rs, "Amount");
-    rs.Close();
-    return part;
+    const QList<BillAccount> accounts = BillAccounts(db, admission);
+    if (accounts.isEmpty()) return std::nullopt;
+    for (const BillAccount& a : accounts)
+        if (a.account.compare(payer, Qt::CaseInsensitive) == 0) return a.part;
+    return Currency();
 }
 
 Currency frmRefundVoucher::CreditBalanceInSave(Connection& db, const QString& admission, const QString& account) {

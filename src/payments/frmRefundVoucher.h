@@ -18,6 +18,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -65,6 +66,10 @@ public:
     void cmdDoctorHelp_Click();
     void cmdIssue_Click();
     void cmdExit_Click();
+    // Another account of the bill chosen for a new voucher (by its place in cboAccount): the
+    // voucher is that account's, its own part of the bill is shown as the net hospital bill
+    // and its credit is proposed as the amount.
+    void cboAccount_Click(int index);
 
     // The checks made when the focus leaves the amount, payment or tax box (and for the
     // box left for "&Save / Print"): each refuses with its message and answers false.
@@ -92,6 +97,10 @@ public:
     QLineEdit* txtRvNum = nullptr;
     QPushButton* cmdSearch = nullptr;
     QLabel* lblExcess = nullptr;
+    // Whose the voucher is: the account the ledger handed over, or another of the bill's
+    // paying accounts that holds a credit of its own. Open only while a new voucher is
+    // entered.
+    QComboBox* cboAccount = nullptr;
     QLineEdit* txtAmount = nullptr;
     QGroupBox* fraRefundType = nullptr;
     std::array<QRadioButton*, kTypeCount> optRefundType{};
@@ -118,6 +127,15 @@ public:
     // its credit); none when no account is named or the admission has no receivable row.
     static std::optional<Currency> AccountPart(Connection& db, const QString& admission, const QString& account);
 
+    // One paying account of a bill with its own part, as the ledger shows them.
+    struct BillAccount {
+        QString account;  // trimmed
+        QString name;
+        Currency part;  // below zero: the account's own credit
+    };
+    // The bill's paying accounts, the primary first, each once.
+    static QList<BillAccount> BillAccounts(Connection& db, const QString& admission);
+
 protected:
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +145,10 @@ private:
     // The window as it opens: number editable, amount, types and doctor closed, no type.
     void ResetEntry();
     void ClearTypeChoice();
+    // The bill's accounts into cboAccount, the handed account first and chosen.
+    void LoadBillAccounts();
+    // The voucher's account's figure in "Net Hospital Bill" and its credit as the amount.
+    void ShowAccountFigures(const Currency& bill, const std::optional<Currency>& ownPart);
     bool boxLeft(QWidget* box);
     // Payment and tax within the amount; shows the refusal.
     bool WithinAmount();
@@ -142,6 +164,11 @@ private:
     Currency m_handedHospitalBill;
     QString m_refundType;
     QString m_voucherIDNum, m_voucherAccountNum, m_voucherHospNum;
+    // What "Net Hospital Bill" shows for the voucher's account: the refund is checked
+    // against it before the save reads the account's own credit again.
+    Currency m_accountBill;
+    QList<BillAccount> m_billAccounts;  // as cboAccount lists them
+    std::optional<Currency> m_handedPart;  // the handed account's own part of the bill
     double m_drawnCounter = 0;
     bool m_isNewVoucher = false;
     bool m_voucherFound = false;  // the number box holds a voucher that exists

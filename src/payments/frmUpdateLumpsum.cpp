@@ -2,6 +2,7 @@
 
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/ModAmounts.h"
 #include "shell/NumberBox.h"
 #include "shell/WindowHeading.h"
 #include "shell/Globals.h"
@@ -114,7 +115,8 @@ bool frmUpdateLumpsum::RefNumLeft() {
     }
 }
 
-QString frmUpdateLumpsum::AmountArgument() const { return vb::Str(vb::Val(txtAmount->text())); }
+// Every digit the box shows: through a double a large amount's centavos would change.
+QString frmUpdateLumpsum::AmountArgument() const { return vb::Str(ToCurrency(vb::Trim(txtAmount->text()))); }
 
 void frmUpdateLumpsum::OK() {
     m_boxChecks.forgetBoxLeftForSave();
@@ -130,6 +132,9 @@ void frmUpdateLumpsum::OK() {
         txtAmount->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // An amount money cannot hold, or with more decimals than the centavo, is refused naming
+    // the box rather than failing in the server's words or saved as another figure.
+    if (!NumberBoxAccepts(txtAmount)) return;
     try {
         HourglassGuard hourglass;
         SQLConnection()->Execute("Billing..sp_VELK_UpdateLumpsum '" + EscapeQuotes(txtRefNum->text()) + "',  '" + AmountArgument() + "'");

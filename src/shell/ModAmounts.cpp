@@ -1,5 +1,6 @@
 #include "ModAmounts.h"
 
+#include "platform/vb/DecimalNumber.h"
 #include "platform/vb/Vb.h"
 
 namespace ar {
@@ -27,6 +28,17 @@ Currency TypedAmount(const QString& text) {
     return vb::IsNumeric(text) ? vb::CCur(text) : Currency(vb::Val(text));
 }
 
+Currency CentavoAmount(const QString& text) {
+    vb::detail::DecimalNumber number;
+    if (!vb::IsNumeric(text) || !vb::detail::parseNumericText(text, number)) return CentavosMoney(Centavos(Currency(vb::Val(text))));
+    number.roundTo(2, false);
+    qint64 units = 0;
+    if (!number.toScaled(4, units)) throw VbError::Overflow();
+    return Currency::fromUnits(units);
+}
+
+QString SqlAmount(const Currency& amount) { return vb::Format(amount, QStringLiteral("####0.00")); }
+
 qint64 Centavos(const Currency& amount) { return amount.wholeSteps(Currency::Scale / 100); }
 
 Currency CentavosMoney(qint64 centavos) { return Currency::fromUnits(centavos * (Currency::Scale / 100)); }
@@ -40,7 +52,11 @@ qint16 ToInteger(const QVariant& value) {
     return vb::CInt(text);
 }
 
-double LeadingAmount(const QString& text) {
+namespace {
+
+// The number an amount box's text begins with, its thousands separators dropped; empty when
+// it begins with none.
+QString leadingNumber(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     QString number;
@@ -60,8 +76,16 @@ double LeadingAmount(const QString& text) {
             break;
         }
     }
-    if (!digits) return 0;
-    return number.toDouble();
+    return digits ? number : QString();
+}
+
+}  // namespace
+
+double LeadingAmount(const QString& text) { return leadingNumber(text).toDouble(); }
+
+Currency LeadingMoney(const QString& text) {
+    const QString number = leadingNumber(text);
+    return number.isEmpty() ? Currency() : vb::CCur(number);
 }
 
 }  // namespace ar

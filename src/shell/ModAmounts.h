@@ -20,6 +20,15 @@ Currency ToCurrency(const QString& text);
 // VbError Overflow.
 Currency TypedAmount(const QString& text);
 
+// The amount a text holds to the centavo, as "0.00" shows it (a half centavo away from
+// zero), read from its digits so that it is exact at any size money holds; other text is
+// read as far as it goes, as Val reads it. Beyond money's range it throws VbError Overflow.
+Currency CentavoAmount(const QString& text);
+
+// An amount as a statement writes it: two decimals, no grouping, a leading minus when
+// negative ("-12345678901234.56"), exact at any size money holds.
+QString SqlAmount(const Currency& amount);
+
 // The amount in whole centavos, a half centavo away from zero, on its exact value.
 qint64 Centavos(const Currency& amount);
 // Whole centavos as money.
@@ -32,6 +41,8 @@ double ToDouble(const QString& text);
 // skipped, thousands separators read as such: "5,000.00" gives 5000), 0 when it begins
 // with none.
 double LeadingAmount(const QString& text);
+// The same number exactly, as money; beyond money's range it throws VbError Overflow.
+Currency LeadingMoney(const QString& text);
 
 // The value's trimmed text rounded to a whole number (halves to the even neighbour), 0
 // when it is not numeric (or null); outside -32,768 to 32,767 throws VbError Overflow.

@@ -13,6 +13,14 @@ namespace ar {
 namespace {
 
 constexpr __int128 kMoneyHighest = std::numeric_limits<qint64>::max();
+// The most whole digits an exact figure is read with: with its four decimals, a few of them
+// added up still fit the 128 bits the sums are taken in.
+constexpr size_t kLongestWhole = 33;
+constexpr __int128 kLongestFigure = [] {
+    __int128 v = 0;
+    for (size_t i = 0; i < kLongestWhole + 4; ++i) v = v * 10 + 9;
+    return v;
+}();
 
 __int128 magnitude(__int128 units) { return units < 0 ? -units : units; }
 
@@ -26,7 +34,9 @@ std::optional<__int128> unitsOf(const QVariant& value) {
     d.roundTo(4, false);
     const std::string whole = d.integerDigits();
     const std::string fraction = d.fractionDigits(4);
-    if (whole.size() > 30) return std::nullopt;
+    // A figure too long for the sum is held at the longest one it takes, still far past
+    // money's range, so that it is refused as past the range rather than read as nothing.
+    if (whole.size() > kLongestWhole) return d.negative ? -kLongestFigure : kLongestFigure;
     __int128 units = 0;
     for (char c : whole + fraction) units = units * 10 + (c - '0');
     return d.negative ? -units : units;
@@ -49,7 +59,7 @@ __int128 MoneyFigures::UnitsOfText(const QString& text) {
     return unitsOf(QVariant(text.trimmed())).value_or(0);
 }
 
-QString MoneyFigures::AmountText(__int128 units) {
+QString MoneyFigures::AmountText(__int128 units, bool grouped) {
     const bool negative = units < 0;
     __int128 cents = magnitude(units) / 100;
     if (magnitude(units) % 100 >= 50) ++cents;  // half a centavo away from zero
@@ -59,7 +69,8 @@ QString MoneyFigures::AmountText(__int128 units) {
         digits.prepend(QLatin1Char(char('0' + int(whole % 10))));
         whole /= 10;
     } while (whole > 0);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+    if (grouped)
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
     const int fraction = int(cents % 100);
     return (negative && cents != 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char('.') +
            QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));

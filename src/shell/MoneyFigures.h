@@ -36,10 +36,12 @@ public:
     // The sentence of a figure past money's range: "<name> would come to <figure>, more
     // than the largest amount money holds (922,337,203,685,477.58). Nothing was saved."
     static QString RangeSentence(const QString& name, __int128 units);
-    // An exact amount in ten-thousandths as "#,##0.00" shows it, at any size.
-    static QString AmountText(__int128 units);
+    // An exact amount in ten-thousandths as "#,##0.00" shows it (ungrouped: "####0.00"), at
+    // any size.
+    static QString AmountText(__int128 units, bool grouped = true);
     // The exact amount a text holds ("1,234.50" included), in ten-thousandths at any size;
-    // 0 for text that is not a number, as an amount box reads it.
+    // 0 for text that is not a number, as an amount box reads it. A figure of more than 33
+    // whole digits is held at 33 nines, past money's range all the same.
     static __int128 UnitsOfText(const QString& text);
 
 private:

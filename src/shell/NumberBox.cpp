@@ -210,9 +210,8 @@ void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule)
 }
 
 void MakeAmountBox(QLineEdit* box, const QString& field) {
-    NumberRule rule;
+    NumberRule rule = AmountCellRule();
     rule.negativeAllowed = true;
-    rule.decimals = 2;
     MakeNumberBox(box, field, rule);
 }
 

@@ -31,6 +31,13 @@ struct NumberRule {
     int decimals = -1;
 };
 
+// The rule of an amount typed into a grid cell: above zero, within money's range, and no
+// more decimals than the centavo it is saved to.
+inline NumberRule AmountCellRule() {
+    NumberRule rule;
+    rule.decimals = 2;
+    return rule;
+}
 // The rule of a rate or a percentage kept in a column of `maximum`.
 inline NumberRule RateRule(const QString& maximum) {
     NumberRule rule;

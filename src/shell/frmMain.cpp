@@ -81,7 +81,7 @@ const MenuRow kMenuTree[] = {
     {1, "mnuPayment", "Post Partial Payment"},
     {1, "mnuRevoke", "Revoke Assessment"},
     {1, "mnuRentalReport", "Rental Report"},
-    {1, "mnuMonthlyRental", "Monthly Report"},
+    {1, "mnuMonthlyRental", "Monthy Report"},
     {0, "mnuReports", "&Reports"},
     {1, "mnuSummaryofAccts", "Summary of Accounts"},
     {1, "mnuQO", "Quality Objective Report"},
@@ -719,17 +719,6 @@ void frmMain::applySiteVariants() {
                                                                                      : menuItem(item.name, item.index);
             if (target) target->setVisible(variant.show);
         }
-    }
-    // At QTN both rental menus would show, three commands in each: the site keeps its own
-    // menu, which takes the other menu's commands it lacks (the same items, so their rights
-    // and commands are theirs wherever they are chosen).
-    QAction* own = menuItem(QStringLiteral("mnuRental"));
-    QAction* other = menuItem(QStringLiteral("mnuRental2"));
-    if (gClientName == QLatin1String("QTN") && own && other && own->menu() && own->isVisible() && other->isVisible()) {
-        other->setVisible(false);
-        own->menu()->addSeparator();
-        for (const char* name : {"mnuIndividualAssess", "mnuPayment", "mnuRevoke", "mnuMonthlyRental"})
-            if (QAction* item = menuItem(QString::fromLatin1(name))) own->menu()->addAction(item);
     }
 }
 

@@ -196,7 +196,7 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterDeptCode() {
     // The line's amount as money holds it: the check against what is still posted and the
     // amount taken back keep every centavo; only the price, a division, is worked out apart.
     double quantity = rc.Quantity;
-    Currency amount(rc.Amount);
+    Currency amount = rc.PostedAmount;
     double price = rc.Amount / (rc.Quantity == 0 ? 1 : rc.Quantity);
     if (amount > Currency()) {
         const SlipRemainder left = RemainingOnSlip(*SQLConnection(), AdmissionNumber, rc.RefNum, dept, rc.ItemID);

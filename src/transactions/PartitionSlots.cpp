@@ -1,10 +1,10 @@
 #include "PartitionSlots.h"
 
 #include "accounts/LedgerSupport.h"
-#include "breakdown/PartitionStatements.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
 
 namespace ar {
 
@@ -14,8 +14,15 @@ Currency amountOf(const QString& text) { return ToCurrency(text); }
 
 QString plain(const Currency& amount) { return amount.toString(); }
 
-// A sum rounded to two decimals as "####0.00" shows it, taken as money.
-Currency roundedToCents(double value) { return Currency::parse(vb::Format(QVariant(value), QStringLiteral("####0.00"))); }
+// A slot's figure in ten-thousandths, exact at any size: the shares are added up and shown
+// as they are, past money's range included, for the check to refuse in a sentence.
+__int128 unitsOf(const QString& text) { return MoneyFigures::UnitsOfText(text); }
+
+// Ten-thousandths to the centavo, a half centavo away from zero.
+__int128 toCents(__int128 units) {
+    const __int128 rest = units % 100;
+    return units - rest + (rest >= 50 ? 100 : rest <= -50 ? -100 : 0);
+}
 
 // How a refusal names a fee line: its doctor's code, or its description for the fee charged
 // without a doctor.
@@ -34,40 +41,88 @@ QString PartitionSlots::Ordinal(int index) {
     }
 }
 
-Currency PartitionSlots::SlotAmount(const QString& text) { return Currency(accounts::AmountOf(text)); }
+Currency PartitionSlots::SlotAmount(const QString& text) { return CentavoAmount(text); }
 
 QString PartitionSlots::TwoDecimals(const Currency& amount) { return vb::Format(amount, QStringLiteral("####0.00")); }
+
+QString PartitionSlots::TwoDecimals(__int128 units) {
+    return FitsMoney(units) ? TwoDecimals(Currency::fromUnits(qint64(units))) : MoneyFigures::AmountText(units, false);
+}
 
 void PartitionSlots::Clear() {
     slot = {};
     hospitalBill.clear();
     profFee.clear();
+    credits.clear();
+}
+
+AccountCredit PartitionSlots::Credited(int index) const {
+    const auto creditOf = [this](const QString& account) {
+        AccountCredit sum{vb::Trim(account), {}, {}};
+        if (sum.account.isEmpty()) return sum;
+        for (const AccountCredit& c : credits)
+            if (vb::Trim(c.account).compare(sum.account, Qt::CaseInsensitive) == 0) {
+                sum.hospital += c.hospital;
+                sum.fee += c.fee;
+            }
+        return sum;
+    };
+    if (index != kPrimary) return creditOf(slot[size_t(index)].account);
+    // The primary account's money is every line's that no partition's account names.
+    AccountCredit primary{vb::Trim(slot[kPrimary].account), {}, {}};
+    for (const AccountCredit& c : credits) {
+        primary.hospital += c.hospital;
+        primary.fee += c.fee;
+    }
+    QStringList counted{primary.account.toUpper()};
+    for (int i : kPartitions) {
+        const QString account = vb::Trim(slot[size_t(i)].account);
+        if (account.isEmpty() || counted.contains(account.toUpper())) continue;
+        counted << account.toUpper();
+        const AccountCredit theirs = creditOf(account);
+        primary.hospital -= theirs.hospital;
+        primary.fee -= theirs.fee;
+    }
+    return primary;
+}
+
+PartitionSlots PartitionSlots::Shares() const {
+    PartitionSlots shares = *this;
+    for (int i : kOrder) {
+        PartitionSlot& s = shares.slot[size_t(i)];
+        if (vb::Trim(s.account).isEmpty()) continue;
+        const AccountCredit own = Credited(i);
+        s.hospital = TwoDecimals(SlotAmount(s.hospital) + own.hospital);
+        s.totalPF = TwoDecimals(SlotAmount(s.totalPF) + own.fee);
+        s.total = TwoDecimals(SlotAmount(s.total) + own.hospital + own.fee);
+    }
+    return shares;
 }
 
 void PartitionSlots::ComputePrimary() {
-    Currency totals, hospital, fees;
+    __int128 totals = 0, hospital = 0, fees = 0;
     for (int i : kPartitions) {
-        totals += SlotAmount(slot[size_t(i)].total);
-        hospital += SlotAmount(slot[size_t(i)].hospital);
-        fees += SlotAmount(slot[size_t(i)].totalPF);
+        totals += toCents(unitsOf(slot[size_t(i)].total));
+        hospital += toCents(unitsOf(slot[size_t(i)].hospital));
+        fees += toCents(unitsOf(slot[size_t(i)].totalPF));
     }
     PartitionSlot& primary = slot[kPrimary];
-    primary.total = TwoDecimals(amountOf(profFee) + amountOf(hospitalBill) - totals);
-    primary.hospital = TwoDecimals(amountOf(hospitalBill) - hospital);
-    primary.totalPF = TwoDecimals(amountOf(profFee) - fees);
+    primary.total = TwoDecimals(unitsOf(profFee) + unitsOf(hospitalBill) - totals);
+    primary.hospital = TwoDecimals(unitsOf(hospitalBill) - hospital);
+    primary.totalPF = TwoDecimals(unitsOf(profFee) - fees);
 }
 
 void PartitionSlots::HospitalShareLeft(int index) {
     PartitionSlot& s = slot[size_t(index)];
-    s.total = TwoDecimals(SlotAmount(s.totalPF) + SlotAmount(s.hospital));
-    Currency hospital, fees;
+    s.total = TwoDecimals(toCents(unitsOf(s.totalPF)) + toCents(unitsOf(s.hospital)));
+    __int128 hospital = 0, fees = 0;
     for (int i : kPartitions) {
-        hospital += SlotAmount(slot[size_t(i)].hospital);
-        fees += SlotAmount(slot[size_t(i)].totalPF);
+        hospital += toCents(unitsOf(slot[size_t(i)].hospital));
+        fees += toCents(unitsOf(slot[size_t(i)].totalPF));
     }
     PartitionSlot& primary = slot[kPrimary];
-    const Currency primaryHospital = amountOf(hospitalBill) - hospital;
-    const Currency primaryFees = amountOf(profFee) - fees;
+    const __int128 primaryHospital = unitsOf(hospitalBill) - hospital;
+    const __int128 primaryFees = unitsOf(profFee) - fees;
     primary.hospital = TwoDecimals(primaryHospital);
     primary.totalPF = TwoDecimals(primaryFees);
     primary.total = TwoDecimals(primaryFees + primaryHospital);
@@ -86,7 +141,7 @@ int PartitionSlots::DuplicateSlot() const {
 std::optional<PartitionRefusal> PartitionSlots::CheckTotal(const QString& text) const {
     if (vb::Trim(text).isEmpty()) return std::nullopt;
     if (!vb::IsNumeric(QVariant(text))) return PartitionRefusal{QStringLiteral("Please check the amount entered!"), vbCritical, {}};
-    if (ToDouble(text) > ToDouble(hospitalBill) + ToDouble(profFee))
+    if (unitsOf(text) > unitsOf(hospitalBill) + unitsOf(profFee))
         return PartitionRefusal{QStringLiteral("You are not allowed to allocate amount greater than the total bill"), vbInformation, {}};
     return std::nullopt;
 }
@@ -179,10 +234,9 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPrimaryAgainstFirst() const
 }
 
 std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
-    const Currency bill = roundedToCents(ToDouble(hospitalBill) + ToDouble(profFee));
-    double sum = 0;
-    for (int i : kOrder) sum += accounts::AmountOf(slot[size_t(i)].total);
-    const Currency partitioned = roundedToCents(sum);
+    const __int128 bill = toCents(unitsOf(hospitalBill) + unitsOf(profFee));
+    __int128 partitioned = 0;
+    for (int i : kOrder) partitioned += toCents(unitsOf(slot[size_t(i)].total));
 
     if (vb::Trim(slot[kPrimary].account).isEmpty())
         return PartitionRefusal{QStringLiteral("Please enter the primary account of the patient!"), vbCritical, {}};
@@ -200,27 +254,63 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
     for (int i : kPartitions) {
         const PartitionSlot& s = slot[size_t(i)];
         if (!vb::Trim(s.account).isEmpty()) continue;
-        if (accounts::AmountOf(s.totalPF) > 0) {
+        if (toCents(unitsOf(s.totalPF)) > 0) {
             const QString word = i == 0 ? QStringLiteral("Partition.") : QStringLiteral("partition.");
             return PartitionRefusal{"Please remove doctor(s) on " + Ordinal(i) + " " + word, vbCritical, QStringLiteral("Important")};
         }
         // A hospital share without an account would be money assigned to no one.
-        if (accounts::AmountOf(s.hospital) != 0)
+        if (toCents(unitsOf(s.hospital)) != 0)
             return PartitionRefusal{"Please enter the account of the " + Ordinal(i) + " partition.", vbCritical,
                                     QStringLiteral("Important")};
     }
+    // A share typed up to money's largest figure may make a total, or leave the primary
+    // account a share, that money cannot hold: told in a sentence naming the box, before
+    // anything is written.
     for (int i : kOrder) {
         const PartitionSlot& s = slot[size_t(i)];
-        const QString whose = i == kPrimary ? QStringLiteral("primary account's") : Ordinal(i) + " partition's";
+        const QString whose = i == kPrimary ? QStringLiteral("The primary account's") : "The " + Ordinal(i) + " partition's";
         const struct {
             const QString& text;
-            const char* part;
-        } parts[] = {{s.hospital, "hospital bill"}, {s.totalPF, "professional fee"}};
-        for (const auto& part : parts)
-            if (SlotAmount(part.text) < Currency())
-                return PartitionRefusal{NegativeShareText(whose + " share of the " + QString::fromLatin1(part.part), SlotAmount(part.text)),
+            const char* box;
+        } boxes[] = {{s.hospital, "Hosp. Bill"}, {s.totalPF, "PF"}, {s.total, "Total"}};
+        for (const auto& box : boxes)
+            if (!FitsMoney(unitsOf(box.text)))
+                return PartitionRefusal{MoneyFigures::RangeSentence(whose + " " + QString::fromLatin1(box.box), unitsOf(box.text)),
                                         vbCritical, {}};
     }
+    // A balance may stand below zero by the account's own credit; its share (the balance with
+    // those credits) may not, nor may a partition's share be more than the bill charges.
+    const PartitionSlots shares = Shares();
+    AccountCredit all;
+    for (const AccountCredit& c : credits) {
+        all.hospital += c.hospital;
+        all.fee += c.fee;
+    }
+    const struct Side {
+        const char* part;
+        const char* charges;
+        QString PartitionSlot::*figure;
+        Currency AccountCredit::*credit;
+        Currency bill;
+    } sides[] = {{"hospital bill", "hospital bill's", &PartitionSlot::hospital, &AccountCredit::hospital, amountOf(hospitalBill) + all.hospital},
+                 {"professional fee", "professional fees'", &PartitionSlot::totalPF, &AccountCredit::fee, amountOf(profFee) + all.fee}};
+    const auto money = [](const Currency& amount) { return vb::Format(amount, QStringLiteral("#,##0.00")); };
+    const auto refusal = [&](int i, const Side& side, const QString& beyond) {
+        const QString whose = i == kPrimary ? QStringLiteral("primary account's") : Ordinal(i) + " partition's";
+        return PartitionRefusal{"The " + whose + " share of the " + QString::fromLatin1(side.part) + " would be " +
+                                    money(SlotAmount(shares.slot[size_t(i)].*side.figure)) + " (its balance " +
+                                    money(SlotAmount(slot[size_t(i)].*side.figure)) + " with its own credits " +
+                                    money(Credited(i).*side.credit) + ")" + beyond +
+                                    ".\r\nNo share may be below zero nor above what the bill charges.",
+                                vbCritical, {}};
+    };
+    for (int i : kPartitions)
+        for (const Side& side : sides)
+            if (!vb::Trim(slot[size_t(i)].account).isEmpty() && SlotAmount(shares.slot[size_t(i)].*side.figure) > side.bill)
+                return refusal(i, side, ", above the " + QString::fromLatin1(side.charges) + " charges of " + money(side.bill));
+    for (int i : kOrder)
+        for (const Side& side : sides)
+            if (SlotAmount(shares.slot[size_t(i)].*side.figure) < Currency()) return refusal(i, side, QString());
     if (partitioned != bill)
         return PartitionRefusal{QStringLiteral("Partitioned amounts is not equal to total bill!"), vbCritical, {}};
     return std::nullopt;

@@ -43,6 +43,15 @@ struct PartitionSlot {
     int selectedRow = 1;
 };
 
+// What the lines in one account's name took off the bill: its payments, discounts and other
+// credits less what was refunded to it, on either side. The lines naming no account have an
+// empty account.
+struct AccountCredit {
+    QString account;
+    Currency hospital;
+    Currency fee;
+};
+
 // A message that refuses what the user asked for.
 struct PartitionRefusal {
     QString text;
@@ -67,6 +76,10 @@ public:
     // The hospital bill (HB) and the professional fees (PF) as the header shows them.
     QString hospitalBill;
     QString profFee;
+    // The bill's credits by the account each line names, read with the balances. The boxes
+    // show each account's balance (what it still owes, below zero by its own credit); its
+    // share of the bill is that balance with its own credits.
+    QList<AccountCredit> credits;
 
     void Clear();
 
@@ -101,6 +114,13 @@ public:
     std::optional<PartitionRefusal> CheckPrimaryAgainstFirst() const;
     std::optional<PartitionRefusal> CheckPartition() const;
 
+    // What the slot's account's own money took off the bill: the lines in its name for a
+    // partition; for the primary account every line no partition's account names.
+    AccountCredit Credited(int index) const;
+    // The slots with each account's share in place of its balance: the balance with its own
+    // credits, so that what an account paid beyond its part stays its credit.
+    PartitionSlots Shares() const;
+
     // The partition record: "Billing..sp_VELK_MultipleCompany" with its 26 values.
     QString MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode) const;
     // Whether any partition has an account.
@@ -113,10 +133,11 @@ public:
     };
     QList<LineMove> LineMoves() const;
 
-    // A slot amount as the save and the check read it: the text normalised "0.00".
+    // A slot amount as the save and the check read it: the text to the centavo, exactly.
     static Currency SlotAmount(const QString& text);
-    // Two decimals, no grouping.
+    // Two decimals, no grouping; of ten-thousandths, exact past money's range too.
     static QString TwoDecimals(const Currency& amount);
+    static QString TwoDecimals(__int128 units);
 
 private:
     const FeeLine* selectedLine(int index) const;

@@ -146,7 +146,7 @@ void frmSpecialProcedures::mshList_Click(int row) {
     lblRefNum->setProperty("Tag", cell(colRequestNum));
     lblTransdate->setText(cell(colTransDate));
     lblQuantity->setText(cell(colQuantity));
-    lblAmount->setText(vb::Format(QVariant(ToDouble(cell(colAmount))), QStringLiteral("#,##0.00")));
+    lblAmount->setText(vb::Format(ToCurrency(cell(colAmount)), QStringLiteral("#,##0.00")));
     lblUserID->setText(cell(colUserID));
     txtSpecification->setText(cell(colSpecification));
     txtSpecification->setEnabled(true);
@@ -163,8 +163,9 @@ bool frmSpecialProcedures::txtSpecification_Validate() {
 void frmSpecialProcedures::cmdSave_Click() {
     const QString specification = vb::Trim(txtSpecification->text());
     if (specification.isEmpty()) return;
-    // The amount as shown, without separators or trailing zeros, after a leading blank.
-    const double amount = ToDouble(vb::Format(QVariant(ToDouble(lblAmount->text())), QStringLiteral("####0.00")));
+    // The amount as shown, every digit of it, without separators or trailing zeros, after a
+    // leading blank.
+    const Currency amount = CentavoAmount(lblAmount->text());
     const QString save = "Billing..spVelk_SaveSpecialProcedureSpecification '" + EscapeQuotes(m_admissionNumber) + "','" +
                          EscapeQuotes(lblRefNum->text()) + "','" + EscapeQuotes(specification) + "','" +
                          EscapeQuotes(lblRevenueID->text()) + "'," + vb::Str(amount) + ",'" +

@@ -479,10 +479,11 @@ int frmTransactionEntry::SaveLines() {
             for (int r = 1; r <= ChargeLineGrid::kLines; ++r) {
                 const QString dept = m_lines.Text(r, colDeptCode);
                 const QString amountCell = m_lines.Text(r, colAmount);
-                const double value = CellValue(amountCell);
                 const QString drCr = m_lines.Text(r, colDrCr);
                 if (vb::Trim(dept).isEmpty()) continue;
-                if (value == 0 && vb::Trim(drCr) != QLatin1String("P")) continue;
+                // Exact, as the line shows it: a correction writes every digit of it back negated.
+                const Currency value = ExactCellValue(amountCell).value_or(Currency());
+                if (value == Currency() && vb::Trim(drCr) != QLatin1String("P")) continue;
 
                 QString docNum = vb::Trim(m_lines.Text(r, colDocNum));
                 if (docNum.isEmpty()) {
@@ -504,7 +505,7 @@ int frmTransactionEntry::SaveLines() {
                     dept,
                     m_lines.Text(r, colItemCode),
                     m_lines.Text(r, colQuantity),
-                    correction ? vb::Format(QVariant(-value)) : amountCell,
+                    correction ? (-value).toString() : amountCell,
                     employee,
                     room,
                     drCr,
@@ -520,10 +521,10 @@ int frmTransactionEntry::SaveLines() {
                 // What is still posted is read again here, inside the save: another
                 // correction saved meanwhile, or a line above of this same save, may have
                 // taken part of it back since the line was picked.
-                if (correction && value > 0) {
+                if (correction && value > Currency()) {
                     const SlipRemainder left =
                         RemainingOnSlip(db, m_admissionNumber, docNum, dept, m_lines.Text(r, colItemCode));
-                    if (Centavos(ExactCellValue(amountCell).value_or(Currency())) > Centavos(left.amount))
+                    if (Centavos(value) > Centavos(left.amount))
                         throw std::runtime_error("Sorry you are not allowed to cancel more than you have posted!");
                 }
                 QStringList literals;

@@ -139,13 +139,19 @@ frmTransferAccount::frmTransferAccount() {
         m_checks->add(txtTotal[size_t(i)], [this, i] { return txtTotal_Validate(i); });
     }
 
-    InstallKeyFilter(this, OptionWindowKeys());
+    // Esc closes at once, without the remark of "&Cancel".
+    InstallKeyFilter(this, EntryWindowKeys());
+    // The boxes show what each account still owes, below zero by what it paid beyond its part
+    // (its own credit): a minus is typed and kept. A share is money: one beyond what money
+    // holds is refused naming the box.
     KeyRules share;
-    share.allowedChars = QStringLiteral("0123456789.");
+    share.allowedChars = QStringLiteral("0123456789.-");
+    // No more decimals than the centavo, and below zero by the account's own credit.
+    NumberRule balance = AmountCellRule();
+    balance.negativeAllowed = true;
     for (int i : PartitionSlots::kPartitions) {
         InstallKeyFilter(txtHospital[size_t(i)], share);
-        // A share is money: one beyond what money holds is refused naming the box.
-        MakeNumberBox(txtHospital[size_t(i)], "Hosp. Bill of the " + PartitionSlots::Ordinal(i) + " Partition");
+        MakeNumberBox(txtHospital[size_t(i)], "Hosp. Bill of the " + PartitionSlots::Ordinal(i) + " Partition", balance);
     }
 
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
@@ -244,6 +250,7 @@ void frmTransferAccount::Form_Load() {
     LoadPartitionAccounts();
     m_hadPartition = m_slots.AnyPartitionAccount();
     LoadPartitionFees();
+    LoadAccountCredits();
     m_slots.ComputePrimary();
     ShowSlots();
 }
@@ -318,6 +325,16 @@ void frmTransferAccount::LoadPartitionFees() {
             s.lines.append(line);
         }
     }
+}
+
+void frmTransferAccount::LoadAccountCredits() {
+    // One pass over the bill's lines that are some account's money, by the account each names.
+    Recordset rs = SQLConnection()->Execute(
+        "SELECT AccountNum, -Sum(HospitalAmount) AS Hospital, -Sum(FeeAmount) AS Fee FROM Billing..vwVelkLedgerLines "
+        "WHERE IDNum = " + Literal(m_admissionNumber) + " AND OfAccount = 1 GROUP BY AccountNum");
+    for (; !rs.Eof(); rs.MoveNext())
+        m_slots.credits.append({rs.Text("AccountNum"), PartitionSlots::SlotAmount(vb::CStr(rs.Fields("Hospital"))),
+                                PartitionSlots::SlotAmount(vb::CStr(rs.Fields("Fee")))});
 }
 
 void frmTransferAccount::readBoxes() {
@@ -473,8 +490,9 @@ void frmTransferAccount::cmdAccountOK_Click() {
         return;
     }
     // Nothing partitioned on a bill that never was: there is nothing to store, and the
-    // admission must not be marked as shared by several accounts.
-    if (!m_slots.AnyPartitionAccount() && !m_hadPartition &&
+    // admission must not be marked as shared by several accounts. A bill without its
+    // primary account is told so by the check.
+    if (!m_slots.AnyPartitionAccount() && !m_hadPartition && !vb::Trim(m_slots.slot[kPrimary].account).isEmpty() &&
         vb::Trim(m_slots.slot[kPrimary].account) == vb::Trim(m_loadedPrimary)) {
         remark("Click OK " + txtIDNum->text() + ";");
         accept();
@@ -509,26 +527,6 @@ QString frmTransferAccount::GetFeeRevenueID(const QString& doctorCode, const QSt
                       QStringLiteral("RevenueID"));
 }
 
-PartitionSlots frmTransferAccount::WholeShares(Connection& db, const PartitionSlots& shown, const QString& admission) {
-    // The window shows what each account still owes; the partition stores each account's
-    // whole share, what it was credited included, since the shares are read back less
-    // those credits. Saved again unchanged, the partition stays as it was.
-    PartitionSlots whole = shown;
-    for (int i : PartitionSlots::kOrder) {
-        PartitionSlot& s = whole.slot[size_t(i)];
-        if (vb::Trim(s.account).isEmpty()) continue;
-        const QString call = "Billing.dbo.fn_VELK_AccountCredited(" + Literal(admission) + ", " + Literal(vb::Trim(s.account));
-        Recordset rs = db.Execute("SELECT " + call + ", 'H') AS Hosp, " + call + ", 'F') AS Fee");
-        const Currency hosp = rs.Eof() ? Currency() : PartitionSlots::SlotAmount(vb::CStr(rs.Fields("Hosp")));
-        const Currency fee = rs.Eof() ? Currency() : PartitionSlots::SlotAmount(vb::CStr(rs.Fields("Fee")));
-        rs.Close();
-        s.hospital = PartitionSlots::TwoDecimals(PartitionSlots::SlotAmount(s.hospital) + hosp);
-        s.totalPF = PartitionSlots::TwoDecimals(PartitionSlots::SlotAmount(s.totalPF) + fee);
-        s.total = PartitionSlots::TwoDecimals(PartitionSlots::SlotAmount(s.total) + hosp + fee);
-    }
-    return whole;
-}
-
 bool frmTransferAccount::SavePartition(QString* failure) {
     readBoxes();
     HourglassGuard hourglass;
@@ -538,7 +536,9 @@ bool frmTransferAccount::SavePartition(QString* failure) {
     const bool tobex = gClientName == QLatin1String("TOBEX");
     try {
         accounts::InTransaction([&](Connection& db) {
-            db.Execute(WholeShares(db, m_slots, admission).MultipleCompanyStatement(admission, employee));
+            // The boxes show balances; the partition stores shares, each account's own credits
+            // with it.
+            db.Execute(m_slots.Shares().MultipleCompanyStatement(admission, employee));
             for (const PartitionSlots::LineMove& move : m_slots.LineMoves()) {
                 const QString account = m_slots.slot[size_t(move.slot)].account;
                 db.Execute(tobex ? FeeMoveStatementVer2(admission, move.code, account, primaryAccount, move.amount, employee,

@@ -7,7 +7,10 @@
 // and stores it, the fee moves, the recompute, the receivable refresh and the multiple-
 // account flag in one transaction.
 //
-// The figures and the moves are a PartitionSlots; the boxes and grids show them.
+// The figures and the moves are a PartitionSlots; the boxes and grids show them. The boxes
+// show what each account still owes of its share, below zero by what it paid beyond it; OK
+// stores each share as that balance with the account's own credits, so that saving moves no
+// account's money onto another.
 #include "PartitionSlots.h"
 
 #include <QDialog>
@@ -66,8 +69,6 @@ public:
     // Stores the division in one transaction; false (rolled back, the provider's message in
     // `failure`) when a statement failed.
     bool SavePartition(QString* failure = nullptr);
-    // The shares as stored: each account's share shown plus what was credited in its name.
-    static PartitionSlots WholeShares(Connection& db, const PartitionSlots& shown, const QString& admission);
     // The revenue code of the doctor's fee line among the charge lines of the admission or
     // visit; empty when it has none.
     QString GetFeeRevenueID(const QString& doctorCode, const QString& admissionNumber);
@@ -110,6 +111,8 @@ private:
     void LoadVisitHeader();
     void LoadPartitionAccounts();
     void LoadPartitionFees();
+    // The bill's credits by the account each names, read with the balances the boxes show.
+    void LoadAccountCredits();
     void remark(const QString& text);
     void refuse(const PartitionRefusal& refusal);
 

@@ -238,7 +238,7 @@ void frmUpDateAccountNum::optOptions_Click(int index) {
         return;
     }
     if (ui().MsgBox(QStringLiteral("Are you sure you want to exit w/o saving?"), vbQuestion | vbYesNo,
-                    QStringLiteral("Verification")) == vbYes)
+                    QStringLiteral("Vreification")) == vbYes)
         close();
 }
 

@@ -144,7 +144,7 @@ INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID, Module, LogIn
     void expectCancelAsks(QWidget& window, QAbstractButton* cancel) {
         scripted->pushAnswer(vbNo);
         QTest::mouseClick(cancel, Qt::LeftButton);
-        EXPECT_EQ(shown(), QStringList{QString("Are you sure you want to exit w/o saving?|%1|Verification").arg(vbQuestion | vbYesNo)});
+        EXPECT_EQ(shown(), QStringList{QString("Are you sure you want to exit w/o saving?|%1|Vreification").arg(vbQuestion | vbYesNo)});
         EXPECT_TRUE(window.isVisible());
         scripted->pushAnswer(vbYes);
         QTest::mouseClick(cancel, Qt::LeftButton);

@@ -1,4 +1,7 @@
 #include "frmManualPostingSupport.h"
+#include "support/AmountFigures.h"
+
+#include "platform/vb/Conversion.h"
 
 #include "accounts/AccountCommands1.h"
 #include "shell/ModAccounts.h"
@@ -94,7 +97,7 @@ TEST_F(ManualPosting, AnAdmissionLoadsFromTheRecordsAndPostsTheEighteenValuesInO
               QStringList({"BEGIN TRANSACTION",
                            "Billing..sp_Velk_ManualPosting  '100001' , '2601234', '11/25/2026', '11/25/2026', 'HMO001',  "
                            "'12/25/2026', 'PEDRO DELA CRUZ', 'MAIN ST.', 'O`HARA SHIPPING', '555-1234', 'PIER 4', 'E042', "
-                           "'11/20/2026', '45', 0.00, 0.00, 0.00, 0.00",
+                           "'11/20/2026', '45', '0.00', '0.00', '0.00', '0.00'",
                            "COMMIT TRANSACTION"}));
     ASSERT_EQ(scripted->messages().size(), 1);
     EXPECT_EQ(scripted->lastMessage().text.toStdString(), "Data has been successfully saved!");
@@ -125,7 +128,7 @@ TEST_F(ManualPosting, AnAdmissionsCreditLimitIsTheSumOfItsParts) {
     });
     ASSERT_EQ(postings().size(), 1);
     EXPECT_TRUE(postings()[0].endsWith("'01/15/2027', 'PEDRO DELA CRUZ', '', '', '555-1234', '', 'E042', '11/20/2026', '45', "
-                                       "250.00, 200.00, 0.00, 50.00"))
+                                       "'250.00', '200.00', '0.00', '50.00'"))
         << postings()[0].toStdString();
 }
 
@@ -151,7 +154,7 @@ TEST_F(ManualPosting, AVisitShowsItsStoredCreditLineAndTheGuarantorOfItsReceivab
     });
     EXPECT_EQ(postings(), QStringList({"Billing..sp_Velk_ManualPosting  '100001' , 'P0000042', '12/01/2026', '12/02/2026', "
                                        "'CO0101',  '12/31/2026', 'ANA REYES', 'LIPA', 'BPC', '555-9876', 'BATANGAS CITY', 'E042', "
-                                       "'12/01/2026', '45', 2000.50, 0.00, 0.00, 0.00"}));
+                                       "'12/01/2026', '45', '2000.50', '0.00', '0.00', '0.00'"}));
 }
 
 TEST_F(ManualPosting, ADischargeDateTypedWhereTheRecordHasNone) {
@@ -237,7 +240,7 @@ TEST_F(ManualPosting, ANewVisitTakesItsNumberInsideThePostingsTransaction) {
     EXPECT_EQ(saveStatements(),
               QStringList({"BEGIN TRANSACTION", "Patient_Data..sp_aopd_GetNewOPDID @IdNum",
                            "Billing..sp_Velk_ManualPosting  '100001' , 'P0000043', '12/06/2026', '12/06/2026', '',  "
-                           "'01/05/2027', '', '', '', '', '', 'E042', '12/06/2026', '45', 0.00, 0.00, 0.00, 0.00",
+                           "'01/05/2027', '', '', '', '', '', 'E042', '12/06/2026', '45', '0.00', '0.00', '0.00', '0.00'",
                            "COMMIT TRANSACTION"}));
     EXPECT_EQ(db.Count("Select Count(*) From Patient_Data..tbOutPatient Where IDNum = 'P0000043' And HospNum = '100001'"), 1);
     EXPECT_EQ(frmManualPosting::instance().AdmissionNumber().toStdString(), "NEW");
@@ -354,7 +357,7 @@ TEST_F(ManualPosting, CancelAsksAndEscClosesAtOnce) {
         scripted->pushAnswer(vbNo);
         QTest::mouseClick(f.optOptions[1], Qt::LeftButton);
         EXPECT_EQ(scripted->lastMessage().text.toStdString(), "Are you sure you want to exit w/o saving?");
-        EXPECT_EQ(scripted->lastMessage().title.toStdString(), "Verification");
+        EXPECT_EQ(scripted->lastMessage().title.toStdString(), "Vreification");
         EXPECT_EQ(scripted->lastMessage().buttons, vbQuestion | vbYesNo);
         EXPECT_TRUE(f.isVisible());
         scripted->pushAnswer(vbYes);
@@ -410,3 +413,46 @@ TEST(ManualPostingDemo, TheDemoReceivablesCarryTheirCreditLimitsAndGuarantors) {
 }
 
 }  // namespace
+
+namespace ar::test {
+namespace {
+
+// The amounts typed into the credit line are written as they show, every digit, up to
+// money's largest figure; what money cannot hold, or more decimals than the centavo, is
+// refused naming the box typed in, and a Credit Limit past the range as the sum it is.
+TEST_F(ManualPosting, TheCreditLinesFiguresAreWrittenAsTheyShow) {
+    using namespace figures;
+    const auto pastTop = [](const char* box) { return QString("%1 cannot be more than 922,337,203,685,477.58!").arg(box); };
+    const std::vector<FigureCase> cases = {
+        {"a figure past a double's centavos", kLarge, {}, kLargeWritten, {}},
+        {"money's top figure", kTop, {}, kTopWritten, {}},
+        {"one centavo past it", kAboveTop, {}, {}, pastTop("Check")},
+        {"a total past it", kTop, "0.01", {},
+         "The Credit Limit, its Check, LOA and Card added up, would come to 922,337,203,685,477.59, more than the largest amount "
+         "money holds (922,337,203,685,477.58). Nothing was saved."},
+        {"31 digits", k31Digits, {}, {}, pastTop("Check")},
+        {"12 decimals", k12Decimals, {}, {}, "Check cannot have more than 2 decimals!"},
+    };
+    ExpectFiguresWritten(cases, [&](const FigureCase& c) {
+        db.Run("DELETE FROM Billing..tbVelkMaster");
+        scripted->clearMessages();
+        db.ClearLog();
+        open("100001", "2601234", [&](frmManualPosting& f) {
+            f.txtCheck->setText(c.typed);
+            f.txtCard->setText(c.second);
+            QTest::mouseClick(f.optOptions[0], Qt::LeftButton);
+            if (f.isVisible()) f.reject();
+        });
+        FigureOutcome out;
+        out.told = shown();
+        Recordset rs = db.Execute("SELECT [Check], CreditLimit FROM Billing..tbVelkMaster WHERE IDNum = '2601234'");
+        if (!rs.Eof()) {
+            out.written = vb::CStr(rs.Fields("Check"));
+            if (c.second.isEmpty()) EXPECT_EQ(vb::CStr(rs.Fields("CreditLimit")), out.written);
+        }
+        return out;
+    });
+}
+
+}  // namespace
+}  // namespace ar::test

@@ -190,8 +190,8 @@ TEST_F(SharesAgree, TheCommissionsAccountStatusIsTheLinesBalance) {
 // company's payment, 800.00.
 TEST_F(SharesAgree, ADeductionGrantsNoMoreThanTheLinesLeaveOwing) {
     EXPECT_EQ(centavos(scalar("SELECT Billing.dbo.fn_ComputeHospitalBillForDeduction('26991')")), rows("HospitalAmount", "26991"));
-    EXPECT_TRUE(GrantedAboveOwedRefusal(*demo, "26991", 800).isEmpty());
-    EXPECT_EQ(GrantedAboveOwedRefusal(*demo, "26991", 800.01),
+    EXPECT_TRUE(GrantedAboveOwedRefusal(*demo, "26991", Currency::parse("800")).isEmpty());
+    EXPECT_EQ(GrantedAboveOwedRefusal(*demo, "26991", Currency::parse("800.01")),
               "The amount granted for 26991, 800.01, is above what the account owes, 800.00. Please lower the amortization or the "
               "number of payments.");
 }

@@ -10,6 +10,7 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/vb/Clock.h"
 #include "program/RegisterWindows.h"
+#include "accounts/frmERFile.h"
 #include "accounts/frmPatientsLedger.h"
 #include "lookups/frmARSearcher.h"
 #include "lookups/frmHelpSearch.h"
@@ -17,10 +18,12 @@
 #include "lookups/frmLookUpNew.h"
 #include "lookups/frmLookupDocBill.h"
 #include "lookups/frmPatientList.h"
+#include "lookups/frmSearcher.h"
 #include "lookups/frmSearchCompany.h"
 #include "lookups/frmSearchVend.h"
 #include "lookups/frmUtilities.h"
 #include "payments/frmListOfLumpsumPayments.h"
+#include "reports/frmRepPeriod.h"
 #include "shell/frmMasterSearch.h"
 #include "statements/frmStatementOfAccountViewing.h"
 #include "shell/Globals.h"
@@ -44,6 +47,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -473,6 +477,39 @@ protected:
         return o;
     }
 
+    // Runs a command as the tables name it: a menu item or toolbar button ("menu",
+    // "toolbar"), a ledger option by its number ("ledger"), a choice of the consultation
+    // look-up by its FormType ("lookup"), or a command no menu reaches ("call": the income
+    // report asked for by the additional reports).
+    void run(frmMain& main, const QString& via, const QString& command) {
+        if (via == QLatin1String("menu") || via == QLatin1String("toolbar")) {
+            QAction* action = via == QLatin1String("menu") ? main.menuItem(command) : main.toolbarButton(command);
+            ASSERT_TRUE(action) << command.toStdString();
+            action->trigger();
+        } else if (via == QLatin1String("ledger")) {
+            const int option = command.toInt();
+            inLedger(main, [option](frmPatientsLedger& ledger) {
+                QTest::mouseClick(ledger.cmdOptions[size_t(option)], Qt::LeftButton);
+            });
+        } else if (via == QLatin1String("lookup")) {
+            frmLookUp& lookUp = frmLookUp::instance();
+            scripted->onModal("frmLookUp", [&](QWidget*) {
+                for (int r = 0; r < lookUp.grdLookup->rowCount(); ++r)
+                    if (lookUp.grdLookup->item(r, 9) && lookUp.grdLookup->item(r, 9)->text() == QLatin1String("26005"))
+                        lookUp.grdLookup->setCurrentCell(r, 1);
+                QTest::mouseClick(lookUp.cmdSelect, Qt::LeftButton);
+            });
+            lookUp.FormType(command);
+            lookUp.SearchCriteria(QStringLiteral("100029"));
+            ui().showModal(&lookUp);
+        } else if (command == QLatin1String("incomeReport")) {
+            OpenIncomeReport(QStringLiteral("4"), true);
+        } else {
+            FAIL() << "no command " << via.toStdString() << " " << command.toStdString();
+        }
+        QCoreApplication::processEvents();
+    }
+
     // Every window but the main window and the docked search list goes, as between walks.
     static void closeOtherWindows() {
         if (frmMain* main = frmMain::existing()) {
@@ -672,6 +709,7 @@ struct LeavingCase {
     const char* key;      // "Esc" or "button" (the window's Close or Cancel)
     const char* does;     // "closes" (no question), "asks" (the question; No keeps it open),
                           // "stays" (Esc is the controls' own: the window stays open)
+    const char* focus = "";  // the control that has the focus for Esc; empty: where it is
 };
 
 const LeavingCase kLeaving[] = {
@@ -720,7 +758,10 @@ const LeavingCase kLeaving[] = {
     {"QTN", "menu", "mnuEmployees", "frmAccountsReceivable", "Esc", "closes"},
     {"QTN", "menu", "mnuEmployeesMeds", "frmEmployeesMeds", "Esc", "closes"},
     {"QTN", "menu", "mnuEmployeesPayments", "frmEmployeesPayments", "Esc", "closes"},
-    {"QTN", "menu", "mnuCompanyInfo", "frmCompanyBF", "Esc", "closes"},
+    {"QTN", "menu", "mnuCompanyInfo", "frmCompanyBF", "Esc", "closes", "Grid1"},
+    {"QTN", "menu", "mnuCompanyInfo", "frmCompanyBF", "Esc", "closes", "txtSearch"},
+    {"QTN", "menu", "mnuCompanyInfo", "frmCompanyBF", "Esc", "stays", "ChkCode"},
+    {"QTN", "menu", "mnuCompanyInfo", "frmCompanyBF", "button", "closes"},
     {"QTN", "menu", "mnuDoctor", "frmDoctorBF", "Esc", "closes"},
     {"QTN", "menu", "mnuDoctorsCharges", "frmMedicalFeeCollection", "Esc", "closes"},
     {"QTN", "menu", "mnuPaymentReport", "frmPaymentSummary", "Esc", "closes"},
@@ -735,14 +776,23 @@ const LeavingCase kLeaving[] = {
     {"QTN", "menu", "mnuAllOpenItems", "frmOpenItemsReport", "Esc", "closes"},
     {"QTN", "menu", "mnuListOfPostedTransactions", "frmListOfPostedTransactions", "Esc", "closes"},
     {"QTN", "menu", "mnuTransaction", "frmTransactionReport", "Esc", "closes"},
+    // Windows closed by their buttons only: Esc does nothing in them.
+    {"QTN", "menu", "mnuARInfo", "frmARInfo", "Esc", "stays"},
+    {"QTN", "menu", "mnuARInfo", "frmARInfo", "button", "closes"},
+    {"QTN", "shown", "", "frmERFile", "Esc", "stays"},
+    {"QTN", "shown", "", "frmERFile", "button", "closes"},
+    {"QTN", "menu", "mnuEmpDept", "frmUpdateDepartment", "Esc", "stays", "txtAccount_0"},
+    {"QTN", "menu", "mnuEmpDept", "frmUpdateDepartment", "button", "closes"},
     {"QTN", "shown", "", "frmListOfLumpsumPayments", "Esc", "closes"},
     {"QTN", "shown", "", "frmStatementOfAccountViewing", "Esc", "closes"},
-    // The pickers: Esc leaves without a choice, as their Cancel does (the company picker too,
-    // so that no picker holds the clerk).
+    // The pickers: Esc leaves without a choice, as their Cancel does; the company picker has
+    // no cancel key (OK and Cancel are its only ways out).
     {"QTN", "shown", "", "frmPatientList", "Esc", "closes"},
     {"QTN", "shown", "", "frmUtilities", "Esc", "closes"},
     {"QTN", "shown", "", "frmMasterSearch", "Esc", "closes"},
-    {"QTN", "shown", "", "frmSearchCompany", "Esc", "closes"},
+    {"QTN", "shown", "", "frmSearchCompany", "Esc", "stays", "txtSearchStr"},
+    {"QTN", "shown", "", "frmSearchCompany", "Esc", "stays", "lvwDispWindow"},
+    {"QTN", "shown", "", "frmSearchCompany", "button", "closes"},
     {"QTN", "shown", "", "frmLookUpNew", "Esc", "closes"},
     {"QTN", "shown", "", "frmLookupDocBill", "Esc", "closes"},
     {"QTN", "shown", "", "frmHelpSearch", "Esc", "closes"},
@@ -755,10 +805,17 @@ QWidget* windowNamed(const QString& name) {
     const std::pair<const char*, std::function<QWidget*()>> windows[] = {
         {"frmListOfLumpsumPayments", [] { return static_cast<QWidget*>(&frmListOfLumpsumPayments::instance()); }},
         {"frmStatementOfAccountViewing", [] { return static_cast<QWidget*>(&frmStatementOfAccountViewing::instance()); }},
+        {"frmERFile", [] { return static_cast<QWidget*>(&frmERFile::instance()); }},
         {"frmPatientList", [] { return static_cast<QWidget*>(&frmPatientList::instance()); }},
         {"frmUtilities", [] { return static_cast<QWidget*>(&frmUtilities::instance()); }},
         {"frmMasterSearch", [] { return static_cast<QWidget*>(&frmMasterSearch::instance()); }},
-        {"frmSearchCompany", [] { return static_cast<QWidget*>(&frmSearchCompany::instance()); }},
+        {"frmSearchCompany",
+         [] {
+             frmSearchCompany& picker = frmSearchCompany::instance();
+             picker.SearchCaption(QStringLiteral("Companies"));
+             picker.Query(QStringLiteral("Select Company, AccountNum as code From Build_File..tbCoCompany"));
+             return static_cast<QWidget*>(&picker);
+         }},
         {"frmLookUpNew", [] { return static_cast<QWidget*>(&frmLookUpNew::instance()); }},
         {"frmLookupDocBill", [] { return static_cast<QWidget*>(&frmLookupDocBill::instance()); }},
         {"frmHelpSearch", [] { return static_cast<QWidget*>(&frmHelpSearch::instance()); }},
@@ -772,17 +829,25 @@ QWidget* windowNamed(const QString& name) {
 
 // What `key` does in the open `window`: "asks" when the question comes first, "says ..."
 // with any other message shown meanwhile, else "closes" or "stays".
-QString leave(ScriptedUi& scripted, QWidget* window, const QString& key) {
+QString leave(ScriptedUi& scripted, QWidget* window, const QString& key, const QString& focusOn = {}) {
     const qsizetype before = scripted.messages().size();
     window->activateWindow();
     QCoreApplication::processEvents();
+    if (!focusOn.isEmpty()) {
+        auto* control = window->findChild<QWidget*>(focusOn);
+        if (!control) return "has no " + focusOn;
+        control->setFocus();
+        QCoreApplication::processEvents();
+        if (!control->hasFocus()) return focusOn + " takes no focus";
+    }
     if (key == QLatin1String("Esc")) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, Qt::Key_Escape);
     } else {
         QPushButton* button = nullptr;
         for (QPushButton* b : window->findChildren<QPushButton*>())
-            if (!button && b->isVisibleTo(window) && b->isEnabled() && IsLeavingButton(b)) button = b;
+            if (!button && b->isVisibleTo(window) && b->isEnabled() && (IsLeavingButton(b) || (b->text().isEmpty() && b->toolTip() == "Close")))
+                button = b;
         if (!button) return QStringLiteral("has no leaving button");
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -794,49 +859,133 @@ QString leave(ScriptedUi& scripted, QWidget* window, const QString& key) {
     return window->isVisible() ? QStringLiteral("stays") : QStringLiteral("closes");
 }
 
+// The window of that name standing open in the main window's area, if any.
+QWidget* openInTheArea(const char* name) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible() && !w->isWindow()) return w;
+    return nullptr;
+}
+
 TEST_F(MainWindowWalkTest, EscAndTheLeavingButtonDoWhatEachWindowsKeysSay) {
     for (const LeavingCase& c : kLeaving) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.key + " (" + c.via + " " + c.command + ")");
+        SCOPED_TRACE(std::string(c.window) + " " + c.key + " " + c.focus + " (" + c.via + " " + c.command + ")");
         frmMain& main = startAt(QString::fromLatin1(c.site));
         const QString key = QString::fromLatin1(c.key);
+        const QString focus = QString::fromLatin1(c.focus);
         QString does = QStringLiteral("was not shown");
-        scripted->onModal(QString::fromLatin1(c.window), [&](QWidget* w) { does = leave(*scripted, w, key); });
+        scripted->onModal(QString::fromLatin1(c.window), [&](QWidget* w) { does = leave(*scripted, w, key, focus); });
         const QString via = QString::fromLatin1(c.via);
-        if (via == QLatin1String("menu") || via == QLatin1String("toolbar")) {
-            QAction* command = via == QLatin1String("menu") ? main.menuItem(c.command) : main.toolbarButton(QString::fromLatin1(c.command));
-            ASSERT_TRUE(command);
-            command->trigger();
-            QCoreApplication::processEvents();
-            // A window shown in the main window's area rather than modally.
-            for (QWidget* w : QApplication::allWidgets())
-                if (w->objectName() == QLatin1String(c.window) && w->isVisible()) does = leave(*scripted, w, key);
-        } else if (via == QLatin1String("ledger")) {
-            const int option = QString::fromLatin1(c.command).toInt();
-            inLedger(main, [option](frmPatientsLedger& ledger) {
-                QTest::mouseClick(ledger.cmdOptions[size_t(option)], Qt::LeftButton);
-            });
-        } else if (via == QLatin1String("shown")) {
+        if (via == QLatin1String("shown")) {
             QWidget* window = windowNamed(QString::fromLatin1(c.window));
             ASSERT_TRUE(window);
             ui().showModal(window);
         } else {
-            frmLookUp& lookUp = frmLookUp::instance();
-            scripted->onModal("frmLookUp", [&](QWidget*) {
-                for (int r = 0; r < lookUp.grdLookup->rowCount(); ++r)
-                    if (lookUp.grdLookup->item(r, 9) && lookUp.grdLookup->item(r, 9)->text() == QLatin1String("26005"))
-                        lookUp.grdLookup->setCurrentCell(r, 1);
-                QTest::mouseClick(lookUp.cmdSelect, Qt::LeftButton);
-            });
-            lookUp.FormType(QString::fromLatin1(c.command));
-            lookUp.SearchCriteria(QStringLiteral("100029"));
-            ui().showModal(&lookUp);
-            QCoreApplication::processEvents();
-            for (QWidget* w : QApplication::allWidgets())
-                if (w->objectName() == QLatin1String(c.window) && w->isVisible()) does = leave(*scripted, w, key);
+            run(main, via, QString::fromLatin1(c.command));
+            // A window shown in the main window's area rather than modally.
+            if (QWidget* w = openInTheArea(c.window)) does = leave(*scripted, w, key, focus);
         }
         EXPECT_EQ(does.toStdString(), c.does);
         scripted->clearModalHooks();
         restart();
+    }
+}
+
+// A window that one command shows in the main window and another shows modally, shown in
+// the main window, then modally, then in the main window again: its Esc and its leaving
+// button do what they did the first time (a modal showing leaves nothing behind that keeps
+// them from closing it).
+struct BothWaysCase {
+    const char* site;
+    const char* window;
+    const char* childVia;  // the command that shows it in the main window (as run() takes it)
+    const char* child;
+    const char* modalVia;  // the command that shows it modally
+    const char* modal;
+    const char* esc;       // what Esc does, either way it is shown: "closes" or "stays"
+    const char* button;    // what its Cancel or Close does: "closes" or "asks"
+};
+
+const BothWaysCase kBothWays[] = {
+    {"QTN", "frmReportPeriod", "menu", "mnuRentals", "menu", "mnuAccountsReceivableSummary", "closes", "closes"},
+    {"QTN", "frmReportDate", "menu", "mnuAssess", "menu", "mnuPaymentSummaryReport", "closes", "closes"},
+    {"QTN", "frmAging", "menu", "mnuAgingScheduleByAging", "menu", "mnuSummaryofAccts", "closes", "closes"},
+    {"QTN", "frmPaymentSummary", "menu", "mnuOverCollectionDetail", "menu", "mnuPaymentReport", "closes", "closes"},
+    {"QTN", "frmReportMonth", "menu", "mnuDischarges", "menu", "mnuPerformanceCollectionReport", "closes", "closes"},
+    {"QTN", "frmRepPeriod", "menu", "mnuIncomeInDetailed", "call", "incomeReport", "closes", "closes"},
+    {"QTN", "frmPerDoctorPerOR", "menu", "mnuDetails", "menu", "mnuPosted", "stays", "closes"},
+    {"QTN", "frmStatementOfAccountOptions", "menu", "mnuSOA", "ledger", "0", "closes", "closes"},
+    {"RVW", "frmUpDateAccountNum", "menu", "mnuUpdateOfAccountNumber", "lookup", "UPDATE ACCOUNT NUMBER", "closes", "asks"},
+    {"RVW", "frmZoningEntry", "toolbar", "Zoning", "lookup", "ZONING ENTRY", "closes", "asks"},
+};
+
+TEST_F(MainWindowWalkTest, AWindowShownBothWaysClosesByItsKeysAfterAModalShowing) {
+    for (const BothWaysCase& c : kBothWays) {
+        SCOPED_TRACE(std::string(c.window) + " (" + c.child + ", then " + c.modal + ")");
+        frmMain& main = startAt(QString::fromLatin1(c.site));
+        const auto inTheArea = [&](const char* step) -> QWidget* {
+            run(main, QString::fromLatin1(c.childVia), QString::fromLatin1(c.child));
+            QWidget* w = openInTheArea(c.window);
+            EXPECT_TRUE(w) << "not shown in the main window " << step;
+            return w;
+        };
+        if (!inTheArea("at first")) {
+            restart();
+            continue;
+        }
+        // Asked for modally while it stands in the main window: Esc and its button there.
+        QString modally = QStringLiteral("was not shown");
+        scripted->onModal(QString::fromLatin1(c.window), [&](QWidget* w) {
+            modally = leave(*scripted, w, QStringLiteral("Esc"));
+            if (w->isVisible()) modally += " then " + leave(*scripted, w, QStringLiteral("button"));
+        });
+        run(main, QString::fromLatin1(c.modalVia), QString::fromLatin1(c.modal));
+        const std::string esc = c.esc;
+        EXPECT_EQ(modally.toStdString(), esc == "closes" ? esc : esc + " then " + c.button);
+        scripted->clearModalHooks();
+
+        // In the main window again: Esc, then its button.
+        if (QWidget* w = inTheArea("after the modal showing")) {
+            EXPECT_EQ(leave(*scripted, w, QStringLiteral("Esc")).toStdString(), esc);
+            if (!w->isVisible()) w = inTheArea("a third time");
+            if (w) EXPECT_EQ(leave(*scripted, w, QStringLiteral("button")).toStdString(), c.button);
+        }
+        restart();
+    }
+}
+
+}  // namespace
+}  // namespace ar::test
+
+namespace ar::test {
+namespace {
+
+// Windows standing in the main window stay in front of the patient search list when the
+// list is clicked: the list becomes the active window beneath them, none is hidden.
+TEST_F(MainWindowWalkTest, AClickInTheSearchListLeavesTheWindowsOverItInFront) {
+    frmMain& main = startAt(QStringLiteral("QTN"));
+    QMdiArea* area = main.mdiArea();
+    main.resize(1400, 900);
+    main.show();
+    for (const char* command : {"mnuRentals", "mnuDischarges", "mnuAssess"}) run(main, QStringLiteral("menu"), QString::fromLatin1(command));
+    QList<QMdiSubWindow*> over;
+    QMdiSubWindow* search = nullptr;
+    for (QMdiSubWindow* frame : area->subWindowList())
+        if (!frame->isVisible()) continue;
+        else if (frame->widget()->objectName() == QLatin1String("frmSearcher")) search = frame;
+        else over << frame;
+    ASSERT_TRUE(search);
+    ASSERT_EQ(over.size(), 3);
+
+    frmSearcher& searcher = frmSearcher::instance();
+    searcher.lvwLookUp->setEnabled(true);
+    QTest::mouseClick(searcher.lvwLookUp->viewport(), Qt::LeftButton, {}, {5, 5});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->activeSubWindow(), search);
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    for (QMdiSubWindow* frame : over) {
+        SCOPED_TRACE(frame->widget()->objectName().toStdString());
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_GT(stacked.indexOf(frame), stacked.indexOf(search));
     }
 }
 

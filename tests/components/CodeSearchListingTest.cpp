@@ -1,10 +1,13 @@
 // The code look-up component's listings, driven headless: an entry named exactly is taken
 // at once, any other text opens the listing's pick list (scripted through the Ui service).
+#include "platform/components/ComponentPickList.h"
 #include "platform/components/clsCodeSearch.h"
+#include "platform/vb/Currency.h"
 #include "support/QtPrinting.h"
 #include "support/ScriptedUi.h"
 #include "support/TestServer.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -197,3 +200,44 @@ TEST_F(CodeSearch, AListingTypeTheComponentDoesNotHaveFindsNothing) {
 }
 
 }  // namespace
+
+// The pick list of every look-up shows each column whole within its window: the code and
+// the rate as wide as their texts, the description (the column read first) whole and taking
+// whatever width is left, so that no column runs out of sight or stretches over the rest.
+TEST(ComponentPickListColumns, EachColumnShowsItsTextWholeAndTheDescriptionTakesTheRest) {
+    ScriptedUi& scripted = ScriptedUi::install();
+    const QStringList fields{"Code", "Name", "RateA"};
+    const QVector<QVector<QVariant>> rows = {
+        {"HS001", "2D ECHOCARDIOGRAPHY WITH COLOR FLOW DOPPLER STUDY", QVariant::fromValue(Currency(12345.5))},
+        {"HS002", "HOLTER MONITORING 24 HOURS", QVariant::fromValue(Currency(850))},
+        {"HS10345", "ECG", QVariant::fromValue(Currency(0))},
+    };
+    ComponentPickList list("frmListHSExam", "Hospital Services", {"Code", "Description", "Rate A"}, fields,
+                           [&](const QString&) { return Recordset(fields, rows); });
+    bool checked = false;
+    scripted.onModal("frmListHSExam", [&](QWidget* w) {
+        checked = true;
+        QCoreApplication::processEvents();
+        const QTableWidget* grid = list.grdList;
+        const QHeaderView* header = grid->horizontalHeader();
+        const QFontMetrics metrics(grid->font());
+        int total = 0;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            SCOPED_TRACE(grid->horizontalHeaderItem(c)->text().toStdString());
+            int widest = QFontMetrics(header->font()).horizontalAdvance(grid->horizontalHeaderItem(c)->text());
+            for (int r = 0; r < grid->rowCount(); ++r) widest = std::max(widest, metrics.horizontalAdvance(grid->item(r, c)->text()));
+            EXPECT_GE(header->sectionSize(c), widest + 6);
+            // The code and the rate are not stretched beyond what they show.
+            if (c != 1) EXPECT_LE(header->sectionSize(c), widest + 40);
+            total += header->sectionSize(c);
+        }
+        // Every column is in sight: nothing runs past the list's right edge.
+        EXPECT_LE(total, grid->viewport()->width());
+        EXPECT_EQ(header->sectionSize(1), grid->viewport()->width() - header->sectionSize(0) - header->sectionSize(2));
+        QTest::mouseClick(list.cmdCancel, Qt::LeftButton);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_FALSE(list.Run("H"));
+    EXPECT_TRUE(checked);
+    setUi(nullptr);
+}

@@ -183,6 +183,29 @@ TEST(SignInBesideAnotherCopy, WaitsForItsSaveThenOpensOrSaysItIsLocked) {
     sqlite3_close(other);
 }
 
+// Signing in to a folder whose Billing.db is overwritten in the middle: the sign-in is refused
+// in a sentence that names the file and says what to do, and nothing is written into it.
+TEST(SignInToADamagedFolder, NamesTheFileAndWritesNothing) {
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    { EmbeddedServer made(folder.path(), cs, true); }
+    QFile billing(QDir(folder.path()).filePath("Billing.db"));
+    ASSERT_TRUE(billing.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(billing.seek(billing.size() / 3));
+    billing.write(QByteArray(int(billing.size() / 3), char(0xA5)));
+    billing.close();
+    ASSERT_TRUE(billing.open(QIODevice::ReadOnly));
+    const QByteArray before = billing.readAll();
+    billing.close();
+
+    clsCurrentUser user;
+    EXPECT_EQ(user.SignIn("DEMO", "demo", cs), "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; put "
+                                               "back Billing.db from the latest backup of the data folder, then open the program again.");
+    EXPECT_FALSE(user.Connected());
+    ASSERT_TRUE(billing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(billing.readAll(), before);
+}
+
 TEST(PasswordHash, VerifiesOnlyItsOwnPassword) {
     const QString hash = HashPassword("s3cret ñ", PasswordHashCost::Minimal);
     EXPECT_FALSE(hash.contains("s3cret"));

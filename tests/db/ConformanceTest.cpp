@@ -511,6 +511,24 @@ const Row kServerWords[] = {
      "String or binary data would be truncated."},
     {"a date plus a number of days", "SELECT CAST('2026-12-01' AS date) + 1", "Operand type clash: date is incompatible with int"},
     {"a date variable less a day", "DECLARE @d date SET @d = '2026-12-01' SELECT @d - 1", "Operand type clash: date is incompatible with int"},
+    {"an order by before union all", "SELECT Code FROM tbConfAmount ORDER BY Code UNION ALL SELECT Code FROM tbConfCode",
+     "Incorrect syntax near the keyword 'UNION'."},
+    {"an order by before union", "SELECT Code FROM tbConfAmount ORDER BY Code UNION SELECT Code FROM tbConfCode",
+     "Incorrect syntax near the keyword 'UNION'."},
+    {"a union of unequal lists", "SELECT Code, Amount FROM tbConfAmount UNION ALL SELECT Code FROM tbConfCode",
+     "All queries combined using a UNION, INTERSECT or EXCEPT operator must have an equal number of expressions in their target lists."},
+    {"a union ordered by a column of neither list", "SELECT Code FROM tbConfAmount UNION SELECT Code FROM tbConfCode ORDER BY Descr",
+     "ORDER BY items must appear in the select list if the statement contains a UNION, INTERSECT or EXCEPT operator."},
+    {"a computed column set by an update",
+     "CREATE TABLE #kinds (Code varchar(5), KindNo AS (CASE WHEN Code = 'PY' THEN 6 ELSE 0 END) PERSISTED) "
+     "INSERT INTO #kinds (Code) VALUES ('PY') UPDATE #kinds SET KindNo = 1",
+     "The column \"KindNo\" cannot be modified because it is either a computed column or is the result of a UNION operator."},
+    {"a computed column written by an insert",
+     "CREATE TABLE #kinds2 (Code varchar(5), KindNo AS (CASE WHEN Code = 'PY' THEN 6 ELSE 0 END) PERSISTED) "
+     "INSERT INTO #kinds2 (Code, KindNo) VALUES ('PY', 1)",
+     "The column \"KindNo\" cannot be modified because it is either a computed column or is the result of a UNION operator."},
+    {"a ledger line's kind set by an update", "UPDATE Billing..tbBillDailyBill SET KindNo = 1",
+     "The column \"KindNo\" cannot be modified because it is either a computed column or is the result of a UNION operator."},
 };
 REFUSAL_TABLE(ServerWords, kServerWords)
 
@@ -557,6 +575,19 @@ const Row kExactOrder[] = {
      "123456789012346,-123456789012346|123456789012346,-123456789012346"},
     {"grouped with the same amount written", LONG_AMOUNTS
      "SELECT COUNT(*) FROM (SELECT A FROM #la UNION ALL SELECT 123456789012345.65) d GROUP BY A HAVING COUNT(*) > 1", "2"},
+    {"a sum of nineteen digits", "CREATE TABLE #big (A money) INSERT INTO #big VALUES (-922337203685477.5808) INSERT INTO #big VALUES (1234567890123.4469) "
+     "SELECT SUM(A), SUM(A + 0), AVG(A) FROM #big",
+     "$-921102635795354.1339,$-921102635795354.1339,$-460551317897677.0670"},
+    {"a ledger's balance of nineteen digits",
+     "INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, DrCr, Amount) VALUES ('P1', 'LB', 'D', -922337203685477.5808) "
+     "INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, DrCr, Amount) VALUES ('P1', 'LB', 'D', 1234567890123.4469) "
+     "INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, DrCr, Amount) VALUES ('P2', 'LB', 'D', 922337203685477.5807) "
+     "INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, DrCr, Amount) VALUES ('P2', 'PY', 'C', 922337203685477.5806) "
+     "SELECT IDNum, SUM(Balance), SUM(Debit) - SUM(Credit) FROM Billing..vwVelkLedgerLines WHERE IDNum IN ('P1', 'P2') GROUP BY IDNum ORDER BY IDNum",
+     "'P1',$-921102635795354.1339,$-921102635795354.1339|'P2',$0.0001,$0.0001"},
+    {"the largest amounts summed to a ten-thousandth", "CREATE TABLE #top (A money) INSERT INTO #top VALUES (922337203685477.5807) "
+     "INSERT INTO #top VALUES (-922337203685477.5806) SELECT SUM(A), SUM(-A), SUM(A) - 0.0001 FROM #top",
+     "$0.0001,$-0.0001,$0.0000"},
     {"a union whose first branch is int", LONG_AMOUNTS "SELECT 1 UNION ALL SELECT A FROM #la WHERE ID = 1", "$1.0000|$123456789012345.6500"},
     {"a balance of opposite long amounts is zero", LONG_AMOUNTS
      "SELECT CASE WHEN SUM(CASE WHEN ID = 1 THEN A ELSE 0 END) - SUM(CASE WHEN ID = 1 THEN -(-A) ELSE 0 END) = 0 THEN 'paid' ELSE 'owing' END FROM #la",
@@ -792,9 +823,9 @@ TEST_F(ConformanceTest, TextsCopiedFromNoLongerColumnsAreWrittenAsTheyStand) {
     EXPECT_EQ(error("INSERT INTO tbConfNarrow (C) SELECT p.Code + 'wxyz' FROM tbConfPlan p"), "String or binary data would be truncated.");
 }
 
-// A computed column holds its expression's value for every row, worked out again when a row
-// is added (by VALUES or by a SELECT) and when a column it reads changes; a work table's
-// too. Its comparisons are the server's (blind to case).
+// A computed column holds its expression's value for every row, worked out as a row is
+// added (by VALUES or by a SELECT) and when a column it reads changes; a work table's too.
+// Its comparisons are the server's (blind to case).
 TEST_F(ConformanceTest, ComputedColumnsFollowTheColumnsTheyRead) {
     for (const QString table : {QStringLiteral("tbConfLine"), QStringLiteral("#line")}) {
         SCOPED_TRACE(table.toStdString());

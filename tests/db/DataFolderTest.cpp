@@ -5,6 +5,7 @@
 // it once.
 #include "support/TestServer.h"
 #include "platform/db/embedded/SqlFunctions.h"
+#include "platform/db/StorageFailure.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -135,20 +136,35 @@ void copyBilling(const QString& from, const QString& to) {
 }
 
 // A folder whose lines were posted before each line kept its kind: the line tables lack the
-// column and its triggers.
+// column.
 void dropKeptKinds(const QString& folder) {
     OtherCopy billing(QDir(folder).filePath("Billing.db"));
-    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
-        for (const char* when : {"added", "changed"})
-            ASSERT_EQ(billing.exec(QStringLiteral("DROP TRIGGER \"%1 KindNo %2\"").arg(table, when).toUtf8().constData()), SQLITE_OK);
+    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
         ASSERT_EQ(billing.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN KindNo").arg(table).toUtf8().constData()), SQLITE_OK);
-    }
     ASSERT_EQ(billing.exec("PRAGMA application_id = 778"), SQLITE_OK);
+}
+
+// A folder of the build whose line tables kept the kind in a column of their own, written by
+// triggers after each row: the column holds a kind no longer right, the triggers are there.
+void keepKindsByTriggers(const QString& folder) {
+    dropKeptKinds(folder);
+    OtherCopy billing(QDir(folder).filePath("Billing.db"));
+    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
+        ASSERT_EQ(billing.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN KindNo").arg(table).toUtf8().constData()), SQLITE_OK);
+        ASSERT_EQ(billing.exec(QStringLiteral("UPDATE %1 SET KindNo = 0").arg(table).toUtf8().constData()), SQLITE_OK);
+        for (const char* when : {"added", "changed"})
+            ASSERT_EQ(billing.exec(QStringLiteral("CREATE TRIGGER \"%1 KindNo %2\" AFTER %3 ON %1 BEGIN UPDATE %1 SET KindNo = 0 WHERE rowid = NEW.rowid; END")
+                                       .arg(table, when, QLatin1String(when == QLatin1String("added") ? "INSERT" : "UPDATE OF RevenueID"))
+                                       .toUtf8()
+                                       .constData()),
+                      SQLITE_OK);
+    }
 }
 
 const RestoreCase kRestores[] = {
     {"a table dropped from the file", [](const QString& folder, const QString&) { dropLineKinds(folder); }},
     {"a file whose lines keep no kind", [](const QString& folder, const QString&) { dropKeptKinds(folder); }},
+    {"a file whose lines keep their kind by triggers", [](const QString& folder, const QString&) { keepKindsByTriggers(folder); }},
     {"an older backup of the file copied in",
      [](const QString& folder, const QString& older) {
          dropLineKinds(older);
@@ -194,7 +210,15 @@ TEST(DataFolderOpeningTest, AFileHoldingAnotherSchemaIsBroughtUpToDateAtTheNextO
             EXPECT_EQ(figures(opened), owed);
             opened.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, DrCr, Amount) VALUES ('R1', 'PY', 'C', 5)");
             EXPECT_EQ(opened.Execute("SELECT KindNo FROM Billing..tbBillDailyBill WHERE IDNum = 'R1'").Fields(0).toInt(), 6);
+            opened.Execute("UPDATE Billing..tbBillDailyBill SET RevenueID = 'CD' WHERE IDNum = 'R1'");
+            EXPECT_EQ(opened.Execute("SELECT KindNo FROM Billing..tbBillDailyBill WHERE IDNum = 'R1'").Fields(0).toInt(), 9);
             opened.Execute("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = 'R1'");
+            // The lines keep their indexes.
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(opened.Handle(), "SELECT Count(*) FROM Billing.sqlite_master WHERE type = 'index' AND tbl_name = 'tbBillDailyBill'", -1, &st, nullptr);
+            ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+            EXPECT_EQ(sqlite3_column_int(st, 0), 3);
+            sqlite3_finalize(st);
         }
         // Brought up to date once: the opening after it writes nothing.
         const auto bytes = contents(folder.path());
@@ -250,6 +274,14 @@ TEST(DataFolderOpeningTest, AReadOnlyFolderThatNeedsBringingUpToDateSaysSo) {
 // A file of the folder that is not a database, is cut short or is empty is named in a sentence
 // before anything is opened, whether the folder may be written or not, and the folder is left
 // byte for byte as it was: an empty Billing.db is never taken for a new folder.
+// Garbage over `length` bytes of the file from `at`, as a failing disk leaves it.
+void overwritePages(QFile& f, qint64 at, qint64 length) {
+    ASSERT_TRUE(f.isOpen() || f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(at));
+    f.write(QByteArray(int(length), char(0xA5)));
+    f.flush();
+}
+
 struct DamagedCase {
     const char* name;
     const char* file;
@@ -269,6 +301,7 @@ const DamagedCase kDamaged[] = {
      }},
     {"Billing.db cut to half", "Billing.db", [](QFile& f) { ASSERT_TRUE(f.resize(f.size() / 2)); }},
     {"Billing.db of 0 bytes", "Billing.db", [](QFile& f) { ASSERT_TRUE(f.resize(0)); }},
+    {"Billing.db overwritten in the middle", "Billing.db", [](QFile& f) { overwritePages(f, f.size() / 3, f.size() / 3); }},
 };
 
 TEST(DataFolderOpeningTest, ADamagedFileIsNamedAndNothingIsOpenedOrChanged) {
@@ -298,10 +331,93 @@ TEST(DataFolderOpeningTest, ADamagedFileIsNamedAndNothingIsOpenedOrChanged) {
                 refusal = e.Description();
             }
             setWritable(true);
-            EXPECT_EQ(refusal, QStringLiteral("%1 in the data folder '%2' is damaged or is not a data file; nothing was opened or changed.")
+            EXPECT_EQ(refusal, QStringLiteral("%1 in the data folder '%2' is damaged or is not a data file; nothing was opened or changed. "
+                                              "Put back %1 from the latest backup of the data folder, then open the program again.")
                                    .arg(c.file, QDir::toNativeSeparators(folder.path())));
             EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), files);
             EXPECT_EQ(contents(folder.path()), bytes);
+        }
+    }
+}
+
+// A file damaged while the folder is open (pages of the ledger overwritten) is named with
+// what to do when a read meets it, and from then on nothing is written into it: not the save
+// that met it, nor any later one. The folder's other files are written as before.
+TEST(DataFolderOpeningTest, AFileFoundDamagedIsNamedAndNothingMoreIsWrittenIntoIt) {
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    EmbeddedServer opened(folder.path(), cs, true);
+    int root = 0, pageSize = 0;
+    {
+        OtherCopy billing(QDir(folder.path()).filePath("Billing.db"));
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(billing.h, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'tbBillDailyBill'", -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        root = sqlite3_column_int(st, 0);
+        pageSize = sqlite3_column_int(st, 1);
+        sqlite3_finalize(st);
+    }
+    {
+        QFile billing(QDir(folder.path()).filePath("Billing.db"));
+        overwritePages(billing, qint64(root - 1) * pageSize, pageSize);
+        // The file's count of changes moves, as any write of another program's moves it: the
+        // connection reads the file again rather than the pages it holds.
+        overwritePages(billing, 24, 4);
+    }
+    const auto bytes = contents(folder.path());
+    const QString named = QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Put back Billing.db "
+                                         "from the latest backup of the data folder, then open the program again.")
+                              .arg(QDir::toNativeSeparators(folder.path()));
+    const auto failure = [&](const QString& sql) {
+        try {
+            opened.Execute(sql);
+        } catch (const DbError& e) {
+            return e.Description();
+        }
+        return QStringLiteral("(done)");
+    };
+    EXPECT_EQ(failure("SELECT Sum(Amount) FROM Billing..tbBillDailyBill"), named);
+    EXPECT_EQ(failure("INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID) VALUES (1, 'DEMO')"), named);
+    EXPECT_EQ(failure("UPDATE Billing..tbVelkLineKind SET LineKind = LineKind"), named);
+    opened.BeginTrans();
+    EXPECT_EQ(failure("DELETE FROM Billing..tbBilling_UserLogin"), named);
+    opened.RollbackTrans();
+    EXPECT_EQ(failure("UPDATE Password..tbPasswordMain SET LastName = LastName"), "(done)");
+    // Its other tables are still read.
+    EXPECT_EQ(failure("SELECT Count(*) FROM Billing..tbBillRUVDone"), "(done)");
+    const auto after = contents(folder.path());
+    EXPECT_EQ(after.value("Billing.db"), bytes.value("Billing.db"));
+    // The windows say it in their sentences, with what to do.
+    EXPECT_EQ(StorageReadFailure(named), "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; put back "
+                                         "Billing.db from the latest backup of the data folder, then open the program again.");
+}
+
+// A read that fails (a full disk met by a sort's work file) is told as a read: the error
+// says that nothing was being saved. A save that fails so is not.
+TEST(DataFolderOpeningTest, AReadThatFailsIsToldAsARead) {
+    TestServer db;
+    sqlite3_create_function(db.server().Handle(), "disk_full", 0, SQLITE_UTF8, nullptr,
+                            [](sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_error_code(ctx, SQLITE_FULL); }, nullptr, nullptr);
+    ASSERT_EQ(sqlite3_exec(db.server().Handle(), "CREATE VIEW Billing.vwSorted AS SELECT disk_full() AS Sorted", nullptr, nullptr, nullptr), SQLITE_OK);
+    db.Run("CREATE TABLE tbNoted (Note varchar(10))");
+    db.FillDiskOnInsert("Billing", "tbNoted");
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool reading;
+    };
+    const Case cases[] = {
+        {"a read", "SELECT Sorted FROM Billing..vwSorted", true},
+        {"a save", "INSERT INTO Billing..tbNoted (Note) VALUES ('x')", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            db.connection()->Execute(c.sql);
+            ADD_FAILURE() << "no failure";
+        } catch (const DbError& e) {
+            EXPECT_EQ(StorageFailureCause(e.Description()), "the disk that holds the data folder is full") << e.Description().toStdString();
+            EXPECT_EQ(e.WhileReading(), c.reading);
         }
     }
 }

@@ -286,8 +286,8 @@ QStringList savedInFile(const QString& folder) {
 // copy closes.
 TEST_F(TwoCopies, ACommitThatOutwaitsAReadIsRolledBackAndLaterSavesLand) {
     HeldRead report(folder.path());
-    sqlite3_busy_timeout(one->Handle(), 200);  // the wait, shortened for the test
-    sqlite3_busy_timeout(other->Handle(), 200);
+    one->SetLockWait(200);  // the wait, shortened for the test
+    other->SetLockWait(200);
     report.hold();
 
     const auto refusalOf = [&](const std::function<void()>& commit) {
@@ -335,9 +335,9 @@ TEST_F(TwoCopies, AReadHoldsTheFileOnlyWhileItsStatementRuns) {
     for (int i = 0; i < 50; ++i) save(*one, QStringLiteral("ROW%1").arg(i, 2, 10, QChar('0')));
     Recordset report = other->Execute("SELECT IDNum, Amount FROM Billing..tbBillDailyBill ORDER BY IDNum");
     ASSERT_EQ(report.RecordCount(), 50);
-    sqlite3_busy_timeout(one->Handle(), 200);
+    one->SetLockWait(200);
     EXPECT_NO_THROW(save(*one, "WHILEOPEN")) << "an open recordset held the file";
-    sqlite3_busy_timeout(one->Handle(), 10000);
+    one->SetLockWait(EmbeddedServer::kLockWaitMs);
 
     HeldRead statement(folder.path());
     statement.hold();
@@ -355,6 +355,75 @@ TEST_F(TwoCopies, AReadHoldsTheFileOnlyWhileItsStatementRuns) {
     const QStringList ids = savedInFile(folder.path());
     EXPECT_TRUE(ids.contains("WHILEOPEN"));
     EXPECT_TRUE(ids.contains("AFTERREAD"));
+}
+
+// A save refused beside another copy's read is told after one lock wait, not one more for
+// each count the rollback keeps, and the identity value it took is never given again: not to
+// the next save, nor after a one-row INSERT refused for a NULL (which took a value too).
+TEST_F(TwoCopies, ARefusedSaveIsToldWithinOneWaitAndItsIdentityValueIsNotGivenAgain) {
+    constexpr int kWait = 1000;
+    one->SetLockWait(kWait);
+    const auto insert = [&](const QString& id) {
+        one->Execute(QStringLiteral("INSERT INTO Billing..tbBillRUVDone (IDNum, RUVCode) VALUES (%1, 'R1')").arg(id));
+    };
+    const auto inTransaction = [&](const std::function<void()>& save) {
+        one->BeginTrans();
+        try {
+            save();
+            one->CommitTrans();
+        } catch (const DbError&) {
+            RollbackFailedSave(*one);
+            throw;
+        }
+    };
+    const auto lastLine = [&] { return one->Execute("SELECT max(LineID) FROM Billing..tbBillRUVDone").Fields(0).toLongLong(); };
+    inTransaction([&] { insert("'FIRST'"); });
+    const qint64 first = lastLine();
+
+    HeldRead report(folder.path());
+    report.hold();
+    struct Refused {
+        const char* what;
+        std::function<void()> save;
+    };
+    qint64 taken = 0;
+    const Refused refusals[] = {
+        {"a save whose COMMIT outwaits the read",
+         [&] {
+             inTransaction([&] {
+                 insert("'REFUSED'");
+                 taken = lastLine();
+             });
+         }},
+        {"a one-row INSERT refused for a NULL", [&] { insert("NULL"); }},
+        {"a save whose INSERT is refused for a NULL", [&] { inTransaction([&] { insert("NULL"); }); }},
+    };
+    for (const Refused& r : refusals) {
+        QElapsedTimer told;
+        told.start();
+        EXPECT_THROW(r.save(), DbError) << r.what;
+        EXPECT_LT(told.elapsed(), kWait + 1000) << r.what;
+        EXPECT_EQ(one->TransactionLevel(), 0) << r.what;
+    }
+    EXPECT_EQ(taken, first + 1);
+    report.letGo();
+
+    // Three values were taken by the refusals: the next save has the one after them.
+    inTransaction([&] { insert("'NEXT'"); });
+    EXPECT_EQ(lastLine(), first + 4) << "a refused save's value was given again";
+    EXPECT_THROW(insert("NULL"), DbError);
+    insert("'ALONE'");
+    const qint64 alone = lastLine();
+    EXPECT_EQ(alone, first + 6);
+    one.reset();
+    other.reset();
+    // A copy opened afresh goes on from the file's own count.
+    EmbeddedServer again(folder.path(), cs(), false);
+    again.Execute("INSERT INTO Billing..tbBillRUVDone (IDNum, RUVCode) VALUES ('AGAIN', 'R1')");
+    Recordset rows = again.Execute("SELECT IDNum, LineID FROM Billing..tbBillRUVDone ORDER BY LineID");
+    QStringList saved;
+    for (; !rows.Eof(); rows.MoveNext()) saved << rows.Text("IDNum") + ' ' + QString::number(rows.Fields("LineID").toLongLong() - first);
+    EXPECT_EQ(saved, QStringList({"FIRST 0", "NEXT 4", "ALONE 6", "AGAIN 7"}));
 }
 
 // The error path of a save: what is open is given back, whatever state the failure left.

@@ -3,6 +3,11 @@
 // the save sends, the checks before it, a failing save, and the grid on screen worked with
 // keys and clicks.
 #include "SalaryDeductionTestSupport.h"
+#include "support/AmountFigures.h"
+
+#include "shell/MoneyFigures.h"
+
+#include <QRegularExpression>
 #include "shell/TextBox.h"
 
 namespace ar::test {
@@ -147,6 +152,54 @@ TEST_F(SalaryDeductionWindowTest, TheStatementsAsSentApostrophesDoubled) {
     EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbBillOPDailyOut WHERE UserID = 'E042'").toDouble(), 80.0);
 }
 
+// A cancellation takes back the posted line's amount as the line shows it, every digit of it,
+// up to money's largest figure; a figure money cannot hold, of any length, is refused where it
+// is typed and again before the save, naming the line, and nothing is written.
+TEST_F(SalaryDeductionWindowTest, ACancellationWritesTheAmountItShowsNegated) {
+    using namespace figures;
+    const QString pastTop = QStringLiteral("Amount cannot be more than 922,337,203,685,477.58!");
+    const QString linePastTop = QStringLiteral("The Amount of line 1 cannot be more than 922,337,203,685,477.58!");
+    const std::vector<FigureCase> cases = {
+        {"a figure past a double's centavos", kLarge, {}, "-" + kLargeWritten, {}},
+        {"money's top figure", kTop, {}, "-" + kTopWritten, {}},
+        {"one centavo past it", kAboveTop, {}, {}, pastTop},
+        {"31 digits", k31Digits, {}, {}, linePastTop},
+    };
+    ExpectFiguresWritten(cases, [&](const FigureCase& c) {
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'SD' AND Amount < 0");  // the last case's reversal
+        const bool posted = FitsMoney(MoneyFigures::UnitsOfText(c.typed));
+        db.Run("UPDATE Billing..tbBillDailyBill SET Amount = " + (posted ? QString(c.typed).remove(',') : QStringLiteral("500")) +
+               " WHERE RefNum = 'SD-0001'");
+        scripted->clearMessages();
+        auto& w = load("26001", "Salary Deduction Cancellation");
+        SalaryDeductionLines& lines = w.Lines();
+        lines.Row = 1;
+        lines.Col = colDeptCode;
+        lines.Enter("SD");
+        EXPECT_EQ(lines.Col, colAmount);
+        if (posted) {
+            EXPECT_EQ(lines.Text(1, colAmount), QString(c.typed).remove(','));
+        } else if (c.typed == kAboveTop) {
+            lines.Enter(c.typed);  // refused where it is typed
+        } else {
+            lines.SetText(1, colAmount, c.typed);  // left in the cell by a click
+        }
+        db.ClearLog();
+        w.cmdOptions_Click(0);
+        FigureOutcome out;
+        for (const auto& m : scripted->messages()) out.told << m.text;
+        const QStringList sent = sentLike("BILLING..sp_VELK_Save");
+        // The amount is the value before the first wide separator.
+        static const QRegularExpression amount(QStringLiteral("'([^']*)',  '"));
+        if (!sent.isEmpty()) out.written = amount.match(sent[0]).captured(1);
+        if (auto* open = frmSalaryDeductionEntry::existing()) {
+            open->close();
+            delete open;
+        }
+        return out;
+    });
+}
+
 TEST_F(SalaryDeductionWindowTest, LinesWithoutAnAmountAreNotWrittenInEitherMode) {
     setSD("N", "P");
     for (const QString& formType : {QString("Salary Deduction Entry"), QString("Salary Deduction Cancellation")}) {
@@ -260,7 +313,7 @@ TEST_F(SalaryDeductionWindowTest, CancelAsksBeforeClosing) {
     });
     w.ShowModal();
     EXPECT_EQ(scripted->lastMessage().text, "Are you sure you want to exit w/o saving?");
-    EXPECT_EQ(scripted->lastMessage().title, "Verification");
+    EXPECT_EQ(scripted->lastMessage().title, "Vreification");
     EXPECT_EQ(scripted->lastMessage().buttons, vbQuestion | vbYesNo);
 }
 

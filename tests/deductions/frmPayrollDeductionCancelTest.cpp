@@ -1,6 +1,7 @@
 // The adjustment window: search, details, edit and save, revocation, and its carried
 // hand-over and look-up members.
 #include "DeductionsTestSupport.h"
+#include "support/AmountFigures.h"
 
 #include "deductions/frmPayrollDeductionCancel.h"
 
@@ -115,9 +116,9 @@ TEST_F(PayrollAdjustmentWindow, EditRecomputesTheAmountAndSaveSendsCheckedNumber
         QTest::keyClicks(w.txtPayments, "4x");  // only digits and points
         EXPECT_EQ(w.txtPayments->text(), "4");
         EXPECT_EQ(w.txtAmount->text(), "2000");
-        w.txtAmortization->setText("333.333");
+        w.txtAmortization->setText("333.33");
         w.txtPayments->setText("3");
-        EXPECT_EQ(w.txtAmount->text(), "999.999");
+        EXPECT_EQ(w.txtAmount->text(), "999.99");
         w.txtPayments->clear();
         EXPECT_EQ(w.txtAmount->text(), "0");
 
@@ -322,6 +323,45 @@ TEST_F(PayrollAdjustmentWindow, TheCarriedLookUpsAndProcedures) {
         EXPECT_EQ(shown(), QStringList{"Data entry is limited to 20 items only.|64|"});
         w.HandleActionKey(0);
         EXPECT_EQ(shown(), QStringList{"Please select a patient first before saving!|48|Message"});
+    });
+}
+
+// The amount granted an edit saves is the figure the window shows, every digit of it, up to
+// money's largest figure (the admission owing that much); an amortization money cannot
+// hold, or with more decimals than the centavo, is refused naming the box, and an amount
+// granted past the range as the product it is.
+TEST_F(PayrollAdjustmentWindow, TheAmountGrantedIsWrittenAsItShows) {
+    using namespace figures;
+    db.Run("UPDATE Billing..tbBillDailyBill SET Amount = 922337203685477.58 WHERE IDNum = '27001'");
+    const QString pastTop = QStringLiteral("Amortization cannot be more than 922,337,203,685,477.58!");
+    const std::vector<FigureCase> cases = {
+        {"a figure past a double's centavos", kLarge, {}, kLargeWritten, {}},
+        {"money's top figure", kTop, {}, kTopWritten, {}},
+        {"one centavo past it", kAboveTop, {}, {}, pastTop},
+        {"a total past it: two payments of the top figure", kTop, "2", {},
+         "The Amount Granted, the Amortization times the Payments, would come to 1,844,674,407,370,955.16, more than the largest "
+         "amount money holds (922,337,203,685,477.58). Nothing was saved."},
+        {"31 digits", k31Digits, {}, {}, pastTop},
+        {"12 decimals", k12Decimals, {}, {}, QStringLiteral("Amortization cannot have more than 2 decimals!")},
+    };
+    ExpectFiguresWritten(cases, [&](const FigureCase& c) {
+        db.Run("UPDATE Billing..tbPayrollDeduct SET AmountGranted = 0 WHERE IDNum = '27001'");
+        scripted->clearMessages();
+        open([&](W& w) {
+            search(w, "DELA");
+            clickRow(w, 1);
+            w.cmdEdit_Click();
+            w.txtAmortization->setText(c.typed);
+            w.txtPayments->setText(c.second.isEmpty() ? QStringLiteral("1") : c.second);
+            scripted->pushAnswer(vbYes);
+            w.cmdSave_Click();
+            w.close();
+        });
+        FigureOutcome out;
+        for (const auto& m : scripted->messages()) out.told << m.text;
+        const QString granted = vb::CStr(db.Scalar("SELECT AmountGranted FROM Billing..tbPayrollDeduct WHERE IDNum = '27001'"));
+        if (granted != QLatin1String("0")) out.written = granted;
+        return out;
     });
 }
 

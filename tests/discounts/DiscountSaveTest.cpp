@@ -3,6 +3,7 @@
 // with nothing computed; a failing statement; the control number; the discount form from
 // Save/Print and Reprint; View Discount and the special-discount list.
 #include "DiscountTestSupport.h"
+#include "support/AmountFigures.h"
 
 #include "discounts/frmSpecialDiscount.h"
 #include "platform/db/embedded/EmbeddedServer.h"
@@ -212,6 +213,34 @@ TEST_F(DiscountSaveTest, ADiscountSavedTwiceStandsAsOneSave) {
 }
 
 // Without Compute (or without a type) nothing is taken, removed or reversed.
+// The hospital bill's discount line carries the total the window shows, every digit of it,
+// added up exactly from the grid, up to money's largest figure; a total past it is refused
+// in a sentence and nothing is written. (The discounts are worked out, not typed.)
+TEST_F(DiscountSaveTest, TheDiscountLineCarriesTheTotalAsShown) {
+    using namespace figures;
+    const std::vector<FigureCase> cases = {
+        {"a figure past a double's centavos", kLargeWritten, {}, kLargeWritten, {}},
+        {"money's top figure", kTopWritten, {}, kTopWritten, {}},
+        {"a total past it", kTopWritten, "0.01", {},
+         "The total discount would come to 922,337,203,685,477.59, more than the largest amount money holds "
+         "(922,337,203,685,477.58). Nothing was saved."},
+    };
+    ExpectFiguresWritten(cases, [&](const FigureCase& c) {
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID IN ('EM', 'FD')");
+        std::vector<QStringList> rows{gridRow("LB", "    CBC", "1000.00", "0.00", "Y", c.typed)};
+        if (!c.second.isEmpty()) rows.push_back(gridRow("PH", "    MEDS", "800.00", "0.00", "Y", c.second));
+        W& w = computed(rows, false);
+        w.cmdSaveDiscount->click();
+        FigureOutcome out;
+        for (const auto& m : scripted->messages()) out.told << m.text;
+        for (const QString& statement : db.Log())
+            if (statement.startsWith("BILLING..sp_VELK_SaveCharges_Discount") && statement.contains("'EM'"))
+                out.written = statement.split("','").value(7).trimmed();
+        if (db.Log().contains("ROLLBACK TRANSACTION")) out.written.clear();
+        return out;
+    });
+}
+
 TEST_F(DiscountSaveTest, SaveWithoutAComputedGridWritesNothing) {
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, RefNum, Amount, DrCr) VALUES ('26050', 'EM', '12D', 640, 'C')");
     db.Run("INSERT INTO Billing..tbBillDiscountDetails (IDNum, DiscountCode, RevenueID, Discount) VALUES ('26050', 'EM', 'LB', 640)");

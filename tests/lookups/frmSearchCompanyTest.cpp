@@ -93,17 +93,21 @@ TEST_F(frmSearchCompanyTest, DoubleClickConfirmsThatRow) {
     EXPECT_EQ(picker.ResultCode(), "B300");
 }
 
-// Esc leaves the list as Cancel does, from the search box and from the list.
-TEST_F(frmSearchCompanyTest, EscLeavesWithoutAChoice) {
-    for (const bool fromList : {false, true}) {
-        bool closed = false;
+// Esc leaves nothing: OK and Cancel are the picker's only ways out, wherever the focus is.
+TEST_F(frmSearchCompanyTest, EscLeavesNothingAndCancelLeavesWithoutAChoice) {
+    for (const char* focus : {"txtSearchStr", "lvwDispWindow", "cmdSelect"}) {
+        bool stayed = false;
         scripted->onModal("frmSearchCompany", [&](QWidget*) {
-            QTest::keyClick(fromList ? static_cast<QWidget*>(picker.lvwDispWindow) : picker.txtSearchStr, Qt::Key_Escape);
-            closed = !picker.isVisible();
+            auto* target = picker.findChild<QWidget*>(QString::fromLatin1(focus));
+            ASSERT_TRUE(target);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            stayed = picker.isVisible();
+            QTest::mouseClick(picker.cmdCancel, Qt::LeftButton);
         });
         open(kByName);
-        EXPECT_TRUE(closed) << fromList;
-        EXPECT_FALSE(picker.Valid()) << fromList;
+        EXPECT_TRUE(stayed) << focus;
+        EXPECT_FALSE(picker.Valid()) << focus;
     }
 }
 

@@ -17,11 +17,11 @@ RentalChargeRow tenant(double light, double watts, double misc, double balance, 
     row.idNum = "0D002B";
     row.occupant = "O'NEIL, ANA";
     row.refNum = "D0021226R";
-    row.light = light;
+    row.light = Currency(light);
     row.watts = watts;
-    row.misc = misc;
-    row.balance = balance;
-    row.goodWill = goodWill;
+    row.misc = Currency(misc);
+    row.balance = Currency(balance);
+    row.goodWill = Currency(goodWill);
     return row;
 }
 
@@ -56,9 +56,9 @@ TEST(RentalStatements, ReAssessmentAndLightBillLines) {
     balance.idNum = "0D003B";
     balance.occupant = "CRUZ, B";
     balance.refNum = "D0031026R";
-    balance.rental = 8075;
-    balance.electricity = 1912.5;
-    balance.other = 0;
+    balance.rental = Currency(8075.0);
+    balance.electricity = Currency(1912.5);
+    balance.other = Currency();
     const QString head = "BILLING..sp_Velk_SaveReAssessBill '0D003R', '0D003B', 'CRUZ, B', 'D0031026R', ";
     EXPECT_EQ(ReAssessmentStatements(balance, QDate(2026, 11, 30), "E1"),
               (QStringList{head + "'13', '11/30/2026', 'E1', 1912.5", head + "'28', '11/30/2026', 'E1', 8075"}));
@@ -94,7 +94,7 @@ TEST(RentalStatements, AnIndividualAssessment) {
     entry.revenueId = " 13 ";
     entry.start = QDate(2026, 5, 1);
     entry.end = QDate(2026, 5, 31);
-    entry.amount = 1250;
+    entry.amount = Currency(1250.0);
     entry.quantity = 110.5;
     EXPECT_EQ(IndividualAssessmentStatement(entry, "E1"),
               "Billing..sp_Velk_SaveBill '0123R', '0123B', 'REYES, JOSE', '123526R', '13', '05/01/2026', 'E1', 1250, "

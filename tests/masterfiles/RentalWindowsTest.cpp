@@ -1,6 +1,7 @@
 // The clinic-rental windows on a test server: the charges and balances lists, the site's
 // light bill, the individual assessment, and the payment and revocation of lines.
 #include "shell/ModTestFixture.h"
+#include "support/AmountFigures.h"
 #include "support/QtPrinting.h"
 
 #include "masterfiles/frmIndividualAssess.h"
@@ -9,6 +10,7 @@
 #include "masterfiles/frmRentals.h"
 #include "masterfiles/RentalPayments.h"
 #include "masterfiles/RentalStatements.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Clock.h"
 #include "shell/ctlGrid.h"
@@ -716,6 +718,45 @@ TEST_F(RentalWindows, APartPaymentLeavesTheRestOwingUntilPaymentsReachIt) {
     EXPECT_EQ(FindRentalReceipt("OR1")->left, 0);
     EXPECT_EQ(FindRentalReceipt("OR5")->left, 97500);
     EXPECT_EQ(FindRentalReceipt("OR3")->left, 1000000);
+}
+
+}  // namespace
+}  // namespace ar::test
+
+namespace ar::test {
+namespace {
+
+// The individual assessment writes the amount it shows, every digit, up to money's largest
+// figure; one it cannot hold, or more decimals than the centavo, is refused naming the box.
+// (One amount, no total of its own.)
+TEST_F(RentalWindows, TheIndividualAssessmentWritesTheAmountItShows) {
+    using namespace figures;
+    const QString pastTop = QStringLiteral("Amount cannot be more than 922,337,203,685,477.58!");
+    const std::vector<FigureCase> cases = {
+        {"a figure past a double's centavos", kLarge, {}, kLargeWritten, {}},
+        {"money's top figure", kTop, {}, kTopWritten, {}},
+        {"one centavo past it", kAboveTop, {}, {}, pastTop},
+        {"31 digits", k31Digits, {}, {}, pastTop},
+        {"12 decimals", k12Decimals, {}, {}, QStringLiteral("Amount cannot have more than 2 decimals!")},
+    };
+    ExpectFiguresWritten(cases, [&](const FigureCase& c) {
+        db.Run("DELETE FROM Billing..tbCashassessment");
+        scripted->clearMessages();
+        open<frmIndividualAssess>("frmIndividualAssess", mnuIndividualAssess_Click, [&](frmIndividualAssess& w) {
+            w.txtDoctorID->setText("D002");
+            w.txtOccupant->setText("AQUINO, TERESA M");
+            w.txtRevenueID->setText("28");
+            w.txtRevenueName->setText("CLINIC RENTAL");
+            w.txtAmount->setText(c.typed);
+            w.cmdSave_Click();  // "Please check entries" and "New Assessment?" answered Yes
+            w.close();
+        });
+        FigureOutcome out;
+        for (const auto& m : scripted->messages()) out.told << m.text;
+        Recordset rs = db.Execute("SELECT Amount FROM Billing..tbCashassessment");
+        if (!rs.Eof()) out.written = vb::CStr(rs.Fields("Amount"));
+        return out;
+    });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
+#include "support/AmountFigures.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,23 @@ TEST(BatchArithmetic, FiguresPastMoneysRangeAreShownAndRefusedInASentence) {
     EXPECT_EQ(g(1, BatchCol::Balance), "-1,844,674,407,370,955.16");
     EXPECT_EQ(BatchRowRefusal(g), "The HB Disc of patient 26100 - REYES, ANA would come to 2,767,011,611,056,432.74, more than the "
                                   "largest amount money holds (922,337,203,685,477.58). Nothing was saved.");
+}
+
+// A typed figure of 31 digits is refused as past money's range, naming the cell, not read as
+// 0.00 and passed on to fail at the save.
+TEST(BatchArithmetic, AFigureOf31DigitsIsRefusedNotReadAsNothing) {
+    const struct {
+        int col;
+        const char* heading;
+    } cells[] = {{BatchCol::Payment, "HB Payment"}, {BatchCol::FeePayment, "PF Payment"}, {BatchCol::DiscountPct, "D%"}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.heading);
+        Cells g = onePatient();
+        g(1, cell.col) = test::figures::k31Digits;
+        EXPECT_EQ(BatchRowRefusal(g), "The " + QString(cell.heading) +
+                                          " of patient 26100 - REYES, ANA would come to 1,234,567,890,123,456,789,012,345,678,901.00, "
+                                          "more than the largest amount money holds (922,337,203,685,477.58). Nothing was saved.");
+    }
 }
 
 TEST(BatchArithmetic, ARowWritesItsLinesInOrderUnderTheReceipt) {

@@ -4,6 +4,7 @@
 // range; both are refused in a sentence before anything is written, before the clerk is
 // asked to save.
 #include "RefundTestSupport.h"
+#include "support/AmountFigures.h"
 
 #include <functional>
 
@@ -95,6 +96,47 @@ TEST_F(MoneyRangeWindows, TheTopFigureAndOneCentavoAboveAreRefusedInASentenceBef
     }
     // The ledger still adds up: its bill opens.
     EXPECT_EQ(vb::CStr(db.Scalar("SELECT Billing.dbo.fn_VELK_BillPart('26100', 'I', 'P')")), "0");
+}
+
+// A doctor's Amount cell refuses what a box refuses: a figure money cannot hold (31 digits
+// too, never read as nothing) or more decimals than the centavo, which the grid would
+// otherwise round away without a word; refused at the save too, when the cell was left by a
+// click, and nothing is written.
+TEST_F(MoneyRangeWindows, TheFeeGridRefusesWhatTheAmountBoxesRefuse) {
+    const std::vector<figures::FigureCase> cases = {
+        {"one centavo past the top", figures::kAboveTop, {}, {}, kAmountPastTheRange},
+        {"31 digits", figures::k31Digits, {}, {}, kAmountPastTheRange},
+        {"12 decimals", figures::k12Decimals, {}, {}, QStringLiteral("Amount cannot have more than 2 decimals!")},
+    };
+    for (const char* formType : {"P", "A"}) {
+        SCOPED_TRACE(formType);
+        figures::ExpectFiguresWritten(cases, [&](const figures::FigureCase& c) {
+            const int before = written();
+            scripted->clearMessages();
+            allocateFee(formType, c.typed);
+            figures::FigureOutcome out;
+            for (const auto& m : scripted->messages()) out.told << m.text;
+            if (written() != before) out.written = QStringLiteral("a row");
+            delete frmAllocationPayment::existing();
+            return out;
+        });
+    }
+    // Typed and entered, the cell refuses the figure before it is taken.
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        ctlGrid* g = f.grdRevenueEntry;
+        g->SetRow(1);
+        g->SetCol(5);
+        g->setFocus(Qt::OtherFocusReason);
+        g->ShowEntry();
+        f.txtRevenueEntry->selectAll();
+        QTest::keyClick(f.txtRevenueEntry, Qt::Key_Delete);
+        QTest::keyClicks(f.txtRevenueEntry, figures::k12Decimals);
+        scripted->clearMessages();
+        QTest::keyClick(f.txtRevenueEntry, Qt::Key_Return);
+        EXPECT_EQ(scripted->lastMessage().text, "Amount cannot have more than 2 decimals!");
+        EXPECT_NE(g->GetText(1, 5), "1.12");
+        f.reject();
+    });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "RefundTestSupport.h"
+#include "support/AmountFigures.h"
 
 #include "payments/RegisterPayments.h"
 #include "shell/MaskedDateEdit.h"
@@ -175,6 +176,36 @@ TEST_F(UpdateLumpsum, TheReceiptReadGetsTheAmountTyped) {
     EXPECT_EQ(db.Log(), QStringList{"Billing..sp_VELK_UpdateLumpsum 'OR300001',  ' 7.5'"});
     EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = 'OR300001'").toDouble(), 7.5);
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+}
+
+// The receipt's amount is written as the box shows it, every digit, up to money's largest
+// figure; what money cannot hold, or more decimals than the centavo, is refused naming the
+// box and nothing is written. (One amount, no total of its own.)
+TEST_F(UpdateLumpsum, TheAmountIsWrittenAsItShows) {
+    const QString pastTop = QStringLiteral("Current Amount cannot be more than 922,337,203,685,477.58!");
+    const std::vector<figures::FigureCase> cases = {
+        {"a figure past a double's centavos", figures::kLarge, {}, figures::kLargeWritten, {}},
+        {"money's top figure", figures::kTop, {}, figures::kTopWritten, {}},
+        {"one centavo past it", figures::kAboveTop, {}, {}, pastTop},
+        {"31 digits", figures::k31Digits, {}, {}, pastTop},
+        {"12 decimals", figures::k12Decimals, {}, {}, QStringLiteral("Current Amount cannot have more than 2 decimals!")},
+    };
+    figures::ExpectFiguresWritten(cases, [&](const figures::FigureCase& c) {
+        db.Run("UPDATE Billing..tbCashORMaster SET Amount = 10000 WHERE RefNum = 'OR300001'");
+        scripted->clearMessages();
+        open([&](frmUpdateLumpsum& f) {
+            f.txtRefNum->setText("OR300001");
+            ASSERT_TRUE(f.RefNumLeft());
+            f.txtAmount->setText(c.typed);
+            f.OK();
+            f.close();
+        });
+        figures::FigureOutcome out;
+        for (const auto& m : scripted->messages()) out.told << m.text;
+        const QString amount = vb::CStr(db.Scalar("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = 'OR300001'"));
+        if (amount != QLatin1String("10000")) out.written = amount;
+        return out;
+    });
 }
 
 TEST_F(UpdateLumpsum, NoReceiptReadAndNoAmountTypedAsANumberAreRefused) {

@@ -4,6 +4,7 @@
 #include "payments/RegisterPayments.h"
 #include "platform/db/DbError.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -209,6 +210,64 @@ TEST_F(RefundVoucher, OnAPartitionedBillAnAccountIsRefundedOnlyItsOwnCredit) {
     EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = '00000042R'").toString(), "HMO001");
     EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "HMO001").toString(), "0");
     EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "CO0101").toString(), "-600");
+}
+
+// The same bill from the ledger of HMO001: CO0101's 600.00 beyond its part is held by CO0101,
+// which the clerk names in the voucher. The voucher offers the bill's accounts only, checks
+// the refund against CO0101's own credit, names CO0101 when it refuses, and saves the
+// voucher and its line in CO0101's name; HMO001's part does not move.
+TEST_F(RefundVoucher, AnotherAccountOfTheBillIsRefundedItsOwnCreditInItsName) {
+    db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'OR-CREDIT'");
+    db.Run("UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', Account1Amount = 2000, HospBill1 = 2000, "
+           "ProfFee1 = 0, PrimaryAccountAmount = 3112, HospBillPrimary = 3000 WHERE IDNum = '26100'");
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr, AccountNum) VALUES "
+           "('26100', '100100', 'OR-CO', 'PY', 2600, 'C', 'CO0101'), ('26100', '100100', 'OR-HMO', 'PY', 3112, 'C', 'HMO001')");
+    QStringList refusals;
+    openVoucher(-600, [&](frmRefundVoucher& f) {
+        EXPECT_FALSE(f.cboAccount->isEnabled());
+        f.cmdNew_Click();
+        QStringList offered;
+        for (int i = 0; i < f.cboAccount->count(); ++i) offered << f.cboAccount->itemData(i).toString();
+        EXPECT_EQ(offered, (QStringList{"HMO001", "CO0101"}));
+        EXPECT_TRUE(f.cboAccount->isEnabled());
+        EXPECT_EQ(f.txtAmount->text(), "0.00");  // the ledger's account holds no credit of its own
+
+        f.cboAccount_Click(1);
+        EXPECT_EQ(f.VoucherAccountNum(), "CO0101");
+        EXPECT_EQ(f.lblExcess->text(), "-600.00");
+        EXPECT_EQ(f.txtAmount->text(), "600.00");
+        f.cboAccount_Click(0);
+        EXPECT_EQ(f.VoucherAccountNum(), "HMO001");
+        EXPECT_EQ(f.txtAmount->text(), "0.00");
+        f.cboAccount_Click(1);
+
+        chooseType(f, 0);
+        f.txtRecipient->setText("ANA O'HARA");
+        for (const char* amount : {"650.00", "600.00"}) {
+            f.txtAmount->setText(amount);
+            scripted->clearMessages();
+            f.cmdIssue_Click();
+            refusals << scripted->lastMessage().text;
+        }
+        EXPECT_FALSE(f.cboAccount->isEnabled());
+    });
+    EXPECT_EQ(refusals, (QStringList{"The Amount to Refund of 650.00 is greater than CO0101's credit balance of 600.00 by 50.00.\r\n"
+                                     "Please edit the Amount to Refund.",
+                                     "Data was successfully saved."}));
+    EXPECT_EQ(voucherRow("00000042R"), "A 600 / 0 26100 ANA O'HARA");
+    EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillRefundVoucher WHERE VoucherNum = '00000042R'").toString(), "CO0101");
+    EXPECT_EQ(ledgerLines("00000042R"), QStringList{"RV 600  D"});
+    EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = '00000042R'").toString(), "CO0101");
+    EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "CO0101").toString(), "0");
+    EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "HMO001").toString(), "0");
+
+    // Looked up, the voucher shows whose it is, closed to editing.
+    openVoucher(0, [&](frmRefundVoucher& f) {
+        f.txtRvNum->setText("00000042R");
+        f.cmdSearch_Click();
+        EXPECT_EQ(f.cboAccount->currentText(), "CO0101");
+        EXPECT_FALSE(f.cboAccount->isEnabled());
+    });
 }
 
 // Two workstations on the embedded server, each refunding the whole credit: the second

@@ -74,6 +74,29 @@ const EdgeCase kEdges[] = {
     // money, so it owes nothing of the hospital bill, and the company's part does not move.
     {"ARefundToAFurtherAccount", Line("OR770011", "PY", "5750.00", "C", Hmo) + Line("RV770011", "RV", "3000.00", "D", Hmo),
      {CoBase, {Hmo, 0, 100000, {{D772, 100000}}, 0, 100000}, PtBase}},
+    // The same surplus given back by the HMO's own vouchers, as the refund voucher writes them
+    // in its name: 1,000.00 of it paid to D772 (a fee refund: "RV" and D772's "FP"), then the
+    // 2,000.00 it is still in credit in all (a hospital refund). It owes nothing on either
+    // side, and no other account's part moves.
+    {"AFurtherAccountsSurplusRefundedByItsOwnVouchers",
+     Line("OR770011", "PY", "5750.00", "C", Hmo) + Line("00000042R", "RV", "1000.00", "D", Hmo) +
+         Line("00000042R", "FP", "1000.00", "P", Hmo, "D772") + Line("00000043R", "RV", "2000.00", "D", Hmo),
+     {CoBase, {Hmo, 0, 0, {}, 0, 0}, PtBase}},
+    // The HMO pays 3,200.00 where it owes 2,750.00 and is refunded 200.00 of it: -250.00 its own
+    // credit. The partition is then edited and saved as the partition window stores it (each
+    // account's balance with its own credits): 300.00 more of D771 moved to the patient
+    // (1,500.00) and 100.00 more of the hospital bill (1,445.75); the HMO's shares and credit
+    // stay. The company: hospital 2,900.00 - 2,000.00, fees 2,200.00 - 1,000.00 (D771 1,500.00 -
+    // 1,000.00, the fee without a doctor 700.00); the patient: 1,445.75 - 500.00, D771 1,500.00 -
+    // 700.00. The HMO may settle 750.00 of its fees, all it owes in all.
+    {"APartitionEditedAfterASurplusARefundAndAFeeMove",
+     Line("OR770021", "PY", "3200.00", "C", Hmo) + Line("00000042R", "RV", "200.00", "D", Hmo) +
+         "UPDATE Billing..tbVelkMultipleCompanyMaster SET PrimaryAccountAmount = 5100, HospBillPrimary = 2900, ProfFeePrimary = 2200, "
+         "Account2Amount = 2945.75, HospBill2 = 1445.75, ProfFee2 = 1500 WHERE IDNum = '27701' "
+         "UPDATE Billing..tbVelkProfFeeTransfer SET Amount = 1500 WHERE IDNum = '27701' AND ItemID = 'D771'",
+     {{Co, 90000, 120000, {{D771, 50000}, {"", 70000}}, 90000, 120000},
+      {Hmo, -25000, 100000, {{D772, 100000}}, 0, 75000},
+      {Pt, 94575, 80000, {{D771, 80000}}, 94575, 80000}}},
     // The HMO named in the third place as well, with 500.00 of the hospital bill: one account
     // with 4,500.00 of the bill, its credits (1,250.00) taken off once: 3,250.00; the
     // company keeps 8,345.75 - 4,500.00 - 1,345.75 = 2,500.00 less its 2,000.00.

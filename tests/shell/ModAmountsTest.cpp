@@ -59,4 +59,37 @@ TEST(ModAmounts, LeadingAmountReadsTheLeadingNumberWithItsThousandsSeparators) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingAmount(c.text), c.amount) << c.text;
 }
 
+// The readers and the writer every window's amounts go through on their way into a
+// statement: exact at every size money holds, so that a figure keeps its sixteenth digit and
+// its centavos; past the range they throw, for the window's refusal to come first.
+TEST(ModAmounts, AmountsReachTheStatementExactlyAtAnySize) {
+    struct Case {
+        const char* text;
+        const char* centavos;  // CentavoAmount, as SqlAmount writes it
+        const char* leading;   // LeadingMoney, as Currency writes it
+    };
+    const Case cases[] = {
+        {"12,345,678,901,234.56", "12345678901234.56", "12345678901234.56"},
+        {"-12,345,678,901,234.56", "-12345678901234.56", "-12345678901234.56"},
+        {"922,337,203,685,477.58", "922337203685477.58", "922337203685477.58"},
+        {"922337203685477.25", "922337203685477.25", "922337203685477.25"},
+        {"-922337203685477.58", "-922337203685477.58", "-922337203685477.58"},
+        {"1,250.505", "1250.51", "1250.505"},   // a half centavo away from zero
+        {"-0.005", "-0.01", "-0.005"},
+        {"1.123456789012", "1.12", "1.1235"},  // money keeps four decimals
+        {"7 kwh", "7.00", "7"},                 // no number: read as far as it goes
+        {"", "0.00", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SqlAmount(CentavoAmount(c.text)), c.centavos);
+        EXPECT_EQ(LeadingMoney(c.text).toString(), c.leading);
+    }
+    for (const char* beyond : {"922,337,203,685,477.59", "1234567890123456789012345678901", "-922337203685477.59"}) {
+        SCOPED_TRACE(beyond);
+        EXPECT_THROW(CentavoAmount(beyond), VbError);
+        EXPECT_THROW(LeadingMoney(beyond), VbError);
+    }
+}
+
 }  // namespace

@@ -80,6 +80,22 @@ TEST(MoneyFigures, AmountsAreShownWholeAtAnySize) {
     EXPECT_EQ(MoneyFigures::AmountText(-50), "-0.01");
     EXPECT_EQ(MoneyFigures::AmountText(49), "0.00");
     EXPECT_EQ(MoneyFigures::AmountText(0), "0.00");
+    EXPECT_EQ(MoneyFigures::AmountText(__int128(9223372036854775807LL) * 2, false), "1844674407370955.16");
+}
+
+// A typed figure of any length is read as the number it is, past money's range, never as
+// nothing: 31 digits, the longest figure read whole (33 digits), and beyond it, held at 33
+// nines with its sign.
+TEST(MoneyFigures, ALongTypedFigureIsPastTheRangeNotNothing) {
+    const __int128 digits31 = __int128(1234567890123456789LL) * 1000000000000LL + 12345678901LL;
+    EXPECT_EQ(MoneyFigures::UnitsOfText("1234567890123456789012345678901"), digits31 * 10000);
+    EXPECT_EQ(MoneyFigures::AmountText(MoneyFigures::UnitsOfText("1234567890123456789012345678901")),
+              "1,234,567,890,123,456,789,012,345,678,901.00");
+    EXPECT_EQ(MoneyFigures::AmountText(MoneyFigures::UnitsOfText(QString(33, '9'))), "999,999,999,999,999,999,999,999,999,999,999.00");
+    EXPECT_EQ(MoneyFigures::UnitsOfText(QString(40, '9')), MoneyFigures::UnitsOfText(QString(33, '9') + ".9999"));
+    EXPECT_EQ(MoneyFigures::UnitsOfText("-" + QString(40, '9')), -MoneyFigures::UnitsOfText(QString(33, '9') + ".9999"));
+    EXPECT_FALSE(FitsMoney(MoneyFigures::UnitsOfText(QString(40, '9'))));
+    EXPECT_EQ(MoneyFigures::UnitsOfText("1.123456789012"), 11235);
 }
 
 }  // namespace

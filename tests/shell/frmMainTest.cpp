@@ -86,7 +86,7 @@ struct VariantExpectation {
 const char* const kSites[] = {"QTN", "RVW", "ZKP", "JLU", "TOBEX", "CALOZ", "NWF", "KXRB", "GOZMC", "OTHER"};
 
 const VariantExpectation kVariantTable[] = {
-    {"mnuRental", -1, "Shhhhhhhhh"},          {"mnuRental2", -1, "hShSSSSSSS"},
+    {"mnuRental", -1, "Shhhhhhhhh"},          {"mnuRental2", -1, "SShSSSSSSS"},
     {"mnuSummaryofAccts", -1, "Shhhhhhhhh"},  {"mnuQO", -1, "Shhhhhhhhh"},
     {"mnuARVer1", -1, "hShhhhhhhh"},          {"mnuARVer02", -1, "hShhhhhhhh"},
     {"mnuARCollection", -1, "Shhhhhhhhh"},    {"mnuHospBill", -1, "SSSSSSSShS"},
@@ -138,19 +138,22 @@ TEST_P(SiteVariants, ShowAndHideTheirItemsAtLoad) {
     }
 }
 
-// QTN shows one rental menu: its own three commands, then those of the other sites' menu
-// that it lacks, each once.
-TEST_F(frmMainTest, QtnShowsOneRentalMenuWithEachCommandOnce) {
+// QTN shows both rental menus, each with its own commands as they are captioned.
+TEST_F(frmMainTest, QtnShowsBothRentalMenusEachWithItsOwnCommands) {
     frmMain& window = shownAt("QTN");
-    int rentalMenus = 0;
+    QStringList menus;
     for (QAction* a : window.menuBar()->actions())
-        if (a->isVisible() && a->text().remove('&') == QLatin1String("Rental")) ++rentalMenus;
-    EXPECT_EQ(rentalMenus, 1);
-    QStringList items;
-    for (QAction* a : item(window, "mnuRental")->menu()->actions())
-        if (a->isVisible() && !a->isSeparator()) items << a->text();
-    EXPECT_EQ(items, QStringList({"Batch Assess Doctor Rentals", "Charge Electric Bill", "Rental Report", "Individual Assessment",
-                                  "Post Partial Payment", "Revoke Assessment", "Monthly Report"}));
+        if (a->isVisible() && a->text().remove('&') == QLatin1String("Rental")) menus << a->objectName();
+    EXPECT_EQ(menus, QStringList({"mnuRental", "mnuRental2"}));
+    const auto itemsOf = [&](const char* menu) {
+        QStringList items;
+        for (QAction* a : item(window, menu)->menu()->actions())
+            if (a->isVisible() && !a->isSeparator()) items << a->text();
+        return items;
+    };
+    EXPECT_EQ(itemsOf("mnuRental"), QStringList({"Batch Assess Doctor Rentals", "Charge Electric Bill", "Rental Report"}));
+    EXPECT_EQ(itemsOf("mnuRental2"), QStringList({"Batch Assess Doctor Rentals", "Charge Electric Bill", "Individual Assessment",
+                                                  "Post Partial Payment", "Revoke Assessment", "Rental Report", "Monthy Report"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSite, SiteVariants, ::testing::Range(0, int(std::size(kSites))),

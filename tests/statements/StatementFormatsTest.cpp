@@ -273,6 +273,12 @@ TEST_F(FormatTest, MultipleCompanyTabularLoadsFirstAndAddsTheSitesSubreports) {
         EXPECT_EQ(s.values[5], "MEDICARD");
         EXPECT_EQ(s.subreports.value("ReportFooter"), QVariantList{"26001"});
         EXPECT_EQ(s.subreports.contains("CashAssessment"), QString(site) == "KWO") << site;
+        // The account it is addressed to prints its share as 0.00, as the summary gives it.
+        OpenReportFile(s.file, s.values);
+        QStringList shares;
+        for (const QString& line : gReport->Content().subtitle)
+            if (line.startsWith("Shares:")) shares << line.simplified();
+        EXPECT_EQ(shares, QStringList{"Shares: BATANGAS POWER CORP. 6,000.00 MEDICARD 0.00 INTELLICARE 1,000.00 0.00 0.00 0.00"});
         soa.close();
     }
 }

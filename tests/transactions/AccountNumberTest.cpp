@@ -138,7 +138,7 @@ TEST_F(AccountNumber, CancelAsksFirst) {
     w.show();
     scripted->pushAnswer(vbNo);
     w.optOptions_Click(1);
-    EXPECT_EQ(scripted->lastMessage().title, "Verification");
+    EXPECT_EQ(scripted->lastMessage().title, "Vreification");
     EXPECT_TRUE(w.isVisible());
     scripted->pushAnswer(vbYes);
     w.optOptions_Click(1);

@@ -2,6 +2,7 @@
 // check over every pair, the moves of fee lines, the check before saving and the
 // partition record's text.
 #include "platform/ui/Ui.h"
+#include "support/AmountFigures.h"
 #include "support/QtPrinting.h"
 #include "transactions/PartitionSlots.h"
 
@@ -174,15 +175,41 @@ TEST(PartitionSlots, CheckRefusesWhatCannotBeStored) {
         {"bill of 100.004 against 100.00", [](PartitionSlots& s) { s.hospitalBill = "100.004"; s.profFee = "0"; s.slot[3].total = "100.00"; }, QString(), QString()},
         {"99.99 against 100.00", [](PartitionSlots& s) { s.hospitalBill = "100"; s.profFee = "0"; s.slot[3].total = "99.99"; },
          "Partitioned amounts is not equal to total bill!", ""},
-        // The shares still add up to the bill, but one of them pays money back.
+        // The shares still add up to the bill, but one of them is more than the bill charges.
         {"a partition above the hospital bill",
          [](PartitionSlots& s) { s.slot[0].hospital = "1,200.00"; s.HospitalShareLeft(0); },
-         "The primary account's share of the hospital bill would be -200.00.\r\n"
-         "No share may be negative nor above what the bill still owes.", ""},
+         "The 1st partition's share of the hospital bill would be 1,200.00 (its balance 1,200.00 with its own credits 0.00), "
+         "above the hospital bill's charges of 1,000.00.\r\nNo share may be below zero nor above what the bill charges.", ""},
         {"a negative fee share",
          [](PartitionSlots& s) { s.slot[0].totalPF = "-50"; s.HospitalShareLeft(0); },
-         "The 1st partition's share of the professional fee would be -50.00.\r\n"
-         "No share may be negative nor above what the bill still owes.", ""},
+         "The 1st partition's share of the professional fee would be -50.00 (its balance -50.00 with its own credits 0.00).\r\n"
+         "No share may be below zero nor above what the bill charges.", ""},
+        // HMO001 paid 300.00 and was refunded 100.00: a balance of -200.00 is its own credit;
+        // 0.01 more would be money it never paid. A payment naming no account is the
+        // primary's, whose balance may then stand below zero by it.
+        {"a balance below zero by the account's own credit",
+         [](PartitionSlots& s) {
+             s.credits = {{"HMO001", Currency(300), {}}, {" hmo001", Currency(-100), {}}};
+             s.slot[0].hospital = "-200.00";
+             s.HospitalShareLeft(0);
+         },
+         QString(), QString()},
+        {"a balance below the account's own credit",
+         [](PartitionSlots& s) {
+             s.credits = {{"HMO001", Currency(300), {}}, {" hmo001", Currency(-100), {}}};
+             s.slot[0].hospital = "-200.01";
+             s.HospitalShareLeft(0);
+         },
+         "The 1st partition's share of the hospital bill would be -0.01 (its balance -200.01 with its own credits 200.00).\r\n"
+         "No share may be below zero nor above what the bill charges.", ""},
+        {"the primary below zero by its own credit",
+         [](PartitionSlots& s) {
+             s.credits = {{"", Currency(75), {}}};
+             s.hospitalBill = "925.00";
+             s.slot[0].hospital = "1000.00";
+             s.HospitalShareLeft(0);
+         },
+         QString(), QString()},
         // Read back from a stored partition the clerk may not have made here.
         {"one account in two places", [](PartitionSlots& s) { s.slot[1].account = s.slot[0].account; },
          "Account Code is allready in the list..", "Message"},
@@ -247,6 +274,44 @@ TEST(PartitionSlots, PartitionLinesAreMovedAsPlainNumbers) {
     EXPECT_EQ(moves[2].slot, 5);
     EXPECT_EQ(moves[2].code, "D002");
     EXPECT_EQ(moves[2].amount, "149.5");
+}
+
+// A Hosp. Bill share typed into the 1st partition of a bill of money's largest figure (no
+// fees, the primary on CO0101, the 1st partition on HMO001): the record carries the share
+// and the partition's worked-out total exactly as shown; a total money cannot hold is
+// refused naming the box, not a bare "Overflow".
+TEST(PartitionSlots, AShareIsRecordedAsItShowsUpToMoneysLargestFigure) {
+    using namespace test::figures;
+    const std::vector<FigureCase> cases = {
+        {"a figure past a double's centavos", kLarge, {}, kLargeWritten, {}},
+        {"money's top figure", kTop, {}, kTopWritten, {}},
+        {"centavos near the top kept in the total", QStringLiteral("922,337,203,685,477.25"), {},
+         QStringLiteral("922337203685477.25"), {}},
+        {"a total past it: a centavo of fee beside the top share", kTop, QStringLiteral("0.01"), {},
+         QStringLiteral("The 1st partition's Total would come to 922,337,203,685,477.59, more than the largest amount money holds "
+                        "(922,337,203,685,477.58). Nothing was saved.")},
+    };
+    ExpectFiguresWritten(cases, [](const FigureCase& c) {
+        PartitionSlots s;
+        s.hospitalBill = "922337203685477.58";
+        s.profFee = c.second.isEmpty() ? QStringLiteral("0.00") : c.second;
+        s.slot[3].account = "CO0101";
+        s.slot[0].account = "HMO001";
+        s.slot[0].totalPF = c.second;
+        s.ComputePrimary();
+        s.slot[0].hospital = c.typed;
+        s.HospitalShareLeft(0);
+        FigureOutcome out;
+        if (const auto refusal = s.CheckPartition()) {
+            out.told << refusal->text;
+            return out;
+        }
+        // The 1st partition's total and hospital share, after the primary's.
+        const QStringList values = s.MultipleCompanyStatement("26001", "E042").split(", ");
+        EXPECT_EQ(values[8], values[15]);
+        out.written = values[8];
+        return out;
+    });
 }
 
 }  // namespace

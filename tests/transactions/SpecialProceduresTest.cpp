@@ -1,6 +1,9 @@
 // The special-procedure specifications: the list of an admission's charges that need one,
 // the item frame, the blank-text refusal and the save with the receivable's refresh.
 #include "TransactionTestSupport.h"
+#include "support/AmountFigures.h"
+
+#include "platform/vb/Conversion.h"
 
 #include "lookups/FlexGrid.h"
 #include "transactions/frmSpecialProcedures.h"
@@ -126,6 +129,32 @@ TEST_F(SpecialProcedures, SaveWritesTheTextAndTheStoredStatusThenReadsTheListAga
     }
     EXPECT_EQ(db.Count("Billing..tbBillSpecialProcedureSpecification"), 2);
     EXPECT_EQ(db.Scalar("SELECT AccountStatus FROM Billing..tbVelkMaster WHERE IDNum = '26001'").toString(), "1");
+}
+
+// The specification carries the amount of its line as the window shows it, every digit of
+// it, up to money's largest figure. (The amount is the posted line's: nothing is typed, so
+// there is no figure to refuse.)
+TEST_F(SpecialProcedures, TheSpecificationCarriesTheAmountAsShown) {
+    using namespace figures;
+    const std::vector<FigureCase> cases = {
+        {"a figure past a double's centavos", kLarge, {}, kLargeWritten, {}},
+        {"money's top figure", kTop, {}, kTopWritten, {}},
+    };
+    ExpectFiguresWritten(cases, [&](const FigureCase& c) {
+        db.Run("DELETE FROM Billing..tbBillSpecialProcedureSpecification");
+        db.Run("UPDATE Billing..tbBillDailyBill SET Amount = " + QString(c.typed).remove(',') + " WHERE RefNum = 'CS1'");
+        scripted->clearMessages();
+        frmSpecialProcedures& w = load("26001");
+        w.mshList_Click(1);
+        EXPECT_EQ(w.lblAmount->text(), c.typed);
+        w.txtSpecification->setText("CROWN");
+        w.cmdSave_Click();
+        FigureOutcome out;
+        for (const auto& m : scripted->messages()) out.told << m.text;
+        out.written = vb::CStr(db.Scalar("SELECT Amount FROM Billing..tbBillSpecialProcedureSpecification WHERE RefNum = 'CS1'"));
+        delete frmSpecialProcedures::existing();
+        return out;
+    });
 }
 
 TEST_F(SpecialProcedures, AFailedRefreshLeavesNoSpecification) {

@@ -2,6 +2,9 @@
 // transaction with the charge-slip number and the receivable's refresh, and the
 // doctor-line deletion.
 #include "TransactionTestSupport.h"
+#include "support/AmountFigures.h"
+
+#include "shell/MoneyFigures.h"
 
 #include "platform/vb/Vb.h"
 
@@ -186,6 +189,39 @@ TEST_F(TransactionSave, ALinePastMoneysRangeOnTheLineOrTheAccountIsRefusedBefore
     }
     // The account's ledger still adds up: its bill opens.
     EXPECT_EQ(vb::CStr(db.Scalar("SELECT Billing.dbo.fn_VELK_BillPart('26001', 'I', 'H')")), "922337203685477.58");
+}
+
+// A correction writes back, negated, the amount its line shows, every digit of it; at the
+// top figure the ledger, its lines added up, is past what money holds and is refused in the
+// window's sentence before anything is written; a line past the top, whatever its length,
+// is refused naming the line.
+TEST_F(TransactionSave, ACorrectionWritesTheAmountItShowsNegated) {
+    using namespace figures;
+    const QString pastTop = QStringLiteral("The Amount of line 1 cannot be more than 922,337,203,685,477.58!");
+    const std::vector<FigureCase> cases = {
+        {"a figure past a double's centavos", kLarge, {}, "-" + kLargeWritten, {}},
+        {"money's top figure, posted and taken back", kTop, {}, {},
+         "The ledger of admission 26001, its lines' amounts added up, would come to 1,844,674,407,371,435.16, more than the largest "
+         "amount money holds (922,337,203,685,477.58). Nothing was saved."},
+        {"one centavo past it", kAboveTop, {}, {}, pastTop},
+        {"31 digits", k31Digits, {}, {}, pastTop},
+    };
+    ExpectFiguresWritten(cases, [&](const FigureCase& c) {
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum IN ('C12AR', 'C20AR')");
+        const QString posted = FitsMoney(MoneyFigures::UnitsOfText(c.typed)) ? QString(c.typed).remove(',') : QStringLiteral("1");
+        db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr) "
+               "VALUES ('26001', '100001', 'C20AR', 'LB', 'LB001', 1, " + posted + ", '03/01/2026', 'D')");
+        scripted->clearMessages();
+        frmTransactionEntry& w = load("26001", "100001", "Transaction Correction Entry");
+        line(w.Lines(), 1, "LB", "LB001", "C20AR", "1", c.typed);
+        if (w.CheckLines()) w.SaveLines();
+        FigureOutcome out;
+        out.told = messageTexts();
+        Recordset rs = db.Execute("SELECT Amount FROM Billing..tbBillDailyBill WHERE RefNum = 'C20AR' AND Amount < 0");
+        if (!rs.Eof()) out.written = vb::CStr(rs.Fields("Amount"));
+        delete frmTransactionEntry::existing();
+        return out;
+    });
 }
 
 TEST_F(TransactionSave, NothingToSaveIsSaidAndNothingIsSent) {

@@ -1,6 +1,9 @@
 // The account partition window on the embedded server: the load, the partition accounts
 // typed or looked up, the moves through the buttons, and the save in one transaction.
 #include "RestructuringTestSupport.h"
+#include "support/AmountFigures.h"
+
+#include "support/SharedBillFixture.h"
 
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
@@ -162,6 +165,33 @@ TEST_F(TransferAccount, SharesAndTotalsFollowTheBoxes) {
     EXPECT_EQ(scripted->lastMessage().text, "You are not allowed to allocate amount greater than the total bill");
     w.txtTotal[0]->setText("5000");
     EXPECT_TRUE(w.txtTotal_Validate(0));
+}
+
+// A Hosp. Bill share money cannot hold, or with more decimals than the centavo, is refused
+// where it is typed, naming the box, and nothing is stored at OK. (The shares it takes are
+// recorded as they show: PartitionSlots' own test, on a bill of money's largest figure.)
+TEST_F(TransferAccount, AHospBillShareMoneyCannotHoldIsRefusedNamingTheBox) {
+    using namespace figures;
+    const QString pastTop = QStringLiteral("Hosp. Bill of the 1st Partition cannot be more than 922,337,203,685,477.58!");
+    const std::vector<FigureCase> cases = {
+        {"one centavo past the top", kAboveTop, {}, {}, pastTop},
+        {"31 digits", k31Digits, {}, {}, pastTop},
+        {"12 decimals", k12Decimals, {}, {}, QStringLiteral("Hosp. Bill of the 1st Partition cannot have more than 2 decimals!")},
+    };
+    ExpectFiguresWritten(cases, [&](const FigureCase& c) {
+        frmTransferAccount& w = partition();
+        w.txtAccount[0]->setText("CO0303");
+        w.txtHospital[0]->setText(c.typed);
+        scripted->clearMessages();
+        db.ClearLog();
+        EXPECT_FALSE(w.txtHospital_Validate(0));
+        w.cmdAccountOK_Click();
+        FigureOutcome out;
+        for (const auto& m : scripted->messages()) out.told << m.text;
+        if (!db.Log().filter("sp_VELK_MultipleCompany").isEmpty()) out.written = "a partition";
+        delete frmTransferAccount::existing();
+        return out;
+    });
 }
 
 TEST_F(TransferAccount, ButtonsMoveTheSelectedLineOfTheCurrentTab) {
@@ -336,6 +366,172 @@ TEST_F(TransferAccount, OkRefusesAPrimaryEqualToTheFirstPartition) {
     w.cmdAccountOK_Click();
     EXPECT_EQ(scripted->lastMessage().text, "Primary and Secondary Account should not be the same! Please check your entries.");
     EXPECT_TRUE(sentLike("Billing..sp_VELK_MultipleCompany").isEmpty());
+}
+
+// The shared bill (tests/support/SharedBillFixture.h) after HMO077 paid 3,200.00 more on the
+// hospital bill (its part 4,000.00, owing 2,750.00: 450.00 beyond it) and was refunded 200.00
+// of it: the window shows its hospital balance at -250.00, its own credit. Each account's
+// figures as sp_VELK_LoadMultipleCompanies_Ver2 reads them back, by hand:
+//   CO0770  hospital 3,000.00 - 2,000.00 credited                  = 1,000.00
+//           fees     2,500.00 (D771 1,800.00, none 700.00) - 1,000.00 = 1,500.00
+//   HMO077  hospital 4,000.00 - 1,250.00 - 3,200.00 + 200.00         =  -250.00
+//           fees     1,500.00 - 500.00                               = 1,000.00
+//   770001  hospital 1,345.75 - 500.00 = 845.75; fees 1,200.00 - 700.00 = 500.00
+class TransferAccountOfASharedBill : public TransferAccount {
+protected:
+    void SetUp() override {
+        TransferAccount::SetUp();
+        SharedBill::Load(*db.connection());
+        db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, UserID, TransDate, DrCr, AccountNum) "
+               "VALUES ('27701', '770001', 'OR770021', 'PY', 3200.00, 'E042', '11/28/2026 10:00', 'C', 'HMO077'), "
+               "('27701', '770001', '00000042R', 'RV', 200.00, 'E042', '11/29/2026 10:00', 'D', 'HMO077')");
+        db.ClearLog();
+    }
+
+    // "account hospital/fees" of every paying account of the bill, as stored shares give them.
+    QStringList shares() {
+        QStringList out;
+        for (Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '27701'"); !rs.Eof(); rs.MoveNext())
+            out << vb::Trim(rs.Text("AccountNum")) + " " + vb::Format(rs.Fields("HospBill"), "0.00") + "/" +
+                       vb::Format(rs.Fields("ProfFee"), "0.00");
+        return out;
+    }
+    frmTransferAccount& open() { return partition("27701", "770001"); }
+};
+
+TEST_F(TransferAccountOfASharedBill, AnAccountsCreditStaysItsOwnWhenThePartitionIsSavedAgain) {
+    const QStringList before{"CO0770 1000.00/1500.00", "HMO077 -250.00/1000.00", "770001 845.75/500.00"};
+    ASSERT_EQ(shares(), before);
+    frmTransferAccount& w = open();
+    EXPECT_EQ(w.txtAccount[0]->text(), "HMO077");
+    EXPECT_EQ(w.txtHospital[0]->text(), "-250.00");
+    EXPECT_EQ(w.txtHospital[3]->text(), "1000.00");
+
+    // OK with nothing changed stores the same shares: the HMO's 250.00 stays its credit.
+    w.cmdAccountOK_Click();
+    ASSERT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
+    EXPECT_EQ(db.Scalar("SELECT HospBill1 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '27701'").toDouble(), 4000.0);
+    EXPECT_EQ(shares(), before);
+
+    // Edited: 300.00 of D771's fee moved from the company to the patient, and 100.00 more of
+    // the hospital bill given to the patient. The company keeps D771 1,500.00 less its
+    // 1,000.00 and the fee without a doctor: 1,200.00, and 900.00 of the hospital bill; the
+    // patient D771 1,500.00 less 700.00; the HMO's figures and credit do not move.
+    frmTransferAccount& again = open();
+    const QList<FeeLine>& primaryLines = again.Slots().slot[3].lines;
+    int row = 0;
+    while (row < primaryLines.size() && vb::Trim(primaryLines[row].code) != "D771") ++row;
+    ASSERT_LT(row, primaryLines.size());
+    again.SSTab1->setCurrentIndex(1);
+    again.grdDoctor[3]->setCurrentCell(row, 1);
+    scripted->pushInput("300.00");
+    again.cmdAdd_Click();
+    again.txtHospital[1]->setText("945.75");
+    again.txtHospital_Validate(1);
+    EXPECT_EQ(again.txtHospital[3]->text(), "900.00");
+    again.cmdAccountOK_Click();
+    ASSERT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
+    EXPECT_EQ(shares(), (QStringList{"CO0770 900.00/1200.00", "HMO077 -250.00/1000.00", "770001 945.75/800.00"}));
+    // What is stored: the shares the readers by account are checked against in
+    // tests/payments/ShareEdgesTest.cpp ("APartitionEditedAfterASurplusARefundAndAFeeMove").
+    Recordset rs = db.Execute("SELECT PrimaryAccountAmount, HospBillPrimary, ProfFeePrimary, Account1Amount, HospBill1, ProfFee1, "
+                              "Account2Amount, HospBill2, ProfFee2 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '27701'");
+    QStringList stored;
+    for (int c = 0; c < rs.FieldCount(); ++c) stored << vb::CStr(rs.Fields(c));
+    EXPECT_EQ(stored.join(" "), "5100 2900 2200 5500 4000 1500 2945.75 1445.75 1500");
+    QStringList moves;
+    for (Recordset m = db.Execute("SELECT ItemID, ToAccount, Amount FROM Billing..tbVelkProfFeeTransfer WHERE IDNum = '27701' ORDER BY ItemID");
+         !m.Eof(); m.MoveNext())
+        moves << m.Text("ItemID") + ">" + m.Text("ToAccount") + " " + vb::CStr(m.Fields("Amount"));
+    EXPECT_EQ(moves, (QStringList{"D771>770001 1500", "D772>HMO077 1500"}));
+}
+
+// A share is an account's balance with its own credits: the HMO's balance may stand at
+// -250.00, but not below what it paid; a partition may not take more than the bill charges.
+TEST_F(TransferAccountOfASharedBill, OnlyAShareBelowZeroOrAboveTheChargesIsRefused) {
+    const struct {
+        const char* what;
+        const char* hmoHospital;
+        const char* refusal;
+    } cases[] = {
+        // The HMO's own credits on the hospital bill: 1,000.00 + 250.00 + 3,200.00 - 200.00.
+        {"the HMO's whole credit taken off", "-4250.00", ""},
+        {"a centavo more", "-4250.01",
+         "The 1st partition's share of the hospital bill would be -0.01 (its balance -4,250.01 with its own credits 4,250.00).\r\n"
+         "No share may be below zero nor above what the bill charges."},
+        // The hospital charges: 8,345.75.
+        {"above the charges", "4095.76",
+         "The 1st partition's share of the hospital bill would be 8,345.76 (its balance 4,095.76 with its own credits 4,250.00), "
+         "above the hospital bill's charges of 8,345.75.\r\nNo share may be below zero nor above what the bill charges."},
+        // The partitions take more of the hospital bill than the company's own credits leave it.
+        {"the primary below zero", "2750.01",
+         "The primary account's share of the hospital bill would be -0.01 (its balance -2,000.01 with its own credits 2,000.00).\r\n"
+         "No share may be below zero nor above what the bill charges."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmTransferAccount& w = open();
+        w.txtHospital[0]->setText(c.hmoHospital);
+        w.txtHospital_Validate(0);
+        scripted->clearMessages();
+        db.ClearLog();
+        w.cmdAccountOK_Click();
+        if (*c.refusal) {
+            EXPECT_EQ(scripted->lastMessage().text.toStdString(), c.refusal);
+            EXPECT_TRUE(sentLike("Billing..sp_VELK_MultipleCompany").isEmpty());
+        } else {
+            EXPECT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
+        }
+    }
+}
+
+// A bill whose admission names no account and was never partitioned: OK says so rather than
+// closing as if the division were stored.
+TEST_F(TransferAccount, OkOnABillWithoutAnAccountAsksForThePrimaryAccount) {
+    db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = '' WHERE IDNum = '26001'");
+    db.Run("UPDATE Billing..tbVelkMaster SET AccountNum = '' WHERE IDNum = '26001'");
+    bool stillOpen = false;
+    scripted->onModal("frmTransferAccount", [&](QWidget* shown) {
+        auto& w = *static_cast<frmTransferAccount*>(shown);
+        EXPECT_EQ(w.txtAccount[3]->text(), "");
+        w.cmdAccountOK_Click();
+        stillOpen = w.isVisible();
+        w.cmdAccountCancel_Click();
+    });
+    frmTransferAccount& w = frmTransferAccount::instance();
+    w.HospNum("100001");
+    w.AdmissionNumber("26001");
+    w.ShowModal();
+    EXPECT_EQ(scripted->lastMessage().text, "Please enter the primary account of the patient!");
+    EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(db.Count("Billing..tbVelkMultipleCompanyMaster"), 0);
+}
+
+// Esc closes the window at once; only "&Cancel" writes its own remark.
+TEST_F(TransferAccount, EscClosesWithoutTheCancelRemark) {
+    db.Run("INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID, Module, Remarks) VALUES (1, 'E042', 'LogIn (VELK):', '')");
+    const auto remarks = [this] {
+        return db.Scalar("SELECT Remarks FROM Billing..tbBilling_UserLogin WHERE LogSequence = 1").toString();
+    };
+    frmTransferAccount& w = frmTransferAccount::instance();
+    const auto closeWith = [&](const std::function<void(frmTransferAccount&)>& leave) {
+        db.Run("UPDATE Billing..tbBilling_UserLogin SET Remarks = '' WHERE LogSequence = 1");
+        bool open = true;
+        scripted->onModal("frmTransferAccount", [&](QWidget*) {
+            leave(w);
+            open = w.isVisible();
+        });
+        w.HospNum("100001");
+        w.AdmissionNumber("26001");
+        w.ShowModal();
+        EXPECT_FALSE(open);
+        return remarks();
+    };
+    EXPECT_EQ(closeWith([](frmTransferAccount& f) { QTest::keyClick(f.txtHospital[0], Qt::Key_Escape); }),
+              "Open Partition Account;Close Partition Account;");
+    EXPECT_EQ(closeWith([](frmTransferAccount& f) { f.cmdAccountCancel_Click(); }),
+              "Open Partition Account;Click Cancel;Close Partition Account;");
 }
 
 }  // namespace

@@ -319,6 +319,45 @@ TEST_F(QtUiTest, ChildWindowKeepsOneFrameForTheRun) {
     EXPECT_TRUE(area->subWindowList().isEmpty());
 }
 
+// A dialog closed by its buttons only (its Esc set to leave nothing, after its controls were
+// made) stays open on Esc wherever the focus is, shown modally or in the main window; its
+// Cancel still closes it.
+TEST_F(QtUiTest, ADialogWhoseEscIsItsControlsStaysOpenOnEsc) {
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "modal" : "in the main window");
+        QMainWindow main;
+        showWorkArea(main);
+        if (modal) ui().setMdiArea(nullptr);
+        QDialog info;
+        info.setWindowTitle("Accounts Receivable Information");
+        auto* layout = new QVBoxLayout(&info);
+        auto* head = new QLineEdit(&info);
+        auto* cancel = new QPushButton("&Cancel", &info);
+        layout->addWidget(head);
+        layout->addWidget(cancel);
+        QObject::connect(cancel, &QPushButton::clicked, &info, &QDialog::reject);
+        SetEscLeaves(&info, EscLeaves::Not);
+        SetEscLeaves(&info, EscLeaves::Not);  // given twice, kept once
+        const auto pressEsc = [&] {
+            for (QWidget* focus : {static_cast<QWidget*>(head), static_cast<QWidget*>(cancel)}) {
+                focus->setFocus();
+                QTest::keyClick(focus, Qt::Key_Escape);
+                EXPECT_TRUE(info.isVisible());
+            }
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            EXPECT_FALSE(info.isVisible());
+        };
+        if (modal) {
+            whenModal<QDialog>([&](QDialog*) { pressEsc(); });
+            ui().showModal(&info);
+        } else {
+            ui().showChild(&info);
+            pressEsc();
+            info.setParent(nullptr);
+        }
+    }
+}
+
 // Esc that no box of a child window takes leaves the window by its own Cancel (which may
 // ask first); a window without one, or one that takes Esc itself, keeps it.
 TEST_F(QtUiTest, EscLeavesAChildWindowByItsOwnCancel) {
@@ -410,6 +449,38 @@ TEST_F(QtUiTest, AWindowNarrowerThanItsTitleIsWidened) {
     wide.resize(titleWidth * 3, 100);
     ui().showChild(&wide);
     EXPECT_EQ(wide.width(), titleWidth * 3);
+}
+
+// A window whose size its layout fixes, or that was given a fixed size, shows its title
+// whole too: modally and in the main window, at every showing.
+TEST_F(QtUiTest, AWindowOfAFixedSizeIsWidenedForItsTitle) {
+    const QString title = "Monthly Summary Of AR";
+    for (const bool byLayout : {true, false}) {
+        for (const bool modal : {true, false}) {
+            SCOPED_TRACE(std::string(byLayout ? "layout of a fixed size" : "fixed size") + (modal ? ", modal" : ", child"));
+            QMainWindow main;
+            QMdiArea* area = showWorkArea(main, {1200, 800});
+            if (modal) ui().setMdiArea(nullptr);
+            QDialog window;
+            window.setWindowTitle(title);
+            auto* layout = new QVBoxLayout(&window);
+            layout->addWidget(new QLabel("Month", &window));
+            if (byLayout) layout->setSizeConstraint(QLayout::SetFixedSize);
+            else window.setFixedSize(120, 60);
+            QWidget* shown = &window;
+            if (modal) {
+                whenModal<QDialog>([](QDialog* d) { d->reject(); });
+                ui().showModal(&window);
+            } else {
+                ui().showChild(&window);
+                shown = area->activeSubWindow();
+            }
+            QCoreApplication::processEvents();
+            EXPECT_GE(shown->width(), TitleBarWidth(title));
+            if (!modal) window.close();
+            window.setParent(nullptr);
+        }
+    }
 }
 
 // A window shown without a title of its own takes its heading's text, else its name made
@@ -793,6 +864,78 @@ TEST_F(QtUiTest, ASharedWindowIsShownOneWayAtATime) {
     EXPECT_EQ(area->subWindowList().first()->widget(), &shared);
     shared.close();
     shared.setParent(nullptr);
+}
+
+// A window shown modally once and then in the area again closes by its own Cancel and by
+// Esc as it did before, every time: the desktop window it had on its own does not stay
+// behind to take its closing (which would leave only the frame's close box working). For a
+// dialog (which runs its own loop) and a plain window (which the Ui runs modally), and for
+// each way of leaving.
+TEST_F(QtUiTest, AWindowShownModallyOnceStillClosesByItsOwnKeysInTheArea) {
+    struct Case {
+        bool dialog;
+        const char* leaving;  // "Cancel" or "Esc"
+    };
+    const Case cases[] = {{true, "Cancel"}, {true, "Esc"}, {false, "Cancel"}, {false, "Esc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog ? "dialog" : "plain window") + ", " + c.leaving);
+        QMainWindow main;
+        QMdiArea* area = showWorkArea(main, {700, 500});
+        ui().setMainWindow(&main);
+        std::unique_ptr<QWidget> shared(c.dialog ? new QDialog : new QWidget);
+        shared->setObjectName("frmReportPeriod");
+        shared->setWindowTitle("Report Period");
+        auto* layout = new QVBoxLayout(shared.get());
+        auto* date = new QLineEdit(shared.get());
+        layout->addWidget(date);
+        auto* cancel = new QPushButton("&Cancel", shared.get());
+        layout->addWidget(cancel);
+        QObject::connect(cancel, &QPushButton::clicked, shared.get(), [w = shared.get()] { w->close(); });
+        // A plain window has no Esc of its own when it stands alone (the program's windows
+        // take theirs from their key rules); in the area the frame gives it one.
+        const auto leave = [&](bool modally) {
+            if (QLatin1String(c.leaving) == QLatin1String("Cancel") || (modally && !c.dialog)) {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            } else {
+                date->setFocus();
+                QTest::keyClick(date, Qt::Key_Escape);
+            }
+            QCoreApplication::processEvents();
+        };
+        const auto showAsChild = [&](const char* purpose) {
+            ASSERT_TRUE(ui().PrepareShared(shared.get(), false, purpose));
+            ui().showChild(shared.get());
+            ASSERT_TRUE(shared->isVisible());
+            ASSERT_NE(qobject_cast<QMdiSubWindow*>(shared->parentWidget()), nullptr);
+        };
+
+        for (int round = 0; round < 2; ++round) {
+            showAsChild("Rentals");
+            leave(false);
+            EXPECT_FALSE(shared->isVisible()) << "in the area, round " << round;
+            for (QMdiSubWindow* frame : area->subWindowList()) EXPECT_FALSE(frame->isVisible()) << "round " << round;
+
+            // Shown in the area, then asked for modally by another command.
+            showAsChild("Rentals");
+            ASSERT_TRUE(ui().PrepareShared(shared.get(), true, "Summary Report - Accounts Receivable"));
+            bool driven = false;
+            whenModal<QWidget>([&](QWidget* window) {
+                driven = true;
+                EXPECT_EQ(window, shared.get());
+                leave(true);
+                EXPECT_FALSE(window->isVisible()) << "modal, round " << round;
+            });
+            ui().showModal(shared.get());
+            EXPECT_TRUE(driven);
+        }
+        // And back in the area once more.
+        showAsChild("Rentals");
+        leave(false);
+        EXPECT_FALSE(shared->isVisible());
+        for (QMdiSubWindow* frame : area->subWindowList()) EXPECT_FALSE(frame->isVisible());
+        shared->setParent(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A child window that will not close (its clerk keeps the entries) stays as it is, in

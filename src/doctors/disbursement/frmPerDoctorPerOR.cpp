@@ -8,6 +8,7 @@
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
@@ -146,6 +147,9 @@ void frmPerDoctorPerOR::SetRoutine(Routine routine, std::function<void(frmPerDoc
 frmPerDoctorPerOR::frmPerDoctorPerOR() {
     setObjectName(QStringLiteral("frmPerDoctorPerOR"));
     setWindowTitle(QStringLiteral("Doctors' Disbursement"));
+    // The window has no Esc of its own (its grids use Esc to drop an edit), shown modally or
+    // in the main window alike: Cancel closes it.
+    SetEscLeaves(this, EscLeaves::Not);
     auto* outer = new QVBoxLayout(this);
     SSTab1 = named(new QTabWidget(this), QStringLiteral("SSTab1"));
     for (int i = 0; i < 7; ++i) dtpReportDate << NewDatePicker(this, QStringLiteral("dtpReportDate_%1").arg(i));

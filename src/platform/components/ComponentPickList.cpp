@@ -1,17 +1,23 @@
 #include "ComponentPickList.h"
 
+#include "platform/ui/TextWidths.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/Format.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ar {
 
@@ -29,7 +35,9 @@ ComponentPickList::ComponentPickList(const QString& name, const QString& caption
     grdList->setSelectionMode(QAbstractItemView::SingleSelection);
     grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdList->verticalHeader()->hide();
-    grdList->horizontalHeader()->setStretchLastSection(true);
+    // Each column is as wide as what it shows; the description takes whatever width is left.
+    grdList->horizontalHeader()->setStretchLastSection(false);
+    grdList->horizontalHeader()->setSectionResizeMode(descriptionColumn(), QHeaderView::Stretch);
     grdList->installEventFilter(this);
     txtSearch->installEventFilter(this);
     cmdOK = new QPushButton("&OK", this);
@@ -75,12 +83,20 @@ bool ComponentPickList::Run(const QString& searchText) {
     return m_chosen.IsOpen();
 }
 
+int ComponentPickList::descriptionColumn() const { return m_fields.size() > 1 ? 1 : 0; }
+
 void ComponentPickList::load(const QString& text) {
     Recordset rs = m_loader(text);
     m_rows = rs;
     grdList->setRowCount(0);
     const auto& rows = rs.Rows();
     grdList->setRowCount(int(rows.size()));
+    // The widest text of each column, its heading included, measured as the rows are made.
+    const TextWidths values(QFontMetricsF(grdList->font(), grdList));
+    const TextWidths headings(QFontMetricsF(grdList->horizontalHeader()->font(), grdList->horizontalHeader()));
+    QVector<double> widest(m_fields.size(), 0.0);
+    for (int c = 0; c < m_fields.size(); ++c)
+        if (const QTableWidgetItem* heading = grdList->horizontalHeaderItem(c)) widest[c] = headings.Advance(heading->text());
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < m_fields.size(); ++c) {
             const int index = rs.FieldIndex(m_fields[c]);
@@ -94,9 +110,34 @@ void ComponentPickList::load(const QString& text) {
             auto* item = new QTableWidgetItem(shown);
             if (money) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grdList->setItem(r, c, item);
+            widest[c] = std::max(widest[c], values.Advance(shown));
         }
     }
+    fitColumns(widest);
     if (grdList->rowCount() > 0) grdList->selectRow(0);
+}
+
+void ComponentPickList::fitColumns(const QVector<double>& widest) {
+    // Room around a cell's text: the cell's margins, its grid line, a heading's sort mark.
+    constexpr int kCellRoom = 20;
+    QHeaderView* header = grdList->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < m_fields.size(); ++c) {
+        const int pixels = int(std::ceil(widest[c])) + kCellRoom;
+        if (c == descriptionColumn()) {
+            // It stretches over the width the others leave, which is at least this.
+            total += pixels;
+            continue;
+        }
+        header->resizeSection(c, pixels);
+        total += pixels;
+    }
+    // The list is wide enough for every column whole, within the screen; the window grows
+    // with it through its layout.
+    const int bar = grdList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdList);
+    int needed = total + 2 * grdList->frameWidth() + bar;
+    if (const QScreen* screen = grdList->screen()) needed = std::min(needed, screen->availableGeometry().width() * 9 / 10);
+    if (needed > grdList->minimumWidth()) grdList->setMinimumWidth(needed);
 }
 
 void ComponentPickList::choose() {

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -51,6 +52,11 @@ protected:
 private:
     void load(const QString& text);
     void choose();
+    // The column of the entries' descriptions: the one after the code.
+    int descriptionColumn() const;
+    // Each column as wide as its widest text (`widest`, in pixels, headings included), and
+    // the list as wide as they all need.
+    void fitColumns(const QVector<double>& widest);
 
     Loader m_loader;
     QStringList m_fields;

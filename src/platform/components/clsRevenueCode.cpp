@@ -2,6 +2,7 @@
 
 #include "ComponentPickList.h"
 #include "clsSelectedDepartment.h"
+#include "platform/vb/Conversion.h"
 
 #include <QLineEdit>
 
@@ -89,6 +90,8 @@ bool clsRevenueCode::ValidatePostedTransactions(const QString& patientType, cons
     ItemID = row.Text("ItemID");
     Quantity = row.Fields("Quantity").toDouble();
     Amount = row.Fields("Amount").toDouble();
+    const QVariant posted = row.Fields("Amount");
+    PostedAmount = posted.isValid() && !posted.isNull() ? vb::CCur(posted) : Currency();
     AccountNum = row.Text("AccountNum");
     return true;
 }

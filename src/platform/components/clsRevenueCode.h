@@ -5,6 +5,7 @@
 // and then keeps it in the result members; a look-up without a result leaves them as they
 // were.
 #include "platform/db/Connection.h"
+#include "platform/vb/Currency.h"
 
 #include <QString>
 #include <QVariant>
@@ -51,6 +52,7 @@ public:
     QString ItemID;
     double Quantity = 0;
     double Amount = 0;
+    Currency PostedAmount;  // the line's amount exactly as money holds it, every digit
     QString AccountNum;
 
 private:

@@ -1,8 +1,19 @@
 #include "StorageFailure.h"
 
+#include <QRegularExpression>
+
 namespace ar {
 
+// The embedded server names a damaged file of the data folder: "Billing.db in the data folder
+// '...' is damaged ...".
+static QString namedDamagedFile(const QString& providerText) {
+    static const QRegularExpression named(QStringLiteral("^(\\S+\\.db) in the data folder '.*' is damaged"));
+    return named.match(providerText).captured(1);
+}
+
 QString StorageFailureCause(const QString& providerText) {
+    if (const QString file = namedDamagedFile(providerText); !file.isEmpty())
+        return QStringLiteral("%1 of the data folder is damaged").arg(file);
     struct Cause {
         const char* providerWords;
         const char* why;
@@ -23,10 +34,18 @@ QString StorageFailureCause(const QString& providerText) {
     return {};
 }
 
+QString StorageFailureRemedy(const QString& providerText) {
+    if (const QString file = namedDamagedFile(providerText); !file.isEmpty())
+        return QStringLiteral("put back %1 from the latest backup of the data folder, then open the program again").arg(file);
+    if (StorageFailureCause(providerText) == QLatin1String("a file of the data folder is damaged"))
+        return QStringLiteral("put back the data folder from its latest backup, then open the program again");
+    return QStringLiteral("try again when this is mended");
+}
+
 QString StorageReadFailure(const QString& providerText) {
     const QString cause = StorageFailureCause(providerText);
     if (cause.isEmpty()) return {};
-    return QStringLiteral("The data could not be read: %1. Nothing was changed; try again when this is mended.").arg(cause);
+    return QStringLiteral("The data could not be read: %1. Nothing was changed; %2.").arg(cause, StorageFailureRemedy(providerText));
 }
 
 }  // namespace ar

@@ -12,6 +12,10 @@ namespace ar {
 // "Nothing was saved: <why>. ..." in place of the provider's text.
 QString StorageFailureCause(const QString& providerText);
 
+// What to do about it, as the end of a sentence: "try again when this is mended"; for a
+// damaged file, put it back from the data folder's backup.
+QString StorageFailureRemedy(const QString& providerText);
+
 // Where the program was reading (a window opening on its data, the sign-in): "The data could
 // not be read: <why>. ..." for the storage failures above; empty for any other failure.
 // Nothing was entered there, so nothing is said to be kept.

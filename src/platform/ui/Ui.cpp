@@ -24,7 +24,12 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QStringList>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLayout>
+#include <QSpacerItem>
 #include <QWidget>
+#include <QWindow>
 
 namespace ar {
 
@@ -223,13 +228,52 @@ bool Ui::PrepareShared(QWidget* w, bool modal, const QString& purpose) {
     return true;
 }
 
+namespace {
+
+const char* const kTitleStrut = "arTitleStrut";  // the width of the strut a layout holds
+
+// Makes `window` at least `needed` wide. A window whose layout fixes its size, or that was
+// given one fixed width, keeps to that size whatever it is resized to: its layout holds a
+// strut as wide as needed instead, or its fixed width grows.
+void widenTo(QWidget* window, int needed) {
+    if (window->width() >= needed) return;
+    QLayout* layout = window->layout();
+    if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+        const QMargins margins = layout->contentsMargins();
+        const int strut = needed - margins.left() - margins.right();
+        const int held = window->property(kTitleStrut).toInt();
+        if (held >= strut) return;
+        QSpacerItem* spacer = nullptr;
+        for (int i = 0; held > 0 && !spacer && i < layout->count(); ++i)
+            if (QSpacerItem* item = layout->itemAt(i)->spacerItem(); item && item->sizeHint() == QSize(held, 0)) spacer = item;
+        if (spacer) {
+            spacer->changeSize(strut, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        } else {
+            auto* box = qobject_cast<QBoxLayout*>(layout);
+            auto* grid = qobject_cast<QGridLayout*>(layout);
+            const bool rows = box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop);
+            if (!rows && !grid) return;
+            spacer = new QSpacerItem(strut, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            if (rows) box->addItem(spacer);
+            else grid->addItem(spacer, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+        }
+        window->setProperty(kTitleStrut, strut);
+        layout->invalidate();
+        layout->activate();
+        return;
+    }
+    if (window->minimumWidth() == window->maximumWidth()) window->setFixedWidth(needed);
+    else window->resize(needed, window->height());
+}
+
+}  // namespace
+
 void Ui::widenForTitle(QWidget* window, const QString& title) {
     if (!window || title.isEmpty() || window->isMaximized()) return;
     // A window never shown yet takes the size of its contents when it is shown: take it now
     // so that the width compared is the one it would show with.
     if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
-    const int needed = TitleBarWidth(title);
-    if (window->width() < needed) window->resize(needed, window->height());
+    widenTo(window, TitleBarWidth(title));
 }
 
 bool IsLeavingButton(const QWidget* widget) {
@@ -268,6 +312,7 @@ QPushButton* leavingButtonOf(QWidget* window) {
 
 namespace {
 const char* const kEscLeaves = "arEscLeaves";
+const char* const kEscKept = "arEscKeptForControls";
 
 // A dialog closes itself on an Esc that none of its controls took; in a dialog whose Esc is
 // its controls' own, that Esc does nothing.
@@ -288,9 +333,12 @@ private:
 void SetEscLeaves(QWidget* window, EscLeaves how) {
     if (!window) return;
     window->setProperty(kEscLeaves, int(how));
-    if (how == EscLeaves::Not && qobject_cast<QDialog*>(window) &&
-        !window->findChild<EscKeptForControls*>(QString(), Qt::FindDirectChildrenOnly))
+    // Once for each dialog, however often its setting is given (and whatever children it has
+    // by then: a search among them by type would take any of them for the filter).
+    if (how == EscLeaves::Not && qobject_cast<QDialog*>(window) && !window->property(kEscKept).toBool()) {
+        window->setProperty(kEscKept, true);
         new EscKeptForControls(window);
+    }
 }
 
 EscLeaves EscLeavesOf(const QWidget* window) {
@@ -384,8 +432,7 @@ private:
     static void widen(QWidget* window) {
         QWidget* frame = window->parentWidget() && window->parentWidget()->inherits("QMdiSubWindow") ? window->parentWidget() : window;
         if (frame->isMaximized()) return;
-        const int needed = TitleBarWidth(window->windowTitle());
-        if (frame->width() < needed) frame->resize(needed, frame->height());
+        widenTo(frame, TitleBarWidth(window->windowTitle()));
     }
 
     bool m_busy = false;
@@ -582,6 +629,20 @@ private:
 
 namespace {
 
+// A window shown on its own once (modally) keeps the desktop window it had then, even after
+// it has gone into a frame of the area. Its close() would go to that hidden desktop window
+// and do nothing: Cancel, Close and Esc would no longer close it, and only the frame's close
+// box would. Inside a frame it has no desktop window of its own, so that one goes.
+void dropOwnDesktopWindow(QWidget* w) {
+    if (w->isWindow()) return;
+    const QWindow* own = w->windowHandle();
+    if (!own || own->parent()) return;  // none, or a native child's, which belongs where it is
+    struct Access : QWidget {
+        using QWidget::destroy;
+    };
+    (w->*(&Access::destroy))(true, true);
+}
+
 // Esc that nothing in a child window took (it reaches the window's frame) leaves the window
 // as its own Cancel, Close or Exit button does, with the question it asks where entries
 // would be lost. A window without such a button (the working list) keeps Esc for itself.
@@ -641,6 +702,7 @@ void Ui::showChild(QWidget* w, bool maximized) {
         new EscLeavesWindow(frame, w);
         area->addSubWindow(frame);
     }
+    dropOwnDesktopWindow(w);
     // A window opened maximized is maximized again whenever it comes back to the front:
     // another window shown over it, and closed, leaves it as the person had it.
     if (maximized) frame->setProperty(kOpenedMaximized, true);

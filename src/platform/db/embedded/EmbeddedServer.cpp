@@ -72,7 +72,20 @@ QString serverMessage(const QString& msg) {
     static const QRegularExpression another("^there is already another table or index with this name: (.+)$");
     static const QRegularExpression ambiguous("^ambiguous column name: (.+)$");
     static const QRegularExpression allColumns("^table \\S+ has \\d+ columns but \\d+ values were supplied$");
+    // The mistakes of a UNION (INTERSECT, EXCEPT): an ORDER BY of one of its queries, queries
+    // of unequal lengths, an ORDER BY term that is none of its columns.
+    static const QRegularExpression orderBeforeUnion("^ORDER BY clause should come after (\\w+)(?: ALL)? not before$");
+    static const QRegularExpression unequalUnion("^SELECTs to the left and right of \\w+(?: ALL)? do not have the same number of result columns$");
+    static const QRegularExpression unionOrderTerm("^\\d+\\w\\w ORDER BY term does not match any column in the result set$");
     QRegularExpressionMatch m;
+    static const QRegularExpression computedColumn("^cannot (?:INSERT into|UPDATE) generated column \"(.+)\"$");
+    if ((m = computedColumn.match(msg)).hasMatch())
+        return QStringLiteral("The column \"%1\" cannot be modified because it is either a computed column or is the result of a UNION operator.").arg(m.captured(1));
+    if ((m = orderBeforeUnion.match(msg)).hasMatch()) return QStringLiteral("Incorrect syntax near the keyword '%1'.").arg(m.captured(1));
+    if (unequalUnion.match(msg).hasMatch())
+        return QStringLiteral("All queries combined using a UNION, INTERSECT or EXCEPT operator must have an equal number of expressions in their target lists.");
+    if (unionOrderTerm.match(msg).hasMatch())
+        return QStringLiteral("ORDER BY items must appear in the select list if the statement contains a UNION, INTERSECT or EXCEPT operator.");
     if ((m = ambiguous.match(msg)).hasMatch()) return QStringLiteral("Ambiguous column name '%1'.").arg(m.captured(1).section('.', -1));
     if (allColumns.match(msg).hasMatch()) return QStringLiteral("Column name or number of supplied values does not match table definition.");
     if ((m = noTable.match(msg)).hasMatch()) return QStringLiteral("Invalid object name '%1'.").arg(m.captured(1));
@@ -508,18 +521,45 @@ void EmbeddedServer::execRaw(const QString& sql) {
 // must not open a folder that may hold one.
 static constexpr int kStorageVersion = 2;
 
-// How long a statement waits for another copy's save (or a long read that holds up the
-// commit) before it is refused as locked: longer than any save of the program takes, short
-// enough that a clerk at a frozen window is told in a sentence before taking it for a hang.
-static constexpr int kLockWaitMs = 10000;
+// What the clerk does about a damaged file: the folder's backup holds it whole.
+static QString damagedFileRemedy(const QString& file) {
+    return QStringLiteral("Put back %1 from the latest backup of the data folder, then open the program again.").arg(file);
+}
 
 // A file of the folder that SQLite cannot read as a database (another kind of file, one cut
 // short or overwritten, or one left empty beside files that hold data): named, and the folder
 // left as it is, so that it is never taken for a new one and given the schema or demo rows.
 static QString damagedFileText(const QString& file, const QString& folder) {
-    return QStringLiteral("%1 in the data folder '%2' is damaged or is not a data file; nothing was opened or changed.")
-        .arg(file, QDir::toNativeSeparators(folder));
+    return QStringLiteral("%1 in the data folder '%2' is damaged or is not a data file; nothing was opened or changed. %3")
+        .arg(file, QDir::toNativeSeparators(folder), damagedFileRemedy(file));
 }
+
+// A file found damaged while the folder is open: nothing more is written into it.
+static QString damagedOpenFileText(const QString& file, const QString& folder) {
+    return QStringLiteral("%1 in the data folder '%2' is damaged; nothing more is written into it. %3")
+        .arg(file, QDir::toNativeSeparators(folder), damagedFileRemedy(file));
+}
+
+// The definitions of a CREATE TABLE's text, between its outer parentheses, split at the commas
+// that stand outside parentheses.
+static QStringList definitionsOf(const QString& createSql) {
+    const int open = createSql.indexOf('('), close = createSql.lastIndexOf(')');
+    QStringList parts;
+    if (open < 0 || close <= open) return parts;
+    int depth = 0, start = open + 1;
+    for (int i = open + 1; i < close; ++i) {
+        if (createSql[i] == '(') ++depth;
+        else if (createSql[i] == ')') --depth;
+        else if (createSql[i] == ',' && depth == 0) {
+            parts << createSql.mid(start, i - start).trimmed();
+            start = i + 1;
+        }
+    }
+    parts << createSql.mid(start, close - start).trimmed();
+    return parts;
+}
+
+static QString columnOfDefinition(const QString& def) { return def.section(' ', 0, 0).remove('"'); }
 
 static bool isDamagedFileCode(int code) {
     return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT;
@@ -539,12 +579,12 @@ int EmbeddedServer::busyHandler(void* self, int count) {
         }
     }
     const qint64 waited = server->m_waitClock.elapsed();
-    if (waited >= kLockWaitMs) return 0;
+    if (waited >= server->m_lockWaitMs) return 0;
     // Short sleeps at first, as SQLite's own wait takes them: most holds end within a few
     // milliseconds.
     static constexpr int kSleepsMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     const int sleep = count < int(std::size(kSleepsMs)) ? kSleepsMs[count] : 100;
-    sqlite3_sleep(int(std::min<qint64>(sleep, kLockWaitMs - waited)));
+    sqlite3_sleep(int(std::min<qint64>(sleep, server->m_lockWaitMs - waited)));
     return 1;
 }
 
@@ -646,6 +686,10 @@ void EmbeddedServer::open(bool demo) {
         const QString path = memory ? QStringLiteral(":memory:") : QDir(m_folder).filePath(name + ".db");
         attach(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteLiteral(uriOf(path)), name), name + ".db");
     }
+    // A file overwritten in the middle opens as any other: its pages are read through, so that
+    // the sign-in does not write into it before a window meets the damage.
+    if (!memory && !m_isNew)
+        if (const QString damaged = damagedFile(); !damaged.isEmpty()) throw DbError(damagedFileText(damaged + ".db", m_folder), SQLITE_CORRUPT);
     // The connection's own #tables, in memory and private to it. Its mode makes it writable
     // also beside a data folder opened for reading, whose access it would otherwise take.
     execRaw(QStringLiteral("ATTACH DATABASE 'file:%1?mode=memory' AS %1").arg(kTemporaryTablesDb));
@@ -900,20 +944,14 @@ void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool
                 const auto m = head.match(sql);
                 const TableInfo& info = m.hasMatch() ? tableInfo(m.captured(1), QString(m.captured(2)).remove('"')) : tableInfo(db, QString());
                 if (m.hasMatch() && info.exists) {
+                    const QString table = QString(m.captured(2)).remove('"');
+                    const bool madeAgain = rebuildForComputedColumns(m.captured(1), table, sql);
                     // Add the columns this build knows and the stored table lacks.
-                    const QString defs = sql.mid(m.capturedLength(), sql.size() - m.capturedLength() - 1);
-                    int depth = 0, start = 0;
-                    QStringList parts;
-                    for (int i = 0; i < defs.size(); ++i) {
-                        if (defs[i] == '(') ++depth;
-                        else if (defs[i] == ')') --depth;
-                        else if (defs[i] == ',' && depth == 0) { parts << defs.mid(start, i - start).trimmed(); start = i + 1; }
-                    }
-                    parts << defs.mid(start).trimmed();
-                    for (const QString& def : parts) {
-                        const QString col = def.section(' ', 0, 0).remove('"');
+                    const TableInfo& now = madeAgain ? tableInfo(m.captured(1), table) : info;
+                    for (const QString& def : definitionsOf(sql)) {
+                        const QString col = columnOfDefinition(def);
                         if (col.isEmpty() || def.startsWith("PRIMARY KEY") || def.startsWith("UNIQUE")) continue;
-                        if (info.classes.contains(col.toLower())) continue;
+                        if (now.classes.contains(col.toLower())) continue;
                         QString add = def;
                         add.replace(" PRIMARY KEY AUTOINCREMENT", "").replace(" PRIMARY KEY", "").replace(" UNIQUE", "");
                         if (add.contains("NOT NULL") && !add.contains("DEFAULT")) add.replace(" NOT NULL", "");
@@ -921,13 +959,11 @@ void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool
                     }
                     invalidateCatalog();
                     keepOneNull(schemaOfCreate(sql), uniques);
-                    keepComputedColumns(sql, true);
                     continue;
                 }
                 execRaw(sql);
                 invalidateCatalog();
                 keepOneNull(schemaOfCreate(sql), uniques);
-                keepComputedColumns(sql, true);
                 continue;
             }
             QString run = sql;
@@ -1134,7 +1170,8 @@ const EmbeddedServer::TableInfo& EmbeddedServer::tableInfo(const QString& db, co
     else schemas << "temp" << databaseNames();
     for (const QString& s : schemas) {
         sqlite3_stmt* st = nullptr;
-        const QString sql = QStringLiteral("PRAGMA %1.table_info(%2)").arg(s, quoteLiteral(table));
+        // table_xinfo: table_info leaves out computed columns.
+        const QString sql = QStringLiteral("PRAGMA %1.table_xinfo(%2)").arg(s, quoteLiteral(table));
         if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) { sqlite3_finalize(st); continue; }
         while (sqlite3_step(st) == SQLITE_ROW) {
             const QString col = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
@@ -1382,36 +1419,94 @@ void EmbeddedServer::keepOneNull(const QString& schema, const std::vector<Unique
     }
 }
 
-// A computed column of the translated CREATE TABLE `createSql` (its definition names the
-// columns it reads and its expression in a comment) holds its expression's value for every
-// row: a trigger works it out again when a row is added and when a column it reads changes.
-// With `refresh`, the triggers are made anew and every row whose value is not its
-// expression's is given it (a data folder made before the column, or by a build whose
-// expression differed).
-void EmbeddedServer::keepComputedColumns(const QString& createSql, bool refresh) {
-    if (!createSql.contains(QLatin1String("/*COMPUTED OF "))) return;
-    static const QRegularExpression made(QStringLiteral("^CREATE TABLE ([^ ]+)\\.([^ ]+) \\("));
-    const auto head = made.match(createSql);
-    if (!head.hasMatch()) return;
-    const QString schema = head.captured(1);
-    const QString table = QString(head.captured(2)).remove('"');
-    static const QRegularExpression computed(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\"? /\\*COMPUTED OF \\((.+?)\\) AS \\((.*?)\\)\\*/"));
-    for (auto it = computed.globalMatch(createSql); it.hasNext();) {
-        const auto m = it.next();
-        const QString column = quotedName(m.captured(1));
-        const QString expression = m.captured(3);
-        const QString set = " BEGIN UPDATE " + quotedName(table) + " SET " + column + " = (" + expression + ") WHERE rowid = NEW.rowid; END";
-        auto trigger = [&](const char* when) { return schema + '.' + quotedName(table + ' ' + m.captured(1) + ' ' + when); };
-        if (refresh) {
-            execRaw("DROP TRIGGER IF EXISTS " + trigger("added"));
-            execRaw("DROP TRIGGER IF EXISTS " + trigger("changed"));
+// The columns of a stored table that hold what is written into them (not computed ones).
+QStringList EmbeddedServer::writtenColumns(const QString& schema, const QString& table) const {
+    QStringList columns;
+    sqlite3_stmt* st = nullptr;
+    const QString sql = QStringLiteral("PRAGMA %1.table_xinfo(%2)").arg(schema, quoteLiteral(table));
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            if (sqlite3_column_int(st, 6) == 0) columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    return columns;
+}
+
+// A stored table that lacks a computed column of `createSql` as this build defines it (a file
+// made before the column, or whose column was kept otherwise): SQLite adds no such column to
+// a table that has rows, so the table is made again, once, inside the transaction that brings
+// the folder up to date: its own definition with the computed columns of this build, its rows
+// copied (the computed columns worked out as they are), its count of identity values, its
+// indexes and its other triggers as they were. Answers whether it was made again.
+bool EmbeddedServer::rebuildForComputedColumns(const QString& schema, const QString& table, const QString& createSql) {
+    QStringList computed;
+    for (const QString& def : definitionsOf(createSql))
+        if (def.contains(QLatin1String(" GENERATED ALWAYS AS ("))) computed << def;
+    if (computed.isEmpty()) return false;
+    const auto storedSql = [&](const QString& type, const QString& name) {
+        sqlite3_stmt* st = nullptr;
+        QStringList texts;
+        const QString sql = QStringLiteral("SELECT sql, name FROM %1.sqlite_master WHERE type = '%2' AND %3 = ? COLLATE NOCASE AND sql IS NOT NULL")
+                                .arg(schema, type, type == QLatin1String("table") ? "name" : "tbl_name");
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+            const QByteArray n = name.toUtf8();
+            sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+                const QString object = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+                // The triggers that kept a computed column before it was SQLite's own.
+                if (type == QLatin1String("trigger") &&
+                    (object.endsWith(QLatin1String(" added")) || object.endsWith(QLatin1String(" changed"))) &&
+                    object.startsWith(table + ' ', Qt::CaseInsensitive))
+                    continue;
+                texts << text;
+            }
         }
-        execRaw("CREATE TRIGGER IF NOT EXISTS " + trigger("added") + " AFTER INSERT ON " + quotedName(table) + set);
-        execRaw("CREATE TRIGGER IF NOT EXISTS " + trigger("changed") + " AFTER UPDATE OF " + m.captured(2) + " ON " + quotedName(table) + set);
-        if (refresh)
-            execRaw("UPDATE " + schema + '.' + quotedName(table) + " SET " + column + " = (" + expression + ") WHERE " + column + " IS NOT (" +
-                    expression + ")");
+        sqlite3_finalize(st);
+        return texts;
+    };
+    const QString stored = storedSql("table", table).value(0);
+    QStringList defs = definitionsOf(stored);
+    if (std::all_of(computed.begin(), computed.end(), [&](const QString& def) { return defs.contains(def); })) return false;
+    for (const QString& def : computed) {
+        const QString column = columnOfDefinition(def);
+        const auto same = std::find_if(defs.begin(), defs.end(), [&](const QString& d) { return columnOfDefinition(d).compare(column, Qt::CaseInsensitive) == 0; });
+        if (same != defs.end()) *same = def;
+        else defs.insert(std::find_if(defs.begin(), defs.end(), [](const QString& d) { return d.startsWith(QLatin1String("PRIMARY KEY")) || d.startsWith(QLatin1String("UNIQUE")); }), def);
     }
+    const QStringList indexesAndTriggers = storedSql("index", table) + storedSql("trigger", table);
+    const QStringList before = writtenColumns(schema, table);
+    qint64 counted = -1;
+    {
+        sqlite3_stmt* st = nullptr;
+        const QString sql = QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ? COLLATE NOCASE").arg(schema);
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+            const QByteArray n = table.toUtf8();
+            sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) counted = sqlite3_column_int64(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    const QString made = quotedName(table + " made again");
+    // The views that read the table read it again by its name once the new one takes it.
+    execRaw("PRAGMA legacy_alter_table = ON");
+    execRaw("CREATE TABLE " + schema + '.' + made + " (" + defs.join(", ") + ')');
+    QStringList copied;
+    for (const QString& column : writtenColumns(schema, table + " made again"))
+        if (before.contains(column, Qt::CaseInsensitive)) copied << quotedName(column);
+    execRaw("INSERT INTO " + schema + '.' + made + " (" + copied.join(", ") + ") SELECT " + copied.join(", ") + " FROM " + schema + '.' +
+            quotedName(table));
+    execRaw("DROP TABLE " + schema + '.' + quotedName(table));
+    execRaw("ALTER TABLE " + schema + '.' + made + " RENAME TO " + quotedName(table));
+    execRaw("PRAGMA legacy_alter_table = OFF");
+    if (counted >= 0) writeIdentityCount({schema, table.toUtf8(), counted});
+    for (const QString& sql : indexesAndTriggers) {
+        // Stored without their database: made in the table's.
+        static const QRegularExpression head(QStringLiteral("^CREATE (UNIQUE INDEX|INDEX|TRIGGER) "));
+        const auto m = head.match(sql);
+        if (m.hasMatch()) execRaw(m.captured(0) + schema + '.' + sql.mid(m.capturedLength()));
+    }
+    invalidateCatalog();
+    return true;
 }
 
 // A row that breaks a key, in SQL Server's words: the key's kind and name, and the key value
@@ -1686,6 +1781,7 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
             const QString refused = duplicateKeyMessage(QString::fromUtf8(sqlite3_errmsg(m_db)), sql, f, literals);
             if (!refused.isEmpty()) throw DbError(refused, refused.startsWith(QLatin1String("Cannot insert duplicate key row")) ? 2601 : 2627);
         }
+        m_failedReading = sqlite3_stmt_readonly(st) && m_tranLevel == 0;
         fail();
     }
     // An update that sets variables (SET @v = col = expr) returns the columns' new values
@@ -1817,6 +1913,7 @@ void EmbeddedServer::tranBegin() {
         m_workTablesAtBegin.emplace(m_workTables, m_setAside);
     }
     ++m_tranLevel;
+    if (m_tranLevel == 1 && !m_readOnly) settleIdentitiesOwed();
 }
 
 void EmbeddedServer::tranCommit() {
@@ -2037,7 +2134,6 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         if (first == "CREATE") {
             const auto uniques = noteKeys(t, n.b, n.e);
             if (!uniques.empty()) keepOneNull(schemaOfCreate(n.sqlite), uniques);
-            keepComputedColumns(n.sqlite, false);
         }
         if (first == "DROP" && isTemporaryTableStatement(t, n.b, n.e))
             for (int k = n.b + 2; k < n.e; ++k)
@@ -2451,13 +2547,26 @@ void EmbeddedServer::identitySeedOf(const QString& db, const QString& table, qin
 
 bool EmbeddedServer::runInsert(const Tokens& t, int b, int e, const QString& sql, Frame& f, Recordset* rows,
                                const QVector<QVariant>* literals, const ResultShape* shape) {
+    // Identity values a refused save took are counted as given in the next save's own
+    // transaction: an INSERT alone is given one while they are owed.
+    const bool alone = m_tranLevel == 0 && !m_identitiesOwed.empty();
+    if (alone) tranBegin();
     try {
-        return runSql(sql, f, rows, literals, shape);
+        const bool answered = runSql(sql, f, rows, literals, shape);
+        if (alone) tranCommit();
+        return answered;
     } catch (const DbError& error) {
         // The server takes a row's identity value before the table's rules judge the row, and
         // never gives it again: the next row that is kept has the one after it.
         const int code = error.NativeError();
         if ((code & 0xff) == SQLITE_CONSTRAINT || code == 2627 || code == 2601) useUpIdentity(t, b, e, f);
+        if (alone && m_tranLevel > 0) {
+            try {
+                tranRollback();
+            } catch (const DbError&) {
+                // The failure told is the INSERT's own.
+            }
+        }
         throw;
     }
 }
@@ -2504,12 +2613,11 @@ void EmbeddedServer::useUpIdentity(const Tokens& t, int b, int e, const Frame& f
     qint64 counted = seed - 1, greatest = 0;
     run("SELECT seq FROM " + db + ".sqlite_sequence WHERE name = ?2 COLLATE NOCASE", 0, &counted);
     run("SELECT max(rowid) FROM " + db + '.' + quotedName(table), 0, &greatest);
-    const qint64 taken = std::max(counted, greatest) + 1;
-    run("UPDATE " + db + ".sqlite_sequence SET seq = ?1 WHERE name = ?2 COLLATE NOCASE AND seq < ?1", taken, nullptr);
-    run("INSERT INTO " + db + ".sqlite_sequence (name, seq) SELECT name, ?1 FROM " + db +
-            ".sqlite_master WHERE type = 'table' AND name = ?2 COLLATE NOCASE AND NOT EXISTS (SELECT 1 FROM " + db +
-            ".sqlite_sequence WHERE name = ?2 COLLATE NOCASE)",
-        taken, nullptr);
+    const IdentityCount taken{db, name, std::max(counted, greatest) + 1};
+    // Outside a transaction the count is written with the next save, inside its transaction:
+    // written now it would be a save of its own, waiting out another copy's read again.
+    if (sqlite3_get_autocommit(m_db) && db != kTemporaryTablesDb) owe(taken);
+    else writeIdentityCount(taken);
 }
 
 // The identity counts of every database, as a rollback is about to take them back.
@@ -2531,32 +2639,58 @@ std::vector<EmbeddedServer::IdentityCount> EmbeddedServer::identityCounts() cons
 }
 
 // After a rollback: the counts go on from where they were, as the server never gives an
-// identity value twice.
+// identity value twice. A count of the folder's files is not written now, outside the
+// transaction (a save of its own, which would wait out again the very hold that refused the
+// save): it is owed, and written inside the next save's transaction. The connection's own
+// tables, in memory, are written at once.
 void EmbeddedServer::keepIdentityCounts(const std::vector<IdentityCount>& counts) {
     const std::vector<IdentityCount> now = identityCounts();
     for (const IdentityCount& c : counts) {
-        // Only a count the rollback took back is written: a rollback writes nothing else.
+        // Only a count the rollback took back is kept: a rollback writes nothing else.
         const bool kept = std::any_of(now.begin(), now.end(), [&](const IdentityCount& n) {
             return n.db == c.db && n.table == c.table && n.seq >= c.seq;
         });
         if (kept) continue;
-        // A table's first rows, rolled back, take its count with them: it is written again,
-        // for a table that outlives the rollback (one made inside starts afresh when made again).
-        const QByteArray sqls[] = {
-            ("UPDATE " + c.db + ".sqlite_sequence SET seq = ?1 WHERE name = ?2 AND seq < ?1").toUtf8(),
-            ("INSERT INTO " + c.db + ".sqlite_sequence (name, seq) SELECT ?2, ?1 WHERE EXISTS (SELECT 1 FROM " + c.db +
-             ".sqlite_master WHERE type = 'table' AND name = ?2) AND NOT EXISTS (SELECT 1 FROM " + c.db + ".sqlite_sequence WHERE name = ?2)")
-                .toUtf8(),
-        };
-        for (const QByteArray& sql : sqls) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
-                sqlite3_bind_int64(st, 1, c.seq);
-                sqlite3_bind_text(st, 2, c.table.constData(), int(c.table.size()), SQLITE_TRANSIENT);
-                sqlite3_step(st);
-            }
-            sqlite3_finalize(st);
+        if (c.db == kTemporaryTablesDb) writeIdentityCount(c);
+        else owe(c);
+    }
+}
+
+void EmbeddedServer::owe(const IdentityCount& count) {
+    for (IdentityCount& o : m_identitiesOwed) {
+        if (o.db == count.db && o.table == count.table) {
+            o.seq = std::max(o.seq, count.seq);
+            return;
         }
+    }
+    m_identitiesOwed.push_back(count);
+}
+
+// Called inside the transaction of a save: the counts owed are written with it, or (rolled
+// back with it) owed again.
+void EmbeddedServer::settleIdentitiesOwed() {
+    for (const IdentityCount& c : std::exchange(m_identitiesOwed, {})) writeIdentityCount(c);
+}
+
+// A table's count goes up to `count.seq` (never down: another copy may have counted further).
+// A table's first rows, rolled back, take its count with them: it is written again, for a
+// table that is still there (one made inside starts afresh when made again).
+void EmbeddedServer::writeIdentityCount(const IdentityCount& c) {
+    const QByteArray sqls[] = {
+        ("UPDATE " + c.db + ".sqlite_sequence SET seq = ?1 WHERE name = ?2 COLLATE NOCASE AND seq < ?1").toUtf8(),
+        ("INSERT INTO " + c.db + ".sqlite_sequence (name, seq) SELECT name, ?1 FROM " + c.db +
+         ".sqlite_master WHERE type = 'table' AND name = ?2 COLLATE NOCASE AND NOT EXISTS (SELECT 1 FROM " + c.db +
+         ".sqlite_sequence WHERE name = ?2 COLLATE NOCASE)")
+            .toUtf8(),
+    };
+    for (const QByteArray& sql : sqls) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int64(st, 1, c.seq);
+            sqlite3_bind_text(st, 2, c.table.constData(), int(c.table.size()), SQLITE_TRANSIENT);
+            sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
     }
 }
 
@@ -2736,7 +2870,79 @@ static QVariant literalValue(const Token& k) {
     return numberLiteral(k.text, false);
 }
 
+// The folder's file whose pages do not hold together (read through by SQLite's quick check);
+// empty when every file does.
+QString EmbeddedServer::damagedFile() const {
+    for (const QString& name : databaseNames()) {
+        sqlite3_stmt* st = nullptr;
+        bool whole = false;
+        if (sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA %1.quick_check(1)").arg(name).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            whole = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+        sqlite3_finalize(st);
+        if (!whole) return name;
+    }
+    return {};
+}
+
+// Refuses every write into a file found damaged, whatever statement makes it.
+int EmbeddedServer::refuseDamagedWrites(void* self, int action, const char* first, const char* second, const char* db, const char*) {
+    if (!db) return SQLITE_OK;
+    const auto* server = static_cast<EmbeddedServer*>(self);
+    if (!server->m_damaged.contains(QString::fromUtf8(db).toLower())) return SQLITE_OK;
+    switch (action) {
+    case SQLITE_INSERT: case SQLITE_UPDATE: case SQLITE_DELETE:
+    case SQLITE_CREATE_INDEX: case SQLITE_CREATE_TABLE: case SQLITE_CREATE_TRIGGER: case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_INDEX: case SQLITE_DROP_TABLE: case SQLITE_DROP_TRIGGER: case SQLITE_DROP_VIEW:
+    case SQLITE_ALTER_TABLE: case SQLITE_REINDEX: case SQLITE_ANALYZE:
+        return SQLITE_DENY;
+    case SQLITE_PRAGMA: {
+        // The pragmas that write the file's header when given a value; those that read (a
+        // table's columns, the quick check) go on.
+        static const QSet<QByteArray> setting = {"application_id", "user_version", "schema_version", "journal_mode",
+                                                 "auto_vacuum", "incremental_vacuum", "writable_schema", "page_size"};
+        return second && setting.contains(QByteArray(first).toLower()) ? SQLITE_DENY : SQLITE_OK;
+    }
+    default: return SQLITE_OK;
+    }
+}
+
+// A call that met a damaged file names the file, and nothing more is written into it; a
+// call that failed as it only read says so.
+template <typename Call>
+auto EmbeddedServer::namingDamage(Call&& call) -> decltype(call()) {
+    m_failedReading = false;
+    try {
+        return call();
+    } catch (DbError& e) {
+        const int code = e.NativeError() & 0xff;
+        if (m_folder != QLatin1String(":memory:") && (isDamagedFileCode(code) || (code == SQLITE_AUTH && !m_damaged.isEmpty()))) {
+            QString file = damagedFile();
+            if (file.isEmpty() && code == SQLITE_AUTH) file = *m_damaged.begin();
+            if (!file.isEmpty()) {
+                if (!m_damaged.contains(file.toLower())) {
+                    m_damaged.insert(file.toLower());
+                    sqlite3_set_authorizer(m_db, &EmbeddedServer::refuseDamagedWrites, this);
+                }
+                DbError named(damagedOpenFileText(file + ".db", m_folder), SQLITE_CORRUPT);
+                named.SetWhileReading(m_failedReading);
+                throw named;
+            }
+        }
+        e.SetWhileReading(m_failedReading);
+        throw;
+    }
+}
+
 Recordset EmbeddedServer::executeText(const QString& sql) {
+    return namingDamage([&] { return runText(sql); });
+}
+
+Recordset EmbeddedServer::executeProcedure(const QString& name, QList<Parameter>& parameters) {
+    return namingDamage([&] { return runProcedure(name, parameters); });
+}
+
+Recordset EmbeddedServer::runText(const QString& sql) {
     WaitEnds waitEnds{this};
     logStatement(sql);
     Tokens tokens = tokenize(sql);
@@ -2828,7 +3034,7 @@ Recordset EmbeddedServer::executeText(const QString& sql) {
     return Recordset(QStringList(), {}, f.rowcount);
 }
 
-Recordset EmbeddedServer::executeProcedure(const QString& name, QList<Parameter>& parameters) {
+Recordset EmbeddedServer::runProcedure(const QString& name, QList<Parameter>& parameters) {
     WaitEnds waitEnds{this};
     QStringList shown;
     for (const Parameter& p : parameters) shown << p.Name;

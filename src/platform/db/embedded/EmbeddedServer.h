@@ -50,6 +50,13 @@ public:
     sqlite3* Handle() const { return m_db; }
     bool IsNew() const { return m_isNew; }
 
+    // How long a statement waits for another copy's save (or a long read that holds up the
+    // commit) before it is refused as locked: longer than any save of the program takes, short
+    // enough that a clerk at a frozen window is told in a sentence before taking it for a hang.
+    static constexpr int kLockWaitMs = 10000;
+    // Tests shorten the wait; the connection's own wait still runs.
+    void SetLockWait(int ms) { m_lockWaitMs = ms; }
+
     // Catalog
     bool isDatabase(const QString& name) const override;
     tsql::ColumnClass columnClass(const QString& db, const QString& table, const QString& column) const override;
@@ -156,6 +163,15 @@ private:
     void restartIdentity(const tsql::Tokens& t, int b, int e, const Frame& f, bool made);
     std::vector<IdentityCount> identityCounts() const;
     void keepIdentityCounts(const std::vector<IdentityCount>& counts);
+    void owe(const IdentityCount& count);
+    QString damagedFile() const;
+    static int refuseDamagedWrites(void* self, int action, const char* first, const char* second, const char* db, const char* trigger);
+    template <typename Call>
+    auto namingDamage(Call&& call) -> decltype(call());
+    Recordset runText(const QString& sql);
+    Recordset runProcedure(const QString& name, QList<Parameter>& parameters);
+    void settleIdentitiesOwed();
+    void writeIdentityCount(const IdentityCount& count);
     // The table's IDENTITY(seed, increment) as its definition keeps it, and the column a
     // trigger counts when the increment is not 1.
     void identitySeedOf(const QString& db, const QString& table, qint64& seed, qint64& step, QString& column) const;
@@ -195,7 +211,8 @@ private:
     };
     std::vector<UniqueKey> noteKeys(const tsql::Tokens& t, int begin, int end);
     void keepOneNull(const QString& schema, const std::vector<UniqueKey>& keys);
-    void keepComputedColumns(const QString& createSql, bool refresh);
+    QStringList writtenColumns(const QString& schema, const QString& table) const;
+    bool rebuildForComputedColumns(const QString& schema, const QString& table, const QString& createSql);
     QString duplicateKeyMessage(const QString& sqliteMessage, const QString& sql, Frame& f, const QVector<QVariant>* literals);
     void createView(const tsql::Tokens& t, int begin, int end, const QString& db, const QString& sql, bool apply);
 
@@ -212,6 +229,14 @@ private:
     // A wait of the present call has been told to the lock-wait notice; when it started.
     bool m_waitTold = false;
     QElapsedTimer m_waitClock;
+    int m_lockWaitMs = kLockWaitMs;
+    // Identity values of the folder's files that a refused save took, written with the next
+    // save (see keepIdentityCounts).
+    std::vector<IdentityCount> m_identitiesOwed;
+    // The files (lower case) found damaged: nothing more is written into them.
+    QSet<QString> m_damaged;
+    // The statement that failed last only read, outside any save.
+    bool m_failedReading = false;
     // The connection's own transaction (BeginTrans) was opened and not yet ended by
     // the client; the server may have rolled it back meanwhile (XACT_ABORT).
     bool m_clientTran = false;

@@ -1362,19 +1362,17 @@ QString Tx::createTable(int b, int e) {
         const QString col = t[j].text;
         bool stepped = false;
         ++j;
-        // A computed column, col AS (expression) [PERSISTED]: a column of its own, its value
-        // kept by the server from the row's other columns whenever the row is written (the
-        // expression and the columns it reads stand in a comment the server reads).
+        // A computed column, col AS (expression) [PERSISTED]: SQLite's generated column, worked
+        // out from the row's other columns as the row is written (PERSISTED: kept in the file),
+        // and refused as a column to write, as on the server.
         if (j < ce && t[j].isWord("AS") && j + 1 < ce && t[j + 1].kind == Tok::LParen) {
             const int close = matchParen(j + 1, ce);
-            QStringList reads;
-            for (int k = j + 2; k < close; ++k)
-                if (t[k].kind == Tok::Ident && !(k + 1 < close && t[k + 1].kind == Tok::LParen) && columnsSoFar.contains(t[k].text.toUpper()) &&
-                    !reads.contains(quoteIdent(t[k].text)))
-                    reads << quoteIdent(t[k].text);
-            const QString expression = seq(j + 2, close);
-            if (expression.contains(QLatin1String("*/")) || reads.isEmpty()) fail(j);
-            defs << quoteIdent(col) + " /*COMPUTED OF (" + reads.join(", ") + ") AS (" + expression + ")*/";
+            bool reads = false;
+            for (int k = j + 2; k < close && !reads; ++k)
+                reads = t[k].kind == Tok::Ident && !(k + 1 < close && t[k + 1].kind == Tok::LParen) && columnsSoFar.contains(t[k].text.toUpper());
+            if (!reads) fail(j);
+            const bool persisted = close + 1 < ce && t[close + 1].isWord("PERSISTED");
+            defs << quoteIdent(col) + " GENERATED ALWAYS AS (" + seq(j + 2, close) + (persisted ? ") STORED" : ") VIRTUAL");
             continue;
         }
         columnsSoFar.insert(col.toUpper());

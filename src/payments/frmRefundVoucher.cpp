@@ -390,7 +390,9 @@ QList<frmRefundVoucher::BillAccount> frmRefundVoucher::BillAccounts(Connection& 
 void frmRefundVoucher::LoadBillAccounts() {
     // The handed account first, as the voucher's own; then every other account of the bill,
     // so that a credit another account holds can be given back to that account.
-    const QString handed = vb::Trim(m_handedAccountNum);
+    // The ledger of a bill naming no account is the patient's: his hospital number pays it.
+    const QString handedAccount = vb::Trim(m_handedAccountNum);
+    const QString handed = handedAccount.isEmpty() ? vb::Trim(m_handedHospNum) : handedAccount;
     QList<BillAccount> bill = BillAccounts(*SQLConnection(), m_voucherIDNum);
     // The handed account's own part as AccountPart gives it: none without an account or a bill.
     m_handedPart = handed.isEmpty() || bill.isEmpty() ? std::nullopt : std::optional<Currency>(Currency());
@@ -401,7 +403,7 @@ void frmRefundVoucher::LoadBillAccounts() {
             m_handedPart = first.part;
             break;
         }
-    first.account = handed;
+    first.account = handedAccount;
     m_billAccounts = {first};
     m_billAccounts += bill;
     cboAccount->clear();
@@ -653,12 +655,19 @@ void frmRefundVoucher::cmdIssue_Click() {
 }
 
 std::optional<Currency> frmRefundVoucher::AccountPart(Connection& db, const QString& admission, const QString& account) {
-    const QString payer = vb::Trim(account);
-    if (payer.isEmpty()) return std::nullopt;
     // Each paying account with its own part, as the ledger shows them: a surplus stays the
     // account's that paid it, so only that account's part is its credit.
     const QList<BillAccount> accounts = BillAccounts(db, admission);
     if (accounts.isEmpty()) return std::nullopt;
+    // A voucher naming no account is the patient's own: his hospital number is then the
+    // paying account, as every reader by account counts it, never the whole bill's credit.
+    QString payer = vb::Trim(account);
+    if (payer.isEmpty()) {
+        Recordset rs = db.Execute("SELECT HospNum FROM Billing..tbVelkMaster WHERE IDNum = '" + EscapeQuotes(admission) + "'");
+        payer = rs.Eof() ? QString() : vb::Trim(rs.Text("HospNum"));
+        rs.Close();
+        if (payer.isEmpty()) return std::nullopt;
+    }
     for (const BillAccount& a : accounts)
         if (a.account.compare(payer, Qt::CaseInsensitive) == 0) return a.part;
     return Currency();

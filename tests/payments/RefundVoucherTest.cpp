@@ -178,8 +178,9 @@ TEST_F(RefundVoucher, OnAPartitionedBillAnAccountIsRefundedOnlyItsOwnCredit) {
     pay("OR-CO", "2600", "CO0101");
     pay("OR-HMO", "3112", "HMO001");
 
+    // No account named is the patient's own (his hospital number): CO0101's surplus is not his.
     const std::pair<QString, const char*> balances[] = {
-        {"CO0101", "-600"}, {"co0101 ", "-600"}, {"HMO001", "0"}, {"", "-600"}, {"CO0102", "0"}};
+        {"CO0101", "-600"}, {"co0101 ", "-600"}, {"HMO001", "0"}, {"", "0"}, {"100100", "0"}, {"CO0102", "0"}};
     for (const auto& [account, balance] : balances)
         EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", account).toString().toStdString(), balance) << account.toStdString();
 

@@ -390,9 +390,9 @@ QList<frmRefundVoucher::BillAccount> frmRefundVoucher::BillAccounts(Connection& 
 void frmRefundVoucher::LoadBillAccounts() {
     // The handed account first, as the voucher's own; then every other account of the bill,
     // so that a credit another account holds can be given back to that account.
-    // The ledger of a bill naming no account is the patient's: his hospital number pays it.
+    // A ledger handed no account is the bill's own paying account's.
     const QString handedAccount = vb::Trim(m_handedAccountNum);
-    const QString handed = handedAccount.isEmpty() ? vb::Trim(m_handedHospNum) : handedAccount;
+    const QString handed = handedAccount.isEmpty() ? BillPayingAccount(*SQLConnection(), m_voucherIDNum) : handedAccount;
     QList<BillAccount> bill = BillAccounts(*SQLConnection(), m_voucherIDNum);
     // The handed account's own part as AccountPart gives it: none without an account or a bill.
     m_handedPart = handed.isEmpty() || bill.isEmpty() ? std::nullopt : std::optional<Currency>(Currency());
@@ -654,20 +654,25 @@ void frmRefundVoucher::cmdIssue_Click() {
     PrintVoucher();
 }
 
+QString frmRefundVoucher::BillPayingAccount(Connection& db, const QString& admission) {
+    // The bill's own account, or the patient's hospital number when it names none.
+    Recordset rs = db.Execute("SELECT IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), HospNum) AS Payer FROM Billing..tbVelkMaster WHERE IDNum = '" +
+                              EscapeQuotes(admission) + "'");
+    const QString payer = rs.Eof() ? QString() : vb::Trim(rs.Text("Payer"));
+    rs.Close();
+    return payer;
+}
+
 std::optional<Currency> frmRefundVoucher::AccountPart(Connection& db, const QString& admission, const QString& account) {
     // Each paying account with its own part, as the ledger shows them: a surplus stays the
     // account's that paid it, so only that account's part is its credit.
     const QList<BillAccount> accounts = BillAccounts(db, admission);
     if (accounts.isEmpty()) return std::nullopt;
-    // A voucher naming no account is the patient's own: his hospital number is then the
-    // paying account, as every reader by account counts it, never the whole bill's credit.
+    // A voucher naming no account is the bill's own paying account's, as every reader by
+    // account counts it, never the whole bill's credit.
     QString payer = vb::Trim(account);
-    if (payer.isEmpty()) {
-        Recordset rs = db.Execute("SELECT HospNum FROM Billing..tbVelkMaster WHERE IDNum = '" + EscapeQuotes(admission) + "'");
-        payer = rs.Eof() ? QString() : vb::Trim(rs.Text("HospNum"));
-        rs.Close();
-        if (payer.isEmpty()) return std::nullopt;
-    }
+    if (payer.isEmpty()) payer = BillPayingAccount(db, admission);
+    if (payer.isEmpty()) return std::nullopt;
     for (const BillAccount& a : accounts)
         if (a.account.compare(payer, Qt::CaseInsensitive) == 0) return a.part;
     return Currency();

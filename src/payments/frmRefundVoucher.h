@@ -126,6 +126,7 @@ public:
     // The named account's own part of the admission's bill as the ledger shows it (below zero:
     // its credit); none when no account is named or the admission has no receivable row.
     static std::optional<Currency> AccountPart(Connection& db, const QString& admission, const QString& account);
+    static QString BillPayingAccount(Connection& db, const QString& admission);
 
     // One paying account of a bill with its own part, as the ledger shows them.
     struct BillAccount {

@@ -178,11 +178,17 @@ TEST_F(RefundVoucher, OnAPartitionedBillAnAccountIsRefundedOnlyItsOwnCredit) {
     pay("OR-CO", "2600", "CO0101");
     pay("OR-HMO", "3112", "HMO001");
 
-    // No account named is the patient's own (his hospital number): CO0101's surplus is not his.
+    // No account named is the bill's own paying account (HMO001): CO0101's surplus is not its.
     const std::pair<QString, const char*> balances[] = {
         {"CO0101", "-600"}, {"co0101 ", "-600"}, {"HMO001", "0"}, {"", "0"}, {"100100", "0"}, {"CO0102", "0"}};
     for (const auto& [account, balance] : balances)
         EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", account).toString().toStdString(), balance) << account.toStdString();
+    // A bill naming no account is the patient's: his hospital number, still not CO0101's credit.
+    db.Run("UPDATE Billing..tbVelkMaster SET AccountNum = '' WHERE IDNum = '26100'");
+    for (const QString account : {QString(), QStringLiteral("100100")})
+        EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", account).toString().toStdString(), "0") << account.toStdString();
+    EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "CO0101").toString().toStdString(), "-600");
+    db.Run("UPDATE Billing..tbVelkMaster SET AccountNum = 'HMO001' WHERE IDNum = '26100'");
 
     // What New offers: the handed bill's excess, never more than the account's own credit.
     QString offered;

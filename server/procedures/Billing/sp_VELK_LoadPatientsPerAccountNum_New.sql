@@ -37,9 +37,16 @@ BEGIN
     UNION SELECT AccountNum FROM Build_File..tbCoCompany WHERE @Class <> '' AND BusinessClassID = @Class
     CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY)
     -- The partitioned bills the accounts pay (a blank primary is the bill's own account).
+    -- One account (no business class) is asked by equality: a constant is carried into
+    -- each branch of the view and answered by its table's index of accounts; a list read
+    -- from a table is not carried, and every branch would be read whole.
     INSERT INTO #OwedAdmissions (IDNum)
-    SELECT DISTINCT b.IDNum FROM vwVelkBillPayers b
-    WHERE b.AccountNum IN (SELECT AccountNum FROM #ListAccounts)
+    SELECT b.IDNum FROM vwVelkBillPayers b
+    WHERE @Class = '' AND b.AccountNum = @AccountNum
+      AND b.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p)
+    UNION
+    SELECT b.IDNum FROM vwVelkBillPayers b
+    WHERE @Class <> '' AND b.AccountNum IN (SELECT AccountNum FROM #ListAccounts)
       AND b.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p)
     CREATE TABLE #AccountsOwed (IDNum varchar(10), AccountNum varchar(20), HospBill money, ProfFee money, HospitalCharge money,
         FeeCharge money, HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)

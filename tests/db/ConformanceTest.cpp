@@ -1051,6 +1051,8 @@ const Row kNumbersAsText[] = {
     {"money variable into text", "DECLARE @m money, @t varchar(30) SET @m = 922337203685477.5807 SET @t = @m SELECT @t", "'922337203685477.58'"},
     {"money of sixteen digits into text", "DECLARE @m money, @t varchar(30) SET @m = 12345678901234.56 SET @t = @m SELECT @t", "'12345678901234.56'"},
     {"decimal variable into text", "DECLARE @d decimal(18,2), @t varchar(30) SET @d = 12345678901234.56 SET @t = @d SELECT @t", "'12345678901234.56'"},
+    {"literal into a text variable", "DECLARE @t varchar(30) SET @t = 12345678901234.56 SELECT @t", "'12345678901234.56'"},
+    {"sum of money to text", "SELECT CONVERT(varchar(30), SUM(Amount)) FROM tbConfSum WHERE Kind = 'A'", "'921102635795354.13'"},
     {"money parameter into a text variable", "DECLARE @t varchar(30) SET @t = CAST(922337203685477.5807 AS money) SELECT @t", "'922337203685477.58'"},
 };
 

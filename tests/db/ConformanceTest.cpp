@@ -62,15 +62,16 @@ struct Row {
 
 class Case : public ConformanceTest, public ::testing::WithParamInterface<Row> {};
 
-// A table of rows checked by `got` (the rows' answers, or the error each one raises).
-#define CONFORMANCE_SUITE(Suite, rows, Check, got)                                                          \
-    class Suite : public Case {};                                                                            \
+// A table of rows checked by `got` on the fixture `Base` (Case, or one that adds its own tables).
+#define CONFORMANCE_SUITE_ON(Base, Suite, rows, Check, got)                                                 \
+    class Suite : public Base {};                                                                            \
     TEST_P(Suite, Check) {                                                                                   \
         const Row& r = GetParam();                                                                           \
         SCOPED_TRACE(translationOf(r.sql).toStdString());                                                    \
         EXPECT_EQ(got(r.sql).toStdString(), std::string(r.answer)) << r.sql;                                 \
     }                                                                                                        \
     INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::ValuesIn(rows), [](const auto& info) { return caseName(info.param.name); });
+#define CONFORMANCE_SUITE(Suite, rows, Check, got) CONFORMANCE_SUITE_ON(Case, Suite, rows, Check, got)
 #define CONFORMANCE_TABLE(Suite, rows) CONFORMANCE_SUITE(Suite, rows, AnswersAsSqlServer, answer)
 // What the server refuses, with its own words: each row's answer is the error text.
 #define REFUSAL_TABLE(Suite, rows) CONFORMANCE_SUITE(Suite, rows, FailsAsSqlServer, error)
@@ -981,6 +982,81 @@ TEST_F(ConformanceTest, FullRangeAmountsPassAsParameters) {
         EXPECT_EQ(cmd.Parameters("@B").Value.value<Currency>(), Currency::fromUnits(c.units - 1)) << c.text;
     }
 }
+
+// Sums of money at sixteen digits and more, through every shape a report or procedure
+// writes them in, to the last ten-thousandth. Group A sums to 921,102,635,795,354.1339,
+// group B (money's two ends less one) to 0.0001, group C holds a null: 921,102,635,795,354.1340
+// in all.
+class LargeSumCase : public Case {
+protected:
+    void SetUp() override {
+        Case::SetUp();
+        db.Run("CREATE TABLE tbConfSum (ID int, Kind varchar(3), Amount money)\n"
+               "INSERT INTO tbConfSum VALUES (1, 'A', 500000000000000.0001)\n"
+               "INSERT INTO tbConfSum VALUES (2, 'A', 421102635795354.1338)\n"
+               "INSERT INTO tbConfSum VALUES (3, 'B', 922337203685477.5807)\n"
+               "INSERT INTO tbConfSum VALUES (4, 'B', -922337203685477.5806)\n"
+               "INSERT INTO tbConfSum VALUES (5, 'C', NULL)");
+        db.Run("CREATE VIEW vwConfSumMixed AS SELECT Amount AS A FROM tbConfSum WHERE Kind = 'A' "
+               "UNION ALL SELECT CAST(0.0001 AS numeric(19,4)) UNION ALL SELECT 0");
+        db.Define("Billing", "CREATE PROCEDURE sp_TestSumOfTwo @A money, @B money AS\nSELECT @A + @B");
+        db.Define("Billing", "CREATE PROCEDURE sp_TestKeepTwo @A money, @B money AS\n"
+                             "CREATE TABLE #kept (Amount money)\nINSERT INTO #kept VALUES (@A)\nINSERT INTO #kept VALUES (@B)\n"
+                             "SELECT SUM(Amount) FROM #kept");
+        db.Define("Billing", "CREATE PROCEDURE sp_TestAsText @T varchar(30) AS\nSELECT @T, CONVERT(money, @T)");
+    }
+};
+
+const Row kLargeSums[] = {
+    {"plain", "SELECT SUM(Amount) FROM tbConfSum", "$921102635795354.1340"},
+    {"one group", "SELECT SUM(Amount) FROM tbConfSum WHERE Kind = 'A'", "$921102635795354.1339"},
+    {"money's two ends", "SELECT SUM(Amount) FROM tbConfSum WHERE Kind = 'B'", "$0.0001"},
+    {"negated", "SELECT SUM(-Amount) FROM tbConfSum WHERE Kind = 'A'", "$-921102635795354.1339"},
+    {"case else zero", "SELECT SUM(CASE WHEN Kind = 'A' THEN Amount ELSE 0 END) FROM tbConfSum", "$921102635795354.1339"},
+    {"isnull zero", "SELECT SUM(ISNULL(Amount, 0)) FROM tbConfSum", "$921102635795354.1340"},
+    {"times one", "SELECT SUM(Amount * 1) FROM tbConfSum WHERE Kind = 'A'", "$921102635795354.1339"},
+    {"grouped with having and order",
+     "SELECT Kind, SUM(Amount) FROM tbConfSum GROUP BY Kind HAVING SUM(Amount) > 0 ORDER BY SUM(Amount) DESC",
+     "'A',$921102635795354.1339|'B',$0.0001"},
+    {"union all of money numeric and int", "SELECT SUM(A) FROM vwConfSumMixed", "$921102635795354.1340"},
+    {"union all in a derived table",
+     "SELECT SUM(A) FROM (SELECT Amount AS A FROM tbConfSum WHERE Kind = 'A' UNION ALL SELECT -0.0001 UNION ALL SELECT 1) u",
+     "$921102635795355.1338"},
+    {"select into a temporary table", "SELECT Kind, Amount INTO #sums FROM tbConfSum SELECT SUM(Amount) FROM #sums", "$921102635795354.1340"},
+    {"insert of a sum read back",
+     "CREATE TABLE #total (Amount money) INSERT INTO #total SELECT SUM(Amount) FROM tbConfSum WHERE Kind = 'A' SELECT Amount FROM #total",
+     "$921102635795354.1339"},
+    {"over the whole table", "SELECT TOP 1 SUM(Amount) OVER () FROM tbConfSum", "$921102635795354.1340"},
+    {"variable added to", "DECLARE @s money SET @s = (SELECT SUM(Amount) FROM tbConfSum WHERE Kind = 'A') SET @s = @s + 0.0001 SELECT @s",
+     "$921102635795354.1340"},
+    {"after an update", "UPDATE tbConfSum SET Amount = Amount + 0.0001 WHERE ID = 2 SELECT SUM(Amount) FROM tbConfSum WHERE Kind = 'A'",
+     "$921102635795354.1340"},
+    {"procedure of two bare amounts", "Billing..sp_TestSumOfTwo 500000000000000.0001, 421102635795354.1338", "$921102635795354.1339"},
+    {"procedure of two bare negative amounts", "Billing..sp_TestSumOfTwo -500000000000000.0001, -421102635795354.1338",
+     "$-921102635795354.1339"},
+    {"procedure of money's ends", "Billing..sp_TestSumOfTwo 922337203685477.5807, -922337203685477.5806", "$0.0001"},
+    {"procedure summing its rows", "Billing..sp_TestKeepTwo 500000000000000.0001, 421102635795354.1338", "$921102635795354.1339"},
+};
+
+CONFORMANCE_SUITE_ON(LargeSumCase, LargeSums, kLargeSums, AddsUpToTheLastTenThousandth, answer)
+
+// A number handed to a text parameter, or a value to a text variable, is written with every
+// digit it has: a numeric literal keeps its own digits and scale, money two decimals.
+const Row kNumbersAsText[] = {
+    {"sixteen digits to a text parameter", "Billing..sp_TestAsText 12345678901234.56", "'12345678901234.56',$12345678901234.5600"},
+    {"money's top figure to a text parameter", "Billing..sp_TestAsText 922337203685477.5807", "'922337203685477.5807',$922337203685477.5807"},
+    {"a negative literal keeps its scale", "Billing..sp_TestAsText -0.50", "'-0.50',$-0.5000"},
+    {"leading zeros are dropped", "Billing..sp_TestAsText 007", "'7',$7.0000"},
+    {"by name", "Billing..sp_TestAsText @T = -12345678901234.56", "'-12345678901234.56',$-12345678901234.5600"},
+    {"money variable into text", "DECLARE @m money, @t varchar(30) SET @m = 922337203685477.5807 SET @t = @m SELECT @t", "'922337203685477.58'"},
+    {"money of sixteen digits into text", "DECLARE @m money, @t varchar(30) SET @m = 12345678901234.56 SET @t = @m SELECT @t", "'12345678901234.56'"},
+    {"decimal variable into text", "DECLARE @d decimal(18,2), @t varchar(30) SET @d = 12345678901234.56 SET @t = @d SELECT @t", "'12345678901234.56'"},
+    {"literal into a text variable", "DECLARE @t varchar(30) SET @t = 12345678901234.56 SELECT @t", "'12345678901234.56'"},
+    {"sum of money to text", "SELECT CONVERT(varchar(30), SUM(Amount)) FROM tbConfSum WHERE Kind = 'A'", "'921102635795354.13'"},
+    {"money parameter into a text variable", "DECLARE @t varchar(30) SET @t = CAST(922337203685477.5807 AS money) SELECT @t", "'922337203685477.58'"},
+};
+
+CONFORMANCE_SUITE_ON(LargeSumCase, NumbersAsText, kNumbersAsText, KeepEveryDigit, answer)
 
 // A procedure comparing its parameter with a literal takes one branch for every spelling.
 TEST_F(ConformanceTest, TheBillingStatementCounterFollowsTheTypeInAnyCase) {

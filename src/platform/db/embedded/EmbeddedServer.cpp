@@ -315,6 +315,17 @@ QVariant clientValue(const QString& type, const QVariant& v) { return clientValu
 
 // The value of a number written in a statement: a whole number, an amount of more digits
 // than a double keeps as Currency (its exact form), any other number as its double.
+// A number written in a statement as text takes its own digits, as the server converts a
+// numeric literal: its scale kept, leading zeros dropped. Empty for a float (1e3) or a
+// number too long to read exactly: those convert from their value.
+QString numberLiteralText(const QString& text, bool negative) {
+    if (text.contains('e', Qt::CaseInsensitive)) return QString();
+    ExactNumber x;
+    if (!ExactNumber::fromText(text, x)) return QString();
+    if (negative) x.m = -x.m;
+    return x.toText(x.scale);
+}
+
 QVariant numberLiteral(const QString& text, bool negative) {
     bool ok = false;
     const qint64 v = text.toLongLong(&ok);
@@ -354,8 +365,8 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
     if (isTextType(base)) {
         QString s;
         if (value.typeId() == QMetaType::QDateTime) s = storedDateText(value.toDateTime());
-        else if (value.typeId() == QMetaType::Double) s = QString::number(value.toDouble(), 'g', 15);
-        else if (value.metaType() == QMetaType::fromType<Currency>()) s = QString::number(value.value<Currency>().toDouble(), 'f', 2);  // money as text: two decimals
+        else if (value.typeId() == QMetaType::Double) s = textOfDouble(value.toDouble());
+        else if (value.metaType() == QMetaType::fromType<Currency>()) s = ExactNumber{__int128(value.value<Currency>().units()), 4}.toText(2);  // money as text: two decimals
         else if (value.typeId() == QMetaType::Bool) s = value.toBool() ? "1" : "0";
         else s = value.toString();
         if (type.contains('(')) {
@@ -2379,8 +2390,10 @@ std::vector<EmbeddedServer::Arg> EmbeddedServer::parseCallArgs(const Tokens& t, 
             a.value = t[j].text;
         } else if (ve == j + 1 && t[j].kind == Tok::Number) {
             a.value = numberLiteral(t[j].text, false);
+            a.literal = numberLiteralText(t[j].text, false);
         } else if (ve == j + 2 && t[j].isOp("-") && t[j + 1].kind == Tok::Number) {
             a.value = numberLiteral(t[j + 1].text, true);
+            a.literal = numberLiteralText(t[j + 1].text, true);
         } else if (ve == j + 1 && t[j].isWord("NULL")) {
             a.value = QVariant();
         } else if (ve == j + 1 && t[j].isWord("DEFAULT")) {
@@ -2738,7 +2751,12 @@ Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& arg
     for (size_t k = 0; k < r->params.size(); ++k) {
         const ParamDef& p = r->params[k];
         QVariant v;
-        if (bound[k] && !bound[k]->useDefault) v = bound[k]->value;
+        if (bound[k] && !bound[k]->useDefault) {
+            v = bound[k]->value;
+            // A number given to a text parameter is written with its own digits, not those
+            // of the double it reads as.
+            if (!bound[k]->literal.isEmpty() && isTextType(baseType(p.type))) v = bound[k]->literal;
+        }
         else if (!p.hasDefault || (r->isFunction && !bound[k])) refuseMissingArgument(*r, p);
         else {
             if (!p.defaultValue) p.defaultValue = scalar("SELECT " + translate(t, p.defaultB, p.defaultE, this, f.db), f);

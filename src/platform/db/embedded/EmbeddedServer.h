@@ -74,6 +74,7 @@ public:
         bool output = false;
         QString callerVar; // variable of the caller that receives an output value
         bool useDefault = false;
+        QString literal;   // a number as written, for a text parameter
     };
 
 protected:

@@ -361,6 +361,14 @@ QString overflowText(const ExactLimit& l, const char* what) {
     return QStringLiteral("Arithmetic overflow error converting %1 to data type %2.").arg(QLatin1String(what), type);
 }
 
+QString textOfDouble(double d) {
+    const QString fifteen = QString::number(d, 'g', 15);
+    if (fifteen.toDouble() == d) return fifteen;
+    ExactNumber x;
+    if (ExactNumber::fromDouble(d, x) && x.scale <= 4) return x.toText(x.scale);
+    return fifteen;
+}
+
 int compare(const ExactNumber& a, const ExactNumber& b) {
     if (a.scale == b.scale) return a.m < b.m ? -1 : a.m > b.m ? 1 : 0;
     ExactNumber d;

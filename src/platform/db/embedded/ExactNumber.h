@@ -84,6 +84,12 @@ bool exceeds(double d, const ExactLimit& l);
 // of the value converted, or "expression" for the result of an operator.
 QString overflowText(const ExactLimit& l, const char* what);
 
+// A double written as text: fifteen significant digits where they give the double back;
+// else, for a figure on the grid of four decimals (an amount of sixteen or seventeen
+// digits), every digit it stands for. Arithmetic's binary remainders (0.7999999999999999)
+// keep their fifteen digits.
+QString textOfDouble(double d);
+
 // The order of two exact values: -1, 0 or 1.
 int compare(const ExactNumber& a, const ExactNumber& b);
 

@@ -1067,7 +1067,7 @@ static QString numberText(sqlite3_value* v) {
     if (sqlite3_value_type(v) == SQLITE_INTEGER) return QString::number(sqlite3_value_int64(v));
     ExactNumber x;
     if (sqlite3_value_type(v) == SQLITE_BLOB && exactOf(v, x)) return x.toText(x.scale);
-    return QString::number(sqlite3_value_double(v), 'g', 15);
+    return textOfDouble(sqlite3_value_double(v));
 }
 
 // A Convert's target type and source type as written, read once per statement: the texts

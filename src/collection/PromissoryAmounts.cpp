@@ -2,6 +2,7 @@
 
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
 
 namespace ar {
 
@@ -23,6 +24,19 @@ QString PlainNumberText(double value) { return vb::CStr(value); }
 
 QString PlainNumberText(const Currency& value) { return value.toString(); }
 
+QString SavedNumberText(const QString& text) {
+    // A number money holds to its ten-thousandth is written from its digits: through a
+    // double its sixteenth and later digits would be written changed.
+    if (vb::IsNumeric(QVariant(text))) {
+        const QString trimmed = vb::Trim(text);
+        const qsizetype point = trimmed.indexOf(QLatin1Char('.'));
+        const qsizetype decimals = point < 0 ? 0 : trimmed.size() - point - 1;
+        const __int128 units = MoneyFigures::UnitsOfText(text);
+        if (decimals <= 4 && FitsMoney(units)) return PlainNumberText(Currency::fromUnits(qint64(units)));
+    }
+    return PlainNumberText(NumberReading(text));
+}
+
 QString GuaranteeTotalText(const QString& pcso, const QString& dswd, const QString& city, const QString& company) {
     return PlainNumberText(PlainReading(pcso) + PlainReading(dswd) + PlainReading(city) + PlainReading(company));
 }
@@ -40,9 +54,15 @@ void PromissoryAmounts::Write(NoteBox box, const QString& text) {
     RunRule(box);
 }
 
+QString AmountDueText(const QString& total, const QString& pf, const QString& loaPF) {
+    // Worked out exactly: a due past money's range is shown as it is, for the save to refuse
+    // in the Amount Due's name.
+    const __int128 units = MoneyFigures::UnitsOfText(total) + MoneyFigures::UnitsOfText(pf) - MoneyFigures::UnitsOfText(loaPF);
+    return FitsMoney(units) ? PlainNumberText(Currency::fromUnits(qint64(units))) : MoneyFigures::AmountText(units, false);
+}
+
 QString PromissoryAmounts::AmountDue() const {
-    return PlainNumberText(AmountReading(Text(NoteBox::Total)) + AmountReading(Text(NoteBox::PF)) -
-                           AmountReading(Text(NoteBox::LOAPF)));
+    return AmountDueText(Text(NoteBox::Total), Text(NoteBox::PF), Text(NoteBox::LOAPF));
 }
 
 QString PromissoryAmounts::DeductionsTotal() const {

@@ -26,6 +26,14 @@ double NumberReading(const QString& text);
 // The shortest decimal text of a number: no grouping, no trailing zeros ("12.5", "-3").
 QString PlainNumberText(double value);
 QString PlainNumberText(const Currency& value);
+// A box's number as the note's save writes it: a number money holds (to four decimals)
+// exactly, from its digits, as PlainNumberText gives it; any other text as NumberReading
+// reads it.
+QString SavedNumberText(const QString& text);
+
+// The amount due: Total Hosp + PF less LOA PF, each the whole text's value as money when it
+// is a number, else 0; worked out exactly, and past money's range shown as the figure it is.
+QString AmountDueText(const QString& total, const QString& pf, const QString& loaPF);
 
 // The guarantee total shown beside the four guarantees: the plain readings added.
 QString GuaranteeTotalText(const QString& pcso, const QString& dswd, const QString& city, const QString& company);

@@ -243,7 +243,7 @@ void frmPromisory::buildWindow() {
     for (int i = 0; i < 7; ++i) {
         txtDescription[size_t(i)] = NewLineEdit(this, QStringLiteral("txtDescription_%1").arg(i), 100);
         txtSAmount[size_t(i)] = NewLineEdit(this, QStringLiteral("txtSAmount_%1").arg(i));
-        MakeNumberBox(txtSAmount[size_t(i)], QStringLiteral("Payment %1 Amount").arg(i + 1));
+        MakeNumberBox(txtSAmount[size_t(i)], QStringLiteral("Payment %1 Amount").arg(i + 1), AmountCellRule());
         txtSDate[size_t(i)] = NewDatePicker(this, QStringLiteral("txtSDate%1").arg(i + 1));
         lines->addWidget(txtDescription[size_t(i)], i + 1, 0);
         lines->addWidget(txtSAmount[size_t(i)], i + 1, 1);
@@ -418,8 +418,7 @@ void frmPromisory::LoadPromisory() {
     // above is what the hospital is: the fees less what was paid, discounted or credited on them.
     const double fees = vb::Val(gBilling->clsAR->MedicalFee(AdmissionNumber));
     txtPF->setText(fees == 0 ? QStringLiteral("0.00") : vb::Format(QVariant(fees), QStringLiteral("#####00.00")));
-    txtAmount->setText(PlainNumberText(AmountReading(txtTotal->text()) + AmountReading(txtPF->text()) -
-                                       AmountReading(txtLOAPF->text())));
+    txtAmount->setText(AmountDueText(txtTotal->text(), txtPF->text(), txtLOAPF->text()));
 }
 
 void frmPromisory::LoadStoredNote(const Recordset& rs) {

@@ -31,7 +31,7 @@ namespace {
 bool ShowsAdditionalValues() { return gClientName == QLatin1String("DEFAULT") || gClientName == QLatin1String("RVW"); }
 
 // The forms of a value in the saving statement.
-QString Number(const QString& text) { return PlainNumberText(NumberReading(text)); }
+QString Number(const QString& text) { return SavedNumberText(text); }
 QString DateLiteral(const QDateEdit* picker) { return Literal(picker->date().toString(QStringLiteral("MM/dd/yyyy"))); }
 QString Flag(const QCheckBox* box) { return box->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"); }
 

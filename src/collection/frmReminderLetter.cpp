@@ -91,8 +91,9 @@ std::map<QString, Currency> FeesOwedByDoctor(const QString& admission) {
 }
 
 // An amount as the notice statement writes it: bare, two decimals at most, no grouping and
-// no trailing zeros; an empty box is 0.
-QString StatementAmount(const QString& text) { return PlainNumberText(vb::Round(LetterAmountNumber(text), 2)); }
+// no trailing zeros; an empty box is 0. Written from the figure's digits, exact at any size
+// money holds.
+QString StatementAmount(const QString& text) { return SavedNumberText(FormatAmountText(text, 1)); }
 
 }  // namespace
 

@@ -90,7 +90,7 @@ QString Chattel(const QString& AdmissionNumber, const QString& Mortgagor, const 
                 const QString& POAddress, const QString& Make, const QString& MotorNumber, const QString& ChassisNumber,
                 const QString& PlateNumber, const QString& Color, const QString& DocumentNumber,
                 const QString& PageNumber, const QString& BookNumber, const QString& ResCertNumber,
-                const QString& ResCertIssuedIn, const QString& ResCertIssuedOn, double Amount,
+                const QString& ResCertIssuedIn, const QString& ResCertIssuedOn, const Currency& Amount,
                 const QString& ChattelDate, const QString& Witness) {
     return Quoted(Each(TrimmedUpper,
                        {AdmissionNumber, Mortgagor, Residence, POAddress, Make, MotorNumber, ChassisNumber, PlateNumber,
@@ -100,7 +100,7 @@ QString Chattel(const QString& AdmissionNumber, const QString& Mortgagor, const 
 }
 
 QString Mortgage(const QString& AdmissionNumber, const QString& Mortgagor, const QString& Address1,
-                 const QString& Address2, const QString& LandSite, const QString& TaxNumber, double Amount,
+                 const QString& Address2, const QString& LandSite, const QString& TaxNumber, const Currency& Amount,
                  short Period, const QString& North, const QString& South, const QString& East, const QString& West,
                  const QString& Kind, const QString& Area, const QString& MortgageDate, const QString& CommTaxNum1,
                  const QString& IssuedIn1, const QString& IssuedOn1, const QString& CommTaxNum2,

@@ -2,6 +2,8 @@
 // The argument lists that an insert member and its update twin send alike: each answers the
 // record's values written in the record's order with the record's own separators, for the
 // member to put after its procedure's name and one blank.
+#include "platform/vb/Currency.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -51,12 +53,12 @@ QString Chattel(const QString& AdmissionNumber, const QString& Mortgagor, const 
                 const QString& POAddress, const QString& Make, const QString& MotorNumber, const QString& ChassisNumber,
                 const QString& PlateNumber, const QString& Color, const QString& DocumentNumber,
                 const QString& PageNumber, const QString& BookNumber, const QString& ResCertNumber,
-                const QString& ResCertIssuedIn, const QString& ResCertIssuedOn, double Amount,
+                const QString& ResCertIssuedIn, const QString& ResCertIssuedOn, const Currency& Amount,
                 const QString& ChattelDate, const QString& Witness);
 
 // The real-estate mortgage; `Lines` holds Line1 to Line16.
 QString Mortgage(const QString& AdmissionNumber, const QString& Mortgagor, const QString& Address1,
-                 const QString& Address2, const QString& LandSite, const QString& TaxNumber, double Amount,
+                 const QString& Address2, const QString& LandSite, const QString& TaxNumber, const Currency& Amount,
                  short Period, const QString& North, const QString& South, const QString& East, const QString& West,
                  const QString& Kind, const QString& Area, const QString& MortgageDate, const QString& CommTaxNum1,
                  const QString& IssuedIn1, const QString& IssuedOn1, const QString& CommTaxNum2,

@@ -71,7 +71,7 @@ void RecordWriters::Chattel(const QString& AdmissionNumber, const QString& Mortg
                             const QString& ChassisNumber, const QString& PlateNumber, const QString& Color,
                             const QString& DocumentNumber, const QString& PageNumber, const QString& BookNumber,
                             const QString& ResCertNumber, const QString& ResCertIssuedIn,
-                            const QString& ResCertIssuedOn, double Amount, const QString& ChattelDate,
+                            const QString& ResCertIssuedOn, const Currency& Amount, const QString& ChattelDate,
                             const QString& Witness) {
     OpenWrite(Procedure(Record::Chattel) + " " +
               records::Chattel(AdmissionNumber, Mortgagor, Residence, POAddress, Make, MotorNumber, ChassisNumber,
@@ -80,7 +80,7 @@ void RecordWriters::Chattel(const QString& AdmissionNumber, const QString& Mortg
 }
 
 void RecordWriters::Mortgage(const QString& AdmissionNumber, const QString& Mortgagor, const QString& Address1,
-                             const QString& Address2, const QString& LandSite, const QString& TaxNumber, double Amount,
+                             const QString& Address2, const QString& LandSite, const QString& TaxNumber, const Currency& Amount,
                              short Period, const QString& North, const QString& South, const QString& East,
                              const QString& West, const QString& Kind, const QString& Area, const QString& MortgageDate,
                              const QString& CommTaxNum1, const QString& IssuedIn1, const QString& IssuedOn1,

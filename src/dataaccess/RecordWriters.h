@@ -1,6 +1,8 @@
 #pragma once
 // The records that an insert member and its update twin write alike: each member sends the
 // same arguments, to the procedure its class names for the record.
+#include "platform/vb/Currency.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -46,10 +48,10 @@ public:
                  const QString& ChassisNumber, const QString& PlateNumber, const QString& Color,
                  const QString& DocumentNumber, const QString& PageNumber, const QString& BookNumber,
                  const QString& ResCertNumber, const QString& ResCertIssuedIn, const QString& ResCertIssuedOn,
-                 double Amount, const QString& ChattelDate, const QString& Witness);
+                 const Currency& Amount, const QString& ChattelDate, const QString& Witness);
     // A real-estate mortgage on an admission's account, with its sixteen free-text lines.
     void Mortgage(const QString& AdmissionNumber, const QString& Mortgagor, const QString& Address1,
-                  const QString& Address2, const QString& LandSite, const QString& TaxNumber, double Amount,
+                  const QString& Address2, const QString& LandSite, const QString& TaxNumber, const Currency& Amount,
                   short Period, const QString& North, const QString& South, const QString& East, const QString& West,
                   const QString& Kind, const QString& Area, const QString& MortgageDate, const QString& CommTaxNum1,
                   const QString& IssuedIn1, const QString& IssuedOn1, const QString& CommTaxNum2,

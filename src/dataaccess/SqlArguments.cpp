@@ -1,5 +1,7 @@
 #include "SqlArguments.h"
 
+#include "shell/ModAmounts.h"
+
 #include "platform/db/Connection.h"
 #include "platform/vb/Vb.h"
 #include "shell/ModText.h"
@@ -31,15 +33,23 @@ QString DateTimeText(const QVariant& value) {
 
 static const QString kAmountPattern = QStringLiteral("##########0.00");
 
-QString Amount(double value) { return vb::Format(QVariant(value), kAmountPattern); }
+QString Amount(const Currency& value) { return vb::Format(value, kAmountPattern); }
 
-QString AmountText(const QString& value) { return EscapeQuotes(vb::Format(QVariant(value), kAmountPattern)); }
+// A typed amount's text with two decimals, read from its digits so that a figure money holds
+// is written exactly at any size.
+static QString AmountFigure(const QString& value) {
+    return value.isEmpty() ? vb::Format(QVariant(value), kAmountPattern) : FormatAmountText(value, 1);
+}
 
-QString BareAmountText(const QString& value) { return BareText(vb::Format(QVariant(value), kAmountPattern)); }
+QString AmountText(const QString& value) { return EscapeQuotes(AmountFigure(value)); }
+
+QString BareAmountText(const QString& value) { return BareText(AmountFigure(value)); }
 
 QString Counter(double value) { return vb::Format(QVariant(value), "##########"); }
 
 QString Number(double value) { return vb::CStr(value); }
+
+QString Number(const Currency& value) { return vb::CStr(value); }
 
 QString Integer(short value) { return QString::number(value); }
 

@@ -6,6 +6,8 @@
 // A writer for a value that stands between apostrophes answers what goes inside them, with
 // every apostrophe doubled: a value holding an apostrophe can neither end the literal early
 // nor add to the statement, and any other value reaches the server unchanged.
+#include "platform/vb/Currency.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -31,8 +33,9 @@ QString Backticked(const QString& value);
 QString Line(const QString& value);
 // The read-back of a date and time a member answers: "mm/dd/yyyy hh:mm:ss", empty for null.
 QString DateTimeText(const QVariant& value);
-// An amount with two decimals, no grouping, a leading minus when negative.
-QString Amount(double value);
+// An amount with two decimals, no grouping, a leading minus when negative, exact at any size
+// money holds.
+QString Amount(const Currency& value);
 // The amount a text holds, written as Amount; a text that is no number stays as it is.
 // AmountText goes between apostrophes; BareAmountText stands bare, so a text that is no
 // number goes through BareText.
@@ -40,8 +43,10 @@ QString AmountText(const QString& value);
 QString BareAmountText(const QString& value);
 // A counter number rounded to a whole number, no separators ("##########": 0 gives nothing).
 QString Counter(double value);
-// A plain double (a quantity, a rate) in its general text form.
+// A plain double (a quantity) in its general text form.
 QString Number(double value);
+// An amount in the same form ("1500.5", "150"), exact at any size money holds.
+QString Number(const Currency& value);
 // A 16-bit flag or type, bare.
 QString Integer(short value);
 // A text sent bare, outside apostrophes (a search type given as text): sent as it is when

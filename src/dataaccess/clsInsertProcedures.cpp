@@ -13,7 +13,7 @@ namespace {
 // An in-patient charge line (also the stockcard's for every patient kind): the amount between
 // apostrophes, the room sent; a dated line adds the day.
 QString InPatientChargeLine(const QString& AdmissionNumber, const QString& ReferenceNumber, const QString& RevenueCode,
-                            const QString& ItemCode, double Quantity, double Amount, const QString& AccountingSide,
+                            const QString& ItemCode, double Quantity, const Currency& Amount, const QString& AccountingSide,
                             const QString& RoomId, const QString& UserId, const QString& TransactionDate = QString()) {
     using namespace sqlarg;
     QString line = Quoted({TrimmedUpper(AdmissionNumber), TrimmedUpper(ReferenceNumber)}) + " , '" +
@@ -27,7 +27,7 @@ QString InPatientChargeLine(const QString& AdmissionNumber, const QString& Refer
 // An out-patient charge line: no room, the amount bare. The undated line sends the accounting
 // side and the user as given, the dated one trimmed and upper-cased.
 QString OutPatientChargeLine(const QString& AdmissionNumber, const QString& ReferenceNumber, const QString& RevenueCode,
-                             const QString& ItemCode, double Quantity, double Amount, const QString& AccountingSide,
+                             const QString& ItemCode, double Quantity, const Currency& Amount, const QString& AccountingSide,
                              const QString& UserId, const QString& TransactionDate = QString()) {
     using namespace sqlarg;
     const bool dated = !TransactionDate.isNull();
@@ -144,7 +144,7 @@ void clsInsertProcedures::Manual_Registration_To_TbOutpatient(const QString& Hos
 }
 
 void clsInsertProcedures::Endorsement(const QString& InvoiceNumber, const QString& PatientName,
-                                      const QString& AdmissionNumber, const QString& AccountNumber, double Amount,
+                                      const QString& AdmissionNumber, const QString& AccountNumber, const Currency& Amount,
                                       const QString& UserId, const QString& DateRange) {
     OpenWrite("Billing..sp_Velk_Insert_Endorsement '" + sqlarg::TrimmedUpper(InvoiceNumber) + "','" +
               sqlarg::TrimmedUpper(PatientName) + "',  '" + sqlarg::TrimmedUpper(AdmissionNumber) + "','" +
@@ -169,7 +169,7 @@ bool clsInsertProcedures::EstablishedConnection(const QString&, const QString&) 
 
 // Transactions and charges.
 
-void clsInsertProcedures::Medicare_Payment(const QString& AdmissionNumber, double Amount,
+void clsInsertProcedures::Medicare_Payment(const QString& AdmissionNumber, const Currency& Amount,
                                            const QString& ReferenceNumber) {
     OpenWrite("Billing..sp_Billing_Insert_Medicare_Payment " +
               sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), sqlarg::Amount(Amount),
@@ -178,7 +178,7 @@ void clsInsertProcedures::Medicare_Payment(const QString& AdmissionNumber, doubl
 
 void clsInsertProcedures::Patient_Transaction(const QString& AdmissionNumber, const QString& ReferenceNumber,
                                               const QString& RevenueCode, const QString& ItemCode, double Quantity,
-                                              double Amount, const QString& AccountingSide, const QString& RoomId,
+                                              const Currency& Amount, const QString& AccountingSide, const QString& RoomId,
                                               const QString& UserId) {
     if (sqlarg::OutPatient(AdmissionNumber))
         OpenWrite("Billing..sp_Billing_Post_Outpatient_Charges " +
@@ -192,7 +192,7 @@ void clsInsertProcedures::Patient_Transaction(const QString& AdmissionNumber, co
 
 void clsInsertProcedures::Patient_Transaction_Specific_Date(const QString& AdmissionNumber,
                                                             const QString& ReferenceNumber, const QString& RevenueCode,
-                                                            const QString& ItemCode, double Quantity, double Amount,
+                                                            const QString& ItemCode, double Quantity, const Currency& Amount,
                                                             const QString& AccountingSide, const QString& RoomId,
                                                             const QString& UserId, const QString& TransactionDate) {
     const QString day = TransactionDate.isNull() ? QString("") : TransactionDate;
@@ -208,7 +208,7 @@ void clsInsertProcedures::Patient_Transaction_Specific_Date(const QString& Admis
 
 void clsInsertProcedures::Patient_Transaction_To_Stockcard(const QString& AdmissionNumber,
                                                            const QString& ReferenceNumber, const QString& RevenueCode,
-                                                           const QString& ItemCode, double Quantity, double Amount,
+                                                           const QString& ItemCode, double Quantity, const Currency& Amount,
                                                            const QString& AccountingSide, const QString& RoomId,
                                                            const QString& UserId) {
     OpenWrite("Billing..sp_Billing_Post_Charges_To_Stockcard " +
@@ -216,7 +216,7 @@ void clsInsertProcedures::Patient_Transaction_To_Stockcard(const QString& Admiss
                                   AccountingSide, RoomId, UserId));
 }
 
-void clsInsertProcedures::Room_And_Board(const QString& AdmissionNumber, const QString& UserId, double Amount,
+void clsInsertProcedures::Room_And_Board(const QString& AdmissionNumber, const QString& UserId, const Currency& Amount,
                                          const QString& RoomId, const QString& Rundate) {
     OpenWrite("Billing..sp_Billing_Post_Room_And_Board_Auto " +
               sqlarg::Quoted({sqlarg::Text(AdmissionNumber), sqlarg::Text(UserId)}) + ", " + sqlarg::Number(Amount) +
@@ -250,13 +250,13 @@ void clsInsertProcedures::Late_Transactions_At_Receivable_Details(const QString&
 // Receivables and discharges.
 
 void clsInsertProcedures::Summary_of_OPD_Services(const QString& PatientName, const QString& HospitalNumber,
-                                                  const QString& AccountNumber, double Room, double Nursery,
-                                                  double Operating, double Delivery, double Recovery, double Xray,
-                                                  double Central, double Laboratory, double Pharmacy, double Rehab,
-                                                  double Ultra, double Others, double Medicare, double Discount,
-                                                  double Payment, double ProfFee, const QString& UserId) {
+                                                  const QString& AccountNumber, const Currency& Room, const Currency& Nursery,
+                                                  const Currency& Operating, const Currency& Delivery, const Currency& Recovery, const Currency& Xray,
+                                                  const Currency& Central, const Currency& Laboratory, const Currency& Pharmacy, const Currency& Rehab,
+                                                  const Currency& Ultra, const Currency& Others, const Currency& Medicare, const Currency& Discount,
+                                                  const Currency& Payment, const Currency& ProfFee, const QString& UserId) {
     QStringList amounts;
-    for (double a : {Room, Nursery, Operating, Delivery, Recovery, Xray, Central, Laboratory, Pharmacy, Rehab, Ultra,
+    for (const Currency& a : {Room, Nursery, Operating, Delivery, Recovery, Xray, Central, Laboratory, Pharmacy, Rehab, Ultra,
                      Others, Medicare, Discount, Payment, ProfFee})
         amounts << sqlarg::Number(a);
     OpenWrite("Billing..sp_Velk_Insert_Summary_of_OPD_Services '" + sqlarg::TrimmedUpper(PatientName) + "', '" +
@@ -267,7 +267,7 @@ void clsInsertProcedures::Summary_of_OPD_Services(const QString& PatientName, co
 void clsInsertProcedures::Discharges_Summary(const QString& AdmissionNumber, const QString& HospitalNumber,
                                              const QString& PatientName, const QString& AccountNumber,
                                              const QString& Company, const QString& ReferenceNumber,
-                                             const QString& Description, double HospitalBill, double MedicalFee,
+                                             const QString& Description, const Currency& HospitalBill, const Currency& MedicalFee,
                                              const QString& Remarks, const QString& AdmissionDate,
                                              const QString& AdmissionTime, const QString& DischargeDate,
                                              const QString& DischargeTime, bool HospitalBillPart,
@@ -287,7 +287,7 @@ void clsInsertProcedures::Automatic_Outpatient_Receivable_Posting_Log(const QVar
 }
 
 void clsInsertProcedures::Receivable_Detail(const QString& AdmissionNumber, const QString& Description,
-                                            const QString& AccountNumber, double Quantity, double Amount,
+                                            const QString& AccountNumber, double Quantity, const Currency& Amount,
                                             const QString& TransactionDate, const QString& HospitalNumber,
                                             const QString& ReferenceNumber) {
     using namespace sqlarg;
@@ -309,9 +309,9 @@ void clsInsertProcedures::SOA_Line(const QString& SOALine, short SOALineNumber, 
 
 void clsInsertProcedures::Inpatient_Total_Bill_To_Table(const QString& AdmissionNumber, const QString& PatientName,
                                                         const QString& Room, const QString& AttendingDoctor,
-                                                        double Creditline, double balance, const QString& AccountNumber,
-                                                        double TotalDeposit, double TotalPayment,
-                                                        const QString& Station, double CreditMemoAndDeposit,
+                                                        const Currency& Creditline, const Currency& balance, const QString& AccountNumber,
+                                                        const Currency& TotalDeposit, const Currency& TotalPayment,
+                                                        const QString& Station, const Currency& CreditMemoAndDeposit,
                                                         const QString& Remarks, const QString& AdmDate,
                                                         const QString& HospitalNumber, const QString& UserId) {
     using namespace sqlarg;

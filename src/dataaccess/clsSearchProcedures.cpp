@@ -52,8 +52,12 @@ SharedRecordsetPtr NoStatement() {
     return gRsRead.Object();
 }
 
-// A value read as an amount and rounded to two decimals; a null or no row gives 0.
-double RoundedAmount(const QString& value) { return vb::CDbl(FormatAmountText(value, 1)); }
+// A value read as an amount and rounded to two decimals, exactly at any size money holds; a
+// null or no row gives 0.
+Currency RoundedAmount(const std::optional<QVariant>& value) {
+    if (!value || !value->isValid() || value->isNull()) return Currency();
+    return CentavoAmount(vb::CStr(*value));
+}
 
 // The three lists of charges by one more key: -1 the procedure as named, 0 its "_All" form.
 SharedRecordsetPtr ChargesUnder(const QString& procedure, const QString& AdmissionNumber, const QString& second,
@@ -321,9 +325,9 @@ QString clsSearchProcedures::Matching_OPDNumber_In_Inpatient_Table(const QString
 
 // Transactions and charges.
 
-double clsSearchProcedures::Medicare_UnderPayment_Total(const QString& AdmissionNumber, const QString& SearchType) {
+Currency clsSearchProcedures::Medicare_UnderPayment_Total(const QString& AdmissionNumber, const QString& SearchType) {
     return RoundedAmount(
-        ReadFirstValue(gRsRead,
+        ReadFirstField(gRsRead,
                        "Billing..sp_velk_compute_medicare_underpayment " +
                            sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), sqlarg::Text(SearchType)}),
                        "medicareunderpayment"));
@@ -463,8 +467,8 @@ SharedRecordsetPtr clsSearchProcedures::Other_Receivable_Accounts(const QString&
                     sqlarg::Quoted({sqlarg::TrimmedUpper(AdmissionNumber), sqlarg::TrimmedUpper(CurrentAccount)}));
 }
 
-double clsSearchProcedures::Receivable_Total(const QString& AdmissionNumber) {
-    return RoundedAmount(ReadFirstValue(
+Currency clsSearchProcedures::Receivable_Total(const QString& AdmissionNumber) {
+    return RoundedAmount(ReadFirstField(
         gRsRead, "Billing..sp_Velk_Search_Admission_Receivable_Total '" + sqlarg::TrimmedUpper(AdmissionNumber) + "'",
         "receivabletotal"));
 }

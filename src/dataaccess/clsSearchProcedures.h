@@ -4,6 +4,7 @@
 // before anything else opens gRsRead. A value member reads its one value and leaves the
 // recordset closed.
 #include "SharedRecordsets.h"
+#include "platform/vb/Currency.h"
 
 #include <QString>
 #include <QVariant>
@@ -17,9 +18,9 @@ public:
     // The stored collection letters and notices of an admission, found by the admission
     // number trimmed and upper-cased.
     SharedRecordsetPtr Auction_Letter(const QString& AdmissionNumber);
-    // An admission's Medicare underpayment, rounded to two decimals; 0 for no row or a null.
+    // An admission's Medicare underpayment, rounded to two decimals (exact at any size); 0 for no row or a null.
     // Leaves gRsRead closed.
-    double Medicare_UnderPayment_Total(const QString& AdmissionNumber, const QString& SearchType);
+    Currency Medicare_UnderPayment_Total(const QString& AdmissionNumber, const QString& SearchType);
     SharedRecordsetPtr Third_Notice(const QString& AdmissionNumber);
     SharedRecordsetPtr Second_Notice(const QString& AdmissionNumber);
     // The transaction lines of a statement of account. Sort type 1 and 5 list them with room
@@ -65,9 +66,9 @@ public:
     SharedRecordsetPtr Promissory_Note(const QString& AdmissionNumber);
     // The admission's receivable rows under accounts other than the current one.
     SharedRecordsetPtr Other_Receivable_Accounts(const QString& AdmissionNumber, const QString& CurrentAccount);
-    // The admission's receivable total rounded to two decimals; 0 for no row or a null total.
+    // The admission's receivable total rounded to two decimals (exact at any size); 0 for no row or a null total.
     // Leaves gRsRead closed.
-    double Receivable_Total(const QString& AdmissionNumber);
+    Currency Receivable_Total(const QString& AdmissionNumber);
     // The refund vouchers of an admission.
     SharedRecordsetPtr Refund_Vouchers_All(const QString& AdmissionNumber);
     SharedRecordsetPtr First_Notice(const QString& AdmissionNumber);

@@ -96,7 +96,7 @@ void clsUpdateProcedures::Last_Refund_Voucher_Number() {
 
 void clsUpdateProcedures::Billing_Charge_Slip_Number() { OpenWrite(kIncrementChargeSlip); }
 
-void clsUpdateProcedures::Watcher_Rate(const QString& AdmissionNumber, double WatcherRate) {
+void clsUpdateProcedures::Watcher_Rate(const QString& AdmissionNumber, const Currency& WatcherRate) {
     OpenWrite("Billing..sp_Billing_Update_WatcherRate '" + sqlarg::TrimmedUpper(AdmissionNumber) + "', '" +
               sqlarg::Number(WatcherRate) + "'");
 }
@@ -109,7 +109,7 @@ void clsUpdateProcedures::BlockList_Status(const QString& HospitalNumber, const 
     OpenWrite("Billing..sp_Velk_BlockList_Status " + records::AllUpper({HospitalNumber, Status}));
 }
 
-void clsUpdateProcedures::Credit_Limit(const QString& AdmissionNumber, double CreditLimit) {
+void clsUpdateProcedures::Credit_Limit(const QString& AdmissionNumber, const Currency& CreditLimit) {
     OpenWrite("Billing..sp_billing_update_creditlimit '" + sqlarg::TrimmedUpper(AdmissionNumber) + "', " +
               sqlarg::Number(CreditLimit));
 }
@@ -130,7 +130,7 @@ void clsUpdateProcedures::Password(const QString& UserName, const QString& Passw
               "'where employeeid = '" + sqlarg::TrimmedUpper(UserName) + "'");
 }
 
-void clsUpdateProcedures::RoomRate(const QString& AdmissionNumber, double RoomRate) {
+void clsUpdateProcedures::RoomRate(const QString& AdmissionNumber, const Currency& RoomRate) {
     OpenWrite("Billing..sp_Billing_Update_RoomRate '" + sqlarg::TrimmedUpper(AdmissionNumber) + "', '" +
               sqlarg::Number(RoomRate) + "'");
 }
@@ -234,7 +234,7 @@ void clsUpdateProcedures::Recall_OutPatient(const QString& AdmissionNumber) {
     OpenWrite(WithFlag("Billing..sp_billing_recall_patient", AdmissionNumber, "2"));
 }
 
-void clsUpdateProcedures::Receivable_Summary(const QString&, double, const QString&, double, double, double,
+void clsUpdateProcedures::Receivable_Summary(const QString&, const Currency&, const QString&, const Currency&, const Currency&, const Currency&,
                                              const QString&, const QString&, short) {}
 
 }  // namespace ar

@@ -46,7 +46,7 @@ public:
     // The same advance as Charge_Slip_Last_Number.
     void Billing_Charge_Slip_Number();
     // An admission's watcher rate, room rate and credit limit, in their general number form.
-    void Watcher_Rate(const QString& AdmissionNumber, double WatcherRate);
+    void Watcher_Rate(const QString& AdmissionNumber, const Currency& WatcherRate);
     // Marks an admission's receivable under an account invoiced or not.
     void Invoice_Status(const QString& AdmissionNumber, const QString& AccountNumber, short Invoiced);
     void Last_Endorsement_Number();
@@ -65,7 +65,7 @@ public:
     bool EstablishedConnection(const QString& ServerName, const QString& Databasename);
     // A patient's blocklist status.
     void BlockList_Status(const QString& HospitalNumber, const QString& Status);
-    void Credit_Limit(const QString& AdmissionNumber, double CreditLimit);
+    void Credit_Limit(const QString& AdmissionNumber, const Currency& CreditLimit);
     // Discharges an out-patient or an in-patient; marking the receivable date sends '1', else '2'.
     void Discharge_OutPatient(const QString& AdmissionNumber, bool MarkARDate);
     void Discharge_InPatient(const QString& AdmissionNumber, bool MarkARDate);
@@ -94,10 +94,10 @@ public:
     void Recall_InPatient_At_Billing(const QString& AdmissionNumber);
     void Recall_OutPatient(const QString& AdmissionNumber);
     // Kept for its callers' sake: the server keeps the summary; this sends nothing.
-    void Receivable_Summary(const QString& AdmissionNumber, double Amount, const QString& StartDate,
-                            double TotalHospital, double TotalMedicare, double TotalProfessional,
+    void Receivable_Summary(const QString& AdmissionNumber, const Currency& Amount, const QString& StartDate,
+                            const Currency& TotalHospital, const Currency& TotalMedicare, const Currency& TotalProfessional,
                             const QString& HospitalNumber, const QString& AccountNumber, short PatientRcvNum);
-    void RoomRate(const QString& AdmissionNumber, double RoomRate);
+    void RoomRate(const QString& AdmissionNumber, const Currency& RoomRate);
 
 protected:
     QString Procedure(Record record) const override;

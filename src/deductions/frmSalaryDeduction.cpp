@@ -249,7 +249,7 @@ void frmSalaryDeduction::grdList_EntryDone() {
     // goes back to what the dialog handed back, so that it shows what Save will post.
     if (grdList->Col() == ColMDDeduction) {
         const QString admission = vb::Trim(grdList->GetText(row, ColIDNum));
-        grdList->SetText(row, ColMDDeduction, admission.isEmpty() ? QString() : amountCell(m_mdShown.value(admission, 0)));
+        grdList->SetText(row, ColMDDeduction, admission.isEmpty() ? QString() : vb::Format(m_mdShown.value(admission), QStringLiteral("#,##0.00")));
     }
 }
 
@@ -264,7 +264,7 @@ void frmSalaryDeduction::grdList_CellRequest() {
     // Only a saved dialog recorded deductions; after Cancel the cell keeps what it showed.
     if (dialog.Saved()) {
         m_mdShown.insert(vb::Trim(grdList->GetText(row, ColIDNum)), m_deductionMD);
-        grdList->SetText(row, ColMDDeduction, vb::Format(Currency(m_deductionMD), QStringLiteral("#,##0.00")));
+        grdList->SetText(row, ColMDDeduction, vb::Format(m_deductionMD, QStringLiteral("#,##0.00")));
     }
 }
 

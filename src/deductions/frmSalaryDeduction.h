@@ -5,6 +5,8 @@
 // employee's salary and, through the doctors' fee deduction dialog, how much of each
 // doctor's fee. Save posts one salary-deduction credit ("SD") per admission and has the
 // server post the doctors' deductions the dialog recorded, all in one transaction.
+#include "platform/vb/Currency.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -49,8 +51,8 @@ public:
     // a statement failed (the reason has been shown).
     bool SaveData();
     // The total of doctors' deductions the doctors' dialog handed back by its last Save.
-    double DeductionMD() const { return m_deductionMD; }
-    void DeductionMD(double value) { m_deductionMD = value; }
+    Currency DeductionMD() const { return m_deductionMD; }
+    void DeductionMD(const Currency& value) { m_deductionMD = value; }
 
     // Nine columns, eleven rows numbered 1 to 10 in column 0, every cell else empty.
     void InitListGrid();
@@ -84,10 +86,10 @@ private:
     int RowOutOfRange() const;
 
     QString m_periodDate;
-    double m_deductionMD = 0;
+    Currency m_deductionMD;
     bool m_generated = false;  // a Generate ran since the window opened
     // What each admission's doctors' dialog handed back, the only MD Deduction Save posts.
-    QHash<QString, double> m_mdShown;
+    QHash<QString, Currency> m_mdShown;
     bool m_loaded = false;
     FocusLeaveChecks* m_checks = nullptr;
 };

@@ -154,11 +154,11 @@ void frmSalaryDeductionMD::LoadList() {
     rs.Close();
 }
 
-double frmSalaryDeductionMD::GetTotalDeduction() {
+Currency frmSalaryDeductionMD::GetTotalDeduction() {
     Currency total;
     for (int r = 1; r < grdProf->Rows(); ++r) total += ToCurrency(grdProf->GetText(r, ColDeduction));
     lblTotalDeduction->setText(amountText(total));
-    return total.toDouble();
+    return total;
 }
 
 void frmSalaryDeductionMD::cmdSave_Click() {
@@ -185,8 +185,7 @@ void frmSalaryDeductionMD::cmdSave_Click() {
         ui().MsgBox(failure, vbCritical);
         return;
     }
-    const double total = GetTotalDeduction();
-    frmSalaryDeduction::instance().DeductionMD(total);
+    frmSalaryDeduction::instance().DeductionMD(GetTotalDeduction());
     m_saved = true;
     accept();
 }

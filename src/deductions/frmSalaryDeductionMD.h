@@ -40,7 +40,7 @@ public:
     // when none).
     void LoadList();
     // The total of the Deduction column, shown in lblTotalDeduction and answered.
-    double GetTotalDeduction();
+    Currency GetTotalDeduction();
     void cmdSave_Click();
     void cmdCancel_Click();
 

@@ -17,6 +17,7 @@
 #include "shell/ModAccounts.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModText.h"
+#include "shell/MoneyFigures.h"
 #include "shell/modStartup.h"
 
 #include <QGridLayout>
@@ -40,7 +41,8 @@ QString companyText(const AccountRecord& account) {
 }
 
 // An amount of the bill as the workstation shows it, read back: rounded to its cents.
-double shownAmount(const QVariant& value) { return ToDouble(vb::FormatNumber(value.isNull() ? QVariant(0) : value)); }
+// An amount of the bill as the window shows it, to the centavo, read exactly at any size.
+Currency shownAmount(const QVariant& value) { return value.isNull() ? Currency() : CentavoAmount(vb::CStr(value)); }
 
 QString employeeCode() { return gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode; }
 
@@ -150,8 +152,8 @@ void frmConsolidation::Form_Load() {
     SetFlexRows(grdList, 1);
     cmdOptions[0]->setEnabled(false);
     // Amounts of a visit chosen in an earlier opening are no part of this one.
-    m_unpaidHospitalBill = 0;
-    m_profFee = 0;
+    m_unpaidHospitalBill = Currency();
+    m_profFee = Currency();
     m_admissionOpened = gAdmission->OpenAdmission(m_admissionNumber, m_hospNum);
     if (!m_admissionOpened) return;
     const clsAdmission& admission = *gAdmission;
@@ -239,8 +241,8 @@ void frmConsolidation::LoadVisitBill() {
     else sql = "Billing..sp_VELK_LoadConfinementBill '" + EscapeQuotes(visit) + "'";
     Recordset rs = SQLConnection()->Execute(sql);
     // A visit without a bill owes nothing: no amount of another visit stays behind.
-    m_unpaidHospitalBill = 0;
-    m_profFee = 0;
+    m_unpaidHospitalBill = Currency();
+    m_profFee = Currency();
     if (!rs.Eof()) {
         m_unpaidHospitalBill = shownAmount(rs.Fields("HospitalBill")) - shownAmount(rs.Fields("TotalPayment"));
         m_profFee = shownAmount(rs.Fields("ProfFee"));
@@ -276,15 +278,26 @@ void frmConsolidation::consolidate() {
         return;
     }
     if (ui().MsgBox(QStringLiteral("Are you sure you want to consolidate these records?"), vbQuestion | vbYesNo) != vbYes) return;
+    QString refusal;
     try {
         HourglassGuard hourglass;
         LoadVisitBill();
-        const QString amount = vb::CStr(m_profFee + m_unpaidHospitalBill);
-        SQLConnection()->Execute("Billing..sp_BILLING_Consolidate '" + EscapeQuotes(txtIDNum->text()) + "', '" +
-                                 EscapeQuotes(visit) + "','" + EscapeQuotes(m_hospNum) + "', '" + amount + "', '" +
-                                 EscapeQuotes(employeeCode()) + "'");
+        // The fees and the unpaid bill together may pass money's range though each fits.
+        const __int128 units = __int128(m_profFee.units()) + m_unpaidHospitalBill.units();
+        if (!FitsMoney(units)) {
+            refusal = MoneyFigures::RangeSentence(QStringLiteral("The amount consolidated"), units);
+        } else {
+            const QString amount = vb::CStr(Currency::fromUnits(qint64(units)));
+            SQLConnection()->Execute("Billing..sp_BILLING_Consolidate '" + EscapeQuotes(txtIDNum->text()) + "', '" +
+                                     EscapeQuotes(visit) + "','" + EscapeQuotes(m_hospNum) + "', '" + amount + "', '" +
+                                     EscapeQuotes(employeeCode()) + "'");
+        }
     } catch (const std::exception&) {
         ui().MsgBox(QStringLiteral("An error occurred while consolidating the patients"), vbCritical);
+        return;
+    }
+    if (!refusal.isEmpty()) {
+        ui().MsgBox(refusal, vbCritical);
         return;
     }
     ui().MsgBox(QStringLiteral("The patients In patient and out patient charges were successfully consolidated"), vbInformation);

@@ -4,6 +4,8 @@
 // patient, lets the user choose a visit, shows the visit's bill and charge lines, checks
 // the visit and asks the server to consolidate it with the visit's unpaid amount. The
 // ledger sets AdmissionNumber and HospNum and calls ShowModal.
+#include "platform/vb/Currency.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -36,8 +38,8 @@ public:
     void cmdOptions_Click(int index);
 
     // The visit's remembered unpaid hospital bill and professional fee.
-    double UnpaidHospitalBill() const { return m_unpaidHospitalBill; }
-    double ProfessionalFee() const { return m_profFee; }
+    Currency UnpaidHospitalBill() const { return m_unpaidHospitalBill; }
+    Currency ProfessionalFee() const { return m_profFee; }
 
     QLineEdit* txtHospNum = nullptr;
     QList<QLineEdit*> txtPxName;  // 0 last, 1 first, 2 middle name
@@ -74,8 +76,8 @@ private:
     QString m_admissionNumber;
     QString m_hospNum;
     bool m_admissionOpened = false;
-    double m_unpaidHospitalBill = 0;
-    double m_profFee = 0;
+    Currency m_unpaidHospitalBill;
+    Currency m_profFee;
 };
 
 }  // namespace ar

@@ -5,6 +5,8 @@
 
 #include "platform/report/Report.h"
 #include "platform/report/ReportContent.h"
+#include "platform/vb/Vb.h"
+#include "support/AmountFigures.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
@@ -369,6 +371,34 @@ TEST_F(CollectionTest, ANumberBoxTheColumnCannotHoldIsRefusedBeforeTheSave) {
         EXPECT_EQ(focused, box);
         EXPECT_EQ(db.Count("Billing..tbVelkPromisory"), 0);
     }
+}
+
+// A schedule amount (each above the 9,000.00 due) is saved as the figure typed, to the centavo, at any size money holds;
+// one past it, or an amount due past it, is refused naming its box, nothing written.
+TEST_F(CollectionTest, TheNoteSavesTheFigureTyped) {
+    using namespace figures;
+    const QString past = QStringLiteral("Payment 1 Amount cannot be more than 922,337,203,685,477.58!");
+    const std::vector<FigureCase> cases = {
+        {"an ordinary figure", "10,234.56", "", "10234.56", ""},
+        {"past a double", kLarge, "", kLargeWritten, ""},
+        {"one centavo past it", kAboveTop, "", "", past},
+        {"31 digits", k31Digits, "", "", past},
+        {"12 decimals", k12Decimals, "", "", "Payment 1 Amount cannot have more than 2 decimals!"},
+        {"an amount due past it", "1", kTop, "", "Amount Due cannot be more than 922,337,203,685,477.58!"},
+    };
+    ExpectFiguresWritten(cases, [&](const FigureCase& c) {
+        db.Run("DELETE FROM Billing..tbVelkPromisory");
+        scripted->clearMessages();
+        openNote("26001", false, [&](frmPromisory& note) {
+            note.txtSAmount[0]->setText(c.typed);
+            if (!c.second.isEmpty()) note.txtPF->setText(c.second);
+            note.cmdOptions[0]->click();
+        });
+        FigureOutcome outcome;
+        if (db.Count("Billing..tbVelkPromisory") > 0) outcome.written = vb::CStr(db.Scalar("SELECT SAmount1 FROM Billing..tbVelkPromisory"));
+        for (const auto& m : scripted->messages()) outcome.told << m.text;
+        return outcome;
+    });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // A test server with a user signed in on it, so that the data-access classes run on the
 // current user's connection as they do in the program; the shared recordsets start afresh.
 #include "dataaccess/SharedRecordsets.h"
+#include "platform/vb/Currency.h"
 #include "platform/components/ConnectionPool.h"
 #include "platform/components/PasswordHash.h"
 #include "platform/components/clsCurrentUser.h"
@@ -11,6 +12,9 @@
 #include <functional>
 
 namespace ar::test {
+
+// An amount as the procedures take it, exactly as written.
+inline Currency Money(const char* text) { return Currency::parse(QString::fromLatin1(text)); }
 
 class DataAccessTest : public DbTest {
 protected:

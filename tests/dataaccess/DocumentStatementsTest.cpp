@@ -23,7 +23,7 @@ void promissoryNote(Members& members) {
 
 template <class Members>
 void mortgage(Members& members) {
-    members.Mortgage(" a17 ", "mort", "ad1", "ad2", "site", "tax", 250000, 12, "n", "s", "e", "w", "kind", "area",
+    members.Mortgage(" a17 ", "mort", "ad1", "ad2", "site", "tax", Money("250000"), 12, "n", "s", "e", "w", "kind", "area",
                      "3/5/2024", "ct1", "in1", "1/5/2024", "ct2", "in2", "1/6/2024", "wit", "3/6/2024", "title", "case",
                      "cad", " abc ", "", "", "", "", "", "", "", "", "", "", "", "", "", "", " abc ", "end");
 }
@@ -139,14 +139,14 @@ const StatementCase kDocuments[] = {
     {"chattel insert, amount with two decimals",
      [] {
          gInsertProcedures->Chattel(" a17 ", "mort", "res", "po", "make", "motor", "chassis", "plate", "red", "doc",
-                                    "page", "book", "cert", "manila", "2/1/2024", 15, "3/5/2024", "wit");
+                                    "page", "book", "cert", "manila", "2/1/2024", Money("15"), "3/5/2024", "wit");
      },
      "Billing..sp_velk_Insert_Chattel 'A17', 'MORT', 'RES', 'PO', 'MAKE', 'MOTOR', 'CHASSIS', 'PLATE', 'RED', 'DOC', "
      "'PAGE', 'BOOK', 'CERT', 'MANILA', '02/01/2024', 15.00, '03/05/2024', 'WIT'"},
     {"chattel update",
      [] {
          gUpdateProcedures->Chattel("a17", "m", "r", "p", "k", "mo", "c", "pl", "co", "d", "pa", "b", "rc", "in",
-                                    "2/1/2024", -2.5, "3/5/2024", "w");
+                                    "2/1/2024", Money("-2.5"), "3/5/2024", "w");
      },
      "Billing..sp_velk_Update_Chattel 'A17', 'M', 'R', 'P', 'K', 'MO', 'C', 'PL', 'CO', 'D', 'PA', 'B', 'RC', 'IN', "
      "'02/01/2024', -2.50, '03/05/2024', 'W'"},
@@ -161,7 +161,7 @@ const StatementCase kDocuments[] = {
     {"endorsement insert, dated by the workstation",
      [] {
          vb::setClockOverride(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
-         gInsertProcedures->Endorsement("e-77", "test patient", " a17 ", "personal", 150.5, "emp1", "March 1 to 5");
+         gInsertProcedures->Endorsement("e-77", "test patient", " a17 ", "personal", Money("150.5"), "emp1", "March 1 to 5");
          vb::clearClockOverride();
      },
      "Billing..sp_Velk_Insert_Endorsement 'E-77','TEST PATIENT',  'A17','PERSONAL',  150.50, 'EMP1','03/05/2024', "
@@ -198,8 +198,8 @@ TEST_F(DocumentsTest, ALetterIsStoredRewrittenAndFound) {
 
 TEST_F(DocumentsTest, AnEndorsementIsFoundByAdmissionAndPeriodAndDeleted) {
     vb::setClockOverride(QDateTime(QDate(2024, 3, 5), QTime(17, 30)));
-    gInsertProcedures->Endorsement("e-77", "test patient", "a17", "personal", 150.5, "emp1", "March 1 to 5");
-    gInsertProcedures->Endorsement("e-78", "test patient", "a17", "hmo01", 20, "emp1", "March");
+    gInsertProcedures->Endorsement("e-77", "test patient", "a17", "personal", Money("150.5"), "emp1", "March 1 to 5");
+    gInsertProcedures->Endorsement("e-78", "test patient", "a17", "hmo01", Money("20"), "emp1", "March");
     EXPECT_EQ(first(gSearchProcedures->Endorsement_Numbers("A17"), "InvoiceNum"), "E-77");
     SharedRecordsetPtr rs = gSearchProcedures->Endorsement("e-77", "personal", "03/05/2024", "03/05/2024", "1");
     ASSERT_EQ(rs->RecordCount(), 1);  // the period's last day is whole

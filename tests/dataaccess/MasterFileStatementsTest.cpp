@@ -120,7 +120,7 @@ const StatementCase kMasterFile[] = {
      "'FAX'"},
     {"hospital officials update", [] { gUpdateProcedures->Hospital_Officials("own", "oic", "acct", "ar", "atty"); },
      "Billing..sp_Billing_Update_Hospital_Officials 'OWN', 'OIC', 'ACCT', 'AR', 'ATTY'"},
-    {"watcher rate, whole number quoted", [] { gUpdateProcedures->Watcher_Rate(" 26001 ", 150); },
+    {"watcher rate, whole number quoted", [] { gUpdateProcedures->Watcher_Rate(" 26001 ", Money("150")); },
      "Billing..sp_Billing_Update_WatcherRate '26001', '150'"},
     {"blocklist status", [] { gUpdateProcedures->BlockList_Status(" 100001 ", " b "); },
      "Billing..sp_Velk_BlockList_Status '100001', 'B'"},
@@ -128,7 +128,7 @@ const StatementCase kMasterFile[] = {
      "Billing..sp_Velk_Update_Contacts_At_TbMaster2 'EMPLOYER', 'EADDR', 'ETEL', 'CONTACT', 'CADDR', 'CTEL', "
      "'FRIEND', 'CAPTAIN', 'SPOUSE' , 'SADDR', 'STEL', 'FATHER', 'FADDR', 'FTEL', 'MOTHER', 'MADDR', 'MTEL', "
      "'100001'"},
-    {"credit limit, one decimal bare", [] { gUpdateProcedures->Credit_Limit("26001", 1500.5); },
+    {"credit limit, one decimal bare", [] { gUpdateProcedures->Credit_Limit("26001", Money("1500.5")); },
      "Billing..sp_billing_update_creditlimit '26001', 1500.5"},
     {"master file, birth date upper-cased and senior flag bare",
      [] {
@@ -138,7 +138,7 @@ const StatementCase kMasterFile[] = {
      "Billing..sp_velk_update_tbmaster '100001', 'ST', 'BRGY', '4200', 'F', '1/15/1980', 'M', 'CLERK', '555', 'SSS', 1"},
     {"second master table update", [] { gUpdateProcedures->Master_File2("100001", "fil", "rc", "captain"); },
      "Billing..sp_velk_update_TbMaster2 '100001', 'FIL', 'RC', 'CAPTAIN'"},
-    {"room rate", [] { gUpdateProcedures->RoomRate("26001", 1250.75); },
+    {"room rate", [] { gUpdateProcedures->RoomRate("26001", Money("1250.75")); },
      "Billing..sp_Billing_Update_RoomRate '26001', '1250.75'"},
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 template <class Bool>
 void dischargeSummary(Bool part) {
-    gInsertProcedures->Discharges_Summary("123", "h1", "juan", "personal", "co", "cs-1", "desc", 150, 2500.5, "rem",
+    gInsertProcedures->Discharges_Summary("123", "h1", "juan", "personal", "co", "cs-1", "desc", Money("150"), Money("2500.5"), "rem",
                                           "3/1/2024", "10:00 AM", "3/15/2024", "2:00 PM", part, "abx");
 }
 
@@ -81,8 +81,10 @@ const StatementCase kReceivables[] = {
     // Inserts.
     {"out-patient services, amounts plain",
      [] {
-         gInsertProcedures->Summary_of_OPD_Services(" dela cruz ", "h1", "personal", 150, 150.5, 0.25, 0, 0, 0, 0, 0, 0,
-                                                    0, 0, 0, 0, 0, 0, 1000, "abx");
+         gInsertProcedures->Summary_of_OPD_Services(" dela cruz ", "h1", "personal", Money("150"), Money("150.5"), Money("0.25"),
+                                                    Money("0"), Money("0"), Money("0"), Money("0"), Money("0"), Money("0"),
+                                                    Money("0"), Money("0"), Money("0"), Money("0"), Money("0"), Money("0"),
+                                                    Money("1000"), "abx");
      },
      "Billing..sp_Velk_Insert_Summary_of_OPD_Services 'DELA CRUZ', 'H1' , 'PERSONAL' , 150, 150.5, 0.25, 0, 0, 0, 0, "
      "0, 0, 0, 0, 0, 0, 0, 0, 1000, 'ABX'"},
@@ -96,7 +98,7 @@ const StatementCase kReceivables[] = {
      [] { gInsertProcedures->Automatic_Outpatient_Receivable_Posting_Log(QDate(2024, 6, 1)); },
      "insert into billing..tbvelkautoreceivablelog(lastlog) values ('06/01/2024')"},
     {"receivable detail",
-     [] { gInsertProcedures->Receivable_Detail(" 123 ", "room", "personal", 2, 150, "3/15/2024", "h1", "cs-1"); },
+     [] { gInsertProcedures->Receivable_Detail(" 123 ", "room", "personal", 2, Money("150"), "3/15/2024", "h1", "cs-1"); },
      "Billing..sp_Velk_Insert_Receivable_Detail '123', 'ROOM', 'PERSONAL', 2, 150.00, '03/15/2024', 'H1', 'CS-1'"},
     {"receivable summary insert sends nothing",
      [] { gInsertProcedures->Receivable_Summary("h1", "123", "", "", "", "", "", ""); }, ""},
@@ -160,7 +162,7 @@ const StatementCase kReceivables[] = {
     {"recall of an out-patient", [] { gUpdateProcedures->Recall_OutPatient(" 123 "); },
      "Billing..sp_billing_recall_patient '123','2'"},
     {"receivable summary update sends nothing",
-     [] { gUpdateProcedures->Receivable_Summary("123", 1, "", 1, 1, 1, "h1", "co01", 1); }, ""},
+     [] { gUpdateProcedures->Receivable_Summary("123", Money("1"), "", Money("1"), Money("1"), Money("1"), "h1", "co01", 1); }, ""},
 
     // Deletes.
     {"receivable discharges cleared", [] { gDeleteProcedures->Receivable_Discharges(" abx "); },
@@ -220,21 +222,26 @@ INSTANTIATE_TEST_SUITE_P(Receivables, StatementTexts, ::testing::ValuesIn(kRecei
 
 using ReceivablesTest = DataAccessTest;
 
-TEST_F(ReceivablesTest, TheReceivableTotalIsRoundedAndReadsZeroForNoneOrNull) {
+TEST_F(ReceivablesTest, TheReceivableTotalIsRoundedExactlyAndReadsZeroForNoneOrNull) {
     struct Case {
         const char* amounts;  // the admission's receivable rows; nullptr for none
-        double expected;
+        const char* expected;
     };
-    const Case cases[] = {{nullptr, 0},
-                          {"('123', 'P', 123.456)", 123.46},
-                          {"('123', 'P', NULL)", 0},
-                          {"('123', 'P', 1), ('123', 'C', 2.5)", 3.5}};
+    // A correction of -12,345,678,901,234.56 against the account's balance: the total is the
+    // account's figure to the centavo, not the nearest double's.
+    const Case cases[] = {{nullptr, "0"},
+                          {"('123', 'P', 123.456)", "123.46"},
+                          {"('123', 'P', NULL)", "0"},
+                          {"('123', 'P', 1), ('123', 'C', 2.5)", "3.5"},
+                          {"('123', 'P', 24691357802469.62), ('123', 'C', -12345678901234.56)", "12345678901235.06"},
+                          {"('123', 'P', 922337203685477.58)", "922337203685477.58"},
+                          {"('123', 'P', -922337203685477.58)", "-922337203685477.58"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amounts ? c.amounts : "none");
         db.Run("DELETE FROM tbVelkReceivable");
         if (c.amounts)
             db.Run(QString("INSERT INTO tbVelkReceivable (IDNum, AccountNum, Amount) VALUES %1").arg(c.amounts));
-        EXPECT_DOUBLE_EQ(gSearchProcedures->Receivable_Total("123"), c.expected);
+        EXPECT_EQ(gSearchProcedures->Receivable_Total("123"), Currency::parse(c.expected));
         EXPECT_FALSE(gRsRead->IsOpen());
     }
 }
@@ -302,7 +309,7 @@ TEST_F(ReceivablesTest, MembersWithoutAStatementSendNothingAndNeedNoConnection) 
     gCurrentUser.reset();
     EXPECT_NO_THROW({
         gInsertProcedures->Receivable_Summary("h1", "123", "", "", "", "", "", "");
-        gUpdateProcedures->Receivable_Summary("123", 1, "", 1, 1, 1, "h1", "co01", 1);
+        gUpdateProcedures->Receivable_Summary("123", Money("1"), "", Money("1"), Money("1"), Money("1"), "h1", "co01", 1);
         gDeleteProcedures->Admission_Receivable("h1", "123");
         gUpdateProcedures->Total_Professional("123");
         gUpdateProcedures->Total_Medicare("123");

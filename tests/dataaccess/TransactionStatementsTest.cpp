@@ -57,8 +57,8 @@ const StatementCase kTransactions[] = {
     {"footer update, blank admission", [] { billFooter(*gUpdateProcedures, "  "); }, kInpatientFooterUpdate.c_str()},
     {"bill totals, amounts and plain numbers in their places",
      [] {
-         gInsertProcedures->Inpatient_Total_Bill_To_Table(" 123456 ", "dela cruz, juan", "r101", "Dr. Santos", 500,
-                                                          12.5, "personal", 100, 0, "st1", 250, "rem", "3/15/2024",
+         gInsertProcedures->Inpatient_Total_Bill_To_Table(" 123456 ", "dela cruz, juan", "r101", "Dr. Santos", Money("500"),
+                                                          Money("12.5"), "personal", Money("100"), Money("0"), "st1", Money("250"), "rem", "3/15/2024",
                                                           "h1", "abx");
      },
      "Billing..sp_Billing_Update_Inpatient_Total_Bill '123456', 'DELA CRUZ, JUAN', 'R101', 'Dr. Santos', '500.00',  "
@@ -152,38 +152,38 @@ const StatementCase kTransactions[] = {
      "Billing..sp_Search_For_Patient_Transactions_In_Billing_Tables '123',2"},
 
     // Posting.
-    {"Medicare payment, two decimals", [] { gInsertProcedures->Medicare_Payment(" 123 ", 150, " cs-1 "); },
+    {"Medicare payment, two decimals", [] { gInsertProcedures->Medicare_Payment(" 123 ", Money("150"), " cs-1 "); },
      "Billing..sp_Billing_Insert_Medicare_Payment '123', '150.00', 'CS-1'"},
     {"charge line, in-patient",
-     [] { gInsertProcedures->Patient_Transaction("123", "cs-1", "lb", "i1", 2, 150, "d", " r101 ", "abx"); },
+     [] { gInsertProcedures->Patient_Transaction("123", "cs-1", "lb", "i1", 2, Money("150"), "d", " r101 ", "abx"); },
      "Billing..sp_Billing_Post_Charges '123', 'CS-1' , 'LB','I1', 2, '150','D', 'R101','ABX'"},
     {"charge line, in-patient, amount with a fraction",
-     [] { gInsertProcedures->Patient_Transaction("123", "cs-1", "lb", "i1", 1, 150.5, "d", "r101", "abx"); },
+     [] { gInsertProcedures->Patient_Transaction("123", "cs-1", "lb", "i1", 1, Money("150.5"), "d", "r101", "abx"); },
      "Billing..sp_Billing_Post_Charges '123', 'CS-1' , 'LB','I1', 1, '150.5','D', 'R101','ABX'"},
     {"charge line, out-patient: no room, amount bare, side and user as given",
-     [] { gInsertProcedures->Patient_Transaction("T123", "cs-1", "lb", "i1", 2, 150, "d", "r101", "abx"); },
+     [] { gInsertProcedures->Patient_Transaction("T123", "cs-1", "lb", "i1", 2, Money("150"), "d", "r101", "abx"); },
      "Billing..sp_Billing_Post_Outpatient_Charges 'T123', 'CS-1','LB', 'I1', 2, 150, 'd', 'abx'"},
     {"dated charge line, out-patient: side and user upper-cased",
      [] {
-         gInsertProcedures->Patient_Transaction_Specific_Date("t123", "cs-1", "lb", "i1", 2, 150, "d", "r101", "abx",
+         gInsertProcedures->Patient_Transaction_Specific_Date("t123", "cs-1", "lb", "i1", 2, Money("150"), "d", "r101", "abx",
                                                               "3/15/2024");
      },
      "Billing..sp_Billing_Post_Outpatient_Charges_Specific_Date 'T123', 'CS-1','LB', 'I1', 2, 150, 'D', 'ABX', "
      "'03/15/2024'"},
     {"dated charge line, in-patient",
      [] {
-         gInsertProcedures->Patient_Transaction_Specific_Date("123", "cs-1", "lb", "i1", 2, 150, "d", "r101", "abx",
+         gInsertProcedures->Patient_Transaction_Specific_Date("123", "cs-1", "lb", "i1", 2, Money("150"), "d", "r101", "abx",
                                                               "3/15/2024");
      },
      "Billing..sp_Billing_Post_Charges_Specific_Date '123', 'CS-1' , 'LB','I1', 2, '150','D', 'R101','ABX', "
      "'03/15/2024'"},
     {"stockcard line is the in-patient line, also for an out-patient",
      [] {
-         gInsertProcedures->Patient_Transaction_To_Stockcard("T123", "cs-1", "ph", "i1", 2, 150, "d", "r101", "abx");
+         gInsertProcedures->Patient_Transaction_To_Stockcard("T123", "cs-1", "ph", "i1", 2, Money("150"), "d", "r101", "abx");
      },
      "Billing..sp_Billing_Post_Charges_To_Stockcard 'T123', 'CS-1' , 'PH','I1', 2, '150','D', 'R101','ABX'"},
     {"room and board, amount plain, number and user as given",
-     [] { gInsertProcedures->Room_And_Board("123", "abx", 150, " r101 ", "3/15/2024"); },
+     [] { gInsertProcedures->Room_And_Board("123", "abx", Money("150"), " r101 ", "3/15/2024"); },
      "Billing..sp_Billing_Post_Room_And_Board_Auto '123', 'abx', 150, 'R101', '03/15/2024'"},
     {"room-charging log, date text trimmed only", [] { gInsertProcedures->Room_Charging_Log(" 3/15/2024 "); },
      "insert into billing..tbbillautoroomlog(lastlog) values ('3/15/2024')"},
@@ -279,26 +279,27 @@ TEST_F(TransactionsTest, ABranchThatMatchesNoCaseAnswersTheReadRecordsetClosed) 
 TEST_F(TransactionsTest, TheMedicareUnderpaymentIsRoundedAndReadsZeroForNoneOrNull) {
     struct Case {
         const char* amount;  // the Medicare line's amount; nullptr for no line
-        double expected;
+        const char* expected;
     };
-    const Case cases[] = {{nullptr, 0}, {"12.346", 12.35}, {"NULL", 0}, {"-3.004", -3}};
+    const Case cases[] = {{nullptr, "0"}, {"12.346", "12.35"}, {"NULL", "0"}, {"-3.004", "-3"},
+                          {"-12345678901234.56", "-12345678901234.56"}, {"922337203685477.58", "922337203685477.58"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount ? c.amount : "no line");
         db.Run("DELETE FROM tbBillDailyBill");
         if (c.amount)
             db.Run(QString("INSERT INTO tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('123', 'MC', %1)")
                        .arg(c.amount));
-        EXPECT_DOUBLE_EQ(gSearchProcedures->Medicare_UnderPayment_Total("123", "1"), c.expected);
+        EXPECT_EQ(gSearchProcedures->Medicare_UnderPayment_Total("123", "1"), Currency::parse(c.expected));
         EXPECT_FALSE(gRsRead->IsOpen());
     }
 }
 
 TEST_F(TransactionsTest, APostedLineIsFoundCountedAsADuplicateAndRemoved) {
-    gInsertProcedures->Patient_Transaction_Specific_Date("123", "cs-1", "lb", "i1", 1, 150, "d", "r101", "abx",
+    gInsertProcedures->Patient_Transaction_Specific_Date("123", "cs-1", "lb", "i1", 1, Money("150"), "d", "r101", "abx",
                                                          "3/15/2024");
-    gInsertProcedures->Patient_Transaction_Specific_Date("123", "cs-1", "lb", "i1", 1, 75, "d", "r101", "abx",
+    gInsertProcedures->Patient_Transaction_Specific_Date("123", "cs-1", "lb", "i1", 1, Money("75"), "d", "r101", "abx",
                                                          "3/15/2024");
-    gInsertProcedures->Patient_Transaction_Specific_Date("T123", "cs-2", "lb", "i1", 1, 150, "d", "", "abx",
+    gInsertProcedures->Patient_Transaction_Specific_Date("T123", "cs-2", "lb", "i1", 1, Money("150"), "d", "", "abx",
                                                          "3/15/2024");
 
     SharedRecordsetPtr rs = gSearchProcedures->Transaction_Given_Reference_Number("cs-1");
@@ -350,9 +351,9 @@ TEST_F(TransactionsTest, StatementLinesFootersAndTotalsReachTheirTables) {
     gUpdateProcedures->Bill_Footer("t123", "new", "", "", "", "", "", "", "", "", "", "", "", "", "");
     EXPECT_EQ(first(gSearchProcedures->Bill_Footer("t123"), "Footer1"), "new");
 
-    gInsertProcedures->Inpatient_Total_Bill_To_Table("1", "a", "r", "d", 500, 12.5, "p", 100, 0, "s", 250, "", "", "h",
+    gInsertProcedures->Inpatient_Total_Bill_To_Table("1", "a", "r", "d", Money("500"), Money("12.5"), "p", Money("100"), Money("0"), "s", Money("250"), "", "", "h",
                                                      "u1");
-    gInsertProcedures->Inpatient_Total_Bill_To_Table("2", "b", "r", "d", 0, 0, "p", 0, 0, "s", 0, "", "", "h", "u2");
+    gInsertProcedures->Inpatient_Total_Bill_To_Table("2", "b", "r", "d", Money("0"), Money("0"), "p", Money("0"), Money("0"), "s", Money("0"), "", "", "h", "u2");
     EXPECT_EQ(db.Scalar("SELECT Balance FROM tbBillInpatientTotalBill WHERE IDNum = '1'").toDouble(), 12.5);
     gDeleteProcedures->Inpatient_Total_Bill_Table();
     EXPECT_EQ(db.Count("tbBillInpatientTotalBill"), 0);

@@ -310,7 +310,7 @@ TEST_F(SalaryDeductionList, DoctorsDeductionsAreRecordedHandedBackAndPostedWithT
                                            "Billing..VELK_UpdateProfDeduction '27001', 'E042', 'D003', 50"}));
             EXPECT_EQ(d.lblTotalDeduction->text(), "150.00");
         });
-        EXPECT_EQ(w.DeductionMD(), 150);
+        EXPECT_EQ(w.DeductionMD(), Currency::fromUnits(1500000));
         EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "150.00");
         // Cancel keeps what the cell showed and records nothing.
         inDialog(w, 1, [&](MD& d) {
@@ -318,7 +318,7 @@ TEST_F(SalaryDeductionList, DoctorsDeductionsAreRecordedHandedBackAndPostedWithT
             d.cmdCancel_Click();
         });
         EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "150.00");
-        EXPECT_EQ(w.DeductionMD(), 150);
+        EXPECT_EQ(w.DeductionMD(), Currency::fromUnits(1500000));
         // A second opening shows what is recorded; a change replaces it, 0 withdraws it, and
         // the cell shows the admission's whole recorded total.
         inDialog(w, 1, [&](MD& d) {
@@ -400,7 +400,7 @@ END)");
             d.cmdCancel_Click();
         });
         EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "0.00");
-        EXPECT_EQ(w.DeductionMD(), 0);
+        EXPECT_EQ(w.DeductionMD(), Currency());
     });
     EXPECT_EQ(db.Count("Billing..tbVelkProfSalaryDeduction"), 0);
 }

@@ -1,5 +1,6 @@
 // The consolidation of an out-patient visit into the patient's admission.
 #include "RestructuringTestSupport.h"
+#include "support/AmountFigures.h"
 
 #include <QRadioButton>
 
@@ -79,11 +80,11 @@ TEST_F(Consolidation, TheVisitNumberChoosesTheBillStatement) {
     // A visit without a bill leaves nothing of the one before: its amounts are 0.
     w.txtOPDID->setText("P0000102");
     w.LoadVisitBill();
-    EXPECT_EQ(w.UnpaidHospitalBill(), 500.0);
+    EXPECT_EQ(w.UnpaidHospitalBill(), Currency(500));
     w.txtOPDID->setText("P0000999");
     w.LoadVisitBill();
-    EXPECT_EQ(w.UnpaidHospitalBill(), 0.0);
-    EXPECT_EQ(w.ProfessionalFee(), 0.0);
+    EXPECT_EQ(w.UnpaidHospitalBill(), Currency());
+    EXPECT_EQ(w.ProfessionalFee(), Currency());
     EXPECT_EQ(w.txtTotalPayment->text(), "0");
 }
 
@@ -157,6 +158,38 @@ TEST_F(Consolidation, TheVisitsBalanceMovesIntoTheAdmissionAndBackOnUnconsolidat
     EXPECT_TRUE(db.Execute("Billing..sp_Billing_CheckIfConsolidated '26001'").Eof());
     EXPECT_TRUE(db.Execute("SELECT * FROM Billing..tbBillConsolidation WHERE IDNum = '26001'").Eof())
         << "the record of the consolidation goes with its lines";
+}
+
+// The amount sent is the visit's fees and unpaid bill as they stand, to the centavo, at any
+// size money holds; together past money's range it is refused in a sentence, nothing sent.
+TEST_F(Consolidation, TheAmountSentIsExactAtAnySize) {
+    using namespace figures;
+    frmConsolidation& w = load();
+    pickVisit("P0000102");
+    w.cmdSearch_Click();
+    // The visit's hospital bill is 500.00; the doctor's fee makes up the rest.
+    const std::vector<FigureCase> cases = {
+        {"past a double", "12345678900734.56", "", kLargeWritten, ""},
+        {"the top figure", "922337203684977.58", "", kTopWritten, ""},
+        {"a total past it", "922337203685477.58", "", "",
+         "The amount consolidated would come to 922,337,203,685,977.58, more than the largest amount money holds "
+         "(922,337,203,685,477.58). Nothing was saved."},
+    };
+    ExpectFiguresWritten(cases, [&](const FigureCase& c) {
+        db.Run("DELETE FROM Billing..tbBillOPDailyOut WHERE IDNum = 'P0000102' AND RevenueID = 'MD'");
+        db.Run("INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate) "
+               "VALUES ('P0000102', '100001', 'MD', 'D001', 1, " + c.typed + ", 'P', '02/03/2026')");
+        db.ClearLog();
+        scripted->clearMessages();
+        scripted->pushAnswer(vbYes);
+        w.cmdOptions_Click(0);
+        FigureOutcome outcome;
+        const QStringList sent = sentLike("Billing..sp_BILLING_Consolidate");
+        if (!sent.isEmpty()) outcome.written = sent.value(0).section('\'', 7, 7);
+        for (const auto& m : scripted->messages()) outcome.told << m.text;
+        db.Execute("Billing..sp_BILLING_UnConsolidate '26001', '100001', 'E042'");
+        return outcome;
+    });
 }
 
 TEST_F(Consolidation, ZeroAmountsAndAnUnopenedAdmissionAreRefused) {

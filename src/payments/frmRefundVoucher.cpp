@@ -16,6 +16,7 @@
 #include "shell/NumberBox.h"
 #include "shell/modStartup.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -310,7 +311,10 @@ void frmRefundVoucher::done(int result) {
 void frmRefundVoucher::cmdExit_Click() { reject(); }
 
 bool frmRefundVoucher::eventFilter(QObject* watched, QEvent* event) {
-    m_boxChecks.eventSeen(watched, event, cmdIssue, cmdExit);
+    // Choosing the account changes what the amount offers, so the amount is not checked on
+    // the way to the account list; the save checks it.
+    const bool toAccount = event->type() == QEvent::FocusOut && watched == txtAmount && QApplication::focusWidget() == cboAccount;
+    if (!toAccount) m_boxChecks.eventSeen(watched, event, cmdIssue, cmdExit);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include "RefundTestSupport.h"
 
 #include "accounts/frmPatientsLedger.h"
@@ -246,6 +247,20 @@ TEST_F(RefundVoucher, AnotherAccountOfTheBillIsRefundedItsOwnCreditInItsName) {
         f.cboAccount_Click(0);
         EXPECT_EQ(f.VoucherAccountNum(), "HMO001");
         EXPECT_EQ(f.txtAmount->text(), "0.00");
+        // From the amount it proposes (0.00 here) the clerk goes to the account list without
+        // being stopped by the amount's check; leaving it for another box still checks it.
+        f.show();
+        QApplication::setActiveWindow(&f);
+        scripted->clearMessages();
+        f.txtAmount->setFocus(Qt::OtherFocusReason);
+        f.cboAccount->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(scripted->messages().isEmpty());
+        f.txtAmount->setFocus(Qt::OtherFocusReason);
+        f.txtRecipient->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(scripted->lastMessage().text, "Amount is required.");
+        f.txtAmount->setText("0.00");
         f.cboAccount_Click(1);
 
         chooseType(f, 0);

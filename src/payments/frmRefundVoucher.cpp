@@ -399,12 +399,11 @@ void frmRefundVoucher::LoadBillAccounts() {
     const QString handed = handedAccount.isEmpty() ? BillPayingAccount(*SQLConnection(), m_voucherIDNum) : handedAccount;
     QList<BillAccount> bill = BillAccounts(*SQLConnection(), m_voucherIDNum);
     // The handed account's own part as AccountPart gives it: none without an account or a bill.
-    m_handedPart = handed.isEmpty() || bill.isEmpty() ? std::nullopt : std::optional<Currency>(Currency());
+    m_handedPart = handed.isEmpty() ? std::nullopt : PartAmong(bill, handed);
     BillAccount first{handed, QString(), Currency()};
     for (qsizetype i = 0; i < bill.size(); ++i)
         if (!handed.isEmpty() && bill[i].account.compare(handed, Qt::CaseInsensitive) == 0) {
             first = bill.takeAt(i);
-            m_handedPart = first.part;
             break;
         }
     first.account = handedAccount;
@@ -677,6 +676,12 @@ std::optional<Currency> frmRefundVoucher::AccountPart(Connection& db, const QStr
     QString payer = vb::Trim(account);
     if (payer.isEmpty()) payer = BillPayingAccount(db, admission);
     if (payer.isEmpty()) return std::nullopt;
+    return PartAmong(accounts, payer);
+}
+
+std::optional<Currency> frmRefundVoucher::PartAmong(const QList<BillAccount>& accounts, const QString& payer) {
+    // None when the bill has no paying accounts; nothing owed by an account not among them.
+    if (accounts.isEmpty()) return std::nullopt;
     for (const BillAccount& a : accounts)
         if (a.account.compare(payer, Qt::CaseInsensitive) == 0) return a.part;
     return Currency();

@@ -136,6 +136,8 @@ public:
     };
     // The bill's paying accounts, the primary first, each once.
     static QList<BillAccount> BillAccounts(Connection& db, const QString& admission);
+    // The part of `payer` among the bill's accounts, as AccountPart gives it.
+    static std::optional<Currency> PartAmong(const QList<BillAccount>& accounts, const QString& payer);
 
 protected:
     void done(int result) override;

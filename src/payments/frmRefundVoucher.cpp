@@ -357,7 +357,7 @@ void frmRefundVoucher::cmdNew_Click() {
     txtAmount->setEnabled(true);
     fraRefundType->setEnabled(true);
     LoadBillAccounts();
-    ShowAccountFigures(m_handedHospitalBill, m_handedPart);
+    ShowAccountFigures(HandedAccountFigure(), m_handedPart);
     if (isVisible() && txtAmount->isVisible() && txtAmount->isEnabled()) txtAmount->setFocus(Qt::OtherFocusReason);
     cmdNew->setEnabled(false);
 }
@@ -416,13 +416,21 @@ void frmRefundVoucher::LoadBillAccounts() {
     cboAccount->setEnabled(m_billAccounts.size() > 1);
 }
 
+Currency frmRefundVoucher::HandedAccountFigure() const {
+    // A bill of one account shows the ledger's figure. On a bill shared among accounts the
+    // ledger's total is every account's together: the handed account may hold a credit of its
+    // own while the others still owe, so it shows, offers and is checked by its own part, the
+    // figure the save checks.
+    if (m_billAccounts.size() > 1 && m_handedPart) return *m_handedPart;
+    return m_handedHospitalBill;
+}
+
 void frmRefundVoucher::cboAccount_Click(int index) {
     if (!m_isNewVoucher || index < 0 || index >= m_billAccounts.size()) return;
     cboAccount->setCurrentIndex(index);
     const BillAccount& chosen = m_billAccounts[index];
     m_voucherAccountNum = index == 0 ? m_handedAccountNum : chosen.account;
-    // The handed account keeps the ledger's figure; another shows its own part of the bill.
-    if (index == 0) ShowAccountFigures(m_handedHospitalBill, m_handedPart);
+    if (index == 0) ShowAccountFigures(HandedAccountFigure(), m_handedPart);
     else ShowAccountFigures(chosen.part, chosen.part);
 }
 

@@ -152,6 +152,7 @@ private:
     void LoadBillAccounts();
     // The voucher's account's figure in "Net Hospital Bill" and its credit as the amount.
     void ShowAccountFigures(const Currency& bill, const std::optional<Currency>& ownPart);
+    Currency HandedAccountFigure() const;
     bool boxLeft(QWidget* box);
     // Payment and tax within the amount; shows the refusal.
     bool WithinAmount();

@@ -292,6 +292,42 @@ TEST_F(RefundVoucher, AnotherAccountOfTheBillIsRefundedItsOwnCreditInItsName) {
     });
 }
 
+// The ledger's own account in credit while the bill as a whole still owes: HMO001 pays
+// 3,362.00 of its 3,112.00 part, CO0101 only 1,000.00 of its 2,000.00. The ledger hands the
+// bill's 750.00 owed; the voucher shows, offers and checks HMO001's own 250.00 credit.
+TEST_F(RefundVoucher, TheLedgersAccountIsRefundedItsOwnCreditWhileTheBillStillOwes) {
+    db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'OR-CREDIT'");
+    db.Run("UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', Account1Amount = 2000, HospBill1 = 2000, "
+           "ProfFee1 = 0, PrimaryAccountAmount = 3112, HospBillPrimary = 3000 WHERE IDNum = '26100'");
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr, AccountNum) VALUES "
+           "('26100', '100100', 'OR-CO', 'PY', 1000, 'C', 'CO0101'), ('26100', '100100', 'OR-HMO', 'PY', 3362, 'C', 'HMO001')");
+    QStringList said;
+    openVoucher(750, [&](frmRefundVoucher& f) {
+        f.cmdNew_Click();
+        said << f.lblExcess->text() << f.txtAmount->text();
+        f.cboAccount_Click(1);
+        said << f.lblExcess->text() << f.txtAmount->text();
+        f.cboAccount_Click(0);
+        said << f.lblExcess->text() << f.txtAmount->text();
+        chooseType(f, 0);
+        f.txtRecipient->setText("ANA O'HARA");
+        for (const char* amount : {"250.01", "250.00"}) {
+            f.txtAmount->setText(amount);
+            scripted->clearMessages();
+            f.cmdIssue_Click();
+            said << scripted->lastMessage().text;
+        }
+    });
+    EXPECT_EQ(said, (QStringList{"-250.00", "250.00", "1,000.00", "0.00", "-250.00", "250.00",
+                                 "The Amount to Refund of 250.01 is greater than HMO001's credit balance of 250.00 by 0.01.\r\n"
+                                 "Please edit the Amount to Refund.",
+                                 "Data was successfully saved."}));
+    EXPECT_EQ(voucherRow("00000042R"), "A 250 / 0 26100 ANA O'HARA");
+    EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = '00000042R'").toString(), "HMO001");
+    EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "HMO001").toString(), "0");
+    EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "CO0101").toString(), "1000");
+}
+
 // Two workstations on the embedded server, each refunding the whole credit: the second
 // cannot write while the first is open, and once the first has committed it reads the
 // credit the first left and is refused.

@@ -37,7 +37,7 @@ namespace ar {
 // Kept with the other openers of later folders.
 frmPatientsLedger::WindowOpener& ConfinementBalancesWindowOpener();
 
-using accounts::AmountOf;
+using accounts::MoneyOf;
 using accounts::AmountText;
 using accounts::IsSet;
 using accounts::Literal;
@@ -668,9 +668,19 @@ void frmPatientsLedger::LoadConfinementBill() {
         LoadConfinementBillByPart();
         return;
     }
-    const double total = AmountOf(txtProfFee->text()) + AmountOf(txtTotalHospBill->text()) - AmountOf(txtTotalMedicare->text()) -
-                         AmountOf(txtTotalPayment->text());
-    txtTotalBill->setText(AmountText(total));
+    // Worked out on the exact amounts shown, so that the Total Bill the ledger hands on (the
+    // refund voucher's net bill) is the figure of its parts at any size money holds.
+    try {
+        // What is paid comes off before the fees go on: a bill at money's top figure that is
+        // partly paid still has a total.
+        const Currency total =
+            MoneyOf(txtTotalHospBill->text()) - MoneyOf(txtTotalMedicare->text()) - MoneyOf(txtTotalPayment->text()) + MoneyOf(txtProfFee->text());
+        txtTotalBill->setText(AmountText(QVariant::fromValue(total)));
+    } catch (const VbError& e) {
+        if (e.Number() != VbError::Overflow().Number()) throw;
+        txtTotalBill->clear();
+        m_figuresOutOfRange << QStringLiteral("the Total Bill");
+    }
 }
 
 void frmPatientsLedger::LoadConfinementBillByPart() {
@@ -718,10 +728,10 @@ void frmPatientsLedger::LoadAccountSlots() {
     }
     Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + Literal(m_admissionNumber));
     if (rs.Eof()) {
-        double others = 0;
+        Currency others;
         for (int i = 0; i < kSlotCount; ++i)
-            if (i != kPrimarySlot) others += AmountOf(txtTransferAmount[size_t(i)]->text());
-        txtTransferAmount[kPrimarySlot]->setText(AmountText(AmountOf(txtTotalBill->text()) - others));
+            if (i != kPrimarySlot) others = others + MoneyOf(txtTransferAmount[size_t(i)]->text());
+        txtTransferAmount[kPrimarySlot]->setText(AmountText(QVariant::fromValue(MoneyOf(txtTotalBill->text()) - others)));
         return;
     }
     const int order[] = {0, 1, 2, 4, 5};

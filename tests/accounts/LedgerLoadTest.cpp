@@ -93,6 +93,31 @@ TEST_F(LedgerLoadTest, ALedgerWithAFigurePastMoneysRangeOpensAndSaysWhich) {
                                 "carries an amount its sums cannot hold; its other figures are shown."});
 }
 
+// The Total Bill is its parts' sum to the centavo at any size money holds: the ledger hands
+// it on (the refund voucher's net bill). 26001 holds 10,000.00 of hospital bill, 3,000.00 of
+// fees, 2,500.00 of Medicare and 1,500.00 paid.
+TEST_F(LedgerLoadTest, TheTotalBillIsItsPartsSumToTheCentavoAtAnySize) {
+    const struct {
+        const char* line;
+        const char* hospitalBill;
+        const char* totalBill;
+    } cases[] = {
+        {"12345678901234.56", "12,345,678,911,234.56", "12,345,678,910,234.56"},
+        {"922337203675477.58", "922,337,203,685,477.58", "922,337,203,684,477.58"},
+        {"-922337203675477.57", "-922,337,203,665,477.57", "-922,337,203,666,477.57"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'BIG'");
+        db.Run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, TransDate, DrCr) "
+                              "VALUES ('26001', '100001', 'BIG', 'B5', %1, '01/07/2026', 'D')").arg(c.line));
+        openLedger("100001", "26001", "CO0101", [&](frmPatientsLedger& l) {
+            EXPECT_EQ(l.txtTotalHospBill->text(), c.hospitalBill);
+            EXPECT_EQ(l.txtTotalBill->text(), c.totalBill);
+        });
+    }
+}
+
 TEST_F(LedgerLoadTest, TheActivityLogGetsTheOpeningRemark) {
     db.Run("INSERT INTO tbBilling_UserLogin (LogSequence, EmployeeID, Module, LogInDate, Remarks) "
            "VALUES (1, 'CLERK1', 'LogIn (VELK):', '12/12/2026 08:00', 'Start;')");

@@ -25,7 +25,7 @@ void OpenStatementFromLedger(frmPatientsLedger& ledger) {
     soa.HospNum(ledger.HospNum());
     soa.AccountNum(ledger.AccountNum().isEmpty() ? ledger.HospNum() : ledger.AccountNum());
     const auto company = [&ledger](int slot) { return ledger.txtCompany[size_t(slot)]->text(); };
-    const auto amount = [&ledger](int slot) { return accounts::AmountOf(ledger.txtTransferAmount[size_t(slot)]->text()); };
+    const auto amount = [&ledger](int slot) { return accounts::MoneyOf(ledger.txtTransferAmount[size_t(slot)]->text()); };
     soa.PrimaryCompany(company(3));
     soa.Company1(company(0));
     soa.Company2(company(1));

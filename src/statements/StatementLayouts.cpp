@@ -1,3 +1,4 @@
+#include "shell/ModAmounts.h"
 #include "StatementLayouts.h"
 
 #include "platform/vb/Vb.h"
@@ -117,8 +118,8 @@ QString accountValue(const StatementValues& v) { return v.accountChoice.isEmpty(
 void appendCompanies(QVariantList& list, const StatementCompanies& c, const StatementShares& s) {
     list << c.primaryName;
     for (const QString& name : c.names) list << name;
-    list << QVariant(s.primary);
-    for (double share : s.companies) list << QVariant(share);
+    list << QVariant::fromValue(s.primary);
+    for (const Currency& share : s.companies) list << QVariant::fromValue(share);
 }
 
 // Entries 6 to 12 shared by the columns lists: the hospital number, the stay and the room.
@@ -134,13 +135,13 @@ StatementShares CompanyShares(const StatementCompanies& companies, const QString
     const auto chosen = [](const QString& name, const QString& account) { return vb::Trim(name) == account; };
     StatementShares shares;
     if (hmoCounts && hmoCharges != 0)
-        shares.primary = 0;
+        shares.primary = Currency();
     else
         shares.primary = chosen(companies.primaryName, choice.isEmpty() ? vb::Trim(breakdownAccount) : choice)
-                             ? 0
+                             ? Currency()
                              : companies.primaryAmount;
     for (size_t i = 0; i < companies.names.size(); ++i)
-        shares.companies[i] = chosen(companies.names[i], choice) ? 0 : vb::Val(companies.amounts[i]);
+        shares.companies[i] = chosen(companies.names[i], choice) ? Currency() : ToCurrency(companies.amounts[i]);
     return shares;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The statement of account's nineteen layouts as one table, the keys that choose them, and
 // the ordered value lists that the detail layouts give their report files by position.
+#include "platform/vb/Currency.h"
 #include <QString>
 #include <QVariantList>
 
@@ -106,13 +107,13 @@ QVariantList StatementSubreportList(const StatementValues& values);
 // an empty name and an empty amount.
 struct StatementCompanies {
     QString primaryName;
-    double primaryAmount = 0;
+    Currency primaryAmount;
     std::array<QString, 5> names;
     std::array<QString, 5> amounts;  // the text of the number each was given
 };
 struct StatementShares {
-    double primary = 0;
-    std::array<double, 5> companies{};
+    Currency primary;
+    std::array<Currency, 5> companies{};
 };
 // Every account's share with the chosen account's own set to 0. The choice (the account box's
 // text) and the names are compared trimmed, so that a name stored with trailing blanks is still

@@ -73,7 +73,8 @@ frmStatementOfAccountOptions* frmStatementOfAccountOptions::existing() {
     return WindowSlot<frmStatementOfAccountOptions>().data();
 }
 
-QString frmStatementOfAccountOptions::amountText(double value) { return vb::CStr(QVariant(value)); }
+// The exact amount as text (no grouping), so that the share read back from it is the figure given.
+QString frmStatementOfAccountOptions::amountText(const Currency& value) { return value.toString(); }
 
 frmStatementOfAccountOptions::frmStatementOfAccountOptions() {
     setObjectName(QStringLiteral("frmStatementOfAccountOptions"));
@@ -343,7 +344,7 @@ void frmStatementOfAccountOptions::closeEvent(QCloseEvent* event) {
 void frmStatementOfAccountOptions::ClearOpening() {
     m_primaryCompany.clear();
     for (auto& c : m_companies) c.clear();
-    m_primaryAmount = 0;
+    m_primaryAmount = Currency();
     for (auto& a : m_amounts) a.clear();
     for (auto& a : m_accounts) a.clear();
     m_primaryAccount.clear();

@@ -74,12 +74,12 @@ public:
     void Company3(const QString& value) { m_companies[2] = value; }
     void Company4(const QString& value) { m_companies[3] = value; }
     void Company5(const QString& value) { m_companies[4] = value; }
-    void PrimaryAmount(double value) { m_primaryAmount = value; }
-    void Amount1(double value) { m_amounts[0] = amountText(value); }
-    void Amount2(double value) { m_amounts[1] = amountText(value); }
-    void Amount3(double value) { m_amounts[2] = amountText(value); }
-    void Amount4(double value) { m_amounts[3] = amountText(value); }
-    void Amount5(double value) { m_amounts[4] = amountText(value); }
+    void PrimaryAmount(const Currency& value) { m_primaryAmount = value; }
+    void Amount1(const Currency& value) { m_amounts[0] = amountText(value); }
+    void Amount2(const Currency& value) { m_amounts[1] = amountText(value); }
+    void Amount3(const Currency& value) { m_amounts[2] = amountText(value); }
+    void Amount4(const Currency& value) { m_amounts[3] = amountText(value); }
+    void Amount5(const Currency& value) { m_amounts[4] = amountText(value); }
     void Account1(const QString& value) { m_accounts[0] = value; }
     void Account2(const QString& value) { m_accounts[1] = value; }
     void Account3(const QString& value) { m_accounts[2] = value; }
@@ -102,7 +102,7 @@ public:
     QString AdmissionNumber() const { return m_admissionNumber; }
     QString PrimaryCompany() const { return m_primaryCompany; }
     QString Company(int i) const { return m_companies[size_t(i)]; }  // 0 to 4: Company1 to Company5
-    double PrimaryAmount() const { return m_primaryAmount; }
+    Currency PrimaryAmount() const { return m_primaryAmount; }
     QString Amount(int i) const { return m_amounts[size_t(i)]; }     // 0 to 4: Amount1 to Amount5
     QString Account(int i) const { return m_accounts[size_t(i)]; }
     QString PrimaryAccount() const { return m_primaryAccount; }
@@ -224,7 +224,7 @@ private:
     void buildWindow();
     void buildMenus();
     void connectControls();
-    static QString amountText(double value);
+    static QString amountText(const Currency& value);
 
     void LoadForm();
     bool LoadForOpening();
@@ -281,7 +281,7 @@ private:
     QString m_accountNum;
     QString m_primaryCompany;
     std::array<QString, 5> m_companies;
-    double m_primaryAmount = 0;
+    Currency m_primaryAmount;
     std::array<QString, 5> m_amounts;
     std::array<QString, 5> m_accounts;
     QString m_primaryAccount;

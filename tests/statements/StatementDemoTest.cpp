@@ -5,6 +5,8 @@
 
 #include "platform/components/clsBilling.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/vb/Vb.h"
+#include "shell/ModAmounts.h"
 #include "support/DemoClerk.h"
 #include "reports/frmReportDateEntry.h"
 
@@ -116,7 +118,7 @@ TEST_F(StatementDemo, APersonPrintsTheSummarizedAndDepartmentStatements) {
     int slot = 0;
     for (; !companies.Eof(); companies.MoveNext()) {
         const QString name = companies.Text("Company");
-        const double amount = companies.Fields("Amount").toDouble();
+        const Currency amount = ToCurrency(vb::CStr(companies.Fields("Amount")));
         if (companies.Fields("IsPrimary").toInt() == 1) {
             multiple.PrimaryCompany(name);
             multiple.PrimaryAmount(amount);

@@ -17,7 +17,7 @@ using Soa = frmStatementOfAccountOptions;
 StatementCompanies sampleCompanies() {
     StatementCompanies c;
     c.primaryName = "BATANGAS POWER CORP.";
-    c.primaryAmount = 5000;
+    c.primaryAmount = Currency(5000.0);
     c.names = {"MEDICARD", "INTELLICARE  ", "", "", ""};
     c.amounts = {"3000", "2000.5", "", "", ""};
     return c;
@@ -38,10 +38,10 @@ class Shares : public ::testing::TestWithParam<ShareCase> {};
 TEST_P(Shares, TheChosenAccountsShareIsZero) {
     const ShareCase& c = GetParam();
     const StatementShares s = CompanyShares(sampleCompanies(), c.choice, c.hmo, c.hmoCounts, c.breakdown);
-    EXPECT_EQ(s.primary, c.primary);
-    EXPECT_EQ(s.companies[0], c.first);
-    EXPECT_EQ(s.companies[1], c.second);
-    for (size_t i = 2; i < 5; ++i) EXPECT_EQ(s.companies[i], 0) << "a company not given";
+    EXPECT_EQ(s.primary, Currency(c.primary));
+    EXPECT_EQ(s.companies[0], Currency(c.first));
+    EXPECT_EQ(s.companies[1], Currency(c.second));
+    for (size_t i = 2; i < 5; ++i) EXPECT_EQ(s.companies[i], Currency()) << "a company not given";
 }
 
 const ShareCase kShares[] = {
@@ -97,25 +97,28 @@ struct ListCase {
     QList<std::tuple<int, QVariant, QVariant>> entries;
 };
 
-const StatementShares kSampleShares{0, {3000, 2000.5, 0, 0, 0}};
+// A share as the lists carry it: exact money.
+QVariant money(double value) { return QVariant::fromValue(Currency(value)); }
+
+const StatementShares kSampleShares{Currency(), {Currency(3000.0), Currency(2000.5), Currency(), Currency(), Currency()}};
 
 const ListCase kLists[] = {
     {"MultipleCompanySummary", MultipleCompanySummaryList, 36,
      {{1, "", ""}, {5, "", "MEDICARD"}, {28, "F10", "F10"}, {29, "Y", "Y"}, {30, "26001", "26001"}, {35, "F15", "F15"}}},
     {"MultipleCompanyMedicalFee", [](const StatementValues& v) { return MultipleCompanyMedicalFeeList(v, sampleCompanies(), kSampleShares); }, 14,
-     {{1, "", "MEDICARD"}, {2, "BATANGAS POWER CORP.", "BATANGAS POWER CORP."}, {4, "INTELLICARE  ", "INTELLICARE  "}, {8, 0.0, 0.0}, {10, 2000.5, 2000.5}}},
+     {{1, "", "MEDICARD"}, {2, "BATANGAS POWER CORP.", "BATANGAS POWER CORP."}, {4, "INTELLICARE  ", "INTELLICARE  "}, {8, money(0), money(0)}, {10, money(2000.5), money(2000.5)}}},
     {"MultipleCompanyDepartmental", [](const StatementValues& v) { return MultipleCompanyDepartmentalList(v, sampleCompanies(), kSampleShares); }, 48,
      {{1, "CO0101", ""}, {5, "BATANGAS POWER CORP.", "MEDICARD"}, {29, "46", "46"}, {30, "BATANGAS POWER CORP.", "BATANGAS POWER CORP."},
-      {37, 3000.0, 3000.0}, {42, "Y", "Y"}, {47, "F15", "F15"}}},
+      {37, money(3000), money(3000)}, {42, "Y", "Y"}, {47, "F15", "F15"}}},
     {"MultipleCompanyTabular", [](const StatementValues& v) { return MultipleCompanyTabularList(v, sampleCompanies(), kSampleShares); }, 38,
      {{4, "CO0101", ""}, {5, "BATANGAS POWER CORP.", "MEDICARD"}, {13, z16(), z16()}, {14, "B. LUNA", "B. LUNA"}, {15, "CO0101", ""},
-      {17, "Y", "Y"}, {19, "2,500.00", "2,500.00"}, {21, "CLERK1", "CLERK1"}, {24, "", ""}, {31, 0.0, 0.0}, {37, "Y", "Y"}}},
+      {17, "Y", "Y"}, {19, "2,500.00", "2,500.00"}, {21, "CLERK1", "CLERK1"}, {24, "", ""}, {31, money(0), money(0)}, {37, "Y", "Y"}}},
     {"PHICSummary", [](const StatementValues& v) { return PHICSummaryList(v, "MEMBER ST.", "N"); }, 26,
      {{3, "MEMBER ST.", "MEMBER ST."}, {4, "CO0101", ""}, {5, "BATANGAS POWER CORP.", "BATANGAS POWER CORP."}, {14, "REYES, ANA", "REYES, ANA"},
       {15, "CO0101", ""}, {17, "N", "N"}, {25, "N", "N"}}},
     {"HMODetailed", [](const StatementValues& v) { return HMODetailedList(v, sampleCompanies(), kSampleShares, "HMO001", "MEDICARD"); }, 31,
      {{1, "HMO001", "HMO001"}, {5, "CO0101", ""}, {6, "BATANGAS POWER CORP.", "BATANGAS POWER CORP."}, {11, "", ""}, {14, "46", "46"},
-      {18, "MEDICARD", "MEDICARD"}, {19, "BATANGAS POWER CORP.", "BATANGAS POWER CORP."}, {26, 3000.0, 3000.0}}},
+      {18, "MEDICARD", "MEDICARD"}, {19, "BATANGAS POWER CORP.", "BATANGAS POWER CORP."}, {26, money(3000), money(3000)}}},
     {"SummaryColumns", [](const StatementValues& v) { return SummaryColumnsList(v, SummaryColumnsForm::Summary, false); }, 35,
      {{4, "CO0101", ""}, {5, "BATANGAS POWER CORP.", "BATANGAS POWER CORP."}, {6, "MEDICARD", "MEDICARD"}, {14, z16(), z16()},
       {15, "B. LUNA", "B. LUNA"}, {16, "CO0101", ""}, {18, "N", "N"}, {22, "CLERK1", "CLERK1"}, {26, "", ""}, {27, z16(), z16()},
@@ -194,11 +197,11 @@ protected:
         db.Run("UPDATE Patient_Data..tbPatient SET isMultiple = 1 WHERE IDNum = '26001'");
         Soa& soa = Soa::instance();
         soa.PrimaryCompany("BATANGAS POWER CORP.");
-        soa.PrimaryAmount(6000);
+        soa.PrimaryAmount(Currency(6000.0));
         soa.Company1("MEDICARD");
-        soa.Amount1(2500);
+        soa.Amount1(Currency(2500.0));
         soa.Company2("INTELLICARE ");
-        soa.Amount2(1000);
+        soa.Amount2(Currency(1000.0));
         openStatement("100001", "26001");
         soa.cboAccount->setCurrentIndex(1);
         return soa;
@@ -340,7 +343,7 @@ TEST_F(FormatTest, HMODetailedPrintsOnlyWhatTheBreakdownAsksFor) {
                                   return printRequest;
                               }});
     soa.PrimaryCompany("BATANGAS POWER CORP.");
-    soa.PrimaryAmount(4000);
+    soa.PrimaryAmount(Currency(4000.0));
     forgetPrinted();
     EXPECT_TRUE(view(soa, 17).file.isEmpty());
     EXPECT_FALSE(printed());

@@ -300,7 +300,7 @@ TEST_F(StatementTest, TheMainWindowsCommandOpensTheSelectedPatientWithoutCompani
     });
     Soa& soa = frmStatementOfAccountOptions::instance();
     soa.PrimaryCompany("LEFT OVER");
-    soa.Amount1(99);
+    soa.Amount1(Currency(99.0));
     soa.close();
     mnuSOA_Click();
     EXPECT_TRUE(soa.isVisible());
@@ -314,6 +314,30 @@ TEST_F(StatementTest, TheMainWindowsCommandOpensTheSelectedPatientWithoutCompani
     mnuSOA_Click();
     EXPECT_FALSE(soa.isVisible());
     EXPECT_TRUE(scripted->lastMessage().text.startsWith("Please select patient's record from the grid!"));
+}
+
+// The paying accounts' amounts the ledger hands over are kept exactly, at any size money
+// holds, for the shares the statements print.
+TEST_F(StatementTest, TheHandedAccountAmountsAreKeptToTheCentavoAtAnySize) {
+    Soa& soa = frmStatementOfAccountOptions::instance();
+    const Currency top = Currency::parse("922337203685477.58");
+    const Currency big = Currency::parse("-12345678901234.56");
+    soa.PrimaryAmount(top);
+    soa.Amount1(big);
+    soa.Amount2(Currency::parse("0.01"));
+    EXPECT_EQ(soa.PrimaryAmount(), top);
+    EXPECT_EQ(soa.Amount(0), "-12345678901234.56");
+    EXPECT_EQ(soa.Amount(1), "0.01");
+    StatementCompanies c;
+    c.primaryName = "BATANGAS POWER CORP.";
+    c.primaryAmount = soa.PrimaryAmount();
+    c.names = {"MEDICARD", "INTELLICARE", "", "", ""};
+    c.amounts = {soa.Amount(0), soa.Amount(1), "", "", ""};
+    const StatementShares s = CompanyShares(c, "INTELLICARE", 0, false);
+    EXPECT_EQ(s.primary, top);
+    EXPECT_EQ(s.companies[0], big);
+    EXPECT_EQ(s.companies[1], Currency());
+    soa.close();
 }
 
 // ---------------------------------------------------------------------------------------

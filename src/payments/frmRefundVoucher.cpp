@@ -659,7 +659,7 @@ void frmRefundVoucher::cmdIssue_Click() {
 
 QString frmRefundVoucher::BillPayingAccount(Connection& db, const QString& admission) {
     // The bill's own account, or the patient's hospital number when it names none.
-    Recordset rs = db.Execute("SELECT IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), HospNum) AS Payer FROM Billing..tbVelkMaster WHERE IDNum = '" +
+    Recordset rs = db.Execute("SELECT PayingAccount AS Payer FROM Billing..tbVelkMaster WHERE IDNum = '" +
                               EscapeQuotes(admission) + "'");
     const QString payer = rs.Eof() ? QString() : vb::Trim(rs.Text("Payer"));
     rs.Close();

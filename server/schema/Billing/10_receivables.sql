@@ -32,8 +32,10 @@ CREATE TABLE tbVelkMaster (
     SecondReminderdate datetime NULL,
     -- The bill's paying account: the account it names, or the patient's own hospital number
     -- where it names none. Every reader that compares or groups bills by account reads this
-    -- one column, so that a bill with a blank account is the patient's in all of them.
-    PayingAccount AS (IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), HospNum))
+    -- one column, so that a bill with a blank account is the patient's in all of them. Kept
+    -- with the row when it is written: a reader that goes through every bill of a period
+    -- reads it as cheaply as the account itself.
+    PayingAccount AS (IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), HospNum)) PERSISTED
 )
 
 CREATE INDEX ixVelkMaster_HospNum ON tbVelkMaster (HospNum)

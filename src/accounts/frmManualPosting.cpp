@@ -42,8 +42,6 @@ QString amountText(const QVariant& value) {
 // empty box.
 QString sentAmount(const QLineEdit* box) { return FormatAmountText(vb::Trim(box->text()), 1); }
 
-QString literal(const QString& text) { return EscapeQuotes(text); }
-
 // The parts of a credit line added up exactly, in ten-thousandths: a part that does not read
 // as a number counts nothing (the save refuses it).
 __int128 sumOfParts(std::initializer_list<const QLineEdit*> parts) {
@@ -279,7 +277,7 @@ void frmManualPosting::fillFromOutPatient() {
     txtAdmDate->SetDate(visit.AdmissionDate.isValid() ? visit.AdmissionDate.date() : ServerToday());
     txtDcrDate->SetDate(visit.DischargeDate.date());
     loadDueDate(visit.DischargeDate.date());
-    Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadOutPatientGuarantor '" + literal(m_admissionNumber) + "'");
+    Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadOutPatientGuarantor '" + EscapeQuotes(m_admissionNumber) + "'");
     if (!rs.Eof()) {
         const char* columns[] = {"GuarantorName", "GuarantorAddress", "GuarantorTelNum", "GuarantorEmployer", "EmployerAddress"};
         for (int i = 0; i < 5; ++i) txtGuarantor[i]->setText(vb::Trim(rs.Text(QString::fromLatin1(columns[i]))));
@@ -302,7 +300,7 @@ void frmManualPosting::fillFromPatientRecord() {
 }
 
 void frmManualPosting::loadDueDate(const QDate& dischargeDate) {
-    Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadDueDate '" + literal(m_admissionNumber) + "'");
+    Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadDueDate '" + EscapeQuotes(m_admissionNumber) + "'");
     const QDateTime stored = rs.Eof() ? QDateTime() : DateOfField(rs.Fields(QStringLiteral("DueDate")));
     if (stored.isValid()) txtDueDate->SetDate(stored.date());
     else if (dischargeDate.isValid()) txtDueDate->SetDate(dischargeDate.addDays(30));
@@ -310,7 +308,7 @@ void frmManualPosting::loadDueDate(const QDate& dischargeDate) {
 }
 
 void frmManualPosting::loadCreditLimit() {
-    Recordset rs = SQLConnection()->Execute("Billing..spVelk_Search_CreditLimit '" + literal(m_admissionNumber) + "'");
+    Recordset rs = SQLConnection()->Execute("Billing..spVelk_Search_CreditLimit '" + EscapeQuotes(m_admissionNumber) + "'");
     if (rs.Eof()) {
         for (QLineEdit* box : {txtCreditLimit, txtCheck, txtCard, txtLOA}) box->setText(QStringLiteral("0.00"));
         txtCreditLimit->setReadOnly(true);  // the sum of its parts
@@ -403,12 +401,12 @@ bool frmManualPosting::eventFilter(QObject* watched, QEvent* event) {
 
 QString frmManualPosting::postingStatement(const QString& postingNumber) const {
     const QString employee = gCurrentUser ? gCurrentUser->employeecode() : gEmployeeCode;
-    QString sql = "Billing..sp_Velk_ManualPosting  '" + literal(vb::Trim(txtHospNum->text())) + "' , '" + literal(postingNumber);
+    QString sql = "Billing..sp_Velk_ManualPosting  '" + EscapeQuotes(vb::Trim(txtHospNum->text())) + "' , '" + EscapeQuotes(postingNumber);
     sql += "', '" + txtDcrDate->DateText() + "', '" + txtBillingDate->DateText();
-    sql += "', '" + literal(vb::Trim(txtAccount[0]->text())) + "',  '" + txtDueDate->DateText();
+    sql += "', '" + EscapeQuotes(vb::Trim(txtAccount[0]->text())) + "',  '" + txtDueDate->DateText();
     // The employer goes before the telephone.
-    for (int i : {0, 1, 3, 2, 4}) sql += "', '" + literal(guarantorText(txtGuarantor[i]));
-    sql += "', '" + literal(employee) + "', '" + txtAdmDate->DateText() + "', '" + literal(m_age) + "', ";
+    for (int i : {0, 1, 3, 2, 4}) sql += "', '" + EscapeQuotes(guarantorText(txtGuarantor[i]));
+    sql += "', '" + EscapeQuotes(employee) + "', '" + txtAdmDate->DateText() + "', '" + EscapeQuotes(m_age) + "', ";
     // The procedure takes its amounts as text: each goes as text literal, so that every digit
     // reaches it as typed rather than as a number converted to text by the server.
     QStringList amounts;

@@ -10,7 +10,6 @@ namespace {
 
 const QString kTOBEX = QStringLiteral("TOBEX");
 
-QString plainNumber(const Currency& amount) { return vb::CStr(amount); }
 
 }  // namespace
 
@@ -43,7 +42,7 @@ QString LineStatement(const TransmittalInput& in, const TransmittalLine& line, c
 QString TransmittalTotal(const TransmittalInput& in) {
     Currency total;
     for (const TransmittalLine& line : in.lines) total = total + ToCurrency(line.amount);
-    return plainNumber(total);
+    return vb::CStr(total);
 }
 
 QString BeginningBalance(const TransmittalInput& in) {
@@ -51,7 +50,7 @@ QString BeginningBalance(const TransmittalInput& in) {
     const QString text = in.begBalanceText;
     // A number typed with its digit grouping is the whole amount, not the digits before
     // the first separator.
-    if (vb::IsNumeric(text)) return plainNumber(ToCurrency(text));
+    if (vb::IsNumeric(text)) return vb::CStr(ToCurrency(text));
     return vb::CStr(vb::Val(text));
 }
 

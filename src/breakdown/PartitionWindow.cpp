@@ -291,7 +291,11 @@ void PartitionWindow::Form_Load() {
         QString admission = m_admissionNumber;
         txtHospitalBill->setText(gBilling ? cellAmount(gBilling->HospitalBill(admission)) : QString());
         txtProfFee->setText(gBilling ? cellAmount(gBilling->MedicalFee(admission)) : QString());
+        PartitionSlots read;
+        read.LoadCredits(admission);
+        m_credits = read.credits;
     }
+    m_secondaryBoxesHoldShares = false;
     Refresh_Data();
 
     m_primaryAmount = m_hospitalBillPrimary = m_profFeePrimary = m_hospBill1 = m_profFee1 = m_account1Amount = Currency();
@@ -349,6 +353,7 @@ void PartitionWindow::Form_Load() {
         txtSecondaryHB->setText(regional(m_hospBill1));
         txtSecondaryPF->setText(regional(m_profFee1));
         txtExcess->setText(regional(m_account1Amount));
+        m_secondaryBoxesHoldShares = true;
         txtAccount->setText(m_account1);
         CheckSecondaryAccount();
     }
@@ -512,9 +517,7 @@ void PartitionWindow::ComputeTotal() {
     txtPrimaryHB->setText(regional(hbPrimary));
     txtPrimaryPF->setText(regional(pfPrimary));
     if (!m_twoHMOs) {
-        txtSecondaryHB->setText(regional(ToCurrency(txtHospitalBill->text()) - hbPrimary));
-        txtSecondaryPF->setText(regional(ToCurrency(txtProfFee->text()) - pfPrimary));
-        txtExcess->setText(regional(ToCurrency(txtSecondaryPF->text()) + ToCurrency(txtSecondaryHB->text())));
+        showSecondaryBalances();
         return;
     }
     const Currency hbSecondary = columnSum(grdHospCharges, m_hosp.hmo2, true);
@@ -527,6 +530,44 @@ void PartitionWindow::ComputeTotal() {
     txtHBExcess->setText(regional(hbExcess));
     txtPFExcess->setText(regional(pfExcess));
     txtTotalExcess->setText(regional(hbExcess + pfExcess + ToCurrency(txtTotalIncremental->text())));
+}
+
+PartitionSlots PartitionWindow::accountSlots() const {
+    PartitionSlots parts;
+    parts.hospitalBill = PartitionSlots::TwoDecimals(ToCurrency(txtHospitalBill->text()));
+    parts.profFee = PartitionSlots::TwoDecimals(ToCurrency(txtProfFee->text()));
+    parts.credits = m_credits;
+    PartitionSlot& primary = parts.slot[PartitionSlots::kPrimary];
+    PartitionSlot& secondary = parts.slot[0];
+    primary.account = txtPrimaryAccountNum->text();
+    secondary.account = txtAccount->text();
+    const AccountCredit primaryOwn = parts.Credited(PartitionSlots::kPrimary);
+    const Currency primaryHB = ToCurrency(txtPrimaryHB->text()) - primaryOwn.hospital;
+    const Currency primaryPF = ToCurrency(txtPrimaryPF->text()) - primaryOwn.fee;
+    primary.hospital = PartitionSlots::TwoDecimals(primaryHB);
+    primary.totalPF = PartitionSlots::TwoDecimals(primaryPF);
+    primary.total = PartitionSlots::TwoDecimals(primaryHB + primaryPF);
+    Currency secondaryHB = ToCurrency(txtSecondaryHB->text());
+    Currency secondaryPF = ToCurrency(txtSecondaryPF->text());
+    if (m_secondaryBoxesHoldShares) {
+        const AccountCredit own = parts.Credited(0);
+        secondaryHB -= own.hospital;
+        secondaryPF -= own.fee;
+    }
+    secondary.hospital = PartitionSlots::TwoDecimals(secondaryHB);
+    secondary.totalPF = PartitionSlots::TwoDecimals(secondaryPF);
+    secondary.total = PartitionSlots::TwoDecimals(secondaryHB + secondaryPF);
+    return parts;
+}
+
+void PartitionWindow::showSecondaryBalances() {
+    // What the primary still owes is its share less its own credits; the secondary owes the
+    // rest of the balance, and may stand below zero by a credit of its own.
+    const PartitionSlot primary = accountSlots().slot[PartitionSlots::kPrimary];
+    txtSecondaryHB->setText(regional(ToCurrency(txtHospitalBill->text()) - PartitionSlots::SlotAmount(primary.hospital)));
+    txtSecondaryPF->setText(regional(ToCurrency(txtProfFee->text()) - PartitionSlots::SlotAmount(primary.totalPF)));
+    txtExcess->setText(regional(ToCurrency(txtSecondaryPF->text()) + ToCurrency(txtSecondaryHB->text())));
+    m_secondaryBoxesHoldShares = false;
 }
 
 void PartitionWindow::ComputeTotalPersonal() {
@@ -576,6 +617,7 @@ void PartitionWindow::chkMultipleCompany_Click() {
         } else {
             txtAccount->setText(m_hospNumber);
             txtCompany->setText(QStringLiteral("PERSONAL"));
+            if (!m_secondaryBoxesHoldShares) showSecondaryBalances();
         }
     }
 }
@@ -589,6 +631,8 @@ bool PartitionWindow::CheckSecondaryAccount() {
     const SecondaryAccountCheck outcome = CheckSecondaryAccountBox(txtAccount, txtCompany, m_hospNumber);
     // Only an account taken opens the secondary share.
     if (outcome == SecondaryAccountCheck::Taken) setSecondaryShareLocked(false);
+    // Whose credits are whose depends on the secondary account: its balance follows it.
+    if (!m_twoHMOs && !m_secondaryBoxesHoldShares) showSecondaryBalances();
     return outcome == SecondaryAccountCheck::Kept || outcome == SecondaryAccountCheck::Taken;
 }
 
@@ -602,7 +646,8 @@ void PartitionWindow::cmdHMODetailed_Click() {
 }
 
 bool PartitionWindow::secondaryChanged() const {
-    return PartitionChanged(txtExcess->text(), txtAccount->text(), m_account1, m_account1Amount);
+    const QString share = m_twoHMOs ? txtExcess->text() : accountSlots().Shares().slot[0].total;
+    return PartitionChanged(share, txtAccount->text(), m_account1, m_account1Amount);
 }
 
 QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridMap& m, int row, bool hospitalCharge) const {
@@ -658,9 +703,13 @@ QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridM
 }
 
 QString PartitionWindow::partitionRowStatement() const {
+    // The row holds each account's share, not what it still owes.
+    const PartitionSlots shares = accountSlots().Shares();
+    const PartitionSlot& primary = shares.slot[PartitionSlots::kPrimary];
+    const PartitionSlot& secondary = shares.slot[0];
     return MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
-                                    {txtHMOAmount->text(), txtExcess->text(), txtPrimaryHB->text(), txtSecondaryHB->text(),
-                                     txtPrimaryPF->text(), txtSecondaryPF->text()},
+                                    {primary.total, secondary.total, primary.hospital, secondary.hospital, primary.totalPF,
+                                     secondary.totalPF},
                                     BreakdownEmployeeCode());
 }
 
@@ -689,20 +738,35 @@ QStringList PartitionWindow::SaveStatements() {
                                                 QStringLiteral("IMPORTANT")) == vbYes;
     const bool partition = multiple && (m_directPartitionAccepted || !m_noMultipleCompanyRow) && secondaryChanged();
     if (partition) {
-        const struct {
-            const QLineEdit* box;
-            const char* whose;
-        } shares[] = {{txtPrimaryHB, "primary account's share of the hospital bill"},
-                      {txtSecondaryHB, "secondary account's share of the hospital bill"},
-                      {txtPrimaryPF, "primary account's share of the professional fee"},
-                      {txtSecondaryPF, "secondary account's share of the professional fee"}};
-        for (const auto& share : shares) {
-            const Currency amount = ToCurrency(share.box->text());
-            if (amount < Currency()) {
-                ui().MsgBox(NegativeShareText(QString::fromLatin1(share.whose), amount), vbCritical);
-                return {};
-            }
+        // A balance may stand below zero by the account's own credit; its share (the balance
+        // with those credits) may not, nor may a share be more than the bill charges.
+        const PartitionSlots parts = accountSlots();
+        const PartitionSlots figures = parts.Shares();
+        const PartitionSlot& primary = figures.slot[PartitionSlots::kPrimary];
+        const PartitionSlot& secondary = figures.slot[0];
+        AccountCredit all;
+        for (const AccountCredit& c : parts.credits) {
+            all.hospital += c.hospital;
+            all.fee += c.fee;
         }
+        const Currency hospitalCharges = ToCurrency(txtHospitalBill->text()) + all.hospital;
+        const Currency feeCharges = ToCurrency(txtProfFee->text()) + all.fee;
+        const struct {
+            const QString& share;
+            const char* whose;
+            Currency charges;
+        } shares[] = {{primary.hospital, "primary account's share of the hospital bill", hospitalCharges},
+                      {secondary.hospital, "secondary account's share of the hospital bill", hospitalCharges},
+                      {primary.totalPF, "primary account's share of the professional fee", feeCharges},
+                      {secondary.totalPF, "secondary account's share of the professional fee", feeCharges}};
+        for (const bool above : {false, true})
+            for (const auto& share : shares) {
+                const Currency amount = PartitionSlots::SlotAmount(share.share);
+                if (above ? amount > share.charges : amount < Currency()) {
+                    ui().MsgBox(NegativeShareText(QString::fromLatin1(share.whose), amount), vbCritical);
+                    return {};
+                }
+            }
     }
 
     QStringList statements{"Billing..sp_BILLING_ClearPxHMO " + Literal(m_admissionNumber)};

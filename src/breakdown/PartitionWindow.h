@@ -9,10 +9,16 @@
 // carry a share column, each account has an incremental cost, and only the line splits are
 // stored. They differ in their grids' column maps and in the statements they send.
 //
+// In the partition window each account keeps its own credit: the secondary boxes show what
+// the secondary account still owes (below zero by its own credit), the rest of the balance
+// once the primary's share less the primary's own credits is taken off, and the save stores
+// each account's share, its balance with its own credits.
+//
 // Saving asks every question and makes every check first, then writes the clear, the lines,
 // the partition row and the fee moves in one transaction: a failure leaves the stored
 // splits as they were, says so with its text and keeps the window open.
 #include "platform/vb/Currency.h"
+#include "transactions/PartitionSlots.h"
 
 #include <QDialog>
 #include <QShowEvent>
@@ -154,6 +160,12 @@ private:
     QString partitionRowStatement() const;
     QString feeMoveStatement(int row) const;
     bool secondaryChanged() const;
+    // The two accounts as partition slots (the primary in its place, the secondary as the
+    // first partition), each with its balance, and the bill's credits by account.
+    PartitionSlots accountSlots() const;
+    // The secondary boxes from the balances and the primary's share: what the secondary
+    // account still owes.
+    void showSecondaryBalances();
 
     const bool m_twoHMOs;
     PartitionGridMap m_hosp;
@@ -176,6 +188,10 @@ private:
     Currency m_profFee1;
     Currency m_account1Amount;
     QString m_account1;
+    // The bill's credits by the account each line names, read at the opening.
+    QList<AccountCredit> m_credits;
+    // The secondary boxes show the stored shares as the opening read them, not yet a balance.
+    bool m_secondaryBoxesHoldShares = false;
     bool m_noMultipleCompanyRow = true;
     bool m_directPartitionAccepted = false;
 };

@@ -20,9 +20,6 @@ namespace {
 
 QString sqlDate(const QDate& date) { return date.toString(QStringLiteral("MM/dd/yyyy")); }
 
-// A text of the grid or of a picker as it enters a statement's literal.
-QString q(const QString& text) { return EscapeQuotes(text); }
-
 bool isDateValue(const QVariant& value) {
     const int type = value.metaType().id();
     return type == QMetaType::QDate || type == QMetaType::QDateTime;
@@ -104,8 +101,8 @@ QString FigureRefusal(double value, const QString& employeeId) {
 static QString clashingSchedules(const QString& columns, const ScheduleRow& row, const QDate& start, const QDate& end) {
     const QString s = sqlDate(start);
     const QString e = sqlDate(end);
-    const QString c2 = q(row.employeeId);
-    const QString c4 = q(row.idNum);
+    const QString c2 = EscapeQuotes(row.employeeId);
+    const QString c4 = EscapeQuotes(row.idNum);
     return "select " + columns + " from Billing..tbPayrollDeduct" + " where IDNum = '" + c4 + "' and EmpNum = '" + c2 + "'" +
            " and ('" + s + "' = DateStart" + " OR (DateStart <= '" + e + "' and DateEnd >= '" + s + "' and" +
            " (Select count(1) from Payroll..tbhsalarydeduction where IDnum= '" + c4 + "' and empnum='" + c2 +
@@ -124,10 +121,10 @@ QString SaveStatement(const ScheduleRow& row, const QDate& start, const QDate& e
                       const QString& entryDate) {
     const QString a4 = sqlDate(start);
     const QString a5 = sqlDate(end);
-    return QStringLiteral("BILLING..sp_Velk_SavePayrollDeduct ") + " '" + q(row.idNum) + "', '" + q(row.employeeId) + "', '" +
-           "604" + "' , " + " '" + a4 + "', '" + a5 + "' , " + " '" + q(row.amountGranted) + "', '" + q(row.payments) + "', '" +
-           q(row.amortization) + "', " + " '" + a4 + "', '" + a5 + "', " + " '" + q(user) + "', '" + q(row.employeeName) +
-           "','" + q(row.accountCode) + "','" + q(row.patientName) + "', '" + q(entryDate) + "'";
+    return QStringLiteral("BILLING..sp_Velk_SavePayrollDeduct ") + " '" + EscapeQuotes(row.idNum) + "', '" + EscapeQuotes(row.employeeId) + "', '" +
+           "604" + "' , " + " '" + a4 + "', '" + a5 + "' , " + " '" + EscapeQuotes(row.amountGranted) + "', '" + EscapeQuotes(row.payments) + "', '" +
+           EscapeQuotes(row.amortization) + "', " + " '" + a4 + "', '" + a5 + "', " + " '" + EscapeQuotes(user) + "', '" + EscapeQuotes(row.employeeName) +
+           "','" + EscapeQuotes(row.accountCode) + "','" + EscapeQuotes(row.patientName) + "', '" + EscapeQuotes(entryDate) + "'";
 }
 
 QString ConflictMessage(const ScheduleRow& row, const QDate& start, const QDate& end) {
@@ -136,7 +133,7 @@ QString ConflictMessage(const ScheduleRow& row, const QDate& start, const QDate&
 }
 
 QString GrantedAboveOwedRefusal(Connection& db, const QString& idNum, const Currency& granted, const Currency& deducted) {
-    Recordset rs = db.Execute("Select Billing.dbo.fn_ComputeHospitalBillForDeduction('" + q(vb::Trim(idNum)) + "') as Owed");
+    Recordset rs = db.Execute("Select Billing.dbo.fn_ComputeHospitalBillForDeduction('" + EscapeQuotes(vb::Trim(idNum)) + "') as Owed");
     const QVariant owedValue = rs.Eof() ? QVariant() : rs.Fields(QStringLiteral("Owed"));
     rs.Close();
     const Currency owed = owedValue.isValid() && !owedValue.isNull() ? vb::CCur(owedValue) : Currency();
@@ -155,7 +152,7 @@ Currency DeductedUnderSchedule(Connection& db, const QString& sequenceNum) {
     Recordset rs = db.Execute(
         "Select IsNull(Sum(s.Amount), 0) as Deducted From Billing..tbPayrollDeduct p"
         " Join Payroll..tbhsalarydeduction s On s.IDnum = p.IDNum And s.empnum = p.EmpNum And s.Payrolldate Between p.DateStart And p.DateEnd"
-        " Where p.SequenceNum = '" + q(vb::Trim(sequenceNum)) + "'");
+        " Where p.SequenceNum = '" + EscapeQuotes(vb::Trim(sequenceNum)) + "'");
     const QVariant value = rs.Eof() ? QVariant() : rs.Fields(QStringLiteral("Deducted"));
     rs.Close();
     return value.isValid() && !value.isNull() ? vb::CCur(value) : Currency();

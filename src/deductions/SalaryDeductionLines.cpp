@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kNoCurrentRecord = 3021;
 
-double valueOf(const QString& text) { return vb::Val(text); }
 
 }  // namespace
 
@@ -144,7 +143,7 @@ SalaryDeductionLines::Move SalaryDeductionLines::enterDocNum() {
 }
 
 SalaryDeductionLines::Move SalaryDeductionLines::enterPrice() {
-    SetText(Row, colPrice, MoneyText(valueOf(Text(Row, colPrice))));
+    SetText(Row, colPrice, MoneyText(vb::Val(Text(Row, colPrice))));
     return continueFromCell();
 }
 
@@ -153,7 +152,7 @@ SalaryDeductionLines::Move SalaryDeductionLines::enterQuantity() {
         ui().MsgBox(QStringLiteral("Input quantity."), vbExclamation);
         return Move::Reopen;
     }
-    if (Cancellation && valueOf(Text(Row, colQuantity)) > m_postedQuantity[size_t(Row)]) {
+    if (Cancellation && vb::Val(Text(Row, colQuantity)) > m_postedQuantity[size_t(Row)]) {
         ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
         return Move::Reopen;
     }
@@ -260,13 +259,13 @@ bool SalaryDeductionLines::IsItemAlreadySelected(int row, const QString& itemCod
 }
 
 void SalaryDeductionLines::ComputeLineAmount(int row) {
-    SetText(row, colAmount, MoneyText(valueOf(Text(row, colPrice)) * valueOf(Text(row, colQuantity))));
+    SetText(row, colAmount, MoneyText(vb::Val(Text(row, colPrice)) * vb::Val(Text(row, colQuantity))));
 }
 
 void SalaryDeductionLines::ComputeTotalAmount() {
     double total = 0;
     for (int r = 1; r <= kLines; ++r) {
-        const double amount = valueOf(Text(r, colAmount));
+        const double amount = vb::Val(Text(r, colAmount));
         total += CountsAsCredit(Text(r, colDrCr), Text(r, colLGRP)) ? -amount : amount;
     }
     Gross = MoneyText(total);

@@ -27,7 +27,6 @@ namespace {
 using accounts::Literal;
 
 // The forms a value takes in the save's statements.
-QString trimmed(const QString& text) { return vb::Trim(text); }
 QString amount(const QString& text) { return vb::Format(ToCurrency(text), QStringLiteral("0.00")); }
 QString date(const QString& text) {
     if (vb::Trim(text).isEmpty()) return QString();
@@ -52,8 +51,8 @@ QString employeeCode() { return gCurrentUser ? gCurrentUser->employeecode() : QS
 
 QStringList frmPackageEntry::SaveStatements(const QString& chargeSlip) const {
     using namespace PackageColumn;
-    const QString id = trimmed(IDNum());
-    const QString code = trimmed(txtPackageCode->text());
+    const QString id = vb::Trim(IDNum());
+    const QString code = vb::Trim(txtPackageCode->text());
     const QString patientType = IsInPatient ? QStringLiteral("I") : QStringLiteral("O");
     // A charge line of the package: the slip, the revenue code and item, quantity and amount.
     const auto chargeLine = [&](const QString& revenue, const QString& item, const QString& quantity, const QString& value) {
@@ -70,9 +69,9 @@ QStringList frmPackageEntry::SaveStatements(const QString& chargeSlip) const {
     for (int row = 1; row < FlexRows(grdDetails); ++row) {
         if (!FlexText(grdDetails, row, Mark).isEmpty() || blankRow(grdDetails, row, Quantity)) continue;
         statements << call(QStringLiteral("BILLING..spPre_SavePackageUnused"),
-                           {id, trimmed(FlexText(grdDetails, row, Revenue)), trimmed(FlexText(grdDetails, row, Item)),
-                            trimmed(FlexText(grdDetails, row, Description)), trimmed(FlexText(grdDetails, row, Amount)),
-                            trimmed(FlexText(grdDetails, row, Quantity)), code});
+                           {id, vb::Trim(FlexText(grdDetails, row, Revenue)), vb::Trim(FlexText(grdDetails, row, Item)),
+                            vb::Trim(FlexText(grdDetails, row, Description)), vb::Trim(FlexText(grdDetails, row, Amount)),
+                            vb::Trim(FlexText(grdDetails, row, Quantity)), code});
         if (gIsChargeUnusedPackageItems)
             statements << chargeLine(FlexText(grdDetails, row, Revenue), FlexText(grdDetails, row, Item),
                                      amount(FlexText(grdDetails, row, Quantity)), amount(FlexText(grdDetails, row, Amount)));
@@ -81,14 +80,14 @@ QStringList frmPackageEntry::SaveStatements(const QString& chargeSlip) const {
     for (int row = 1; row < FlexRows(grdPackage); ++row) {
         if (blankRow(grdPackage, row, ChargeColumn::TransDate)) continue;
         statements << call(QStringLiteral("BILLING..spPre_SavePackage"),
-                           {id, trimmed(FlexText(grdPackage, row, ChargeColumn::Revenue)), trimmed(FlexText(grdPackage, row, ChargeColumn::Item)),
-                            trimmed(FlexText(grdPackage, row, ChargeColumn::Description)),
-                            trimmed(FlexText(grdPackage, row, ChargeColumn::Amount)),
-                            trimmed(FlexText(grdPackage, row, ChargeColumn::Quantity)), code,
-                            trimmed(FlexText(grdPackage, row, ChargeColumn::RefNum)), QString(),
+                           {id, vb::Trim(FlexText(grdPackage, row, ChargeColumn::Revenue)), vb::Trim(FlexText(grdPackage, row, ChargeColumn::Item)),
+                            vb::Trim(FlexText(grdPackage, row, ChargeColumn::Description)),
+                            vb::Trim(FlexText(grdPackage, row, ChargeColumn::Amount)),
+                            vb::Trim(FlexText(grdPackage, row, ChargeColumn::Quantity)), code,
+                            vb::Trim(FlexText(grdPackage, row, ChargeColumn::RefNum)), QString(),
                             date(FlexText(grdPackage, row, ChargeColumn::TransDate))});
     }
-    const QString name = trimmed(txtPackageName->text());
+    const QString name = vb::Trim(txtPackageName->text());
     statements << call(QStringLiteral("BILLING..spPre_SavePackage"),
                        {id, QString(), QString(), name, amount(lblActualPackage->text()), QString(), code, QString(), QString(), QString()});
     const Currency difference = ToCurrency(lblPackageDeal->text()) - ToCurrency(lblActualPackage->text());

@@ -8,7 +8,6 @@ namespace ar {
 namespace {
 
 QString q(const QString& text) { return "'" + EscapeQuotes(text) + "'"; }
-QString number(double value) { return vb::CStr(value); }
 // Every digit the amount holds: through a double a large amount's last digits would change.
 QString money(const Currency& amount) { return amount.toString(); }
 QString day(const QDate& date) { return q(date.toString(QStringLiteral("MM/dd/yyyy"))); }
@@ -33,7 +32,7 @@ QStringList AssessmentStatements(const RentalChargeRow& row, const QDate& to, co
         return lineHead(QStringLiteral("BILLING..sp_Velk_SaveBill"), row.hospNum, row.idNum, row.occupant, row.refNum, code, to,
                         user, amount);
     };
-    if (row.light != Currency()) out << head(QStringLiteral("13"), row.light) + ", " + number(row.watts) + ",'',''";
+    if (row.light != Currency()) out << head(QStringLiteral("13"), row.light) + ", " + vb::CStr(row.watts) + ",'',''";
     if (row.misc != Currency()) out << head(QStringLiteral("MC"), row.misc) + ",'',''";
     if (row.balance != Currency()) out << head(QStringLiteral("BB"), row.balance) + ",'',''";
     return out;
@@ -60,7 +59,7 @@ QStringList LightBillStatements(const RentalChargeRow& row, const QDate& to, con
         return lineHead(QStringLiteral("BILLING..sp_Velk_SaveLightBill"), row.hospNum, row.idNum, row.occupant, row.refNum, code,
                         to, user, amount);
     };
-    if (row.light != Currency()) out << head(QStringLiteral("13"), row.light) + ", " + number(row.watts);
+    if (row.light != Currency()) out << head(QStringLiteral("13"), row.light) + ", " + vb::CStr(row.watts);
     if (row.goodWill != Currency()) out << head(QStringLiteral("MH"), row.goodWill);
     return out;
 }
@@ -78,7 +77,7 @@ QString IndividualAssessmentStatement(const IndividualAssessment& entry, const Q
     return lineHead(QStringLiteral("Billing..sp_Velk_SaveBill"), TenantHospNum(entry.doctorId), TenantIDNum(entry.doctorId), occupant,
                     RentalReference(entry.doctorId, entry.start, entry.end), entry.revenueId.trimmed(), entry.start, user,
                     entry.amount) +
-           ", " + number(entry.quantity) + "," + day(entry.end) + "," + q(entry.kwh.trimmed());
+           ", " + vb::CStr(entry.quantity) + "," + day(entry.end) + "," + q(entry.kwh.trimmed());
 }
 
 QString RentalPaymentStatement(const QString& assessment, const QString& revenue, const QString& receipt) {

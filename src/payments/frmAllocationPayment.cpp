@@ -58,8 +58,6 @@ bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
 // A money value read from the server; null counts 0.
 Currency moneyOf(const QVariant& value) { return value.isValid() && !value.isNull() ? vb::CCur(value) : Currency(); }
 
-QString signedInEmployee() { return SignedInEmployeeCode(); }
-
 QLineEdit* newReadOnly(QWidget* parent, const QString& name) {
     QLineEdit* box = NewLineEdit(parent, name);
     box->setReadOnly(true);
@@ -560,7 +558,7 @@ bool frmAllocationPayment::execute(const QString& sql, QString* failure) {
 }
 
 bool frmAllocationPayment::updateReceivable(QString* failure) {
-    const QString employee = signedInEmployee();
+    const QString employee = SignedInEmployeeCode();
     return execute(ReceivableUpdateStatement(m_admissionNumber, employee), failure);
 }
 
@@ -814,7 +812,7 @@ AllocationContext frmAllocationPayment::LineContext() const {
     c.ClientName = gClientName;
     c.AdmissionNumber = m_admissionNumber;
     c.HospNum = m_hospNum;
-    c.UserID = signedInEmployee();
+    c.UserID = SignedInEmployeeCode();
     c.RemarkCode = txtRemarks[0]->text();
     c.RefNum = txtDocNum->text();
     c.AccountNum = txtAccount[0]->text();
@@ -824,13 +822,13 @@ AllocationContext frmAllocationPayment::LineContext() const {
 
 bool frmAllocationPayment::SaveAllocatedLine(AllocationLine line, QString* failure) {
     line.HospNum = m_hospNum;
-    line.UserID = signedInEmployee();
+    line.UserID = SignedInEmployeeCode();
     return execute(AllocatedChargesStatement(line), failure);
 }
 
 bool frmAllocationPayment::SaveARChargeLine(const QString& a1, const QString& a2, const QString& a3, const QString& a4,
                                             const QString& a5, const QString& a6, const QString& a7, const QString& a8) {
-    const QString employee = signedInEmployee();
+    const QString employee = SignedInEmployeeCode();
     QStringList values;
     for (const QString& v : {a1, m_admissionNumber, m_hospNum, a2, a5, employee, a4, a6, a8, a7, a3})
         values << u'\'' + EscapeQuotes(v) + u'\'';

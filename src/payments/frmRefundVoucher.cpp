@@ -66,8 +66,6 @@ QString amountText(const Currency& value) { return vb::Format(value, kAmountForm
 // A box's amount exactly, as it is compared, refused and saved: 0 for a text that is none.
 Currency exactAmount(const QLineEdit* box) { return ToCurrency(FormatAmountText(box->text(), 1)); }
 
-QString signedInEmployee() { return SignedInEmployeeCode(); }
-
 QString fieldText(const Recordset& rs, const char* field) {
     const QVariant value = rs.Fields(QString::fromLatin1(field));
     return value.isValid() && !value.isNull() ? vb::CStr(value) : QString();
@@ -609,7 +607,7 @@ bool frmRefundVoucher::SaveRefundVoucher(const QString& fstrVoucherNum, const QS
     v.WithholdingTax = dWithHoldingTax;
     v.Recipient = fstrRecepient;
     v.Relationship = fstrRelationship;
-    v.UserID = signedInEmployee();
+    v.UserID = SignedInEmployeeCode();
     return SendRefundVoucher(v);
 }
 
@@ -667,7 +665,7 @@ void frmRefundVoucher::cmdIssue_Click() {
 
 QString frmRefundVoucher::BillPayingAccount(Connection& db, const QString& admission) {
     // The bill's own account, or the patient's hospital number when it names none.
-    Recordset rs = db.Execute("SELECT IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), HospNum) AS Payer FROM Billing..tbVelkMaster WHERE IDNum = '" +
+    Recordset rs = db.Execute("SELECT PayingAccount AS Payer FROM Billing..tbVelkMaster WHERE IDNum = '" +
                               EscapeQuotes(admission) + "'");
     const QString payer = rs.Eof() ? QString() : vb::Trim(rs.Text("Payer"));
     rs.Close();
@@ -740,7 +738,7 @@ bool frmRefundVoucher::IssueNewVoucher(const Currency& amount, const Currency& n
             RollbackFailedSave(*db);
             return false;
         }
-        const RefundLineContext context{m_voucherIDNum, m_voucherHospNum, number, txtDoctor->text(), signedInEmployee(),
+        const RefundLineContext context{m_voucherIDNum, m_voucherHospNum, number, txtDoctor->text(), SignedInEmployeeCode(),
                                         m_voucherAccountNum};
         for (const RefundLedgerLine& line : lines) db->Execute(RefundChargeStatement(context, line));
         const QString special = SpecialRefundCode(m_refundType);

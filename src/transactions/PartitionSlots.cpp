@@ -1,8 +1,10 @@
 #include "PartitionSlots.h"
 
 #include "accounts/LedgerSupport.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/Globals.h"
 #include "shell/ModAmounts.h"
 #include "shell/MoneyFigures.h"
 
@@ -10,13 +12,7 @@ namespace ar {
 
 namespace {
 
-Currency amountOf(const QString& text) { return ToCurrency(text); }
-
 QString plain(const Currency& amount) { return amount.toString(); }
-
-// A slot's figure in ten-thousandths, exact at any size: the shares are added up and shown
-// as they are, past money's range included, for the check to refuse in a sentence.
-__int128 unitsOf(const QString& text) { return MoneyFigures::UnitsOfText(text); }
 
 // Ten-thousandths to the centavo, a half centavo away from zero.
 __int128 toCents(__int128 units) {
@@ -54,6 +50,15 @@ void PartitionSlots::Clear() {
     hospitalBill.clear();
     profFee.clear();
     credits.clear();
+}
+
+void PartitionSlots::LoadCredits(const QString& admissionNumber) {
+    credits.clear();
+    Recordset rs = SQLConnection()->Execute(
+        "SELECT AccountNum, -Sum(HospitalAmount) AS Hospital, -Sum(FeeAmount) AS Fee FROM Billing..vwVelkLedgerLines "
+        "WHERE IDNum = " + accounts::Literal(admissionNumber) + " AND OfAccount = 1 GROUP BY AccountNum");
+    for (; !rs.Eof(); rs.MoveNext())
+        credits.append({rs.Text("AccountNum"), SlotAmount(vb::CStr(rs.Fields("Hospital"))), SlotAmount(vb::CStr(rs.Fields("Fee")))});
 }
 
 AccountCredit PartitionSlots::Credited(int index) const {
@@ -102,27 +107,27 @@ PartitionSlots PartitionSlots::Shares() const {
 void PartitionSlots::ComputePrimary() {
     __int128 totals = 0, hospital = 0, fees = 0;
     for (int i : kPartitions) {
-        totals += toCents(unitsOf(slot[size_t(i)].total));
-        hospital += toCents(unitsOf(slot[size_t(i)].hospital));
-        fees += toCents(unitsOf(slot[size_t(i)].totalPF));
+        totals += toCents(MoneyFigures::UnitsOfText(slot[size_t(i)].total));
+        hospital += toCents(MoneyFigures::UnitsOfText(slot[size_t(i)].hospital));
+        fees += toCents(MoneyFigures::UnitsOfText(slot[size_t(i)].totalPF));
     }
     PartitionSlot& primary = slot[kPrimary];
-    primary.total = TwoDecimals(unitsOf(profFee) + unitsOf(hospitalBill) - totals);
-    primary.hospital = TwoDecimals(unitsOf(hospitalBill) - hospital);
-    primary.totalPF = TwoDecimals(unitsOf(profFee) - fees);
+    primary.total = TwoDecimals(MoneyFigures::UnitsOfText(profFee) + MoneyFigures::UnitsOfText(hospitalBill) - totals);
+    primary.hospital = TwoDecimals(MoneyFigures::UnitsOfText(hospitalBill) - hospital);
+    primary.totalPF = TwoDecimals(MoneyFigures::UnitsOfText(profFee) - fees);
 }
 
 void PartitionSlots::HospitalShareLeft(int index) {
     PartitionSlot& s = slot[size_t(index)];
-    s.total = TwoDecimals(toCents(unitsOf(s.totalPF)) + toCents(unitsOf(s.hospital)));
+    s.total = TwoDecimals(toCents(MoneyFigures::UnitsOfText(s.totalPF)) + toCents(MoneyFigures::UnitsOfText(s.hospital)));
     __int128 hospital = 0, fees = 0;
     for (int i : kPartitions) {
-        hospital += toCents(unitsOf(slot[size_t(i)].hospital));
-        fees += toCents(unitsOf(slot[size_t(i)].totalPF));
+        hospital += toCents(MoneyFigures::UnitsOfText(slot[size_t(i)].hospital));
+        fees += toCents(MoneyFigures::UnitsOfText(slot[size_t(i)].totalPF));
     }
     PartitionSlot& primary = slot[kPrimary];
-    const __int128 primaryHospital = unitsOf(hospitalBill) - hospital;
-    const __int128 primaryFees = unitsOf(profFee) - fees;
+    const __int128 primaryHospital = MoneyFigures::UnitsOfText(hospitalBill) - hospital;
+    const __int128 primaryFees = MoneyFigures::UnitsOfText(profFee) - fees;
     primary.hospital = TwoDecimals(primaryHospital);
     primary.totalPF = TwoDecimals(primaryFees);
     primary.total = TwoDecimals(primaryFees + primaryHospital);
@@ -141,7 +146,7 @@ int PartitionSlots::DuplicateSlot() const {
 std::optional<PartitionRefusal> PartitionSlots::CheckTotal(const QString& text) const {
     if (vb::Trim(text).isEmpty()) return std::nullopt;
     if (!vb::IsNumeric(QVariant(text))) return PartitionRefusal{QStringLiteral("Please check the amount entered!"), vbCritical, {}};
-    if (unitsOf(text) > unitsOf(hospitalBill) + unitsOf(profFee))
+    if (MoneyFigures::UnitsOfText(text) > MoneyFigures::UnitsOfText(hospitalBill) + MoneyFigures::UnitsOfText(profFee))
         return PartitionRefusal{QStringLiteral("You are not allowed to allocate amount greater than the total bill"), vbInformation, {}};
     return std::nullopt;
 }
@@ -176,8 +181,8 @@ PartitionSlots::Move PartitionSlots::MoveTo(int target, const QString& answer) {
     // An answer that is no number cannot be read as an amount: refused like a zero one.
     const QString formatted = FormatAmountText(answer, 1);
     if (!vb::IsNumeric(QVariant(formatted))) return Move::Refused;
-    const Currency moved = amountOf(formatted);
-    const Currency lineAmount = amountOf(line.amount);
+    const Currency moved = ToCurrency(formatted);
+    const Currency lineAmount = ToCurrency(line.amount);
     if (moved <= Currency() || moved > lineAmount) return Move::Refused;
 
     PartitionSlot& to = slot[size_t(target)];
@@ -187,11 +192,11 @@ PartitionSlots::Move PartitionSlots::MoveTo(int target, const QString& answer) {
         row = int(to.lines.size()) - 1;
     }
     FeeLine& into = to.lines[row];
-    into = FeeLine{line.code, line.description, plain(amountOf(into.amount) + moved), line.fourth};
-    to.totalPF = plain(amountOf(to.totalPF) + moved);
-    to.total = plain(amountOf(to.total) + moved);
-    primary.totalPF = plain(amountOf(primary.totalPF) - moved);
-    primary.total = plain(amountOf(primary.total) - moved);
+    into = FeeLine{line.code, line.description, plain(ToCurrency(into.amount) + moved), line.fourth};
+    to.totalPF = plain(ToCurrency(to.totalPF) + moved);
+    to.total = plain(ToCurrency(to.total) + moved);
+    primary.totalPF = plain(ToCurrency(primary.totalPF) - moved);
+    primary.total = plain(ToCurrency(primary.total) - moved);
     if (moved == lineAmount) {
         primary.lines.removeAt(sourceIndex);
         primary.selectedRow = qBound(1, primary.selectedRow, qMax(1, int(primary.lines.size())));
@@ -207,18 +212,18 @@ PartitionSlots::Move PartitionSlots::ReturnFrom(int source) {
     PartitionSlot& primary = slot[kPrimary];
     const int sourceIndex = from.selectedRow - 1;
     const FeeLine line = from.lines[sourceIndex];
-    const Currency amount = amountOf(line.amount);
+    const Currency amount = ToCurrency(line.amount);
     int row = matchingRow(primary.lines, line.code);
     if (row < 0) {
         primary.lines.append(FeeLine{});
         row = int(primary.lines.size()) - 1;
     }
     FeeLine& into = primary.lines[row];
-    into = FeeLine{line.code, line.description, plain(amountOf(into.amount) + amount), line.fourth};
-    primary.totalPF = plain(amountOf(primary.totalPF) + amount);
-    primary.total = plain(amountOf(primary.total) + amount);
-    from.totalPF = TwoDecimals(amountOf(from.totalPF) - amount);
-    from.total = TwoDecimals(amountOf(from.total) - amount);
+    into = FeeLine{line.code, line.description, plain(ToCurrency(into.amount) + amount), line.fourth};
+    primary.totalPF = plain(ToCurrency(primary.totalPF) + amount);
+    primary.total = plain(ToCurrency(primary.total) + amount);
+    from.totalPF = TwoDecimals(ToCurrency(from.totalPF) - amount);
+    from.total = TwoDecimals(ToCurrency(from.total) - amount);
     from.lines.removeAt(sourceIndex);
     from.selectedRow = qBound(1, from.selectedRow, qMax(1, int(from.lines.size())));
     return Move::Moved;
@@ -234,9 +239,9 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPrimaryAgainstFirst() const
 }
 
 std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
-    const __int128 bill = toCents(unitsOf(hospitalBill) + unitsOf(profFee));
+    const __int128 bill = toCents(MoneyFigures::UnitsOfText(hospitalBill) + MoneyFigures::UnitsOfText(profFee));
     __int128 partitioned = 0;
-    for (int i : kOrder) partitioned += toCents(unitsOf(slot[size_t(i)].total));
+    for (int i : kOrder) partitioned += toCents(MoneyFigures::UnitsOfText(slot[size_t(i)].total));
 
     if (vb::Trim(slot[kPrimary].account).isEmpty())
         return PartitionRefusal{QStringLiteral("Please enter the primary account of the patient!"), vbCritical, {}};
@@ -246,20 +251,20 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
     // A fee moved to the partitions beyond its amount (the moves of a stored partition read
     // back) leaves the primary account a negative part of it.
     for (const FeeLine& line : slot[kPrimary].lines)
-        if (amountOf(line.amount) < Currency())
+        if (ToCurrency(line.amount) < Currency())
             return PartitionRefusal{"The professional fee of " + feeName(line) + " is moved to the partitions " +
-                                        vb::Format(-amountOf(line.amount), QStringLiteral("#,##0.00")) +
+                                        vb::Format(-ToCurrency(line.amount), QStringLiteral("#,##0.00")) +
                                         " beyond its amount.\r\nPlease return the excess to the primary account.",
                                     vbCritical, {}};
     for (int i : kPartitions) {
         const PartitionSlot& s = slot[size_t(i)];
         if (!vb::Trim(s.account).isEmpty()) continue;
-        if (toCents(unitsOf(s.totalPF)) > 0) {
+        if (toCents(MoneyFigures::UnitsOfText(s.totalPF)) > 0) {
             const QString word = i == 0 ? QStringLiteral("Partition.") : QStringLiteral("partition.");
             return PartitionRefusal{"Please remove doctor(s) on " + Ordinal(i) + " " + word, vbCritical, QStringLiteral("Important")};
         }
         // A hospital share without an account would be money assigned to no one.
-        if (toCents(unitsOf(s.hospital)) != 0)
+        if (toCents(MoneyFigures::UnitsOfText(s.hospital)) != 0)
             return PartitionRefusal{"Please enter the account of the " + Ordinal(i) + " partition.", vbCritical,
                                     QStringLiteral("Important")};
     }
@@ -274,8 +279,8 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
             const char* box;
         } boxes[] = {{s.hospital, "Hosp. Bill"}, {s.totalPF, "PF"}, {s.total, "Total"}};
         for (const auto& box : boxes)
-            if (!FitsMoney(unitsOf(box.text)))
-                return PartitionRefusal{MoneyFigures::RangeSentence(whose + " " + QString::fromLatin1(box.box), unitsOf(box.text)),
+            if (!FitsMoney(MoneyFigures::UnitsOfText(box.text)))
+                return PartitionRefusal{MoneyFigures::RangeSentence(whose + " " + QString::fromLatin1(box.box), MoneyFigures::UnitsOfText(box.text)),
                                         vbCritical, {}};
     }
     // A balance may stand below zero by the account's own credit; its share (the balance with
@@ -292,8 +297,8 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
         QString PartitionSlot::*figure;
         Currency AccountCredit::*credit;
         Currency bill;
-    } sides[] = {{"hospital bill", "hospital bill's", &PartitionSlot::hospital, &AccountCredit::hospital, amountOf(hospitalBill) + all.hospital},
-                 {"professional fee", "professional fees'", &PartitionSlot::totalPF, &AccountCredit::fee, amountOf(profFee) + all.fee}};
+    } sides[] = {{"hospital bill", "hospital bill's", &PartitionSlot::hospital, &AccountCredit::hospital, ToCurrency(hospitalBill) + all.hospital},
+                 {"professional fee", "professional fees'", &PartitionSlot::totalPF, &AccountCredit::fee, ToCurrency(profFee) + all.fee}};
     const auto money = [](const Currency& amount) { return vb::Format(amount, QStringLiteral("#,##0.00")); };
     const auto refusal = [&](int i, const Side& side, const QString& beyond) {
         const QString whose = i == kPrimary ? QStringLiteral("primary account's") : Ordinal(i) + " partition's";
@@ -340,7 +345,7 @@ QList<PartitionSlots::LineMove> PartitionSlots::LineMoves() const {
             // code, or the share rule would find the partition's fees unmoved and let the
             // account's payments settle any doctor's fee.
             if (!vb::Trim(line.code).isEmpty() || !vb::Trim(line.description).isEmpty())
-                moves.append({i, vb::Trim(line.code), plain(amountOf(line.amount))});
+                moves.append({i, vb::Trim(line.code), plain(ToCurrency(line.amount))});
     return moves;
 }
 

@@ -82,6 +82,8 @@ public:
     QList<AccountCredit> credits;
 
     void Clear();
+    // The bill's credits by the account each line names, in one pass over its lines.
+    void LoadCredits(const QString& admissionNumber);
 
     // The primary's shares and total from HB, PF and the partitions, after a load.
     void ComputePrimary();

@@ -250,7 +250,7 @@ void frmTransferAccount::Form_Load() {
     LoadPartitionAccounts();
     m_hadPartition = m_slots.AnyPartitionAccount();
     LoadPartitionFees();
-    LoadAccountCredits();
+    m_slots.LoadCredits(m_admissionNumber);
     m_slots.ComputePrimary();
     ShowSlots();
 }
@@ -325,16 +325,6 @@ void frmTransferAccount::LoadPartitionFees() {
             s.lines.append(line);
         }
     }
-}
-
-void frmTransferAccount::LoadAccountCredits() {
-    // One pass over the bill's lines that are some account's money, by the account each names.
-    Recordset rs = SQLConnection()->Execute(
-        "SELECT AccountNum, -Sum(HospitalAmount) AS Hospital, -Sum(FeeAmount) AS Fee FROM Billing..vwVelkLedgerLines "
-        "WHERE IDNum = " + Literal(m_admissionNumber) + " AND OfAccount = 1 GROUP BY AccountNum");
-    for (; !rs.Eof(); rs.MoveNext())
-        m_slots.credits.append({rs.Text("AccountNum"), PartitionSlots::SlotAmount(vb::CStr(rs.Fields("Hospital"))),
-                                PartitionSlots::SlotAmount(vb::CStr(rs.Fields("Fee")))});
 }
 
 void frmTransferAccount::readBoxes() {

@@ -111,8 +111,6 @@ private:
     void LoadVisitHeader();
     void LoadPartitionAccounts();
     void LoadPartitionFees();
-    // The bill's credits by the account each names, read with the balances the boxes show.
-    void LoadAccountCredits();
     void remark(const QString& text);
     void refuse(const PartitionRefusal& refusal);
 

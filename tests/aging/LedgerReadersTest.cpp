@@ -268,21 +268,22 @@ const ReaderCase kReaderCases[] = {
      {{"P9002", 35000}, {"P9007", 15000}}},
     {"OutPatientBatchLines", "Billing..sp_VELK_RepOPDBatch '11/01/2026', '11/30/2026', 0", {}, "IDNum|RefNum", "Charges-Credits",
      {{"P9002|C10", 60000}, {"P9002|C11", 40000}, {"P9002|OR6", -60000}, {"P9002|DS1", -5000}, {"P9007|C12", 15000}}},
+    // Visit P9007 names no account: by account it is its patient's, H1's.
     {"ReceivablesSummary", "Billing..VELK_GenerateARSummaryReport '11/30/2026', 'T1', 1",
      "SELECT * FROM Billing..tbVelkARSummaryReport WHERE EmployeeCode = 'T1'", "AccountNum", "Balance",
-     {{"CO1", 145450}, {"CO2", 150000}, {"H4", 270000}, {"", 15000}, {"EMP1", 38000}}, true},
+     {{"CO1", 145450}, {"CO2", 150000}, {"H4", 270000}, {"H1", 15000}, {"EMP1", 38000}}, true},
     {"ReceivablesSummaryByAge", "Billing..VELK_GenerateARSummaryReport '11/30/2026', 'T1', 1",
      "SELECT * FROM Billing..tbVelkARSummaryReport WHERE EmployeeCode = 'T1'", "AccountNum", "Age30Day",
-     {{"CO1", 0}, {"CO2", 0}, {"H4", 270000}, {"", 0}, {"EMP1", 38000}}, true},
+     {{"CO1", 0}, {"CO2", 0}, {"H4", 270000}, {"H1", 0}, {"EMP1", 38000}}, true},
     {"ClosingOfInPatients", "Billing..sp_VELK_ComputeCloseInPatients '11/30/2026'",
      "SELECT * FROM Billing..tbVelkClosingWork WHERE PatientType = 'I'",
      "IDNum", "Charges-Credits", {{"9001", 110450}, {"9003", 150000}, {"9004", 270000}, {"9005", 0}, {"9009", 38000}}, true},
     {"ClosingOfOutPatients", "Billing..sp_VELK_ComputeCloseOutPatients '11/30/2026'",
      "SELECT * FROM Billing..tbVelkClosingWork WHERE PatientType = 'O'", "IDNum", "Balance", {{"P9002", 35000}, {"P9007", 15000}}, true},
     {"YearEndComparative", "Billing..sp_VELK_RepYearEndComparative '11/30/2026', 1, 0", {}, "AccountNum", "Balance",
-     {{"CO1", 145450}, {"CO2", 150000}, {"H4", 270000}, {"", 15000}, {"EMP1", 38000}}, true},
+     {{"CO1", 145450}, {"CO2", 150000}, {"H4", 270000}, {"H1", 15000}, {"EMP1", 38000}}, true},
     {"YearEndComparativeWithoutFees", "Billing..sp_VELK_RepYearEndComparative '11/30/2026', 1, 1", {}, "AccountNum", "Balance",
-     {{"CO1", 80450 - 5000}, {"CO2", 150000}, {"H4", 200000}, {"", 15000}, {"EMP1", 38000}}, true},
+     {{"CO1", 80450 - 5000}, {"CO2", 150000}, {"H4", 200000}, {"H1", 15000}, {"EMP1", 38000}}, true},
     // The patients' aging: most of the hospital's admissions, one account's by cut-off date
     // without the fees, a business class.
     {"PatientAging", "Billing..sp_VELK_RepPatientAging '11/01/2026', '11/30/2026', '', '', 'Y', 'Y', '0', '0', 0", {}, "IDNum",
@@ -306,7 +307,7 @@ const ReaderCase kReaderCases[] = {
     {"TransactionsByRevenue", "Billing..sp_VELK_RepTransactionByRevenue '11/01/2026', '11/30/2026', 'N', 'CO1', '', 0", {}, "IDNum",
      "Net", {{"9001", 110450}, {"P9002", 35000}, {"9005", 0}}, true},
     {"TransactionsByRevenueSelfPaying", "Billing..sp_VELK_RepTransactionByRevenue '11/01/2026', '11/30/2026', 'Y', '', '', 1", {},
-     "AccountNum", "Net", {{"", 15000}}, true},
+     "AccountNum", "Net", {{"H1", 15000}}, true},
     {"AccountLedger", "Billing..sp_VELK_RepAccountLedger '11/01/2026', '11/30/2026', 'CO1', '', 0", {}, "IDNum", "Net",
      {{"9001", 110450}, {"P9002", 35000}, {"9005", 0}}, true},
     {"PostedTransactions", "Billing..sp_VELK_RepPostedTransactions '11/01/2026', '11/30/2026', '', '', '3', ''", {}, "IDNum", "Amount",
@@ -317,7 +318,7 @@ const ReaderCase kReaderCases[] = {
      {{"9001", 7525}}, true},
     {"ChargesAndCollections", "Billing..sp_Velk_Load_CreditAndCollectionComparative '11/01/2026', '11/30/2026'",
      "SELECT * FROM Billing..tbVelkCreditCollectionComparative", "AccountNum", "Charges",
-     {{"CO1", 355000}, {"CO2", 200000}, {"", 15000}, {"EMP1", 0}}, true},
+     {{"CO1", 355000}, {"CO2", 200000}, {"H1", 15000}, {"EMP1", 0}}, true},
 };
 
 // A statement a report ran, with SQLite's plan of it: each step and the step it is part of.

@@ -24,9 +24,12 @@ TEST_F(BreakdownTest, LoadsGroupsLinesFeesAndBalances) {
         EXPECT_EQ(w.txtPrimaryAccountNum->text(), "HMO001");
         EXPECT_EQ(w.txtPrimaryAccountName->text(), "MEDICARD");
         EXPECT_EQ(w.txtHMOAmount->text(), "0.00");
-        EXPECT_EQ(w.txtSecondaryHB->text(), "11,266.00");
-        EXPECT_EQ(w.txtSecondaryPF->text(), "4,500.00");
-        EXPECT_EQ(w.txtExcess->text(), "15,766.00");
+        // The bill's 9.00 return and 500.00 fee credit name no account: they are the primary
+        // account's own credits, so the secondary account owes every charge the primary's
+        // share leaves it (11,275.00 and 5,000.00), not the balance less the primary's credits.
+        EXPECT_EQ(w.txtSecondaryHB->text(), "11,275.00");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "5,000.00");
+        EXPECT_EQ(w.txtExcess->text(), "16,275.00");
     });
     EXPECT_EQ(hospital, QStringList({
                             // The PHIC record opens the room's group and puts its benefit there.
@@ -173,9 +176,10 @@ TEST_F(BreakdownTest, SharesMoveFromTheSecondaryToThePrimaryBoxes) {
         EXPECT_EQ(w.txtHMOAmount->text(), "2,000.00");
         EXPECT_EQ(w.txtPrimaryHB->text(), "1,000.00");
         EXPECT_EQ(w.txtPrimaryPF->text(), "1,000.00");
-        EXPECT_EQ(w.txtSecondaryHB->text(), "10,266.00");
-        EXPECT_EQ(w.txtSecondaryPF->text(), "3,500.00");
-        EXPECT_EQ(w.txtExcess->text(), "13,766.00");
+        // The charges less the primary's share (the primary's own credits stay with it).
+        EXPECT_EQ(w.txtSecondaryHB->text(), "10,275.00");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "4,000.00");
+        EXPECT_EQ(w.txtExcess->text(), "14,275.00");
     });
 }
 
@@ -317,6 +321,61 @@ TEST_F(BreakdownTest, AShareAboveTheBillIsRefusedBeforeAnythingIsSaved) {
     EXPECT_TRUE(sentMatching("sp_BILLING_SaveHMO").isEmpty());
 }
 
+// Each account keeps its own credit: HMO001 paid 1,388.89 on a hospital share of 1,000.00
+// (a surplus of 388.89), CO0101 paid 2,000.00 and was refunded 100.00, and D001's fee left
+// after HMO001's 1,000.00 moves to CO0101. By hand: HMO001 owes 1,000.00 less its own
+// credits (the surplus, and the 9.00 return naming no account) = -397.89; CO0101, the
+// secondary, owes the rest of the balance, 10,275.00 less its 1,900.00 = 8,375.00, and on the
+// fees 5,000.00 less 1,000.00 = 4,000.00. The partition stores the shares (1,000.00 and
+// 10,275.00; 1,000.00 and 4,000.00): neither account's credit pays the other's part.
+TEST_F(BreakdownTest, ThePartitionKeepsEachAccountsCreditWithIt) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, TransDate, DrCr, AccountNum) VALUES "
+           "('26050', '100001', 'OR9001', 'PY', 1, 1388.89, '03/10/2024', 'C', 'HMO001'), "
+           "('26050', '100001', 'OR9002', 'PY', 1, 2000.00, '03/10/2024', 'C', 'CO0101'), "
+           "('26050', '100001', 'RV9001', 'RV', 1, 100.00, '03/11/2024', 'D', 'CO0101')");
+    const auto edit = [&](Partition& w) {
+        typeShare(w.grdHospCharges, 2, 5, "1,000.00");
+        typeShare(w.grdProfFee, 1, 6, "1000");
+        w.chkMultipleCompany->click();
+        w.txtAccount->setText("CO0101");
+        w.CheckSecondaryAccount();
+    };
+    openPartition([&](Partition& w) {
+        edit(w);
+        EXPECT_EQ(w.txtSecondaryHB->text(), "8,375.00");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "4,000.00");
+        scripted->pushAnswer(vbYes);  // partition directly
+        w.optOptions[0]->click();
+    });
+    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    Recordset row = db.Execute("SELECT PrimaryAccountAmount, Account1Amount, HospBillPrimary, HospBill1, ProfFeePrimary, ProfFee1 "
+                               "FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26050'");
+    ASSERT_FALSE(row.Eof());
+    const auto two = [](const QVariant& amount) { return QString::number(amount.toDouble(), 'f', 2); };
+    QStringList stored;
+    for (int i = 0; i < row.FieldCount(); ++i) stored << two(row.Fields(i));
+    EXPECT_EQ(stored, (QStringList{"2000.00", "14275.00", "1000.00", "10275.00", "1000.00", "4000.00"}));
+    EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D001'").toDouble(), 2000.0);
+    // Read back by the share rule, what each account owes: HMO001 its credit of 397.89 on the
+    // hospital bill and 1,000.00 less the 500.00 fee credit; CO0101 8,375.00 and 4,000.00.
+    std::map<QString, QString> parts;
+    for (Recordset rs = db.Execute("CREATE TABLE #ShareAdmissions (IDNum varchar(10)) INSERT INTO #ShareAdmissions (IDNum) VALUES ('26050') "
+                                   "CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), "
+                                   "HospBill money, ProfFee money) EXEC Billing..sp_VELK_FillAdmissionShares SELECT * FROM #AdmissionShares");
+         !rs.Eof(); rs.MoveNext())
+        parts[rs.Text("AccountNum")] = two(rs.Fields("HospBill")) + "/" + two(rs.Fields("ProfFee"));
+    EXPECT_EQ(parts, (std::map<QString, QString>{{"HMO001", "-397.89/500.00"}, {"CO0101", "8375.00/4000.00"}}));
+    db.Execute("DROP TABLE #AdmissionShares DROP TABLE #ShareAdmissions");
+    // Opened again, the window shows the stored shares; saved as it stands, it writes no new row.
+    db.ClearLog();
+    openPartition([&](Partition& w) {
+        EXPECT_EQ(w.txtSecondaryHB->text(), "10,275.00");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "4,000.00");
+        w.optOptions[0]->click();
+    });
+    EXPECT_TRUE(sentMatching("sp_VELK_MultipleCompany").isEmpty());
+}
+
 // Multiple company × stored partition row × the direct-partition answer × a changed secondary.
 struct SaveCase {
     const char* name;
@@ -334,7 +393,7 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
     const SaveCase& c = GetParam();
     if (c.storedRow)
         db.Run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount, "
-               "HospBillPrimary, HospBill1, ProfFeePrimary, ProfFee1) VALUES ('26050', 'HMO001', 'CO0101', 2000, 13766, 1000, 10266, 1000, 3500)");
+               "HospBillPrimary, HospBill1, ProfFeePrimary, ProfFee1) VALUES ('26050', 'HMO001', 'CO0101', 2000, 14275, 1000, 10275, 1000, 4000)");
     db.ClearLog();
     openPartition([&](Partition& w) {
         typeShare(w.grdHospCharges, 4, 5, "1,000.00");
@@ -354,8 +413,10 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
     EXPECT_EQ(db.Count("Billing..tbVelkProfFeeTransfer"), c.feeMoves);
     EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), 7);
     if (c.partitionRow && !c.storedRow) {
-        EXPECT_EQ(rows[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 2000, 13766, 0, 0, 0, 0, "
-                           "'CLERK1', 1000, 10266, 0, 0, 0, 0, 1000, 3500, 0, 0, 0, 0");
+        // Each account's share: CO0101's is the charges less HMO001's share (the credits naming
+        // no account are HMO001's own).
+        EXPECT_EQ(rows[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 2000, 14275, 0, 0, 0, 0, "
+                           "'CLERK1', 1000, 10275, 0, 0, 0, 0, 1000, 4000, 0, 0, 0, 0");
         EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D001'").toDouble(), 2000.0);
     }
 }

@@ -845,6 +845,30 @@ TEST_F(ConformanceTest, ComputedColumnsFollowTheColumnsTheyRead) {
     }
 }
 
+// A computed column of text compares as the server's text does (blind to case and to
+// trailing blanks), and an index on it answers such a comparison: a reader that filters by
+// it reads only the rows it asks for.
+TEST_F(ConformanceTest, AComputedTextColumnComparesAsTextAndIsFoundByItsIndex) {
+    db.Run("CREATE TABLE tbConfPayer (ID int, Account varchar(20), HospNum varchar(8), "
+           "Payer AS (IsNull(NullIf(LTrim(RTrim(Account)), ''), HospNum)))");
+    db.Run("CREATE INDEX ixConfPayer_Payer ON tbConfPayer (Payer)");
+    db.Run("INSERT INTO tbConfPayer (ID, Account, HospNum) VALUES (1, ' co0101 ', 'H1'), (2, '   ', 'H2'), (3, NULL, 'h3'), (4, 'CO0102', 'H4')");
+    const struct {
+        const char* asked;
+        const char* rows;
+    } cases[] = {{"CO0101", "1"}, {"co0101  ", "1"}, {"H2", "2"}, {"H3", "3"}, {"H1", ""}, {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(answer(QStringLiteral("SELECT ID FROM tbConfPayer WHERE Payer = '%1' ORDER BY ID").arg(c.asked)).toStdString(), c.rows) << c.asked;
+    EXPECT_EQ(answer("SELECT Payer FROM tbConfPayer WHERE ID = 1").toStdString(), "'co0101'");
+    sqlite3_stmt* st = nullptr;
+    const QByteArray plan = ("EXPLAIN QUERY PLAN " + db.server().Translate("SELECT ID FROM tbConfPayer WHERE Payer = 'H2'")).toUtf8();
+    ASSERT_EQ(sqlite3_prepare_v2(db.server().Handle(), plan.constData(), -1, &st, nullptr), SQLITE_OK);
+    QString steps;
+    while (sqlite3_step(st) == SQLITE_ROW) steps += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + ';';
+    sqlite3_finalize(st);
+    EXPECT_TRUE(steps.contains("INDEX") && steps.contains("(Payer=?)")) << steps.toStdString();
+}
+
 // A table cannot take the name of a view.
 TEST_F(ConformanceTest, ATableCannotTakeAViewsName) {
     db.Run("CREATE VIEW vwConfCodes AS SELECT Code FROM tbConfCode");

@@ -161,10 +161,27 @@ void keepKindsByTriggers(const QString& folder) {
     }
 }
 
+// A folder of the build before each bill kept its paying account: the bills' table lacks
+// the column and its index, and no view reads it.
+void dropPayingAccounts(const QString& folder) {
+    OtherCopy billing(QDir(folder).filePath("Billing.db"));
+    QStringList views;
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(billing.h, "SELECT name FROM sqlite_master WHERE type = 'view' AND sql LIKE '%PayingAccount%'", -1, &st, nullptr),
+              SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW) views << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const QString& view : views) ASSERT_EQ(billing.exec(("DROP VIEW \"" + view + "\"").toUtf8().constData()), SQLITE_OK);
+    ASSERT_EQ(billing.exec("DROP INDEX ixVelkMaster_PayingAccount"), SQLITE_OK);
+    ASSERT_EQ(billing.exec("ALTER TABLE tbVelkMaster DROP COLUMN PayingAccount"), SQLITE_OK);
+    ASSERT_EQ(billing.exec("PRAGMA application_id = 779"), SQLITE_OK);
+}
+
 const RestoreCase kRestores[] = {
     {"a table dropped from the file", [](const QString& folder, const QString&) { dropLineKinds(folder); }},
     {"a file whose lines keep no kind", [](const QString& folder, const QString&) { dropKeptKinds(folder); }},
     {"a file whose lines keep their kind by triggers", [](const QString& folder, const QString&) { keepKindsByTriggers(folder); }},
+    {"a file whose bills keep no paying account", [](const QString& folder, const QString&) { dropPayingAccounts(folder); }},
     {"an older backup of the file copied in",
      [](const QString& folder, const QString& older) {
          dropLineKinds(older);
@@ -213,6 +230,11 @@ TEST(DataFolderOpeningTest, AFileHoldingAnotherSchemaIsBroughtUpToDateAtTheNextO
             opened.Execute("UPDATE Billing..tbBillDailyBill SET RevenueID = 'CD' WHERE IDNum = 'R1'");
             EXPECT_EQ(opened.Execute("SELECT KindNo FROM Billing..tbBillDailyBill WHERE IDNum = 'R1'").Fields(0).toInt(), 9);
             opened.Execute("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = 'R1'");
+            // Every bill has its paying account again, found through its index: a bill naming
+            // no account is its patient's.
+            opened.Execute("INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, AccountNum) VALUES ('R2', 'H77', ' ')");
+            EXPECT_EQ(opened.Execute("SELECT IDNum FROM Billing..vwVelkBillPayers WHERE AccountNum = 'h77'").Fields(0).toString(), "R2");
+            opened.Execute("DELETE FROM Billing..tbVelkMaster WHERE IDNum = 'R2'");
             // The lines keep their indexes.
             sqlite3_stmt* st = nullptr;
             sqlite3_prepare_v2(opened.Handle(), "SELECT Count(*) FROM Billing.sqlite_master WHERE type = 'index' AND tbl_name = 'tbBillDailyBill'", -1, &st, nullptr);

@@ -442,11 +442,46 @@ TEST_F(ABlankAccountBill, EveryReaderByAccountGivesThePatientBothBills) {
         {"account's ledger", "Billing..sp_VELK_RepAccountLedger '11/01/2026', '11/30/2026', 'H9006', '', 0", "Net", "", ""},
         {"subsidiary ledger: debits", "Billing..sp_VELK_RepSubsidiaryLedger '11/01/2026', '11/30/2026', 'H9006', 'U'", "Debit", "", ""},
         {"receivable movement", "Billing..sp_VELK_RepReceivableMovement 'H9006', '11/01/2026', '11/30/2026', '2', 1", "Balance", "", ""},
+        {"summary of accounts",
+         "EXEC Billing..sp_VELK_SummaryOfAccounts_Balance_DumpTable '12/01/2026', '12/01/2026', 'H9006', 'E042' "
+         "SELECT * FROM Billing..tbVelkSummaryOfAccountsBalance WHERE EmployeeCode = 'E042'",
+         "EndBalance", "", ""},
+        {"receivables summary",
+         "EXEC Billing..VELK_GenerateARSummaryReport '12/01/2026', 'E042', 0 SELECT * FROM Billing..tbVelkARSummaryReport WHERE EmployeeCode = 'E042'",
+         "Balance", "AccountNum", ""},
     };
     for (const auto& r : readers) {
         EXPECT_EQ(CentavosText(figureOf(r.sql, r.value, r.account)), "1,600.00") << r.reader;
         if (!r.cleanUp.isEmpty()) db.Execute(r.cleanUp);
     }
+    // The readers of charges by the bill's own account: bill 9006's 1,000.00 are the patient's
+    // (the shared bill's charges are its paying account's, CO0770's).
+    const struct {
+        const char* reader;
+        QString sql;
+        const char* value;
+        const char* account;
+    } charges[] = {
+        {"daily charges", "Billing..sp_Velk_RepDailyCharges 'H9006', '', '11/01/2026', '11/30/2026', 'A', 'D', 0", "Amount", ""},
+        {"credit and collection comparative",
+         "EXEC Billing..sp_Velk_Load_CreditAndCollectionComparative '11/01/2026', '11/30/2026' "
+         "SELECT * FROM Billing..tbVelkCreditCollectionComparative",
+         "Charges", "AccountNum"},
+    };
+    for (const auto& r : charges) EXPECT_EQ(CentavosText(figureOf(r.sql, r.value, r.account)), "1,000.00") << r.reader;
+    // The stays an account pays, for the patient's balances: both of his bills.
+    QStringList stays;
+    for (Recordset rs = db.Execute("Billing..sp_VELK_RepConfinementBalances 'H9006', 'H9006', 'FALSE'"); !rs.Eof(); rs.MoveNext())
+        stays << rs.Text("IDNum");
+    EXPECT_EQ(stays, (QStringList{"9006", "9007"})) << "the patient's stays paid by his own account";
+    // The refunds of the account: a voucher naming no account is the bill's own paying account's.
+    db.Run("INSERT INTO Billing..tbBillRefundVoucher (VoucherNum, IDNum, HospNum, RefundAmount, RefundType, AccountNum, TransDate) VALUES "
+           "('RV9006', '9006', 'H9006', 50, 'A', NULL, '11/20/2026'), ('RV9007C', '9007', 'H9006', 40, 'A', 'CO0770', '11/20/2026'), "
+           "('RV9007H', '9007', 'H9006', 30, 'A', 'H9006', '11/20/2026'), ('RV9007N', '9007', 'H9006', 20, 'A', ' ', '11/20/2026')");
+    QStringList vouchers;
+    for (Recordset rs = db.Execute("Billing..sp_Billing_RepRefunds 'H9006', '', '', '1'"); !rs.Eof(); rs.MoveNext())
+        vouchers << rs.Text("VoucherNum");
+    EXPECT_EQ(vouchers, (QStringList{"RV9006", "RV9007H"})) << "the refunds of the patient's own account";
     // Each bill apart, where the reader lists bills: 1,000.00 and 600.00.
     std::map<QString, qint64> bills;
     for (Recordset rs = db.Execute("Billing..sp_VELK_RepAgingOfAccounts '12/01/2026', '12/01/2026 23:59:59', 'H9006', 0"); !rs.Eof();

@@ -31,7 +31,7 @@ BEGIN
     FROM Patient_Data..tbPatient p
     JOIN tbVelkMaster v ON v.IDNum = p.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     LEFT JOIN (
         SELECT IDNum,
             Sum(HospitalCharge) AS HospitalBill,

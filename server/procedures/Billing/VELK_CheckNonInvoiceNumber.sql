@@ -7,12 +7,12 @@ CREATE PROCEDURE VELK_CheckNonInvoiceNumber
 AS
 BEGIN
     SET NOCOUNT ON
-    SELECT TOP 1 IsNull(NullIf(@AccountNum, ''), v.AccountNum) AS AccountNum, c.Company, c.CompanyID
+    SELECT TOP 1 IsNull(NullIf(@AccountNum, ''), v.PayingAccount) AS AccountNum, c.Company, c.CompanyID
     FROM tbVelkMaster v
     LEFT JOIN tbVelkMultipleCompanyMaster p ON p.IDNum = v.IDNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = IsNull(NullIf(@AccountNum, ''), v.AccountNum)
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = IsNull(NullIf(@AccountNum, ''), v.PayingAccount)
     WHERE v.IDNum = @IDNum
-      AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum OR p.PrimaryAccount = @AccountNum
+      AND (IsNull(@AccountNum, '') = '' OR v.PayingAccount = @AccountNum OR p.PrimaryAccount = @AccountNum
            OR p.Account1 = @AccountNum OR p.Account2 = @AccountNum OR p.Account3 = @AccountNum
            OR p.Account4 = @AccountNum OR p.Account5 = @AccountNum)
 END

@@ -41,13 +41,13 @@ BEGIN
         Sum(CASE WHEN x.Days > 120 THEN x.Balance ELSE 0 END),
         Sum(x.Balance)
     FROM (
-        SELECT IsNull(v.AccountNum, '') AS AccountNum, DateDiff(day, IsNull(v.DcrDate, @ReportDate), @ReportDate) AS Days,
+        SELECT v.PayingAccount AS AccountNum, DateDiff(day, IsNull(v.DcrDate, @ReportDate), @ReportDate) AS Days,
             Sum(l.Balance) AS Balance
         FROM #SummaryLines l
         JOIN tbVelkMaster v ON v.IDNum = l.IDNum
         WHERE (@CutOff = 0 OR v.DcrDate < DateAdd(day, 1, @ReportDate))
           AND l.IDNum NOT IN (SELECT IDNum FROM #OwedAdmissions)
-        GROUP BY v.IDNum, v.AccountNum, v.DcrDate
+        GROUP BY v.IDNum, v.PayingAccount, v.DcrDate
         UNION ALL
         SELECT o.AccountNum, DateDiff(day, IsNull(v.DcrDate, @ReportDate), @ReportDate), o.HospBill + o.ProfFee
         FROM #AccountsOwed o

@@ -21,9 +21,9 @@ BEGIN
     -- "PERSONAL": the patient's own part is a slot of its own or what the others leave).
     INSERT INTO #ShareAdmissions (IDNum)
     SELECT v.IDNum FROM tbVelkMaster v
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     WHERE v.DcrDate >= Convert(datetime, @StartDate) AND v.DcrDate <= Convert(datetime, @EndDate)
-      AND ((@AccountNum = 'PERSONAL' AND c.AccountNum IS NULL) OR v.AccountNum = @AccountNum
+      AND ((@AccountNum = 'PERSONAL' AND c.AccountNum IS NULL) OR v.PayingAccount = @AccountNum
            OR (@AccountNum = 'PERSONAL' AND v.IDNum IN (SELECT p.IDNum FROM tbVelkMultipleCompanyMaster p))
            OR v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @AccountNum))
     EXEC sp_VELK_FillPayerFigures

@@ -7,7 +7,7 @@ BEGIN
     DECLARE @Class varchar(1)
     SELECT @Class = c.Class
     FROM tbVelkMaster v
-    JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     WHERE v.IDNum = @IDNum
     IF @Class IS NULL
     BEGIN

@@ -31,7 +31,7 @@ BEGIN
     WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v WHERE v.DcrDate >= @dStart AND v.DcrDate < @After)
       AND l.TransDate < @After
     INSERT INTO #Owed (IDNum, AccountNum, Balance)
-    SELECT b.IDNum, IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum), b.Balance
+    SELECT b.IDNum, v.PayingAccount, b.Balance
     FROM (SELECT IDNum, Sum(Balance) AS Balance FROM #PeriodLines GROUP BY IDNum) b
     JOIN tbVelkMaster v ON v.IDNum = b.IDNum
     WHERE b.Balance <> 0

@@ -1,5 +1,6 @@
 -- The refund vouchers of a paying account for the refund report, with the patient and the
--- discharge date of the admission or visit. Without dates every voucher; with both, the
+-- discharge date of the admission or visit. A voucher naming no account is the bill's own
+-- paying account's. Without dates every voucher; with both, the
 -- vouchers issued from the start date to the end date. @Sort "2" orders by discharge date,
 -- any other by voucher number.
 CREATE PROCEDURE sp_Billing_RepRefunds
@@ -24,7 +25,8 @@ BEGIN
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     LEFT JOIN Patient_Data..tbPatient p ON p.IDNum = v.IDNum
     LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = v.IDNum
-    WHERE v.AccountNum = @AccountNum
+    LEFT JOIN tbVelkMaster b ON b.IDNum = v.IDNum
+    WHERE CASE WHEN IsNull(LTrim(RTrim(v.AccountNum)), '') <> '' THEN v.AccountNum ELSE b.PayingAccount END = @AccountNum
       AND (IsNull(@StartDate, '') = '' OR v.TransDate >= Convert(datetime, @StartDate))
       AND (IsNull(@EndDate, '') = '' OR v.TransDate < DateAdd(day, 1, Convert(datetime, @EndDate)))
     ORDER BY SortKey, v.VoucherNum

@@ -5,7 +5,7 @@
 -- readers that print an account's lines (the account's ledger, the subsidiary ledger, the
 -- receivable movement):
 --   a bill never partitioned: every line, under the bill's paying account (the patient's own
--- account number where the bill names none, as the share rule and vwVelkBillPayers have it);
+-- account number where the bill names none: its PayingAccount);
 --   a partitioned bill is no one account's alone: each of its accounts (the patient's own
 -- part under the patient's own account number) is shown the lines that are its own money on
 -- the bill (payments, other credits, refunds: whose each is, the share rule says) and, in
@@ -27,7 +27,7 @@ BEGIN
     -- The bills never partitioned: every line, under the bill's paying account.
     INSERT INTO #LedgerLines (IDNum, AccountNum, LineID, TransDate, RefNum, RevenueID, Debit, Credit, Net, HospitalCharge,
         FeeCharge, HospitalAmount, Side)
-    SELECT l.IDNum, IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum), l.LineID, l.TransDate, l.RefNum, l.RevenueID, l.Debit, l.Credit, l.Net,
+    SELECT l.IDNum, v.PayingAccount, l.LineID, l.TransDate, l.RefNum, l.RevenueID, l.Debit, l.Credit, l.Net,
         l.HospitalCharge, l.FeeCharge, l.HospitalAmount, l.Side
     FROM #AccountSourceLines l
     JOIN tbVelkMaster v ON v.IDNum = l.IDNum

@@ -91,7 +91,7 @@ BEGIN
     -- the whole master table for a short list it has no statistics of).
     INSERT INTO #AccountsOwed (IDNum, AccountNum, HospBill, ProfFee, HospitalCharge, FeeCharge, HospitalPayment,
         HospitalCredit, FeePayment, FeeCredit)
-    SELECT v.IDNum, IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum), IsNull(b.HospBill, 0), IsNull(b.ProfFee, 0),
+    SELECT v.IDNum, v.PayingAccount, IsNull(b.HospBill, 0), IsNull(b.ProfFee, 0),
         0, 0, IsNull(b.HospitalPayment, 0), IsNull(b.HospitalCredit, 0), IsNull(b.FeePayment, 0), IsNull(b.FeeCredit, 0)
     FROM #OwedWhole a
     LEFT JOIN tbVelkMaster v ON v.IDNum = a.IDNum

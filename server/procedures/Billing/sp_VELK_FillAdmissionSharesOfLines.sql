@@ -51,7 +51,7 @@ BEGIN
 
     -- A bill never partitioned.
     INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee)
-    SELECT v.IDNum, 0, 1, IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum), b.Hosp, b.Fee
+    SELECT v.IDNum, 0, 1, v.PayingAccount, b.Hosp, b.Fee
     FROM tbVelkMaster v
     JOIN #ShareBills b ON b.IDNum = v.IDNum
     WHERE v.IDNum IN (SELECT IDNum FROM #ShareBills)
@@ -97,7 +97,7 @@ BEGIN
                                     b.ShareHosp AS CH, b.ShareFee AS CF
                                 FROM (
                                     SELECT m.IDNum, 0 AS Slot, IsNull(NullIf(LTrim(RTrim(m.PrimaryAccount)), ''),
-                                               IsNull(NullIf(LTrim(RTrim(v.AccountNum)), ''), v.HospNum)) AS AccountNum,
+                                               v.PayingAccount) AS AccountNum,
                                            NULL AS Amount, NULL AS HospBill, NULL AS ProfFee
                                         FROM tbVelkMultipleCompanyMaster m LEFT JOIN tbVelkMaster v ON v.IDNum = m.IDNum
                                         WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)

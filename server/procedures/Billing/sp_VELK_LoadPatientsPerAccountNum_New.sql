@@ -59,16 +59,16 @@ BEGIN
             + IsNull((SELECT Sum(l.HospitalAmount) FROM vwVelkOutPatientLines l WHERE l.IDNum = V.IDNum), 0)) AS Amount,
         V.AccountNum AS Company, IsNull(B.BusinessClass, '') AS Class
     FROM tbVelkMaster V
-    LEFT JOIN Build_File..tbCoCompany C ON C.AccountNum = V.AccountNum
+    LEFT JOIN Build_File..tbCoCompany C ON C.AccountNum = V.PayingAccount
     LEFT JOIN Build_File..tbCoBusinessClass B ON B.Code = C.BusinessClassID
     LEFT JOIN Patient_Data..tbMaster M ON M.HospNum = V.HospNum
-    WHERE V.AccountNum IN (SELECT AccountNum FROM #ListAccounts)
+    WHERE V.PayingAccount IN (SELECT AccountNum FROM #ListAccounts)
       AND V.IDNum NOT IN (SELECT IDNum FROM #OwedAdmissions)
       AND (@PatientType = 'A' OR V.PatientType = @PatientType)
       AND V.DcrDate IS NOT NULL
       AND (@ExcludeDate = '1' OR (V.DcrDate >= @dStart AND V.DcrDate < @dEnd))
       AND NOT EXISTS (SELECT 1 FROM tbVelkInvoiceDetail D LEFT JOIN tbVelkInvoiceMaster I ON I.InvoiceNumber = D.InvoiceNumber
-                      WHERE D.IDNum = V.IDNum AND D.AccountNum = V.AccountNum AND IsNull(I.Status, '') <> 'C')
+                      WHERE D.IDNum = V.IDNum AND D.AccountNum = V.PayingAccount AND IsNull(I.Status, '') <> 'C')
     UNION ALL
     SELECT LTrim(RTrim(IsNull(M.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(M.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(M.MiddleName, ''))),
         V.IDNum, Convert(varchar(10), V.DcrDate, 101), O.HospBill, O.AccountNum, IsNull(B.BusinessClass, '')

@@ -18,9 +18,9 @@ BEGIN
     CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY)
     INSERT INTO #OwedAdmissions (IDNum)
     SELECT v.IDNum FROM tbVelkMaster v
-    JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     WHERE c.BusinessClassID = @BusinessClass AND v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate
-      AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
+      AND (IsNull(@AccountNum, '') = '' OR v.PayingAccount = @AccountNum)
     -- Discharged up to @EndDate itself, as the class's own bills (the smallest step of a
     -- stored time past it).
     DECLARE @EndBefore datetime

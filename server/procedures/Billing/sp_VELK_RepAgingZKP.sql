@@ -33,9 +33,9 @@ BEGIN
     INSERT INTO #OwedAdmissions (IDNum)
     SELECT v.IDNum
     FROM tbVelkMaster v
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
-      AND ((@AgingCode IN ('1', '4', '7', '10') AND v.AccountNum = @Code)
+      AND ((@AgingCode IN ('1', '4', '7', '10') AND v.PayingAccount = @Code)
            OR (@AgingCode IN ('3', '6', '9', '12') AND c.AccountNum IS NOT NULL AND IsNull(c.Class, '') <> 'P'
                AND c.BusinessClassID = @Code)
            OR (@AgingCode IN ('2', '5', '8', '11') AND (c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P')))

@@ -33,11 +33,11 @@ BEGIN
     UNION ALL
     SELECT l.TransDate, IsNull(l.RefNum, ''), l.IDNum,
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, ''),
-        IsNull(v.AccountNum, ''), IsNull(c.Company, 'PERSONAL'), '', IsNull(l.Amount, 0), 0, 0
+        v.PayingAccount, IsNull(c.Company, 'PERSONAL'), '', IsNull(l.Amount, 0), 0, 0
     FROM vwVelkLedgerLines l
     JOIN tbVelkMaster v ON v.IDNum = l.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     WHERE @Kind = 1 AND v.AccountStatus = '1' AND l.LineKind IN ('PAYMENT', 'FEEPAYMENT')
         AND l.TransDate >= @StartDate AND l.TransDate < DateAdd(day, 1, @EndDate)
     UNION ALL

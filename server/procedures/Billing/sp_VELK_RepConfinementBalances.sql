@@ -1,5 +1,6 @@
 -- The balances of every admission and visit of a patient that is a receivable: charges,
--- credits and what is left. An account code keeps the stays paid by that account;
+-- credits and what is left. An account code keeps the stays that account pays (as the
+-- bill's paying account or in its partition);
 -- @ExcludeZero "TRUE" leaves out those with nothing left.
 CREATE PROCEDURE sp_VELK_RepConfinementBalances
     @HospNum varchar(8),
@@ -16,7 +17,7 @@ BEGIN
     INSERT INTO #Accounts (IDNum)
     SELECT v.IDNum FROM tbVelkMaster v
     WHERE v.HospNum = @HospNum
-        AND (@Account = '' OR v.AccountNum = @Account)
+        AND (@Account = '' OR v.IDNum IN (SELECT b.IDNum FROM vwVelkBillPayers b WHERE b.AccountNum = @Account))
     EXEC sp_VELK_FillAccountBalances
     SELECT v.IDNum,
         CASE WHEN v.PatientType = 'O' THEN 'OUT-PATIENT' ELSE 'IN-PATIENT' END AS PatientType,
@@ -28,7 +29,7 @@ BEGIN
     FROM #Accounts a
     INNER JOIN tbVelkMaster v ON v.IDNum = a.IDNum
     LEFT JOIN #AccountBalances b ON b.IDNum = v.IDNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     WHERE @ExcludeZero <> 'TRUE' OR IsNull(b.Balance, 0) <> 0
     ORDER BY v.DcrDate, v.IDNum
     DROP TABLE #AccountBalances

@@ -34,7 +34,7 @@ BEGIN
     FROM tbVelkMaster v
     JOIN #ShareLines l ON l.IDNum = v.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     GROUP BY v.IDNum, v.HospNum, v.PatientType, m.LastName, m.FirstName, m.MiddleName, c.Company, v.DcrDate,
         CASE WHEN @Kind = 0 THEN l.LineID ELSE 0 END,
         CASE WHEN @Kind = 0 THEN l.TransDate ELSE NULL END,

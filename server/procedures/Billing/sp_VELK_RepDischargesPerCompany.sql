@@ -12,7 +12,7 @@ BEGIN
         IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
         v.DcrDate, 1 AS Discharges
     FROM tbVelkMaster v
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     WHERE Year(v.DcrDate) = Year(@AsOf) AND Month(v.DcrDate) = Month(@AsOf)
     ORDER BY IsNull(c.Company, 'PERSONAL'), v.DcrDate, v.IDNum

@@ -15,7 +15,7 @@ BEGIN
     INTO #EmployeeLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v
-                      JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+                      JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
                       WHERE c.isEmployee = 1 AND (@Class = '' OR c.BusinessClassID = @Class))
         AND l.TransDate < DateAdd(day, 1, @ReportDate)
     SELECT x.BusinessClass, x.AccountNum, x.Employee, x.IDNum,
@@ -26,7 +26,7 @@ BEGIN
             Sum(l.Balance) AS Balance
         FROM #EmployeeLines l
         JOIN tbVelkMaster v ON v.IDNum = l.IDNum
-        JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+        JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
         LEFT JOIN Build_File..tbCoBusinessClass b ON b.Code = c.BusinessClassID
         WHERE c.isEmployee = 1 AND (@Class = '' OR c.BusinessClassID = @Class)
         GROUP BY b.BusinessClass, c.AccountNum, c.Company, v.IDNum, v.HospNum, v.DcrDate

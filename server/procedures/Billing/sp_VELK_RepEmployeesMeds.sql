@@ -17,7 +17,7 @@ BEGIN
     FROM (SELECT IDNum, DrCr, Amount FROM tbBillDailyBill WHERE RevenueID = 'PH'
           UNION ALL SELECT IDNum, DrCr, Amount FROM tbBillOPDailyOut WHERE RevenueID = 'PH') l
     JOIN tbVelkMaster v ON v.IDNum = l.IDNum
-    JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     WHERE c.Class = 'S'
 

@@ -15,7 +15,7 @@ BEGIN
         l.TransDate, IsNull(l.RefNum, '') AS RefNum, IsNull(r.ItemName, l.RevenueID) AS Payment, IsNull(l.Amount, 0) AS Amount
     FROM vwVelkLedgerLines l
     JOIN tbVelkMaster v ON v.IDNum = l.IDNum
-    JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     LEFT JOIN Build_File..tbCoBusinessClass b ON b.Code = c.BusinessClassID
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum

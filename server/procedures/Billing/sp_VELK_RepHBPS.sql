@@ -18,7 +18,7 @@ BEGIN
         FROM vwVelkHeadedLines l
         LEFT JOIN tbVelkMaster v ON v.IDNum = l.IDNum
         LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = IsNull(v.HospNum, l.HospNum)
-        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
         WHERE l.IDNum = @IDNum AND l.Side <> ''
     ) x
     GROUP BY x.IDNum, x.HospNum, x.PatientName, x.Company, x.IsCredit, x.Section, x.RevenueID, x.Revenue

@@ -18,7 +18,7 @@ BEGIN
     FROM Patient_Data..tbPatientGuarantor g
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = g.HospNum
     LEFT JOIN tbVelkMaster v ON v.IDNum = g.IDNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     LEFT JOIN #AccountBalances b ON b.IDNum = g.IDNum
     WHERE g.GuarantorCode = @GuarantorCode
     ORDER BY v.AdmDate, g.IDNum

@@ -16,7 +16,7 @@ BEGIN
     FROM vwVelkHeadedLines l
     LEFT JOIN tbVelkMaster v ON v.IDNum = l.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     WHERE l.IDNum = @IDNum AND l.Side <> ''
     ORDER BY l.TransDate, l.LineID
 END

@@ -25,7 +25,7 @@ BEGIN
         GROUP BY IDNum
     ) b ON b.IDNum = v.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     WHERE v.DcrDate <= @AsOf AND b.Balance = 0
     ORDER BY CASE WHEN v.PatientType = 'O' THEN 2 ELSE 1 END, m.LastName, m.FirstName, v.IDNum
 END

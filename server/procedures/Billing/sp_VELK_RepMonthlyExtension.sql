@@ -11,7 +11,7 @@ BEGIN
         IsNull(c.Company, 'PERSONAL') AS Company, v.DcrDate, l.TransDate, l.RevenueID, l.Amount
     FROM vwVelkLedgerLines l
     JOIN tbVelkMaster v ON v.IDNum = l.IDNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     WHERE l.PatientType = @PatientType AND l.LineKind IN ('CHARGE', 'FEE') AND l.TransDate >= @StartDate AND l.TransDate < DateAdd(day, 1, @EndDate)
         AND l.TransDate > v.DcrDate

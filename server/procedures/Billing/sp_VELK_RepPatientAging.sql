@@ -45,7 +45,7 @@ BEGIN
         SELECT v.IDNum FROM tbVelkMaster v
         WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
           AND (IsNull(@ClassCode, '') = ''
-               OR v.AccountNum IN (SELECT c.AccountNum FROM Build_File..tbCoCompany c WHERE c.BusinessClassID = @ClassCode))
+               OR v.PayingAccount IN (SELECT c.AccountNum FROM Build_File..tbCoCompany c WHERE c.BusinessClassID = @ClassCode))
     ELSE
         -- The bills it pays (the patient's own where the bill names no account, and the
         -- partitions' places: vwVelkBillPayers).
@@ -54,7 +54,7 @@ BEGIN
         CROSS JOIN tbVelkMaster v
         WHERE b.AccountNum = @AccountNum AND v.IDNum = b.IDNum AND v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
           AND (IsNull(@ClassCode, '') = ''
-               OR v.AccountNum IN (SELECT c.AccountNum FROM Build_File..tbCoCompany c WHERE c.BusinessClassID = @ClassCode))
+               OR v.PayingAccount IN (SELECT c.AccountNum FROM Build_File..tbCoCompany c WHERE c.BusinessClassID = @ClassCode))
     -- Every bill of the period is in the list when no account or class is asked.
     IF IsNull(@AccountNum, '') <> '' OR IsNull(@ClassCode, '') <> ''
         EXEC sp_VELK_AddPartitionedAdmissions @StartDate, @DayAfter, @AccountNum

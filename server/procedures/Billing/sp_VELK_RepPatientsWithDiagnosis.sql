@@ -17,7 +17,7 @@ BEGIN
     FROM vwVelkLedgerLines l
     WHERE l.IDNum IN (SELECT v.IDNum FROM tbVelkMaster v
                       WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate)
-                        AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
+                        AND (IsNull(@AccountNum, '') = '' OR v.PayingAccount = @AccountNum)
                         AND v.IDNum IN (SELECT d.IDNum FROM Patient_Data..tbPatientDiagnosis d))
       AND l.TransDate < DateAdd(day, 1, @EndDate)
     SELECT IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
@@ -28,11 +28,11 @@ BEGIN
     JOIN (SELECT IDNum, Sum(Balance) AS Balance FROM #DiagnosedLines GROUP BY IDNum) b ON b.IDNum = v.IDNum
     JOIN (SELECT IDNum, Min(DiagnosisID) AS FirstID FROM Patient_Data..tbPatientDiagnosis GROUP BY IDNum) f ON f.IDNum = v.IDNum
     JOIN Patient_Data..tbPatientDiagnosis d ON d.DiagnosisID = f.FirstID
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < DateAdd(day, 1, @EndDate)
       AND b.Balance >= IsNull(@MinBalance, 0)
       AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
-      AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
+      AND (IsNull(@AccountNum, '') = '' OR v.PayingAccount = @AccountNum)
     ORDER BY 2, 1, 6, 3
 END

@@ -20,7 +20,7 @@ BEGIN
             l.Debit, l.Credit, l.Side, l.LineID
         FROM tbVelkMaster v
         JOIN vwVelkHeadedLines l ON l.IDNum = v.IDNum
-        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+        LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
         WHERE v.HospNum = @HospNum AND l.Side <> ''
     ) x
     WHERE (@Mode = 'P')

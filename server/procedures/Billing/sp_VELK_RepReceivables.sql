@@ -31,7 +31,7 @@ BEGIN
     INSERT INTO #OwedAdmissions (IDNum)
     SELECT v.IDNum
     FROM tbVelkMaster v
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
         AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)
         AND (IsNull(@AccountCode, '') = ''

@@ -25,8 +25,8 @@ BEGIN
     FROM vwVelkLedgerLines l
     WHERE l.TransDate >= @StartDate AND l.TransDate < @DayAfter AND l.Side <> ''
     SELECT IsNull(l.RevenueID, '') AS RevenueID, IsNull(r.ItemName, IsNull(l.RevenueID, '')) AS Revenue,
-        CASE WHEN @Level = 1 THEN v.AccountNum ELSE '' END AS AccountNum,
-        CASE WHEN @Level = 1 THEN IsNull(c.Company, v.AccountNum) ELSE '' END AS Company,
+        CASE WHEN @Level = 1 THEN v.PayingAccount ELSE '' END AS AccountNum,
+        CASE WHEN @Level = 1 THEN IsNull(c.Company, v.PayingAccount) ELSE '' END AS Company,
         CASE WHEN @Level = 0 THEN l.IDNum ELSE '' END AS IDNum,
         CASE WHEN @Level = 0 THEN IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') ELSE '' END AS PatientName,
         CASE WHEN @Level = 0 THEN l.TransDate ELSE NULL END AS TransDate,
@@ -36,16 +36,16 @@ BEGIN
         Sum(l.Balance) AS Net
     FROM #RevenueLines l
     JOIN tbVelkMaster v ON v.IDNum = l.IDNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     WHERE ((@SelfPay = 'Y' AND (c.AccountNum IS NULL OR IsNull(c.Class, '') = 'P'))
            OR (@SelfPay <> 'Y' AND c.AccountNum IS NOT NULL AND IsNull(c.Class, '') <> 'P'
-               AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
+               AND (IsNull(@AccountNum, '') = '' OR v.PayingAccount = @AccountNum)
                AND (IsNull(@ClassCode, '') = '' OR c.BusinessClassID = @ClassCode)))
     GROUP BY IsNull(l.RevenueID, ''), IsNull(r.ItemName, IsNull(l.RevenueID, '')),
-        CASE WHEN @Level = 1 THEN v.AccountNum ELSE '' END,
-        CASE WHEN @Level = 1 THEN IsNull(c.Company, v.AccountNum) ELSE '' END,
+        CASE WHEN @Level = 1 THEN v.PayingAccount ELSE '' END,
+        CASE WHEN @Level = 1 THEN IsNull(c.Company, v.PayingAccount) ELSE '' END,
         CASE WHEN @Level = 0 THEN l.IDNum ELSE '' END,
         CASE WHEN @Level = 0 THEN IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') ELSE '' END,
         CASE WHEN @Level = 0 THEN l.TransDate ELSE NULL END,

@@ -18,7 +18,7 @@ BEGIN
         IsNull(c.Company, 'PERSONAL') AS Company, v.DcrDate, b.Charges, b.Credits, b.Charges - b.Credits AS Balance
     FROM tbVelkMaster v
     JOIN (SELECT IDNum, Sum(Debit) AS Charges, Sum(Credit) AS Credits FROM #MonthLines GROUP BY IDNum) b ON b.IDNum = v.IDNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     WHERE v.DcrDate >= @StartDate AND v.DcrDate <= @EndDate AND b.Charges - b.Credits <> 0
     ORDER BY CASE WHEN v.PatientType = 'O' THEN 2 ELSE 1 END, IsNull(c.Company, 'PERSONAL'), v.IDNum

@@ -46,7 +46,7 @@ BEGIN
         Sum(x.Balance) AS Balance,
         Sum(x.PrevBalance) AS PrevBalance
     FROM (
-        SELECT v.AccountNum, l.Balance, l.PrevBalance
+        SELECT v.PayingAccount AS AccountNum, l.Balance, l.PrevBalance
         FROM #YearEndLines l
         JOIN tbVelkMaster v ON v.IDNum = l.IDNum
         WHERE (@CutOff = 0 OR v.DcrDate < DateAdd(day, 1, @EndDate))

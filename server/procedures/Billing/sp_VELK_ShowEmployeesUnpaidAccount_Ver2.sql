@@ -24,7 +24,7 @@ BEGIN
         LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(m.MiddleName, ''))),
         c.Company, NULL, NULL
     FROM tbVelkMaster v
-    JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     WHERE c.isEmployee = 1 AND (@Class = '' OR c.BusinessClassID = @Class)
       AND v.DcrDate < DateAdd(day, 1, @ReportDate)

@@ -39,14 +39,14 @@ BEGIN
     -- paying account.
     CREATE TABLE #SummaryFigures (AccountNum varchar(20), BeginBalance money, Charges money, Payments money)
     INSERT INTO #SummaryFigures (AccountNum, BeginBalance, Charges, Payments)
-    SELECT v.AccountNum,
+    SELECT v.PayingAccount AS AccountNum,
         Sum(CASE WHEN l.TransDate < @MonthStart THEN (l.Balance) ELSE 0 END),
         Sum(CASE WHEN l.TransDate >= @MonthStart AND l.TransDate <= @ReportDateEnd THEN l.Debit ELSE 0 END),
         Sum(CASE WHEN l.TransDate >= @MonthStart AND IsNull(l.CutOffDate, l.TransDate) <= @ReportDateEnd THEN l.Credit ELSE 0 END)
     FROM #SummaryLines l
     JOIN tbVelkMaster v ON v.IDNum = l.IDNum
     WHERE l.IDNum NOT IN (SELECT IDNum FROM tbVelkMultipleCompanyMaster)
-    GROUP BY v.AccountNum
+    GROUP BY v.PayingAccount
 
     -- The partitioned bills: each account's part before the month and at its end.
     CREATE TABLE #OwedAdmissions (IDNum varchar(10) PRIMARY KEY)

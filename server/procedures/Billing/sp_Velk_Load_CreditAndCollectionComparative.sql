@@ -15,7 +15,7 @@ BEGIN
     SELECT @StartDate, x.AccountNum, IsNull(c.Company, 'PERSONAL'),
         Sum(x.Charges), Sum(x.Collections), Sum(x.PrevCharges), Sum(x.PrevCollections)
     FROM (
-        SELECT IsNull(v.AccountNum, '') AS AccountNum,
+        SELECT v.PayingAccount AS AccountNum,
             CASE WHEN l.TransDate >= @StartDate THEN l.Amount ELSE 0 END AS Charges, 0 AS Collections,
             CASE WHEN l.TransDate < @StartDate THEN l.Amount ELSE 0 END AS PrevCharges, 0 AS PrevCollections
         FROM vwVelkLedgerLines l

@@ -26,7 +26,7 @@ BEGIN
     FROM #Accounts a
     INNER JOIN tbVelkMaster v ON v.IDNum = a.IDNum
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     LEFT JOIN #AccountBalances b ON b.IDNum = v.IDNum
     DROP TABLE #AccountBalances
     DROP TABLE #Accounts

@@ -25,7 +25,7 @@ BEGIN
 
     SELECT l.PatientType, l.TransDate, l.IDNum, IsNull(l.RefNum, '') AS RefNum, IsNull(l.RevenueID, '') AS RevenueID,
            IsNull(rc.ItemName, IsNull(l.RevenueID, '')) AS Revenue, IsNull(l.Amount, 0) AS Amount,
-           IsNull(c.AccountNum, IsNull(v.AccountNum, '')) AS AccountNum,
+           IsNull(c.AccountNum, v.PayingAccount) AS AccountNum,
            IsNull(c.Company, 'PERSONAL') AS Company,
            IsNull(c.BusinessClassID, '') AS ClassCode,
            IsNull(bc.BusinessClass, 'NO BUSINESS CLASS') AS BusinessClass,
@@ -34,7 +34,7 @@ BEGIN
     INTO #Lines
     FROM vwVelkLedgerLines l
     LEFT JOIN tbVelkMaster v ON v.IDNum = l.IDNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = CASE WHEN IsNull(l.AccountNum, '') = '' THEN v.AccountNum ELSE l.AccountNum END
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = CASE WHEN IsNull(l.AccountNum, '') = '' THEN v.PayingAccount ELSE l.AccountNum END
     LEFT JOIN Build_File..tbCoBusinessClass bc ON bc.Code = c.BusinessClassID
     LEFT JOIN Build_File..tbCoRevenueCode rc ON rc.RevenueID = l.RevenueID
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = IsNull(l.HospNum, v.HospNum)

@@ -29,7 +29,7 @@ BEGIN
     FROM (SELECT PatientType, IDNum, RevenueID, Amount, AccountNum FROM vwVelkLedgerLines
           WHERE LineKind IN ('CHARGE', 'FEE') AND TransDate >= @StartDate AND TransDate < @After) l
     LEFT JOIN tbVelkMaster v ON v.IDNum = l.IDNum
-    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = CASE WHEN IsNull(l.AccountNum, '') = '' THEN v.AccountNum ELSE l.AccountNum END
+    LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = CASE WHEN IsNull(l.AccountNum, '') = '' THEN v.PayingAccount ELSE l.AccountNum END
     LEFT JOIN Build_File..tbCoRevenueCode rc ON rc.RevenueID = l.RevenueID
     WHERE (@PatientType NOT IN ('I', 'O') OR l.PatientType = @PatientType)
       AND (@Class = '' OR c.BusinessClassID = @Class)

@@ -19,7 +19,7 @@ BEGIN
     INSERT INTO #OwedAdmissions (IDNum)
     SELECT v.IDNum
     FROM tbVelkMaster v
-    INNER JOIN Build_File..tbCoCompany c ON c.AccountNum = v.AccountNum
+    INNER JOIN Build_File..tbCoCompany c ON c.AccountNum = v.PayingAccount
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
       AND (@Class = '' OR c.BusinessClassID = @Class)
     EXEC sp_VELK_AddPartitionedAdmissions @StartDate, @DayAfter, ''

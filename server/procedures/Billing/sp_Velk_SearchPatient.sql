@@ -19,7 +19,7 @@ BEGIN
     LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
     WHERE ((@PatientType = '1' AND v.PatientType = 'I') OR (@PatientType = '2' AND v.PatientType = 'O')
            OR (@PatientType <> '1' AND @PatientType <> '2'))
-      AND (IsNull(@AccountNum, '') = '' OR v.AccountNum = @AccountNum)
+      AND (IsNull(@AccountNum, '') = '' OR v.PayingAccount = @AccountNum)
       AND (IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') LIKE @Pattern ESCAPE '\'
            OR v.HospNum = @Search OR v.IDNum = @Search)
     ORDER BY m.LastName, m.FirstName, v.AdmDate, v.IDNum

@@ -29,11 +29,18 @@ CREATE TABLE tbVelkMaster (
     LastUpdateAR datetime NULL,
     -- When the first collection notice (or the reminder letter) and the second went out.
     FirstReminderDate datetime NULL,
-    SecondReminderdate datetime NULL
+    SecondReminderdate datetime NULL,
+    -- The bill's paying account: the account it names, or the patient's own hospital number
+    -- where it names none. Every reader that compares or groups bills by account reads this
+    -- one column, so that a bill with a blank account is the patient's in all of them. Kept
+    -- with the row when it is written: a reader that goes through every bill of a period
+    -- reads it as cheaply as the account itself.
+    PayingAccount AS (IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), HospNum)) PERSISTED
 )
 
 CREATE INDEX ixVelkMaster_HospNum ON tbVelkMaster (HospNum)
 CREATE INDEX ixVelkMaster_AccountNum ON tbVelkMaster (AccountNum)
+CREATE INDEX ixVelkMaster_PayingAccount ON tbVelkMaster (PayingAccount)
 
 -- Charge lines of in-patient admissions and of out-patient visits. A line issued from a stock
 -- location (drugs and medicines) carries that location; LGRP is the line's ledger group. A

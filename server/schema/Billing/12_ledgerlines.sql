@@ -169,7 +169,7 @@ CREATE INDEX ixBillOPDailyOut_RefNum ON tbBillOPDailyOut (RefNum)
 -- no company (an account of no company, the patient's hospital number, or a personal
 -- account such as "PERSONAL", class "P"). A line naming no account is the money of the
 -- bill's primary account, as the share rule credits it: the partition's primary, else the
--- bill's own paying account (the patient's hospital number where the bill names none). A
+-- bill's own paying account (its PayingAccount). A
 -- partitioned confinement's patient part is paid under the patient's own account while its
 -- companies pay with the same code.
 -- PaidByPatient is 1 on a line made on the patient's own account by that rule (a cash
@@ -196,7 +196,7 @@ CREATE VIEW vwVelkHeadedInPatientLines AS
     LEFT JOIN Build_File..tbCoCompany co
         ON co.AccountNum = CASE WHEN IsNull(LTrim(RTrim(li.AccountNum)), '') <> '' THEN li.AccountNum
                                 WHEN IsNull(LTrim(RTrim(pm.PrimaryAccount)), '') <> '' THEN pm.PrimaryAccount
-                                ELSE IsNull(NullIf(LTrim(RTrim(bm.AccountNum)), ''), li.HospNum) END
+                                ELSE bm.PayingAccount END
         AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P'
 
 -- The out-patients' lines with their headings, as vwVelkHeadedInPatientLines.
@@ -216,7 +216,7 @@ CREATE VIEW vwVelkHeadedOutPatientLines AS
     LEFT JOIN Build_File..tbCoCompany co
         ON co.AccountNum = CASE WHEN IsNull(LTrim(RTrim(li.AccountNum)), '') <> '' THEN li.AccountNum
                                 WHEN IsNull(LTrim(RTrim(pm.PrimaryAccount)), '') <> '' THEN pm.PrimaryAccount
-                                ELSE IsNull(NullIf(LTrim(RTrim(bm.AccountNum)), ''), li.HospNum) END
+                                ELSE bm.PayingAccount END
         AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P'
 
 -- Every line of the ledger with its heading, both tables.

@@ -38,14 +38,13 @@ CREATE INDEX ixVelkMultipleCompany_Account3 ON tbVelkMultipleCompanyMaster (Acco
 CREATE INDEX ixVelkMultipleCompany_Account4 ON tbVelkMultipleCompanyMaster (Account4) WHERE Account4 IS NOT NULL
 CREATE INDEX ixVelkMultipleCompany_Account5 ON tbVelkMultipleCompanyMaster (Account5) WHERE Account5 IS NOT NULL
 
--- Which bills an account pays: each bill's own paying account (the patient's own account
--- number where the bill names none), and every account its partition names, one row each.
+-- Which bills an account pays: each bill's own paying account (tbVelkMaster's
+-- PayingAccount), and every account its partition names, one row each.
 -- A reader that asks for one account's bills filters it by AccountNum: every branch reaches
--- its rows on its own (the bills' index of accounts), nothing is grouped. What the account
--- owes of each bill is the share rule's to say.
+-- its rows on its own (the bills' index of paying accounts), nothing is grouped. What the
+-- account owes of each bill is the share rule's to say.
 CREATE VIEW vwVelkBillPayers AS
-    SELECT v.IDNum, v.AccountNum FROM tbVelkMaster v WHERE IsNull(v.AccountNum, '') <> ''
-    UNION ALL SELECT v.IDNum, v.HospNum FROM tbVelkMaster v WHERE IsNull(v.AccountNum, '') = ''
+    SELECT v.IDNum, v.PayingAccount AS AccountNum FROM tbVelkMaster v
     UNION ALL SELECT p.IDNum, p.PrimaryAccount FROM tbVelkMultipleCompanyMaster p WHERE IsNull(p.PrimaryAccount, '') <> ''
     UNION ALL SELECT p.IDNum, p.Account1 FROM tbVelkMultipleCompanyMaster p WHERE IsNull(p.Account1, '') <> ''
     UNION ALL SELECT p.IDNum, p.Account2 FROM tbVelkMultipleCompanyMaster p WHERE IsNull(p.Account2, '') <> ''

@@ -311,8 +311,6 @@ QVariant valueOfKind(ValueKind kind, int scale, const QVariant& v) {
     return v;
 }
 
-QVariant clientValue(const QString& type, const QVariant& v) { return clientValueOf(type, v); }
-
 // The value of a number written in a statement: a whole number, an amount of more digits
 // than a double keeps as Currency (its exact form), any other number as its double.
 // A number written in a statement as text takes its own digits, as the server converts a
@@ -2803,9 +2801,9 @@ Recordset EmbeddedServer::callRoutine(const QString& name, std::vector<Arg>& arg
     }
     for (size_t k = 0; k < r->params.size(); ++k) {
         if (!r->params[k].output || !bound[k]) continue;
-        const_cast<Arg*>(bound[k])->value = clientValue(r->params[k].type, f.vars.value(r->params[k].name));
+        const_cast<Arg*>(bound[k])->value = clientValueOf(r->params[k].type, f.vars.value(r->params[k].name));
     }
-    if (returnValue) *returnValue = r->isFunction ? clientValue(r->returnType, coerceToType(r->returnType, f.returnValue)) : returnCode(f.returnValue);
+    if (returnValue) *returnValue = r->isFunction ? clientValueOf(r->returnType, coerceToType(r->returnType, f.returnValue)) : returnCode(f.returnValue);
     if (f.hasResult) return f.result;
     return Recordset(QStringList(), {}, f.rowcount);
 }
@@ -2926,41 +2924,29 @@ int EmbeddedServer::refuseDamagedWrites(void* self, int action, const char* firs
 }
 
 // A call that met a damaged file names the file, and nothing more is written into it; a
-// call that failed as it only read says so.
-template <typename Call>
-auto EmbeddedServer::namingDamage(Call&& call) -> decltype(call()) {
-    m_failedReading = false;
-    try {
-        return call();
-    } catch (DbError& e) {
-        const int code = e.NativeError() & 0xff;
-        if (m_folder != QLatin1String(":memory:") && (isDamagedFileCode(code) || (code == SQLITE_AUTH && !m_damaged.isEmpty()))) {
-            QString file = damagedFile();
-            if (file.isEmpty() && code == SQLITE_AUTH) file = *m_damaged.begin();
-            if (!file.isEmpty()) {
-                if (!m_damaged.contains(file.toLower())) {
-                    m_damaged.insert(file.toLower());
-                    sqlite3_set_authorizer(m_db, &EmbeddedServer::refuseDamagedWrites, this);
-                }
-                DbError named(damagedOpenFileText(file + ".db", m_folder), SQLITE_CORRUPT);
-                named.SetWhileReading(m_failedReading);
-                throw named;
+// call that failed as it only read says so. Called from the handler of the call's failure,
+// which it throws on.
+void EmbeddedServer::rethrowNamingDamage(DbError& e) {
+    const int code = e.NativeError() & 0xff;
+    if (m_folder != QLatin1String(":memory:") && (isDamagedFileCode(code) || (code == SQLITE_AUTH && !m_damaged.isEmpty()))) {
+        QString file = damagedFile();
+        if (file.isEmpty() && code == SQLITE_AUTH) file = *m_damaged.begin();
+        if (!file.isEmpty()) {
+            if (!m_damaged.contains(file.toLower())) {
+                m_damaged.insert(file.toLower());
+                sqlite3_set_authorizer(m_db, &EmbeddedServer::refuseDamagedWrites, this);
             }
+            DbError named(damagedOpenFileText(file + ".db", m_folder), SQLITE_CORRUPT);
+            named.SetWhileReading(m_failedReading);
+            throw named;
         }
-        e.SetWhileReading(m_failedReading);
-        throw;
     }
+    e.SetWhileReading(m_failedReading);
+    throw;
 }
 
-Recordset EmbeddedServer::executeText(const QString& sql) {
-    return namingDamage([&] { return runText(sql); });
-}
-
-Recordset EmbeddedServer::executeProcedure(const QString& name, QList<Parameter>& parameters) {
-    return namingDamage([&] { return runProcedure(name, parameters); });
-}
-
-Recordset EmbeddedServer::runText(const QString& sql) {
+Recordset EmbeddedServer::executeText(const QString& sql) try {
+    m_failedReading = false;
     WaitEnds waitEnds{this};
     logStatement(sql);
     Tokens tokens = tokenize(sql);
@@ -3050,9 +3036,12 @@ Recordset EmbeddedServer::runText(const QString& sql) {
     }
     if (f.hasResult) return f.result;
     return Recordset(QStringList(), {}, f.rowcount);
+} catch (DbError& e) {
+    rethrowNamingDamage(e);
 }
 
-Recordset EmbeddedServer::runProcedure(const QString& name, QList<Parameter>& parameters) {
+Recordset EmbeddedServer::executeProcedure(const QString& name, QList<Parameter>& parameters) try {
+    m_failedReading = false;
     WaitEnds waitEnds{this};
     QStringList shown;
     for (const Parameter& p : parameters) shown << p.Name;
@@ -3087,6 +3076,8 @@ Recordset EmbeddedServer::runProcedure(const QString& name, QList<Parameter>& pa
     for (Parameter& p : parameters)
         if (p.Direction == ParamDirection::ReturnValue) p.Value = ret.isValid() ? ret : QVariant(0);
     return rs;
+} catch (DbError& e) {
+    rethrowNamingDamage(e);
 }
 
 ConnectionPtr openEmbedded(const QString& spec, const QString& connectionString) {

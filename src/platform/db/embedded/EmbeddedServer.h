@@ -167,10 +167,7 @@ private:
     void owe(const IdentityCount& count);
     QString damagedFile() const;
     static int refuseDamagedWrites(void* self, int action, const char* first, const char* second, const char* db, const char* trigger);
-    template <typename Call>
-    auto namingDamage(Call&& call) -> decltype(call());
-    Recordset runText(const QString& sql);
-    Recordset runProcedure(const QString& name, QList<Parameter>& parameters);
+    [[noreturn]] void rethrowNamingDamage(DbError& e);
     void settleIdentitiesOwed();
     void writeIdentityCount(const IdentityCount& count);
     // The table's IDENTITY(seed, increment) as its definition keeps it, and the column a

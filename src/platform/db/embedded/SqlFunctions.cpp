@@ -500,8 +500,6 @@ static bool isWholeText(const QString& s) {
     return true;
 }
 
-static bool inIntRange(qint64 v, const QString& base) { return fitsInteger(v, base); }
-
 // tsql_scale(value, scale, money[, type]): a value written into a money or decimal column
 // as the column holds it, rounded half away from zero at the column's scale. Money reads
 // grouped digits ("1,234.50"). With the column's type, a value past its range is refused.
@@ -1235,7 +1233,7 @@ FN(fnConvert) {
             resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(s, base));
             return;
         }
-        if (isInt && target.isOneOf({"int", "smallint", "tinyint"}) && !inIntRange(iv, base)) {
+        if (isInt && target.isOneOf({"int", "smallint", "tinyint"}) && !fitsInteger(iv, base)) {
             resultError(ctx, QStringLiteral("The conversion of the varchar value '%1' overflowed %2 %3 column.").arg(s, base == QLatin1String("int") ? "an" : "a", base));
             return;
         }
@@ -1257,7 +1255,7 @@ FN(fnConvert) {
             fits = std::isfinite(w) && w >= -9223372036854775808.0 && w < 9223372036854775808.0;
             r = fits ? qint64(w) : 0;
         }
-        if (!fits || !inIntRange(r, base)) {
+        if (!fits || !fitsInteger(r, base)) {
             resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(base));
             return;
         }

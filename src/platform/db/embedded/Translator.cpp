@@ -1372,7 +1372,11 @@ QString Tx::createTable(int b, int e) {
                 reads = t[k].kind == Tok::Ident && !(k + 1 < close && t[k + 1].kind == Tok::LParen) && columnsSoFar.contains(t[k].text.toUpper());
             if (!reads) fail(j);
             const bool persisted = close + 1 < ce && t[close + 1].isWord("PERSISTED");
-            defs << quoteIdent(col) + " GENERATED ALWAYS AS (" + seq(j + 2, close) + (persisted ? ") STORED" : ") VIRTUAL");
+            // A column of text compares as the server's text does, in a query and in an index
+            // on it: SQLite gives a computed column the collation of its definition only.
+            const QString expression = seq(j + 2, close);
+            const QString type = expression.endsWith(QLatin1String(" COLLATE TSQL")) ? QStringLiteral(" TEXT COLLATE TSQL") : QString();
+            defs << quoteIdent(col) + type + " GENERATED ALWAYS AS (" + expression + (persisted ? ") STORED" : ") VIRTUAL");
             continue;
         }
         columnsSoFar.insert(col.toUpper());

@@ -381,6 +381,7 @@ TEST_F(CollectionTest, TheNoteSavesTheFigureTyped) {
     const std::vector<FigureCase> cases = {
         {"an ordinary figure", "10,234.56", "", "10234.56", ""},
         {"past a double", kLarge, "", kLargeWritten, ""},
+        {"the top figure", kTop, "", kTopWritten, ""},
         {"one centavo past it", kAboveTop, "", "", past},
         {"31 digits", k31Digits, "", "", past},
         {"12 decimals", k12Decimals, "", "", "Payment 1 Amount cannot have more than 2 decimals!"},

@@ -209,6 +209,9 @@ QString literal(const ParameterField& p) {
     const QString& type = p.ValueType();
     if (type == "number") {
         if (!vb::IsNumeric(v)) throw ReportError(QStringLiteral("The default of the parameter field '%1' is not a number.").arg(p.Name()));
+        // Money goes in with every digit it holds: through a double an amount of sixteen
+        // digits would reach the query changed, or past money's range.
+        if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>().toString();
         return vb::CStr(vb::CDbl(v));
     }
     if (type == "boolean") return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");

@@ -7,7 +7,7 @@
 
 namespace ar {
 
-__int128 PlainReading(const QString& text) { return MoneyFigures::UnitsOfText(vb::ValText(text)); }
+__int128 PlainReading(const QString& text) { return MoneyFigures::LeadingUnits(text); }
 
 Currency AmountReading(const QString& text) { return ToCurrency(text); }
 

@@ -115,6 +115,11 @@ TEST_F(EngineTest, AMoneyParameterEntersTheQueryWithEveryDigit) {
                            "T:Grand Total||||922,337,203,685,477.58"}));
     ASSERT_FALSE(db.Log().isEmpty());
     EXPECT_TRUE(db.Log().first().contains("Balance >= 922337203685477.5807")) << db.Log().first().toStdString();
+    // So does an amount handed as its text.
+    report->ParameterFields()[1].SetCurrentValue("922,337,203,685,477.5807");
+    db.ClearLog();
+    EXPECT_EQ(report->Content().recordCount, 1);
+    EXPECT_TRUE(db.Log().first().contains("Balance >= 922337203685477.5807")) << db.Log().first().toStdString();
 }
 
 TEST_F(EngineTest, GroupsTotalsAndTheReportTextsAsTheRowsCome) {

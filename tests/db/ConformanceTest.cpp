@@ -1108,6 +1108,12 @@ const Row kAssignedRowByRow[] = {
     {"a null start stays null", "DECLARE @s money SELECT @s = @s + Amount FROM tbConfSum WHERE Kind = 'A' SELECT @s", "NULL"},
     {"no rows keep the value", "DECLARE @s money SET @s = 5 SELECT @s = @s + Amount FROM tbConfSum WHERE ID = 99 SELECT @s, @@ROWCOUNT", "$5.0000,0"},
     {"the last row wins", "DECLARE @s money SELECT @s = Amount FROM tbConfSum WHERE Kind = 'A' ORDER BY ID SELECT @s", "$421102635795354.1338"},
+    {"joined in the order asked", "DECLARE @t varchar(20) SET @t = '' SELECT @t = @t + RTRIM(Kind) FROM tbConfSum ORDER BY ID DESC SELECT @t", "'CBBAA'"},
+    {"joined in the order asked through an alias",
+     "DECLARE @t varchar(20) SET @t = '' SELECT @t = @t + CONVERT(varchar(2), s.ID) FROM Billing..tbConfSum AS s WHERE s.Kind <> 'C' ORDER BY s.Kind DESC, s.ID SELECT @t",
+     "'3412'"},
+    {"joined from a work table in the order asked",
+     "SELECT ID, Kind INTO #k FROM tbConfSum DECLARE @t varchar(20) SET @t = '' SELECT @t = @t + RTRIM(Kind) FROM #k ORDER BY ID DESC SELECT @t", "'CBBAA'"},
 };
 
 CONFORMANCE_SUITE_ON(LargeSumCase, AssignedRowByRow, kAssignedRowByRow, AnswersAsSqlServer, answer)

@@ -1709,6 +1709,40 @@ void EmbeddedServer::release(sqlite3_stmt* st, bool cached) {
     }
 }
 
+// The name a FROM ... ORDER BY over one table gives its rows (its alias, else the table's
+// own name); empty when the statement has no ORDER BY, or reads a join, a list of tables or
+// groups.
+static QString orderedSource(const Tokens& t, int from, int end) {
+    if (from + 1 >= end || !t[from].isWord("FROM") || !t[from + 1].isName()) return {};
+    bool ordered = false, tables = true;  // `tables`: still in the list of what is read
+    int depth = 0;
+    for (int k = from + 1; k < end; ++k) {
+        if (t[k].kind == Tok::LParen) ++depth;
+        else if (t[k].kind == Tok::RParen) --depth;
+        else if (depth != 0) continue;
+        else if ((tables && t[k].kind == Tok::Comma) || t[k].isWord("JOIN") || t[k].isWord("GROUP") || t[k].isWord("HAVING") ||
+                 t[k].isWord("APPLY"))
+            return {};
+        else if (t[k].isWord("WHERE")) tables = false;
+        else if (t[k].isWord("ORDER")) {
+            ordered = true;
+            tables = false;
+        }
+    }
+    if (!ordered) return {};
+    int k = from + 1;
+    QString name = t[k++].text;
+    while (k < end && t[k].kind == Tok::Dot) {
+        while (k < end && t[k].kind == Tok::Dot) ++k;
+        if (k < end && t[k].isName()) name = t[k++].text;
+    }
+    if (k < end && t[k].isWord("AS")) ++k;
+    if (k < end && t[k].isName() && !t[k].isWord("WHERE") && !t[k].isWord("ORDER") && !t[k].isWord("WITH")) name = t[k].text;
+    if (name.size() > 1 && ((name.startsWith('[') && name.endsWith(']')) || (name.startsWith('"') && name.endsWith('"'))))
+        name = name.mid(1, name.size() - 2);
+    return name.contains('"') ? QString() : name;
+}
+
 bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals, const ResultShape* shape) {
     bool cached = false;
     sqlite3_stmt* st = prepare(sql, cached);
@@ -2260,7 +2294,12 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
                 }
                 exprs << expr;
             }
-            n.sqlite = "SELECT " + exprs.join(", ") + (from < n.e ? " " + translateRange(t, from, n.e, f, fromAt) : QString());
+            const QString rest = from < n.e ? translateRange(t, from, n.e, f, fromAt) : QString();
+            // SQLite works out a select list before it sorts: rows assigned in the order of an
+            // ORDER BY are read from the one table through a subquery that sorts them first.
+            const QString ordered = rowByRow ? orderedSource(t, from, n.e) : QString();
+            if (!ordered.isEmpty()) n.sqlite = "SELECT " + exprs.join(", ") + " FROM (SELECT * " + rest + ") AS \"" + ordered + "\"";
+            else n.sqlite = "SELECT " + exprs.join(", ") + (rest.isEmpty() ? QString() : " " + rest);
             n.translated = true;
         }
         for (const QString& name : assigned)

@@ -1,28 +1,38 @@
 #include "PromissoryAmounts.h"
 
+#include "platform/vb/DecimalNumber.h"
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
 #include "shell/MoneyFigures.h"
 
 namespace ar {
 
-double PlainReading(const QString& text) { return vb::Val(text); }
+__int128 PlainReading(const QString& text) { return MoneyFigures::LeadingUnits(text); }
 
 Currency AmountReading(const QString& text) { return ToCurrency(text); }
 
-double RoundedReading(const QString& text) {
-    if (vb::IsNumeric(QVariant(text))) return vb::Round(vb::CDbl(QVariant(text)), 2);
+__int128 RoundedReading(const QString& text) {
+    vb::detail::DecimalNumber number;
+    if (!vb::IsNumeric(QVariant(text)) || !vb::detail::parseNumericText(text, number)) return PlainReading(text);
+    number.roundTo(2, true);
+    return MoneyFigures::UnitsOfText(number.plainText());
+}
+
+__int128 NumberReading(const QString& text) {
+    if (vb::IsNumeric(QVariant(text))) return MoneyFigures::UnitsOfText(text);
     return PlainReading(text);
 }
 
-double NumberReading(const QString& text) {
-    if (vb::IsNumeric(QVariant(text))) return vb::CDbl(QVariant(text));
-    return PlainReading(text);
+QString PlainNumberText(__int128 units) {
+    return FitsMoney(units) ? PlainNumberText(Currency::fromUnits(qint64(units))) : MoneyFigures::AmountText(units, false);
 }
-
-QString PlainNumberText(double value) { return vb::CStr(value); }
 
 QString PlainNumberText(const Currency& value) { return value.toString(); }
+
+QVariant PrintedNumber(__int128 units) {
+    if (FitsMoney(units)) return QVariant::fromValue(Currency::fromUnits(qint64(units)));
+    return double(units) / double(Currency::Scale);
+}
 
 QString SavedNumberText(const QString& text) {
     // A number money holds to its ten-thousandth is written from its digits: through a
@@ -33,8 +43,9 @@ QString SavedNumberText(const QString& text) {
         const qsizetype decimals = point < 0 ? 0 : trimmed.size() - point - 1;
         const __int128 units = MoneyFigures::UnitsOfText(text);
         if (decimals <= 4 && FitsMoney(units)) return PlainNumberText(Currency::fromUnits(qint64(units)));
+        return vb::CStr(vb::CDbl(QVariant(text)));
     }
-    return PlainNumberText(NumberReading(text));
+    return PlainNumberText(PlainReading(text));
 }
 
 QString GuaranteeTotalText(const QString& pcso, const QString& dswd, const QString& city, const QString& company) {
@@ -57,8 +68,7 @@ void PromissoryAmounts::Write(NoteBox box, const QString& text) {
 QString AmountDueText(const QString& total, const QString& pf, const QString& loaPF) {
     // Worked out exactly: a due past money's range is shown as it is, for the save to refuse
     // in the Amount Due's name.
-    const __int128 units = MoneyFigures::UnitsOfText(total) + MoneyFigures::UnitsOfText(pf) - MoneyFigures::UnitsOfText(loaPF);
-    return FitsMoney(units) ? PlainNumberText(Currency::fromUnits(qint64(units))) : MoneyFigures::AmountText(units, false);
+    return PlainNumberText(MoneyFigures::UnitsOfText(total) + MoneyFigures::UnitsOfText(pf) - MoneyFigures::UnitsOfText(loaPF));
 }
 
 QString PromissoryAmounts::AmountDue() const {
@@ -66,7 +76,7 @@ QString PromissoryAmounts::AmountDue() const {
 }
 
 QString PromissoryAmounts::DeductionsTotal() const {
-    const double total = RoundedReading(Text(NoteBox::LOA)) + RoundedReading(Text(NoteBox::LOAPF)) +
+    const __int128 total = RoundedReading(Text(NoteBox::LOA)) + RoundedReading(Text(NoteBox::LOAPF)) +
                          RoundedReading(Text(NoteBox::CreditCard)) + RoundedReading(Text(NoteBox::MBF));
     return FormatAmountText(PlainNumberText(total), 1);
 }

@@ -37,8 +37,8 @@ QString Flag(const QCheckBox* box) { return box->checkState() == Qt::Checked ? Q
 
 QString PickerText(const QDateEdit* picker) { return picker->date().toString(QStringLiteral("MM/dd/yyyy")); }
 
-// Values 3 and 6 of the note: the whole text as a number, 0 when empty.
-double WholeAmount(const QString& text) { return vb::Trim(text).isEmpty() ? 0.0 : NumberReading(text); }
+// A box's number as the printed note is handed it: the whole text as a number, 0 when empty.
+QVariant PrintedAmount(const QString& text) { return PrintedNumber(NumberReading(text)); }
 
 }  // namespace
 
@@ -114,10 +114,10 @@ QVariantList frmPromisory::NoteValues(bool reprint) const {
     const auto checked = [](const QCheckBox* box) { return QVariant(box->checkState() == Qt::Checked); };
     QVariantList v{AdmissionNumber,
                    PatientName,
-                   WholeAmount(txtAmount->text()),
+                   PrintedAmount(txtAmount->text()),
                    PickerText(dtpNoticeDate),
                    PickerText(dtpDueDate),
-                   WholeAmount(txtTotal->text()),
+                   PrintedAmount(txtTotal->text()),
                    txtApprovedBy->text(),
                    txtAdmitting->text(),
                    txtBilling->text(),
@@ -143,10 +143,10 @@ QVariantList frmPromisory::NoteValues(bool reprint) const {
                    checked(chkPostDated),
                    checked(chkOthers)};
     for (const QLineEdit* box : txtAdd) v << box->text();
-    for (const QLineEdit* box : txtAddVal) v << NumberReading(box->text());
-    for (const QLineEdit* box : {txtGuarantee1, txtGuarantee2, txtGuarantee3, txtGuarantee4}) v << NumberReading(box->text());
+    for (const QLineEdit* box : txtAddVal) v << PrintedAmount(box->text());
+    for (const QLineEdit* box : {txtGuarantee1, txtGuarantee2, txtGuarantee3, txtGuarantee4}) v << PrintedAmount(box->text());
     for (const QLineEdit* box : txtDescription) v << box->text();
-    for (const QLineEdit* box : txtSAmount) v << NumberReading(box->text());
+    for (const QLineEdit* box : txtSAmount) v << PrintedAmount(box->text());
     for (const QDateEdit* date : txtSDate) v << PickerText(date);
     v << ConfinementDate << isWithEmployeeAccount;
     // Every co-maker signs the note: the second to fourth follow the fixed values, name,
@@ -160,7 +160,7 @@ QVariantList frmPromisory::DoctorsNoteValues() const {
             PatientName,
             PickerText(dtpDueDate),
             gCurrentUser ? gCurrentUser->employeename() : QString(),
-            RoundedReading(txtPF->text()),
+            PrintedNumber(RoundedReading(txtPF->text())),
             cboMD->currentText(),
             ConfinementDate};
 }

@@ -49,14 +49,14 @@ void clsDeleteProcedures::Admission_Receivable_Details(const QString& AdmissionN
 
 void clsDeleteProcedures::Doctor_Transaction(const QString& AdmissionNumber, const QString& RevenueID,
                                              const QString& ItemID, const QString& TransactionDate,
-                                             const QString& ReferenceNumber, double Amount, const QString& UserId) {
+                                             const QString& ReferenceNumber, const Currency& Amount, const QString& UserId) {
     const QString day = TrimUpper(sqlarg::Date(TransactionDate));
     OpenWrite(sqlarg::ByPatientKind(AdmissionNumber, "delete billing..tbbilldailybill where idnum = '",
                                     "delete billing..tbbillopdailyout where idnum = '") +
               sqlarg::TrimmedUpper(AdmissionNumber) + "' and revenueid = '" + sqlarg::TrimmedUpper(RevenueID) + "' " +
               "and itemid = '" + sqlarg::TrimmedUpper(ItemID) + "' and convert(datetime,transdate,105) between '" +
               day + "' and '" + day + "' +  ' 23:59:59' " + "and ltrim(rtrim(isnull(refnum,''))) = '" +
-              sqlarg::TrimmedUpper(ReferenceNumber) + "' and amount = " + vb::Format(QVariant(Amount), "########0.00") +
+              sqlarg::TrimmedUpper(ReferenceNumber) + "' and amount = " + vb::Format(Amount, "########0.00") +
               " and userid = '" + sqlarg::TrimmedUpper(UserId) + "'");
 }
 

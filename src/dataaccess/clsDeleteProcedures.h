@@ -2,6 +2,7 @@
 // The delete side of the receivable procedures: one member per statement, run on the
 // shared write recordset; nothing is read back.
 #include "SharedRecordsets.h"
+#include "platform/vb/Currency.h"
 
 #include <QString>
 
@@ -30,9 +31,10 @@ public:
     // Removes an admission's receivable detail lines.
     void Admission_Receivable_Details(const QString& AdmissionNumber);
     // Removes every charge line of an admission that matches the revenue code, item, day (to
-    // 23:59:59), reference number (null or blank for an empty one), amount and user.
+    // 23:59:59), reference number (null or blank for an empty one), amount (to the centavo,
+    // at any size money holds) and user.
     void Doctor_Transaction(const QString& AdmissionNumber, const QString& RevenueID, const QString& ItemID,
-                            const QString& TransactionDate, const QString& ReferenceNumber, double Amount,
+                            const QString& TransactionDate, const QString& ReferenceNumber, const Currency& Amount,
                             const QString& UserId);
     // Empties the in-patient bill totals, whoever wrote them.
     void Inpatient_Total_Bill_Table();

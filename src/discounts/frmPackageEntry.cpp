@@ -12,6 +12,7 @@
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModErrors.h"
+#include "shell/MoneyFigures.h"
 
 #include <QColor>
 #include <QFrame>
@@ -152,7 +153,8 @@ void StyleRow(QTableWidget* grid, int row, const QColor& background) {
     }
 }
 
-QString Regional(const Currency& amount) { return vb::FormatNumber(QVariant(amount.toDouble())); }
+// Shown from the exact amount: the income line is worked out from what these boxes show.
+QString Regional(const Currency& amount) { return vb::FormatNumber(QVariant::fromValue(amount)); }
 
 QString Money(const Currency& amount) { return vb::Format(amount, QStringLiteral("0.00")); }
 
@@ -506,9 +508,9 @@ void frmPackageEntry::LoadGridPack() {
 }
 
 void frmPackageEntry::flexGridLoadPack() {
-    double total = 0;
-    for (int row = 1; row < FlexRows(MSHFlexGrid1); ++row) total += vb::Val(FlexText(MSHFlexGrid1, row, ChargeColumn::Amount));
-    lblOtherTotal->setText(vb::CStr(total));
+    __int128 total = 0;
+    for (int row = 1; row < FlexRows(MSHFlexGrid1); ++row) total += MoneyFigures::LeadingUnits(FlexText(MSHFlexGrid1, row, ChargeColumn::Amount));
+    lblOtherTotal->setText(FitsMoney(total) ? vb::CStr(Currency::fromUnits(qint64(total))) : MoneyFigures::AmountText(total, false));
 }
 
 void frmPackageEntry::ColorMyGrid() {
@@ -582,9 +584,9 @@ void frmPackageEntry::Load_SavedActualPackage(QString& admission) {
 }
 
 QString frmPackageEntry::Sum_AmountsDetails() const {
-    double total = 0;
-    for (int row = 1; row < FlexRows(grdDetails); ++row) total += vb::Val(FlexText(grdDetails, row, PackageColumn::Amount));
-    return ' ' + vb::Format(QVariant(total), QStringLiteral("##,###,##0.00"));
+    __int128 total = 0;
+    for (int row = 1; row < FlexRows(grdDetails); ++row) total += MoneyFigures::LeadingUnits(FlexText(grdDetails, row, PackageColumn::Amount));
+    return ' ' + (FitsMoney(total) ? vb::Format(Currency::fromUnits(qint64(total)), QStringLiteral("##,###,##0.00")) : MoneyFigures::AmountText(total));
 }
 
 void frmPackageEntry::PutCharge(QTableWidget* target, const QStringList& cells) {

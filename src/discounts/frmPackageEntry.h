@@ -99,8 +99,9 @@ public:
     void cmdClearPackage_Click();
     void ShowCellEntry();
     void txtEntry_KeyDown(int key);
+    // The amount goes into the call with every digit money holds.
     void SavePackage_ToBillingandMaster(const QString& arg1, const QString& arg2, const QString& arg3, const QString& arg4,
-                                        double amount, const QString& arg6, const QString& arg7, const QString& arg8,
+                                        const Currency& amount, const QString& arg6, const QString& arg7, const QString& arg8,
                                         const QString& arg9, const QString& arg10, const QString& arg11, qint16 arg12);
     bool Valid_PreviewsRow() const;
 

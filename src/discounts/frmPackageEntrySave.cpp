@@ -195,11 +195,11 @@ void frmPackageEntry::txtEntry_KeyDown(int key) {
 }
 
 void frmPackageEntry::SavePackage_ToBillingandMaster(const QString& arg1, const QString& arg2, const QString& arg3,
-                                                      const QString& arg4, double amount, const QString& arg6,
+                                                      const QString& arg4, const Currency& amount, const QString& arg6,
                                                       const QString& arg7, const QString& arg8, const QString& arg9,
                                                       const QString& arg10, const QString& arg11, qint16 arg12) {
     const QString text = call(QStringLiteral("PrePaid..spPre_SaveBillingChargesAndDepartmentsMaster"),
-                              {arg1, arg2, arg3, arg4, vb::CStr(amount), arg6, arg7, arg8, arg9, arg10, arg11}) +
+                              {arg1, arg2, arg3, arg4, amount.toString(), arg6, arg7, arg8, arg9, arg10, arg11}) +
                          ',' + QString::number(arg12);
     SQLConnection()->Execute(text);
 }

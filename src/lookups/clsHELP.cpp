@@ -60,10 +60,11 @@ bool clsHELP::SectionExists(const QString& strGRevenueID, const QString& strGSec
     return exists;
 }
 
-bool clsHELP::Update_ProfFee(const QString& strRevenueID, const QString& strExamID, double fltProfFeeA,
-                             double fltProfFeeB, double fltProfFeeC, double fltProfFeeD, double fltProfFeeE) {
+bool clsHELP::Update_ProfFee(const QString& strRevenueID, const QString& strExamID, const Currency& fltProfFeeA,
+                             const Currency& fltProfFeeB, const Currency& fltProfFeeC, const Currency& fltProfFeeD,
+                             const Currency& fltProfFeeE) {
     QStringList values{EscapeQuotes(strRevenueID), EscapeQuotes(strExamID)};
-    for (double fee : {fltProfFeeA, fltProfFeeB, fltProfFeeC, fltProfFeeD, fltProfFeeE}) values << vb::CStr(fee);
+    for (const Currency& fee : {fltProfFeeA, fltProfFeeB, fltProfFeeC, fltProfFeeD, fltProfFeeE}) values << fee.toString();
     try {
         SQLConnection()->Execute("Build_file..sp_Update_ProfFee '" + values.join(QStringLiteral("',  '")) + "' ");
     } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 // Looks up one master-file item from a typed code or text: the caller's exact statement
 // first, and when that finds nothing the browse window frmHelpSearch over the caller's
 // list statement.
+#include "platform/vb/Currency.h"
+
 #include <QString>
 
 namespace ar {
@@ -27,9 +29,10 @@ public:
     // window; ItemCode, ItemDescription and (when strRevenueID is not empty) ItemAmount
     // then describe it.
     bool Help_FindItem(const QString& strItem, const QString& strRevenueID);
-    // Stores the five doctors' fees of an item; a failure is told and answers false.
-    bool Update_ProfFee(const QString& strRevenueID, const QString& strExamID, double fltProfFeeA, double fltProfFeeB,
-                        double fltProfFeeC, double fltProfFeeD, double fltProfFeeE);
+    // Stores the five doctors' fees of an item, each with every digit money holds; a failure
+    // is told and answers false.
+    bool Update_ProfFee(const QString& strRevenueID, const QString& strExamID, const Currency& fltProfFeeA, const Currency& fltProfFeeB,
+                        const Currency& fltProfFeeC, const Currency& fltProfFeeD, const Currency& fltProfFeeE);
     // Whether section strGSectionID of revenue code strGRevenueID exists.
     bool SectionExists(const QString& strGRevenueID, const QString& strGSectionID);
 

@@ -7,6 +7,7 @@
 #include "platform/vb/Format.h"
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
 #include "shell/GridColumns.h"
 #include "shell/ctlGrid.h"
 
@@ -101,6 +102,23 @@ void FillRentalList(ctlGrid* grid, const QList<RentalColumn>& columns, Recordset
 }
 
 double ShownAmount(const QString& cellText) { return std::round(ToDouble(cellText) * 100.0) / 100.0; }
+
+QString LightBillText(const QString& rateText, const QString& wattsText) {
+    // Each cell's figure in centavos, a half away from zero.
+    const auto centavos = [](const QString& text) {
+        const __int128 units = MoneyFigures::UnitsOfText(text);
+        return (units + (units < 0 ? -50 : 50)) / 100;
+    };
+    const __int128 rate = centavos(rateText), watts = centavos(wattsText);
+    // Figures so long that their product would not fit are shown at the longest one held,
+    // far past money's range all the same.
+    constexpr __int128 kLongest = __int128(1) << 120;
+    const auto magnitude = [](__int128 v) { return v < 0 ? -v : v; };
+    const bool negative = (rate < 0) != (watts < 0);
+    const __int128 units =
+        rate != 0 && magnitude(watts) > kLongest / magnitude(rate) ? (negative ? -kLongest : kLongest) : rate * watts;  // ten-thousandths
+    return MoneyFigures::AmountText(units);
+}
 
 
 bool RecordRentalLines(const QStringList& statements) {

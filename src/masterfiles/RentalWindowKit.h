@@ -46,6 +46,9 @@ void FillRentalList(ctlGrid* grid, const QList<RentalColumn>& columns, const QSt
 void FillRentalList(ctlGrid* grid, const QList<RentalColumn>& columns, Recordset& rs);
 // An amount cell's value as the list shows it (two decimals); text that is no number is 0.
 double ShownAmount(const QString& cellText);
+// Rate times consumption as the Light column shows it ("#,##0.00"): each figure as its cell
+// shows it, to the centavo, multiplied exactly and rounded to the centavo, at any size.
+QString LightBillText(const QString& rateText, const QString& wattsText);
 
 // Records a run's lines in one transaction. A failing line rolls the run back and shows
 // the failure; answers whether the run was committed.

@@ -163,8 +163,7 @@ void frmRentals::cmdGenerate_Click() {
 void frmRentals::grdCharges_AfterValidate() {
     const int r = grdCharges->Row();
     if (r < 1) return;
-    const double light = ShownAmount(grdCharges->GetText(r, ColRate)) * ShownAmount(grdCharges->GetText(r, ColWatts));
-    grdCharges->SetText(r, ColLight, vb::FormatNumber(light, 2));
+    grdCharges->SetText(r, ColLight, LightBillText(grdCharges->GetText(r, ColRate), grdCharges->GetText(r, ColWatts)));
 }
 
 RentalChargeRow frmRentals::ChargeRow(int r) const {

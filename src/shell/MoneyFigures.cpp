@@ -3,6 +3,7 @@
 #include "NumberBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/DecimalNumber.h"
 
 #include <limits>
@@ -58,6 +59,8 @@ __int128 MoneyFigures::UnitsOfText(const QString& text) {
     if (text.trimmed().isEmpty()) return 0;
     return unitsOf(QVariant(text.trimmed())).value_or(0);
 }
+
+__int128 MoneyFigures::LeadingUnits(const QString& text) { return UnitsOfText(vb::ValText(text)); }
 
 QString MoneyFigures::AmountText(__int128 units, bool grouped) {
     const bool negative = units < 0;

@@ -43,6 +43,9 @@ public:
     // 0 for text that is not a number, as an amount box reads it. A figure of more than 33
     // whole digits is held at 33 nines, past money's range all the same.
     static __int128 UnitsOfText(const QString& text);
+    // The number a text begins with, as Val reads it ("1,500" gives 1, " 1 5" 15), exactly in
+    // ten-thousandths as UnitsOfText holds it.
+    static __int128 LeadingUnits(const QString& text);
 
 private:
     struct Named {

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QPair>
 
+#include <limits>
+
 namespace ar {
 namespace {
 
@@ -85,34 +87,58 @@ TEST(AmountRules, AnEqualTextRunsNothingAndAWriteIsShownBeforeItsOwnRule) {
 }
 
 TEST(NoteReadings, PlainAmountRoundedAndWhole) {
+    // Figures in ten-thousandths, each written as its text would be read.
     struct Case {
         const char* text;
-        double plain;
-        double amount;
-        double rounded;
-        double number;
+        qint64 plain;
+        qint64 amount;
+        qint64 rounded;
+        qint64 number;
     };
     const Case cases[] = {
         {"", 0, 0, 0, 0},
-        {"1.2.3", 1.2, 0, 1.2, 1.2},
-        {"12.345", 12.345, 12.345, 12.34, 12.345},  // an exact half goes to the even digit
-        {"12.355", 12.355, 12.355, 12.36, 12.355},
-        {"1,500", 1, 1500, 1500, 1500},
-        {" 1 5", 15, 0, 15, 15},
+        {"1.2.3", 12000, 0, 12000, 12000},
+        {"12.345", 123450, 123450, 123400, 123450},  // an exact half goes to the even digit
+        {"12.355", 123550, 123550, 123600, 123550},
+        {"1,500", 10000, 15000000, 15000000, 15000000},
+        {" 1 5", 150000, 0, 150000, 150000},
         {"abc", 0, 0, 0, 0},
+        {"1e3", 10000000, 10000000, 10000000, 10000000},
+        // Sixteen digits and money's top figure, read to the last digit.
+        {"12345678901234.56", 123456789012345600, 123456789012345600, 123456789012345600, 123456789012345600},
+        {"922,337,203,685,477.5807", 9220000, std::numeric_limits<qint64>::max(), 9223372036854775800, std::numeric_limits<qint64>::max()},
+        {"-922337203685477.5807abc", -std::numeric_limits<qint64>::max(), 0, -std::numeric_limits<qint64>::max(),
+         -std::numeric_limits<qint64>::max()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(PlainReading(c.text), c.plain);
-        EXPECT_DOUBLE_EQ(AmountReading(c.text).toDouble(), c.amount);
-        EXPECT_DOUBLE_EQ(RoundedReading(c.text), c.rounded);
-        EXPECT_DOUBLE_EQ(NumberReading(c.text), c.number);
+        EXPECT_TRUE(PlainReading(c.text) == c.plain);
+        EXPECT_EQ(AmountReading(c.text).units(), c.amount);
+        EXPECT_TRUE(RoundedReading(c.text) == c.rounded);
+        EXPECT_TRUE(NumberReading(c.text) == c.number);
     }
-    EXPECT_EQ(PlainNumberText(5000.0), "5000");
-    EXPECT_EQ(PlainNumberText(12.5), "12.5");
-    EXPECT_EQ(PlainNumberText(-3.0), "-3");
+    EXPECT_EQ(PlainNumberText(50000000), "5000");
+    EXPECT_EQ(PlainNumberText(125000), "12.5");
+    EXPECT_EQ(PlainNumberText(-30000), "-3");
     EXPECT_EQ(GuaranteeTotalText("100", "", "2.5", "x"), "102.5");
+    EXPECT_EQ(GuaranteeTotalText("922337203685477.5806", "0.0001", "", ""), "922337203685477.5807");
+    // Past money's range the total is the figure it comes to, for the save to refuse.
+    EXPECT_EQ(GuaranteeTotalText("922337203685477.5807", "0.01", "", ""), "922337203685477.59");
 }
+
+// The rules add and take away exactly at any size money holds: a double would write the
+// totals' sixteenth digits changed.
+const RuleCase kLargeRuleCases[] = {
+    {"TotalIsTheBalanceLessLOAToTheCentavo", {{Box::ARBalance, "922337203685477.58"}, {Box::LOA, "0.01"}},
+     {{Box::Total, "922337203685477.57"}, {Box::Deduction, "0.01"}}},
+    {"AmountDueReachesTheTopFigure", {{Box::ARBalance, "900000000000000.00"}, {Box::Total, "900000000000000.00"}, {Box::PF, "22337203685477.58"}},
+     {{Box::Amount, "922337203685477.58"}}},
+    {"DeductionsOfSixteenDigits", {{Box::LOAPF, "12345678901234.56"}, {Box::CreditCard, "0.01"}, {Box::MBF, "0.02"}},
+     {{Box::Deduction, "12345678901234.59"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(LargeFigures, AmountRules, ::testing::ValuesIn(kLargeRuleCases),
+                         [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ar

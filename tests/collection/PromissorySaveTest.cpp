@@ -200,8 +200,9 @@ TEST_F(CollectionTest, SavePrintPrintsTheNoteAndTheDoctorsNote) {
     const ShownReport& dn = reports[1];
     EXPECT_TRUE(dn.file.endsWith("DoctorsNote.rpt"));
     EXPECT_EQ(dn.caption, "Doctors Note");
-    EXPECT_EQ(dn.values, (QVariantList{"26001", "Mr. JUAN DELA CRUZ", "12/12/2026", "ANA REYES", 3000.0, "DR. RAMON SANTIAGO",
-                                       "01/05/2026 - 01/07/2026"}));
+    // The fee is handed as money, every digit of it.
+    EXPECT_EQ(dn.values, (QVariantList{"26001", "Mr. JUAN DELA CRUZ", "12/12/2026", "ANA REYES", QVariant::fromValue(Currency::parse("3000")),
+                                       "DR. RAMON SANTIAGO", "01/05/2026 - 01/07/2026"}));
 }
 
 TEST_F(CollectionTest, ReprintPrintsTheStoredNoteAsShownWithEveryDoctorsNoteValue) {
@@ -381,6 +382,7 @@ TEST_F(CollectionTest, TheNoteSavesTheFigureTyped) {
     const std::vector<FigureCase> cases = {
         {"an ordinary figure", "10,234.56", "", "10234.56", ""},
         {"past a double", kLarge, "", kLargeWritten, ""},
+        {"the top figure", kTop, "", kTopWritten, ""},
         {"one centavo past it", kAboveTop, "", "", past},
         {"31 digits", k31Digits, "", "", past},
         {"12 decimals", k12Decimals, "", "", "Payment 1 Amount cannot have more than 2 decimals!"},

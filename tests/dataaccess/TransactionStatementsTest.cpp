@@ -202,15 +202,20 @@ const StatementCase kTransactions[] = {
 
     // Removing a charge line.
     {"charge line removed, in-patient",
-     [] { gDeleteProcedures->Doctor_Transaction("123", "md", "dr1", "3/15/2024", "", 100, "abx"); },
+     [] { gDeleteProcedures->Doctor_Transaction("123", "md", "dr1", "3/15/2024", "", Money("100"), "abx"); },
      "delete billing..tbbilldailybill where idnum = '123' and revenueid = 'MD' and itemid = 'DR1' and "
      "convert(datetime,transdate,105) between '03/15/2024' and '03/15/2024' +  ' 23:59:59' and "
      "ltrim(rtrim(isnull(refnum,''))) = '' and amount = 100.00 and userid = 'ABX'"},
     {"charge line removed, t123 from the out-patient lines",
-     [] { gDeleteProcedures->Doctor_Transaction("t123", "md", "dr1", "3/15/2024", "cs-1", -0.5, "abx"); },
+     [] { gDeleteProcedures->Doctor_Transaction("t123", "md", "dr1", "3/15/2024", "cs-1", Money("-0.5"), "abx"); },
      "delete billing..tbbillopdailyout where idnum = 'T123' and revenueid = 'MD' and itemid = 'DR1' and "
      "convert(datetime,transdate,105) between '03/15/2024' and '03/15/2024' +  ' 23:59:59' and "
      "ltrim(rtrim(isnull(refnum,''))) = 'CS-1' and amount = -0.50 and userid = 'ABX'"},
+    {"charge line of money's top figure removed by its every digit",
+     [] { gDeleteProcedures->Doctor_Transaction("123", "md", "dr1", "3/15/2024", "", Money("922,337,203,685,477.58"), "abx"); },
+     "delete billing..tbbilldailybill where idnum = '123' and revenueid = 'MD' and itemid = 'DR1' and "
+     "convert(datetime,transdate,105) between '03/15/2024' and '03/15/2024' +  ' 23:59:59' and "
+     "ltrim(rtrim(isnull(refnum,''))) = '' and amount = 922337203685477.58 and userid = 'ABX'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Transactions, StatementTexts, ::testing::ValuesIn(kTransactions), statementCaseName);
@@ -313,16 +318,16 @@ TEST_F(TransactionsTest, APostedLineIsFoundCountedAsADuplicateAndRemoved) {
     EXPECT_FALSE(gRsWrite->IsOpen());
 
     // Another day, amount or user matches nothing.
-    gDeleteProcedures->Doctor_Transaction("123", "lb", "i1", "3/16/2024", "cs-1", 150, "abx");
-    gDeleteProcedures->Doctor_Transaction("123", "lb", "i1", "3/15/2024", "cs-1", 150.01, "abx");
-    gDeleteProcedures->Doctor_Transaction("123", "lb", "i1", "3/15/2024", "cs-1", 150, "other");
+    gDeleteProcedures->Doctor_Transaction("123", "lb", "i1", "3/16/2024", "cs-1", Money("150"), "abx");
+    gDeleteProcedures->Doctor_Transaction("123", "lb", "i1", "3/15/2024", "cs-1", Money("150.01"), "abx");
+    gDeleteProcedures->Doctor_Transaction("123", "lb", "i1", "3/15/2024", "cs-1", Money("150"), "other");
     EXPECT_EQ(counts.Duplicate_Exam_Posting_In_Billing_Tables("123", "cs-1", "lb", "I1"), 2);
     // The line of the day, to its last second, goes; the other amount stays.
-    gDeleteProcedures->Doctor_Transaction("123", "lb", "i1", "03/15/2024", "cs-1", 150, "abx");
+    gDeleteProcedures->Doctor_Transaction("123", "lb", "i1", "03/15/2024", "cs-1", Money("150"), "abx");
     EXPECT_EQ(counts.Duplicate_Exam_Posting_In_Billing_Tables("123", "cs-1", "lb", "I1"), 1);
     EXPECT_EQ(first(gSearchProcedures->Transaction_Given_Reference_Number("cs-1"), "Amount").toDouble(), 75);
     // A lower-case visit number removes the out-patient line.
-    gDeleteProcedures->Doctor_Transaction("t123", "lb", "i1", "3/15/2024", "cs-2", 150, "abx");
+    gDeleteProcedures->Doctor_Transaction("t123", "lb", "i1", "3/15/2024", "cs-2", Money("150"), "abx");
     EXPECT_EQ(db.Count("tbBillOPDailyOut"), 0);
 }
 
@@ -334,7 +339,7 @@ INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Quantity
 INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, DrCr) VALUES ('123', '  ', 'MD', 'DR1', 1, 100, '03/15/2024 23:59:59', 'ABX', 'D');
 INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, DrCr) VALUES ('123', 'CS-9', 'MD', 'DR1', 1, 100, '03/15/2024 09:00', 'ABX', 'D');
 )");
-    gDeleteProcedures->Doctor_Transaction("123", "md", "dr1", "3/15/2024", "", 100, "abx");
+    gDeleteProcedures->Doctor_Transaction("123", "md", "dr1", "3/15/2024", "", Money("100"), "abx");
     EXPECT_EQ(db.Count("tbBillDailyBill"), 1);
     EXPECT_EQ(db.Scalar("SELECT RefNum FROM tbBillDailyBill").toString(), "CS-9");
 }

@@ -1027,6 +1027,7 @@ protected:
         db.Define("Billing", "CREATE PROCEDURE sp_TestKeepTwo @A money, @B money AS\n"
                              "CREATE TABLE #kept (Amount money)\nINSERT INTO #kept VALUES (@A)\nINSERT INTO #kept VALUES (@B)\n"
                              "SELECT SUM(Amount) FROM #kept");
+        db.Define("Billing", "CREATE FUNCTION fnTestSame (@A money) RETURNS money AS\nBEGIN RETURN @A END");
         db.Define("Billing", "CREATE PROCEDURE sp_TestAsText @T varchar(30) AS\nSELECT @T, CONVERT(money, @T)");
     }
 };
@@ -1060,9 +1061,86 @@ const Row kLargeSums[] = {
      "$-921102635795354.1339"},
     {"procedure of money's ends", "Billing..sp_TestSumOfTwo 922337203685477.5807, -922337203685477.5806", "$0.0001"},
     {"procedure summing its rows", "Billing..sp_TestKeepTwo 500000000000000.0001, 421102635795354.1338", "$921102635795354.1339"},
+    {"ledger lines paid through the ledger's view and balance",
+     "INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, DrCr, Amount) VALUES ('91', 'PY', 'C', 500000000000000.0001) "
+     "INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, DrCr, Amount) VALUES ('91', 'PY', 'C', 421102635795354.1338) "
+     "SELECT SUM(Balance), SUM(Credit), Billing.dbo.fn_VELK_AccountBalance('91') FROM Billing..vwVelkLedgerLines WHERE IDNum = '91'",
+     "$-921102635795354.1339,$921102635795354.1339,$-921102635795354.1339"},
+    {"ledger lines of money's two ends",
+     "INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, DrCr, Amount) VALUES ('91', 'XX', 'D', 922337203685477.5807) "
+     "INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, DrCr, Amount) VALUES ('91', 'PY', 'C', 922337203685477.5806) "
+     "SELECT SUM(Balance), Billing.dbo.fn_VELK_AccountBalance('91') FROM Billing..vwVelkLedgerLines WHERE IDNum = '91'",
+     "$0.0001,$0.0001"},
+    {"sum of a function's money",
+     "SELECT SUM(Billing.dbo.fnTestSame(Amount)), SUM(-Billing.dbo.fnTestSame(Amount)) FROM tbConfSum WHERE Kind = 'A'",
+     "$921102635795354.1339,$-921102635795354.1339"},
+    {"average of mixed signs", "SELECT AVG(Amount) FROM tbConfSum WHERE ID IN (2, 4)", "$-250617283945061.7234"},
+    {"money read from text", "SELECT SUM(CONVERT(money, T)) FROM (SELECT '500000000000000.0001' AS T UNION ALL SELECT '421102635795354.1338') x", "$921102635795354.1339"},
+    {"money read from text negated", "SELECT SUM(-CONVERT(money, T)) FROM (SELECT '500000000000000.0001' AS T UNION ALL SELECT '421102635795354.1338') x", "$-921102635795354.1339"},
+    {"negative money cast from text", "SELECT SUM(CAST(T AS money)) FROM (SELECT '-500000000000000.0001' AS T UNION ALL SELECT '-421102635795354.1338') x", "$-921102635795354.1339"},
+    {"money times a whole number", "SELECT SUM(Amount * 2) FROM tbConfSum WHERE ID = 2", "$842205271590708.2676"},
+    {"money times an int column", "SELECT SUM(Amount * ID) FROM tbConfSum WHERE ID = 2", "$842205271590708.2676"},
+    {"money times a decimal keeps every digit at the product's scale", "SELECT SUM(Amount * 1.0) FROM tbConfSum WHERE Kind = 'A'", "'921102635795354.13390'"},
+    {"minus one times money", "SELECT SUM(-1 * Amount) FROM tbConfSum WHERE Kind = 'A'", "$-921102635795354.1339"},
+    {"zero less money", "SELECT SUM(0 - Amount) FROM tbConfSum WHERE Kind = 'A'", "$-921102635795354.1339"},
+    {"case of negated money", "SELECT SUM(CASE WHEN Kind = 'A' THEN -Amount ELSE 0 END) FROM tbConfSum", "$-921102635795354.1339"},
+    {"case of mixed signs", "SELECT SUM(CASE WHEN ID = 4 THEN Amount WHEN ID = 3 THEN Amount ELSE 0 END) FROM tbConfSum", "$0.0001"},
+    {"up to the top figure", "SELECT SUM(A) FROM (SELECT Amount AS A FROM tbConfSum WHERE Kind = 'A' UNION ALL SELECT CAST(1234567890123.4468 AS money)) u", "$922337203685477.5807"},
+    {"least and greatest of both forms", "SELECT MIN(A), MAX(A) FROM (SELECT Amount AS A FROM tbConfSum UNION ALL SELECT CAST(1 AS money)) u", "$-922337203685477.5806,$922337203685477.5807"},
+    {"compared with zero", "SELECT ID FROM tbConfSum WHERE Amount < 0", "4"},
+    {"in order", "SELECT ID FROM tbConfSum WHERE Amount IS NOT NULL ORDER BY Amount", "4|2|1|3"},
+    {"equal to a literal", "SELECT ID FROM tbConfSum WHERE Amount = 421102635795354.1338", "2"},
+    {"negated into a work table", "CREATE TABLE #t (Amount money) INSERT INTO #t SELECT -Amount FROM tbConfSum SELECT SUM(Amount) FROM #t", "$-921102635795354.1340"},
+    {"negated in a work table", "CREATE TABLE #t (Amount money) INSERT INTO #t SELECT Amount FROM tbConfSum UPDATE #t SET Amount = -Amount SELECT SUM(Amount) FROM #t", "$-921102635795354.1340"},
+    {"a variable negated three ways", "DECLARE @s money SELECT @s = SUM(Amount) FROM tbConfSum WHERE Kind = 'A' SELECT -@s, @s * -1, 0 - @s", "$-921102635795354.1339,$-921102635795354.1339,$-921102635795354.1339"},
+    {"sum of grouped sums", "SELECT SUM(S) FROM (SELECT Kind, SUM(Amount) AS S FROM tbConfSum GROUP BY Kind) g", "$921102635795354.1340"},
+    {"sum of negated grouped sums", "SELECT SUM(-S) FROM (SELECT Kind, SUM(Amount) AS S FROM tbConfSum GROUP BY Kind) g", "$-921102635795354.1340"},
+    {"sum of absolute values", "SELECT SUM(ABS(Amount)) FROM tbConfSum WHERE Kind = 'A'", "$921102635795354.1339"},
+    {"sum of rounded values", "SELECT SUM(ROUND(Amount, 4)) FROM tbConfSum WHERE Kind = 'A'", "$921102635795354.1339"},
+    {"coalesce zero", "SELECT SUM(COALESCE(Amount, 0)) FROM tbConfSum", "$921102635795354.1340"},
+    {"converted to money", "SELECT SUM(CONVERT(money, Amount)) FROM tbConfSum WHERE Kind = 'A'", "$921102635795354.1339"},
+    {"cast to decimal", "SELECT SUM(CAST(Amount AS decimal(19,4))) FROM tbConfSum WHERE Kind = 'A'", "$921102635795354.1339"},
 };
 
 CONFORMANCE_SUITE_ON(LargeSumCase, LargeSums, kLargeSums, AddsUpToTheLastTenThousandth, answer)
+
+// A sum past money's range is refused, in a SUM as in a variable added to row by row.
+const Row kLargeSumRefusals[] = {
+    {"sum past the top", "SELECT SUM(Amount) FROM tbConfSum WHERE ID IN (2, 3)", "Arithmetic overflow error converting expression to data type money."},
+    {"one past the top", "SELECT SUM(A) FROM (SELECT Amount AS A FROM tbConfSum WHERE Kind = 'A' UNION ALL SELECT CAST(1234567890123.4469 AS money)) u",
+     "Arithmetic overflow error converting expression to data type money."},
+    {"variable added to past the top", "DECLARE @s money SET @s = 0 SELECT @s = @s + Amount FROM tbConfSum WHERE ID IN (2, 3) SELECT @s",
+     "Arithmetic overflow error converting expression to data type money."},
+};
+
+CONFORMANCE_SUITE_ON(LargeSumCase, LargeSumRefusals, kLargeSumRefusals, FailsAsSqlServer, error)
+
+// SELECT @v = expr FROM ... assigns row by row: an expression that reads the variable
+// accumulates, each row's value converted to the variable's type before the next row reads
+// it; without such a reading the last row's value stays.
+const Row kAssignedRowByRow[] = {
+    {"money added to", "DECLARE @s money SET @s = 0 SELECT @s = @s + Amount FROM tbConfSum WHERE Kind = 'A' SELECT @s", "$921102635795354.1339"},
+    {"money taken from", "DECLARE @s money SET @s = 0 SELECT @s = @s - Amount FROM tbConfSum WHERE Kind = 'A' SELECT @s", "$-921102635795354.1339"},
+    {"mixed signs with nulls as zero",
+     "DECLARE @s money SET @s = 0 SELECT @s = @s + ISNULL(Amount, 0) FROM tbConfSum WHERE ID <> 3 SELECT @s", "$-1234567890123.4467"},
+    {"rows counted", "DECLARE @n int SET @n = 0 SELECT @n = @n + 1 FROM tbConfSum SELECT @n", "5"},
+    {"text joined", "DECLARE @t varchar(20) SET @t = '' SELECT @t = @t + RTRIM(Kind) + ';' FROM tbConfSum WHERE Kind = 'A' SELECT @t", "'A;A;'"},
+    {"rounded to money on every row", "DECLARE @s money SET @s = 0 SELECT @s = @s + 0.00005 FROM tbConfSum SELECT @s", "$0.0005"},
+    {"a later item reads the earlier",
+     "DECLARE @a money, @b money SET @a = 0 SELECT @a = @a + Amount, @b = @a FROM tbConfSum WHERE Kind = 'A' SELECT @a, @b",
+     "$921102635795354.1339,$921102635795354.1339"},
+    {"a null start stays null", "DECLARE @s money SELECT @s = @s + Amount FROM tbConfSum WHERE Kind = 'A' SELECT @s", "NULL"},
+    {"no rows keep the value", "DECLARE @s money SET @s = 5 SELECT @s = @s + Amount FROM tbConfSum WHERE ID = 99 SELECT @s, @@ROWCOUNT", "$5.0000,0"},
+    {"the last row wins", "DECLARE @s money SELECT @s = Amount FROM tbConfSum WHERE Kind = 'A' ORDER BY ID SELECT @s", "$421102635795354.1338"},
+    {"joined in the order asked", "DECLARE @t varchar(20) SET @t = '' SELECT @t = @t + RTRIM(Kind) FROM tbConfSum ORDER BY ID DESC SELECT @t", "'CBBAA'"},
+    {"joined in the order asked through an alias",
+     "DECLARE @t varchar(20) SET @t = '' SELECT @t = @t + CONVERT(varchar(2), s.ID) FROM Billing..tbConfSum AS s WHERE s.Kind <> 'C' ORDER BY s.Kind DESC, s.ID SELECT @t",
+     "'3412'"},
+    {"joined from a work table in the order asked",
+     "SELECT ID, Kind INTO #k FROM tbConfSum DECLARE @t varchar(20) SET @t = '' SELECT @t = @t + RTRIM(Kind) FROM #k ORDER BY ID DESC SELECT @t", "'CBBAA'"},
+};
+
+CONFORMANCE_SUITE_ON(LargeSumCase, AssignedRowByRow, kAssignedRowByRow, AnswersAsSqlServer, answer)
 
 // A number handed to a text parameter, or a value to a text variable, is written with every
 // digit it has: a numeric literal keeps its own digits and scale, money two decimals.

@@ -5,6 +5,7 @@
 
 #include "platform/components/Settings.h"
 #include "shell/frmPassword.h"
+#include "support/AmountFigures.h"
 #include "support/PrivateSettings.h"
 
 #include <QTest>
@@ -151,10 +152,17 @@ TEST_F(PackageSaveTest, ApostrophesAreDoubledInEveryValueOfTheSave) {
 
 TEST_F(PackageSaveTest, TheUnreferencedPrepaidSaveSendsItsTwelveArguments) {
     W& w = window();
-    w.SavePackage_ToBillingandMaster("26001", "100001", "LB", "LB001", 1250.5, "CBC", "R1", "CLERK1", "PP1", "LAB", "301", 2);
+    w.SavePackage_ToBillingandMaster("26001", "100001", "LB", "LB001", Currency::parse("1250.5"), "CBC", "R1", "CLERK1", "PP1", "LAB", "301", 2);
     EXPECT_EQ(db.Log(), QStringList{"PrePaid..spPre_SaveBillingChargesAndDepartmentsMaster '26001','100001','LB','LB001','1250.5','CBC',"
                                     "'R1','CLERK1','PP1','LAB','301',2"});
     EXPECT_EQ(db.Count("SELECT COUNT(*) FROM PrePaid..tbPreBillingCharges WHERE Amount = 1250.5 AND Quantity = 2"), 1);
+    // An amount past a double's digits, and money's top figure, are written as they are.
+    for (const QString& amount : {figures::kLarge, figures::kTop}) {
+        SCOPED_TRACE(amount.toStdString());
+        db.Run("DELETE FROM PrePaid..tbPreBillingCharges");
+        w.SavePackage_ToBillingandMaster("26001", "100001", "LB", "LB001", Currency::parse(amount), "CBC", "R1", "CLERK1", "PP1", "LAB", "301", 1);
+        EXPECT_EQ(vb::CStr(db.Scalar("SELECT Amount FROM PrePaid..tbPreBillingCharges")), QString(amount).remove(','));
+    }
 }
 
 TEST_F(PackageSaveTest, ClearAllRemovesTheSavedLinesAndReloads) {

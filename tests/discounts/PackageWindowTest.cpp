@@ -314,6 +314,9 @@ TEST_F(PackageWindowTest, TheIncomeOrDiscountLineAroundEquality) {
         {"1000.00", "1500.50", "200.00", "300.50"},
         {"1200.00", "1000.00", "100.00", "-300.00"},
         {"0.00", "2000.00", "2,000.00", "0.00"},
+        // Sixteen digits and money's top figure, to the centavo.
+        {"0.00", "922,337,203,685,477.58", "12,345,678,901,234.56", "909,991,524,784,243.02"},
+        {"12,345,678,901,234.56", "0.00", "0.00", "-12,345,678,901,234.56"},
     };
     for (const auto& c : breakdown) {
         w.lblActualPackage->setText(c.actual);
@@ -377,6 +380,8 @@ TEST_F(PackageWindowTest, TheUnreferencedLoaders) {
     EXPECT_EQ(w.Sum_AmountsDetails(), " 0.00");
     fill(w.grdDetails, {item("LB", "LB001", "1300.5"), item("LB", "LB002", "1000x")});
     EXPECT_EQ(w.Sum_AmountsDetails(), " 2,300.50");
+    fill(w.grdDetails, {item("LB", "LB001", "12345678901234.56"), item("LB", "LB002", "0.01")});
+    EXPECT_EQ(w.Sum_AmountsDetails(), " 12,345,678,901,234.57");
 
     // Without saved lines the package's charges are loaded.
     w.txtPackageCode->setText("PKG1");

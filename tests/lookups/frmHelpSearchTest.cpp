@@ -126,8 +126,10 @@ TEST_F(frmHelpSearchTest, AnEmptyListCanOnlyBeLeftAndAnswersFalse) {
 }
 
 TEST_F(frmHelpSearchTest, TheFeeUpdateAndTheSectionTest) {
-    EXPECT_TRUE(help.Update_ProfFee("PK", "P'2", 1, 2.5, 0, 1234567.125, 0.1));
-    EXPECT_EQ(sent(), QStringList{"Build_file..sp_Update_ProfFee 'PK',  'P''2',  '1',  '2.5',  '0',  '1234567.125',  '0.1' "});
+    // Each fee goes in with every digit money holds, up to its top figure.
+    const auto fee = [](const char* text) { return Currency::parse(QString::fromLatin1(text)); };
+    EXPECT_TRUE(help.Update_ProfFee("PK", "P'2", fee("1"), fee("2.5"), fee("0.1"), fee("12,345,678,901,234.56"), fee("922,337,203,685,477.58")));
+    EXPECT_EQ(sent(), QStringList{"Build_file..sp_Update_ProfFee 'PK',  'P''2',  '1',  '2.5',  '0.1',  '12345678901234.56',  '922337203685477.58' "});
     db.Run("INSERT INTO Build_File..tbCoSection (SectionID, RevenueID, Section) VALUES ('HEM', 'LB', 'HEMATOLOGY')");
     EXPECT_TRUE(help.SectionExists("LB", "HEM"));
     EXPECT_FALSE(help.SectionExists("XR", "HEM"));
@@ -135,7 +137,7 @@ TEST_F(frmHelpSearchTest, TheFeeUpdateAndTheSectionTest) {
     EXPECT_EQ(help.GetAmount("PK", "NONE"), "0.00");
 
     db.Run("DROP TABLE Build_File..tbCoExam");
-    EXPECT_FALSE(help.Update_ProfFee("PK", "P2", 1, 2, 3, 4, 5));
+    EXPECT_FALSE(help.Update_ProfFee("PK", "P2", fee("1"), fee("2"), fee("3"), fee("4"), fee("5")));
     ASSERT_EQ(scripted->messages().size(), 1);
     EXPECT_TRUE(scripted->lastMessage().text.startsWith("ERROR"));
     EXPECT_GT(scripted->lastMessage().text.size(), 5);

@@ -142,6 +142,23 @@ TEST_F(RentalWindows, ChargesAreListedRecomputedOnEditAndAssessedInOneRun) {
         g->SetText(1, 11, "250.00");
         w.grdCharges_AfterValidate();
         EXPECT_EQ(g->GetText(1, 10), "1,125.00");
+        // The product is exact to the centavo at sixteen digits and more.
+        const QString rate = g->GetText(1, 8);
+        const struct {
+            const char* rate;
+            const char* watts;
+            const char* light;
+        } products[] = {{"9,223,372,036.85", "99999.99", "922,337,111,451,279.63"}, {"0.125", "3", "0.39"},
+                        {"1234567890123456789012345678901", "2", "2,469,135,780,246,913,578,024,691,357,802.00"}};
+        for (const auto& p : products) {
+            g->SetText(1, 8, p.rate);
+            g->SetText(1, 9, p.watts);
+            w.grdCharges_AfterValidate();
+            EXPECT_EQ(g->GetText(1, 10), p.light) << p.rate << " x " << p.watts;
+        }
+        g->SetText(1, 8, rate);
+        g->SetText(1, 9, "100.00");
+        w.grdCharges_AfterValidate();
         db.ClearLog();
         w.fltAssess_Click();
         EXPECT_EQ(shown(), QStringList{kSaved});

@@ -4,6 +4,7 @@
 #include "platform/report/ReportViewer.h"
 #include "platform/vb/Vb.h"
 
+#include <limits>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QDir>
@@ -99,6 +100,26 @@ TEST_F(EngineTest, ParametersEnterTheQueryAsLiteralsOfTheirType) {
     report->ParameterFields()[0].SetCurrentValue("ACME");
     EXPECT_EQ(lineTexts(report->Content()), (QStringList{"H:Company ACME", "D:1002|PEÑA, ANA|02/01/2026|200.00",
                                                          "F:Total ACME||||200.00", "T:Grand Total||||200.00"}));
+}
+
+// An amount handed as money enters the query with every digit: money's top figure finds
+// the one row that holds it, not its neighbour a double would make of both.
+TEST_F(EngineTest, AMoneyParameterEntersTheQueryWithEveryDigit) {
+    db.Run("INSERT INTO tbRptAccount VALUES ('TOP', '2001', 'TOP, ONE', 922337203685477.5807, '01/15/2026');"
+           "INSERT INTO tbRptAccount VALUES ('TOP', '2002', 'NEXT, ONE', 922337203685477.5806, '01/15/2026');");
+    auto report = open(file);
+    report->ParameterFields()[1].SetCurrentValue(QVariant::fromValue(Currency::fromUnits(std::numeric_limits<qint64>::max())));
+    db.ClearLog();
+    EXPECT_EQ(lineTexts(report->Content()),
+              (QStringList{"H:Company TOP", "D:2001|TOP, ONE|01/15/2026|922,337,203,685,477.58", "F:Total TOP||||922,337,203,685,477.58",
+                           "T:Grand Total||||922,337,203,685,477.58"}));
+    ASSERT_FALSE(db.Log().isEmpty());
+    EXPECT_TRUE(db.Log().first().contains("Balance >= 922337203685477.5807")) << db.Log().first().toStdString();
+    // So does an amount handed as its text.
+    report->ParameterFields()[1].SetCurrentValue("922,337,203,685,477.5807");
+    db.ClearLog();
+    EXPECT_EQ(report->Content().recordCount, 1);
+    EXPECT_TRUE(db.Log().first().contains("Balance >= 922337203685477.5807")) << db.Log().first().toStdString();
 }
 
 TEST_F(EngineTest, GroupsTotalsAndTheReportTextsAsTheRowsCome) {

@@ -3,6 +3,7 @@
 #include "ReportDefinition.h"
 
 #include "platform/ui/Ui.h"
+#include "platform/vb/DecimalNumber.h"
 #include "platform/vb/Vb.h"
 
 #include <QDir>
@@ -104,6 +105,21 @@ namespace {
 
 bool isTextType(const QVariant& v) { return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray; }
 
+// A numeric text as a number parameter keeps it: money when money holds it to its last
+// digit (four decimals at most, within its range), so that an amount of sixteen digits
+// reaches the query whole; any other number as a double.
+QVariant numberOfText(const QVariant& value) {
+    vb::detail::DecimalNumber d;
+    if (vb::detail::parseNumericText(value.toString(), d) && int(d.digits.size()) - d.point <= 4) {
+        try {
+            return QVariant::fromValue(Currency::parse(value.toString()));
+        } catch (const VbError&) {
+            // Past money's range: a double, as any other number.
+        }
+    }
+    return vb::CDbl(value);
+}
+
 }  // namespace
 
 void ParameterField::SetCurrentValue(const QVariant& value) {
@@ -112,7 +128,7 @@ void ParameterField::SetCurrentValue(const QVariant& value) {
     QVariant taken;
     if (m_type == "number") {
         if (report::isNumber(value)) taken = value;
-        else if (isTextType(value) && vb::IsNumeric(value)) taken = vb::CDbl(value);
+        else if (isTextType(value) && vb::IsNumeric(value)) taken = numberOfText(value);
         else badValue(*this, value, "a number");
     } else if (m_type == "date") {
         if (value.typeId() == QMetaType::QDate) taken = value.toDate().startOfDay();
@@ -209,6 +225,9 @@ QString literal(const ParameterField& p) {
     const QString& type = p.ValueType();
     if (type == "number") {
         if (!vb::IsNumeric(v)) throw ReportError(QStringLiteral("The default of the parameter field '%1' is not a number.").arg(p.Name()));
+        // Money goes in with every digit it holds: through a double an amount of sixteen
+        // digits would reach the query changed, or past money's range.
+        if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>().toString();
         return vb::CStr(vb::CDbl(v));
     }
     if (type == "boolean") return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");

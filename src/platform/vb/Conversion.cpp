@@ -220,7 +220,11 @@ qint64 wholeNumber(const Currency& c, qint64 min, qint64 max) {
 
 }  // namespace
 
-double Val(const QString& text) {
+namespace {
+
+// The number Val reads from the start of a text, as text: "" when it reads none; &H and &O
+// numbers in decimal.
+std::string leadingNumber(const QString& text) {
     std::string s;  // the text without blanks, tabs and line feeds
     s.reserve(size_t(text.size()));
     for (QChar c : text) {
@@ -241,7 +245,7 @@ double Val(const QString& text) {
             value = value * base + quint64(digit);
             if (value > 0xFFFFFFFFull) throw VbError::Overflow();
         }
-        return value <= 0xFFFF ? double(qint16(quint16(value))) : double(qint32(quint32(value)));
+        return std::to_string(value <= 0xFFFF ? qint64(qint16(quint16(value))) : qint64(qint32(quint32(value))));
     }
     std::string number;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
@@ -257,7 +261,7 @@ double Val(const QString& text) {
             break;
         }
     }
-    if (!digit) return 0;
+    if (!digit) return {};
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         size_t j = i + 1;
         std::string exponent = "e";
@@ -267,6 +271,16 @@ double Val(const QString& text) {
         if (j > start) number += exponent;
     }
     if (number[0] == '+') number.erase(0, 1);
+    return number;
+}
+
+}  // namespace
+
+QString ValText(const QString& text) { return QString::fromStdString(leadingNumber(text)); }
+
+double Val(const QString& text) {
+    const std::string number = leadingNumber(text);
+    if (number.empty()) return 0;
     double value = 0;
     const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
     if (res.ec == std::errc::result_out_of_range) {

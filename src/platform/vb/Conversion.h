@@ -15,6 +15,9 @@ namespace ar::vb {
 // then a sign, digits, one point and an exponent (or &H / &O with hex or octal digits) are
 // read up to the first other character. "1,234" gives 1, "" gives 0, "  12 34abc" gives 1234.
 double Val(const QString& text);
+// The number Val reads, as its text with every digit ("" when it reads none), for a reader
+// that wants the figure exactly.
+QString ValText(const QString& text);
 
 // True for numbers and Currency, and for text such as "1,234.50", " -3 ", ".5", "1e3";
 // false for Null, dates, "", "1.2.3", "abc", "$5".

@@ -681,6 +681,8 @@ void EmbeddedServer::open(bool demo) {
     // Without the filter the automatic index compares with the columns' collation.
     sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, m_db, 0x00080000 | 0x00100000);  // BloomFilter, BloomPulldown
     sqlite3_create_function_v2(m_db, "tsql_udf", -1, SQLITE_UTF8, this, &EmbeddedServer::udfCallback, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, "tsql_var", 1, SQLITE_UTF8, this, &EmbeddedServer::varCallback, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, "tsql_setvar", 2, SQLITE_UTF8, this, &EmbeddedServer::setVarCallback, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(m_db, "tsql_col_length", 2, SQLITE_UTF8, this, &EmbeddedServer::colLengthCallback, nullptr, nullptr, nullptr);
     // SQLite reads a file's header and schema when it is attached (the folder's own file
     // first, at the first statement): a file that is not a database, or is cut short, is
@@ -1705,6 +1707,40 @@ void EmbeddedServer::release(sqlite3_stmt* st, bool cached) {
     }
 }
 
+// The name a FROM ... ORDER BY over one table gives its rows (its alias, else the table's
+// own name); empty when the statement has no ORDER BY, or reads a join, a list of tables or
+// groups.
+static QString orderedSource(const Tokens& t, int from, int end) {
+    if (from + 1 >= end || !t[from].isWord("FROM") || !t[from + 1].isName()) return {};
+    bool ordered = false, tables = true;  // `tables`: still in the list of what is read
+    int depth = 0;
+    for (int k = from + 1; k < end; ++k) {
+        if (t[k].kind == Tok::LParen) ++depth;
+        else if (t[k].kind == Tok::RParen) --depth;
+        else if (depth != 0) continue;
+        else if ((tables && t[k].kind == Tok::Comma) || t[k].isWord("JOIN") || t[k].isWord("GROUP") || t[k].isWord("HAVING") ||
+                 t[k].isWord("APPLY"))
+            return {};
+        else if (t[k].isWord("WHERE")) tables = false;
+        else if (t[k].isWord("ORDER")) {
+            ordered = true;
+            tables = false;
+        }
+    }
+    if (!ordered) return {};
+    int k = from + 1;
+    QString name = t[k++].text;
+    while (k < end && t[k].kind == Tok::Dot) {
+        while (k < end && t[k].kind == Tok::Dot) ++k;
+        if (k < end && t[k].isName()) name = t[k++].text;
+    }
+    if (k < end && t[k].isWord("AS")) ++k;
+    if (k < end && t[k].isName() && !t[k].isWord("WHERE") && !t[k].isWord("ORDER") && !t[k].isWord("WITH")) name = t[k].text;
+    if (name.size() > 1 && ((name.startsWith('[') && name.endsWith(']')) || (name.startsWith('"') && name.endsWith('"'))))
+        name = name.mid(1, name.size() - 2);
+    return name.contains('"') ? QString() : name;
+}
+
 bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals, const ResultShape* shape) {
     bool cached = false;
     sqlite3_stmt* st = prepare(sql, cached);
@@ -2234,16 +2270,53 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         for (auto [b, e] : items) {
             if (t[b].kind != Tok::Variable || b + 1 >= e || !t[b + 1].isOp("=")) throw DbError("A SELECT statement that assigns a value to a variable must not be combined with data-retrieval operations.");
             targets << t[b].text.toLower();
-            // The expressions name the columns of the FROM that follows them.
-            if (!n.translated) exprs << translateRange(t, b + 2, e, f, fromAt);
         }
+        // The server assigns row by row, each expression in turn: one that reads a variable
+        // the statement assigns (@s = @s + x) sees what the rows and items before left in
+        // it. Without such a reading the last row's values are the answer, read at once.
+        QStringList assigned = targets;
+        assigned.removeDuplicates();
+        bool rowByRow = false;
+        for (auto [b, e] : items)
+            for (int k = b + 2; k < e && !rowByRow; ++k) rowByRow = t[k].kind == Tok::Variable && assigned.contains(t[k].text.toLower());
         if (!n.translated) {
-            n.sqlite = "SELECT " + exprs.join(", ") + (from < n.e ? " " + translateRange(t, from, n.e, f, fromAt) : QString());
+            for (int k = 0; k < int(items.size()); ++k) {
+                // The expressions name the columns of the FROM that follows them.
+                QString expr = translateRange(t, items[k].first + 2, items[k].second, f, fromAt);
+                if (rowByRow) {
+                    for (int v = 0; v < assigned.size(); ++v) {
+                        const QRegularExpression read("(?<![\\w@#$])" + QRegularExpression::escape(assigned[v]) + "(?= COLLATE TSQL)");
+                        expr.replace(read, QStringLiteral("tsql_var(%1)").arg(v));
+                    }
+                    expr = QStringLiteral("tsql_setvar(%1, %2)").arg(assigned.indexOf(targets[k])).arg(expr);
+                }
+                exprs << expr;
+            }
+            const QString rest = from < n.e ? translateRange(t, from, n.e, f, fromAt) : QString();
+            // SQLite works out a select list before it sorts: rows assigned in the order of an
+            // ORDER BY are read from the one table through a subquery that sorts them first.
+            const QString ordered = rowByRow ? orderedSource(t, from, n.e) : QString();
+            if (!ordered.isEmpty()) n.sqlite = "SELECT " + exprs.join(", ") + " FROM (SELECT * " + rest + ") AS \"" + ordered + "\"";
+            else n.sqlite = "SELECT " + exprs.join(", ") + (rest.isEmpty() ? QString() : " " + rest);
             n.translated = true;
         }
+        for (const QString& name : assigned)
+            if (!f.types.contains(name)) throw DbError(QStringLiteral("Must declare the scalar variable \"%1\".").arg(name));
         Recordset rs;
-        runSql(n.sqlite, f, &rs);
-        if (rs.RecordCount() > 0) {
+        if (rowByRow) {
+            std::vector<AssignedVariable> vars;
+            for (const QString& name : assigned) vars.push_back({name, f.types.value(name), f.vars.value(name)});
+            m_assigning.push_back(std::move(vars));
+            struct Pop {
+                std::vector<std::vector<AssignedVariable>>& stack;
+                ~Pop() { stack.pop_back(); }
+            } pop{m_assigning};
+            runSql(n.sqlite, f, &rs);
+            for (const AssignedVariable& v : m_assigning.back()) f.vars.insert(v.name, v.value);
+        } else {
+            runSql(n.sqlite, f, &rs);
+        }
+        if (!rowByRow && rs.RecordCount() > 0) {
             const auto& row = rs.Rows().last();
             for (int k = 0; k < targets.size(); ++k) {
                 if (!f.types.contains(targets[k])) throw DbError(QStringLiteral("Must declare the scalar variable \"%1\".").arg(targets[k]));
@@ -2836,6 +2909,57 @@ void EmbeddedServer::dropTemporaryTablesSince(const QStringList& before, const Q
     if (dropped) invalidateTemporaryCatalog();
 }
 
+namespace {
+
+// A value SQLite hands a function, as the server holds values.
+QVariant variantOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return qint64(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return sqlite3_value_double(v);
+    case SQLITE_TEXT: return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    case SQLITE_BLOB: return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default: return QVariant();
+    }
+}
+
+// A value the server holds as a function's result: an amount a double would not give back
+// in its exact form, a date as its stored text.
+void resultOf(sqlite3_context* ctx, const QVariant& ret) {
+    if (!ret.isValid() || ret.isNull()) sqlite3_result_null(ctx);
+    else if (ret.typeId() == QMetaType::LongLong || ret.typeId() == QMetaType::Int || ret.typeId() == QMetaType::Bool) sqlite3_result_int64(ctx, ret.toLongLong());
+    else if (ExactNumber x; exactOfVariant(ret, x) && x.needsExactForm()) {
+        const QByteArray b = x.exactForm();
+        sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    } else if (ret.typeId() == QMetaType::Double || ret.metaType() == QMetaType::fromType<Currency>()) sqlite3_result_double(ctx, ret.toDouble());
+    else {
+        const QByteArray b = (ret.typeId() == QMetaType::QDateTime ? storedDateText(ret.toDateTime()) : ret.toString()).toUtf8();
+        sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+}
+
+}  // namespace
+
+void EmbeddedServer::varCallback(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto* self = static_cast<EmbeddedServer*>(sqlite3_user_data(ctx));
+    const int k = sqlite3_value_int(argv[0]);
+    if (self->m_assigning.empty() || k < 0 || k >= int(self->m_assigning.back().size())) { sqlite3_result_null(ctx); return; }
+    resultOf(ctx, self->m_assigning.back()[size_t(k)].value);
+}
+
+void EmbeddedServer::setVarCallback(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto* self = static_cast<EmbeddedServer*>(sqlite3_user_data(ctx));
+    const int k = sqlite3_value_int(argv[0]);
+    sqlite3_result_null(ctx);
+    if (self->m_assigning.empty() || k < 0 || k >= int(self->m_assigning.back().size())) return;
+    AssignedVariable& v = self->m_assigning.back()[size_t(k)];
+    try {
+        v.value = coerceToType(v.type, variantOf(argv[1]));
+    } catch (const DbError& e) {
+        const QByteArray msg = e.Description().toUtf8();
+        sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+    }
+}
+
 void EmbeddedServer::udfCallback(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     auto* self = static_cast<EmbeddedServer*>(sqlite3_user_data(ctx));
     try {
@@ -2843,13 +2967,7 @@ void EmbeddedServer::udfCallback(sqlite3_context* ctx, int argc, sqlite3_value**
         std::vector<Arg> args;
         for (int i = 1; i < argc; ++i) {
             Arg a;
-            switch (sqlite3_value_type(argv[i])) {
-            case SQLITE_INTEGER: a.value = qint64(sqlite3_value_int64(argv[i])); break;
-            case SQLITE_FLOAT: a.value = sqlite3_value_double(argv[i]); break;
-            case SQLITE_TEXT: a.value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])), sqlite3_value_bytes(argv[i])); break;
-            case SQLITE_BLOB: a.value = QByteArray(static_cast<const char*>(sqlite3_value_blob(argv[i])), sqlite3_value_bytes(argv[i])); break;
-            default: break;
-            }
+            a.value = variantOf(argv[i]);
             args.push_back(a);
         }
         auto r = self->routine(name);
@@ -2860,16 +2978,7 @@ void EmbeddedServer::udfCallback(sqlite3_context* ctx, int argc, sqlite3_value**
         }
         QVariant ret;
         self->callRoutine(name, args, nullptr, &ret, 1);
-        if (!ret.isValid() || ret.isNull()) sqlite3_result_null(ctx);
-        else if (ret.typeId() == QMetaType::LongLong || ret.typeId() == QMetaType::Int || ret.typeId() == QMetaType::Bool) sqlite3_result_int64(ctx, ret.toLongLong());
-        else if (ExactNumber x; exactOfVariant(ret, x) && x.needsExactForm()) {
-            const QByteArray b = x.exactForm();
-            sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        } else if (ret.typeId() == QMetaType::Double || ret.metaType() == QMetaType::fromType<Currency>()) sqlite3_result_double(ctx, ret.toDouble());
-        else {
-            const QByteArray b = (ret.typeId() == QMetaType::QDateTime ? storedDateText(ret.toDateTime()) : ret.toString()).toUtf8();
-            sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        }
+        resultOf(ctx, ret);
     } catch (const DbError& e) {
         const QByteArray msg = e.Description().toUtf8();
         sqlite3_result_error(ctx, msg.constData(), int(msg.size()));

@@ -199,6 +199,17 @@ private:
     [[noreturn]] void fail(const QString& context = QString()) const;
 
     static void udfCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
+    // SELECT @v = expr FROM ... whose expressions read the variables it assigns runs them row
+    // by row: tsql_var(k) reads the k-th variable as the rows before left it, and
+    // tsql_setvar(k, value) assigns it, converted to the variable's type. The variables of
+    // the statement running (a function called inside it has its own).
+    struct AssignedVariable {
+        QString name, type;
+        QVariant value;
+    };
+    std::vector<std::vector<AssignedVariable>> m_assigning;
+    static void varCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
+    static void setVarCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
     // COL_LENGTH('db..table', 'column'): the column's length in bytes as the schema declares it.
     static void colLengthCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
     void noteDeclaredLengths(const tsql::Tokens& t, int begin, int end, const QString& db);

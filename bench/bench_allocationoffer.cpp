@@ -9,10 +9,14 @@
 //   BatchOffer       the batch over the company's invoice: each patient's bill and doctors as
 //                    the company owes them, all at once;
 //   BatchCheck       the batch save's check of every row: the company's parts of each
-//                    admission of the batch, all at once.
+//                    admission of the batch, all at once;
+//   BatchBare        the floor under both: the invoice's admissions' lines read once and
+//                    summed by admission and doctor in a bare SQLite query, what the rows
+//                    themselves cost.
 #include "platform/db/embedded/EmbeddedServer.h"
 
 #include "BenchMain.h"
+#include "DirectQuery.h"
 #include "BenchServer.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -120,9 +124,22 @@ void BM_BatchCheck(benchmark::State& state) {
     run(state, {"Billing..sp_VELK_LoadBatchShareParts 'BENCH', 'CO0001'"});
 }
 
+void BM_BatchBare(benchmark::State& state) {
+    sqlite3* h = offerServer().Handle();
+    const QByteArray sql =
+        "SELECT l.IDNum, l.ItemID, Sum(CASE WHEN l.DrCr = 'D' THEN l.Amount ELSE -l.Amount END), "
+        "Sum(CASE WHEN l.AccountNum IS NULL THEN 0 ELSE l.Amount END) "
+        "FROM Billing.tbVelkInvoiceDetail d JOIN Billing.tbBillDailyBill l ON l.IDNum = d.IDNum "
+        "WHERE d.InvoiceNumber = 'INV0001' AND d.AccountNum = 'CO0001' GROUP BY l.IDNum, l.ItemID";
+    int rows = 0;
+    for (auto _ : state) rows = bench::runDirect(h, sql);
+    state.counters["rows"] = rows;
+}
+
 BENCHMARK(BM_AllocationOffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchOffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchBare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

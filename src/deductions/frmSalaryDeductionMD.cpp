@@ -166,8 +166,9 @@ void frmSalaryDeductionMD::cmdSave_Click() {
     const QString admission = EscapeQuotes(vb::Trim(lblIDNum->text()));
     const QString user = EscapeQuotes(SignedInEmployeeCode());
     for (int r = 1; r < grdProf->Rows(); ++r) {
+        // Every listed fee has its name; the fee charged without a doctor has no code.
+        if (vb::Trim(grdProf->GetText(r, ColDoctorName)).isEmpty()) continue;
         const QString doctor = vb::Trim(grdProf->GetText(r, ColDoctorID));
-        if (doctor.isEmpty()) continue;
         if (!DeductionInRange(grdProf->GetText(r, ColDeduction), grdProf->GetText(r, ColBalance))) {
             ui().MsgBox(DeductionOutOfRange(grdProf->GetText(0, ColDeduction)), vbCritical);
             grdProf->SetRow(r);

@@ -252,6 +252,8 @@ void WriteBatchDoctor(BatchCells& grid, int row, const BatchDoctor& d) {
     grid.SetText(row, DoctorCol::Tax, BatchAmountText(d.ProfTax));
 }
 
+bool BatchDoctorListed(const BatchCells& grid, int row) { return !vb::Trim(grid.GetText(row, DoctorCol::DoctorName)).isEmpty(); }
+
 void ApplyDoctorPercentages(BatchCells& grid, const QString& discountBox, const QString& taxBox, bool netOfDiscount) {
     const Units discountPct = MoneyFigures::UnitsOfText(discountBox);
     const Units taxPct = MoneyFigures::UnitsOfText(taxBox);
@@ -301,7 +303,7 @@ QString DoctorFiguresRefusal(const BatchCells& grid, const DoctorTotals& totals)
     } kSaved[] = {{DoctorCol::DiscountPct, "D%"}, {DoctorCol::TaxPct, "W%"}, {DoctorCol::Payment, "Payment"},
                   {DoctorCol::Discount, "Discount"}, {DoctorCol::Tax, "WTax"}};
     for (int r = 1; r < grid.Rows(); ++r) {
-        if (grid.GetText(r, DoctorCol::DoctorID).isEmpty()) continue;
+        if (!BatchDoctorListed(grid, r)) continue;
         for (const auto& saved : kSaved)
             if (!FitsMoney(units(grid, r, saved.col)))
                 return MoneyFigures::RangeSentence("The " + QString::fromLatin1(saved.heading) + " of " +

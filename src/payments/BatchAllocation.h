@@ -120,6 +120,9 @@ struct BatchDoctor {
     Currency MedFee, FP, FD, DiscPer, WTPer, ProfTax;
 };
 void WriteBatchDoctor(BatchCells& grid, int row, const BatchDoctor& doctor);
+// Whether a row of the doctor grid holds a fee: every listed fee has its name, the fee
+// charged without a doctor too, whose code is empty.
+bool BatchDoctorListed(const BatchCells& grid, int row);
 // Apply on the doctor grid: the box percentages on every doctor, discount and tax rounded
 // to cents, the rest of the fee as payment.
 void ApplyDoctorPercentages(BatchCells& grid, const QString& discountBox, const QString& taxBox, bool netOfDiscount);

@@ -640,6 +640,19 @@ void frmBatchAllocation::cmdAllocate_Click() {
     // Entries that cannot be saved are refused before the clerk is asked to save them.
     ValidateEntries();
     if (!m_entriesValid) return;
+    // A row beyond what the account owes is refused before the question as well; the save
+    // checks again inside its transaction, where the figures are held.
+    try {
+        std::map<QString, DoctorsSet> doctorsSet;
+        const QString refusal = shareRefusal(*SQLConnection(), SignedInEmployeeCode(), doctorsSet);
+        if (!refusal.isEmpty()) {
+            ui().MsgBox(refusal, vbCritical, kMessage);
+            return;
+        }
+    } catch (const std::exception& e) {
+        ui().MsgBox(ErrorDescription(e), vbCritical, kMessage);
+        return;
+    }
     if (ui().MsgBox(QStringLiteral("Are you sure you want to save the allocated entries?"), vbYesNo,
                     QStringLiteral("CONFIRMATION")) != vbYes)
         return;
@@ -687,6 +700,54 @@ QString batchShareRefusal(const BatchCells& grid, int row, const QString& accoun
 
 }  // namespace
 
+// What the batch would write, checked against what the account owes of each admission now,
+// bill and fees apart, and against money's range: the refusal of the first row that does not
+// fit, empty when all do. `doctorsSet` is handed back with what each admission's doctors are
+// set to settle.
+QString frmBatchAllocation::shareRefusal(Connection& db, const QString& user, std::map<QString, DoctorsSet>& doctorsSet) {
+    GridCells cells(*grdPatient);
+    // Each row within what the account owes of that admission now, bill and fees apart:
+    // the whole batch worked out at once (a row the batch's work rows do not hold is
+    // worked out alone).
+    const std::map<QString, AccountShareParts> owed = LoadBatchShareParts(db, user, txtAccountNum->text());
+    const std::map<QString, ShareEntries> doctors = batchDoctorEntries(db, user, doctorsSet);
+    // What the batch writes and posts within money's range, before any line.
+    MoneyFigures figures;
+    QList<Currency> paid;
+    for (int r = 1; r < grdPatient->Rows(); ++r) {
+        const QString id = vb::Trim(grdPatient->GetText(r, BatchCol::IDNum));
+        if (id.isEmpty()) continue;
+        QList<Currency> row;
+        for (int col : {BatchCol::Payment, BatchCol::Discount, BatchCol::Tax})
+            row << ToCurrency(grdPatient->GetText(r, col));
+        const auto set = doctorsSet.find(id);
+        if (set != doctorsSet.end()) row << set->second.Payment << set->second.Discount << set->second.Tax;
+        figures.Figure("What the batch settles of patient " + id, row);
+        for (const Currency& amount : row) figures.Posting(id, amount);
+        paid << row[0] << (set != doctorsSet.end() ? set->second.Payment : Currency());
+    }
+    figures.Figure("The total paid from receipt " + vb::Trim(txtORNumber->text()), paid);
+    const QString beyond = figures.Refusal(db);
+    if (!beyond.isEmpty()) return beyond;
+    for (int r = 1; r < grdPatient->Rows(); ++r) {
+        const QString id = vb::Trim(grdPatient->GetText(r, BatchCol::IDNum));
+        if (id.isEmpty()) continue;
+        // The fee save allocates what the doctors are set to: a figure typed into the
+        // fee cells alone would be said allocated and not be.
+        const auto set = doctorsSet.find(id);
+        const QString feeCells = BatchFeeCellsRefusal(cells, r, set != doctorsSet.end() ? set->second : DoctorsSet{});
+        if (!feeCells.isEmpty()) return feeCells;
+        const auto parts = owed.find(id);
+        const auto entries = doctors.find(id);
+        const QString refusal = batchShareRefusal(
+            cells, r, txtAccountNum->text(),
+            parts != owed.end() ? parts->second : LoadAccountShareParts(db, id, txtAccountNum->text()),
+            entries != doctors.end() ? entries->second : ShareEntries{});
+        if (!refusal.isEmpty()) return refusal;
+    }
+    return {};
+}
+
 bool frmBatchAllocation::saveBatch() {
     // Refused inside the transaction, before anything is written.
     struct ReceiptExceeded {};
@@ -710,46 +771,9 @@ bool frmBatchAllocation::saveBatch() {
             const BatchLineContext context{gClientName, user, vb::Trim(lblCompanyID->text()), vb::Trim(txtORNumber->text()),
                                            txtAccountNum->text()};
             GridCells cells(*grdPatient);
-            // Each row within what the account owes of that admission now, bill and fees apart:
-            // the whole batch worked out at once (a row the batch's work rows do not hold is
-            // worked out alone).
-            const std::map<QString, AccountShareParts> owed = LoadBatchShareParts(db, user, txtAccountNum->text());
             std::map<QString, DoctorsSet> doctorsSet;
-            const std::map<QString, ShareEntries> doctors = batchDoctorEntries(db, user, doctorsSet);
-            // What the batch writes and posts within money's range, before any line.
-            MoneyFigures figures;
-            QList<Currency> paid;
-            for (int r = 1; r < grdPatient->Rows(); ++r) {
-                const QString id = vb::Trim(grdPatient->GetText(r, BatchCol::IDNum));
-                if (id.isEmpty()) continue;
-                QList<Currency> row;
-                for (int col : {BatchCol::Payment, BatchCol::Discount, BatchCol::Tax})
-                    row << ToCurrency(grdPatient->GetText(r, col));
-                const auto set = doctorsSet.find(id);
-                if (set != doctorsSet.end()) row << set->second.Payment << set->second.Discount << set->second.Tax;
-                figures.Figure("What the batch settles of patient " + id, row);
-                for (const Currency& amount : row) figures.Posting(id, amount);
-                paid << row[0] << (set != doctorsSet.end() ? set->second.Payment : Currency());
-            }
-            figures.Figure("The total paid from receipt " + vb::Trim(txtORNumber->text()), paid);
-            const QString beyond = figures.Refusal(db);
-            if (!beyond.isEmpty()) throw ShareExceeded{beyond};
-            for (int r = 1; r < grdPatient->Rows(); ++r) {
-                const QString id = vb::Trim(grdPatient->GetText(r, BatchCol::IDNum));
-                if (id.isEmpty()) continue;
-                // The fee save allocates what the doctors are set to: a figure typed into the
-                // fee cells alone would be said allocated and not be.
-                const auto set = doctorsSet.find(id);
-                const QString feeCells = BatchFeeCellsRefusal(cells, r, set != doctorsSet.end() ? set->second : DoctorsSet{});
-                if (!feeCells.isEmpty()) throw ShareExceeded{feeCells};
-                const auto parts = owed.find(id);
-                const auto entries = doctors.find(id);
-                const QString refusal = batchShareRefusal(
-                    cells, r, txtAccountNum->text(),
-                    parts != owed.end() ? parts->second : LoadAccountShareParts(db, id, txtAccountNum->text()),
-                    entries != doctors.end() ? entries->second : ShareEntries{});
-                if (!refusal.isEmpty()) throw ShareExceeded{refusal};
-            }
+            const QString refusal = shareRefusal(db, user, doctorsSet);
+            if (!refusal.isEmpty()) throw ShareExceeded{refusal};
             QSet<QString> listed;
             int written = 0;
             for (int r = 1; r < grdPatient->Rows(); ++r) {

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 
 class QCheckBox;
 class QGroupBox;
@@ -25,8 +26,10 @@ class QRadioButton;
 
 namespace ar {
 
+class Connection;
 class Recordset;
 class ctlGrid;
+struct DoctorsSet;
 
 class frmBatchAllocation : public QDialog {
     Q_OBJECT
@@ -135,6 +138,9 @@ private:
     bool checkInvoice(const QString& number, const QString& cancelled);
     // Writes the batch in one transaction; true when committed.
     bool saveBatch();
+    // The refusal of the first row the account's parts or money's range do not allow, read
+    // on `db`; empty when every row fits. Hands back what each admission's doctors settle.
+    QString shareRefusal(Connection& db, const QString& user, std::map<QString, DoctorsSet>& doctorsSet);
 
     QString m_selectedIDNum;
     QString m_selectedInvoiceNum;

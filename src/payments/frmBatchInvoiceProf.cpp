@@ -161,7 +161,7 @@ void frmBatchInvoiceProf::GetTotalDeduction() {
 }
 
 void frmBatchInvoiceProf::recomputeWhileEditing() {
-    if (!grdProf->GetText(grdProf->Row(), DoctorCol::DoctorID).isEmpty() && grdProf->Col() >= DoctorCol::DiscountPct)
+    if (BatchDoctorListed(GridCells(*grdProf), grdProf->Row()) && grdProf->Col() >= DoctorCol::DiscountPct)
         GetTotalDeduction();
 }
 
@@ -206,8 +206,9 @@ void frmBatchInvoiceProf::cmdSave_Click() {
     if (!figuresFitMoney() || !ValidateDeductions()) return;
     QStringList updates;
     const QString user = SignedInEmployeeCode();
+    GridCells listed(*grdProf);
     for (int r = 1; r < grdProf->Rows(); ++r) {
-        if (grdProf->GetText(r, DoctorCol::DoctorID).isEmpty()) continue;
+        if (!BatchDoctorListed(listed, r)) continue;
         const auto amount = [&](int col) { return ToCurrency(grdProf->GetText(r, col)); };
         BatchDoctor d;
         d.ItemID = grdProf->GetText(r, DoctorCol::DoctorID);

@@ -1,6 +1,7 @@
 #include "PaymentsTestSupport.h"
 
 #include "lookups/frmSearchPatientBatch.h"
+#include "payments/AccountShareParts.h"
 #include "payments/BatchAllocation.h"
 #include "payments/RegisterPayments.h"
 #include "payments/frmBatchAllocation.h"
@@ -112,6 +113,13 @@ protected:
         f->cmdSearchPatient_Click();
     }
 
+    // Runs `sql` when the clerk is asked whether to save: another receipt's payment that
+    // comes between the checks before the question and the save.
+    void paidMeanwhile(const QString& sql) {
+        scripted->onMessage([this, sql](const ScriptedUi::Message& m) {
+            if (m.text.startsWith("Are you sure")) db.Run(sql);
+        });
+    }
     // What the ledger of the admission holds of the receipt: code and amount per line.
     QStringList ledger(const QString& id) {
         QStringList out;
@@ -177,7 +185,8 @@ TEST_F(BatchAllocation, ALongInvoiceGivesEveryPatientItsOwnBillAndDoctors) {
         int doctors;
     } kinds[] = {
         {"in-patient, 300 paid on the bill, D001 whole", false, 1000 - 300, 2000, 1},
-        {"in-patient, a reader's fee outside the bill, D001 paid 500, D002 paid whole", false, 1000, 2000 - 500, 1},
+        // The reader's fee names no doctor: it is a fee of its own, listed under no code.
+        {"in-patient, a reader's fee of 600, D001 paid 500, D002 paid whole", false, 1000, 2000 - 500 + 600, 2},
         {"out-patient, 50 paid on the bill, D001 and D002 (700) whole", true, 1000 - 50, 2000 + 700, 2},
     };
     constexpr int kPatients = 60;
@@ -364,9 +373,10 @@ TEST_F(BatchAllocation, APFPaymentTypedIntoTheCellIsRefusedUntilTheDoctorsCarryI
     EXPECT_EQ(shown().last(), "No patient of the list has a payment, discount or withholding tax to allocate. Nothing was saved.");
 
     f->grdPatient->SetText(1, BatchCol::FeePayment, "3,000.00");
-    scripted->pushAnswer(vbYes);
+    scripted->clearMessages();
     f->cmdAllocate_Click();
     const QStringList said = shown();
+    EXPECT_EQ(said.size(), 1) << "refused before the clerk is asked to save";
     EXPECT_EQ(said.last(), "Patient 26004 - " + f->grdPatient->GetText(1, BatchCol::PxName) +
                                ": the PF Payment of 3,000.00 is not what the doctors are set to settle (0.00).\r\n"
                                "A professional fee is allocated doctor by doctor: press the button of the PF Payment cell to set "
@@ -454,10 +464,12 @@ TEST_F(BatchAllocation, ADoctorsLineAboveWhatTheAccountOwesOfHisFeeIsRefusedInsi
     acceptReceipt();
     db.Execute("Billing..VELK_BatchUpdateProfDeduction 'E042', '26013', 'D001', 500, 0, 0, 0, 0, 0");
     f->grdPatient->SetText(2, BatchCol::FeePayment, "500.00");
-    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr, RefNum, AccountNum) "
-           "VALUES ('26013', '100201', 'FP', 'D001', 1, 200, 'P', 'OR400009', 'CO0101')");
+    // The other receipt's line is written while the clerk is asked to save.
+    paidMeanwhile("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, DrCr, RefNum, AccountNum) "
+                  "VALUES ('26013', '100201', 'FP', 'D001', 1, 200, 'P', 'OR400009', 'CO0101')");
     scripted->pushAnswer(vbYes);
     f->cmdAllocate_Click();
+    scripted->onMessage({});
     EXPECT_EQ(shown().last(), "Patient 26013 - VILLANUEVA, LIZA CRUZ: The payment to DR. SANTIAGO, RAMON (D001) of 500.00 is greater "
                               "than what CO0101 owes of that fee, 300.00.\r\nPlease edit the amount before proceeding.");
     EXPECT_EQ(storedLines(), 2);
@@ -471,10 +483,11 @@ TEST_F(BatchAllocation, ARowAboveWhatTheAccountOwesOfTheBillIsRefusedAndNothingI
     loadInvoice();
     acceptReceipt();
     EXPECT_EQ(column(BatchCol::Payment), (QStringList{"6,000.00", "5,000.00"}));
-    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Quantity, Amount, DrCr, RefNum, AccountNum) "
-           "VALUES ('26004', '100200', 'CP', 1, 1000, 'C', 'OR400009', 'CO0101')");
+    paidMeanwhile("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Quantity, Amount, DrCr, RefNum, AccountNum) "
+                  "VALUES ('26004', '100200', 'CP', 1, 1000, 'C', 'OR400009', 'CO0101')");
     scripted->pushAnswer(vbYes);
     f->cmdAllocate_Click();
+    scripted->onMessage({});
     EXPECT_EQ(shown().last(), "Patient 26004 - MABINI, APOLINARIO LUNA: The hospital-bill entries settle 6,000.00 but CO0101 owes "
                               "5,000.00 of the hospital bill.\r\nPlease edit the amount before proceeding.");
     EXPECT_EQ(storedLines(), 2);
@@ -526,6 +539,54 @@ TEST_F(BatchAllocation, DoctorsOfPatientsNoLongerListedAreNotAllocated) {
     EXPECT_EQ(db.Count("Billing..tbVELKAllocatedCharges WHERE TransCode = 'FP'"), 0);
     // The professional-fee save was sent with the type the options select.
     EXPECT_TRUE(db.Log().contains("Billing..BatchAllocationSaveProf 'E042', 'OR400001', 'A'"));
+}
+
+// A fee of 26013 charged without a doctor (200.00, of which CO0101 paid 150.00 under no
+// code) is offered as its own row and allocated under no code; a payment beyond the 50.00
+// left is refused before the clerk is asked to save, naming the fee.
+TEST_F(BatchAllocation, AFeeWithoutADoctorIsOfferedAndAllocatedAsItsOwnRow) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, AccountNum) VALUES "
+           "('26013', '100201', NULL, 'MD', NULL, 1, 200, 'P', NULL), ('26013', '100201', 'OR400009', 'FP', '', 1, 150, 'P', 'CO0101')");
+    loadInvoice();
+    EXPECT_EQ(column(BatchCol::ProfFee), (QStringList{"5,000.00", "2,050.00"}));
+    acceptReceipt();
+    for (int r : {1, 2}) f->grdPatient->SetText(r, BatchCol::Payment, "0.00");
+    const auto payDoctors = [&](const QString& beyond) {
+        scripted->onModal("frmBatchInvoiceProf", [&](QWidget* w) {
+            auto& p = *static_cast<frmBatchInvoiceProf*>(w);
+            EXPECT_EQ((QStringList{p.grdProf->GetText(1, DoctorCol::DoctorID), p.grdProf->GetText(1, DoctorCol::DoctorName),
+                                   p.grdProf->GetText(1, DoctorCol::Balance)}),
+                      (QStringList{"", "PROFESSIONAL FEE", "50.00"}));
+            for (int r : {1, 2}) p.grdProf->SetText(r, DoctorCol::Payment, "0.00");
+            // The balance the window shows is what is left now: the refusal below comes of
+            // another payment of the fee while the batch was open.
+            p.grdProf->SetText(1, DoctorCol::Payment, "50.00");
+            p.cmdSave_Click();
+        });
+        f->grdPatient->SetRow(2);
+        f->grdPatient->SetCol(BatchCol::FeePayment);
+        f->grdPatient_Browse();
+        if (!beyond.isEmpty())
+            db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, AccountNum) "
+                   "VALUES ('26013', '100201', 'OR400010', 'FP', NULL, 1, " + beyond + ", 'P', 'CO0101')");
+    };
+    payDoctors("10");
+    EXPECT_EQ(f->grdPatient->GetText(2, BatchCol::FeePayment), "50.00");
+    scripted->clearMessages();
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown(), QStringList{"Patient 26013 - VILLANUEVA, LIZA CRUZ: The payment to the fee \"PROFESSIONAL FEE\" without a doctor of "
+                                   "50.00 is greater than what CO0101 owes of that fee, 40.00.\r\nPlease edit the amount before proceeding."});
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR400001'"), 0);
+
+    db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'OR400010'");
+    scripted->pushAnswer(vbYes);
+    f->cmdAllocate_Click();
+    EXPECT_EQ(shown().last(), "Lumpsum Payment has been successfully allocated!");
+    EXPECT_EQ(ledger("26013"), QStringList{"FP 50"});
+    EXPECT_EQ(db.Count("Billing..tbVELKAllocatedCharges WHERE RefNum = 'OR400001' AND TransCode = 'FP' AND PayeeCode = ''"), 1);
+    const AccountShareParts left = LoadAccountShareParts(*db.connection(), "26013", "CO0101");
+    EXPECT_EQ(left.OwedTo(""), 0);
+    EXPECT_EQ(left.OwedTo("D001"), 200000);
 }
 
 TEST_F(BatchAllocation, TheWorkRowsOfABatchNeverSavedGoWhenTheWindowOpensAndCloses) {

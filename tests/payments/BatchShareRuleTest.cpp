@@ -32,7 +32,7 @@ const RuleCase kRules[] = {
     // A partition among the patient and CO0102 only.
     {"AnAccountWithoutAShare", "27002", "0.00", "0.00", {"D001 0.00"}, "0.00", "0.00"},
     // 800 of the fees were charged without a doctor.
-    {"AFeeWithoutADoctor", "27003", "1000.00", "1100.00", {" 800.00", "D001 300.00"}, "300.00", "2100.00"},
+    {"AFeeWithoutADoctor", "27003", "1000.00", "1100.00", {" 800.00", "D001 300.00"}, "1100.00", "2100.00"},
     // 1,500 paid on a bill of 1,000: the credit settles D001's 200 first and 300 stays in credit.
     {"ABillInCreditFlooredAtZero", "27004", "0.00", "0.00", {"D001 0.00"}, "0.00", "-300.00"},
     // D001 paid 300 of 100; D002's 600 above what is left of the fees (400).
@@ -117,11 +117,12 @@ protected:
 
     // What the case says the batch holds of the admission.
     static QString expectedBatch(const RuleCase& c) {
-        static const QMap<QString, QString> names{{"D001", "DR. SANTIAGO, RAMON"}, {"D002", "DR. AQUINO, TERESA"}};
+        static const QMap<QString, QString> names{
+            {"D001", "DR. SANTIAGO, RAMON"}, {"D002", "DR. AQUINO, TERESA"}, {"", "PROFESSIONAL FEE"}};
         QStringList out{c.bill, c.medFee};
-        // The batch lists doctors by their codes: the fee without a doctor is not among them.
+        // The fee without a doctor is listed as one of its own, under no code.
         for (const QString& d : c.doctors)
-            if (d.section(' ', 1) != "0.00" && !d.section(' ', 0, 0).isEmpty()) out << d + " " + names.value(d.section(' ', 0, 0));
+            if (d.section(' ', 1) != "0.00") out << d + " " + names.value(d.section(' ', 0, 0));
         return out.join(" | ");
     }
 };

@@ -211,14 +211,14 @@ INSTANTIATE_TEST_SUITE_P(Payments, WhoOwesWhatChecks, ::testing::ValuesIn(kCheck
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The batch over each company's invoice proposes the account's hospital bill and, per
-// doctor, only the fees it carries.
+// doctor, only the fees it carries: the company's fee without a doctor among them, under no code.
 TEST_F(WhoOwesWhat, TheBatchProposesOnlyTheFeesTheAccountCarries) {
     const struct {
         QString account, invoice;
         const char* bill;
         QStringList doctors;  // "code fee"
     } cases[] = {
-        {SharedBill::Company, SharedBill::CompanyInvoice, "1000.00", {"D771 800.00"}},
+        {SharedBill::Company, SharedBill::CompanyInvoice, "1000.00", {" 700.00", "D771 800.00"}},
         {SharedBill::Hmo, SharedBill::HmoInvoice, "2750.00", {"D772 1000.00"}},
     };
     for (const auto& c : cases) {

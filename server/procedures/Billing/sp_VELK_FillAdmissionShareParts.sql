@@ -67,15 +67,18 @@ BEGIN
     LEFT JOIN (SELECT IDNum, Sum(HospitalPayment) AS BillPaid, Sum(FeePayment) AS FeePaid
                FROM #ShareLines WHERE OfReceipt = 1 GROUP BY IDNum) p ON p.IDNum = o.IDNum
     -- Each doctor of the bill (the fees without a doctor under ""): what the account may be
-    -- paid of his fee, and what the receipt's lines on the admission paid him.
+    -- paid of his fee, and what the receipt's lines on the admission paid him (only the
+    -- receipt's few lines are summed).
     INSERT INTO #AdmissionShareParts (IDNum, AccountNum, Part, DoctorID, Owed, Paid, Share)
-    SELECT o.IDNum, o.AccountNum, 'D', d.DoctorID, CASE WHEN IsNull(a.Payable, 0) > o.Fees THEN o.Fees ELSE IsNull(a.Payable, 0) END, d.Paid, 0
+    SELECT o.IDNum, o.AccountNum, 'D', d.DoctorID, CASE WHEN IsNull(a.Payable, 0) > o.Fees THEN o.Fees ELSE IsNull(a.Payable, 0) END,
+        IsNull(r.Paid, 0), 0
     FROM #PartOwing o
-    JOIN (SELECT l.IDNum, IsNull(l.DoctorID, '') AS DoctorID, Sum(CASE WHEN l.OfReceipt = 1 THEN l.FeePayment ELSE 0 END) AS Paid
-          FROM #ShareLines l
-          WHERE l.Side = 'F'
-          GROUP BY l.IDNum, IsNull(l.DoctorID, '')) d ON d.IDNum = o.IDNum
+    JOIN (SELECT DISTINCT l.IDNum, IsNull(l.DoctorID, '') AS DoctorID FROM #ShareLines l WHERE l.Side = 'F') d ON d.IDNum = o.IDNum
     LEFT JOIN #AdmissionShareDoctors a ON a.IDNum = o.IDNum AND a.AccountNum = o.AccountNum AND a.DoctorID = d.DoctorID
+    LEFT JOIN (SELECT l.IDNum, IsNull(l.DoctorID, '') AS DoctorID, Sum(l.FeePayment) AS Paid
+               FROM #ShareLines l
+               WHERE l.Side = 'F' AND l.OfReceipt = 1
+               GROUP BY l.IDNum, IsNull(l.DoctorID, '')) r ON r.IDNum = d.IDNum AND r.DoctorID = d.DoctorID
 
     DROP TABLE #PartOwing
     DROP TABLE #AdmissionShareDoctors

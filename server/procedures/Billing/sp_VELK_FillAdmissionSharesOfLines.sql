@@ -102,15 +102,20 @@ BEGIN
                                         FROM tbVelkMultipleCompanyMaster m LEFT JOIN tbVelkMaster v ON v.IDNum = m.IDNum
                                         WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
                                     UNION ALL SELECT m.IDNum, 1, m.Account1, m.Account1Amount, m.HospBill1, m.ProfFee1
-                                        FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+                                        FROM tbVelkMultipleCompanyMaster m
+                                        WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills) AND IsNull(LTrim(RTrim(m.Account1)), '') <> ''
                                     UNION ALL SELECT m.IDNum, 2, m.Account2, m.Account2Amount, m.HospBill2, m.ProfFee2
-                                        FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+                                        FROM tbVelkMultipleCompanyMaster m
+                                        WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills) AND IsNull(LTrim(RTrim(m.Account2)), '') <> ''
                                     UNION ALL SELECT m.IDNum, 3, m.Account3, m.Account3Amount, m.HospBill3, m.ProfFee3
-                                        FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+                                        FROM tbVelkMultipleCompanyMaster m
+                                        WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills) AND IsNull(LTrim(RTrim(m.Account3)), '') <> ''
                                     UNION ALL SELECT m.IDNum, 4, m.Account4, m.Account4Amount, m.HospBill4, m.ProfFee4
-                                        FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+                                        FROM tbVelkMultipleCompanyMaster m
+                                        WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills) AND IsNull(LTrim(RTrim(m.Account4)), '') <> ''
                                     UNION ALL SELECT m.IDNum, 5, m.Account5, m.Account5Amount, m.HospBill5, m.ProfFee5
-                                        FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills)
+                                        FROM tbVelkMultipleCompanyMaster m
+                                        WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills) AND IsNull(LTrim(RTrim(m.Account5)), '') <> ''
                                 ) s
                                 JOIN #ShareBills b ON b.IDNum = s.IDNum
                                 WHERE IsNull(LTrim(RTrim(s.AccountNum)), '') <> '') w) u) h) f
@@ -128,26 +133,37 @@ BEGIN
             ON t.IDNum = p.IDNum
         WHERE p.Slot = 0
 
-        -- Whose each line's money is: the account it names when that is one of the bill's,
-        -- else the primary account's (NULL).
+        -- Whose each line's money is: the account it names when that is one of the bill's
+        -- further accounts; every other line is the primary account's (NULL, as it stands), so
+        -- only the further accounts' lines are written, most bills' few or none.
         UPDATE l SET OwnerSlot = a.Slot
         FROM #ShareLines l JOIN #ShareAccounts a ON a.IDNum = l.IDNum AND a.AccountNum = l.AccountNum
-        WHERE l.OfAccount = 1
+        WHERE l.OfAccount = 1 AND a.Slot > 0
+
+        -- Each further account's own money on the bill, from its own lines; the primary's is
+        -- the rest of the bill's money (its balance less its charges, summed once above).
+        CREATE TABLE #SlotMoney (IDNum varchar(10), Slot int, Hosp money, Fee money, PRIMARY KEY (IDNum, Slot))
+        INSERT INTO #SlotMoney (IDNum, Slot, Hosp, Fee)
+        SELECT IDNum, OwnerSlot, IsNull(Sum(HospitalAmount), 0), IsNull(Sum(FeeAmount), 0)
+        FROM #ShareLines
+        WHERE OwnerSlot > 0
+        GROUP BY IDNum, OwnerSlot
 
         -- Each account its parts of the charges with its own money's effect on the bill (its
         -- credits lower them, a refund to it raises them).
         INSERT INTO #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee)
         SELECT a.IDNum, a.Slot, CASE WHEN a.Slot = 0 THEN 1 ELSE 0 END, a.AccountNum,
-            p.HospPart + IsNull(c.Hosp, 0), p.FeePart + IsNull(c.Fee, 0)
+            p.HospPart + CASE WHEN a.Slot = 0 THEN b.Hosp - b.ChargeHosp - IsNull(o.Hosp, 0) ELSE IsNull(c.Hosp, 0) END,
+            p.FeePart + CASE WHEN a.Slot = 0 THEN b.Fee - b.ChargeFee - IsNull(o.Fee, 0) ELSE IsNull(c.Fee, 0) END
         FROM #ShareAccounts a
+        JOIN #ShareBills b ON b.IDNum = a.IDNum
         JOIN (SELECT p.IDNum, a.Slot, Sum(p.HospPart) AS HospPart, Sum(p.FeePart) AS FeePart
               FROM #SharePlaces p JOIN #ShareAccounts a ON a.IDNum = p.IDNum AND a.AccountNum = p.AccountNum
               GROUP BY p.IDNum, a.Slot) p ON p.IDNum = a.IDNum AND p.Slot = a.Slot
-        LEFT JOIN (SELECT l.IDNum, IsNull(l.OwnerSlot, 0) AS Slot, Sum(l.HospitalAmount) AS Hosp, Sum(l.FeeAmount) AS Fee
-                   FROM #ShareLines l
-                   WHERE l.OfAccount = 1 AND l.IDNum IN (SELECT IDNum FROM #ShareAccounts)
-                   GROUP BY l.IDNum, IsNull(l.OwnerSlot, 0)) c ON c.IDNum = a.IDNum AND c.Slot = a.Slot
+        LEFT JOIN #SlotMoney c ON c.IDNum = a.IDNum AND c.Slot = a.Slot
+        LEFT JOIN (SELECT IDNum, Sum(Hosp) AS Hosp, Sum(Fee) AS Fee FROM #SlotMoney GROUP BY IDNum) o ON o.IDNum = a.IDNum
 
+        DROP TABLE #SlotMoney
         DROP TABLE #ShareAccounts
         DROP TABLE #SharePlaces
     END

@@ -1,7 +1,9 @@
 -- The doctors' fees of an admission or visit as the certification prints them: one line per
 -- doctor (the fee line's item) with what his fee lines leave after the payments, discounts,
--- taxes and other credits booked to him, and one per revenue code for fee lines that name
--- no doctor (vwVelkLedgerLines), so that the lines add up to fn_VELK_MedicalFee.
+-- taxes and other credits booked to him, and one for the fee lines that name no doctor,
+-- "PROFESSIONAL FEE" (vwVelkLedgerLines): the fee charged without a doctor is one fee of its
+-- own, and a payment or credit that names no doctor is booked to it, so it lowers that line.
+-- The lines add up to fn_VELK_MedicalFee.
 CREATE PROCEDURE sp_VELK_RepCertMedicalFee
     @IDNum varchar(10)
 AS
@@ -10,10 +12,9 @@ BEGIN
     SELECT x.Doctor, Sum(x.Amount) AS Amount
     FROM (SELECT CASE WHEN IsNull(l.DoctorID, '') <> ''
                       THEN IsNull(LTrim(RTrim(d.LastName)) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))), l.DoctorID)
-                      ELSE IsNull(r.ItemName, l.RevenueID) END AS Doctor,
+                      ELSE 'PROFESSIONAL FEE' END AS Doctor,
                  l.FeeAmount AS Amount
           FROM vwVelkLedgerLines l
-          LEFT OUTER JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
           LEFT OUTER JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.DoctorID
           WHERE l.IDNum = @IDNum AND l.Side = 'F') x
     GROUP BY x.Doctor

@@ -1,6 +1,6 @@
 -- The discharged admissions and visits of patients whose last name starts with the text
--- given that have a deposit left: the doctors' fee balance (Medical), the deposit balance
--- and the hospital bill.
+-- given that have a deposit left: the doctors' fee balance (Medical, the fee charged without
+-- a doctor in it: it is owed as any other), the deposit balance and the hospital bill.
 CREATE PROCEDURE sp_Velk_LoadApplyToPF
     @LastName varchar(50)
 AS
@@ -20,7 +20,7 @@ BEGIN
     -- Their lines are gathered first, through each line table's index of admissions, and
     -- grouped after: grouped in one statement, every line of the hospital would be read.
     SELECT IDNum,
-        CASE WHEN IsNull(DoctorID, '') <> '' THEN FeeAmount ELSE 0 END AS Medical,
+        FeeAmount AS Medical,
         CASE WHEN RevenueID = 'DP' THEN Amount WHEN RevenueID = 'AF' THEN -Amount ELSE 0 END AS Deposit,
         HospitalAmount
     INTO #StayLines

@@ -5,6 +5,9 @@
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
+
+#include <cmath>
 
 namespace ar {
 
@@ -16,9 +19,17 @@ QString text(const QVariant& value) { return value.isValid() && !value.isNull() 
 
 double number(const QVariant& value) { return value.isValid() && !value.isNull() ? value.toDouble() : 0.0; }
 
+// A money column exactly as the server gives it; 0 when it is null.
+Currency amount(const QVariant& value) { return value.isValid() && !value.isNull() ? vb::CCur(value) : Currency(); }
+
 bool flagSet(const QVariant& value) { return value.isValid() && !value.isNull() && value.toBool(); }
 
-QString money(double value) { return vb::Format(value, QStringLiteral("0.00")); }
+QString money(__int128 units) { return MoneyFigures::AmountText(units, false); }
+
+__int128 unitsOf(const Currency& value) { return value.units(); }
+
+// Rounded to the centavo, an exact half to the even centavo.
+__int128 centavoHalfEven(__int128 units) { return DivideHalfEven(units, Currency::Scale / 100) * (Currency::Scale / 100); }
 
 // The first row of the type's rate table for a revenue code.
 const DiscountRateRow* rateRowOf(const DiscountLineRule& rule, const QString& revenue) {
@@ -47,13 +58,13 @@ DiscountItem ReadDiscountItem(const Recordset& rs, bool withWardRate) {
     item.itemID = text(rs.Fields(QStringLiteral("ItemID")));
     item.reportItem = text(rs.Fields(QStringLiteral("ReportItem")));
     item.description = text(rs.Fields(QStringLiteral("Description")));
-    item.charges = number(rs.Fields(QStringLiteral("Charges")));
-    item.phic = number(rs.Fields(QStringLiteral("PHIC")));
+    item.charges = amount(rs.Fields(QStringLiteral("Charges")));
+    item.phic = amount(rs.Fields(QStringLiteral("PHIC")));
     item.reportOrder = text(rs.Fields(QStringLiteral("ReportOrder")));
     item.locationID = text(rs.Fields(QStringLiteral("LocationID")));
-    item.seniorDiscount = number(rs.Fields(QStringLiteral("SeniorDiscount")));
-    item.gsisDiscount = number(rs.Fields(QStringLiteral("GSISDiscount")));
-    if (withWardRate) item.wardRate = number(rs.Fields(QStringLiteral("WardRate")));
+    item.seniorDiscount = amount(rs.Fields(QStringLiteral("SeniorDiscount")));
+    item.gsisDiscount = amount(rs.Fields(QStringLiteral("GSISDiscount")));
+    if (withWardRate) item.wardRate = amount(rs.Fields(QStringLiteral("WardRate")));
     return item;
 }
 
@@ -76,21 +87,31 @@ LineRate RateOfLine(const DiscountItem& item, const DiscountLineRule& rule, std:
     return line;
 }
 
-double DiscountOfLine(const DiscountItem& item, const DiscountLineRule& rule, double rate, const QString& flag) {
-    if (rule.code == QLatin1String("CF")) return vb::Round(item.seniorDiscount, 2);
+__int128 RatedUnits(__int128 units, double rate, bool halfEven) {
+    constexpr __int128 kRateScale = 1'000'000'000'000;  // the rate in millionths of a millionth
+    constexpr __int128 kCentavo = kRateScale * (Currency::Scale / 100);
+    const __int128 product = units * __int128(std::llround(rate * double(kRateScale)));
+    if (halfEven) return DivideHalfEven(product, kCentavo) * (Currency::Scale / 100);
+    const __int128 magnitude = product < 0 ? -product : product;
+    const __int128 centavos = (magnitude + kCentavo / 2) / kCentavo;
+    return (product < 0 ? -centavos : centavos) * (Currency::Scale / 100);
+}
+
+__int128 DiscountOfLine(const DiscountItem& item, const DiscountLineRule& rule, double rate, const QString& flag) {
+    if (rule.code == QLatin1String("CF")) return centavoHalfEven(unitsOf(item.seniorDiscount));
     if (rule.site == QLatin1String("RVW") && item.revenueID == QLatin1String("LB") && rule.code == QLatin1String("GD"))
-        return item.gsisDiscount;
+        return unitsOf(item.gsisDiscount);
     if (item.reportItem != QLatin1String("Y")) return 0;
     if (rule.site == QLatin1String("ZEPT")) {
-        const double net = item.charges - item.phic;
+        const __int128 net = unitsOf(item.charges) - unitsOf(item.phic);
         if (net == 0) return 0;
-        const double rated = vb::Round(item.charges * rate, 2);
+        const __int128 rated = RatedUnits(unitsOf(item.charges), rate, true);
         return rated > net ? net : rated;
     }
     // At JLU the sections rate the ward-rate price in place of the charges.
-    const double base = rule.site == QLatin1String("JLU") && isSection(rule.section) ? item.wardRate : item.charges;
-    if (flag == QLatin1String("Y")) return vb::Round((base - item.phic) * rate, 2);
-    return vb::Round(base * rate, 2);
+    const __int128 base = unitsOf(rule.site == QLatin1String("JLU") && isSection(rule.section) ? item.wardRate : item.charges);
+    if (flag == QLatin1String("Y")) return RatedUnits(base - unitsOf(item.phic), rate, true);
+    return RatedUnits(base, rate, true);
 }
 
 DiscountLine BuildDiscountLine(const DiscountItem& item, const DiscountLineRule& rule, std::optional<double> perItemRate) {
@@ -104,8 +125,8 @@ DiscountLine BuildDiscountLine(const DiscountItem& item, const DiscountLineRule&
     c[NetOfPHIC] = rule.code == QLatin1String("CF") ? QStringLiteral("N") : rate.flag;
     c[Rate] = vb::Format(rate.rate * 100, QStringLiteral("0.0000"));
     c[Department] = (counted ? QStringLiteral("    ") : QString()) + item.description;
-    c[Gross] = money(item.charges);
-    c[PHIC] = money(item.phic);
+    c[Gross] = money(unitsOf(item.charges));
+    c[PHIC] = money(unitsOf(item.phic));
     c[ItemRow] = item.reportItem;
     c[ReportOrder] = item.reportOrder;
     if (rule.perItem) {
@@ -123,17 +144,16 @@ DiscountLine BuildDiscountLine(const DiscountItem& item, const DiscountLineRule&
         line.picture = true;
         if (!isSection(rule.section)) c[SpecialRate] = QStringLiteral("1");
     }
-    const double d = DiscountOfLine(item, rule, rate.rate, c[NetOfPHIC]);
-    c[Discount] = counted ? money(d) : QStringLiteral("0");
+    c[Discount] = counted ? money(DiscountOfLine(item, rule, rate.rate, c[NetOfPHIC])) : QStringLiteral("0");
     return line;
 }
 
 void DiscountTotals::add(const QStringList& cells, const DiscountItem& item) {
-    const double discount = ToDouble(cells[DiscountColumn::Discount]);
+    const __int128 discount = MoneyFigures::UnitsOfText(cells[DiscountColumn::Discount]);
     this->discount += discount;
     if (cells[DiscountColumn::Revenue] == QLatin1String("MD")) prof += discount;
-    if (item.reportItem == QLatin1String("Y")) charges += item.charges;
-    phic += item.phic;
+    if (item.reportItem == QLatin1String("Y")) charges += unitsOf(item.charges);
+    phic += unitsOf(item.phic);
 }
 
 double DiscountRules::GetRoomRate(const QString& room) {

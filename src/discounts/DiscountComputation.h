@@ -4,6 +4,8 @@
 // columns 0 to 12 of the all-revenue grid, 0 to 11 of a section grid), the four totals, the
 // rule that gives one line its rate and discount, and the room-accommodation and per-item
 // rules read from the master files. The window fills its grids from what this answers.
+#include "platform/vb/Currency.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -42,7 +44,7 @@ struct DiscountRateRow {
 // One line of the item search.
 struct DiscountItem {
     QString revenueID, isSpecial, itemID, reportItem, description, reportOrder, locationID;
-    double charges = 0, phic = 0, seniorDiscount = 0, gsisDiscount = 0, wardRate = 0;
+    Currency charges, phic, seniorDiscount, gsisDiscount, wardRate;
 };
 DiscountItem ReadDiscountItem(const Recordset& rs, bool withWardRate);
 
@@ -74,18 +76,26 @@ struct LineRate {
 LineRate RateOfLine(const DiscountItem& item, const DiscountLineRule& rule, std::optional<double> perItemRate);
 
 // The discount of a line at a rate, by the type, the site, whether the line is counted and
-// its net-of-PHIC flag (the discount before it is written into the grid).
-double DiscountOfLine(const DiscountItem& item, const DiscountLineRule& rule, double rate, const QString& flag);
+// its net-of-PHIC flag (the discount before it is written into the grid), exactly in
+// ten-thousandths.
+__int128 DiscountOfLine(const DiscountItem& item, const DiscountLineRule& rule, double rate, const QString& flag);
+
+// `rate` (a fraction, as the rate box or a rate table gives it) times `units`
+// ten-thousandths, worked out exactly and brought to the centavo: an exact half goes to
+// the even centavo when `halfEven`, else away from zero. In ten-thousandths. The rate is
+// taken to twelve decimals, which holds every rate a box or a table shows.
+__int128 RatedUnits(__int128 units, double rate, bool halfEven);
 
 // The grid row of a line: columns 0 to 12 (0 to 11 in a section), the discount in column 6.
 DiscountLine BuildDiscountLine(const DiscountItem& item, const DiscountLineRule& rule, std::optional<double> perItemRate);
 
-// The totals of a computation.
+// The totals of a computation, exactly in ten-thousandths: a total of lines that each fit
+// may pass money's range, and is shown as it is for the save to refuse.
 struct DiscountTotals {
-    double charges = 0;   // charges of the counted lines
-    double phic = 0;      // PHIC of every line
-    double discount = 0;  // column 6 of every line
-    double prof = 0;      // column 6 of the doctors' lines ("MD")
+    __int128 charges = 0;   // charges of the counted lines
+    __int128 phic = 0;      // PHIC of every line
+    __int128 discount = 0;  // column 6 of every line
+    __int128 prof = 0;      // column 6 of the doctors' lines ("MD")
     void add(const QStringList& cells, const DiscountItem& item);
 };
 

@@ -45,9 +45,17 @@ using namespace DiscountColumn;
 
 QString quoted(const QString& text) { return u'\'' + EscapeQuotes(text) + u'\''; }
 
-QString money(double value) { return vb::Format(value, QStringLiteral("0.00")); }
+// Amounts in ten-thousandths, exact at any size: as a cell and an edit write them ("0.00")
+// and as a total box shows them ("#,##0.00").
+QString money(__int128 units) { return MoneyFigures::AmountText(units, false); }
 
-QString total(double value) { return vb::Format(value, QStringLiteral("#,##0.00")); }
+QString total(__int128 units) { return MoneyFigures::AmountText(units); }
+
+// The exact amount a cell or a box holds, 0 for text that is no number.
+__int128 unitsOf(const QString& text) { return MoneyFigures::UnitsOfText(text); }
+
+// Brought to the centavo, an exact half to the even centavo.
+__int128 centavos(__int128 units) { return DivideHalfEven(units, Currency::Scale / 100) * (Currency::Scale / 100); }
 
 // The main grid's widths in twips and headings (13 columns; a section grid has the first 12).
 struct GridColumn {
@@ -673,15 +681,15 @@ void frmDiscountComputation::ApplyRateToGrid(double rate) {
         if (rule.code == QLatin1String("CF") ||
             (rule.site == QLatin1String("RVW") && rule.code == QLatin1String("GD") && item.revenueID == QLatin1String("LB")))
             continue;
-        item.charges = ToDouble(FlexText(grid, row, Gross));
-        item.phic = ToDouble(FlexText(grid, row, PHIC));
-        const double old = ToDouble(FlexText(grid, row, Discount));
-        const double discount = DiscountOfLine(item, rule, rate, FlexText(grid, row, NetOfPHIC));
+        item.charges = CentavoAmount(FlexText(grid, row, Gross));
+        item.phic = CentavoAmount(FlexText(grid, row, PHIC));
+        const __int128 old = unitsOf(FlexText(grid, row, Discount));
+        const __int128 discount = DiscountOfLine(item, rule, rate, FlexText(grid, row, NetOfPHIC));
         SetFlexText(grid, row, Discount, money(discount));
         SetFlexText(grid, row, Rate, vb::Format(rate * 100, QStringLiteral("0.0000")));
-        txtDiscount->setText(money(ToDouble(txtDiscount->text()) - old + ToDouble(money(discount))));
+        txtDiscount->setText(money(unitsOf(txtDiscount->text()) - old + discount));
         if (item.revenueID == QLatin1String("MD"))
-            txtProfDiscount->setText(money(ToDouble(txtProfDiscount->text()) - old + ToDouble(money(discount))));
+            txtProfDiscount->setText(money(unitsOf(txtProfDiscount->text()) - old + discount));
     }
 }
 
@@ -698,19 +706,20 @@ void frmDiscountComputation::LoadComputedDiscount(const QString& code) {
     SetTag(txtTotalSenior, rs.Text(QStringLiteral("RefNum")));
     const QVariant amount = rs.Fields(QStringLiteral("Amount"));
     txtTotalSenior->setText(vb::Format(amount, QStringLiteral("#,##0.00")));
-    if (ToDouble(vb::CStr(amount)) > 0) cmdReprintDiscount->setEnabled(true);
+    if (unitsOf(vb::CStr(amount)) > 0) cmdReprintDiscount->setEnabled(true);
 }
 
-void frmDiscountComputation::AddRoomAccommodationRow(int row, double& charges, double& discount, double amount) {
+void frmDiscountComputation::AddRoomAccommodationRow(int row, __int128& charges, __int128& discount, const Currency& amount) {
     Recordset rs = SQLConnection()->Execute("BILLING..sp_BILLING_SeniorDiscountRA " + quoted(IDNum));
     if (rs.Eof()) return;
     QTableWidget* grid = grdSeniorDiscount;
     if (row >= FlexRows(grid)) SetFlexRows(grid, FlexRows(grid) + 1);
-    const double roomDiscount = rs.Fields(QStringLiteral("RoomDisc")).toDouble();
-    const QStringList cells = {QStringLiteral("RA"), QStringLiteral("    ROOM ACCOMODATION"), money(amount), QStringLiteral("0.00"),
+    const QVariant roomField = rs.Fields(QStringLiteral("RoomDisc"));
+    const __int128 roomDiscount = roomField.isValid() && !roomField.isNull() ? vb::CCur(roomField).units() : 0;
+    const QStringList cells = {QStringLiteral("RA"), QStringLiteral("    ROOM ACCOMODATION"), money(amount.units()), QStringLiteral("0.00"),
                                QStringLiteral("Y"), QString(), money(roomDiscount)};
     for (int col = 0; col < cells.size(); ++col) SetFlexText(grid, row, col, cells[col]);
-    charges += amount;
+    charges += amount.units();
     discount += roomDiscount;
 }
 
@@ -783,9 +792,9 @@ void frmDiscountComputation::RefuseEntry(const QString& message, const QString& 
 
 bool frmDiscountComputation::AcceptDiscountEntry(int row) {
     QTableWidget* grid = grdSeniorDiscount;
-    const double gross = ToDouble(FlexText(grid, row, Gross));
+    const __int128 gross = unitsOf(FlexText(grid, row, Gross));
     // A text that is no number is a discount of 0, stored as one.
-    const double value = ToDouble(txtEntry->text());
+    const __int128 value = unitsOf(txtEntry->text());
     if (value > gross) {
         RefuseEntry(QStringLiteral("Discount cannot be greater than total charges."), QStringLiteral("Message"));
         return false;
@@ -795,18 +804,18 @@ bool frmDiscountComputation::AcceptDiscountEntry(int row) {
         RefuseEntry(QStringLiteral("Negative Amount is not allowed."), QStringLiteral("Information"));
         return false;
     }
-    const double old = ToDouble(Tag(txtEntry));
+    const __int128 old = unitsOf(Tag(txtEntry));
     SetFlexText(grid, row, Discount, money(value));
-    txtDiscount->setText(money(ToDouble(txtDiscount->text()) - old + value));
+    txtDiscount->setText(money(unitsOf(txtDiscount->text()) - old + value));
     if (FlexText(grid, row, Revenue) == QLatin1String("MD"))
-        txtProfDiscount->setText(money(ToDouble(txtProfDiscount->text()) - old + value));
+        txtProfDiscount->setText(money(unitsOf(txtProfDiscount->text()) - old + value));
     return true;
 }
 
 bool frmDiscountComputation::AcceptPHICEntry(int row) {
     QTableWidget* grid = grdSeniorDiscount;
-    const double gross = ToDouble(FlexText(grid, row, Gross));
-    const double value = ToDouble(txtEntry->text());
+    const __int128 gross = unitsOf(FlexText(grid, row, Gross));
+    const __int128 value = unitsOf(txtEntry->text());
     if (value > gross) {
         RefuseEntry(QStringLiteral("PhilHealth Amount should not be greater than total charges."), QStringLiteral("Information"));
         return false;
@@ -815,24 +824,22 @@ bool frmDiscountComputation::AcceptPHICEntry(int row) {
         RefuseEntry(QStringLiteral("Negative Amount is not allowed."), QStringLiteral("Information"));
         return false;
     }
-    const double breakdown = ToDouble(Tag(txtPHIC)) - ToDouble(Tag(txtEntry)) + value;
-    // Compared in cents, so that shares adding up to the deduction are not refused for the
-    // binary fractions of their sum.
-    if (vb::Round(breakdown, 2) > vb::Round(ToDouble(txtPHIC->text()), 2)) {
+    const __int128 breakdown = unitsOf(Tag(txtPHIC)) - unitsOf(Tag(txtEntry)) + value;
+    // Compared in centavos, as the boxes show them.
+    if (centavos(breakdown) > centavos(unitsOf(txtPHIC->text()))) {
         RefuseEntry(QStringLiteral("PHIC Breakdown cannot be greater than actual PHIC Deduction."), QStringLiteral("Information"));
         return false;
     }
-    SetTag(txtPHIC, vb::CStr(breakdown));
+    SetTag(txtPHIC, FitsMoney(breakdown) ? Currency::fromUnits(qint64(breakdown)).toString() : money(breakdown));
     SetFlexText(grid, row, PHIC, money(value));
-    const double others = ToDouble(txtDiscount->text()) - ToDouble(FlexText(grid, row, Discount));
-    txtDiscount->setText(vb::CStr(others));
+    const __int128 others = unitsOf(txtDiscount->text()) - unitsOf(FlexText(grid, row, Discount));
     const QString rateText = FlexText(grid, row, Rate);
     const double rate = vb::IsNumeric(rateText) ? ToDouble(rateText) * 0.01 : 0;
-    const double base = FlexText(grid, row, NetOfPHIC) == QLatin1String("Y")
-                            ? ToDouble(FlexText(grid, row, Gross)) - ToDouble(FlexText(grid, row, PHIC))
-                            : ToDouble(FlexText(grid, row, Gross));
-    SetFlexText(grid, row, Discount, money(rate * base));
-    txtDiscount->setText(money(ToDouble(FlexText(grid, row, Discount)) + ToDouble(txtDiscount->text())));
+    const __int128 base = FlexText(grid, row, NetOfPHIC) == QLatin1String("Y") ? gross - unitsOf(FlexText(grid, row, PHIC)) : gross;
+    // The line's discount as its cell shows it, a half centavo away from zero.
+    const __int128 discount = RatedUnits(base, rate, false);
+    SetFlexText(grid, row, Discount, money(discount));
+    txtDiscount->setText(money(discount + others));
     return true;
 }
 
@@ -872,7 +879,7 @@ void frmDiscountComputation::ComputeTotalDiscount() {
     // The doctors' share drifts from the grid (PHIC edits on doctors' rows, section runs):
     // it is taken from the grid's doctors' rows as the total is.
     bringInLine(txtProfDiscount, prof);
-    mProfDiscount = vb::Round(double(prof) / double(Currency::Scale), 2);
+    mProfDiscount = centavos(prof);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -889,8 +896,9 @@ void frmDiscountComputation::chkSubPerItem_Click() {
     RunMedicinesComputation();
     RunProceduresComputation();
     txtDiscount->setText(QStringLiteral("0.00"));
-    double sum = 0;
-    for (QLineEdit* box : {txtDiscountCS, txtDiscountPH, txtDiscountProc}) sum += LeadingAmount(box->text());
+    __int128 sum = 0;
+    // The section boxes are locked and hold what their computation wrote, at any size.
+    for (QLineEdit* box : {txtDiscountCS, txtDiscountPH, txtDiscountProc}) sum += unitsOf(box->text());
     txtDiscount->setText(total(sum));
 }
 
@@ -1037,7 +1045,7 @@ void frmDiscountComputation::SaveDiscountCharges() {
     // The hospital-bill share: the grid's total less its doctors' share (both brought in
     // line with the grid by ComputeTotalDiscount).
     const Currency hospitalShare = CentavoAmount(txtDiscount->text()) - CentavoAmount(txtProfDiscount->text());
-    mTotalDiscount = hospitalShare.toDouble();
+    mTotalDiscount = hospitalShare.units();
     if (hospitalShare != Currency())
         db.Execute(chargeLine({kind, IDNum, HospNum, mControlNumber, mDiscountCode, QString(), QStringLiteral("1"),
                                vb::Str(hospitalShare), signedInEmployee(), RoomNo, QStringLiteral("C"), QString(), QString()}));
@@ -1055,7 +1063,7 @@ void frmDiscountComputation::SaveDiscount(bool print) {
         return;
     }
     const QString discountText = txtDiscount->text(), profText = txtProfDiscount->text(), controlNumber = mControlNumber;
-    const double totalDiscount = mTotalDiscount, profDiscount = mProfDiscount;
+    const __int128 totalDiscount = mTotalDiscount, profDiscount = mProfDiscount;
     ui().setHourglass(true);
     try {
         // The number and the whole save are one unit: a failure leaves neither.

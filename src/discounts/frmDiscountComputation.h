@@ -118,8 +118,9 @@ public:
     void ApplyRateToGrid(double rate);
     // The earlier saved discount of a type into txtTotalSenior (its reference in the tag).
     void LoadComputedDiscount(const QString& code);
-    // A room-accommodation row of the server's senior discount (kept for the save's callers).
-    void AddRoomAccommodationRow(int row, double& charges, double& discount, double amount);
+    // A room-accommodation row of the server's senior discount (kept for the save's callers);
+    // its charges and discount added to `charges` and `discount`, in ten-thousandths.
+    void AddRoomAccommodationRow(int row, __int128& charges, __int128& discount, const Currency& amount);
 
     // The text in a box's tag.
     static QString Tag(const QWidget* box);
@@ -128,7 +129,8 @@ public:
     // Window variables.
     QString mDiscountCode, mDiscountName;
     double mDiscountRate = 0;
-    double mTotalCharges = 0, mTotalPHIC = 0, mTotalDiscount = 0, mProfDiscount = 0;
+    // Exactly, in ten-thousandths: a total may pass money's range, for the save to refuse.
+    __int128 mTotalCharges = 0, mTotalPHIC = 0, mTotalDiscount = 0, mProfDiscount = 0;
     QString mControlNumber;
     DiscountRules& Rules() { return m_rules; }
     // The type entry Go last accepted, which Compute computes.

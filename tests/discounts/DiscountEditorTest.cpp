@@ -159,7 +159,7 @@ TEST_F(DiscountEditorTest, TheTotalIsRecomputedFromTheGridOnlyWhenItDiffers) {
     w.ComputeTotalDiscount();
     EXPECT_EQ(w.txtDiscount->text(), "1,330.00");
     EXPECT_EQ(w.txtProfDiscount->text(), "290.00");
-    EXPECT_EQ(w.mProfDiscount, 290);
+    EXPECT_EQ(MoneyFigures::AmountText(w.mProfDiscount), "290.00");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "discounts/DiscountComputation.h"
 
 #include "platform/vb/Vb.h"
+#include "shell/MoneyFigures.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,11 @@ TEST_P(DiscountLines, GiveEachLineItsRateAndDiscount) {
     item.itemID = "X01";
     item.locationID = "L1";
     item.description = "ITEM";
-    item.charges = c.charges;
-    item.phic = c.phic;
-    item.seniorDiscount = c.senior;
-    item.gsisDiscount = c.gsis;
-    item.wardRate = c.ward;
+    item.charges = Currency(c.charges);
+    item.phic = Currency(c.phic);
+    item.seniorDiscount = Currency(c.senior);
+    item.gsisDiscount = Currency(c.gsis);
+    item.wardRate = Currency(c.ward);
     const DiscountLine line =
         BuildDiscountLine(item, rule, c.perItemRate > 0 ? std::optional<double>(c.perItemRate) : std::nullopt);
 
@@ -122,17 +123,17 @@ TEST(DiscountTotals, CountChargesOfCountedLinesPhicOfAllAndTheDoctorsColumn) {
         DiscountItem item;
         item.revenueID = l.revenue;
         item.reportItem = l.reportItem;
-        item.charges = l.charges;
-        item.phic = l.phic;
+        item.charges = Currency(l.charges);
+        item.phic = Currency(l.phic);
         QStringList cells(13);
         cells[0] = l.revenue;
         cells[6] = l.discount;
         totals.add(cells, item);
     }
-    EXPECT_DOUBLE_EQ(totals.charges, 13000);
-    EXPECT_DOUBLE_EQ(totals.phic, 1300);
-    EXPECT_DOUBLE_EQ(totals.discount, 8700.5);
-    EXPECT_DOUBLE_EQ(totals.prof, 600);
+    EXPECT_EQ(MoneyFigures::AmountText(totals.charges), "13,000.00");
+    EXPECT_EQ(MoneyFigures::AmountText(totals.phic), "1,300.00");
+    EXPECT_EQ(MoneyFigures::AmountText(totals.discount), "8,700.50");
+    EXPECT_EQ(MoneyFigures::AmountText(totals.prof), "600.00");
 }
 
 TEST(DiscountTypeEntry, CodeIsTheFirstTwoCharactersAndNameFollowsTheFourth) {

@@ -12,6 +12,7 @@
 #include "lookups/FlexGrid.h"
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
 
 #include <QGroupBox>
 #include <QTableWidget>

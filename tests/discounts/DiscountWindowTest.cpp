@@ -252,7 +252,7 @@ TEST_F(DiscountWindowTest, ComputeForTheSeniorTypeFillsTheGridWithTheServersAmou
     EXPECT_EQ(w.txtPHIC->text(), "1,000.00");
     EXPECT_EQ(w.txtDiscount->text(), "2,660.00");
     EXPECT_EQ(w.txtProfDiscount->text(), "600.00");
-    EXPECT_DOUBLE_EQ(w.mProfDiscount, 600);
+    EXPECT_EQ(MoneyFigures::AmountText(w.mProfDiscount), "600.00");
 }
 
 TEST_F(DiscountWindowTest, ComputeForAnOrdinaryTypeUsesTheRateBoxOrThePresetRates) {
@@ -478,13 +478,13 @@ TEST_F(DiscountWindowTest, ApplyZeroAllDiscountZeroesEveryRowAndTheTotal) {
 TEST_F(DiscountWindowTest, TheRoomAccommodationRowTakesTheServersRoomDiscount) {
     W& w = window();
     w.SetupDiscountGrid();
-    double charges = 100, discount = 10;
-    w.AddRoomAccommodationRow(2, charges, discount, 9000);
+    __int128 charges = 100 * Currency::Scale, discount = 10 * Currency::Scale;
+    w.AddRoomAccommodationRow(2, charges, discount, Currency::fromUnits(9000 * Currency::Scale));
     EXPECT_EQ(FlexRows(w.grdSeniorDiscount), 3);
     EXPECT_EQ(row(w.grdSeniorDiscount, 2).mid(0, 7),
               QStringList({"RA", "    ROOM ACCOMODATION", "9000.00", "0.00", "Y", "", "1800.00"}));
-    EXPECT_DOUBLE_EQ(charges, 9100);
-    EXPECT_DOUBLE_EQ(discount, 1810);
+    EXPECT_EQ(MoneyFigures::AmountText(charges), "9,100.00");
+    EXPECT_EQ(MoneyFigures::AmountText(discount), "1,810.00");
 }
 
 TEST_F(DiscountWindowTest, TheLedgersDiscountEntryOpensTheWindowForTheAccountAndReloads) {

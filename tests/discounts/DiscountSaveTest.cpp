@@ -9,6 +9,7 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace ar::test {
 namespace {
@@ -239,6 +240,69 @@ TEST_F(DiscountSaveTest, TheDiscountLineCarriesTheTotalAsShown) {
         if (db.Log().contains("ROLLBACK TRANSACTION")) out.written.clear();
         return out;
     });
+}
+
+// A figure typed into a line's discount, or a rate typed into the rate box, as the line
+// shows it, the total box adds it up and the save writes it: exact at every size money
+// holds, the rate times the charges worked out to the centavo (an exact half to the even
+// centavo). A discount past the line's charges, and a total past money's range, are refused
+// in the window's sentences and nothing is written.
+TEST_F(DiscountSaveTest, ATypedFigureIsShownAndWrittenToTheCentavo) {
+    const QString large = "12345678901234.56", top = "922337203685477.58";
+    const QString rangeSentence = "The total discount would come to 922,337,203,685,477.59, more than the largest amount money holds "
+                                  "(922,337,203,685,477.58). Nothing was saved.";
+    const struct {
+        const char* name;
+        QString gross;    // of each line: one line, or two when a second discount is typed
+        QString typed;    // into the first line's discount cell; empty: none
+        QString second;   // into the second line's discount cell; empty: no second line
+        QString rate;     // into the rate box; empty: none
+        QString shown;    // the first line's discount cell afterwards
+        QString total;    // the total discount box afterwards
+        QString written;  // the hospital bill's discount line the server keeps; empty: none
+        QString told;     // a message told on the way
+    } cases[] = {
+        {"sixteen digits", large, large, {}, {}, large, large, large, "Discount Successfully Saved!"},
+        {"money's top figure", top, top, {}, {}, top, top, top, "Discount Successfully Saved!"},
+        {"a centavo past the top figure", top, "922337203685477.59", {}, {}, "0.00", "0.00", {},
+         "Discount cannot be greater than total charges."},
+        {"a total past the top figure", top, top, "0.01", {}, top, "922337203685477.59", {}, rangeSentence},
+        // 12,345,678,901,234.68 x 12.5% = 1,543,209,862,654.335: through a double, .33.
+        {"12.5% of sixteen digits", "12345678901234.68", {}, {}, "12.5", "1543209862654.34", "1543209862654.34", "1543209862654.34",
+         "Discount Successfully Saved!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID IN ('EM', 'FD')");
+        db.Run("DELETE FROM Billing..tbBillDiscountDetails");
+        db.Run("DELETE FROM Billing..tbVelkLastNumber");
+        std::vector<QStringList> rows{gridRow("LB", "    CBC", c.gross, "0.00", "Y", "0.00", "N", "10.0000", "LB001")};
+        if (!c.second.isEmpty()) rows.push_back(gridRow("PH", "    MEDS", c.gross, "0.00", "Y", "0.00", "N", "10.0000", "PH001"));
+        W& w = computed(rows, false);
+        const auto type = [&w](int row, const QString& figure) {
+            w.grdSeniorDiscount->setCurrentCell(row - 1, Discount);
+            w.txtEntry->setText(figure);
+            QTest::keyClick(w.txtEntry, Qt::Key_Return);
+        };
+        if (!c.typed.isEmpty()) type(1, c.typed);
+        if (!c.second.isEmpty()) type(2, c.second);
+        if (!c.rate.isEmpty()) {
+            w.txtRate->setText(c.rate);
+            w.txtRate_Validate();
+        }
+        EXPECT_EQ(FlexText(w.grdSeniorDiscount, 1, Discount), c.shown);
+        EXPECT_EQ(w.txtDiscount->text(), c.total);
+        w.cmdSaveDiscount->click();
+        QStringList told;
+        for (const auto& m : scripted->messages()) told << m.text;
+        EXPECT_TRUE(told.contains(c.told)) << told.join(" | ").toStdString();
+        const QVariant written =
+            db.Scalar("SELECT Amount FROM Billing..tbBillDailyBill WHERE IDNum = '26050' AND RevenueID = 'EM' AND RefNum = '1D'");
+        EXPECT_EQ(written.isNull() ? QString() : vb::CStr(written), c.written);
+        // The line's detail carries its discount as the cell showed it.
+        const QVariant detail = db.Scalar("SELECT Discount FROM Billing..tbBillDiscountDetails WHERE Description = 'CBC'");
+        EXPECT_EQ(detail.isNull() ? QString() : vb::CStr(detail), c.written);
+    }
 }
 
 TEST_F(DiscountSaveTest, SaveWithoutAComputedGridWritesNothing) {

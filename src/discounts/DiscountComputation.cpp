@@ -28,6 +28,18 @@ QString money(__int128 units) { return MoneyFigures::AmountText(units, false); }
 
 __int128 unitsOf(const Currency& value) { return value.units(); }
 
+// `units` ten-thousandths times a count or a fraction (days, a share), exactly to the
+// ten-thousandth, an exact half to the even one; the factor is taken to twelve decimals.
+__int128 timesFactor(__int128 units, double factor) {
+    constexpr __int128 kFactorScale = 1'000'000'000'000;
+    return DivideHalfEven(units * __int128(std::llround(factor * double(kFactorScale))), kFactorScale);
+}
+
+// Ten-thousandths as VB's CStr shows money: no grouping, no trailing zeros ("8000.5").
+QString plainAmount(__int128 units) {
+    return FitsMoney(units) ? Currency::fromUnits(qint64(units)).toString() : MoneyFigures::AmountText(units, false);
+}
+
 // Rounded to the centavo, an exact half to the even centavo.
 __int128 centavoHalfEven(__int128 units) { return DivideHalfEven(units, Currency::Scale / 100) * (Currency::Scale / 100); }
 
@@ -156,15 +168,15 @@ void DiscountTotals::add(const QStringList& cells, const DiscountItem& item) {
     phic += unitsOf(item.phic);
 }
 
-double DiscountRules::GetRoomRate(const QString& room) {
+Currency DiscountRules::GetRoomRate(const QString& room) {
     Recordset rs = firstRow("Select ISNULL( RoomRate, 0) as RoomRate FROM Build_file..tbcoroom WHERE roomid = " + quoted(room));
-    return rs.Eof() ? 0 : number(rs.Fields(QStringLiteral("RoomRate")));
+    return rs.Eof() ? Currency() : amount(rs.Fields(QStringLiteral("RoomRate")));
 }
 
-double DiscountRules::GetRoomClassRate(const QString& roomClass) {
+Currency DiscountRules::GetRoomClassRate(const QString& roomClass) {
     Recordset rs =
         firstRow("Select Max(RoomRate) as RoomClassRate FROM Build_file..tbcoRoom WHERE RoomClassID = " + quoted(roomClass));
-    return rs.Eof() ? 0 : number(rs.Fields(QStringLiteral("RoomClassRate")));
+    return rs.Eof() ? Currency() : amount(rs.Fields(QStringLiteral("RoomClassRate")));
 }
 
 QString DiscountRules::GetRoomClassID(const QString& code) {
@@ -205,28 +217,29 @@ void DiscountRules::ApplyRoomAccommodationRule(QStringList& cells, DiscountSecti
     const QString roomClass = GetRoomClassID(context.listCode);
     if (cells[Revenue] != QLatin1String("RA") || roomClass.isEmpty()) return;
     DiscountSettings(context.listCode);
-    const double classRate = GetRoomClassRate(roomClass);
-    const double roomRate = GetRoomRate(context.room);
+    // Worked out exactly in ten-thousandths: the rates are money, the days counts.
+    const __int128 classRate = unitsOf(GetRoomClassRate(roomClass));
+    const __int128 roomRate = unitsOf(GetRoomRate(context.room));
     const bool byStay = section == DiscountSection::AllRevenues || section == DiscountSection::Procedures;
-    double limit = 0;
+    __int128 limit = 0;
     if (!byStay) {
-        limit = (classRate > roomRate ? roomRate : classRate) * mNoofDays;
+        limit = timesFactor(classRate > roomRate ? roomRate : classRate, mNoofDays);
     } else if (classRate > roomRate) {
-        limit = roomRate * mNoofDays;
+        limit = timesFactor(roomRate, mNoofDays);
     } else {
         GetRADays(context.admissionBox);
-        limit = classRate * (mRADays < mNoofDays ? mRADays : mNoofDays);
+        limit = timesFactor(classRate, mRADays < mNoofDays ? mRADays : mNoofDays);
     }
-    const double net = ToDouble(cells[Gross]) - ToDouble(cells[PHIC]);
-    const double covered = net < limit ? net : limit;
-    double discount = covered;
+    const __int128 net = MoneyFigures::UnitsOfText(cells[Gross]) - MoneyFigures::UnitsOfText(cells[PHIC]);
+    const __int128 covered = net < limit ? net : limit;
+    __int128 discount = covered;
     // The beyond share is for the stay past the covered days: over all revenues and
     // procedures it is given only when the days counted exceed them.
     if (mBeyondDiscount != 0 && (!byStay || GetRADays(context.admissionBox) > mNoofDays)) {
-        mBeyondShare = (net - covered) * mBeyondDiscount / 100;
+        mBeyondShare = timesFactor(net - covered, mBeyondDiscount / 100);
         discount = covered + mBeyondShare;
     }
-    cells[Discount] = vb::CStr(discount);
+    cells[Discount] = plainAmount(discount);
 }
 
 QString ItemSearchStatement(DiscountSection section, bool perItem, const QString& admission, const QString& code) {

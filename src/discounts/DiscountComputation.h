@@ -119,10 +119,10 @@ public:
     double mBeyondDiscount = 0;
     double mPerItemRate = 0;
     double mRADays = 0;
-    double mBeyondShare = 0;
+    __int128 mBeyondShare = 0;  // in ten-thousandths
 
-    double GetRoomRate(const QString& room);
-    double GetRoomClassRate(const QString& roomClass);
+    Currency GetRoomRate(const QString& room);
+    Currency GetRoomClassRate(const QString& roomClass);
     QString GetRoomClassID(const QString& code);
     void DiscountSettings(const QString& code);
     bool IsDiscountPerItem(const QString& code, const QString& revenue, const QString& item);

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DiscountRulesTest, AnUnknownRoomGivesRateZeroAndALimitOfZero) {
     roomFixture(200, 300, 3, 0, 2);
     DiscountRules rules;
-    EXPECT_EQ(rules.GetRoomRate("NOPE"), 0);
+    EXPECT_EQ(rules.GetRoomRate("NOPE").toString(), "0");
     QStringList cells = raRow(600);
     rules.ApplyRoomAccommodationRule(cells, DiscountSection::AllRevenues, context("NOPE"));
     EXPECT_EQ(cells[6], "0");
@@ -92,9 +92,9 @@ TEST_F(DiscountRulesTest, AnUnknownRoomGivesRateZeroAndALimitOfZero) {
 TEST_F(DiscountRulesTest, AClassWithoutRoomsOrWithoutRatesGivesClassRateZero) {
     db.Run("INSERT INTO Build_File..tbCoRoom (RoomID, RoomRate, RoomClassID) VALUES ('N1', NULL, 'N')");
     DiscountRules rules;
-    EXPECT_EQ(rules.GetRoomClassRate("Q"), 0);
-    EXPECT_EQ(rules.GetRoomClassRate("N"), 0);
-    EXPECT_EQ(rules.GetRoomClassRate("C"), 4500);
+    EXPECT_EQ(rules.GetRoomClassRate("Q").toString(), "0");
+    EXPECT_EQ(rules.GetRoomClassRate("N").toString(), "0");
+    EXPECT_EQ(rules.GetRoomClassRate("C").toString(), "4500");
 }
 
 TEST_F(DiscountRulesTest, OnlyARoomRowOfATypeWithACoveredClassIsRewritten) {
@@ -138,7 +138,7 @@ TEST_F(DiscountRulesTest, LookUpsSendTheirStatementsAndKeepTheirValues) {
     EXPECT_EQ(rules.mPerItemRate, 0);
     db.Run("INSERT INTO Build_File..tbCoDiscount_PerItem (DiscountCode, RevenueID, ExamID, Rate) VALUES ('EM', 'LB', 'LB003', 0)");
     EXPECT_FALSE(rules.IsDiscountPerItem("EM", "LB", "LB003")) << "a rate of 0 is no per-item rate";
-    EXPECT_EQ(rules.GetRoomRate("P1"), 300);
+    EXPECT_EQ(rules.GetRoomRate("P1").toString(), "300");
     const QStringList log = db.Log();
     EXPECT_EQ(log.first(),
               "Select count(z.transdate) as Transdate from( select convert(varchar(10),transdate,101) as transdate from "
@@ -152,7 +152,7 @@ TEST_F(DiscountRulesTest, LookUpsSendTheirStatementsAndKeepTheirValues) {
 
 TEST_F(DiscountRulesTest, ValuesWithApostrophesReachTheLookUpsEscaped) {
     DiscountRules rules;
-    EXPECT_EQ(rules.GetRoomRate("O'1"), 0);
+    EXPECT_EQ(rules.GetRoomRate("O'1").toString(), "0");
     EXPECT_TRUE(db.Log().contains("Select ISNULL( RoomRate, 0) as RoomRate FROM Build_file..tbcoroom WHERE roomid = 'O''1'"));
 }
 

@@ -52,6 +52,7 @@ struct RoomCase {
     int coveredDays, countedDays;
     double net, beyond;
     const char* discount;
+    const char* gross;  // the line's gross as its cell shows it, in place of net + 100; nullptr: none
 };
 
 class RoomRule : public DiscountRulesTest, public ::testing::WithParamInterface<RoomCase> {};
@@ -61,6 +62,7 @@ TEST_P(RoomRule, LimitsTheRoomDiscountByClassDaysAndBeyondShare) {
     roomFixture(c.classRate, c.roomRate, c.coveredDays, c.beyond, c.countedDays);
     DiscountRules rules;
     QStringList cells = raRow(c.net);
+    if (c.gross) cells[2] = c.gross;
     rules.ApplyRoomAccommodationRule(cells, c.section, context());
     EXPECT_EQ(cells[6], QString(c.discount));
 }
@@ -69,15 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RoomRule,
     ::testing::Values(
         // The worked example: 2 days in a 300 room, class rate 200, 3 days covered.
-        RoomCase{"TwoDayExample", DiscountSection::AllRevenues, 200, 300, 3, 2, 600, 50, "400"},
-        RoomCase{"StayAsLongAsCoveredTakesTheCoveredDays", DiscountSection::AllRevenues, 200, 300, 3, 3, 900, 50, "600"},
-        RoomCase{"LongerStayAddsTheBeyondShare", DiscountSection::AllRevenues, 200, 300, 3, 4, 900, 50, "750"},
-        RoomCase{"ProceduresAsAllRevenues", DiscountSection::Procedures, 200, 300, 3, 4, 900, 50, "750"},
-        RoomCase{"ClassAboveRoomRateTakesTheRoomRate", DiscountSection::AllRevenues, 400, 300, 3, 2, 1000, 0, "900"},
-        RoomCase{"SectionsTakeTheLowerRateAndAlwaysTheShare", DiscountSection::Supplies, 200, 300, 3, 1, 900, 50, "750"},
-        RoomCase{"SectionsLowerRateIsTheRoomRate", DiscountSection::Medicines, 400, 300, 2, 1, 1000, 0, "600"},
-        RoomCase{"NetBelowTheLimitIsCoveredWhole", DiscountSection::Supplies, 200, 300, 3, 1, 500.5, 50, "500.5"},
-        RoomCase{"NoCoveredClassRateGivesZero", DiscountSection::AllRevenues, 0, 300, 3, 2, 600, 0, "0"}),
+        RoomCase{"TwoDayExample", DiscountSection::AllRevenues, 200, 300, 3, 2, 600, 50, "400", nullptr},
+        RoomCase{"StayAsLongAsCoveredTakesTheCoveredDays", DiscountSection::AllRevenues, 200, 300, 3, 3, 900, 50, "600", nullptr},
+        RoomCase{"LongerStayAddsTheBeyondShare", DiscountSection::AllRevenues, 200, 300, 3, 4, 900, 50, "750", nullptr},
+        RoomCase{"ProceduresAsAllRevenues", DiscountSection::Procedures, 200, 300, 3, 4, 900, 50, "750", nullptr},
+        RoomCase{"ClassAboveRoomRateTakesTheRoomRate", DiscountSection::AllRevenues, 400, 300, 3, 2, 1000, 0, "900", nullptr},
+        RoomCase{"SectionsTakeTheLowerRateAndAlwaysTheShare", DiscountSection::Supplies, 200, 300, 3, 1, 900, 50, "750", nullptr},
+        RoomCase{"SectionsLowerRateIsTheRoomRate", DiscountSection::Medicines, 400, 300, 2, 1, 1000, 0, "600", nullptr},
+        RoomCase{"NetBelowTheLimitIsCoveredWhole", DiscountSection::Supplies, 200, 300, 3, 1, 500.5, 50, "500.5", nullptr},
+        RoomCase{"NoCoveredClassRateGivesZero", DiscountSection::AllRevenues, 0, 300, 3, 2, 600, 0, "0", nullptr},
+        // Net 12,345,678,901,234.57: 600 covered and half the rest, to the ten-thousandth.
+        RoomCase{"SixteenDigitsKeepTheirCentavos", DiscountSection::AllRevenues, 200, 300, 3, 4, 0, 50, "6172839450917.285",
+                 "12345678901334.57"}),
     [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(DiscountRulesTest, AnUnknownRoomGivesRateZeroAndALimitOfZero) {

@@ -40,8 +40,6 @@ QString plainAmount(__int128 units) {
     return FitsMoney(units) ? Currency::fromUnits(qint64(units)).toString() : MoneyFigures::AmountText(units, false);
 }
 
-// Rounded to the centavo, an exact half to the even centavo.
-__int128 centavoHalfEven(__int128 units) { return DivideHalfEven(units, Currency::Scale / 100) * (Currency::Scale / 100); }
 
 // The first row of the type's rate table for a revenue code.
 const DiscountRateRow* rateRowOf(const DiscountLineRule& rule, const QString& revenue) {
@@ -99,6 +97,8 @@ LineRate RateOfLine(const DiscountItem& item, const DiscountLineRule& rule, std:
     return line;
 }
 
+__int128 CentavoUnits(__int128 units) { return DivideHalfEven(units, Currency::Scale / 100) * (Currency::Scale / 100); }
+
 __int128 RatedUnits(__int128 units, double rate, bool halfEven) {
     constexpr __int128 kRateScale = 1'000'000'000'000;  // the rate in millionths of a millionth
     constexpr __int128 kCentavo = kRateScale * (Currency::Scale / 100);
@@ -110,7 +110,7 @@ __int128 RatedUnits(__int128 units, double rate, bool halfEven) {
 }
 
 __int128 DiscountOfLine(const DiscountItem& item, const DiscountLineRule& rule, double rate, const QString& flag) {
-    if (rule.code == QLatin1String("CF")) return centavoHalfEven(unitsOf(item.seniorDiscount));
+    if (rule.code == QLatin1String("CF")) return CentavoUnits(unitsOf(item.seniorDiscount));
     if (rule.site == QLatin1String("RVW") && item.revenueID == QLatin1String("LB") && rule.code == QLatin1String("GD"))
         return unitsOf(item.gsisDiscount);
     if (item.reportItem != QLatin1String("Y")) return 0;

@@ -86,6 +86,9 @@ __int128 DiscountOfLine(const DiscountItem& item, const DiscountLineRule& rule, 
 // taken to twelve decimals, which holds every rate a box or a table shows.
 __int128 RatedUnits(__int128 units, double rate, bool halfEven);
 
+// `units` ten-thousandths brought to the centavo, an exact half to the even centavo.
+__int128 CentavoUnits(__int128 units);
+
 // The grid row of a line: columns 0 to 12 (0 to 11 in a section), the discount in column 6.
 DiscountLine BuildDiscountLine(const DiscountItem& item, const DiscountLineRule& rule, std::optional<double> perItemRate);
 

@@ -54,9 +54,6 @@ QString total(__int128 units) { return MoneyFigures::AmountText(units); }
 // The exact amount a cell or a box holds, 0 for text that is no number.
 __int128 unitsOf(const QString& text) { return MoneyFigures::UnitsOfText(text); }
 
-// Brought to the centavo, an exact half to the even centavo.
-__int128 centavos(__int128 units) { return DivideHalfEven(units, Currency::Scale / 100) * (Currency::Scale / 100); }
-
 // The main grid's widths in twips and headings (13 columns; a section grid has the first 12).
 struct GridColumn {
     int width;
@@ -826,7 +823,7 @@ bool frmDiscountComputation::AcceptPHICEntry(int row) {
     }
     const __int128 breakdown = unitsOf(Tag(txtPHIC)) - unitsOf(Tag(txtEntry)) + value;
     // Compared in centavos, as the boxes show them.
-    if (centavos(breakdown) > centavos(unitsOf(txtPHIC->text()))) {
+    if (CentavoUnits(breakdown) > CentavoUnits(unitsOf(txtPHIC->text()))) {
         RefuseEntry(QStringLiteral("PHIC Breakdown cannot be greater than actual PHIC Deduction."), QStringLiteral("Information"));
         return false;
     }
@@ -879,7 +876,7 @@ void frmDiscountComputation::ComputeTotalDiscount() {
     // The doctors' share drifts from the grid (PHIC edits on doctors' rows, section runs):
     // it is taken from the grid's doctors' rows as the total is.
     bringInLine(txtProfDiscount, prof);
-    mProfDiscount = centavos(prof);
+    mProfDiscount = CentavoUnits(prof);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -713,8 +713,8 @@ void frmDiscountComputation::AddRoomAccommodationRow(int row, __int128& charges,
     if (row >= FlexRows(grid)) SetFlexRows(grid, FlexRows(grid) + 1);
     const QVariant roomField = rs.Fields(QStringLiteral("RoomDisc"));
     const __int128 roomDiscount = roomField.isValid() && !roomField.isNull() ? vb::CCur(roomField).units() : 0;
-    const QStringList cells = {QStringLiteral("RA"), QStringLiteral("    ROOM ACCOMODATION"), money(amount.units()), QStringLiteral("0.00"),
-                               QStringLiteral("Y"), QString(), money(roomDiscount)};
+    const QStringList cells = {QStringLiteral("RA"), QStringLiteral("    ROOM ACCOMODATION"), money(amount.units()),
+                               QStringLiteral("0.00"), QStringLiteral("Y"), QString(), money(roomDiscount)};
     for (int col = 0; col < cells.size(); ++col) SetFlexText(grid, row, col, cells[col]);
     charges += amount.units();
     discount += roomDiscount;

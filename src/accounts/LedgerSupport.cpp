@@ -1,7 +1,6 @@
 #include "LedgerSupport.h"
 
 #include "shell/Globals.h"
-#include "shell/ModAmounts.h"
 #include "platform/db/FailedSave.h"
 #include "platform/vb/Vb.h"
 
@@ -13,8 +12,6 @@ QString AmountText(const QVariant& amount) {
 }
 
 double AmountOf(const QString& text) { return vb::Val(vb::Format(QVariant(text), QStringLiteral("0.00"))); }
-
-Currency MoneyOf(const QString& text) { return text.trimmed().isEmpty() ? Currency() : CentavoAmount(text); }
 
 bool IsSet(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return false;

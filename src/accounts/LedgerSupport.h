@@ -2,7 +2,6 @@
 // Small rules the ledger's parts share: how amounts are shown and read back from the
 // boxes, how stored flags read, and running several statements as one.
 #include "platform/db/Connection.h"
-#include "platform/vb/Currency.h"
 
 #include <QString>
 #include <QVariant>
@@ -17,9 +16,6 @@ QString AmountText(const QVariant& amount);
 // The value of an amount shown in a box: the text formatted "0.00" (which takes the
 // grouped form) read as a number; 0 for an empty text.
 double AmountOf(const QString& text);
-// The same amount exactly, as money, at any size money holds; 0 for an empty text. Beyond
-// money's range it throws VbError Overflow.
-Currency MoneyOf(const QString& text);
 // A stored flag: true for a true value, a non-zero number or the text "1" or "True"; a
 // null is false.
 bool IsSet(const QVariant& value);

@@ -10,6 +10,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
+#include "shell/ModAmounts.h"
 #include "shell/ModDates.h"
 #include "shell/ModKeys.h"
 #include "shell/MoneyFigures.h"
@@ -37,7 +38,6 @@ namespace ar {
 // Kept with the other openers of later folders.
 frmPatientsLedger::WindowOpener& ConfinementBalancesWindowOpener();
 
-using accounts::MoneyOf;
 using accounts::AmountText;
 using accounts::IsSet;
 using accounts::Literal;
@@ -674,7 +674,7 @@ void frmPatientsLedger::LoadConfinementBill() {
         // What is paid comes off before the fees go on: a bill at money's top figure that is
         // partly paid still has a total.
         const Currency total =
-            MoneyOf(txtTotalHospBill->text()) - MoneyOf(txtTotalMedicare->text()) - MoneyOf(txtTotalPayment->text()) + MoneyOf(txtProfFee->text());
+            CentavoAmount(txtTotalHospBill->text()) - CentavoAmount(txtTotalMedicare->text()) - CentavoAmount(txtTotalPayment->text()) + CentavoAmount(txtProfFee->text());
         txtTotalBill->setText(AmountText(QVariant::fromValue(total)));
     } catch (const VbError& e) {
         if (e.Number() != VbError::Overflow().Number()) throw;
@@ -730,8 +730,8 @@ void frmPatientsLedger::LoadAccountSlots() {
     if (rs.Eof()) {
         Currency others;
         for (int i = 0; i < kSlotCount; ++i)
-            if (i != kPrimarySlot) others = others + MoneyOf(txtTransferAmount[size_t(i)]->text());
-        txtTransferAmount[kPrimarySlot]->setText(AmountText(QVariant::fromValue(MoneyOf(txtTotalBill->text()) - others)));
+            if (i != kPrimarySlot) others = others + CentavoAmount(txtTransferAmount[size_t(i)]->text());
+        txtTransferAmount[kPrimarySlot]->setText(AmountText(QVariant::fromValue(CentavoAmount(txtTotalBill->text()) - others)));
         return;
     }
     const int order[] = {0, 1, 2, 4, 5};

@@ -2,11 +2,11 @@
 
 #include "frmStatementOfAccountOptions.h"
 
-#include "accounts/LedgerSupport.h"
 #include "accounts/frmPatientsLedger.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
+#include "shell/ModAmounts.h"
 #include "shell/frmMain.h"
 
 #include <QLineEdit>
@@ -25,7 +25,7 @@ void OpenStatementFromLedger(frmPatientsLedger& ledger) {
     soa.HospNum(ledger.HospNum());
     soa.AccountNum(ledger.AccountNum().isEmpty() ? ledger.HospNum() : ledger.AccountNum());
     const auto company = [&ledger](int slot) { return ledger.txtCompany[size_t(slot)]->text(); };
-    const auto amount = [&ledger](int slot) { return accounts::MoneyOf(ledger.txtTransferAmount[size_t(slot)]->text()); };
+    const auto amount = [&ledger](int slot) { return CentavoAmount(ledger.txtTransferAmount[size_t(slot)]->text()); };
     soa.PrimaryCompany(company(3));
     soa.Company1(company(0));
     soa.Company2(company(1));

@@ -744,21 +744,15 @@ QStringList PartitionWindow::SaveStatements() {
         const PartitionSlots figures = parts.Shares();
         const PartitionSlot& primary = figures.slot[PartitionSlots::kPrimary];
         const PartitionSlot& secondary = figures.slot[0];
-        AccountCredit all;
-        for (const AccountCredit& c : parts.credits) {
-            all.hospital += c.hospital;
-            all.fee += c.fee;
-        }
-        const Currency hospitalCharges = ToCurrency(txtHospitalBill->text()) + all.hospital;
-        const Currency feeCharges = ToCurrency(txtProfFee->text()) + all.fee;
+        const AccountCredit charges = parts.Charges();
         const struct {
             const QString& share;
             const char* whose;
             Currency charges;
-        } shares[] = {{primary.hospital, "primary account's share of the hospital bill", hospitalCharges},
-                      {secondary.hospital, "secondary account's share of the hospital bill", hospitalCharges},
-                      {primary.totalPF, "primary account's share of the professional fee", feeCharges},
-                      {secondary.totalPF, "secondary account's share of the professional fee", feeCharges}};
+        } shares[] = {{primary.hospital, "primary account's share of the hospital bill", charges.hospital},
+                      {secondary.hospital, "secondary account's share of the hospital bill", charges.hospital},
+                      {primary.totalPF, "primary account's share of the professional fee", charges.fee},
+                      {secondary.totalPF, "secondary account's share of the professional fee", charges.fee}};
         for (const bool above : {false, true})
             for (const auto& share : shares) {
                 const Currency amount = PartitionSlots::SlotAmount(share.share);

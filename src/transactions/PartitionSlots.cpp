@@ -286,19 +286,15 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
     // A balance may stand below zero by the account's own credit; its share (the balance with
     // those credits) may not, nor may a partition's share be more than the bill charges.
     const PartitionSlots shares = Shares();
-    AccountCredit all;
-    for (const AccountCredit& c : credits) {
-        all.hospital += c.hospital;
-        all.fee += c.fee;
-    }
+    const AccountCredit charges = Charges();
     const struct Side {
         const char* part;
         const char* charges;
         QString PartitionSlot::*figure;
         Currency AccountCredit::*credit;
         Currency bill;
-    } sides[] = {{"hospital bill", "hospital bill's", &PartitionSlot::hospital, &AccountCredit::hospital, ToCurrency(hospitalBill) + all.hospital},
-                 {"professional fee", "professional fees'", &PartitionSlot::totalPF, &AccountCredit::fee, ToCurrency(profFee) + all.fee}};
+    } sides[] = {{"hospital bill", "hospital bill's", &PartitionSlot::hospital, &AccountCredit::hospital, charges.hospital},
+                 {"professional fee", "professional fees'", &PartitionSlot::totalPF, &AccountCredit::fee, charges.fee}};
     const auto money = [](const Currency& amount) { return vb::Format(amount, QStringLiteral("#,##0.00")); };
     const auto refusal = [&](int i, const Side& side, const QString& beyond) {
         const QString whose = i == kPrimary ? QStringLiteral("primary account's") : Ordinal(i) + " partition's";
@@ -319,6 +315,15 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
     if (partitioned != bill)
         return PartitionRefusal{QStringLiteral("Partitioned amounts is not equal to total bill!"), vbCritical, {}};
     return std::nullopt;
+}
+
+AccountCredit PartitionSlots::Charges() const {
+    AccountCredit all{QString(), ToCurrency(hospitalBill), ToCurrency(profFee)};
+    for (const AccountCredit& c : credits) {
+        all.hospital += c.hospital;
+        all.fee += c.fee;
+    }
+    return all;
 }
 
 QString PartitionSlots::MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode) const {

@@ -122,6 +122,9 @@ public:
     // The slots with each account's share in place of its balance: the balance with its own
     // credits, so that what an account paid beyond its part stays its credit.
     PartitionSlots Shares() const;
+    // What the bill charges on each side: the header's balance with every credit on it, the
+    // most any one share may be.
+    AccountCredit Charges() const;
 
     // The partition record: "Billing..sp_VELK_MultipleCompany" with its 26 values.
     QString MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode) const;

@@ -73,9 +73,6 @@ frmStatementOfAccountOptions* frmStatementOfAccountOptions::existing() {
     return WindowSlot<frmStatementOfAccountOptions>().data();
 }
 
-// The exact amount as text (no grouping), so that the share read back from it is the figure given.
-QString frmStatementOfAccountOptions::amountText(const Currency& value) { return value.toString(); }
-
 frmStatementOfAccountOptions::frmStatementOfAccountOptions() {
     setObjectName(QStringLiteral("frmStatementOfAccountOptions"));
     setWindowTitle(QStringLiteral("Statement of Accounts"));

@@ -75,11 +75,12 @@ public:
     void Company4(const QString& value) { m_companies[3] = value; }
     void Company5(const QString& value) { m_companies[4] = value; }
     void PrimaryAmount(const Currency& value) { m_primaryAmount = value; }
-    void Amount1(const Currency& value) { m_amounts[0] = amountText(value); }
-    void Amount2(const Currency& value) { m_amounts[1] = amountText(value); }
-    void Amount3(const Currency& value) { m_amounts[2] = amountText(value); }
-    void Amount4(const Currency& value) { m_amounts[3] = amountText(value); }
-    void Amount5(const Currency& value) { m_amounts[4] = amountText(value); }
+    // Kept as the exact amount's text (no grouping), so that the share read back from it is the figure given.
+    void Amount1(const Currency& value) { m_amounts[0] = value.toString(); }
+    void Amount2(const Currency& value) { m_amounts[1] = value.toString(); }
+    void Amount3(const Currency& value) { m_amounts[2] = value.toString(); }
+    void Amount4(const Currency& value) { m_amounts[3] = value.toString(); }
+    void Amount5(const Currency& value) { m_amounts[4] = value.toString(); }
     void Account1(const QString& value) { m_accounts[0] = value; }
     void Account2(const QString& value) { m_accounts[1] = value; }
     void Account3(const QString& value) { m_accounts[2] = value; }
@@ -224,7 +225,6 @@ private:
     void buildWindow();
     void buildMenus();
     void connectControls();
-    static QString amountText(const Currency& value);
 
     void LoadForm();
     bool LoadForOpening();

@@ -131,9 +131,9 @@ TEST_F(SpecialProcedures, SaveWritesTheTextAndTheStoredStatusThenReadsTheListAga
     EXPECT_EQ(db.Scalar("SELECT AccountStatus FROM Billing..tbVelkMaster WHERE IDNum = '26001'").toString(), "1");
 }
 
-// The specification carries the amount of its line as the window shows it, every digit of
-// it, up to money's largest figure. (The amount is the posted line's: nothing is typed, so
-// there is no figure to refuse.)
+// The special procedure's specification row (its table's own name) carries the amount of its
+// line as the window shows it, every digit of it, up to money's largest figure. (The amount
+// is the posted line's: nothing is typed, so there is no figure to refuse.)
 TEST_F(SpecialProcedures, TheSpecificationCarriesTheAmountAsShown) {
     using namespace figures;
     const std::vector<FigureCase> cases = {

@@ -462,6 +462,7 @@ void frmPatientsLedger::guarded(const std::function<void()>& command) {
 void frmPatientsLedger::Open() {
     m_collectorLocked = false;
     LoadLedger();
+    m_loadedEntries = shownEntries();
     ui().showModal(this);
 }
 

@@ -196,6 +196,17 @@ private:
     void LoadReceivableInfo();
     QString GetPackageName(const QString& admissionNumber);
     void ApplyLoadRules();
+    // What only Save stores: the status, the remarks and the collector, as shown.
+    struct UnsavedEntries {
+        int status = -1;
+        QString remarks;
+        QString collector;
+    };
+    UnsavedEntries shownEntries() const;
+    // Runs a reload of the open account (its figures after a window it opened, a recompute)
+    // and puts back over it the entries the clerk changed and has not saved.
+    void ReloadKeepingTyped(const std::function<void()>& reload);
+    UnsavedEntries m_loadedEntries;  // as the last load or save left them
 
     // Account state.
     void ShowBlocklistMark();

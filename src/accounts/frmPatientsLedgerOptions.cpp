@@ -97,15 +97,19 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
             ui().setHourglass(false);
             opener->second(*this);
             ui().setHourglass(false);
-            // What the ledger shows again once the window has closed.
-            // Entries, corrections, loyalty redemptions and refunds change the figures; a
-            // refund and the windows that move lines change the ledger's list too.
-            if (index == 3 || index == 5 || index == 8) {
-                LoadConfinementBill();
-                LoadAccountSlots();
-                LoadReceivableInfo();
+            // What the ledger shows again once the window has closed. Entries, corrections
+            // and loyalty redemptions change the figures; a refund, a partition, a discount
+            // and a package change the bill and what the ledger lists, so all is read again.
+            // What the clerk typed here and has not saved stays either way.
+            if (index == 3 || index == 8) {
+                ReloadKeepingTyped([this] {
+                    LoadConfinementBill();
+                    LoadAccountSlots();
+                    LoadReceivableInfo();
+                });
+            } else if (index == 5 || index == 11 || index == 14 || index == 15) {
+                ReloadKeepingTyped([this] { LoadLedger(); });
             }
-            if (index == 5 || index == 11 || index == 14 || index == 15) LoadLedger();
             return;
         }
         switch (index) {
@@ -187,7 +191,7 @@ void frmPatientsLedger::RecomputeBill() {
     const QString procedure = vb::IsNumeric(QVariant(m_admissionNumber)) ? QStringLiteral("Billing..sp_VELK_RecomputeInPatient ")
                                                                           : QStringLiteral("Billing..sp_VELK_RecomputeOutPatient ");
     InTransaction([&](Connection& connection) { connection.Execute(procedure + Literal(m_admissionNumber)); });
-    LoadLedger();
+    ReloadKeepingTyped([this] { LoadLedger(); });
     ui().MsgBox("Patient's confinement bill has been recomputed", vbOKOnly);
 }
 

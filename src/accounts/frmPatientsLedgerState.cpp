@@ -135,6 +135,29 @@ void frmPatientsLedger::SaveReceivableStatus() {
         connection.Execute("Update Billing..tbVelkmaster Set ARCollectorID =" + Literal(mCollectorID) + " WHERE Idnum = " + Literal(id));
     });
     gAccountStatus = status;
+    m_loadedEntries = shownEntries();
+}
+
+frmPatientsLedger::UnsavedEntries frmPatientsLedger::shownEntries() const {
+    return {cmbStatus->currentIndex(), txtRemarks->text(), cboCollector->currentText()};
+}
+
+void frmPatientsLedger::ReloadKeepingTyped(const std::function<void()>& reload) {
+    const UnsavedEntries typed = shownEntries();
+    const UnsavedEntries loadedBefore = m_loadedEntries;
+    reload();
+    m_loadedEntries = shownEntries();
+    // Only what the clerk changed goes back: an entry left as loaded shows what is stored now.
+    if (typed.status != loadedBefore.status) cmbStatus->setCurrentIndex(typed.status);
+    if (typed.remarks != loadedBefore.remarks) txtRemarks->setText(typed.remarks);
+    if (typed.collector != loadedBefore.collector) {
+        int index = cboCollector->findText(typed.collector);
+        if (index < 0) {
+            cboCollector->addItem(typed.collector);
+            index = cboCollector->count() - 1;
+        }
+        cboCollector->setCurrentIndex(index);
+    }
 }
 
 void frmPatientsLedger::LoadCollectorList() {
@@ -213,7 +236,7 @@ void frmPatientsLedger::mnuConsolidate_Click() {
     if (const frmPatientsLedger::WindowOpener& opener = ConsolidationWindowOpener()) {
         opener(*this);
         // A consolidation carries the visit's lines into the admission: the figures change.
-        LoadLedger();
+        ReloadKeepingTyped([this] { LoadLedger(); });
     }
 }
 
@@ -237,7 +260,7 @@ void frmPatientsLedger::mnuUnconsolidate_Click() {
     }
     if (done) {
         ui().MsgBox("In patient charges has been successfully unconsolidated with OPD charges", vbInformation);
-        LoadLedger();
+        ReloadKeepingTyped([this] { LoadLedger(); });
     } else ui().MsgBox("An error occurred while unconsolidating the patients", vbCritical);
 }
 

@@ -122,6 +122,63 @@ TEST_F(LedgerStateTest, AnInactiveCollectorOfTheAccountIsKeptBySaving) {
     EXPECT_EQ(receivable("ARCollectorID").toString(), "AR03");
 }
 
+// A window the ledger opens changes the bill, and here also what is stored as the status,
+// remarks and collector. When it closes the figures are read again; what the clerk changed
+// and has not saved stays on screen, the rest shows what is stored now, and Save stores
+// what is shown. Recompute reloads the same way without a window.
+TEST_F(LedgerStateTest, AReloadKeepsWhatTheClerkChangedAndHasNotSaved) {
+    const auto windowChangesTheAccount = [this](frmPatientsLedger&) {
+        db.Run("INSERT INTO tbBillDailyBill (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26001', '100001', 'PY', 500, '01/07/2026', 'C');"
+               "UPDATE Patient_Data..tbPatient2 SET Remarks = 'NOTED BY BILLING' WHERE IDNum = '26001';"
+               "UPDATE Billing..tbVelkMaster SET ARCollectorID = 'AR01', AccountStatus = '1' WHERE IDNum = '26001'");
+    };
+    const int windows[] = {3, 5, 8, 11, 14, 15};
+    for (int option : windows) frmPatientsLedger::RegisterOptionWindow(option, windowChangesTheAccount);
+    const struct {
+        const char* name;
+        int option;            // 10: recompute, the change made before the click
+        int status;            // list position chosen; -1 left as loaded
+        const char* remarks;   // nullptr: left as loaded
+        int collector;         // list position chosen; -1 left as loaded
+    } cases[] = {
+        {"Package Entry, everything changed", 15, 2, "WILL PAY ON FRIDAY", 0},
+        {"Discount Entry, remarks only", 14, -1, "ASKED FOR A DISCOUNT", -1},
+        {"Refund Voucher, status only", 5, 2, nullptr, -1},
+        {"Transaction Entry, collector only", 3, -1, nullptr, 0},
+        {"Trans. Correction, remarks emptied", 8, -1, "", -1},
+        {"Multiple Company, status and remarks", 11, 2, "SPLIT WITH THE HMO", -1},
+        {"Recompute Bill, remarks", 10, -1, "RECOMPUTED ON REQUEST", -1},
+        {"nothing changed", 15, -1, nullptr, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Run("DELETE FROM tbBillDailyBill WHERE RevenueID = 'PY' AND Amount = 500;"
+               "UPDATE Patient_Data..tbPatient2 SET Remarks = 'FOR FOLLOW-UP' WHERE IDNum = '26001';"
+               "UPDATE Billing..tbVelkMaster SET ARCollectorID = 'AR02', AccountStatus = '0' WHERE IDNum = '26001'");
+        const QString status = c.status >= 0 ? QStringList{"O.K.", "D.A.", "B.D."}[c.status] : QStringLiteral("D.A.");
+        const QString remarks = c.remarks ? QString(c.remarks) : QStringLiteral("NOTED BY BILLING");
+        const QString collector = c.collector == 0 ? QString() : QStringLiteral("AR01 - RODEL ANDAYA");
+        openLedger("100001", "26001", "", [&](frmPatientsLedger& l) {
+            EXPECT_EQ(l.txtTotalBill->text(), "9,000.00");
+            if (c.status >= 0) l.cmbStatus->setCurrentIndex(c.status);
+            if (c.remarks) l.txtRemarks->setText(c.remarks);
+            if (c.collector >= 0) l.cboCollector->setCurrentIndex(c.collector);
+            if (c.option == 10) windowChangesTheAccount(l);
+            l.cmdOptions_Click(c.option);
+            EXPECT_EQ(l.txtTotalBill->text(), "8,500.00");
+            EXPECT_EQ(l.cmbStatus->currentText(), status);
+            EXPECT_EQ(l.txtRemarks->text(), remarks);
+            EXPECT_EQ(l.cboCollector->currentText(), collector);
+            EXPECT_EQ(l.txtCollectorID->text(), collector.left(4));
+            l.cmdOptions_Click(13);
+        });
+        EXPECT_EQ(db.Scalar("Select Remarks From Patient_Data..tbPatient2 Where IDNum = '26001'").toString(), remarks);
+        EXPECT_EQ(receivable("AccountStatus").toString(), c.status >= 0 ? QString::number(c.status) : QStringLiteral("1"));
+        EXPECT_EQ(receivable("IsNull(ARCollectorID, '')").toString(), collector.left(4));
+    }
+    for (int option : windows) frmPatientsLedger::RegisterOptionWindow(option, nullptr);
+}
+
 TEST_F(LedgerStateTest, TheCollectorListMovesWithTheArrowsAndLocksOnAnyOtherKey) {
     openLedger("100001", "26001", "", [](frmPatientsLedger& l) {
         EXPECT_EQ(l.cboCollector->currentIndex(), 2);

@@ -376,7 +376,7 @@ void frmAging::runSummaryOfAccounts() {
 
 void OpenAging(const QString& reportType, const std::function<void(frmAging&)>& settings, bool modal) {
     frmAging& window = frmAging::instance();
-    if (!ui().PrepareShared(&window, modal, reportType)) return;
+    if (!ui().PrepareShared(&window, modal)) return;
     window.SetReportType(reportType);
     if (settings) settings(window);
     if (modal) ui().showModal(&window);

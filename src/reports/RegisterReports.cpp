@@ -249,7 +249,7 @@ void OpenReceivableReportDetailed() {
 
 void OpenDateReport(const QString& reportType, const QString& dateCaption, bool modal) {
     frmReportDate& window = frmReportDate::instance();
-    if (!ui().PrepareShared(&window, modal, reportType)) return;
+    if (!ui().PrepareShared(&window, modal)) return;
     if (!dateCaption.isEmpty()) window.Label1[0]->setText(dateCaption);
     window.ReportType = reportType;
     if (modal) ui().showModal(&window);

@@ -300,7 +300,7 @@ void frmPaymentSummary::runOverall() {
 
 void OpenPaymentSummary(const QString& reportType, bool modal) {
     frmPaymentSummary& window = frmPaymentSummary::instance();
-    if (!ui().PrepareShared(&window, modal, reportType)) return;
+    if (!ui().PrepareShared(&window, modal)) return;
     window.SetReportType(reportType);
     if (modal) ui().showModal(&window);
     else ui().showChild(&window);

@@ -62,6 +62,8 @@ frmRepPeriod::frmRepPeriod() {
     Label2[1] = titles[1];
     Label2[2] = NewTitleLabel(QStringLiteral("INCOME REPORT"), this);
     Label2[2]->setObjectName(QStringLiteral("Label2_2"));
+    // The window has no caption: its title bar reads its fixed heading.
+    Label2[2]->setProperty(kHeadingProperty, true);
     outer->addWidget(Label2[2]);
 
     auto* dates = new QGridLayout;
@@ -168,7 +170,7 @@ void frmRepPeriod::cmdOK_Click() {
 
 void OpenIncomeReport(const QString& incomeType, bool modal, const std::function<void(frmRepPeriod&)>& layout) {
     frmRepPeriod& window = frmRepPeriod::instance();
-    if (!ui().PrepareShared(&window, modal, incomeType)) return;
+    if (!ui().PrepareShared(&window, modal)) return;
     gIncomeReportType = incomeType;
     window.Load();
     if (layout) layout(window);

@@ -166,7 +166,7 @@ void frmReportMonth::run() {
 
 void OpenMonthReport(const QString& reportType, const std::function<void(frmReportMonth&)>& layout, bool modal) {
     frmReportMonth& window = frmReportMonth::instance();
-    if (!ui().PrepareShared(&window, modal, reportType)) return;
+    if (!ui().PrepareShared(&window, modal)) return;
     window.ReportType = reportType;
     window.Load();
     if (layout) layout(window);

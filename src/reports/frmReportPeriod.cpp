@@ -413,7 +413,7 @@ void frmReportPeriod::runTransfer() {
 
 void OpenPeriodReport(const QString& reportType, const std::function<void(frmReportPeriod&)>& settings, bool modal) {
     frmReportPeriod& window = frmReportPeriod::instance();
-    if (!ui().PrepareShared(&window, modal, reportType)) return;
+    if (!ui().PrepareShared(&window, modal)) return;
     window.SetReportType(reportType);
     if (settings) settings(window);
     if (modal) ui().showModal(&window);

@@ -24,6 +24,9 @@
 #include "lookups/frmUtilities.h"
 #include "payments/frmListOfLumpsumPayments.h"
 #include "reports/frmRepPeriod.h"
+#include "reports/frmReportMonth.h"
+#include "reports/frmReportPeriod.h"
+#include "doctors/disbursement/frmPerDoctorPerOR.h"
 #include "shell/frmMasterSearch.h"
 #include "statements/frmStatementOfAccountViewing.h"
 #include "shell/Globals.h"
@@ -37,6 +40,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -986,6 +993,89 @@ TEST_F(MainWindowWalkTest, AClickInTheSearchListLeavesTheWindowsOverItInFront) {
         SCOPED_TRACE(frame->widget()->objectName().toStdString());
         EXPECT_TRUE(frame->isVisible());
         EXPECT_GT(stacked.indexOf(frame), stacked.indexOf(search));
+    }
+}
+
+}  // namespace
+}  // namespace ar::test
+
+namespace ar::test {
+namespace {
+
+// An option window standing beside the main window is taken by the next command that opens
+// it: the clerk's dates and choices stay, the new report shows, and the new command's
+// settings go on top of the first one's (what the first disabled stays disabled).
+TEST_F(MainWindowWalkTest, AnOptionWindowOpenBesideTheMainWindowKeepsTheClerksChoicesForTheNextCommand) {
+    const QDate chosen(2026, 3, 16);
+    const QDate end(2026, 3, 31);
+    const struct {
+        const char* first;
+        const char* second;
+        std::function<void()> choose;
+        std::function<void()> check;
+    } pairs[] = {
+        {"mnuSpecialProcedues", "mnuSummaryofDiscount",
+         [&] {
+             frmReportPeriod& w = frmReportPeriod::instance();
+             w.dtpPeriod[0]->setDate(chosen);
+             w.dtpPeriod[1]->setDate(end);
+         },
+         [&] {
+             frmReportPeriod& w = frmReportPeriod::instance();
+             EXPECT_EQ(w.Label2[0]->text(), "Summary of Discount");
+             EXPECT_EQ(w.dtpPeriod[0]->date(), chosen);
+             EXPECT_EQ(w.dtpPeriod[1]->date(), end);
+             EXPECT_TRUE(w.FraDiscount->isVisible());
+         }},
+        {"mnuSummaryofDiscount", "mnuSpecialProcedues",
+         [&] {
+             frmReportPeriod& w = frmReportPeriod::instance();
+             w.dtpPeriod[0]->setDate(chosen);
+             w.optPatientType[1]->click();
+             w.optDiscount[1]->click();
+         },
+         [&] {
+             frmReportPeriod& w = frmReportPeriod::instance();
+             EXPECT_EQ(w.Label2[0]->text(), "Special Procedures Report");
+             EXPECT_EQ(w.dtpPeriod[0]->date(), chosen);
+             EXPECT_TRUE(w.optPatientType[1]->isChecked());
+             EXPECT_TRUE(w.optDiscount[1]->isChecked());
+             EXPECT_TRUE(w.fraDiscountType->isVisible());
+         }},
+        {"mnuDetails", "mnuSummary",
+         [&] { frmPerDoctorPerOR::instance().dtpReportDate[0]->setDate(chosen); },
+         [&] {
+             frmPerDoctorPerOR& w = frmPerDoctorPerOR::instance();
+             EXPECT_FALSE(w.optGroupWTax->isEnabled());
+             EXPECT_TRUE(w.fraCheck->isVisible());
+             EXPECT_EQ(w.dtpReportDate[0]->date(), chosen);
+         }},
+        {"mnuIncomeInDetailed", "mnuIncomeInSummary",
+         [&] { frmRepPeriod::instance().dtpPeriod[0]->setDate(chosen); },
+         [&] {
+             EXPECT_EQ(gIncomeReportType, "2");
+             EXPECT_EQ(frmRepPeriod::instance().dtpPeriod[0]->date(), chosen);
+         }},
+        {"mnuDischarges", "mnuExtensionInPatient",
+         [&] { frmReportMonth::instance().dtpReportDate->setDate(chosen); },
+         [&] {
+             frmReportMonth& w = frmReportMonth::instance();
+             EXPECT_EQ(w.Label2[0]->text(), "Summary of Monthly Extension - In Patient");
+             EXPECT_EQ(w.dtpReportDate->date(), chosen);
+         }},
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(std::string(p.first) + " then " + p.second);
+        frmMain& main = startAt(QStringLiteral("QTN"));
+        main.resize(1400, 900);
+        main.show();
+        run(main, QStringLiteral("menu"), QString::fromLatin1(p.first));
+        QCoreApplication::processEvents();
+        p.choose();
+        run(main, QStringLiteral("menu"), QString::fromLatin1(p.second));
+        QCoreApplication::processEvents();
+        p.check();
+        restart();
     }
 }
 

@@ -416,13 +416,13 @@ void frmPerDoctorPerOR::snapshotDesign() {
     }
 }
 
-void frmPerDoctorPerOR::restoreDesign(bool choicesToo) {
+void frmPerDoctorPerOR::restoreDesign() {
     for (const DesignState& s : m_design) {
         s.widget->setHidden(s.hidden);
         s.widget->setEnabled(s.enabled);
         if (auto* b = qobject_cast<QAbstractButton*>(s.widget)) {
             b->setText(s.text);
-            if (choicesToo && (b->isChecked() != s.checked) && (s.checked || qobject_cast<QCheckBox*>(b))) b->setChecked(s.checked);
+            if ((b->isChecked() != s.checked) && (s.checked || qobject_cast<QCheckBox*>(b))) b->setChecked(s.checked);
         }
     }
     SSTab1->setTabEnabled(1, true);
@@ -430,11 +430,10 @@ void frmPerDoctorPerOR::restoreDesign(bool choicesToo) {
 }
 
 void frmPerDoctorPerOR::Load() {
-    if (m_loaded) {
-        restoreDesign(false);
-        return;
-    }
-    restoreDesign(true);
+    // A window still open takes the next command's arrangement on top of the last one's, with
+    // what the clerk chose kept.
+    if (m_loaded) return;
+    restoreDesign();
     for (QLineEdit* box : {txtDoctorID, txtDoctorName, txtCollectorID, txtCollectorName}) box->clear();
     Form_Load();
     m_loaded = true;
@@ -902,7 +901,7 @@ void OpenDisbursement(int mode) {
     bool modal = false;
     for (const ModeArrangement& a : arrangements())
         if (a.mode == mode) modal = a.modal;
-    if (!ui().PrepareShared(&window, modal, QString::number(mode))) return;
+    if (!ui().PrepareShared(&window, modal)) return;
     window.Load();
     if (window.Arrange(mode)) ui().showModal(&window);
     else ui().showChild(&window);

@@ -195,7 +195,7 @@ private:
     void buildCheckPage(QWidget* page);
     void buildHiddenGroups();
     void snapshotDesign();
-    void restoreDesign(bool choicesToo);
+    void restoreDesign();
     void Form_Load();
 
     void optClass_Click();

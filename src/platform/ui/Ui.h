@@ -65,6 +65,10 @@ private:
     QPointer<QWidget> m_focus;
 };
 
+// A label whose property of this name is true is its window's heading, as a label named
+// lblTitle is: a window without a title of its own shows the heading's text in its title bar.
+inline constexpr char kHeadingProperty[] = "arHeading";
+
 // Everything a window needs of the desktop: message boxes, input boxes, showing windows,
 // common dialogs, the printer and the hourglass. Windows never call QMessageBox, QFileDialog,
 // QPrintDialog or the application cursor themselves, so tests can script all of it.
@@ -95,11 +99,14 @@ public:
 
     // A window with one instance for the run is shown one way at a time. Before a command sets
     // it up to show it: when it is open as a child window and the command shows it modally,
-    // or for something else than it is open for (`purpose`, e.g. the report it runs), it is
-    // closed first, as its close box would close it, so that it comes back as freshly loaded;
-    // to be shown modally it also leaves its frame. Answers false when it stays as it is (it
-    // refused to close, or it is showing modally already): it is brought to the front and the
-    // command goes no further.
+    // or for another record than its load read (`purpose`: the patient a statement shows), it
+    // is closed first, as its close box would close it, so that it comes back as freshly
+    // loaded; to be shown modally it also leaves its frame. A report or mode that a command
+    // sets on the window is no such record: an option window open beside the main window
+    // takes the second command's report and settings on top of the first's, with the dates
+    // and choices the clerk made kept, so such windows pass no purpose. Answers false when it
+    // stays as it is (it refused to close, or it is showing modally already): it is brought
+    // to the front and the command goes no further.
     bool PrepareShared(QWidget* w, bool modal, const QString& purpose = {});
 
     void setMainWindow(QWidget* w);
@@ -129,9 +136,10 @@ public:
     virtual void setStatusLine(const QString& text);
 
     // The title a window shows: its own when it has one, else the text of its heading (the
-    // label named lblTitle), else its name made readable ("frmORDataCorrection" reads
-    // "OR Data Correction"). Never blank, so no window is left with an empty title bar or
-    // with the program's name that the desktop puts in its place.
+    // label named lblTitle, or one whose kHeadingProperty is true), else its name made
+    // readable ("frmORDataCorrection" reads "OR Data Correction"). Never blank, so no window
+    // is left with an empty title bar or with the program's name that the desktop puts in
+    // its place.
     static QString OwnTitle(const QWidget* window);
 
     // Moves a window so that its frame, title bar included, starts at `frameTopLeft`. Until

@@ -133,14 +133,14 @@ bool CompanyCodeLeft(QLineEdit* codeBox, QLineEdit* nameBox) {
         if (!gBilling) throw DbError(QStringLiteral("The billing component is not connected."));
         if (gBilling->clsSearch->SearchCompany(trimmed)) {
             codeBox->setText(gBilling->clsSearch->CompanyCode);
-            nameBox->setText(gBilling->clsSearch->CompanyName);
+            if (nameBox) nameBox->setText(gBilling->clsSearch->CompanyName);
         } else {
             codeBox->clear();
-            nameBox->clear();
+            if (nameBox) nameBox->clear();
             ui().MsgBox(QStringLiteral("Account Code does not exist..."), vbCritical);
             ok = false;
         }
-    } else {
+    } else if (nameBox) {
         nameBox->clear();
     }
     gSearchRequested = false;

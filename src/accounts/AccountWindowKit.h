@@ -92,8 +92,9 @@ QDate ServerToday();
 // The check of a company code box and the box of its name: a number of five or more
 // digits is an account taken as typed; another code, or an empty one under a find
 // request, is looked up and replaced by the company's code and name, and one not found
-// empties both boxes, says so and fails; an empty code empties the name. The find request
-// ends here.
+// empties both boxes, says so and fails; an empty code empties the name. Without a name
+// box (a window whose name box only its own search fills) the check touches the code box
+// alone. The find request ends here.
 bool CompanyCodeLeft(QLineEdit* codeBox, QLineEdit* nameBox);
 
 // The patient boxes of an account window: the hospital number, the names (last, first,

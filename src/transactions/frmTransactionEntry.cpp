@@ -363,7 +363,9 @@ void frmTransactionEntry::onValidateEntry(bool& cancel) {
 
 // ---- check boxes, account and room --------------------------------------------------
 
-bool frmTransactionEntry::AccountLeft() { return CompanyCodeLeft(txtAccount[0], txtCompanyName); }
+// The account name is the one loaded or chosen with "...": a code typed and checked here
+// does not rename the account shown.
+bool frmTransactionEntry::AccountLeft() { return CompanyCodeLeft(txtAccount[0], nullptr); }
 
 void frmTransactionEntry::cmdSearchAccount_Click() {
     try {

@@ -101,16 +101,15 @@ TEST_F(TransactionHeader, AccountBoxIsCheckedOnLeaving) {
         const char* typed;
         bool accepted;
         const char* box;
-        const char* name;
         const char* message;
     };
     const Case cases[] = {
-        {"12345", true, "12345", "OLD NAME", ""},                                     // an account number as typed
-        {"1234", false, "", "", "Account Code does not exist..."},                    // too short: searched
-        {"AB123", false, "", "", "Account Code does not exist..."},                   // a letter: searched
-        {"   ", true, "   ", "", ""},                                                 // blanks: no search
-        {"CO0101", true, "CO0101", "BATANGAS POWER CORP.", ""},                       // found: its name shown
-        {"NOSUCH", false, "", "", "Account Code does not exist..."},
+        {"12345", true, "12345", ""},                                     // an account number as typed
+        {"1234", false, "", "Account Code does not exist..."},            // too short: searched
+        {"AB123", false, "", "Account Code does not exist..."},           // a letter: searched
+        {"   ", true, "   ", ""},                                         // blanks: no search
+        {"CO0101", true, "CO0101", ""},                                   // found: the code as the look-up gives it
+        {"NOSUCH", false, "", "Account Code does not exist..."},
     };
     frmTransactionEntry& w = load("26001");
     for (const Case& c : cases) {
@@ -120,7 +119,9 @@ TEST_F(TransactionHeader, AccountBoxIsCheckedOnLeaving) {
         w.txtCompanyName->setText("OLD NAME");
         EXPECT_EQ(w.AccountLeft(), c.accepted);
         EXPECT_EQ(w.txtAccount[0]->text(), c.box);
-        EXPECT_EQ(w.txtCompanyName->text(), c.name);
+        // The name shown is the account's as the window loaded or the "..." search chose it:
+        // the check of the typed code leaves it alone, whatever the look-up finds.
+        EXPECT_EQ(w.txtCompanyName->text(), "OLD NAME");
         EXPECT_EQ(scripted->lastMessage().text, c.message);
     }
 }

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,18 +18,10 @@
 
 namespace ar {
 
-QString frmCertification::BodyText(const QString& requester, const QDate& issued) {
-    const int day = issued.day();
-    const char* suffix = (day % 100 >= 11 && day % 100 <= 13) ? "th"
-                         : day % 10 == 1                       ? "st"
-                         : day % 10 == 2                       ? "nd"
-                         : day % 10 == 3                       ? "rd"
-                                                               : "th";
-    const QString date = QString::number(day) + QLatin1String(suffix) + QStringLiteral(" day of ") +
-                         QLocale(QLocale::English).monthName(issued.month()) + ' ' + QString::number(issued.year());
-    return QStringLiteral("       This certificate is issued upon the request of ") + requester.trimmed() +
-           QStringLiteral(" for whatever purpose it may serve him/her best. Issued this ") + date + '.';
-}
+// The body opens with the requester and the day left blank: the one who asks for the
+// certificate is often not the patient, and the clerk writes in both.
+const QString frmCertification::kBodyText = QStringLiteral(
+    "       This certificate is issued upon the request of   for whatever purpose it may serve him/her best. Issued this ");
 
 frmCertification& frmCertification::instance() {
     return OneWindow<frmCertification>([] { return new frmCertification; });
@@ -86,7 +77,7 @@ void frmCertification::done(int result) {
 
 void frmCertification::Form_Load() {
     btnResult[0]->setChecked(true);
-    txtAdditionalText->setPlainText(BodyText(PatientName, ServerToday()));
+    txtAdditionalText->setPlainText(kBodyText);
 }
 
 void frmCertification::print() {

@@ -2,7 +2,6 @@
 // "Certification": prints a certification of the patient's outcome with the admission's
 // hospital bill and doctors' fees. The ledger sets the patient's texts and shows the
 // window modally; OK closes it and shows the report.
-#include <QDate>
 #include <QDialog>
 #include <QList>
 
@@ -19,9 +18,9 @@ public:
     static frmCertification& instance();
     static frmCertification* existing();
 
-    // The body text the window opens with: issued upon the request of the patient named, on
-    // the day given ("5th day of December 2026"); the user may change either.
-    static QString BodyText(const QString& requester, const QDate& issued);
+    // The body text the window opens with, which the clerk completes with the requester's
+    // name and the day.
+    static const QString kBodyText;
 
     QString AdmissionNumber;
     QString Address;

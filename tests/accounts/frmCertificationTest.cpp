@@ -63,13 +63,13 @@ protected:
 
 TEST_F(Certification, PrintsTheTenValuesAndBothSubreportsOfTheAdmission) {
     gCollectionHead = "SOMEONE BEFORE";  // the signatory is read again before printing
-    gCurDate = "12/02/2026 09:15:00";
     print([](frmCertification& w) {
         EXPECT_TRUE(w.btnResult[0]->isChecked());
-        // The request and the day are filled in: the patient named, on the sign-in day.
+        // The requester and the day are left for the clerk: the patient is often not the one
+        // who asks for the certificate.
         EXPECT_EQ(w.txtAdditionalText->toPlainText(),
-                  "       This certificate is issued upon the request of DELA CRUZ, JUAN SANTOS for whatever purpose it may serve "
-                  "him/her best. Issued this 2nd day of December 2026.");
+                  "       This certificate is issued upon the request of   for whatever purpose it may serve "
+                  "him/her best. Issued this ");
         QTest::mouseClick(w.cmdOptions[0], Qt::LeftButton);
     });
     ASSERT_EQ(printed.size(), 1);
@@ -78,7 +78,7 @@ TEST_F(Certification, PrintsTheTenValuesAndBothSubreportsOfTheAdmission) {
     EXPECT_EQ(p.caption, "Certification");
     EXPECT_FALSE(p.certificationOpen);
     EXPECT_EQ(p.values, (QVariantList{"26001", "DELA CRUZ, JUAN SANTOS", "12 MABINI ST., POBLACION", "01/05/2026", "01/07/2026",
-                                      frmCertification::BodyText("DELA CRUZ, JUAN SANTOS", ServerToday()), "ERLINDA P. MACARAEG", "HEAD, CREDIT AND COLLECTION", "M",
+                                      frmCertification::kBodyText, "ERLINDA P. MACARAEG", "HEAD, CREDIT AND COLLECTION", "M",
                                       "recovered"}));
     EXPECT_EQ(p.hospitalBill, QVariantList{"26001"});
     EXPECT_EQ(p.medicalFee, QVariantList{"26001"});
@@ -100,21 +100,6 @@ TEST_F(Certification, PrintsTheTenValuesAndBothSubreportsOfTheAdmission) {
                              "hospital from 01/05/2026 to 01/07/2026 under Adm. # 26001, and was recovered upon discharge.",
                              "ERLINDA P. MACARAEG", "HEAD, CREDIT AND COLLECTION", "ROOM AND BOARD", "1,450.00", "3,000.00"})
         EXPECT_TRUE(p.text.contains(line)) << line << "\n" << p.text.toStdString();
-}
-
-// The day the certificate is issued is written out with its ordinal.
-TEST(CertificationText, TheIssuingDayIsWrittenOut) {
-    const std::pair<QDate, const char*> cases[] = {{QDate(2026, 1, 1), "1st day of January 2026."},
-                                                   {QDate(2026, 3, 11), "11th day of March 2026."},
-                                                   {QDate(2026, 3, 12), "12th day of March 2026."},
-                                                   {QDate(2026, 5, 22), "22nd day of May 2026."},
-                                                   {QDate(2026, 12, 23), "23rd day of December 2026."},
-                                                   {QDate(2026, 10, 31), "31st day of October 2026."}};
-    for (const auto& [day, text] : cases) {
-        const QString body = frmCertification::BodyText(" ANA REYES ", day);
-        EXPECT_TRUE(body.endsWith(QString("Issued this ") + text)) << body.toStdString();
-        EXPECT_TRUE(body.contains("upon the request of ANA REYES for whatever purpose")) << body.toStdString();
-    }
 }
 
 // An out-patient visit was not confined: its certificate names the visit's date and number.
@@ -145,7 +130,7 @@ TEST_F(Certification, TheSecondOptionAndTheEditedTextAreSentAsChosen) {
     // The next opening starts from the defaults again.
     print([](frmCertification& w) {
         EXPECT_TRUE(w.btnResult[0]->isChecked());
-        EXPECT_EQ(w.txtAdditionalText->toPlainText(), frmCertification::BodyText(w.PatientName, ServerToday()));
+        EXPECT_EQ(w.txtAdditionalText->toPlainText(), frmCertification::kBodyText);
         QTest::mouseClick(w.cmdOptions[1], Qt::LeftButton);
         EXPECT_FALSE(w.isVisible());
     });

@@ -39,8 +39,8 @@ bool isEnter(const QEvent* event) {
 
 enum LineColumn { ColRevenue = 1, ColOR = 5, ColStatus = 6 };
 
-// The lines of an assessment as the list shows them, with each line's state in words,
-// what receipts paid of it and what it still owes; every column locked.
+// The lines of an assessment as the list shows them, with each line's state in words; every
+// column locked. What a line still owes shows in the entry's amount box when it is chosen.
 const QList<RentalColumn>& lineColumns() {
     static const QList<RentalColumn> columns{
         {"RevenueID", 1300, "RevenueID", false, false, ctlGrid::FilterNone},
@@ -49,8 +49,6 @@ const QList<RentalColumn>& lineColumns() {
         {"Amount", 1100, "Amount", true, false, ctlGrid::FilterNone},
         {"OR Number", 1100, "ORNumber", false, false, ctlGrid::FilterNone},
         {"Status", 1100, "Status", false, false, ctlGrid::FilterNone},
-        {"Paid", 1100, "Paid", true, false, ctlGrid::FilterNone},
-        {"Balance", 1100, "Balance", true, false, ctlGrid::FilterNone},
     };
     return columns;
 }

@@ -523,8 +523,8 @@ TEST_F(RentalWindows, ThePaymentWindowsTwoModes) {
     });
 }
 
-// The list of an assessment's lines shows every column whole, what was paid and what is
-// still owing last, without scrolling sideways.
+// The list of an assessment's lines shows its seven columns (the first hidden) whole, the
+// line's status last, without scrolling sideways.
 TEST_F(RentalWindows, ThePaymentListShowsEveryColumn) {
     line("D002", "A1", "28", "12/01/2026", 8500);
     line("D002", "A1", "WT", "12/01/2026", 425);
@@ -533,7 +533,9 @@ TEST_F(RentalWindows, ThePaymentListShowsEveryColumn) {
         w.LoadGridData();
         QApplication::processEvents();
         QTableView* view = w.grdCharges->grdGrid;
-        EXPECT_EQ(w.grdCharges->GetText(0, 8), "Balance");
+        EXPECT_EQ(w.grdCharges->Cols(), 7);
+        const QStringList headings{"RevenueID", "Description", "Quantity", "Amount", "OR Number", "Status"};
+        for (int c = 1; c <= 6; ++c) EXPECT_EQ(w.grdCharges->GetText(0, c), headings[c - 1]) << c;
         EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
         EXPECT_GE(view->viewport()->width(), view->horizontalHeader()->length());
         // Set up and loaded again, as after a posting, the window keeps its width.
@@ -687,10 +689,10 @@ TEST_F(RentalWindows, APartPaymentLeavesTheRestOwingUntilPaymentsReachIt) {
     open<frmPayment>("frmPayment", mnuPayment_Click, [&](frmPayment& w) {
         w.txtAssessmentNum->setText("R1");
         w.LoadGridData();
-        EXPECT_EQ(w.grdCharges->GetText(0, 8), "Balance");
-        const QStringList rental{"28", "CLINIC RENTAL", "0.00", "9,500.00", "", "PARTIAL", "7,000.00", "2,025.00"};
-        const QStringList tax{"WT", "WITHHOLDING TAX", "0.00", "475.00", "", "OPEN", "0.00", "0.00"};
-        for (int c = 1; c <= 8; ++c) {
+        EXPECT_EQ(w.grdCharges->Cols(), 7);
+        const QStringList rental{"28", "CLINIC RENTAL", "0.00", "9,500.00", "", "PARTIAL"};
+        const QStringList tax{"WT", "WITHHOLDING TAX", "0.00", "475.00", "", "OPEN"};
+        for (int c = 1; c <= 6; ++c) {
             EXPECT_EQ(w.grdCharges->GetText(1, c), rental[c - 1]) << c;
             EXPECT_EQ(w.grdCharges->GetText(2, c), tax[c - 1]) << c;
         }

@@ -102,6 +102,8 @@ frmBatchInvoiceProf::frmBatchInvoiceProf() {
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(grdProf, &ctlGrid::EnterCell, this, [this](bool&) { recomputeWhileEditing(); });
+    // A figure entered counts at once, also in the last doctor's row, where no cell follows.
+    connect(grdProf, &ctlGrid::AfterValidate, this, [this] { recomputeWhileEditing(); });
     connect(grdProf, &ctlGrid::LostFocus, this, [this] { recomputeWhileEditing(); });
 }
 
@@ -129,6 +131,8 @@ void frmBatchInvoiceProf::done(int result) {
 
 void frmBatchInvoiceProf::InitGrid() {
     LayOutGrid(*grdProf, kColumns, DoctorCol::Count);
+    // One line per doctor of the admission: moving on past the last adds none.
+    grdProf->SetFixedRows(true);
     // The site that types the tax and the balance itself.
     if (gClientName == QLatin1String("TOBEX"))
         for (int c : {int(DoctorCol::Tax), int(DoctorCol::Left)}) grdProf->SetColumnLock(c, false);

@@ -765,6 +765,32 @@ TEST_F(BatchDoctors, FiguresPastMoneysRangeAreShownAndRefusedInASentenceBeforeAn
     EXPECT_EQ(rowFees(), (QStringList{top, "0.00", "0.00"}));
 }
 
+// The doctors' list holds the admission's doctors only: Enter past the last one adds no
+// line, and the Payment total follows each payment as it is entered.
+TEST_F(BatchDoctors, EnterInTheLastDoctorsPaymentAddsNoLineAndTheTotalFollowsAtOnce) {
+    openDoctors([&](frmBatchInvoiceProf& p) {
+        ASSERT_EQ(p.grdProf->Rows(), 3);
+        const struct {
+            int row;
+            const char* typed;
+            const char* total;
+        } entries[] = {{1, "500", "500.00"}, {2, "250.50", "750.50"}, {2, "100", "600.00"}};
+        for (const auto& e : entries) {
+            SCOPED_TRACE(e.typed);
+            p.grdProf->SetRow(e.row);
+            p.grdProf->SetCol(DoctorCol::Payment);
+            p.grdProf->setFocus(Qt::OtherFocusReason);
+            p.grdProf->ShowEntry();
+            p.grdProf->txtEntry->selectAll();
+            QTest::keyClicks(p.grdProf->txtEntry, e.typed);
+            QTest::keyClick(p.grdProf->txtEntry, Qt::Key_Return);
+            EXPECT_EQ(p.grdProf->Rows(), 3);
+            EXPECT_EQ(p.lblTotalDeduction->text(), e.total);
+        }
+        p.cmdCancel_Click();
+    });
+}
+
 TEST_F(BatchDoctors, TheTaxAndBalanceColumnsOpenOnlyAtTobex) {
     for (const char* site : {"QTN", "TOBEX"}) {
         gClientName = site;

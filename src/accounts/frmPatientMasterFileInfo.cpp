@@ -11,6 +11,7 @@
 #include "shell/modStartup.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -87,7 +88,7 @@ frmPatientMasterFileInfo::frmPatientMasterFileInfo() {
     AddLabelledField(pg, 5, 0, QStringLiteral("Nationality"), txtNationalilty);
     AddLabelledField(pg, 5, 2, QStringLiteral("Religion"), txtReligion);
     AddLabelledField(pg, 6, 0, QStringLiteral("Occupation"), txtOccupation);
-    AddLabelledField(pg, 6, 2, QStringLiteral("B. Captain"), txtBarangayCaptain);
+    AddLabelledField(pg, 6, 2, QStringLiteral("B. Captain"), txtBarangayCaptain, 2);
     AddLabelledField(pg, 7, 0, QStringLiteral("Emp. No."), txtEmployeeNo);
     pg->addWidget(fraSex, 7, 2, 1, 2);
     pg->addWidget(chkBlockListed, 7, 4);
@@ -233,6 +234,21 @@ void frmPatientMasterFileInfo::applyAccessGate() {
     cmdSave->setEnabled(false);
 }
 
+namespace {
+
+// A value loaded into a box shows from its first letter and, up to sixty characters, whole:
+// a name cut at its start reads as another name.
+void showWhole(QLineEdit* box) {
+    box->setCursorPosition(0);
+    const QFontMetrics metrics(box->font());
+    const int text = std::min(metrics.horizontalAdvance(box->text()), 60 * metrics.averageCharWidth());
+    const QMargins margins = box->textMargins();
+    const int needed = text + margins.left() + margins.right() + 2 * metrics.averageCharWidth() + 8;
+    if (box->minimumWidth() < needed) box->setMinimumWidth(needed);
+}
+
+}  // namespace
+
 void frmPatientMasterFileInfo::LoadMasterFileInfo() {
     Recordset rs = SQLConnection()->Execute("Billing..sp_Velk_Load_Master_File_Info '" + EscapeQuotes(mHospNum) + "'");
     if (rs.RecordCount() <= 0) return;
@@ -268,7 +284,10 @@ void frmPatientMasterFileInfo::LoadMasterFileInfo() {
         {txtContactTelNo, "ContactTelNo"},
         {txtContactRelation, "ContactRelation"},
     };
-    for (const auto& f : fields) f.edit->setText(rs.Text(QString::fromLatin1(f.column)));
+    for (const auto& f : fields) {
+        f.edit->setText(rs.Text(QString::fromLatin1(f.column)));
+        showWhole(f.edit);
+    }
     const QVariant birth = rs.Fields(QStringLiteral("Birthdate"));
     txtBirthDate->setText(rs.Text(QStringLiteral("Birthdate")).trimmed().isEmpty() ? QString() : vb::Format(birth, QStringLiteral("mm/dd/yyyy")));
     if (rs.Text(QStringLiteral("Sex")).toUpper() == QLatin1String("M")) optMale->setChecked(true);

@@ -119,7 +119,8 @@ QList<QLabel*> AddOverlaidTitles(QWidget* parent, QBoxLayout* layout, const QStr
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
-        title->setWordWrap(true);
+        // One line, however long the report's name: the window is as wide as its title.
+        title->setWordWrap(false);
         grid->addWidget(title, 0, 0);
         titles << title;
     }

@@ -3,6 +3,7 @@
 #include "accounts/frmPatientMasterFileInfo.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -99,6 +100,23 @@ TEST_F(MasterFileInfo, LoadsThePatientAndSavesEveryEntryInOneEscapedCall) {
         EXPECT_EQ(w.txtContact->text(), "ANA D'CRUZ");
         EXPECT_EQ(w.txtTown->text(), "BATANGAS CITY, BATANGAS");
         EXPECT_EQ(w.txtBirthDate->text(), "01/02/1990");
+    });
+}
+
+// A loaded value is shown whole, from its first letter: a name cut at its start reads as
+// another person's.
+TEST_F(MasterFileInfo, LoadedValuesShowWholeFromTheirFirstLetter) {
+    db.Run("UPDATE Patient_Data..tbMaster2 SET BarangayCaptain = 'ROGELIO M. PANGANIBAN', "
+           "EmployerAddress = 'KM. 4 NATIONAL HIGHWAY, BARANGAY MARAWOY' WHERE HospNum = '100001'");
+    open("100001", [this](frmPatientMasterFileInfo& w) {
+        activate(&w);
+        QCoreApplication::processEvents();
+        for (QLineEdit* box : {w.txtBarangayCaptain, w.txtEmployerAddress, w.txtStreet}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_EQ(box->cursorPosition(), 0);
+            EXPECT_GE(box->width(), QFontMetrics(box->font()).horizontalAdvance(box->text()));
+        }
+        EXPECT_EQ(w.txtBarangayCaptain->text(), "ROGELIO M. PANGANIBAN");
     });
 }
 

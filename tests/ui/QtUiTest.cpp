@@ -492,6 +492,7 @@ TEST_F(QtUiTest, EveryWindowShownCarriesATitleOfItsOwn) {
         const char* heading;
         const char* shows;
         const char* blanked;  // shown after its title was set blank while open
+        bool marked = false;  // the heading is a label marked as such, not one named lblTitle
     };
     const Case cases[] = {
         {"frmORDataCorrection", " ", "OR Data Correction Entry", "OR Data Correction Entry", "OR Data Correction Entry"},
@@ -500,6 +501,7 @@ TEST_F(QtUiTest, EveryWindowShownCarriesATitleOfItsOwn) {
         {"frmAccountsReceivable_byPeriod", "", nullptr, "Accounts Receivable by Period", "Accounts Receivable by Period"},
         {"frmSOABreakDownPartitionVer2", "", nullptr, "SOA Break Down Partition Ver2", "SOA Break Down Partition Ver2"},
         {"frmVerification", "Verification", "Charge Slip", "Verification", "Charge Slip"},
+        {"frmRepPeriod", "", "INCOME REPORT", "INCOME REPORT", "INCOME REPORT", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -509,7 +511,8 @@ TEST_F(QtUiTest, EveryWindowShownCarriesATitleOfItsOwn) {
         auto* layout = new QVBoxLayout(&window);
         if (c.heading) {
             auto* heading = new QLabel(c.heading);
-            heading->setObjectName("lblTitle");
+            heading->setObjectName(c.marked ? "Label2_2" : "lblTitle");
+            if (c.marked) heading->setProperty(kHeadingProperty, true);
             layout->addWidget(heading);
         }
         ui().showChild(&window);

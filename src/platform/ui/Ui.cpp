@@ -391,9 +391,11 @@ const char* const kKeepingTitle = "arKeepingOwnTitle";
 // Set while the title is the one taken from the window's heading, not one it gave itself.
 const char* const kTitleFromHeading = "arTitleFromHeading";
 
-// The text of the window's heading (its label lblTitle), empty without one.
+// The text of the window's heading (its label lblTitle, or a label it marked as its
+// heading), empty without one.
 QString headingTitle(const QWidget* window) {
-    for (const QLabel* heading : window->findChildren<QLabel*>(QStringLiteral("lblTitle"))) {
+    for (const QLabel* heading : window->findChildren<QLabel*>()) {
+        if (heading->objectName() != QLatin1String("lblTitle") && !heading->property(kHeadingProperty).toBool()) continue;
         const QString text = heading->text().simplified();
         if (!text.isEmpty() && !text.contains(QLatin1Char('<'))) return text;
     }

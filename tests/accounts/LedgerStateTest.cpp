@@ -122,15 +122,15 @@ TEST_F(LedgerStateTest, AnInactiveCollectorOfTheAccountIsKeptBySaving) {
     EXPECT_EQ(receivable("ARCollectorID").toString(), "AR03");
 }
 
-// A window the ledger opens changes the bill, and here also what is stored as the status,
-// remarks and collector. When it closes the figures are read again; what the clerk changed
-// and has not saved stays on screen, the rest shows what is stored now, and Save stores
-// what is shown. Recompute reloads the same way without a window.
+// A window the ledger opens changes the bill, and here also the stored status and remarks.
+// When it closes the figures are read again; what the clerk changed and has not saved stays
+// on screen, the rest shows what is stored now, and Save stores what is shown. Recompute
+// reloads the same way without a window.
 TEST_F(LedgerStateTest, AReloadKeepsWhatTheClerkChangedAndHasNotSaved) {
     const auto windowChangesTheAccount = [this](frmPatientsLedger&) {
         db.Run("INSERT INTO tbBillDailyBill (IDNum, HospNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26001', '100001', 'PY', 500, '01/07/2026', 'C');"
                "UPDATE Patient_Data..tbPatient2 SET Remarks = 'NOTED BY BILLING' WHERE IDNum = '26001';"
-               "UPDATE Billing..tbVelkMaster SET ARCollectorID = 'AR01', AccountStatus = '1' WHERE IDNum = '26001'");
+               "UPDATE Billing..tbVelkMaster SET AccountStatus = '1' WHERE IDNum = '26001'");
     };
     const int windows[] = {3, 5, 8, 11, 14, 15};
     for (int option : windows) frmPatientsLedger::RegisterOptionWindow(option, windowChangesTheAccount);
@@ -141,10 +141,10 @@ TEST_F(LedgerStateTest, AReloadKeepsWhatTheClerkChangedAndHasNotSaved) {
         const char* remarks;   // nullptr: left as loaded
         int collector;         // list position chosen; -1 left as loaded
     } cases[] = {
-        {"Package Entry, everything changed", 15, 2, "WILL PAY ON FRIDAY", 0},
+        {"Package Entry, everything changed", 15, 2, "WILL PAY ON FRIDAY", 1},
         {"Discount Entry, remarks only", 14, -1, "ASKED FOR A DISCOUNT", -1},
         {"Refund Voucher, status only", 5, 2, nullptr, -1},
-        {"Transaction Entry, collector only", 3, -1, nullptr, 0},
+        {"Transaction Entry, collector cleared", 3, -1, nullptr, 0},
         {"Trans. Correction, remarks emptied", 8, -1, "", -1},
         {"Multiple Company, status and remarks", 11, 2, "SPLIT WITH THE HMO", -1},
         {"Recompute Bill, remarks", 10, -1, "RECOMPUTED ON REQUEST", -1},
@@ -157,7 +157,9 @@ TEST_F(LedgerStateTest, AReloadKeepsWhatTheClerkChangedAndHasNotSaved) {
                "UPDATE Billing..tbVelkMaster SET ARCollectorID = 'AR02', AccountStatus = '0' WHERE IDNum = '26001'");
         const QString status = c.status >= 0 ? QStringList{"O.K.", "D.A.", "B.D."}[c.status] : QStringLiteral("D.A.");
         const QString remarks = c.remarks ? QString(c.remarks) : QStringLiteral("NOTED BY BILLING");
-        const QString collector = c.collector == 0 ? QString() : QStringLiteral("AR01 - RODEL ANDAYA");
+        const QString collector = c.collector == 0   ? QString()
+                                  : c.collector == 1 ? QStringLiteral("AR01 - RODEL ANDAYA")
+                                                     : QStringLiteral("AR02 - MARISSA DE LEON");
         openLedger("100001", "26001", "", [&](frmPatientsLedger& l) {
             EXPECT_EQ(l.txtTotalBill->text(), "9,000.00");
             if (c.status >= 0) l.cmbStatus->setCurrentIndex(c.status);

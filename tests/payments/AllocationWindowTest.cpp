@@ -307,22 +307,24 @@ TEST_F(AllocationWindow, APaymentSavesAllItsLinesInOneTransactionInOrder) {
     EXPECT_EQ(storedLines(), 10);
 }
 
-TEST_F(AllocationWindow, ASharePaidByAnotherSaveSinceOpeningIsRefusedInsideTheSave) {
+TEST_F(AllocationWindow, TheRemittanceUsedByAnotherSaveSinceOpeningIsRefusedInsideTheSave) {
     openAllocation("P", [&](frmAllocationPayment& f) {
         typeInto(f.txtAmount[3], "5000");
         scripted->pushAnswer(vbNo);
         QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
-        // Another workstation pays the whole hospital share of HMO001 meanwhile.
+        // Another workstation allocates 6,000.00 of the same receipt to another admission meanwhile.
         db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr, AccountNum) "
-               "VALUES ('26100', '100100', 'OR300009', 'CP', 5000, 'C', 'HMO001')");
+               "VALUES ('26101', '100101', 'OR300001', 'CP', 6000, 'C', 'HMO001')");
+        db.Run("INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, DrCr, PayeeCode, "
+               "RefNum, AccountNum) VALUES ('I', '26101', '100101', 'CP', 6000, 'C', 'CMP01', 'OR300001', 'HMO001')");
         save(f);
         EXPECT_TRUE(f.isVisible());
     });
     EXPECT_EQ(shown().last().toStdString(),
-              "The hospital-bill entries settle 5,000.00 but HMO001 owes 0.00 of the hospital bill.\r\n"
-              "Please edit the amount before proceeding.");
+              "Total amount entered is greater than remaining remittance.\r\n"
+              "The receipt has 4,000.00 left; the entries pay 5,000.00.");
     EXPECT_TRUE(lines().isEmpty());
-    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR300001'"), 0);
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR300001' AND IDNum = '26100'"), 0);
     // What the re-check reads is held to the commit on SQL Server.
     const QStringList log = db.Log();
     const auto at = [&](const QString& sql) { return log.indexOf(sql); };
@@ -652,9 +654,10 @@ const Refusal kRefusals[] = {
      [](frmAllocationPayment& f, ScriptedUi& s) {
          feeAndBill(f, s, "449999999999999.98", "100");
          f.grdRevenueEntry->SetText(1, 4, "0.01");
+         s.pushAnswer(vbNo);  // not allocated beyond the fee
      },
      "The payment to DR. SANTIAGO, RAMON (D001) of 449,999,999,999,999.99 is greater than what HMO001 owes of that fee, "
-     "112.00.\r\nPlease edit the amount before proceeding.",
+     "112.00.\r\nWhat is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?",
      false},
     {"AdjustmentOverWhatWasAllocated", "A", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "0", "0.01"); },
@@ -664,8 +667,9 @@ const Refusal kRefusals[] = {
 INSTANTIATE_TEST_SUITE_P(Save, Refusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A payment above what the account's share still owes is refused before the save question;
-// a site that allows allocating beyond the bill asks, with the figures, instead.
+// A payment naming the account is its money whatever it settles: above what its share still
+// owes it is asked about with the figures, at every site, before the save question (No keeps
+// the window and writes nothing); a fee the account owes nothing of is refused.
 struct OverShareCase {
     const char* name;
     const char* partition;  // run before the window opens, or empty
@@ -677,7 +681,7 @@ struct OverShareCase {
 
 class OverShare : public PaymentsTest, public ::testing::WithParamInterface<OverShareCase> {};
 
-TEST_P(OverShare, IsRefusedBeforeTheQuestion) {
+TEST_P(OverShare, IsAskedAboutOrRefusedBeforeTheSaveQuestion) {
     const OverShareCase& c = GetParam();
     if (*c.partition) db.Run(c.partition);
     gIsAllowZeroHBAllocate = c.siteAllows;
@@ -685,7 +689,7 @@ TEST_P(OverShare, IsRefusedBeforeTheQuestion) {
     openAllocation("P", [&](frmAllocationPayment& f) {
         feeAndBill(f, *scripted, c.fee, c.amount);
         scripted->clearMessages();
-        if (c.siteAllows) scripted->pushAnswer(vbNo);
+        scripted->pushAnswer(vbNo);
         db.ClearLog();
         f.cmdOptions[0]->click();
         open = f.isVisible();
@@ -701,20 +705,25 @@ TEST_P(OverShare, IsRefusedBeforeTheQuestion) {
 const OverShareCase kOverShares[] = {
     {"TheHospitalBillOfAnUnpartitionedShare", "", false, "0", "5000.01",
      "The hospital-bill entries settle 5,000.01 but HMO001 owes 5,000.00 of the hospital bill.\r\n"
-     "Please edit the amount before proceeding."},
+     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
     {"TheHospitalPartOfAPartitionedShare",
      "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', HospBill1 = 4000, ProfFee1 = 0 WHERE IDNum = '26100'",
      false, "0", "1000.01",
      "The hospital-bill entries settle 1,000.01 but HMO001 owes 1,000.00 of the hospital bill.\r\n"
-     "Please edit the amount before proceeding."},
-    {"TheWholeShare",
+     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
+    {"AFeeItOwesPartOf",
      "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', HospBill1 = 4999, ProfFee1 = 100 WHERE IDNum = '26100'",
      false, "112.00", "0",
      "The payment to DR. SANTIAGO, RAMON (D001) of 112.00 is greater than what HMO001 owes of that fee, 12.00.\r\n"
+     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
+    {"AFeeAnotherAccountCarriesWhole",
+     "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', HospBill1 = 0, ProfFee1 = 112 WHERE IDNum = '26100'",
+     false, "112.00", "0",
+     "The payment to DR. SANTIAGO, RAMON (D001) of 112.00 is greater than what HMO001 owes of that fee, 0.00.\r\n"
      "Please edit the amount before proceeding."},
-    {"ASiteThatAllowsItAsksWithTheFigures", "", true, "0", "5000.01",
+    {"ASiteThatAllowsAZeroBillAsksTheSame", "", true, "0", "5000.01",
      "The hospital-bill entries settle 5,000.01 but HMO001 owes 5,000.00 of the hospital bill.\r\n"
-     "Do you want to allocate it anyway?"},
+     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
 };
 INSTANTIATE_TEST_SUITE_P(Allocation, OverShare, ::testing::ValuesIn(kOverShares),
                          [](const auto& info) { return std::string(info.param.name); });

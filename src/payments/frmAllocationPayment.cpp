@@ -615,14 +615,20 @@ void frmAllocationPayment::Save() {
             focusFeeAmount(FeeNotOwedDoctor(m_shareParts, entries));
             return;
         }
+        const QString billOver = OverShareText();
+        const QString feesOver = FeeShareExcess(m_shareParts, entries, txtAccount[0]->text());
         QStringList over;
-        for (const QString& text : {OverShareText(), FeeShareExcess(m_shareParts, entries, txtAccount[0]->text())})
+        for (const QString& text : {billOver, feesOver})
             if (!text.isEmpty()) over << text;
         if (!over.isEmpty() &&
             ui().MsgBox(over.join(QStringLiteral("\r\n")) + "\r\nWhat is paid beyond it stands as " + vb::Trim(txtAccount[0]->text()) +
                             "'s credit on the bill.\r\nDo you want to allocate it anyway?",
-                        vbYesNo | vbQuestion, QStringLiteral("CONFIRMATION")) != vbYes)
+                        vbYesNo | vbQuestion, QStringLiteral("CONFIRMATION")) != vbYes) {
+            // Declined: back to the figure that goes beyond.
+            if (!feesOver.isEmpty()) focusFeeAmount(FeeShareRefusedDoctor(m_shareParts, entries));
+            else if (txtAmount[0]->isEnabled()) txtAmount[0]->setFocus(Qt::OtherFocusReason);
             return;
+        }
     }
     // A negative figure would take back from the bill instead of paying it (or, in an
     // adjustment, pay it again): refused, as a negative fee is.

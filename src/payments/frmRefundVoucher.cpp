@@ -545,17 +545,14 @@ bool frmRefundVoucher::LoadVoucher(const QString& number) {
     const Currency tax = fieldMoney(rs, "WithholdingTax");
     txtAmount->setText(amountText(refund));
     lblExcess->setText(amountText(-refund));
-    const QString storedType = fieldText(rs, "RefundType");
-    const int index = TypeIndex(storedType);
+    m_refundType = fieldText(rs, "RefundType");
+    const int index = TypeIndex(m_refundType);
     if (index >= 0) {
         optRefundType[size_t(index)]->setChecked(true);
         optRefundType_Click(index);
     } else {
         ClearTypeChoice();
     }
-    // The option of a stored "D" is the fee refund's ("C"): the voucher keeps its own letter,
-    // the one it is printed by.
-    m_refundType = storedType;
     txtDoctor->setText(fieldText(rs, "DoctorCode"));
     lblDoctor->setText(fieldText(rs, "DoctorName"));
     txtPayment->setText(amountText(refund - tax));
@@ -665,7 +662,7 @@ void frmRefundVoucher::cmdIssue_Click() {
             cmdSearch_Click();
             return;
         }
-        PrintVoucher();
+        PrintSavedVoucher();
         return;
     }
     if (!NumberBoxesAccept(this)) return;
@@ -694,6 +691,13 @@ void frmRefundVoucher::cmdIssue_Click() {
     txtRvNum->setReadOnly(false);
     cmdSearch->setEnabled(true);
     cboAccount->setEnabled(false);
+    PrintSavedVoucher();
+}
+
+void frmRefundVoucher::PrintSavedVoucher() {
+    // A stored "D" shows as the fee refund's option ("C"); with its tax it is printed as the
+    // "D" it was saved as.
+    if (exactAmount(txtWithHoldingTax) > Currency() && m_refundType == QLatin1String("C")) m_refundType = QStringLiteral("D");
     PrintVoucher();
 }
 

@@ -164,6 +164,8 @@ private:
     // `amount` is the refund checked against the credit balance read inside the save.
     bool IssueNewVoucher(const Currency& amount, const Currency& netAmount, const Currency& payment, const Currency& tax);
     void PrintVoucher();
+    // Prints the voucher loaded from the table, by the letter it was saved with.
+    void PrintSavedVoucher();
     void ShowCounterMissing();
     // Runs a command; a failure it does not handle shows its text.
     void guarded(const std::function<void()>& command);

@@ -322,7 +322,7 @@ TEST_F(AllocationWindow, TheRemittanceUsedByAnotherSaveSinceOpeningIsRefusedInsi
     });
     EXPECT_EQ(shown().last().toStdString(),
               "Total amount entered is greater than remaining remittance.\r\n"
-              "The receipt has 4,000.00 left; the entries pay 5,000.00.");
+              "The receipt has 4,000.00 left; the entries pay 5,112.00.");  // D001's 112.00 proposed beside it
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR300001' AND IDNum = '26100'"), 0);
     // What the re-check reads is held to the commit on SQL Server.
@@ -395,7 +395,7 @@ TEST_F(AllocationWindow, AnAdjustmentPostsEveryAmountNegated) {
     EXPECT_TRUE(db.Log().contains("Billing..sp_Velk_InsertARTransdate 'OR300001', ''"));
 }
 
-TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
+TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndAsksBeforePayingBeyondIt) {
     // 40.00 of the 112.00 fee and 1,000 of the hospital bill.
     openAllocation("P", [&](frmAllocationPayment& f) {
         f.grdRevenueEntry->SetText(1, 5, "40.00");
@@ -411,7 +411,8 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
     EXPECT_EQ(first[1].section(u'\'', 7, 9), "AI', '40.00");
     EXPECT_EQ(first[2].section(u'\'', 27, 27), " 5072");
 
-    // Opened again, the window shows what is left and refuses a fee paid above its balance.
+    // Opened again, the window shows what is left and asks before a fee is paid above its
+    // balance; declined, the cursor is back on that fee's amount.
     QString remittance, bill, fees, owed;
     bool open = false, onGrid = false;
     int refusedRow = 0, refusedCol = 0;
@@ -421,7 +422,8 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
         fees = f.txtProfFee->text();
         owed = f.grdRevenueEntry->GetText(1, 5);
         f.grdRevenueEntry->SetText(1, 5, "72.01");
-        // Refused before the save question.
+        // Asked before the save question.
+        scripted->pushAnswer(vbNo);
         db.ClearLog();
         f.cmdOptions[0]->setFocus();
         f.cmdOptions[0]->click();
@@ -441,7 +443,7 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
     EXPECT_EQ(owed, "72.00");
     EXPECT_TRUE(open);
     EXPECT_EQ(shown().last(), "The payment to DR. SANTIAGO, RAMON (D001) of 72.01 is greater than what HMO001 owes of that fee, 72.00."
-                              "\r\nPlease edit the amount before proceeding.");
+                              "\r\nWhat is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?");
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(storedLines(), 4);
 }
@@ -689,7 +691,7 @@ TEST_P(OverShare, IsAskedAboutOrRefusedBeforeTheSaveQuestion) {
     openAllocation("P", [&](frmAllocationPayment& f) {
         feeAndBill(f, *scripted, c.fee, c.amount);
         scripted->clearMessages();
-        scripted->pushAnswer(vbNo);
+        if (QString(c.message).contains("Do you want")) scripted->pushAnswer(vbNo);
         db.ClearLog();
         f.cmdOptions[0]->click();
         open = f.isVisible();

@@ -859,6 +859,7 @@ TEST_F(RefundVoucher, ALookedUpFeeVoucherShowsClosedForEditing) {
         f.cmdIssue_Click();
         EXPECT_EQ(db.Log().filter("sp_Billing_Save_Refund_Voucher").size(), 0);
         // Enter in an empty number box looks nothing up.
+        db.ClearLog();
         f.txtRvNum->clear();
         QTest::keyClick(f.txtRvNum, Qt::Key_Return);
         EXPECT_TRUE(db.Log().isEmpty());

@@ -178,6 +178,36 @@ QString FeeShareRefusal(const AccountShareParts& parts, const ShareEntries& entr
     return {};
 }
 
+std::optional<QString> FeeNotOwedDoctor(const AccountShareParts& parts, const ShareEntries& entries) {
+    for (const auto& [code, entered] : entries.doctors)
+        if (entered > 0 && parts.OwedTo(code) <= 0) return code;
+    return std::nullopt;
+}
+
+QString FeeNotOwedRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& account) {
+    const auto code = FeeNotOwedDoctor(parts, entries);
+    if (!code) return {};
+    QString why = CreditOnTheOtherSide(parts, account, true);
+    if (!why.isEmpty()) why = "\r\n" + why;
+    return "The payment to " + shareDoctorText(entries, *code) + " of " + shareMoney(entries.doctors.at(*code)) +
+           " is greater than what " + vb::Trim(account) + " owes of that fee, " + shareMoney(0) + "." + why +
+           "\r\nPlease edit the amount before proceeding.";
+}
+
+QString FeeShareExcess(const AccountShareParts& parts, const ShareEntries& entries, const QString& account) {
+    const QString payer = vb::Trim(account);
+    QString why = CreditOnTheOtherSide(parts, account, true);
+    if (!why.isEmpty()) why = "\r\n" + why;
+    if (const auto over = firstDoctorAboveOwed(parts, entries))
+        return "The payment to " + shareDoctorText(entries, over->code) + " of " + shareMoney(over->entered) + " is greater than what " +
+               payer + " owes of that fee, " + shareMoney(over->limit) + "." + why;
+    const qint64 fees = entries.Fees();
+    if (fees > parts.feesOwed)
+        return "The professional-fee entries settle " + shareMoney(fees) + " but " + payer + " owes " + shareMoney(parts.feesOwed) +
+               " of the professional fees." + why;
+    return {};
+}
+
 std::optional<QString> FeeShareRefusedDoctor(const AccountShareParts& parts, const ShareEntries& entries) {
     const auto over = firstDoctorAboveOwed(parts, entries);
     return over ? std::optional<QString>(over->code) : std::nullopt;

@@ -81,6 +81,16 @@ QString FeeShareRefusal(const AccountShareParts& parts, const ShareEntries& entr
 // The code of the first doctor whose entry is above what the account owes of his fee (the
 // one FeeShareRefusal names; "" the fee without a doctor); none when every doctor's entry fits.
 std::optional<QString> FeeShareRefusedDoctor(const AccountShareParts& parts, const ShareEntries& entries);
+// A payment naming the account is its money whatever it settles: beyond what it owes of a
+// part it stands as the account's credit. Only a fee the account owes nothing of (another
+// account's part, or one already settled) is not its to be paid: FeeNotOwedRefusal names the
+// first doctor so paid (the refusal text, empty when there is none) and FeeNotOwedDoctor his
+// code ("" the fee without a doctor).
+QString FeeNotOwedRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& account);
+std::optional<QString> FeeNotOwedDoctor(const AccountShareParts& parts, const ShareEntries& entries);
+// The fee entries above what the account owes of its fees (a doctor's, or all together): the
+// text naming the figures, empty when they fit.
+QString FeeShareExcess(const AccountShareParts& parts, const ShareEntries& entries, const QString& account);
 // The hospital-bill entries above the account's share of the bill: the text naming both
 // figures, empty when they fit.
 QString BillShareExcess(const AccountShareParts& parts, const ShareEntries& entries, const QString& account);

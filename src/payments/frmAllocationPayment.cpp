@@ -603,29 +603,31 @@ void frmAllocationPayment::Save() {
         return;
     }
     if (optAR->isChecked() && !FarDateConfirmed(dtpPostingDate->date(), QStringLiteral("The posting date"))) return;
-    // More than the account owes is settled here only where the site allows an allocation
-    // beyond the bill, and then only once the clerk has seen the figures; elsewhere it is
-    // refused before the clerk is asked to save.
+    // A payment naming the account is its money whatever it settles: beyond what the account
+    // owes of its hospital bill or its fees it stands as its credit, refundable by its voucher,
+    // once the clerk has seen the figures. Only a fee the account owes nothing of is refused.
     if (!NoFigureWithoutAFee()) return;
     if (m_formType == QLatin1String("P")) {
-        // A fee above what the account owes of it is refused wherever the site stands.
         const ShareEntries entries = EnteredShares();
-        const QString feeRefusal = FeeShareRefusal(m_shareParts, entries, txtAccount[0]->text());
-        if (!feeRefusal.isEmpty()) {
-            ui().MsgBox(feeRefusal, vbInformation, QStringLiteral("Information"));
-            focusFeeAmount(FeeShareRefusedDoctor(m_shareParts, entries));
+        const QString notOwed = FeeNotOwedRefusal(m_shareParts, entries, txtAccount[0]->text());
+        if (!notOwed.isEmpty()) {
+            ui().MsgBox(notOwed, vbInformation, QStringLiteral("Information"));
+            focusFeeAmount(FeeNotOwedDoctor(m_shareParts, entries));
             return;
         }
-        const QString over = OverShareText();
-        if (!over.isEmpty()) {
-            if (!gIsAllowZeroHBAllocate) {
-                ui().MsgBox(over + "\r\nPlease edit the amount before proceeding.", vbInformation, QStringLiteral("Information"));
-                if (txtAmount[0]->isEnabled()) txtAmount[0]->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-            if (ui().MsgBox(over + "\r\nDo you want to allocate it anyway?", vbYesNo | vbQuestion,
-                            QStringLiteral("CONFIRMATION")) != vbYes)
-                return;
+        const QString billOver = OverShareText();
+        const QString feesOver = FeeShareExcess(m_shareParts, entries, txtAccount[0]->text());
+        QStringList over;
+        for (const QString& text : {billOver, feesOver})
+            if (!text.isEmpty()) over << text;
+        if (!over.isEmpty() &&
+            ui().MsgBox(over.join(QStringLiteral("\r\n")) + "\r\nWhat is paid beyond it stands as " + vb::Trim(txtAccount[0]->text()) +
+                            "'s credit on the bill.\r\nDo you want to allocate it anyway?",
+                        vbYesNo | vbQuestion, QStringLiteral("CONFIRMATION")) != vbYes) {
+            // Declined: back to the figure that goes beyond.
+            if (!feesOver.isEmpty()) focusFeeAmount(FeeShareRefusedDoctor(m_shareParts, entries));
+            else if (txtAmount[0]->isEnabled()) txtAmount[0]->setFocus(Qt::OtherFocusReason);
+            return;
         }
     }
     // A negative figure would take back from the bill instead of paying it (or, in an
@@ -673,10 +675,9 @@ void frmAllocationPayment::Save() {
         if (m_formType == QLatin1String("A")) {
             refusal = RefusalAboveWhatTheReceiptPaid();
         } else {
-            // The share as it stands now: another allocation may have paid it meanwhile.
-            const QString over = OverShareText();
-            if (!over.isEmpty() && !gIsAllowZeroHBAllocate) refusal = over + "\r\nPlease edit the amount before proceeding.";
-            if (refusal.isEmpty()) refusal = RefusalAgainstSavedAllocations();
+            // The remittance and the fees as they stand now: another allocation may have used
+            // the receipt or paid the fee meanwhile.
+            refusal = RefusalAgainstSavedAllocations();
         }
         saved = refusal.isEmpty() && SaveProfFeeLines(&failure) && updateReceivable(&failure) &&
                 saveHospitalBillLines(&failure) && updateReceivable(&failure);

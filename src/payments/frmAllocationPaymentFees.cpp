@@ -195,7 +195,7 @@ QString frmAllocationPayment::RefusalAgainstSavedAllocations() {
                "The receipt has " +
                vb::Format(*left, QStringLiteral("#,##0.00")) + " left; the entries pay " +
                vb::Format(fees + net, QStringLiteral("#,##0.00")) + ".";
-    return FeeShareRefusal(m_shareParts, entries, txtAccount[0]->text());
+    return FeeNotOwedRefusal(m_shareParts, entries, txtAccount[0]->text());
 }
 
 QString frmAllocationPayment::SavedFiguresRefusal() {

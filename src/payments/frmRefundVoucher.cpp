@@ -5,6 +5,7 @@
 #include "platform/components/clsCodeSearch.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
@@ -59,12 +60,24 @@ const QString kWarning = QStringLiteral("Warning!");
 const QString kNotSaved = QStringLiteral(". Data is not successfully saved. Please try again.");
 
 
-bool numericAmount(const QLineEdit* box) { return vb::IsNumeric(FormatAmountText(box->text(), 1)); }
-
 QString amountText(const Currency& value) { return vb::Format(value, kAmountFormat); }
 
-// A box's amount exactly, as it is compared, refused and saved: 0 for a text that is none.
-Currency exactAmount(const QLineEdit* box) { return ToCurrency(FormatAmountText(box->text(), 1)); }
+// A box's amount to the centavo, read from its digits, as it is compared, refused and saved:
+// every figure the box takes (up to money's top, 922,337,203,685,477.58) is read as typed,
+// never through a double that would carry the top past money's range. None for a text that
+// is no number; 0 for a blank box.
+std::optional<Currency> typedAmount(const QLineEdit* box) {
+    const QString text = vb::Trim(box->text());
+    if (text.isEmpty()) return Currency();
+    if (!vb::IsNumeric(text)) return std::nullopt;
+    try {
+        return CentavoAmount(text);
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+}
+
+Currency exactAmount(const QLineEdit* box) { return typedAmount(box).value_or(Currency()); }
 
 QString fieldText(const Recordset& rs, const char* field) {
     const QVariant value = rs.Fields(QString::fromLatin1(field));
@@ -240,6 +253,10 @@ frmRefundVoucher::frmRefundVoucher() {
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(cboAccount, &QComboBox::activated, this, [this](int index) { guarded([this, index] { cboAccount_Click(index); }); });
 
+    // The window closes by "E&xit" or Alt+X alone, as its help line says: an Esc would drop
+    // a voucher being entered without a word.
+    SetEscLeaves(this, EscLeaves::Not);
+
     ResetEntry();
 }
 
@@ -275,7 +292,6 @@ void frmRefundVoucher::ResetEntry() {
     m_voucherHospNum.clear();
     m_drawnCounter = 0;
     m_isNewVoucher = false;
-    m_voucherFound = false;
     m_boxChecks.forgetBoxLeftForSave();
 }
 
@@ -353,6 +369,8 @@ void frmRefundVoucher::cmdNew_Click() {
     cmdSearch->setEnabled(false);
     txtAmount->setReadOnly(false);
     txtAmount->setEnabled(true);
+    // A voucher looked up before was shown closed; the new one is entered afresh.
+    for (QLineEdit* box : {txtSpecification, txtRecipient, txtRelationship}) box->setReadOnly(false);
     fraRefundType->setEnabled(true);
     LoadBillAccounts();
     ShowAccountFigures(HandedAccountFigure(), m_handedPart);
@@ -404,7 +422,11 @@ void frmRefundVoucher::LoadBillAccounts() {
             first = bill.takeAt(i);
             break;
         }
-    first.account = handedAccount;
+    // The voucher is written under the account it is checked against: a ledger that handed
+    // none gives the bill's own paying account, never a line in no name, which the share rule
+    // would count as the partition's primary's money.
+    first.account = handed;
+    m_voucherAccountNum = handed;
     m_billAccounts = {first};
     m_billAccounts += bill;
     cboAccount->clear();
@@ -427,7 +449,7 @@ void frmRefundVoucher::cboAccount_Click(int index) {
     if (!m_isNewVoucher || index < 0 || index >= m_billAccounts.size()) return;
     cboAccount->setCurrentIndex(index);
     const BillAccount& chosen = m_billAccounts[index];
-    m_voucherAccountNum = index == 0 ? m_handedAccountNum : chosen.account;
+    m_voucherAccountNum = chosen.account;
     if (index == 0) ShowAccountFigures(HandedAccountFigure(), m_handedPart);
     else ShowAccountFigures(chosen.part, chosen.part);
 }
@@ -500,17 +522,18 @@ void frmRefundVoucher::cmdDoctorHelp_Click() {
 
 void frmRefundVoucher::cmdSearch_Click() {
     if (m_isNewVoucher) return;  // the new voucher keeps its admission until it is saved
-    Recordset rs = SQLConnection()->Execute("Billing..sp_Billing_Search_Refund_Voucher '" + EscapeQuotes(txtRvNum->text()) + "'");
-    if (rs.Eof()) {
-        ui().MsgBox(QStringLiteral("Refund Voucher No. does not exist."), vbInformation, QStringLiteral("Message"));
-        fraRefundType->setEnabled(true);
-        txtAmount->setReadOnly(false);
-        cmdIssue->setEnabled(false);
-        m_voucherIDNum.clear();
-        m_voucherAccountNum.clear();
-        m_voucherFound = false;
-        return;
-    }
+    if (LoadVoucher(txtRvNum->text())) return;
+    ui().MsgBox(QStringLiteral("Refund Voucher No. does not exist."), vbInformation, QStringLiteral("Message"));
+    fraRefundType->setEnabled(true);
+    txtAmount->setReadOnly(false);
+    cmdIssue->setEnabled(false);
+    m_voucherIDNum.clear();
+    m_voucherAccountNum.clear();
+}
+
+bool frmRefundVoucher::LoadVoucher(const QString& number) {
+    Recordset rs = SQLConnection()->Execute("Billing..sp_Billing_Search_Refund_Voucher '" + EscapeQuotes(number) + "'");
+    if (rs.Eof()) return false;
     txtRvNum->setText(fieldText(rs, "VoucherNum"));
     m_voucherIDNum = fieldText(rs, "IDNum");
     m_voucherHospNum = fieldText(rs, "HospNum");
@@ -536,12 +559,16 @@ void frmRefundVoucher::cmdSearch_Click() {
     txtWithHoldingTax->setText(amountText(tax));
     txtRecipient->setText(fieldText(rs, "Recipient"));
     txtRelationship->setText(fieldText(rs, "Relationship"));
+    rs.Close();
+    // An issued voucher is shown as it was saved and cannot be changed: nothing of it is
+    // open to editing, so what the window shows is what a reprint prints.
     fraRefundType->setEnabled(false);
     frameDoctor->setEnabled(false);
     txtAmount->setReadOnly(true);
+    for (QLineEdit* box : {txtSpecification, txtRecipient, txtRelationship}) box->setReadOnly(true);
     cmdIssue->setEnabled(true);
     m_isNewVoucher = false;
-    m_voucherFound = true;
+    return true;
 }
 
 // ---- the checks on leaving the amount boxes ------------------------------------------------
@@ -554,9 +581,13 @@ bool frmRefundVoucher::boxLeft(QWidget* box) {
 }
 
 bool frmRefundVoucher::AmountLeft() {
-    // A text that is no number is refused like a missing amount.
-    if (numericAmount(txtAmount) && exactAmount(txtAmount) > Currency()) return true;
-    ui().MsgBox(QStringLiteral("Amount is required."), vbCritical, kWarning);
+    // A text that is no number is refused like a missing amount; a negative one would take
+    // money in instead of paying it back, and says so.
+    const std::optional<Currency> amount = typedAmount(txtAmount);
+    if (amount && *amount > Currency()) return true;
+    const bool negative = amount && *amount < Currency();
+    ui().MsgBox(negative ? QStringLiteral("Amount to Refund cannot be less than zero.") : QStringLiteral("Amount is required."),
+                vbCritical, kWarning);
     txtAmount->setText(lblExcess->text());
     return false;
 }
@@ -623,15 +654,21 @@ bool SendRefundVoucher(const RefundVoucherValues& v) {
 }
 
 void frmRefundVoucher::cmdIssue_Click() {
-    if (!NumberBoxesAccept(this)) return;
-    if (!m_boxChecks.checkBoxLeftForSave()) return;
-    if (m_isNewVoucher && !AmountLeft()) {
-        txtAmount->setFocus(Qt::OtherFocusReason);
+    if (!m_isNewVoucher) {
+        // A reprint: the voucher the number box names, read again as it was saved, is
+        // printed; nothing is written. A number nobody issued is no voucher, and what may have
+        // been typed over an issued one is not saved under it.
+        if (!LoadVoucher(txtRvNum->text())) {
+            cmdSearch_Click();
+            return;
+        }
+        PrintSavedVoucher();
         return;
     }
-    if (!m_isNewVoucher && !m_voucherFound) {
-        // Only a voucher that exists is reprinted: a number nobody issued is no voucher.
-        ui().MsgBox(QStringLiteral("Refund Voucher No. does not exist."), vbInformation, QStringLiteral("Message"));
+    if (!NumberBoxesAccept(this)) return;
+    if (!m_boxChecks.checkBoxLeftForSave()) return;
+    if (!AmountLeft()) {
+        txtAmount->setFocus(Qt::OtherFocusReason);
         return;
     }
     const Currency amount = exactAmount(txtAmount);
@@ -639,27 +676,28 @@ void frmRefundVoucher::cmdIssue_Click() {
     const Currency tax = exactAmount(txtWithHoldingTax);
     const bool taxed = tax > Currency();
     if (taxed && m_refundType == QLatin1String("C")) m_refundType = QStringLiteral("D");
-    if (m_isNewVoucher) {
-        const QString refusal = RefusalAboveCredit(m_refundType, amount, m_accountBill, vb::Trim(m_voucherAccountNum));
-        if (!refusal.isEmpty()) {
-            ui().MsgBox(refusal, vbCritical, kWarning);
-            txtAmount->setFocus(Qt::OtherFocusReason);
-            txtAmount->selectAll();
-            return;
-        }
-        if (!IssueNewVoucher(amount, taxed ? amount - tax : amount, payment, tax)) return;
-    } else {
-        // A reprint sends the voucher as it was found: its stored amount, not that amount
-        // less the tax again.
-        if (!SaveRefundVoucher(txtRvNum->text(), m_voucherIDNum, m_voucherHospNum, amount, m_refundType, txtDoctor->text(),
-                               m_voucherAccountNum, tax, txtRecipient->text(), txtRelationship->text()))
-            return;
+    const QString refusal = RefusalAboveCredit(m_refundType, amount, m_accountBill, vb::Trim(m_voucherAccountNum));
+    if (!refusal.isEmpty()) {
+        ui().MsgBox(refusal, vbCritical, kWarning);
+        txtAmount->setFocus(Qt::OtherFocusReason);
+        txtAmount->selectAll();
+        return;
     }
+    if (!IssueNewVoucher(amount, taxed ? amount - tax : amount, payment, tax)) return;
+    // The voucher as it now stands saved, closed to editing: a second Save / Print reprints it.
+    const QString number = txtRvNum->text();
+    m_isNewVoucher = false;
+    LoadVoucher(number);
     txtRvNum->setReadOnly(false);
     cmdSearch->setEnabled(true);
     cboAccount->setEnabled(false);
-    m_isNewVoucher = false;
-    m_voucherFound = true;
+    PrintSavedVoucher();
+}
+
+void frmRefundVoucher::PrintSavedVoucher() {
+    // A stored "D" shows as the fee refund's option ("C"); with its tax it is printed as the
+    // "D" it was saved as.
+    if (exactAmount(txtWithHoldingTax) > Currency() && m_refundType == QLatin1String("C")) m_refundType = QStringLiteral("D");
     PrintVoucher();
 }
 

@@ -7,7 +7,8 @@
 // A new voucher is written in one transaction: its number drawn from the counter (advanced
 // and read there, so that two workstations never share a number), the voucher, its ledger
 // lines and the description of a special type. A failure keeps nothing, says why and leaves
-// "NEW" for another try. A reprint saves the voucher again as it was found and prints it.
+// "NEW" for another try. A voucher once issued is never written again: a reprint reads it
+// as it was saved and prints that.
 #include "accounts/AccountWindowKit.h"
 #include "payments/RefundVoucher.h"
 
@@ -147,6 +148,9 @@ private:
     frmRefundVoucher();
     // The window as it opens: number editable, amount, types and doctor closed, no type.
     void ResetEntry();
+    // The saved voucher of `number` into the window, closed to editing; false when no voucher
+    // has that number (the window is left as it was).
+    bool LoadVoucher(const QString& number);
     void ClearTypeChoice();
     // The bill's accounts into cboAccount, the handed account first and chosen.
     void LoadBillAccounts();
@@ -160,6 +164,8 @@ private:
     // `amount` is the refund checked against the credit balance read inside the save.
     bool IssueNewVoucher(const Currency& amount, const Currency& netAmount, const Currency& payment, const Currency& tax);
     void PrintVoucher();
+    // Prints the voucher loaded from the table, by the letter it was saved with.
+    void PrintSavedVoucher();
     void ShowCounterMissing();
     // Runs a command; a failure it does not handle shows its text.
     void guarded(const std::function<void()>& command);
@@ -175,7 +181,6 @@ private:
     std::optional<Currency> m_handedPart;  // the handed account's own part of the bill
     double m_drawnCounter = 0;
     bool m_isNewVoucher = false;
-    bool m_voucherFound = false;  // the number box holds a voucher that exists
     // The remembered doctor entry.
     QString m_rememberedDoctor, m_rememberedDoctorName, m_rememberedPayment, m_rememberedTax;
     QButtonGroup* m_types = nullptr;

@@ -1250,8 +1250,53 @@ TEST(DataFolderTest, AmountsPastADoublesDigitsStayWholeInTheFolder) {
     sqlite3_stmt* st = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(reopened.Handle(), "PRAGMA Billing.user_version", -1, &st, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(st, 0), 2);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 3);
     sqlite3_finalize(st);
+}
+
+// A folder of an older build whose admissions and receivable rows name different paying
+// accounts is brought into line once, at its first opening by this build: the receivable
+// row's account stands, on the admission and on the visit; an admission without a receivable
+// row keeps its own. A folder already brought up to date is not gone through again.
+TEST(DataFolderTest, AnOlderFoldersAdmissionsTakeTheirReceivableRowsAccountOnce) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* id;
+        const char* visits;  // the admission's table
+        const char* admission;  // its account, SQL
+        const char* receivable;  // its receivable row's account, SQL; nullptr: none
+        const char* after;
+    } rows[] = {
+        {"26001", "tbPatient", "'CO0102'", "'CO0101'", "CO0101"},
+        {"26002", "tbPatient", "'CO0102'", "NULL", "(null)"},
+        {"26003", "tbPatient", "NULL", "'HMO001'", "HMO001"},
+        {"26004", "tbPatient", "'co0101 '", "'CO0101'", "co0101 "},  // the same account: left as written
+        {"26005", "tbPatient", "'CO0109'", nullptr, "CO0109"},
+        {"T0001", "tbOutPatient", "''", "'CO0101'", "CO0101"},
+    };
+    const auto accountOf = [](EmbeddedServer& s, const char* visits, const char* id) {
+        const QVariant v = s.Execute(QStringLiteral("SELECT AccountNum FROM Patient_Data..%1 WHERE IDNum = '%2'").arg(visits, id)).Fields(0);
+        return v.isNull() ? QStringLiteral("(null)") : v.toString();
+    };
+    {
+        EmbeddedServer made(dir.path(), QString(), false);
+        for (const auto& r : rows) {
+            made.Execute(QStringLiteral("INSERT INTO Patient_Data..%1 (IDNum, HospNum, AccountNum) VALUES ('%2', '100100', %3)")
+                             .arg(r.visits, r.id, r.admission));
+            if (r.receivable)
+                made.Execute(QStringLiteral("INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, AccountNum) VALUES ('%1', '100100', %2)")
+                                 .arg(r.id, r.receivable));
+        }
+        ASSERT_EQ(sqlite3_exec(made.Handle(), "PRAGMA Patient_Data.user_version = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    {
+        EmbeddedServer reopened(dir.path(), QString(), false);
+        for (const auto& r : rows) EXPECT_EQ(accountOf(reopened, r.visits, r.id), r.after) << r.id;
+        reopened.Execute("UPDATE Patient_Data..tbPatient SET AccountNum = 'CO0555' WHERE IDNum = '26001'");
+    }
+    EmbeddedServer again(dir.path(), QString(), false);
+    EXPECT_EQ(accountOf(again, "tbPatient", "26001"), "CO0555");
 }
 
 // A data folder made by an older build is brought to the stored forms at its first opening

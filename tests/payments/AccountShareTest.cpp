@@ -80,9 +80,11 @@ TEST_P(AccountShare, TheAllocationWindowShowsAndChecksThem) {
         bill = f.txtHospBill->text();
         fees = f.txtProfFee->text();
         offered = f.grdRevenueEntry->GetText(1, 5);
-        // A cent above what the account owes of the fee is refused before the question.
+        // A cent above what the account owes of the fee is asked about (and not allocated) when
+        // the account owes some of it, refused when it owes none, before the save question.
         f.grdRevenueEntry->SetText(1, 5, plusACent(c.doctor));
         scripted->clearMessages();
+        if (vb::Val(c.doctor) > 0) scripted->pushAnswer(vbNo);
         f.cmdOptions[0]->click();
         open = f.isVisible();
     }, "10000", c.account, c.receipt);
@@ -90,8 +92,12 @@ TEST_P(AccountShare, TheAllocationWindowShowsAndChecksThem) {
     EXPECT_EQ(fees, c.fees);
     EXPECT_EQ(offered, c.doctor);
     EXPECT_TRUE(open);
+    const QString account = QString::fromLatin1(c.account);
     EXPECT_EQ(shown(), QStringList{"The payment to DR. SANTIAGO, RAMON (D001) of " + plusACent(c.doctor) + " is greater than what " +
-                                   c.account + " owes of that fee, " + c.doctor + ".\r\nPlease edit the amount before proceeding."});
+                                   account + " owes of that fee, " + c.doctor + "." +
+                                   (vb::Val(c.doctor) > 0 ? "\r\nWhat is paid beyond it stands as " + account +
+                                                                "'s credit on the bill.\r\nDo you want to allocate it anyway?"
+                                                          : QStringLiteral("\r\nPlease edit the amount before proceeding."))});
     EXPECT_EQ(storedLines(), 0);
     if (vb::Val(c.doctor) == 0) return;
 

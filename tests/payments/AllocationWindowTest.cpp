@@ -307,22 +307,24 @@ TEST_F(AllocationWindow, APaymentSavesAllItsLinesInOneTransactionInOrder) {
     EXPECT_EQ(storedLines(), 10);
 }
 
-TEST_F(AllocationWindow, ASharePaidByAnotherSaveSinceOpeningIsRefusedInsideTheSave) {
+TEST_F(AllocationWindow, TheRemittanceUsedByAnotherSaveSinceOpeningIsRefusedInsideTheSave) {
     openAllocation("P", [&](frmAllocationPayment& f) {
         typeInto(f.txtAmount[3], "5000");
         scripted->pushAnswer(vbNo);
         QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
-        // Another workstation pays the whole hospital share of HMO001 meanwhile.
+        // Another workstation allocates 6,000.00 of the same receipt to another admission meanwhile.
         db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr, AccountNum) "
-               "VALUES ('26100', '100100', 'OR300009', 'CP', 5000, 'C', 'HMO001')");
+               "VALUES ('26101', '100101', 'OR300001', 'CP', 6000, 'C', 'HMO001')");
+        db.Run("INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, DrCr, PayeeCode, "
+               "RefNum, AccountNum) VALUES ('I', '26101', '100101', 'CP', 6000, 'C', 'CMP01', 'OR300001', 'HMO001')");
         save(f);
         EXPECT_TRUE(f.isVisible());
     });
     EXPECT_EQ(shown().last().toStdString(),
-              "The hospital-bill entries settle 5,000.00 but HMO001 owes 0.00 of the hospital bill.\r\n"
-              "Please edit the amount before proceeding.");
+              "Total amount entered is greater than remaining remittance.\r\n"
+              "The receipt has 4,000.00 left; the entries pay 5,112.00.");  // D001's 112.00 proposed beside it
     EXPECT_TRUE(lines().isEmpty());
-    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR300001'"), 0);
+    EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE RefNum = 'OR300001' AND IDNum = '26100'"), 0);
     // What the re-check reads is held to the commit on SQL Server.
     const QStringList log = db.Log();
     const auto at = [&](const QString& sql) { return log.indexOf(sql); };
@@ -393,7 +395,7 @@ TEST_F(AllocationWindow, AnAdjustmentPostsEveryAmountNegated) {
     EXPECT_TRUE(db.Log().contains("Billing..sp_Velk_InsertARTransdate 'OR300001', ''"));
 }
 
-TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
+TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndAsksBeforePayingBeyondIt) {
     // 40.00 of the 112.00 fee and 1,000 of the hospital bill.
     openAllocation("P", [&](frmAllocationPayment& f) {
         f.grdRevenueEntry->SetText(1, 5, "40.00");
@@ -409,7 +411,8 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
     EXPECT_EQ(first[1].section(u'\'', 7, 9), "AI', '40.00");
     EXPECT_EQ(first[2].section(u'\'', 27, 27), " 5072");
 
-    // Opened again, the window shows what is left and refuses a fee paid above its balance.
+    // Opened again, the window shows what is left and asks before a fee is paid above its
+    // balance; declined, the cursor is back on that fee's amount.
     QString remittance, bill, fees, owed;
     bool open = false, onGrid = false;
     int refusedRow = 0, refusedCol = 0;
@@ -419,7 +422,8 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
         fees = f.txtProfFee->text();
         owed = f.grdRevenueEntry->GetText(1, 5);
         f.grdRevenueEntry->SetText(1, 5, "72.01");
-        // Refused before the save question.
+        // Asked before the save question.
+        scripted->pushAnswer(vbNo);
         db.ClearLog();
         f.cmdOptions[0]->setFocus();
         f.cmdOptions[0]->click();
@@ -439,7 +443,7 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndCannotPayItAgain) {
     EXPECT_EQ(owed, "72.00");
     EXPECT_TRUE(open);
     EXPECT_EQ(shown().last(), "The payment to DR. SANTIAGO, RAMON (D001) of 72.01 is greater than what HMO001 owes of that fee, 72.00."
-                              "\r\nPlease edit the amount before proceeding.");
+                              "\r\nWhat is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?");
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(storedLines(), 4);
 }
@@ -652,9 +656,10 @@ const Refusal kRefusals[] = {
      [](frmAllocationPayment& f, ScriptedUi& s) {
          feeAndBill(f, s, "449999999999999.98", "100");
          f.grdRevenueEntry->SetText(1, 4, "0.01");
+         s.pushAnswer(vbNo);  // not allocated beyond the fee
      },
      "The payment to DR. SANTIAGO, RAMON (D001) of 449,999,999,999,999.99 is greater than what HMO001 owes of that fee, "
-     "112.00.\r\nPlease edit the amount before proceeding.",
+     "112.00.\r\nWhat is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?",
      false},
     {"AdjustmentOverWhatWasAllocated", "A", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "0", "0.01"); },
@@ -664,8 +669,9 @@ const Refusal kRefusals[] = {
 INSTANTIATE_TEST_SUITE_P(Save, Refusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A payment above what the account's share still owes is refused before the save question;
-// a site that allows allocating beyond the bill asks, with the figures, instead.
+// A payment naming the account is its money whatever it settles: above what its share still
+// owes it is asked about with the figures, at every site, before the save question (No keeps
+// the window and writes nothing); a fee the account owes nothing of is refused.
 struct OverShareCase {
     const char* name;
     const char* partition;  // run before the window opens, or empty
@@ -677,7 +683,7 @@ struct OverShareCase {
 
 class OverShare : public PaymentsTest, public ::testing::WithParamInterface<OverShareCase> {};
 
-TEST_P(OverShare, IsRefusedBeforeTheQuestion) {
+TEST_P(OverShare, IsAskedAboutOrRefusedBeforeTheSaveQuestion) {
     const OverShareCase& c = GetParam();
     if (*c.partition) db.Run(c.partition);
     gIsAllowZeroHBAllocate = c.siteAllows;
@@ -685,7 +691,7 @@ TEST_P(OverShare, IsRefusedBeforeTheQuestion) {
     openAllocation("P", [&](frmAllocationPayment& f) {
         feeAndBill(f, *scripted, c.fee, c.amount);
         scripted->clearMessages();
-        if (c.siteAllows) scripted->pushAnswer(vbNo);
+        if (QString(c.message).contains("Do you want")) scripted->pushAnswer(vbNo);
         db.ClearLog();
         f.cmdOptions[0]->click();
         open = f.isVisible();
@@ -701,20 +707,25 @@ TEST_P(OverShare, IsRefusedBeforeTheQuestion) {
 const OverShareCase kOverShares[] = {
     {"TheHospitalBillOfAnUnpartitionedShare", "", false, "0", "5000.01",
      "The hospital-bill entries settle 5,000.01 but HMO001 owes 5,000.00 of the hospital bill.\r\n"
-     "Please edit the amount before proceeding."},
+     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
     {"TheHospitalPartOfAPartitionedShare",
      "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', HospBill1 = 4000, ProfFee1 = 0 WHERE IDNum = '26100'",
      false, "0", "1000.01",
      "The hospital-bill entries settle 1,000.01 but HMO001 owes 1,000.00 of the hospital bill.\r\n"
-     "Please edit the amount before proceeding."},
-    {"TheWholeShare",
+     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
+    {"AFeeItOwesPartOf",
      "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', HospBill1 = 4999, ProfFee1 = 100 WHERE IDNum = '26100'",
      false, "112.00", "0",
      "The payment to DR. SANTIAGO, RAMON (D001) of 112.00 is greater than what HMO001 owes of that fee, 12.00.\r\n"
+     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
+    {"AFeeAnotherAccountCarriesWhole",
+     "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', HospBill1 = 0, ProfFee1 = 112 WHERE IDNum = '26100'",
+     false, "112.00", "0",
+     "The payment to DR. SANTIAGO, RAMON (D001) of 112.00 is greater than what HMO001 owes of that fee, 0.00.\r\n"
      "Please edit the amount before proceeding."},
-    {"ASiteThatAllowsItAsksWithTheFigures", "", true, "0", "5000.01",
+    {"ASiteThatAllowsAZeroBillAsksTheSame", "", true, "0", "5000.01",
      "The hospital-bill entries settle 5,000.01 but HMO001 owes 5,000.00 of the hospital bill.\r\n"
-     "Do you want to allocate it anyway?"},
+     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
 };
 INSTANTIATE_TEST_SUITE_P(Allocation, OverShare, ::testing::ValuesIn(kOverShares),
                          [](const auto& info) { return std::string(info.param.name); });

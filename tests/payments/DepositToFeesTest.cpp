@@ -174,6 +174,7 @@ TEST_F(DepositToFees, TheDoctorsOfferedAreWhatThePrimaryAccountOwesOfEachFee) {
 
 TEST_F(DepositToFees, AVoucherIsSavedThroughTheRefundVoucherStatement) {
     frmApplyPF& a = frmApplyPF::instance();
+    db.Run("INSERT INTO Billing..tbBillRefundVoucherNumber (LastRVNum) VALUES (42)");
     EXPECT_TRUE(a.SaveRefundVoucher("00000042R", "26100", "100100", Currency(720), "D", "D001", "HMO001", Currency(80), "ANA", "SELF"));
     EXPECT_EQ(db.Log().last(), "Billing..sp_Billing_Save_Refund_Voucher '00000042R', '26100', '100100', 720, 'D', 'D001', "
                                "'HMO001', 80, 'ANA', 'SELF', 'E042' ");

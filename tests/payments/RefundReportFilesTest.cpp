@@ -73,4 +73,17 @@ TEST_F(RefundReportFiles, TheDemoHasAnOverpaidAdmissionAndTheCounterAtItsLastVou
     EXPECT_EQ(voucher.Text("RefundType"), "D");
 }
 
+// The ledger and the voucher take an admission's account from the admission, the readers by
+// account from its receivable row: in the demo the two name the same account everywhere.
+TEST_F(RefundReportFiles, TheDemosAdmissionsNameTheAccountsOfTheirReceivableRows) {
+    QStringList differing;
+    for (const char* visits : {"tbPatient", "tbOutPatient"}) {
+        Recordset rs = demo->Execute(QStringLiteral("SELECT v.IDNum FROM Billing..tbVelkMaster v JOIN Patient_Data..%1 p ON p.IDNum = v.IDNum "
+                                                    "WHERE Upper(LTrim(RTrim(IsNull(v.AccountNum, '')))) <> "
+                                                    "Upper(LTrim(RTrim(IsNull(p.AccountNum, '')))) ORDER BY v.IDNum").arg(visits));
+        for (; !rs.Eof(); rs.MoveNext()) differing << rs.Text("IDNum");
+    }
+    EXPECT_EQ(differing.join(", ").toStdString(), "");
+}
+
 }  // namespace

@@ -328,6 +328,102 @@ TEST_F(RefundVoucher, TheLedgersAccountIsRefundedItsOwnCreditWhileTheBillStillOw
     EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "CO0101").toString(), "1000");
 }
 
+// Each account's part of 26100 as the share rule gives it (the ledger window's reader), and
+// the bill's whole balance, as "ACCOUNT part|...|balance".
+QString sharesRead(TestServer& db) {
+    QStringList out;
+    for (const auto& a : frmRefundVoucher::BillAccounts(*db.connection(), "26100"))
+        out << a.account + " " + vb::Format(a.part, "0.00");
+    out << vb::Format(db.Scalar("SELECT Billing.dbo.fn_VELK_AccountBalance('26100')"), "0.00");
+    return out.join("|");
+}
+
+// A bill naming no account, partitioned with CO0101 as its primary and the patient (100100)
+// carrying 3,000.00 of the hospital bill: charges 10,000.00, so CO0101 owes 7,000.00. The
+// patient pays 5,000.00 in his own name, 2,000.00 beyond his part. The ledger hands the voucher
+// no account: the voucher checks the patient's own part, and its line and its row are written
+// in his name, so the refund leaves CO0101 at 7,000.00 and the patient at 0.00, and nothing of
+// his credit is left to refund again.
+TEST_F(RefundVoucher, AVoucherNamingNoAccountIsWrittenUnderTheAccountItIsCheckedAgainst) {
+    db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'OR-CREDIT'");
+    db.Run("UPDATE Billing..tbVelkMaster SET AccountNum = '' WHERE IDNum = '26100'");
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Quantity, Amount, DrCr) "
+           "VALUES ('26100', '100100', 'LB', 1, 4888, 'D')");
+    db.Run("UPDATE Billing..tbVelkMultipleCompanyMaster SET PrimaryAccount = 'CO0101', Account1 = '100100', Account1Amount = 3000, "
+           "HospBill1 = 3000, ProfFee1 = 0 WHERE IDNum = '26100'");
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr, AccountNum) "
+           "VALUES ('26100', '100100', 'OR-PX', 'PY', 5000, 'C', '100100')");
+    EXPECT_EQ(sharesRead(db), "CO0101 7000.00|100100 -2000.00|5000.00");
+
+    const auto refund = [&](const char* amount) {
+        frmRefundVoucher& f = frmRefundVoucher::instance();
+        f.InitializeParms("26100", "100100", "", Currency(5000));
+        QString offered;
+        scripted->onModal("frmRefundVoucher", [&](QWidget* w) {
+            auto& v = *static_cast<frmRefundVoucher*>(w);
+            v.cmdNew_Click();
+            offered = v.lblExcess->text() + " " + v.txtAmount->text() + " " + v.VoucherAccountNum();
+            v.txtAmount->setText(amount);
+            chooseType(v, 0);
+            v.txtRecipient->setText("ANA O'HARA");
+            scripted->clearMessages();
+            v.cmdIssue_Click();
+        });
+        f.LoadForm();
+        return offered;
+    };
+    EXPECT_EQ(refund("2,000.00"), "-2,000.00 2,000.00 100100");
+    EXPECT_EQ(scripted->lastMessage().text, "Data was successfully saved.");
+    EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillRefundVoucher WHERE VoucherNum = '00000042R'").toString(), "100100");
+    EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = '00000042R'").toString(), "100100");
+    EXPECT_EQ(sharesRead(db), "CO0101 7000.00|100100 0.00|7000.00");
+
+    EXPECT_EQ(refund("0.01"), "0.00 0.00 100100");
+    EXPECT_EQ(scripted->lastMessage().text.toStdString(),
+              "The Amount to Refund of 0.01 is greater than 100100's credit balance of 0.00 by 0.01.\r\nPlease edit the Amount to Refund.");
+    EXPECT_EQ(db.Count("Billing..tbBillRefundVoucher"), 1);
+    EXPECT_EQ(counter().toInt(), 42);
+}
+
+// HMO001 carries 1,000.00 of the hospital bill (CO0101 the rest and D001's fee) and pays
+// 1,099.90 on it: the allocation asks, with the figures, and saves; the 99.90 beyond its part
+// stands as HMO001's own credit (CO0101's part does not move), which HMO001's own voucher then
+// refunds, to 0.00.
+TEST_F(RefundVoucher, ASurplusPostedByTheAllocationIsRefundedByItsOwnAccountsVoucher) {
+    db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'OR-CREDIT'");
+    db.Run("UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', Account1Amount = 4112, HospBill1 = 4000, "
+           "ProfFee1 = 112 WHERE IDNum = '26100'");
+    EXPECT_EQ(sharesRead(db), "HMO001 1000.00|CO0101 4112.00|5112.00");
+    QStringList asked;
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        typeInto(f.txtAmount[3], "1099.90");
+        scripted->pushAnswer(vbNo);  // no withholding tax
+        QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+        scripted->clearMessages();
+        scripted->pushAnswer(vbYes);  // the surplus
+        scripted->pushAnswer(vbYes);  // the save
+        f.cmdOptions[0]->click();
+        for (const auto& m : scripted->messages()) asked << m.text;
+    });
+    EXPECT_EQ(asked, (QStringList{"The hospital-bill entries settle 1,099.90 but HMO001 owes 1,000.00 of the hospital bill.\r\n"
+                                  "What is paid beyond it stands as HMO001's credit on the bill.\r\n"
+                                  "Do you want to allocate it anyway?",
+                                  "Are you sure you want to save the allocated entries?", "Data has been successfully saved!"}));
+    EXPECT_EQ(sharesRead(db), "HMO001 -99.90|CO0101 4112.00|4012.10");
+
+    openVoucher(4012.10, [&](frmRefundVoucher& f) {
+        f.cmdNew_Click();
+        EXPECT_EQ(f.lblExcess->text(), "-99.90");
+        EXPECT_EQ(f.txtAmount->text(), "99.90");
+        chooseType(f, 0);
+        f.txtRecipient->setText("MEDICARD");
+        f.cmdIssue_Click();
+    });
+    EXPECT_EQ(voucherRow("00000042R"), "A 99.9 / 0 26100 MEDICARD");
+    EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = '00000042R'").toString(), "HMO001");
+    EXPECT_EQ(sharesRead(db), "HMO001 0.00|CO0101 4112.00|4112.00");
+}
+
 // Two workstations on the embedded server, each refunding the whole credit: the second
 // cannot write while the first is open, and once the first has committed it reads the
 // credit the first left and is refused.
@@ -406,7 +502,7 @@ TEST_F(RefundVoucher, EachTypeSavesTheVoucherItsLinesAndTheCounterTogether) {
     }
 }
 
-TEST_F(RefundVoucher, AReprintSavesTheVoucherAsFoundAndWritesNoLine) {
+TEST_F(RefundVoucher, AReprintPrintsTheVoucherAsSavedAndWritesNothing) {
     issue(2, "800.00", "720.00", "80.00");
     db.ClearLog();
     openVoucher(0, [&](frmRefundVoucher& f) {
@@ -419,10 +515,134 @@ TEST_F(RefundVoucher, AReprintSavesTheVoucherAsFoundAndWritesNoLine) {
     EXPECT_EQ(voucherRow("00000042R"), "D 720 / 80 26100 ANA O'HARA");
     EXPECT_EQ(ledgerLines("00000042R").size(), 3);
     EXPECT_EQ(counter().toInt(), 42);
-    EXPECT_EQ(db.Log().filter("sp_Billing_Save_Refund_Voucher").size(), 2);
+    EXPECT_EQ(db.Log().filter("sp_Billing_Save_Refund_Voucher").size(), 0);
     EXPECT_EQ(db.Log().filter("sp_VELK_SaveCharges").size(), 0);
     EXPECT_EQ(reports.size(), 3);
-    EXPECT_EQ(reports.last().values.first(), "00000042R");
+    // Printed by the voucher's own letter, "D", not the option's "C".
+    EXPECT_EQ(reports.last().values, (QVariantList{"00000042R", "D", "26100"}));
+}
+
+// In the window that issued it, the voucher is what was saved: figures changed on screen
+// afterwards, or a number typed that nobody issued, never reach the voucher table or the
+// ledger; Save / Print reprints what the number names, or says it does not exist.
+TEST_F(RefundVoucher, AnIssuedVoucherIsNeverChangedAndNoOtherNumberIsSaved) {
+    struct Step {
+        const char* what;
+        std::function<void(frmRefundVoucher&)> change;
+        const char* said;     // the message Save / Print shows, or ""
+        const char* printed;  // the voucher printed, or ""
+    };
+    const Step steps[] = {
+        {"the amount typed over", [](frmRefundVoucher& f) { f.txtAmount->setText("999.99"); }, "", "00000042R"},
+        {"the recipient and type changed",
+         [](frmRefundVoucher& f) {
+             f.txtRecipient->setText("SOMEONE ELSE");
+             f.txtAmount->setText("12,162,026.00");
+             chooseType(f, 6);
+         },
+         "", "00000042R"},
+        {"a number nobody issued", [](frmRefundVoucher& f) { f.txtRvNum->setText("X123"); }, "Refund Voucher No. does not exist.", ""},
+        {"the next number, not yet drawn", [](frmRefundVoucher& f) { f.txtRvNum->setText("00000043R"); },
+         "Refund Voucher No. does not exist.", ""},
+        {"the issued number again", [](frmRefundVoucher& f) { f.txtRvNum->setText("00000042R"); }, "", "00000042R"},
+    };
+    openVoucher(-1200, [&](frmRefundVoucher& f) {
+        f.cmdNew_Click();
+        f.txtAmount->setText("100.00");
+        chooseType(f, 0);
+        f.txtRecipient->setText("ANA O'HARA");
+        f.cmdIssue_Click();
+        EXPECT_EQ(f.txtRvNum->text(), "00000042R");
+        // Shown as saved, closed to editing.
+        EXPECT_TRUE(f.txtAmount->isReadOnly());
+        EXPECT_TRUE(f.txtRecipient->isReadOnly());
+        EXPECT_FALSE(f.fraRefundType->isEnabled());
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change(f);
+            scripted->clearMessages();
+            reports.clear();
+            f.cmdIssue_Click();
+            EXPECT_EQ(scripted->messages().isEmpty() ? QString() : scripted->lastMessage().text, step.said);
+            EXPECT_EQ(reports.isEmpty() ? QString() : reports.last().values.first().toString(), step.printed);
+            if (*step.printed) {
+                EXPECT_EQ(reports.last().values, (QVariantList{"00000042R", "A", "26100"}));
+                EXPECT_EQ(f.txtAmount->text(), "100.00");
+                EXPECT_EQ(f.txtRecipient->text(), "ANA O'HARA");
+            }
+        }
+    });
+    EXPECT_EQ(voucherRow("00000042R"), "A 100 / 0 26100 ANA O'HARA");
+    EXPECT_EQ(ledgerLines("00000042R"), QStringList{"RV 100  D"});
+    EXPECT_EQ(db.Count("Billing..tbBillRefundVoucher"), 1);
+    EXPECT_EQ(counter().toInt(), 42);
+}
+
+// The server saves a voucher only under the counter's last number and never changes one: the
+// same figures sent again leave it as it is, anything else is refused.
+TEST_F(RefundVoucher, TheSaveProcedureTakesOnlyTheCountersNumberAndNeverChangesAVoucher) {
+    issue(0, "100.00", "", "");
+    const auto send = [&](const char* number, const char* amount, const char* type) -> std::string {
+        try {
+            db.Execute(QStringLiteral("Billing..sp_Billing_Save_Refund_Voucher '%1', '26100', '100100', %2, '%3', '', 'HMO001', 0, "
+                                      "'ANA O''HARA', 'SELF', 'E042'").arg(number, amount, type));
+            return "saved";
+        } catch (const DbError& e) {
+            return e.Description().toStdString();
+        }
+    };
+    const struct {
+        const char* number;
+        const char* amount;
+        const char* type;
+        const char* answer;
+    } cases[] = {
+        {"00000042R", "100", "A", "saved"},  // as it stands: nothing changes
+        {"00000042R", "999.99", "A", "Refund voucher 00000042R is already issued and cannot be changed"},
+        {"00000042R", "100", "H", "Refund voucher 00000042R is already issued and cannot be changed"},
+        {"X123", "999.99", "A", "Refund voucher number X123 was not issued by the refund voucher counter"},
+        {"00000043R", "100", "A", "Refund voucher number 00000043R was not issued by the refund voucher counter"},
+        {"12162026", "12162026", "A", "Refund voucher number 12162026 was not issued by the refund voucher counter"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(send(c.number, c.amount, c.type), c.answer) << c.number << " " << c.amount;
+    EXPECT_EQ(db.Count("Billing..tbBillRefundVoucher"), 1);
+    EXPECT_EQ(voucherRow("00000042R"), "A 100 / 0 26100 ANA O'HARA");
+    EXPECT_EQ(counter().toInt(), 42);
+}
+
+// A failure anywhere in the save, up to its last statement before the commit, keeps nothing:
+// no voucher, no ledger line, no description, the counter where it was; "NEW" stays for
+// another try, which then saves under 00000042R.
+TEST_F(RefundVoucher, ASaveThatFailsBeforeItsCommitKeepsNothing) {
+    const struct {
+        const char* where;
+        const char* table;
+        const char* condition;
+        int type;
+    } cases[] = {
+        {"the voucher row", "tbBillRefundVoucher", "", 2},
+        {"the first ledger line", "tbBillDailyBill", "NEW.RevenueID = 'RV'", 2},
+        {"the last ledger line", "tbBillDailyBill", "NEW.RevenueID = 'WD'", 2},
+        {"the description of a special type", "tbBillSpecialProcedureSpecification", "", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const int ledgerBefore = db.Count("Billing..tbBillDailyBill");
+        db.FillDiskOnInsert("Billing", c.table, c.condition);
+        issue(c.type, "800.00", "720.00", "80.00", [&](frmRefundVoucher& f) {
+            EXPECT_EQ(f.txtRvNum->text(), "NEW");
+            EXPECT_TRUE(f.IsNewVoucher());
+        });
+        EXPECT_EQ(db.Count("Billing..tbBillRefundVoucher"), 0);
+        EXPECT_EQ(db.Count("Billing..tbBillDailyBill"), ledgerBefore);
+        EXPECT_EQ(db.Count("Billing..tbBillSpecialProcedureSpecification"), 0);
+        EXPECT_EQ(counter().toInt(), 41);
+        EXPECT_EQ(db.connection()->TransactionLevel(), 0);
+        db.FreeDisk("Billing");
+    }
+    issue(2, "800.00", "720.00", "80.00");
+    EXPECT_EQ(voucherRow("00000042R"), "D 720 / 80 26100 ANA O'HARA");
+    EXPECT_EQ(ledgerLines("00000042R"), (QStringList{"RV 720  D", "FP 720 D001 P", "WD 80 D001 P"}));
 }
 
 TEST_F(RefundVoucher, AFailingLineKeepsNothingAndLeavesNewForAnotherTry) {
@@ -500,12 +720,30 @@ TEST_F(RefundVoucher, NewRefundProposesTheExcessAndTheAmountMustBeANumberAboveZe
         EXPECT_TRUE(f.fraRefundType->isEnabled());
         EXPECT_FALSE(f.cmdNew->isEnabled());
         EXPECT_TRUE(f.AmountLeft());
-        for (const char* refused : {"0", "", "ABC", "-5"}) {
-            f.txtAmount->setText(refused);
-            EXPECT_FALSE(f.AmountLeft()) << refused;
-            EXPECT_EQ(scripted->lastMessage().text, "Amount is required.");
+        const std::pair<const char*, const char*> refused[] = {
+            {"0", "Amount is required."},
+            {"", "Amount is required."},
+            {"ABC", "Amount is required."},
+            {"-5", "Amount to Refund cannot be less than zero."},
+            {"-922,337,203,685,477.58", "Amount to Refund cannot be less than zero."},
+        };
+        for (const auto& [text, said] : refused) {
+            f.txtAmount->setText(text);
+            EXPECT_FALSE(f.AmountLeft()) << text;
+            EXPECT_EQ(scripted->lastMessage().text, said) << text;
             EXPECT_EQ(f.txtAmount->text(), "-850.50");
         }
+        // Money's top, which the box takes, is an amount like any other: the credit refuses it.
+        f.txtAmount->setText("922,337,203,685,477.58");
+        EXPECT_TRUE(f.AmountLeft());
+        chooseType(f, 0);
+        f.cmdIssue_Click();
+        EXPECT_EQ(scripted->lastMessage().text.toStdString(),
+                  "The Amount to Refund of 922,337,203,685,477.58 is greater than HMO001's credit balance of 850.50 by "
+                  "922,337,203,684,627.08.\r\nPlease edit the Amount to Refund.");
+        // Esc does not close the window: only Exit (or Alt+X) does.
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_TRUE(f.isVisible());
     });
     openVoucher(125, [&](frmRefundVoucher& f) {
         f.cmdNew_Click();
@@ -621,6 +859,7 @@ TEST_F(RefundVoucher, ALookedUpFeeVoucherShowsClosedForEditing) {
         f.cmdIssue_Click();
         EXPECT_EQ(db.Log().filter("sp_Billing_Save_Refund_Voucher").size(), 0);
         // Enter in an empty number box looks nothing up.
+        db.ClearLog();
         f.txtRvNum->clear();
         QTest::keyClick(f.txtRvNum, Qt::Key_Return);
         EXPECT_TRUE(db.Log().isEmpty());

@@ -83,19 +83,22 @@ TEST_F(WhoOwesWhatWindow, EachReceiptIsOfferedWhatItsAccountOwesOfEachFee) {
     }
 }
 
-TEST_F(WhoOwesWhatWindow, APaymentAboveTheAccountsPartIsRefused) {
+// A fee the account owes nothing of (another account's part) is refused; beyond what it
+// owes of its own part of a fee the payment is asked about with the figures (No saves nothing).
+TEST_F(WhoOwesWhatWindow, APaymentOnAnotherAccountsFeeIsRefusedAndOneBeyondItsOwnIsAskedAbout) {
     const struct {
         QString account, receipt;
         int row;  // of the fee grid: 1 D771, 2 D772
         const char* amount;
+        bool asked;
         QString refusal;
     } cases[] = {
-        {SharedBill::Company, "OR770011", 2, "300.00",
+        {SharedBill::Company, "OR770011", 2, "300.00", false,
          "The payment to DR. LIM, GRACE (D772) of 300.00 is greater than what CO0770 owes of that fee, 0.00.\r\n"
          "Please edit the amount before proceeding."},
-        {SharedBill::Personal, "OR770012", 1, "600.00",
+        {SharedBill::Personal, "OR770012", 1, "600.00", true,
          "The payment to DR. REYES, CARLOS (D771) of 600.00 is greater than what 770001 owes of that fee, 500.00.\r\n"
-         "Please edit the amount before proceeding."},
+         "What is paid beyond it stands as 770001's credit on the bill.\r\nDo you want to allocate it anyway?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.account.toStdString());
@@ -104,6 +107,7 @@ TEST_F(WhoOwesWhatWindow, APaymentAboveTheAccountsPartIsRefused) {
                 if (!vb::Trim(f.grdRevenueEntry->GetText(r, 2)).isEmpty()) f.grdRevenueEntry->SetText(r, 5, "0.00");
             f.grdRevenueEntry->SetText(c.row, 5, c.amount);
             scripted->clearMessages();
+            if (c.asked) scripted->pushAnswer(vbNo);
             f.cmdOptions[0]->click();
         });
         EXPECT_EQ(shown(), QStringList{c.refusal});
@@ -129,17 +133,19 @@ TEST_F(WhoOwesWhatWindow, APaymentAboveTheAccountsPartIsRefused) {
 }
 
 // The fee without a doctor is paid as a doctor's is: beyond what the account owes of it, it
-// is refused before the clerk is asked to save, naming the fee; within it, it is saved under
-// no code, and every reader of the fees reads it as paying that fee.
+// is asked about before the clerk is asked to save, naming the fee; within it, it is saved
+// under no code, and every reader of the fees reads it as paying that fee.
 TEST_F(WhoOwesWhatWindow, TheFeeWithoutADoctorIsCollected) {
     open("P", SharedBill::Company, "OR770011", [&](frmAllocationPayment& f) {
         f.grdRevenueEntry->SetText(1, 5, "0.00");
         f.grdRevenueEntry->SetText(3, 5, "700.01");
         scripted->clearMessages();
-        f.cmdOptions[0]->click();  // no answer given: the question must not come
+        scripted->pushAnswer(vbNo);
+        f.cmdOptions[0]->click();
     });
     EXPECT_EQ(shown(), QStringList{"The payment to the fee \"PROFESSIONAL FEE\" without a doctor of 700.01 is greater than what CO0770 "
-                                   "owes of that fee, 700.00.\r\nPlease edit the amount before proceeding."});
+                                   "owes of that fee, 700.00.\r\nWhat is paid beyond it stands as CO0770's credit on the bill.\r\n"
+                                   "Do you want to allocate it anyway?"});
     EXPECT_EQ(db.Count("Billing..tbVELKAllocatedCharges WHERE RefNum = 'OR770011'"), 0);
 
     // 300.00 of it, with a discount of 50.00 and 20.00 withheld: 370.00 settled, 330.00 owed.

@@ -92,7 +92,7 @@ BEGIN
             INSERT INTO Patient_Data..tbPatient2 (IDNum, CreditLine) VALUES (@IDNum, @CreditLimit)
         END
         ELSE
-            UPDATE Patient_Data..tbPatient SET ARDate = IsNull(ARDate, GetDate()), LastUpdatedAR = GetDate()
+            UPDATE Patient_Data..tbPatient SET AccountNum = @AccountNum, ARDate = IsNull(ARDate, GetDate()), LastUpdatedAR = GetDate()
             WHERE IDNum = @IDNum
     END
     ELSE
@@ -102,7 +102,7 @@ BEGIN
                 isMultiple, ARDate, LastUpdatedAR)
             VALUES (@IDNum, @HospNum, @dAdm, @dDcr, @dBilling, @AccountNum, @nAge, 0, GetDate(), GetDate())
         ELSE
-            UPDATE Patient_Data..tbOutPatient SET ARDate = IsNull(ARDate, GetDate()), LastUpdatedAR = GetDate()
+            UPDATE Patient_Data..tbOutPatient SET AccountNum = @AccountNum, ARDate = IsNull(ARDate, GetDate()), LastUpdatedAR = GetDate()
             WHERE IDNum = @IDNum
     END
     -- A patient first written by this registration (the master-file procedure is told no

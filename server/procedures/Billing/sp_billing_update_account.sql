@@ -1,4 +1,5 @@
 -- Sets an admission's paying account; flag 2 an out-patient visit, 1 an in-patient admission.
+-- Its receivable row, where it has one, names the same account.
 CREATE PROCEDURE sp_billing_update_account
     @IDNum varchar(10),
     @AccountNum varchar(20),
@@ -10,4 +11,5 @@ BEGIN
         UPDATE Patient_Data..tbOutPatient SET AccountNum = @AccountNum WHERE IDNum = @IDNum
     ELSE
         UPDATE Patient_Data..tbPatient SET AccountNum = @AccountNum WHERE IDNum = @IDNum
+    UPDATE tbVelkMaster SET AccountNum = @AccountNum WHERE IDNum = @IDNum
 END

@@ -527,8 +527,9 @@ void EmbeddedServer::execRaw(const QString& sql) {
 // form "yyyy-MM-dd HH:mm:ss.zzz". 2, an amount of more than fifteen significant digits
 // (which no double gives back) held in its exact form, a blob of its digits; a folder of
 // version 1 holds none, so it needs no change, but a build that cannot read the exact form
-// must not open a folder that may hold one.
-static constexpr int kStorageVersion = 2;
+// must not open a folder that may hold one. 3, an admission's or visit's paying account the
+// same on the admission (Patient_Data) as on its receivable row (Billing).
+static constexpr int kStorageVersion = 3;
 
 // What the clerk does about a damaged file: the folder's backup holds it whole.
 static QString damagedFileRemedy(const QString& file) {
@@ -895,6 +896,17 @@ void EmbeddedServer::upgradeStorage() {
                 if (!sets.isEmpty())
                     execRaw(QStringLiteral("UPDATE %1.%2 SET %3").arg(name, quotedName(table), sets.join(", ")));
             }
+        }
+        // Older builds let the admission's account and its receivable row's drift apart. Where
+        // they differ, the receivable row's stands: it is the account every reader by account
+        // (ledger totals, agings, statements, reports) already counts the bill under, so no
+        // figure printed before changes; the admission is given it once.
+        if (!m_isNew && version < 3 && name == QLatin1String("Patient_Data")) {
+            for (const char* visits : {"tbPatient", "tbOutPatient"})
+                execRaw(QStringLiteral("UPDATE Patient_Data.%1 SET AccountNum = (SELECT v.AccountNum FROM Billing.tbVelkMaster v "
+                                       "WHERE v.IDNum = %1.IDNum) WHERE EXISTS (SELECT 1 FROM Billing.tbVelkMaster v WHERE v.IDNum = "
+                                       "%1.IDNum AND upper(trim(ifnull(v.AccountNum, ''))) <> upper(trim(ifnull(%1.AccountNum, ''))))")
+                            .arg(QLatin1String(visits)));
         }
         execRaw(QStringLiteral("PRAGMA %1.user_version = %2").arg(name).arg(kStorageVersion));
     }

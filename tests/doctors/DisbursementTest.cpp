@@ -346,6 +346,7 @@ TEST_F(DisbursementTest, TheDetailedReportFileAndValues) {
         EXPECT_EQ(texts(reports[0].values), (QStringList{"12/01/2026", "12/15/2026", c.doctor, "Test Hospital", QString::number(c.kind),
                                                          "12 Main St.", "LIZA SANTOS", "W", c.caption, c.letter, c.title}))
             << c.file;
+        w.close();  // the next case's command opens a fresh window, not one arranged on top
     }
     EXPECT_TRUE(scripted->messages().isEmpty());
 }
@@ -728,6 +729,7 @@ TEST_F(DisbursementTest, AListPostsExactlyItsRowsAndTheUnpostingTakesThemBack) {
         EXPECT_EQ(records(), 0);
         EXPECT_EQ(count(QString("SELECT Count(*) FROM Billing..tbbillPostedDisbHeader WHERE DocNumber = '%1'").arg(c.document)), 0);
         u.optCC->click();
+        u.close();
     }
 }
 

@@ -73,7 +73,8 @@ frmReportPeriod::frmReportPeriod() {
     // Left-hand part.
     auto* left = new QWidget(this);
     left->setObjectName(QStringLiteral("fraLeftPart"));
-    left->setFixedWidth(TwipsToPixels(kLeftPartTwips) - 10);
+    // As designed, or as wide as a longer report's title needs: the title keeps to one line.
+    left->setMinimumWidth(TwipsToPixels(kLeftPartTwips) - 10);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
@@ -82,7 +83,7 @@ frmReportPeriod::frmReportPeriod() {
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
-        title->setWordWrap(true);
+        title->setWordWrap(false);
         Label2 << title;
     }
     // The two title labels lie one over the other.

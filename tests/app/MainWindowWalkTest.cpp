@@ -1047,7 +1047,7 @@ TEST_F(MainWindowWalkTest, AnOptionWindowOpenBesideTheMainWindowKeepsTheClerksCh
          [&] {
              frmPerDoctorPerOR& w = frmPerDoctorPerOR::instance();
              EXPECT_FALSE(w.optGroupWTax->isEnabled());
-             EXPECT_TRUE(w.fraCheck->isVisible());
+             EXPECT_FALSE(w.fraCheck->isHidden());  // on its tab
              EXPECT_EQ(w.dtpReportDate[0]->date(), chosen);
          }},
         {"mnuIncomeInDetailed", "mnuIncomeInSummary",

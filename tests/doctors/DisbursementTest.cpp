@@ -197,9 +197,13 @@ class DisbursementModes : public DisbursementTest, public ::testing::WithParamIn
 
 TEST_P(DisbursementModes, EachModeIsArrangedAlsoAfterAnother) {
     const ArrangementCase& c = GetParam();
-    // Mode 3 first: its captions, hidden frames and disabled buttons must not stay.
+    // Mode 3 first, then closed: its captions, hidden frames and disabled buttons must not
+    // stay. (While the window stays open a second command arranges on top: see below.)
     for (int before : {0, 3, 8}) {
-        if (before) open(before);
+        if (before) {
+            open(before);
+            frmPerDoctorPerOR::instance().close();
+        }
         if (c.mode == 5) scripted->onModal("frmPerDoctorPerOR", [&](QWidget* w) { expectArrangement(*static_cast<frmPerDoctorPerOR*>(w), c, "modal"); });
         frmPerDoctorPerOR& w = open(c.mode);
         if (c.mode != 5) expectArrangement(w, c, "after mode " + std::to_string(before));
@@ -233,7 +237,7 @@ TEST_F(DisbursementTest, AModeKeepsDatesAndChoicesButCancelStartsAfresh) {
     w.dtpReportDate[0]->setDate(QDate(2026, 11, 1));
     open(1);
     EXPECT_TRUE(w.optLocal->isChecked());
-    EXPECT_TRUE(w.optAll->isEnabled());
+    EXPECT_FALSE(w.optAll->isEnabled());  // the open window keeps what mode 8 set
     EXPECT_EQ(w.dtpReportDate[0]->date(), QDate(2026, 11, 1));
     w.cmdCancel->click();
     EXPECT_EQ(w.StartDate(), "");
@@ -250,12 +254,25 @@ TEST_F(DisbursementTest, AModeKeepsDatesAndChoicesButCancelStartsAfresh) {
 TEST_F(DisbursementTest, TheMenuCommandsOpenDetailsAndSummary) {
     RegisterDoctors();
     frmMain& main = frmMain::instance();
+    frmPerDoctorPerOR& w = frmPerDoctorPerOR::instance();
     main.menuItem("mnuSummary")->trigger();
-    EXPECT_EQ(frmPerDoctorPerOR::instance().ReportType(), 2);
-    EXPECT_FALSE(frmPerDoctorPerOR::instance().fraCard->isHidden());
+    EXPECT_EQ(w.ReportType(), 2);
+    EXPECT_FALSE(w.fraCard->isHidden());
+    EXPECT_TRUE(w.optGroupWTax->isEnabled());
+    // Details on the open window: its settings go on top, Summary's frames stay.
     main.menuItem("mnuDetails")->trigger();
-    EXPECT_EQ(frmPerDoctorPerOR::instance().ReportType(), 1);
-    EXPECT_TRUE(frmPerDoctorPerOR::instance().fraCard->isHidden());
+    EXPECT_EQ(w.ReportType(), 1);
+    EXPECT_FALSE(w.fraCard->isHidden());
+    EXPECT_FALSE(w.optGroupWTax->isEnabled());
+    // Summary again: the option Details disabled stays disabled.
+    main.menuItem("mnuSummary")->trigger();
+    EXPECT_EQ(w.ReportType(), 2);
+    EXPECT_FALSE(w.optGroupWTax->isEnabled());
+    // Closed and opened by Details: as Details arranges a fresh window.
+    w.close();
+    main.menuItem("mnuDetails")->trigger();
+    EXPECT_TRUE(w.fraCard->isHidden());
+    EXPECT_FALSE(w.optGroupWTax->isEnabled());
 }
 
 TEST_F(DisbursementTest, SelectionHandlersAndTheDoctorLookUp) {
@@ -329,6 +346,7 @@ TEST_F(DisbursementTest, TheDetailedReportFileAndValues) {
         EXPECT_EQ(texts(reports[0].values), (QStringList{"12/01/2026", "12/15/2026", c.doctor, "Test Hospital", QString::number(c.kind),
                                                          "12 Main St.", "LIZA SANTOS", "W", c.caption, c.letter, c.title}))
             << c.file;
+        w.close();  // the next case's command opens a fresh window, not one arranged on top
     }
     EXPECT_TRUE(scripted->messages().isEmpty());
 }
@@ -711,6 +729,7 @@ TEST_F(DisbursementTest, AListPostsExactlyItsRowsAndTheUnpostingTakesThemBack) {
         EXPECT_EQ(records(), 0);
         EXPECT_EQ(count(QString("SELECT Count(*) FROM Billing..tbbillPostedDisbHeader WHERE DocNumber = '%1'").arg(c.document)), 0);
         u.optCC->click();
+        u.close();
     }
 }
 

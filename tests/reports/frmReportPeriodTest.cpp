@@ -4,6 +4,7 @@
 #include "ReportsTestSupport.h"
 
 #include "reports/RegisterReports.h"
+#include "reports/frmReportMonth.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -286,6 +287,41 @@ TEST_F(frmReportPeriodTest, EnterGoesFromStartToEndAndEscCloses) {
     EXPECT_TRUE(w.dtpPeriod[1]->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
+}
+
+// A report's title keeps to one line and shows whole, however long: the window widens.
+TEST_F(frmReportPeriodTest, LongReportTitlesKeepToOneLine) {
+    const struct {
+        const char* title;
+        std::function<QList<QLabel*>()> open;
+    } cases[] = {
+        {"Summary Report - Accounts Receivable",
+         [] {
+             OpenPeriodReport("Summary Report - Accounts Receivable", [](frmReportPeriod& w) { w.SetWindowWidth(9315); }, false);
+             return frmReportPeriod::instance().Label2;
+         }},
+        {"Accounts Receivable - By Classification",
+         [] {
+             OpenPeriodReport("Accounts Receivable - By Classification", nullptr, false);
+             return frmReportPeriod::instance().Label2;
+         }},
+        {"Total Discharges per Company",
+         [] {
+             OpenMonthReport("Total Discharges per Company", nullptr, false);
+             return frmReportMonth::instance().Label2;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QList<QLabel*> titles = c.open();
+        QCoreApplication::processEvents();
+        for (QLabel* title : titles) {
+            EXPECT_EQ(title->text(), c.title);
+            EXPECT_FALSE(title->wordWrap());
+            EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text()));
+        }
+        titles.first()->window()->close();
+    }
 }
 
 TEST_F(frmReportPeriodTest, ASecondCommandSetsItsTypeOnTheOpenWindow) {

@@ -285,8 +285,10 @@ void frmPromisory::buildWindow() {
         InstallKeyFilter(box, numeric);
     for (QLineEdit* box : txtAddVal) InstallKeyFilter(box, numeric);
     // Every number of the note is checked before the save: a number, and one its money (or
-    // the rate's) column holds. The boxes the window computes may come out below zero.
-    NumberRule computed;
+    // the rate's) column holds. The boxes the window computes may come out below zero. An
+    // amount is kept to the centavo, as the note shows and prints it: a third decimal is
+    // refused as it is typed, so that what is saved and added up is what was shown.
+    NumberRule computed = AmountCellRule();
     computed.negativeAllowed = true;
     const std::pair<QLineEdit*, const char*> amountFields[] = {
         {txtARBalance, "AR Balance"}, {txtTotal, "Total Hosp"}, {txtPF, "PF"}, {txtAmount, "Amount Due"},

@@ -110,10 +110,12 @@ QString decimalsRefusal(const vb::detail::DecimalNumber& value, const QString& f
     return QStringLiteral("%1 cannot have more than %2 decimals!").arg(field).arg(rule.decimals);
 }
 
-// A number as a clerk types it: digits with grouping commas and a point; an exponent or a
-// hex form is no amount, rate or count.
+// A number as a clerk types it: digits, a point, and commas only where they group the
+// whole digits by thousands ("1,234.50"). An exponent ("1e3", "1d3"), a hex form ("&H10")
+// or commas elsewhere ("1,2,3", "1234,5") make no amount, rate or count: read as VB reads
+// them they would stand for another figure than the one the clerk sees.
 bool readTyped(const QString& trimmed, vb::detail::DecimalNumber& value) {
-    static const QRegularExpression typed(QStringLiteral("^[-+]?[0-9,]*\\.?[0-9]*$"));
+    static const QRegularExpression typed(QStringLiteral("^[-+]?([0-9]{1,3}(,[0-9]{3})+|[0-9]*)(\\.[0-9]*)?$"));
     return typed.match(trimmed).hasMatch() && vb::detail::parseNumericText(trimmed, value);
 }
 

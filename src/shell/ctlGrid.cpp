@@ -708,11 +708,13 @@ ctlGrid::Commit ctlGrid::commitEntry() {
     const int row = m_editRow;
     const int col = m_editCol;
     // A number column takes a number only: text pasted into it that is not one is refused
-    // here, naming the column, before the host could read it as 0.
+    // here, naming the column, before the host could read it as 0. The cell keeps the number
+    // with two decimals: a third is refused aloud rather than rounded away unseen.
     const qint32 filter = m_filter[size_t(col)];
     if (filter == FilterSigned || filter == FilterUnsigned) {
         NumberRule rule;
         rule.negativeAllowed = filter == FilterSigned;
+        rule.decimals = 2;
         const QString heading = m_model->text(0, col).trimmed();
         const QString refusal = NumberRefusal(txtEntry->text(), heading.isEmpty() ? QStringLiteral("this column") : heading, rule);
         if (!refusal.isEmpty()) {

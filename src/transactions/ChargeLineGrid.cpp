@@ -14,6 +14,7 @@
 #include "shell/NumberBox.h"
 #include "shell/modStartup.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -48,15 +49,22 @@ bool IsExamSection(const QString& revenueCode) {
     return sections.contains(revenueCode, Qt::CaseSensitive);
 }
 
-double CellValue(const QString& text) { return vb::Val(text); }
+double CellValue(const QString& text) { return LeadingAmount(text); }
 
 std::optional<Currency> ExactCellValue(const QString& text) {
-    const QString trimmed = vb::Trim(text);
     try {
-        return vb::IsNumeric(trimmed) ? vb::CCur(trimmed) : Currency(vb::Val(trimmed));
+        return LeadingMoney(text);
     } catch (const VbError&) {
         return std::nullopt;  // beyond money's range
     }
+}
+
+QString TypedAmountRefusal(const QString& text, const QString& field) {
+    static const QRegularExpression startsWithNumber(QStringLiteral("^\\s*[-+]?\\.?[0-9]"));
+    if (!startsWithNumber.match(text).hasMatch()) return {};
+    NumberRule rule = AmountCellRule();
+    rule.negativeAllowed = true;  // a negative line is told at the save, in the save's words
+    return NumberRefusal(text, field, rule);
 }
 
 void ChargeLineGrid::SetUp() {
@@ -313,8 +321,16 @@ bool ChargeLineGrid::refusedBeyondMoney(bool computesAmount) {
     return true;
 }
 
+bool ChargeLineGrid::refusedAsTyped() {
+    const QString refusal = TypedAmountRefusal(Text(Row, Col), Col == colPrice ? QStringLiteral("Price") : QStringLiteral("Amount"));
+    if (refusal.isEmpty()) return false;
+    ui().MsgBox(refusal, vbExclamation);
+    SetText(Row, Col, m_textBefore);
+    return true;
+}
+
 ChargeLineGrid::Outcome ChargeLineGrid::enterPrice() {
-    if (refusedBeyondMoney(false)) return Outcome::Stayed;
+    if (refusedAsTyped() || refusedBeyondMoney(false)) return Outcome::Stayed;
     SetText(Row, colPrice, MoneyText(*ExactCellValue(Text(Row, colPrice))));
     return movedOn();
 }
@@ -338,7 +354,7 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterQuantity() {
 }
 
 ChargeLineGrid::Outcome ChargeLineGrid::enterAmount() {
-    if (refusedBeyondMoney(false)) return Outcome::Stayed;
+    if (refusedAsTyped() || refusedBeyondMoney(false)) return Outcome::Stayed;
     // A correction reverses at most what the line posted (to the centavo).
     if (Correction && ExactCellValue(Text(Row, colAmount)).value_or(Currency()) > m_postedAmount[size_t(Row)]) {
         ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));

@@ -41,10 +41,16 @@ enum ChargeColumn : int {
 // AU, PT, NU, PA and HS, exactly.
 bool IsExamSection(const QString& revenueCode);
 
-// The numeric value of a cell: the number its text starts with, 0 when none.
+// The numeric value of a cell: the number its text starts with (digits, thousands commas
+// and a point; an exponent or a hex form is no part of it), 0 when none.
 double CellValue(const QString& text);
 // A cell's value exactly, as money; none when it is beyond money's range.
 std::optional<Currency> ExactCellValue(const QString& text);
+// Why a price or an amount typed as `text` cannot stand, naming `field`; empty when it can.
+// Text that does not start with a number stands, as 0.00. A text that starts with one is
+// an amount only when it is wholly one ("1e3", "12abc" and "1,2,3" are not), taken to the
+// centavo and within money's range: a third decimal is refused, not rounded away unseen.
+QString TypedAmountRefusal(const QString& text, const QString& field);
 
 class Connection;
 
@@ -157,6 +163,9 @@ private:
     // the line's amount worked out from it when `computesAmount`, or the total would pass
     // money's range.
     bool refusedBeyondMoney(bool computesAmount);
+    // True after refusing the current price or amount cell (put back as it was) because
+    // what was typed is no amount the line takes (TypedAmountRefusal).
+    bool refusedAsTyped();
     Outcome enterAmount();
     Outcome enterOther();
     Outcome movedOn() { return MoveToNextCell() ? Outcome::Moved : Outcome::Stayed; }

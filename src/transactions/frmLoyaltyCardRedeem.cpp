@@ -10,6 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
 #include "shell/ModAmounts.h"
+#include "shell/NumberBox.h"
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
 #include "shell/modStartup.h"
@@ -103,6 +104,8 @@ frmLoyaltyCardRedeem::frmLoyaltyCardRedeem() {
     m_checks = new FocusLeaveChecks(this);
     m_checks->add(txtCardNo, [this] { return txtCardNo_Validate(); });
     m_checks->add(txtAmount, [this] { return txtAmount_Validate(); });
+    // The points applied pay the bill peso for peso: an amount, to the centavo.
+    MakeNumberBox(txtAmount, QStringLiteral("Points to Apply"), AmountCellRule());
 
     KeyRules keys;
     keys.enterMovesOn = true;
@@ -166,6 +169,7 @@ bool frmLoyaltyCardRedeem::txtCardNo_Validate() {
 }
 
 bool frmLoyaltyCardRedeem::txtAmount_Validate() {
+    if (!NumberBoxAccepts(txtAmount)) return false;
     const double bill = ToDouble(txtChargeSlip->text());
     const double redeemable = ToDouble(txtPoints->text());
     const double apply = ToDouble(txtAmount->text());

@@ -2,6 +2,8 @@
 // naming the field, so that it never reaches the save as 0.
 #include "shell/NumberBox.h"
 
+#include "shell/ModAmounts.h"
+
 #include "support/ScriptedUi.h"
 
 #include <QApplication>
@@ -100,6 +102,48 @@ TEST(NumberBox, EachKindRefusesWhatItsColumnCannotHoldAndTextThatIsNoNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.text.toStdString());
         EXPECT_EQ(NumberRefusal(c.text, "Amount", c.rule), c.refusal);
+    }
+}
+
+// An amount box takes the figure typed, to the centavo and within money's range, exactly;
+// text VB would read as another figure (an exponent, a hex form, commas that group nothing)
+// is no amount, and everything else is refused in a sentence naming the box.
+TEST(NumberBox, AnAmountIsTheFigureTypedToTheCentavoOrItsRefusal) {
+    NumberRule rule = AmountCellRule();  // an amount box's, a grid cell's and a prompt's
+    rule.negativeAllowed = true;
+    struct Case {
+        QString typed;
+        qint64 units;  // ten-thousandths taken, when taken
+        QString refusal;
+    };
+    const QString notAnAmount = "Please enter a numeric value for LOA HB!";
+    const QString thirdDecimal = "LOA HB cannot have more than 2 decimals!";
+    const QString top = "LOA HB cannot be more than 922,337,203,685,477.58!";
+    const Case cases[] = {
+        {"100.12", 1001200, ""},
+        {" 1,234.50 ", 12345000, ""},
+        {"-0.50", -5000, ""},
+        {"100.1200", 1001200, ""},
+        {"922,337,203,685,477.58", Q_INT64_C(9223372036854775800), ""},
+        {"100.125", 0, thirdDecimal},
+        {"0.005", 0, thirdDecimal},
+        {"1e3", 0, notAnAmount},
+        {"1d3", 0, notAnAmount},
+        {"1E-2", 0, notAnAmount},
+        {"&H10", 0, notAnAmount},
+        {"1,2,3", 0, notAnAmount},
+        {"1234,5", 0, notAnAmount},
+        {",500", 0, notAnAmount},
+        {"12 34", 0, notAnAmount},
+        {"ten", 0, notAnAmount},
+        {"922337203685477.59", 0, top},
+        {"1234567890123456789012345678901", 0, top},  // 31 digits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const QString refusal = NumberRefusal(c.typed, "LOA HB", rule);
+        EXPECT_EQ(refusal, c.refusal);
+        if (refusal.isEmpty()) EXPECT_EQ(ToCurrency(c.typed).units(), c.units);
     }
 }
 

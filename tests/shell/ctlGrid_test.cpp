@@ -238,6 +238,12 @@ TEST(ctlGridEntry, ANumberColumnRefusesWhatIsNotANumberNamingTheColumn) {
         {ctlGrid::FilterUnsigned, "12a34.5b", "Please enter a numeric value for Col 2!"},
         {ctlGrid::FilterSigned, "1234567890123456.78", "Col 2 cannot be more than 922,337,203,685,477.58!"},
         {ctlGrid::FilterUnsigned, "9999999999999999999", "Col 2 cannot be more than 922,337,203,685,477.58!"},
+        // The cell keeps two decimals: a third is told, not rounded away.
+        {ctlGrid::FilterSigned, "100.125", "Col 2 cannot have more than 2 decimals!"},
+        {ctlGrid::FilterUnsigned, "0.005", "Col 2 cannot have more than 2 decimals!"},
+        {ctlGrid::FilterSigned, "100.12", ""},
+        {ctlGrid::FilterSigned, "1e3", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterSigned, "1,2,3", "Please enter a numeric value for Col 2!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pasted.toStdString());

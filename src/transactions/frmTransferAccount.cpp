@@ -169,6 +169,8 @@ QWidget* frmTransferAccount::newSlotPanel(int index, QWidget* parent) {
     const size_t i = size_t(index);
     const auto name = [index](const char* control) { return QString::fromLatin1(control) + "_" + QString::number(index); };
     txtAccount[i] = NewLineEdit(panel, name("txtAccount"), 20);
+    // An account code reads whole: a company code or the patient's hospital number.
+    txtAccount[i]->setMinimumWidth(txtAccount[i]->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 16);
     cmdBuild[i] = NewFindButton(name("cmdBuild"));
     txtCompany[i] = NewLookUpResultBox(panel, name("txtCompany"));
     grid->addWidget(txtAccount[i], 0, 0);

@@ -39,4 +39,12 @@ void InTransaction(const std::function<void(Connection&)>& work) {
     connection->CommitTrans();
 }
 
+QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee) {
+    const auto money = [](const Currency& amount) { return vb::Format(amount, QStringLiteral("#,##0.00")); };
+    return vb::Trim(account) + " stays in the partition with a share of 0.00: the bill holds money of its own (payments, "
+                               "refunds and adjustments in its name: " + money(hospital) + " on the hospital bill, " + money(fee) +
+           " on the professional fees).\r\nIts money stays its own, a credit refundable to it; the rest of the bill is the "
+           "other accounts'.";
+}
+
 }  // namespace ar::accounts

@@ -2,6 +2,7 @@
 // Small rules the ledger's parts share: how amounts are shown and read back from the
 // boxes, how stored flags read, and running several statements as one.
 #include "platform/db/Connection.h"
+#include "platform/vb/Currency.h"
 
 #include <QString>
 #include <QVariant>
@@ -25,5 +26,11 @@ QString Literal(const QString& value);
 // Runs `work` on the one connection inside a transaction: committed when it returns,
 // rolled back (and the failure passed on) when it throws.
 void InTransaction(const std::function<void(Connection&)>& work);
+
+// Why an account with money of its own on a bill (payments, refunds, adjustments in its name:
+// `hospital` and `fee`, what they took off either side) stays in the bill's partition with a
+// share of 0.00 when it is taken out of it: only an account of the partition keeps its own
+// money, which would otherwise become the primary account's.
+QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee);
 
 }  // namespace ar::accounts

@@ -9,6 +9,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/ModAmounts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@ namespace ar {
 
 using accounts::InTransaction;
 using accounts::IsSet;
+using accounts::KeptAccountSentence;
 using accounts::Literal;
 
 // The window "Consolidate" opens, registered by its folder (see the options part).
@@ -215,10 +217,24 @@ void frmPatientsLedger::vkResetPartation_Click() {
         return;
     }
     if (ui().MsgBox("Are you sure you want to Reset Partition Account? ", vbYesNo) != vbYes) return;
+    // The reset keeps in the partition, with a share of 0.00, each account that holds money of
+    // its own on the bill: each is named with its money.
+    QStringList kept;
     InTransaction([&](Connection& connection) {
         connection.Execute("Billing..sp_velk_ResetPartation " + Literal(m_admissionNumber) + ", " + Literal(employeeCode()));
+        Recordset rs = connection.Execute(
+            "SELECT LTrim(RTrim(l.AccountNum)) AS AccountNum, -Sum(l.HospitalAmount) AS Hospital, -Sum(l.FeeAmount) AS Fee "
+            "FROM Billing..vwVelkLedgerLines l JOIN Billing..tbVelkMultipleCompanyMaster m ON m.IDNum = l.IDNum "
+            "WHERE l.IDNum = " + Literal(m_admissionNumber) + " AND l.OfAccount = 1 AND LTrim(RTrim(l.AccountNum)) IN "
+            "(LTrim(RTrim(m.Account1)), LTrim(RTrim(m.Account2)), LTrim(RTrim(m.Account3)), LTrim(RTrim(m.Account4)), "
+            "LTrim(RTrim(m.Account5))) GROUP BY LTrim(RTrim(l.AccountNum)) ORDER BY LTrim(RTrim(l.AccountNum))");
+        for (; !rs.Eof(); rs.MoveNext())
+            kept << KeptAccountSentence(rs.Text("AccountNum"), CentavoAmount(vb::CStr(rs.Fields("Hospital"))),
+                                        CentavoAmount(vb::CStr(rs.Fields("Fee"))));
     });
-    ui().MsgBox("Reset Partition  successfully done", vbInformation);
+    ui().MsgBox(kept.isEmpty() ? QStringLiteral("Reset Partition  successfully done")
+                               : "Reset Partition  successfully done\r\n\r\n" + kept.join(QStringLiteral("\r\n\r\n")),
+                vbInformation);
     close();
 }
 

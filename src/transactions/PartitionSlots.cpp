@@ -7,6 +7,7 @@
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
 #include "shell/MoneyFigures.h"
+#include "shell/NumberBox.h"
 
 namespace ar {
 
@@ -50,15 +51,54 @@ void PartitionSlots::Clear() {
     hospitalBill.clear();
     profFee.clear();
     credits.clear();
+    charged = {};
 }
 
 void PartitionSlots::LoadCredits(const QString& admissionNumber) {
     credits.clear();
+    charged = {};
     Recordset rs = SQLConnection()->Execute(
-        "SELECT AccountNum, -Sum(HospitalAmount) AS Hospital, -Sum(FeeAmount) AS Fee FROM Billing..vwVelkLedgerLines "
-        "WHERE IDNum = " + accounts::Literal(admissionNumber) + " AND OfAccount = 1 GROUP BY AccountNum");
-    for (; !rs.Eof(); rs.MoveNext())
-        credits.append({rs.Text("AccountNum"), SlotAmount(vb::CStr(rs.Fields("Hospital"))), SlotAmount(vb::CStr(rs.Fields("Fee")))});
+        "SELECT OfAccount, AccountNum, -Sum(HospitalAmount) AS Hospital, -Sum(FeeAmount) AS Fee, Count(*) AS Lines "
+        "FROM Billing..vwVelkLedgerLines WHERE IDNum = " + accounts::Literal(admissionNumber) + " GROUP BY OfAccount, AccountNum");
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const Currency hospital = SlotAmount(vb::CStr(rs.Fields("Hospital")));
+        const Currency fee = SlotAmount(vb::CStr(rs.Fields("Fee")));
+        if (accounts::IsSet(rs.Fields("OfAccount"))) {
+            credits.append({rs.Text("AccountNum"), hospital, fee, rs.Fields("Lines").toInt()});
+        } else {
+            charged.hospital -= hospital;
+            charged.fee -= fee;
+        }
+    }
+}
+
+bool PartitionSlots::HasOwnMoney(const QString& account) const {
+    const QString wanted = vb::Trim(account);
+    if (wanted.isEmpty()) return false;
+    for (const AccountCredit& c : credits)
+        if (c.lines > 0 && vb::Trim(c.account).compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool PartitionSlots::KeepAccountWithMoney(int index, const QString& account, const QString& company) {
+    if (index == kPrimary || !HasOwnMoney(account)) return false;
+    PartitionSlot& s = slot[size_t(index)];
+    s.account = account;
+    s.company = company;
+    s.hospital = TwoDecimals(Currency());
+    while (!s.lines.isEmpty()) {
+        s.selectedRow = 1;
+        if (vb::Trim(s.lines.first().description).isEmpty()) s.lines.removeFirst();
+        else ReturnFrom(index);
+    }
+    s.totalPF = TwoDecimals(Currency());
+    HospitalShareLeft(index);
+    return true;
+}
+
+Currency PartitionSlots::Owed(int index) const {
+    const AccountCredit own = Credited(index);
+    return SlotAmount(slot[size_t(index)].total) - own.hospital - own.fee;
 }
 
 AccountCredit PartitionSlots::Credited(int index) const {
@@ -173,16 +213,20 @@ QString PartitionSlots::ProposedAmount() const {
     return line ? line->amount : QString();
 }
 
-PartitionSlots::Move PartitionSlots::MoveTo(int target, const QString& answer) {
+PartitionSlots::Move PartitionSlots::MoveTo(int target, const QString& answer, QString* why) {
     if (!CanMoveTo(target)) return Move::Nothing;
     PartitionSlot& primary = slot[kPrimary];
     const int sourceIndex = primary.selectedRow - 1;
     const FeeLine line = primary.lines[sourceIndex];
-    // An answer that is no number cannot be read as an amount: refused like a zero one.
-    const QString formatted = FormatAmountText(answer, 1);
-    if (!vb::IsNumeric(QVariant(formatted))) return Move::Refused;
-    const Currency moved = ToCurrency(formatted);
-    const Currency lineAmount = ToCurrency(line.amount);
+    // The answer is an amount to the centavo, read from its digits, or it is told why not:
+    // nothing is moved as a figure other than the one typed.
+    const QString refusal = NumberRefusal(answer, QStringLiteral("Amount To Transfer"), AmountCellRule());
+    if (!refusal.isEmpty()) {
+        if (why) *why = refusal;
+        return Move::Refused;
+    }
+    const Currency moved = SlotAmount(answer);
+    const Currency lineAmount = SlotAmount(line.amount);
     if (moved <= Currency() || moved > lineAmount) return Move::Refused;
 
     PartitionSlot& to = slot[size_t(target)];
@@ -283,35 +327,30 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
                 return PartitionRefusal{MoneyFigures::RangeSentence(whose + " " + QString::fromLatin1(box.box), MoneyFigures::UnitsOfText(box.text)),
                                         vbCritical, {}};
     }
-    // A balance may stand below zero by the account's own credit; its share (the balance with
-    // those credits) may not, nor may a partition's share be more than the bill charges.
-    const PartitionSlots shares = Shares();
-    const AccountCredit charges = Charges();
+    // A share is a part of what the bill charges: none below zero, and none of a partition
+    // above the bill's charges on its side.
     const struct Side {
         const char* part;
         const char* charges;
         QString PartitionSlot::*figure;
-        Currency AccountCredit::*credit;
         Currency bill;
-    } sides[] = {{"hospital bill", "hospital bill's", &PartitionSlot::hospital, &AccountCredit::hospital, charges.hospital},
-                 {"professional fee", "professional fees'", &PartitionSlot::totalPF, &AccountCredit::fee, charges.fee}};
+    } sides[] = {{"hospital bill", "hospital bill's", &PartitionSlot::hospital, SlotAmount(hospitalBill)},
+                 {"professional fee", "professional fees'", &PartitionSlot::totalPF, SlotAmount(profFee)}};
     const auto money = [](const Currency& amount) { return vb::Format(amount, QStringLiteral("#,##0.00")); };
     const auto refusal = [&](int i, const Side& side, const QString& beyond) {
         const QString whose = i == kPrimary ? QStringLiteral("primary account's") : Ordinal(i) + " partition's";
         return PartitionRefusal{"The " + whose + " share of the " + QString::fromLatin1(side.part) + " would be " +
-                                    money(SlotAmount(shares.slot[size_t(i)].*side.figure)) + " (its balance " +
-                                    money(SlotAmount(slot[size_t(i)].*side.figure)) + " with its own credits " +
-                                    money(Credited(i).*side.credit) + ")" + beyond +
+                                    money(SlotAmount(slot[size_t(i)].*side.figure)) + beyond +
                                     ".\r\nNo share may be below zero nor above what the bill charges.",
                                 vbCritical, {}};
     };
     for (int i : kPartitions)
         for (const Side& side : sides)
-            if (!vb::Trim(slot[size_t(i)].account).isEmpty() && SlotAmount(shares.slot[size_t(i)].*side.figure) > side.bill)
+            if (!vb::Trim(slot[size_t(i)].account).isEmpty() && SlotAmount(slot[size_t(i)].*side.figure) > side.bill)
                 return refusal(i, side, ", above the " + QString::fromLatin1(side.charges) + " charges of " + money(side.bill));
     for (int i : kOrder)
         for (const Side& side : sides)
-            if (SlotAmount(shares.slot[size_t(i)].*side.figure) < Currency()) return refusal(i, side, QString());
+            if (SlotAmount(slot[size_t(i)].*side.figure) < Currency()) return refusal(i, side, QString());
     if (partitioned != bill)
         return PartitionRefusal{QStringLiteral("Partitioned amounts is not equal to total bill!"), vbCritical, {}};
     return std::nullopt;

@@ -6,6 +6,11 @@
 // whatever the partitions do not, fee lines move between the primary and a partition, and
 // the check that the division may be stored.
 //
+// In the partition window a share is a part of the bill's charges, whatever was paid since:
+// the window stores the shares as they stand, and the share rule on the server takes each
+// account's own money off its share. What an account still owes is shown beside its share
+// (Owed), never stored.
+//
 // Amounts live as text, as the boxes and cells show them; they are read as money (a blank
 // as 0) when used. Computed shares are written with two decimals; the moves write theirs
 // as plain numbers, as the window always did.
@@ -50,6 +55,7 @@ struct AccountCredit {
     QString account;
     Currency hospital;
     Currency fee;
+    int lines = 0;  // how many lines of the bill are in its name
 };
 
 // A message that refuses what the user asked for.
@@ -80,10 +86,22 @@ public:
     // show each account's balance (what it still owes, below zero by its own credit); its
     // share of the bill is that balance with its own credits.
     QList<AccountCredit> credits;
+    // What the bill charges on either side, its credits left out: what the shares divide.
+    AccountCredit charged;
 
     void Clear();
-    // The bill's credits by the account each line names, in one pass over its lines.
+    // The bill's credits by the account each line names, and its charges, in one pass over
+    // its lines.
     void LoadCredits(const QString& admissionNumber);
+    // Whether the bill holds a line of money (a payment, a refund, an adjustment or another
+    // credit) in the account's name.
+    bool HasOwnMoney(const QString& account) const;
+    // The account of a partition with money of its own on the bill taken out of its box:
+    // it stays, its shares go to the primary account (its hospital share 0.00, its fee lines
+    // back to the primary's grid). False when the account holds no money of its own.
+    bool KeepAccountWithMoney(int index, const QString& account, const QString& company);
+    // What the slot's account still owes: its share less its own money on the bill.
+    Currency Owed(int index) const;
 
     // The primary's shares and total from HB, PF and the partitions, after a load.
     void ComputePrimary();
@@ -104,23 +122,25 @@ public:
     QString ProposedAmount() const;
     enum class Move { Nothing, Refused, Moved };
     // Moves the amount answered at the prompt of the selected primary line to the target.
-    // Refused (nothing changed) when the answer is no number, zero or above the line's
-    // amount.
-    Move MoveTo(int target, const QString& answer);
+    // Refused (nothing changed) when the answer is no amount, zero or above the line's
+    // amount; an answer that is no amount to the centavo (letters, an exponent, a third
+    // decimal, a figure money cannot hold) is told in `why` by the program's rule for amounts.
+    Move MoveTo(int target, const QString& answer, QString* why = nullptr);
     // "<<Remove": returns the selected line of the source partition whole to the primary.
     Move ReturnFrom(int source);
 
     // OK's first check (the primary against the first partition), then the partition
-    // check (no share negative, the shares together the bill): empty when the division may
-    // be stored.
+    // check (no share negative nor above the bill's charges, the shares together the
+    // charges): empty when the division may be stored. The bill is hospitalBill and profFee.
     std::optional<PartitionRefusal> CheckPrimaryAgainstFirst() const;
     std::optional<PartitionRefusal> CheckPartition() const;
 
     // What the slot's account's own money took off the bill: the lines in its name for a
     // partition; for the primary account every line no partition's account names.
     AccountCredit Credited(int index) const;
-    // The slots with each account's share in place of its balance: the balance with its own
-    // credits, so that what an account paid beyond its part stays its credit.
+    // For a window whose boxes show balances (the statement's partition): the slots with
+    // each account's share in place of its balance, the balance with its own credits, so
+    // that what an account paid beyond its part stays its credit.
     PartitionSlots Shares() const;
     // What the bill charges on each side: the header's balance with every credit on it, the
     // most any one share may be.

@@ -64,7 +64,11 @@ frmTransferAccount::frmTransferAccount() {
     setObjectName(QStringLiteral("frmTransferAccount"));
     setWindowTitle(QString());
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NewHeadingLabel(QStringLiteral("Multiple Company")));
+    // The title bar, which the window leaves blank, reads its heading rather than a name made
+    // from the window's own.
+    QLabel* heading = NewHeadingLabel(QStringLiteral("Multiple Company"));
+    heading->setObjectName(QStringLiteral("lblTitle"));
+    layout->addWidget(heading);
 
     auto* header = new QGridLayout;
     const char* nameLabels[] = {"Last Name", "First Name", "Middle Name"};
@@ -109,6 +113,9 @@ frmTransferAccount::frmTransferAccount() {
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // The captions are read whole: the tabs take the room they need.
+    SSTab1->setElideMode(Qt::ElideNone);
+    SSTab1->setUsesScrollButtons(false);
     for (int tab = 0; tab < 5; ++tab) {
         const int index = PartitionSlots::SlotOfTab(tab);
         SSTab1->addTab(newSlotPanel(index, SSTab1), PartitionSlots::Ordinal(index) + " Partition");
@@ -141,17 +148,13 @@ frmTransferAccount::frmTransferAccount() {
 
     // Esc closes at once, without the remark of "&Cancel".
     InstallKeyFilter(this, EntryWindowKeys());
-    // The boxes show what each account still owes, below zero by what it paid beyond its part
-    // (its own credit): a minus is typed and kept. A share is money: one beyond what money
-    // holds is refused naming the box.
+    // A share is an amount of money: digits and the point, no more decimals than the
+    // centavo, not below zero, within what money holds; refused naming the box otherwise.
     KeyRules share;
-    share.allowedChars = QStringLiteral("0123456789.-");
-    // No more decimals than the centavo, and below zero by the account's own credit.
-    NumberRule balance = AmountCellRule();
-    balance.negativeAllowed = true;
+    share.allowedChars = QStringLiteral("0123456789.");
     for (int i : PartitionSlots::kPartitions) {
         InstallKeyFilter(txtHospital[size_t(i)], share);
-        MakeNumberBox(txtHospital[size_t(i)], "Hosp. Bill of the " + PartitionSlots::Ordinal(i) + " Partition", balance);
+        MakeNumberBox(txtHospital[size_t(i)], "Hosp. Bill of the " + PartitionSlots::Ordinal(i) + " Partition", AmountCellRule());
     }
 
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
@@ -166,19 +169,32 @@ QWidget* frmTransferAccount::newSlotPanel(int index, QWidget* parent) {
     const size_t i = size_t(index);
     const auto name = [index](const char* control) { return QString::fromLatin1(control) + "_" + QString::number(index); };
     txtAccount[i] = NewLineEdit(panel, name("txtAccount"), 20);
+    // An account code reads whole: a company code or the patient's hospital number.
+    txtAccount[i]->setMinimumWidth(txtAccount[i]->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 16);
     cmdBuild[i] = NewFindButton(name("cmdBuild"));
     txtCompany[i] = NewLookUpResultBox(panel, name("txtCompany"));
     grid->addWidget(txtAccount[i], 0, 0);
     grid->addWidget(cmdBuild[i], 0, 1);
-    grid->addWidget(txtCompany[i], 0, 2, 1, 4);
+    grid->addWidget(txtCompany[i], 0, 2, 1, 2);
     txtTotal[i] = NewLineEdit(panel, name("txtTotal"));
     txtTotal[i]->setReadOnly(true);
     txtHospital[i] = NewLineEdit(panel, name("txtHospital"));
     txtTotalPF[i] = NewLineEdit(panel, name("txtTotalPF"));
     txtTotalPF[i]->setReadOnly(true);
+    txtBalance[i] = NewLineEdit(panel, name("txtBalance"));
+    txtBalance[i]->setReadOnly(true);
+    txtBalance[i]->setFocusPolicy(Qt::NoFocus);
+    // Every amount box holds money's largest figure whole: the window is never laid out
+    // narrower than that, whatever size it had when it closed.
+    const int figureWidth = txtTotal[i]->fontMetrics().horizontalAdvance(QStringLiteral("-922,337,203,685,477.58")) + 16;
+    for (QLineEdit* box : {txtTotal[i], txtHospital[i], txtTotalPF[i], txtBalance[i]}) {
+        box->setMinimumWidth(figureWidth);
+        box->setAlignment(Qt::AlignRight);
+    }
     AddLabelledField(grid, 1, 0, QStringLiteral("Total"), txtTotal[i]);
     AddLabelledField(grid, 1, 2, QStringLiteral("Hosp. Bill"), txtHospital[i]);
-    AddLabelledField(grid, 1, 4, QStringLiteral("PF"), txtTotalPF[i]);
+    AddLabelledField(grid, 2, 0, QStringLiteral("Balance"), txtBalance[i]);
+    AddLabelledField(grid, 2, 2, QStringLiteral("PF"), txtTotalPF[i]);
     grdDoctor[i] = new QTableWidget(panel);
     grdDoctor[i]->setObjectName(name("grdDoctor"));
     PrepareFlexGrid(grdDoctor[i]);
@@ -188,7 +204,7 @@ QWidget* frmTransferAccount::newSlotPanel(int index, QWidget* parent) {
     SetFlexColWidth(grdDoctor[i], 2, 2400);
     SetFlexColWidth(grdDoctor[i], 3, 1100);
     SetFlexColWidth(grdDoctor[i], 4, 0);
-    grid->addWidget(grdDoctor[i], 2, 0, 1, 6);
+    grid->addWidget(grdDoctor[i], 3, 0, 1, 6);
     connect(grdDoctor[i], &QTableWidget::currentCellChanged, this, [this, i](int row, int, int, int) {
         if (!m_showing && row >= 0) m_slots.slot[i].selectedRow = row + 1;
     });
@@ -246,11 +262,14 @@ void frmTransferAccount::Form_Load() {
         txtProfFee->setText(gBilling->MedicalFee(m_admissionNumber));
     }
     readBoxes();
+    // The shares divide what the bill charges, whatever was paid since.
+    m_slots.LoadCredits(m_admissionNumber);
+    m_slots.hospitalBill = PartitionSlots::TwoDecimals(m_slots.charged.hospital);
+    m_slots.profFee = PartitionSlots::TwoDecimals(m_slots.charged.fee);
     m_loadedPrimary = m_slots.slot[kPrimary].account;
     LoadPartitionAccounts();
     m_hadPartition = m_slots.AnyPartitionAccount();
     LoadPartitionFees();
-    m_slots.LoadCredits(m_admissionNumber);
     m_slots.ComputePrimary();
     ShowSlots();
 }
@@ -307,9 +326,14 @@ void frmTransferAccount::LoadPartitionAccounts() {
         PartitionSlot& s = m_slots.slot[size_t(PartitionSlots::kPartitions[next++])];
         s.account = rs.Text("AccountNum");
         s.company = rs.Text("Company");
-        s.total = accounts::AmountText(rs.Fields("Amount"));
-        s.totalPF = accounts::AmountText(rs.Fields("ProfFee"));
-        s.hospital = accounts::AmountText(rs.Fields("HospBill"));
+        // The account's share as the partition stores it, not what it still owes.
+        const QVariant hospital = rs.Fields("ShareHospBill");
+        const QVariant fee = rs.Fields("ShareProfFee");
+        s.hospital = accounts::AmountText(hospital);
+        s.totalPF = accounts::AmountText(fee);
+        if (!hospital.isNull() || !fee.isNull())
+            s.total = vb::Format(PartitionSlots::SlotAmount(s.hospital) + PartitionSlots::SlotAmount(s.totalPF),
+                                 QStringLiteral("#,##0.00"));
     }
 }
 
@@ -328,8 +352,6 @@ void frmTransferAccount::LoadPartitionFees() {
 }
 
 void frmTransferAccount::readBoxes() {
-    m_slots.hospitalBill = txtHospBill->text();
-    m_slots.profFee = txtProfFee->text();
     for (size_t i = 0; i < m_slots.slot.size(); ++i) {
         PartitionSlot& s = m_slots.slot[i];
         s.account = txtAccount[i]->text();
@@ -348,6 +370,9 @@ void frmTransferAccount::ShowSlots() {
         txtHospital[i]->setText(s.hospital);
         txtTotalPF[i]->setText(s.totalPF);
         txtTotal[i]->setText(s.total);
+        txtBalance[i]->setText(vb::Trim(s.account).isEmpty() ? QString()
+                                                             : vb::Format(m_slots.Owed(int(i)), QStringLiteral("#,##0.00")));
+        m_shownAccount[i] = s.account;
         showGrid(int(i));
     }
 }
@@ -373,9 +398,20 @@ void frmTransferAccount::showGrid(int index) {
 }
 
 bool frmTransferAccount::txtAccount_Validate(int index) {
+    const QString before = m_shownAccount[size_t(index)];
+    const QString beforeCompany = m_slots.slot[size_t(index)].company;
     readBoxes();
     PartitionSlot& s = m_slots.slot[size_t(index)];
     const QString typed = s.account;
+    // An account with money of its own on the bill does not leave the partition: its money
+    // would become the primary account's. It stays with a share of 0.00, told in a sentence.
+    if (vb::Trim(typed).compare(vb::Trim(before), Qt::CaseInsensitive) != 0 &&
+        m_slots.KeepAccountWithMoney(index, before, beforeCompany)) {
+        ShowSlots();
+        const AccountCredit own = m_slots.Credited(index);
+        ui().MsgBox(accounts::KeptAccountSentence(own.account, own.hospital, own.fee), vbInformation, QStringLiteral("Message"));
+        return true;
+    }
     bool stay = false;
     QWidget* next = nullptr;
     if (typed.isEmpty() && !gSearchRequested) {
@@ -454,9 +490,13 @@ void frmTransferAccount::cmdAdd_Click() {
     if (!m_slots.CanMoveTo(target)) return;
     const QString answer =
         ui().InputBox(QStringLiteral("Amount To Transfer"), QStringLiteral("Professional Fee"), m_slots.ProposedAmount());
-    if (m_slots.MoveTo(target, answer) == PartitionSlots::Move::Refused)
-        ui().MsgBox(QStringLiteral("Amount entered is either Zero (0) or greater than Total Amount"), vbCritical,
-                    QStringLiteral("Warning!"));
+    QString why;
+    if (m_slots.MoveTo(target, answer, &why) == PartitionSlots::Move::Refused) {
+        if (!why.isEmpty()) ui().MsgBox(why, vbExclamation);
+        else
+            ui().MsgBox(QStringLiteral("Amount entered is either Zero (0) or greater than Total Amount"), vbCritical,
+                        QStringLiteral("Warning!"));
+    }
     ShowSlots();
 }
 
@@ -526,9 +566,9 @@ bool frmTransferAccount::SavePartition(QString* failure) {
     const bool tobex = gClientName == QLatin1String("TOBEX");
     try {
         accounts::InTransaction([&](Connection& db) {
-            // The boxes show balances; the partition stores shares, each account's own credits
-            // with it.
-            db.Execute(m_slots.Shares().MultipleCompanyStatement(admission, employee));
+            // The shares as they stand: each account's own money is taken off its share by the
+            // share rule, not here.
+            db.Execute(m_slots.MultipleCompanyStatement(admission, employee));
             for (const PartitionSlots::LineMove& move : m_slots.LineMoves()) {
                 const QString account = m_slots.slot[size_t(move.slot)].account;
                 db.Execute(tobex ? FeeMoveStatementVer2(admission, move.code, account, primaryAccount, move.amount, employee,

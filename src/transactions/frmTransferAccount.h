@@ -7,10 +7,13 @@
 // and stores it, the fee moves, the recompute, the receivable refresh and the multiple-
 // account flag in one transaction.
 //
-// The figures and the moves are a PartitionSlots; the boxes and grids show them. The boxes
-// show what each account still owes of its share, below zero by what it paid beyond it; OK
-// stores each share as that balance with the account's own credits, so that saving moves no
-// account's money onto another.
+// The figures and the moves are a PartitionSlots; the boxes and grids show them. A box is
+// a share of the bill's charges from whatever state the window is opened in (a stored
+// partition, after a reset, after payments or a refund), and OK stores the shares as they
+// stand: the share rule on the server takes each account's own money off its share. Beside
+// each share, read-only, is what the account still owes. An account with money of its own on
+// the bill taken out of its box stays in the partition with a share of 0.00, and the window
+// says so: its money stays its own, never the primary account's.
 #include "PartitionSlots.h"
 
 #include <QDialog>
@@ -89,6 +92,8 @@ public:
     std::array<QLineEdit*, 6> txtHospital{};
     std::array<QLineEdit*, 6> txtTotalPF{};
     std::array<QLineEdit*, 6> txtTotal{};
+    // What the slot's account still owes: its share less its own money on the bill (read-only).
+    std::array<QLineEdit*, 6> txtBalance{};
     std::array<QTableWidget*, 6> grdDoctor{};
     std::array<QPushButton*, 6> cmdBuild{};
     QTabWidget* SSTab1 = nullptr;
@@ -121,6 +126,8 @@ private:
     // that keeps both and names no partition stores nothing.
     QString m_loadedPrimary;
     bool m_hadPartition = false;
+    // The account each slot showed last: what a box held before the clerk changed it.
+    std::array<QString, 6> m_shownAccount;
     FocusLeaveChecks* m_checks = nullptr;
     bool m_showing = false;  // the grids are being filled: their selection is not the user's
     bool m_open = false;

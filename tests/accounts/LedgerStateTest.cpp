@@ -1,6 +1,8 @@
 // The ledger's changes of the account's state, judged by the rows they leave.
 #include "LedgerTestSupport.h"
 
+#include "platform/vb/Vb.h"
+
 using namespace ar;
 using namespace ar::test;
 
@@ -304,6 +306,41 @@ TEST_F(LedgerStateTest, ResetPartitionIsRefusedWithAnInvoiceElseUndoesThePartiti
     EXPECT_EQ(db.Count("tbVelkMultipleCompanyMaster"), 0);
     EXPECT_EQ(receivable("isMultiple").toInt(), 0);
     EXPECT_TRUE(db.Log().contains("Billing..sp_velk_ResetPartation '26001', 'CLERK1'"));
+}
+
+// A reset takes back the whole partition, its fee moves with it, in one transaction; an account
+// whose money is on the bill (HMO001 paid 1,200.00 and was refunded 200.00 of it) stays with a
+// share of 0.00, named with its money, so that its money never becomes the primary's. The
+// patient's account, without money on the bill, goes. Charges: B5 10,000.00, D001 3,000.00.
+TEST_F(LedgerStateTest, ResetPartitionTakesBackTheFeeMovesAndKeepsAnAccountsOwnMoney) {
+    db.Run("Billing..sp_VELK_MultipleCompany '26001', 'CO0101', '100001', 'HMO001', '', '', '', 6000, 3000, 4000, 0, 0, 0, "
+           "'E042', 5000, 2000, 3000, 0, 0, 0, 1000, 1000, 1000, 0, 0, 0");
+    db.Run("INSERT INTO Billing..tbVelkProfFeeTransfer (IDNum, ItemID, ToAccount, FromAccount, Amount) VALUES "
+           "('26001', 'D001', '100001', 'CO0101', 1000), ('26001', 'D001', 'HMO001', 'CO0101', 1000);"
+           "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, TransDate, DrCr, AccountNum) VALUES "
+           "('26001', '100001', 'OR1002', 'PY', 1200, '01/21/2026', 'C', 'HMO001'),"
+           "('26001', '100001', '00000001R', 'RV', 200, '01/22/2026', 'D', 'HMO001')");
+    scripted->pushAnswer(vbYes);
+    openLedger("100001", "26001", "", [](frmPatientsLedger& l) { l.vkResetPartation->click(); });
+    EXPECT_EQ(scripted->lastMessage().text.toStdString(),
+              "Reset Partition  successfully done\r\n\r\nHMO001 stays in the partition with a share of 0.00: the bill holds "
+              "money of its own (payments, refunds and adjustments in its name: 1,000.00 on the hospital bill, 0.00 on the "
+              "professional fees).\r\nIts money stays its own, a credit refundable to it; the rest of the bill is the other "
+              "accounts'.");
+    EXPECT_EQ(db.Count("tbVelkProfFeeTransfer"), 0);
+    Recordset row = db.Execute("SELECT PrimaryAccount, Account1, HospBill1, ProfFee1, IsNull(Account2, '') AS Account2, "
+                               "HospBillPrimary, ProfFeePrimary FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26001'");
+    ASSERT_FALSE(row.Eof());
+    QStringList values;
+    for (int c = 0; c < row.FieldCount(); ++c) values << vb::CStr(row.Fields(c));
+    EXPECT_EQ(values.join(" "), "CO0101 HMO001 0 0  10000 3000");
+    EXPECT_EQ(receivable("isMultiple").toInt(), 1);
+    // What each owes: the company the whole bill less the 4,000.00 naming no account; the
+    // HMO its 1,000.00 as a credit.
+    QStringList owed;
+    for (Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26001'"); !rs.Eof(); rs.MoveNext())
+        owed << vb::Trim(rs.Text("AccountNum")) + " " + vb::Format(rs.Fields("Amount"), "0.00");
+    EXPECT_EQ(owed, (QStringList{"CO0101 9000.00", "HMO001 -1000.00"}));
 }
 
 TEST_F(LedgerStateTest, ConsolidationMenuChecksTheAdmissionAndUnconsolidates) {

@@ -107,20 +107,41 @@ TEST(PartitionSlots, PartOfALineMovesAndComesBack) {
     EXPECT_EQ(s.slot[3].totalPF, "250");
 }
 
+// The prompt takes an amount to the centavo or says why not, by the program's rule for amounts;
+// an amount it takes is moved as typed. Zero, blank (Cancel) and above the line keep their own
+// message (no reason given here).
 TEST(PartitionSlots, PromptAnswersOutsideTheLineAreRefused) {
     struct Case {
         const char* answer;
         PartitionSlots::Move result;
+        const char* moved;  // the partition's line after a move
+        const char* why;
     };
-    for (const Case c : {Case{"250", PartitionSlots::Move::Moved}, Case{"250.01", PartitionSlots::Move::Refused},
-                         Case{"0", PartitionSlots::Move::Refused}, Case{"", PartitionSlots::Move::Refused},
-                         Case{"-5", PartitionSlots::Move::Refused}, Case{"ABC", PartitionSlots::Move::Refused}}) {
+    const Case cases[] = {
+        {"250", PartitionSlots::Move::Moved, "250", ""},
+        {"100.10", PartitionSlots::Move::Moved, "100.1", ""},
+        {"250.01", PartitionSlots::Move::Refused, "", ""},
+        {"0", PartitionSlots::Move::Refused, "", ""},
+        {"", PartitionSlots::Move::Refused, "", ""},
+        {"-5", PartitionSlots::Move::Refused, "", "Amount To Transfer cannot be less than zero!"},
+        {"ABC", PartitionSlots::Move::Refused, "", "Please enter a numeric value for Amount To Transfer!"},
+        {"1e3", PartitionSlots::Move::Refused, "", "Please enter a numeric value for Amount To Transfer!"},
+        {"100.125", PartitionSlots::Move::Refused, "", "Amount To Transfer cannot have more than 2 decimals!"},
+        {"2,000.105", PartitionSlots::Move::Refused, "", "Amount To Transfer cannot have more than 2 decimals!"},
+        {"922337203685477.59", PartitionSlots::Move::Refused, "",
+         "Amount To Transfer cannot be more than 922,337,203,685,477.58!"},
+        {"1234567890123456789012345678901", PartitionSlots::Move::Refused, "",
+         "Amount To Transfer cannot be more than 922,337,203,685,477.58!"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         PartitionSlots s = sample();
-        EXPECT_EQ(s.MoveTo(0, c.answer), c.result);
+        QString why;
+        EXPECT_EQ(s.MoveTo(0, c.answer, &why), c.result);
+        EXPECT_EQ(why, QString::fromLatin1(c.why));
         if (c.result == PartitionSlots::Move::Moved) {
-            // The primary's only line moved whole: its grid is empty.
-            EXPECT_TRUE(s.slot[3].lines.isEmpty());
+            ASSERT_EQ(s.slot[0].lines.size(), 1);
+            EXPECT_EQ(s.slot[0].lines[0].amount, QString::fromLatin1(c.moved));
         } else {
             EXPECT_EQ(s.slot[3].lines[0].amount, "250");
             EXPECT_TRUE(s.slot[0].lines.isEmpty());
@@ -178,38 +199,31 @@ TEST(PartitionSlots, CheckRefusesWhatCannotBeStored) {
         // The shares still add up to the bill, but one of them is more than the bill charges.
         {"a partition above the hospital bill",
          [](PartitionSlots& s) { s.slot[0].hospital = "1,200.00"; s.HospitalShareLeft(0); },
-         "The 1st partition's share of the hospital bill would be 1,200.00 (its balance 1,200.00 with its own credits 0.00), "
-         "above the hospital bill's charges of 1,000.00.\r\nNo share may be below zero nor above what the bill charges.", ""},
+         "The 1st partition's share of the hospital bill would be 1,200.00, above the hospital bill's charges of 1,000.00.\r\n"
+         "No share may be below zero nor above what the bill charges.", ""},
         {"a negative fee share",
          [](PartitionSlots& s) { s.slot[0].totalPF = "-50"; s.HospitalShareLeft(0); },
-         "The 1st partition's share of the professional fee would be -50.00 (its balance -50.00 with its own credits 0.00).\r\n"
+         "The 1st partition's share of the professional fee would be -50.00.\r\n"
          "No share may be below zero nor above what the bill charges.", ""},
-        // HMO001 paid 300.00 and was refunded 100.00: a balance of -200.00 is its own credit;
-        // 0.01 more would be money it never paid. A payment naming no account is the
-        // primary's, whose balance may then stand below zero by it.
-        {"a balance below zero by the account's own credit",
+        // A share is a part of the charges whatever was paid: HMO001's 300.00 paid (less
+        // 100.00 refunded) leaves its share of 0.00 a share, its credit its own.
+        {"a share of 0.00 beside the account's own money",
          [](PartitionSlots& s) {
-             s.credits = {{"HMO001", Currency(300), {}}, {" hmo001", Currency(-100), {}}};
-             s.slot[0].hospital = "-200.00";
+             s.credits = {{"HMO001", Currency(300), {}, 1}, {" hmo001", Currency(-100), {}, 1}};
+             s.slot[0].hospital = "0.00";
              s.HospitalShareLeft(0);
          },
          QString(), QString()},
-        {"a balance below the account's own credit",
+        {"the partitions together above the bill",
          [](PartitionSlots& s) {
-             s.credits = {{"HMO001", Currency(300), {}}, {" hmo001", Currency(-100), {}}};
-             s.slot[0].hospital = "-200.01";
-             s.HospitalShareLeft(0);
-         },
-         "The 1st partition's share of the hospital bill would be -0.01 (its balance -200.01 with its own credits 200.00).\r\n"
-         "No share may be below zero nor above what the bill charges.", ""},
-        {"the primary below zero by its own credit",
-         [](PartitionSlots& s) {
-             s.credits = {{"", Currency(75), {}}};
-             s.hospitalBill = "925.00";
+             s.credits = {{"", Currency(75), {}, 1}};
              s.slot[0].hospital = "1000.00";
-             s.HospitalShareLeft(0);
+             s.slot[1].account = "HMO002";
+             s.slot[1].hospital = "0.01";
+             s.HospitalShareLeft(1);
          },
-         QString(), QString()},
+         "The primary account's share of the hospital bill would be -0.01.\r\n"
+         "No share may be below zero nor above what the bill charges.", ""},
         // Read back from a stored partition the clerk may not have made here.
         {"one account in two places", [](PartitionSlots& s) { s.slot[1].account = s.slot[0].account; },
          "Account Code is allready in the list..", "Message"},

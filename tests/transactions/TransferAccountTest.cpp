@@ -10,6 +10,10 @@
 
 #include <QTabWidget>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 namespace ar::test {
 namespace {
 
@@ -49,13 +53,14 @@ TEST_F(TransferAccount, LoadsTheHeaderTheStoredPartitionsAndTheFeeLines) {
 TEST_F(TransferAccount, StoredRowsFillTheFivePartitionsSkippingThePrimary) {
     db.Define("Billing", R"(CREATE PROCEDURE sp_VELK_LoadMultipleCompanies_Ver2 @IDNum varchar(10) AS
 BEGIN
-    SELECT 0 AS IsPrimary, 'A1' AS AccountNum, 'ONE' AS Company, Cast(100 AS money) AS Amount, Cast(0 AS money) AS ProfFee, Cast(100 AS money) AS HospBill
-    UNION ALL SELECT 1, 'CO0101', 'PRIMARY', 4000, 4000, 0
-    UNION ALL SELECT NULL, 'A2', NULL, 1100.5, NULL, 1100.5
-    UNION ALL SELECT 0, 'A3', 'THREE', NULL, NULL, NULL
-    UNION ALL SELECT 0, 'A4', 'FOUR', 0, 0, 0
-    UNION ALL SELECT 0, 'A5', 'FIVE', 0, 0, 0
-    UNION ALL SELECT 0, 'A6', 'SIX', 0, 0, 0
+    SELECT 0 AS IsPrimary, 'A1' AS AccountNum, 'ONE' AS Company, Cast(100 AS money) AS Amount, Cast(0 AS money) AS ProfFee,
+        Cast(100 AS money) AS HospBill, Cast(100 AS money) AS ShareHospBill, Cast(0 AS money) AS ShareProfFee
+    UNION ALL SELECT 1, 'CO0101', 'PRIMARY', 4000, 4000, 0, NULL, NULL
+    UNION ALL SELECT NULL, 'A2', NULL, 1100.5, NULL, 1100.5, 1100.5, NULL
+    UNION ALL SELECT 0, 'A3', 'THREE', NULL, NULL, NULL, NULL, NULL
+    UNION ALL SELECT 0, 'A4', 'FOUR', 0, 0, 0, 0, 0
+    UNION ALL SELECT 0, 'A5', 'FIVE', 0, 0, 0, 0, 0
+    UNION ALL SELECT 0, 'A6', 'SIX', 0, 0, 0, 0, 0
 END)");
     frmTransferAccount& w = partition();
     const QStringList expected{"A1", "A2", "A3", "CO0101", "A4", "A5"};
@@ -279,18 +284,22 @@ TEST_F(TransferAccount, APartitionSavedAgainAfterAPaymentStaysAsItWas) {
     const QString first = stored();
     EXPECT_EQ(first, "HMO002 1000 0 1000 0 4000");
 
-    // HMO002 pays 400 of its part: the window shows the 600 it still owes.
+    // HMO002 pays 400 of its part: the window shows its share and, beside it, the 600 it
+    // still owes.
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr, AccountNum) "
            "VALUES ('26001', '100001', 'OR900001', 'PY', 400, 'C', 'HMO002')");
     frmTransferAccount& again = partition();
-    EXPECT_EQ(again.txtHospital[0]->text(), "600.00");
+    EXPECT_EQ(again.txtHospital[0]->text(), "1,000.00");
+    EXPECT_EQ(again.txtBalance[0]->text(), "600.00");
     EXPECT_EQ(again.txtHospital[3]->text(), "0.00");
+    EXPECT_EQ(again.txtBalance[3]->text(), "4,000.00");
     again.cmdAccountOK_Click();
     ASSERT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
     // Stored again, the shares are those of the first save, and the payment is counted once.
     EXPECT_EQ(stored(), first);
     frmTransferAccount& third = partition();
-    EXPECT_EQ(third.txtHospital[0]->text(), "600.00");
+    EXPECT_EQ(third.txtHospital[0]->text(), "1,000.00");
+    EXPECT_EQ(third.txtBalance[0]->text(), "600.00");
 }
 
 TEST_F(TransferAccount, FlagFollowsWhetherAnyPartitionHasAnAccountAndVisitsRecomputeAsVisits) {
@@ -404,8 +413,10 @@ TEST_F(TransferAccountOfASharedBill, AnAccountsCreditStaysItsOwnWhenThePartition
     ASSERT_EQ(shares(), before);
     frmTransferAccount& w = open();
     EXPECT_EQ(w.txtAccount[0]->text(), "HMO077");
-    EXPECT_EQ(w.txtHospital[0]->text(), "-250.00");
-    EXPECT_EQ(w.txtHospital[3]->text(), "1000.00");
+    // Its share as stored, what it owes beside it.
+    EXPECT_EQ(w.txtHospital[0]->text(), "4,000.00");
+    EXPECT_EQ(w.txtBalance[0]->text(), "750.00");
+    EXPECT_EQ(w.txtHospital[3]->text(), "3000.00");
 
     // OK with nothing changed stores the same shares: the HMO's 250.00 stays its credit.
     w.cmdAccountOK_Click();
@@ -426,9 +437,9 @@ TEST_F(TransferAccountOfASharedBill, AnAccountsCreditStaysItsOwnWhenThePartition
     again.grdDoctor[3]->setCurrentCell(row, 1);
     scripted->pushInput("300.00");
     again.cmdAdd_Click();
-    again.txtHospital[1]->setText("945.75");
+    again.txtHospital[1]->setText("1445.75");
     again.txtHospital_Validate(1);
-    EXPECT_EQ(again.txtHospital[3]->text(), "900.00");
+    EXPECT_EQ(again.txtHospital[3]->text(), "2900.00");
     again.cmdAccountOK_Click();
     ASSERT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
     EXPECT_EQ(shares(), (QStringList{"CO0770 900.00/1200.00", "HMO077 -250.00/1000.00", "770001 945.75/800.00"}));
@@ -446,42 +457,227 @@ TEST_F(TransferAccountOfASharedBill, AnAccountsCreditStaysItsOwnWhenThePartition
     EXPECT_EQ(moves, (QStringList{"D771>770001 1500", "D772>HMO077 1500"}));
 }
 
-// A share is an account's balance with its own credits: the HMO's balance may stand at
-// -250.00, but not below what it paid; a partition may not take more than the bill charges.
+// A share is a part of the bill's charges: the HMO's share may be 0.00 whatever it paid (its
+// money is then its credit), not below zero; a partition may not take more than the bill
+// charges, nor the partitions together more than it.
 TEST_F(TransferAccountOfASharedBill, OnlyAShareBelowZeroOrAboveTheChargesIsRefused) {
     const struct {
         const char* what;
         const char* hmoHospital;
         const char* refusal;
     } cases[] = {
-        // The HMO's own credits on the hospital bill: 1,000.00 + 250.00 + 3,200.00 - 200.00.
-        {"the HMO's whole credit taken off", "-4250.00", ""},
-        {"a centavo more", "-4250.01",
-         "The 1st partition's share of the hospital bill would be -0.01 (its balance -4,250.01 with its own credits 4,250.00).\r\n"
-         "No share may be below zero nor above what the bill charges."},
+        {"a share of nothing", "0.00", ""},
+        {"below zero", "-0.01", "Hosp. Bill of the 1st Partition cannot be less than zero!"},
+        {"three decimals", "100.125", "Hosp. Bill of the 1st Partition cannot have more than 2 decimals!"},
+        {"letters", "1O0", "Please enter a numeric value for Hosp. Bill of the 1st Partition!"},
         // The hospital charges: 8,345.75.
-        {"above the charges", "4095.76",
-         "The 1st partition's share of the hospital bill would be 8,345.76 (its balance 4,095.76 with its own credits 4,250.00), "
-         "above the hospital bill's charges of 8,345.75.\r\nNo share may be below zero nor above what the bill charges."},
-        // The partitions take more of the hospital bill than the company's own credits leave it.
-        {"the primary below zero", "2750.01",
-         "The primary account's share of the hospital bill would be -0.01 (its balance -2,000.01 with its own credits 2,000.00).\r\n"
+        {"above the charges", "8345.76",
+         "The 1st partition's share of the hospital bill would be 8,345.76, above the hospital bill's charges of 8,345.75.\r\n"
+         "No share may be below zero nor above what the bill charges."},
+        // The patient's 1,345.75 beside: the company's share would be below zero.
+        {"the partitions together above the bill", "7000.01",
+         "The primary account's share of the hospital bill would be -0.01.\r\n"
          "No share may be below zero nor above what the bill charges."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         frmTransferAccount& w = open();
         w.txtHospital[0]->setText(c.hmoHospital);
-        w.txtHospital_Validate(0);
         scripted->clearMessages();
+        w.txtHospital_Validate(0);
         db.ClearLog();
         w.cmdAccountOK_Click();
         if (*c.refusal) {
-            EXPECT_EQ(scripted->lastMessage().text.toStdString(), c.refusal);
+            EXPECT_EQ(scripted->messages().value(0).text.toStdString(), c.refusal);
             EXPECT_TRUE(sentLike("Billing..sp_VELK_MultipleCompany").isEmpty());
         } else {
             EXPECT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
         }
+    }
+}
+
+// Every road through the window on the shared bill with the HMO's 3,200.00 beyond its part and
+// 200.00 refunded to it, each walked from the stored partition, stored, and read back: the
+// shares stored, and what each account owes as the share rule gives it (the ledger's and the
+// statement's figures), the aging with fees and the account's ledger. Worked out by hand from
+// the money in each account's name (CO0770: hospital 2,000.00, fees 1,000.00; HMO077 4,250.00
+// and 500.00, all on D772; the patient 500.00 and 700.00) and the charges (hospital 8,345.75;
+// fees 5,200.00: D771 3,000.00, D772 1,500.00, none 700.00):
+//   stored   CO0770 3,000.00/2,500.00  HMO077 4,000.00/1,500.00  patient 1,345.75/1,200.00
+//   owed     CO0770 1,000.00/1,500.00  HMO077  -250.00/1,000.00  patient   845.75/500.00
+// A reset keeps the HMO and the patient, whose money is on the bill, with shares of 0.00: the
+// company's share is the whole bill (owing 6,345.75/4,200.00), the HMO owes -4,250.00/-500.00,
+// the patient -500.00/-700.00.
+class PartitionRoads : public TransferAccountOfASharedBill {
+protected:
+    struct Figures {
+        const char* account;
+        const char* hospitalShare;
+        const char* feeShare;
+        const char* hospitalOwed;
+        const char* feeOwed;
+    };
+    using Step = std::function<void(PartitionRoads&)>;
+
+    frmTransferAccount* w = nullptr;
+
+    static Step Open() { return [](PartitionRoads& t) { t.w = &t.open(); }; }
+    static Step Share(int slot, const char* hospital) {
+        return [=](PartitionRoads& t) {
+            t.w->txtHospital[size_t(slot)]->setText(hospital);
+            ASSERT_TRUE(t.w->txtHospital_Validate(slot));
+        };
+    }
+    static Step Move(int slot, const char* doctor, const char* amount) {
+        return [=](PartitionRoads& t) {
+            const QList<FeeLine>& lines = t.w->Slots().slot[3].lines;
+            int row = 0;
+            while (row < lines.size() && vb::Trim(lines[row].code) != doctor) ++row;
+            ASSERT_LT(row, lines.size()) << doctor;
+            t.w->SSTab1->setCurrentIndex(slot < 3 ? slot : slot - 1);
+            t.w->grdDoctor[3]->setCurrentCell(row, 1);
+            t.scripted->pushInput(amount);
+            t.w->cmdAdd_Click();
+        };
+    }
+    static Step Return(int slot, const char* doctor) {
+        return [=](PartitionRoads& t) {
+            const QList<FeeLine>& lines = t.w->Slots().slot[size_t(slot)].lines;
+            int row = 0;
+            while (row < lines.size() && vb::Trim(lines[row].code) != doctor) ++row;
+            ASSERT_LT(row, lines.size()) << doctor;
+            t.w->SSTab1->setCurrentIndex(slot < 3 ? slot : slot - 1);
+            t.w->grdDoctor[size_t(slot)]->setCurrentCell(row, 1);
+            t.w->cmdRemove_Click();
+        };
+    }
+    static Step Clear(int slot, const char* told) {
+        return [=](PartitionRoads& t) {
+            t.w->txtAccount[size_t(slot)]->clear();
+            t.scripted->clearMessages();
+            t.w->txtAccount_Validate(slot);
+            EXPECT_EQ(t.scripted->lastMessage().text.toStdString(), told);
+        };
+    }
+    static Step Ok() {
+        return [](PartitionRoads& t) {
+            t.w->cmdAccountOK_Click();
+            EXPECT_EQ(t.scripted->lastMessage().text, "Account successfully transferred... ");
+        };
+    }
+    static Step Reset() {
+        return [](PartitionRoads& t) { t.db.Execute("Billing..sp_velk_ResetPartation '27701', 'E042'"); };
+    }
+    // The window opened after a reset offers the whole bill to the company.
+    static Step ShowsTheWholeBillOnThePrimary() {
+        return [](PartitionRoads& t) {
+            t.w = &t.open();
+            EXPECT_EQ(t.w->txtHospital[3]->text(), "8345.75");
+            EXPECT_EQ(t.w->txtTotalPF[3]->text(), "5200.00");
+            EXPECT_EQ(t.w->txtBalance[3]->text(), "10,545.75");
+            EXPECT_EQ(grid(*t.w, 3), "=700, D771=3000, D772=1500");
+            for (int slot : {0, 1}) {
+                EXPECT_EQ(t.w->txtHospital[size_t(slot)]->text(), "0.00");
+                EXPECT_EQ(grid(*t.w, slot), "");
+            }
+        };
+    }
+
+    // "hospital/fees" (or one figure) of each of the shared bill's accounts a statement reads;
+    // the fixture's other admission (CO0101's) left out.
+    std::map<QString, QString> read(const QString& sql, const QString& hospital, const QString& fee) {
+        static const QStringList ours{"CO0770", "HMO077", "770001", "PERSONAL"};
+        std::map<QString, std::pair<Currency, Currency>> sums;
+        for (Recordset rs = db.Execute(sql); !rs.Eof(); rs.MoveNext()) {
+            const QString account = vb::Trim(rs.Text("AccountNum"));
+            if (!ours.contains(account)) continue;
+            sums[account].first += CentavoAmount(vb::CStr(rs.Fields(hospital)));
+            if (!fee.isEmpty()) sums[account].second += CentavoAmount(vb::CStr(rs.Fields(fee)));
+        }
+        std::map<QString, QString> out;
+        for (const auto& [account, figures] : sums) {
+            const QString h = vb::Format(figures.first, "0.00");
+            out[account] = fee.isEmpty() ? h : h + "/" + vb::Format(figures.second, "0.00");
+        }
+        return out;
+    }
+};
+
+TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
+    const QString kept = "stays in the partition with a share of 0.00: the bill holds money of its own (payments, refunds and "
+                         "adjustments in its name: %1 on the hospital bill, %2 on the professional fees).\r\nIts money stays "
+                         "its own, a credit refundable to it; the rest of the bill is the other accounts'.";
+    const std::string hmoKept = ("HMO077 " + kept.arg("4,250.00", "500.00")).toStdString();
+    const Figures start[] = {{"CO0770", "3000.00", "2500.00", "1000.00", "1500.00"},
+                             {"HMO077", "4000.00", "1500.00", "-250.00", "1000.00"},
+                             {"770001", "1345.75", "1200.00", "845.75", "500.00"}};
+    const Figures afterReset[] = {{"CO0770", "8345.75", "5200.00", "6345.75", "4200.00"},
+                                  {"HMO077", "0.00", "0.00", "-4250.00", "-500.00"},
+                                  {"770001", "0.00", "0.00", "-500.00", "-700.00"}};
+    const struct Road {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<Figures> figures;
+    } roads[] = {
+        {"OK with nothing changed", {Open(), Ok()}, {std::begin(start), std::end(start)}},
+        {"a surplus, then a reset", {Reset(), ShowsTheWholeBillOnThePrimary()}, {std::begin(afterReset), std::end(afterReset)}},
+        {"a reset, then the same shares typed afresh",
+         {Reset(), ShowsTheWholeBillOnThePrimary(), Share(0, "4000.00"), Move(0, "D772", "1500.00"), Share(1, "1345.75"),
+          Move(1, "D771", "1200.00"), Ok()},
+         {std::begin(start), std::end(start)}},
+        {"another share typed",
+         {Open(), Share(0, "4500.00"), Ok()},
+         {{"CO0770", "2500.00", "2500.00", "500.00", "1500.00"},
+          {"HMO077", "4500.00", "1500.00", "250.00", "1000.00"},
+          {"770001", "1345.75", "1200.00", "845.75", "500.00"}}},
+        {"an account with money taken out",
+         {Open(), Clear(0, hmoKept.c_str()), Ok()},
+         {{"CO0770", "7000.00", "4000.00", "5000.00", "3000.00"},
+          {"HMO077", "0.00", "0.00", "-4250.00", "-500.00"},
+          {"770001", "1345.75", "1200.00", "845.75", "500.00"}}},
+        {"a fee moved, paid, then moved back",
+         {Open(), Return(0, "D772"), Ok()},
+         {{"CO0770", "3000.00", "4000.00", "1000.00", "3000.00"},
+          {"HMO077", "4000.00", "0.00", "-250.00", "-500.00"},
+          {"770001", "1345.75", "1200.00", "845.75", "500.00"}}},
+        {"moved back, then moved to the HMO again",
+         {Open(), Return(0, "D772"), Ok(), Open(), Move(0, "D772", "1500.00"), Ok()},
+         {std::begin(start), std::end(start)}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        // The partition as the fixture stores it.
+        db.Run("DELETE FROM Billing..tbVelkMultipleCompanyMaster");
+        db.Run("Billing..sp_VELK_MultipleCompany '27701', 'CO0770', 'HMO077', '770001', '', '', '', 5500.00, 5500.00, 2545.75, "
+               "0.00, 0.00, 0.00, 'E042', 3000.00, 4000.00, 1345.75, 0.00, 0.00, 0.00, 2500.00, 1500.00, 1200.00, 0.00, 0.00, 0.00");
+        db.Run("Billing..sp_VELK_UpdateAccountProfessionalFees '27701', 'D772', 'HMO077', 'CO0770', 1500, 'E042'");
+        db.Run("Billing..sp_VELK_UpdateAccountProfessionalFees '27701', 'D771', '770001', 'CO0770', 1200, 'E042'");
+        for (const Step& step : road.steps) step(*this);
+
+        std::map<QString, QString> shares, owed, aging, ledger;
+        for (const Figures& f : road.figures) {
+            shares[f.account] = QString(f.hospitalShare) + "/" + f.feeShare;
+            owed[f.account] = QString(f.hospitalOwed) + "/" + f.feeOwed;
+            const QString total = vb::Format(PartitionSlots::SlotAmount(f.hospitalOwed) + PartitionSlots::SlotAmount(f.feeOwed), "0.00");
+            aging[QString(f.account) == "770001" ? "PERSONAL" : f.account] = total;
+            ledger[f.account] = total;
+        }
+        const QString row = "SELECT %1 AS AccountNum, %2 AS Hosp, %3 AS Fee FROM Billing..tbVelkMultipleCompanyMaster "
+                            "WHERE IDNum = '27701' AND IsNull(%1, '') <> ''";
+        QStringList places;
+        for (int p = 1; p <= 5; ++p) places << row.arg("Account" + QString::number(p), "HospBill" + QString::number(p), "ProfFee" + QString::number(p));
+        std::map<QString, QString> stored = read(places.join(" UNION ALL "), "Hosp", "Fee");
+        // The company's stored share is the rest of the bill.
+        stored["CO0770"] = vb::Format(db.Scalar("SELECT HospBillPrimary FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '27701'"), "0.00") +
+                           "/" + vb::Format(db.Scalar("SELECT ProfFeePrimary FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '27701'"), "0.00");
+        EXPECT_EQ(stored, shares) << "stored shares";
+        EXPECT_EQ(read("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '27701'", "HospBill", "ProfFee"), owed) << "share rule";
+        EXPECT_EQ(read("Billing..sp_VELK_RepPatientAging '11/01/2026', '12/12/2026 23:59:59.99', '', '', '1', '12', '0', '0', 0",
+                       "Balance", ""),
+                  aging)
+            << "aging with fees";
+        EXPECT_EQ(read("Billing..sp_VELK_RepAccountLedger '11/01/2026', '11/30/2026', '', '', 0", "Net", ""), ledger)
+            << "account's ledger";
     }
 }
 

@@ -1,11 +1,11 @@
--- The doctors' professional fees of an admission or visit that one paying account carries,
--- one row per doctor: the doctor code (the item code of the fee lines), the doctor's name,
--- the amount (his fee lines less the fee's own credits, as vwVelkLedgerLines tells them),
--- and the fee lines' revenue code. A fee line carries the account written on
--- it, or the admission's own account when none is; fees moved between accounts by a
--- partition are added to the account they went to and taken from the one they left. The fee
--- charged without its doctor is one row, code '' (as a move of it is stored), named
--- "PROFESSIONAL FEE" as the discount window names it.
+-- The doctors' professional fees of an admission or visit that one paying account carries as
+-- its share, one row per doctor: the doctor code (the item code of the fee lines), the
+-- doctor's name, the amount and the fee lines' revenue code. Every fee charged is the primary
+-- account's (the admission's own) but what a partition moved to another account: those moves
+-- are added to the account they went to and taken from the one they left. What was paid or
+-- credited on a fee does not change whose share it is (the share rule takes each account's own
+-- money off its share). The fee charged without its doctor is one row, code '' (as a move of it
+-- is stored), named "PROFESSIONAL FEE" as the discount window names it.
 CREATE PROCEDURE sp_VELK_LoadProfessionalFees
     @IDNum varchar(10),
     @AccountNum varchar(20)
@@ -20,11 +20,9 @@ BEGIN
         CASE WHEN f.ItemID = '' THEN 'PROFESSIONAL FEE' ELSE IsNull(d.LastName + ', ' + d.FirstName, f.ItemID) END AS Description,
         Sum(f.Amount) AS Amount,
         Max(f.RevenueID) AS RevenueID
-    FROM (SELECT IsNull(l.DoctorID, '') AS ItemID, l.RevenueID,
-                 CASE WHEN IsNull(l.AccountNum, '') = '' THEN IsNull(@Primary, '') ELSE l.AccountNum END AS AccountNum,
-                 CASE WHEN l.LineKind = 'FEE' THEN l.Amount ELSE -l.Amount END AS Amount
+    FROM (SELECT IsNull(l.DoctorID, '') AS ItemID, l.RevenueID, IsNull(@Primary, '') AS AccountNum, l.FeeAmount AS Amount
           FROM vwVelkLedgerLines l
-          WHERE l.IDNum = @IDNum AND l.LineKind IN ('FEE', 'FEECREDIT')
+          WHERE l.IDNum = @IDNum AND l.Side = 'F' AND l.OfAccount = 0
           UNION ALL
           SELECT IsNull(ItemID, ''), NULL, ToAccount, Amount FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum
           UNION ALL

@@ -58,16 +58,15 @@ QString dateText(const QDateTime& value, const char* pattern) {
 }
 
 constexpr int kRUVRows = 20;  // the heading and 19 lines
-constexpr int kReadableFooterChars = 30;
 
 }  // namespace
 
 int ReadableFooterWidth(const QLineEdit* line) {
-    // Typed letters are upper-cased: a line is measured in capitals, with the box's frame
-    // and text margins beside them.
+    // A line as clerks write them, in capitals as typed letters become, with the box's frame
+    // and text margins beside it.
     const QMargins margins = line->textMargins();
-    return line->fontMetrics().horizontalAdvance(QString(kReadableFooterChars, QLatin1Char('N'))) + margins.left() +
-           margins.right() + 2 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line) + 4;
+    return line->fontMetrics().horizontalAdvance(QStringLiteral("PREPARED BY: JUAN S. DELA CRUZ")) + margins.left() +
+           margins.right() + 2 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line) + 8;
 }
 
 void RegisterBreakdownWindows(BreakdownWindows windows) { breakdownWindows() = std::move(windows); }

@@ -53,7 +53,7 @@ struct BreakdownWindows {
 void RegisterBreakdownWindows(BreakdownWindows windows);
 const BreakdownWindows& RegisteredBreakdownWindows();
 
-// The least width of a footer line: thirty capitals of its font shown whole.
+// The least width of a footer line: a line of thirty characters as clerks write them, whole.
 int ReadableFooterWidth(const QLineEdit* line);
 
 class frmStatementOfAccountOptions : public QWidget {

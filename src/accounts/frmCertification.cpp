@@ -1,6 +1,7 @@
 #include "frmCertification.h"
 
 #include "AccountWindowKit.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
@@ -63,6 +64,9 @@ frmCertification::frmCertification() {
 
     connect(cmdOptions[0], &QPushButton::clicked, this, [this] { print(); });
     connect(cmdOptions[1], &QPushButton::clicked, this, [this] { reject(); });
+
+    // Cancel and printing close it; Esc leaves nothing.
+    SetEscLeaves(this, EscLeaves::Not);
 }
 
 void frmCertification::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountWindowKit.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
@@ -18,7 +19,10 @@ frmInvoiceCancellation& frmInvoiceCancellation::instance() {
 frmInvoiceCancellation* frmInvoiceCancellation::existing() { return WindowSlot<frmInvoiceCancellation>().data(); }
 
 frmInvoiceCancellation::frmInvoiceCancellation()
-    : InvoiceListWindow(QStringLiteral("frmInvoiceCancellation"), QStringLiteral("Invoice Cancellation")) {}
+    : InvoiceListWindow(QStringLiteral("frmInvoiceCancellation"), QStringLiteral("Invoice Cancellation")) {
+    // Unlike the reprint window, whose keys it shares, it leaves only through "&Cancel".
+    SetEscLeaves(this, EscLeaves::Not);
+}
 
 void frmInvoiceCancellation::SetupInvoiceGrid() { SetUpColumns({0, 1500, 1500, 3000, 3000, 1000}); }
 

@@ -109,6 +109,8 @@ CollectionFileWindow::CollectionFileWindow(const CollectionFileSetup& setup) : m
     keys.refuseApostrophe = true;
     keys.upperCase = true;
     InstallKeyFilter(this, keys);
+    // "&Cancel/Close" is the way out; Esc leaves nothing.
+    SetEscLeaves(this, EscLeaves::Not);
 
     m_checks = new FocusLeaveChecks(this);
     m_checks->add(txtCode, [this] { return txtCode_Check(); });

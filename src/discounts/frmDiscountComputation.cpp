@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
@@ -303,9 +304,8 @@ void frmDiscountComputation::buildWindow() {
                                                       txtDiscountPH, txtDiscountProc, cmdViewDiscount})
         w->hide();
 
-    KeyRules rules;
-    rules.esc = EscLeaves::ByLeavingButton;
-    InstallKeyFilter(this, rules);
+    // Cancel and the close box close it; Esc leaves nothing.
+    SetEscLeaves(this, EscLeaves::Not);
     KeyRules rateKeys;
     rateKeys.allowedChars = QStringLiteral("0123456789.");
     InstallKeyFilter(txtRate, rateKeys);

@@ -7,6 +7,7 @@
 #include "lookups/frmHelpSearch.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
@@ -177,6 +178,9 @@ frmPackageEntry::frmPackageEntry() {
     setObjectName(QStringLiteral("frmPackageEntry"));
     setWindowTitle(QStringLiteral("Package Entry"));
     buildWindow();
+
+    // It closes by its close box or after a save; Esc leaves nothing.
+    SetEscLeaves(this, EscLeaves::Not);
 }
 
 // The code-help object goes with the window.

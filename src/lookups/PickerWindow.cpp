@@ -212,6 +212,14 @@ bool PickerWindow::event(QEvent* e) {
 }
 
 void PickerWindow::closeEvent(QCloseEvent* e) {
+    // A picker made without a close box leaves by its buttons only. The desktop may draw a
+    // close box all the same (a window manager told of no allowed actions allows them all)
+    // and sends its close, or Alt+F4's: neither closes it.
+    const Qt::WindowFlags flags = windowFlags();
+    if (e->spontaneous() && !m_unloading && flags.testFlag(Qt::CustomizeWindowHint) && !flags.testFlag(Qt::WindowCloseButtonHint)) {
+        e->ignore();
+        return;
+    }
     // The close box leaves without a choice, as the window's cancel does.
     if (!m_unloading && isVisible()) {
         Cancel();

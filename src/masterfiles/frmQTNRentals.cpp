@@ -3,6 +3,7 @@
 #include "accounts/AccountWindowKit.h"
 #include "masterfiles/RentalStatements.h"
 #include "masterfiles/RentalWindowKit.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Clock.h"
 #include "shell/ModDates.h"
@@ -77,6 +78,9 @@ frmQTNRentals::frmQTNRentals() {
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { cmdGenerate_Click(); });
     connect(fltAssess, &QPushButton::clicked, this, [this] { fltAssess_Click(); });
     resize(1420, 520);
+
+    // Assess and the frame close it; Esc leaves nothing.
+    SetEscLeaves(this, EscLeaves::Not);
 }
 
 void frmQTNRentals::showEvent(QShowEvent* event) {

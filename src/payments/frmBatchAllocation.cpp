@@ -9,6 +9,7 @@
 #include "payments/frmBatchInvoiceProf.h"
 #include "platform/components/clsBilling.h"
 #include "platform/components/clsBillingSearch.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/NumberBox.h"
@@ -250,6 +251,9 @@ frmBatchAllocation::frmBatchAllocation() {
 
     InitializeTable();
     cmdCancel_Click();
+
+    // Its Cancel only empties it and only its frame closes it: Esc leaves nothing.
+    SetEscLeaves(this, EscLeaves::Not);
 }
 
 void frmBatchAllocation::showEvent(QShowEvent* event) {

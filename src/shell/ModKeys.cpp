@@ -10,6 +10,7 @@
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -119,8 +120,7 @@ protected:
         if (mayTakeText(event->type())) watchLineEdit(watched);
         if (event->type() != QEvent::KeyPress || m_resending) return false;
         auto* target = qobject_cast<QWidget*>(watched);
-        if (!target) return false;
-        if (target != m_scope && !m_scope->isAncestorOf(target)) return false;
+        if (!target || !aimedAtScope(target)) return false;
         // A key that its control leaves unused travels on to the control's parents; it is
         // filtered once, where it arrived first.
         if (event == m_lastEvent && m_lastTarget && target != m_lastTarget && target->isAncestorOf(m_lastTarget)) return false;
@@ -130,6 +130,15 @@ protected:
     }
 
 private:
+    // The scope, a control inside it (isAncestorOf stops at a window of its own: a viewer
+    // or a look-up it opened), or the frame that holds it in the main window's area, which
+    // has the focus after a click on its title bar.
+    bool aimedAtScope(const QWidget* target) const {
+        if (target == m_scope || m_scope->isAncestorOf(target)) return true;
+        const auto* frame = qobject_cast<const QMdiSubWindow*>(m_scope->parentWidget());
+        return frame && target == frame && frame->widget() == m_scope;
+    }
+
     // Text that reaches a line edit of the scope other than key by key (pasted, dropped)
     // is put right as the keys would have been.
     void watchLineEdit(QObject* watched) {
@@ -150,6 +159,7 @@ private:
     }
 
     bool filterKey(QWidget* target, QKeyEvent* key) {
+        if (m_rules.ownKeys && m_rules.ownKeys(key)) return true;
         int code = keyCodeOf(key);
         if (code < 0) return false;
         const int typed = code;

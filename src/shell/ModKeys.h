@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QKeyEvent;
 class QLineEdit;
 class QObject;
 class QWidget;
@@ -37,6 +40,10 @@ struct KeyRules {
     QString allowedChars;               // not empty: FilterKey with these characters
     bool commaSearch = false;           // FilterCommaKey on the box's text
     bool zeroReplaced = false;          // a box that reads "0" is emptied before a typed character
+    // The window's own keys (function keys, Ctrl shortcuts): given every key aimed at the
+    // scope, a control inside it or the frame that holds it in the main window's area, before
+    // the control sees it and before the other rules; answers true when it took the key.
+    std::function<bool(QKeyEvent*)> ownKeys;
 };
 
 // The keys of the option and entry windows that see every key first: Enter moves on, an
@@ -65,7 +72,10 @@ QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString&
 
 // Applies the rules to every key typed into `scope` or any control inside it, before the
 // control sees the key (as a window's key preview does), and to text pasted or dropped
-// into its line edits, so that a pasted name is stored as a typed one would be. A scope
+// into its line edits, so that a pasted name is stored as a typed one would be. A window
+// keeps its keys wherever it stands: shown on its own (modally) or in a frame of the main
+// window's area, where its controls' top-level window is the main window. Keys of the
+// windows it opens (a report viewer, a look-up) are theirs, not its own. A scope
 // given an Esc rule (a window) keeps it as its Esc setting (SetEscLeaves). The filter
 // lives as long as `scope` and is answered so that a caller may remove it earlier.
 QObject* InstallKeyFilter(QWidget* scope, const KeyRules& rules);

@@ -7,6 +7,7 @@
 #include "modStartup.h"
 #include "platform/components/Settings.h"
 #include "platform/components/clsCurrentUser.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -245,6 +246,9 @@ frmUserSettings::frmUserSettings() {
         connect(optOptions[kTabs[t].cancelButton], &QPushButton::clicked, this, &QDialog::reject);
     }
     connect(registry, &QCheckBox::clicked, this, [this](bool checked) { registrySettingClicked(checked); });
+
+    // Its Cancel buttons (Alt+C) close it; Esc leaves nothing.
+    SetEscLeaves(this, EscLeaves::Not);
 }
 
 int frmUserSettings::workingTab() const {

@@ -61,6 +61,14 @@ constexpr int kRUVRows = 20;  // the heading and 19 lines
 
 }  // namespace
 
+int ReadableFooterWidth(const QLineEdit* line) {
+    // A line as clerks write them, in capitals as typed letters become, with the box's frame
+    // and text margins beside it.
+    const QMargins margins = line->textMargins();
+    return line->fontMetrics().horizontalAdvance(QStringLiteral("PREPARED BY: JUAN S. DELA CRUZ")) + margins.left() +
+           margins.right() + 2 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line) + 8;
+}
+
 void RegisterBreakdownWindows(BreakdownWindows windows) { breakdownWindows() = std::move(windows); }
 const BreakdownWindows& RegisteredBreakdownWindows() { return breakdownWindows(); }
 
@@ -84,8 +92,9 @@ frmStatementOfAccountOptions::frmStatementOfAccountOptions() {
     keys.enterMovesOn = true;
     keys.refuseApostrophe = true;
     keys.upperCase = true;
+    keys.esc = EscLeaves::AtOnce;
+    keys.ownKeys = [this](QKeyEvent* key) { return windowKey(key); };
     InstallKeyFilter(this, keys);
-    qApp->installEventFilter(this);
 }
 
 void frmStatementOfAccountOptions::buildWindow() {
@@ -163,6 +172,11 @@ void frmStatementOfAccountOptions::buildWindow() {
         // A line is stored whole or not typed: the box holds what the server keeps of it
         // (255 characters), and a name such as O'NEIL keeps its apostrophe.
         txtFooter[size_t(i)]->setMaxLength(kFooterLength);
+        // A line such as "PREPARED BY JUAN DELA CRUZ" reads whole however the window was
+        // shown before: the window's size comes from its contents when it leaves the main
+        // window's area for a modal showing, and the lines would share what the user labels
+        // and the RUV list leave.
+        txtFooter[size_t(i)]->setMinimumWidth(ReadableFooterWidth(txtFooter[size_t(i)]));
         KeepApostrophes(txtFooter[size_t(i)]);
         // Characters typed or pasted beyond what the line holds are not dropped without a word.
         connect(txtFooter[size_t(i)], &QLineEdit::inputRejected, this, [this, i] {
@@ -557,42 +571,26 @@ void frmStatementOfAccountOptions::mshRUV_Click(int row) {
 // ---------------------------------------------------------------------------------------
 // Keys, options and buttons
 
-bool frmStatementOfAccountOptions::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isVisible()) {
-        auto* target = static_cast<QWidget*>(watched);
-        // Keys of this window only, not of the report viewer it opened.
-        if (target->window() == this) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-            // Esc closes this window, also when it sits in the main window's frame.
-            if (key->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
-                close();
-                return true;
-            }
-            if (mods == Qt::NoModifier || mods == Qt::ControlModifier) {
-                const bool control = mods == Qt::ControlModifier;
-                for (const StatementKey& k : kStatementKeys) {
-                    if (k.key != key->key() || k.control != control) continue;
-                    if (k.menuItem) {
-                        if (auto* action = mnuSOAOptionS->findChild<QAction*>(QString::fromLatin1(k.menuItem))) action->trigger();
-                    } else {
-                        keyOption(k.option);
-                    }
-                    return true;
-                }
-                // Ctrl+F10 has no item; it is taken so that no control acts on it.
-                if (control && key->key() == Qt::Key_F10) return true;
-            }
+bool frmStatementOfAccountOptions::windowKey(QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier && mods != Qt::ControlModifier) return false;
+    const bool control = mods == Qt::ControlModifier;
+    for (const StatementKey& k : kStatementKeys) {
+        if (k.key != key->key() || k.control != control) continue;
+        if (k.menuItem) {
+            if (auto* action = mnuSOAOptionS->findChild<QAction*>(QString::fromLatin1(k.menuItem))) action->trigger();
+        } else {
+            keyOption(k.option);
         }
+        return true;
     }
-    return QWidget::eventFilter(watched, event);
+    // Ctrl+F10 has no item; it is taken so that no control acts on it.
+    return control && key->key() == Qt::Key_F10;
 }
 
 void frmStatementOfAccountOptions::keyOption(int option) {
-    // Only a layout that the window offers for this admission is printed.
-    QRadioButton* button = optOptions[size_t(option)];
-    if (!button->isVisibleTo(this) || !button->isEnabled()) return;
-    button->setChecked(true);
+    // The key chooses its layout whatever state its option is in: the clerk asked for it.
+    optOptions[size_t(option)]->setChecked(true);
     cmdOptions_Click(0);
 }
 

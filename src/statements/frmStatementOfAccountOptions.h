@@ -53,6 +53,9 @@ struct BreakdownWindows {
 void RegisterBreakdownWindows(BreakdownWindows windows);
 const BreakdownWindows& RegisteredBreakdownWindows();
 
+// The least width of a footer line: a line of thirty characters as clerks write them, whole.
+int ReadableFooterWidth(const QLineEdit* line);
+
 class frmStatementOfAccountOptions : public QWidget {
     Q_OBJECT
 public:
@@ -217,7 +220,6 @@ public:
     void mnuItemized_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -235,8 +237,9 @@ private:
     void LoadRUVComputation();
     void FillAccountBox();
     void ShowConsolidation();
-    // A function key or shortcut: selects the option and prints it at once, when the
-    // option is shown and enabled.
+    // The window's function keys and shortcuts; true when the key was one of them.
+    bool windowKey(QKeyEvent* key);
+    // A function key or shortcut: selects the option, disabled or not, and prints it at once.
     void keyOption(int option);
     void optOptions_Click(int index);
     void cmdSelect_Click();

@@ -701,21 +701,26 @@ TEST_F(MainWindowWalkTest, EveryLookUpChoiceOpensItsWindow) {
     }
 }
 
-// What Esc and each window's leaving button do, for every window that gives Esc a meaning of
-// its own: where Close or Cancel asks "Are you sure you want to exit w/o saving?", Esc closes
-// at once (nothing is saved) and the button asks first; the report, option and list windows
-// close on Esc without a word; a window that keeps Esc for its controls stays. How each window
-// is opened: a menu command or toolbar button, a ledger option, a choice of the consultation
-// look-up, or (a picker, or a window no command opens) shown by itself.
+// What each window's keys do, by the way it is shown, the key and what happens: Esc and the
+// window's leaving button for every window that gives Esc a meaning of its own (where Close
+// or Cancel asks "Are you sure you want to exit w/o saving?", Esc closes at once, nothing
+// saved, and the button asks first; the report, option and list windows close on Esc without
+// a word; a window whose way out is its buttons only stays), and the function keys of a
+// window that has them, in the main window's area and modally alike. How each window is
+// opened: a menu command or toolbar button (in the area when the command shows it there), a
+// ledger option, a choice of the consultation look-up, or (a picker, or a window no command
+// opens) shown by itself.
 struct LeavingCase {
     const char* site;
     const char* via;      // "menu", "toolbar", "ledger" (an option's number), "lookup" (its
                           // FormType) or "shown" (the window shown modally by itself)
     const char* command;
     const char* window;
-    const char* key;      // "Esc" or "button" (the window's Close or Cancel)
+    const char* key;      // "Esc", "button" (the window's Close or Cancel) or another key
+                          // ("F4", "Ctrl+F3")
     const char* does;     // "closes" (no question), "asks" (the question; No keeps it open),
-                          // "stays" (Esc is the controls' own: the window stays open)
+                          // "stays" (the key leaves the window open and does nothing seen),
+                          // "prints <report file>" (printed at once, the window still open)
     const char* focus = "";  // the control that has the focus for Esc; empty: where it is
 };
 
@@ -743,6 +748,20 @@ const LeavingCase kLeaving[] = {
     // Windows whose Cancel or Close asks nothing: Esc closes them too, without a word.
     {"QTN", "menu", "mnuPatientsLedger", "frmPatientsLedger", "Esc", "closes"},
     {"QTN", "ledger", "0", "frmStatementOfAccountOptions", "Esc", "closes"},
+    // The statement's function keys print their layout at once; a key chooses its layout even
+    // where its option is disabled (Executive Plan always, Multiple Company Summary for an
+    // admission of one paying account).
+    {"QTN", "ledger", "0", "frmStatementOfAccountOptions", "F1", "prints SOADetailed.rpt", "txtFooter_0"},
+    {"QTN", "ledger", "0", "frmStatementOfAccountOptions", "Ctrl+F3", "prints SOA_ConfinementByUser.rpt", "txtFooter_0"},
+    {"QTN", "ledger", "0", "frmStatementOfAccountOptions", "F11", "prints SOA_Summarized_Block.rpt", "txtFooter_0"},
+    {"QTN", "ledger", "0", "frmStatementOfAccountOptions", "Ctrl+F12", "prints SOACompleteSummarized_Multiple.rpt", "txtFooter_0"},
+    {"QTN", "ledger", "0", "frmStatementOfAccountOptions", "Ctrl+F10", "stays", "txtFooter_0"},
+    {"QTN", "menu", "mnuSOA", "frmStatementOfAccountOptions", "Esc", "closes", "txtFooter_0"},
+    {"QTN", "menu", "mnuSOA", "frmStatementOfAccountOptions", "F1", "prints SOADetailed.rpt", "txtFooter_0"},
+    {"QTN", "menu", "mnuSOA", "frmStatementOfAccountOptions", "Ctrl+F3", "prints SOA_ConfinementByUser.rpt", "txtFooter_0"},
+    {"QTN", "menu", "mnuSOA", "frmStatementOfAccountOptions", "Ctrl+F11", "prints SOA_Summarized_Block.rpt", "txtFooter_0"},
+    {"QTN", "menu", "mnuSOA", "frmStatementOfAccountOptions", "F12", "prints SOACompleteSummarized_Multiple.rpt", "txtFooter_0"},
+    {"QTN", "menu", "mnuSOA", "frmStatementOfAccountOptions", "Ctrl+F10", "stays", "txtFooter_0"},
     {"QTN", "ledger", "7", "frmLookUp", "Esc", "closes"},
     {"QTN", "ledger", "11", "frmTransferAccount", "Esc", "closes"},
     {"QTN", "ledger", "12", "frmPatientMasterFileInfo", "Esc", "closes"},
@@ -790,6 +809,22 @@ const LeavingCase kLeaving[] = {
     {"QTN", "shown", "", "frmERFile", "button", "closes"},
     {"QTN", "menu", "mnuEmpDept", "frmUpdateDepartment", "Esc", "stays", "txtAccount_0"},
     {"QTN", "menu", "mnuEmpDept", "frmUpdateDepartment", "button", "closes"},
+    {"QTN", "menu", "mnuBatchPayment", "frmBatchAllocation", "Esc", "stays"},
+    {"QTN", "menu", "mnuBatchPayment", "frmBatchAllocation", "button", "stays"},  // Cancel only empties it
+    {"QTN", "menu", "mnuInvoiceCancellation", "frmInvoiceCancellation", "Esc", "stays"},
+    {"QTN", "menu", "mnuInvoiceCancellation", "frmInvoiceCancellation", "button", "closes"},
+    {"QTN", "menu", "mnuSectionHeads", "frmSectionHeads", "Esc", "stays"},
+    {"QTN", "menu", "mnuCollectors", "frmCollectors", "Esc", "stays"},
+    {"QTN", "menu", "mnuElectric", "frmQTNRentals", "Esc", "stays"},
+    {"QTN", "menu", "mnuUserSettings", "frmUserSettings", "Esc", "stays"},
+    {"QTN", "menu", "mnuUserSettings", "frmUserSettings", "button", "closes"},
+    {"ZKP", "menu", "mnuCommission", "frmCommission", "Esc", "stays"},
+    {"ZKP", "menu", "mnuCommission", "frmCommission", "button", "closes"},
+    {"QTN", "ledger", "14", "frmDiscountComputation", "Esc", "stays"},
+    {"QTN", "ledger", "14", "frmDiscountComputation", "button", "closes"},
+    {"QTN", "ledger", "15", "frmPackageEntry", "Esc", "stays"},
+    {"QTN", "ledger", "1", "frmCertification", "Esc", "stays"},
+    {"QTN", "ledger", "1", "frmCertification", "button", "closes"},
     {"QTN", "shown", "", "frmListOfLumpsumPayments", "Esc", "closes"},
     {"QTN", "shown", "", "frmStatementOfAccountViewing", "Esc", "closes"},
     // The pickers: Esc leaves without a choice, as their Cancel does; the company picker has
@@ -835,9 +870,12 @@ QWidget* windowNamed(const QString& name) {
 }
 
 // What `key` does in the open `window`: "asks" when the question comes first, "says ..."
-// with any other message shown meanwhile, else "closes" or "stays".
-QString leave(ScriptedUi& scripted, QWidget* window, const QString& key, const QString& focusOn = {}) {
+// with any other message shown meanwhile, "prints ..." with a report printed at once, else
+// "closes" or "stays".
+QString leave(ScriptedUi& scripted, const QList<ShownReport>& reports, QWidget* window, const QString& key,
+              const QString& focusOn = {}) {
     const qsizetype before = scripted.messages().size();
+    const qsizetype reportsBefore = reports.size();
     window->activateWindow();
     QCoreApplication::processEvents();
     if (!focusOn.isEmpty()) {
@@ -847,9 +885,10 @@ QString leave(ScriptedUi& scripted, QWidget* window, const QString& key, const Q
         QCoreApplication::processEvents();
         if (!control->hasFocus()) return focusOn + " takes no focus";
     }
-    if (key == QLatin1String("Esc")) {
+    if (key != QLatin1String("button")) {
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, Qt::Key_Escape);
+        const QKeyCombination pressed = QKeySequence::fromString(key)[0];
+        QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, pressed.key(), pressed.keyboardModifiers());
     } else {
         QPushButton* button = nullptr;
         for (QPushButton* b : window->findChildren<QPushButton*>())
@@ -863,6 +902,12 @@ QString leave(ScriptedUi& scripted, QWidget* window, const QString& key, const Q
         if (scripted.messages().at(i).text == QLatin1String("Are you sure you want to exit w/o saving?"))
             return window->isVisible() ? QStringLiteral("asks") : QStringLiteral("asks and closes");
     if (scripted.messages().size() > before) return "says \"" + scripted.messages().at(before).text + '"';
+    if (reports.size() > reportsBefore) {
+        const ShownReport& report = reports.at(reportsBefore);
+        const QString file = report.file.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
+        return (report.printed ? "prints " : "previews ") + (file.isEmpty() ? report.caption : file) +
+               (window->isVisible() ? QString() : QStringLiteral(" and closes"));
+    }
     return window->isVisible() ? QStringLiteral("stays") : QStringLiteral("closes");
 }
 
@@ -880,7 +925,7 @@ TEST_F(MainWindowWalkTest, EscAndTheLeavingButtonDoWhatEachWindowsKeysSay) {
         const QString key = QString::fromLatin1(c.key);
         const QString focus = QString::fromLatin1(c.focus);
         QString does = QStringLiteral("was not shown");
-        scripted->onModal(QString::fromLatin1(c.window), [&](QWidget* w) { does = leave(*scripted, w, key, focus); });
+        scripted->onModal(QString::fromLatin1(c.window), [&](QWidget* w) { does = leave(*scripted, reports, w, key, focus); });
         const QString via = QString::fromLatin1(c.via);
         if (via == QLatin1String("shown")) {
             QWidget* window = windowNamed(QString::fromLatin1(c.window));
@@ -889,7 +934,7 @@ TEST_F(MainWindowWalkTest, EscAndTheLeavingButtonDoWhatEachWindowsKeysSay) {
         } else {
             run(main, via, QString::fromLatin1(c.command));
             // A window shown in the main window's area rather than modally.
-            if (QWidget* w = openInTheArea(c.window)) does = leave(*scripted, w, key, focus);
+            if (QWidget* w = openInTheArea(c.window)) does = leave(*scripted, reports, w, key, focus);
         }
         EXPECT_EQ(does.toStdString(), c.does);
         scripted->clearModalHooks();
@@ -942,8 +987,8 @@ TEST_F(MainWindowWalkTest, AWindowShownBothWaysClosesByItsKeysAfterAModalShowing
         // Asked for modally while it stands in the main window: Esc and its button there.
         QString modally = QStringLiteral("was not shown");
         scripted->onModal(QString::fromLatin1(c.window), [&](QWidget* w) {
-            modally = leave(*scripted, w, QStringLiteral("Esc"));
-            if (w->isVisible()) modally += " then " + leave(*scripted, w, QStringLiteral("button"));
+            modally = leave(*scripted, reports, w, QStringLiteral("Esc"));
+            if (w->isVisible()) modally += " then " + leave(*scripted, reports, w, QStringLiteral("button"));
         });
         run(main, QString::fromLatin1(c.modalVia), QString::fromLatin1(c.modal));
         const std::string esc = c.esc;
@@ -952,9 +997,9 @@ TEST_F(MainWindowWalkTest, AWindowShownBothWaysClosesByItsKeysAfterAModalShowing
 
         // In the main window again: Esc, then its button.
         if (QWidget* w = inTheArea("after the modal showing")) {
-            EXPECT_EQ(leave(*scripted, w, QStringLiteral("Esc")).toStdString(), esc);
+            EXPECT_EQ(leave(*scripted, reports, w, QStringLiteral("Esc")).toStdString(), esc);
             if (!w->isVisible()) w = inTheArea("a third time");
-            if (w) EXPECT_EQ(leave(*scripted, w, QStringLiteral("button")).toStdString(), c.button);
+            if (w) EXPECT_EQ(leave(*scripted, reports, w, QStringLiteral("button")).toStdString(), c.button);
         }
         restart();
     }

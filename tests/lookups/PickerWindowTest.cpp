@@ -7,6 +7,8 @@
 #include "ui/ModalDriver.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTest>
@@ -93,6 +95,35 @@ TEST_F(PickerWindowTest, OpenedAgainWithTheSameRowsItOpensAtTheSameSizeCentredOn
     EXPECT_EQ(moved.size(), first.size());
     EXPECT_EQ(centreOffset(moved), before);
     EXPECT_EQ(openAndLeave(), moved);
+}
+
+}  // namespace
+
+namespace {
+
+// A picker made without a close box leaves by its buttons and keys only: the desktop's close
+// request (a close box the window manager draws anyway, Alt+F4) leaves it open. One made with
+// a close box closes on it, without a choice.
+TEST_F(PickerWindowTest, TheDesktopsCloseLeavesOnlyAPickerThatHasACloseBox) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "with a close box" : "without one");
+        OccupantLookUp lookUp;
+        lookUp.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              (closeBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
+        bool stayed = false;
+        whenModal<QDialog>([&](QDialog* d) {
+            QCloseEvent desktopClose;
+            QSpontaneKeyEvent::setSpontaneous(&desktopClose);
+            // As the desktop's event arrives: sendEvent would mark it the program's own.
+            qApp->notify(d, &desktopClose);
+            QApplication::processEvents();
+            stayed = d->isVisible();
+            if (stayed) QTest::keyClick(d, Qt::Key_Escape);
+        });
+        lookUp.Show();
+        EXPECT_EQ(stayed, !closeBox);
+        EXPECT_FALSE(lookUp.isVisible());
+    }
 }
 
 }  // namespace

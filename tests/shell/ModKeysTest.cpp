@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMainWindow>
+#include <QKeyEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -248,6 +250,83 @@ TEST(ModKeys, EscInAChildWindowLeavesThatWindowOnly) {
         EXPECT_TRUE(main.isVisible());
         EXPECT_EQ(child->isVisible(), c.childStaysOpen);
         EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+// A window's own keys (its function keys) and its typing rules hold wherever it stands: shown
+// on its own, or in a frame of the main window's area, where the top-level window of its
+// controls is the main window. Keys aimed at another window of the area, or at a window it
+// opened, are not its own.
+TEST(ModKeys, AWindowKeepsItsKeysWhereverItStands) {
+    enum class At { Box, Frame, OtherChild, ItsDialog };
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        At at;
+        bool inArea;  // the case needs the window in the area (its frame, another child)
+        int taken;    // keys the window's own handler took
+        const char* typed;  // the text of the box the key was aimed at, afterwards
+    } cases[] = {
+        {"F4 in a box", Qt::Key_F4, Qt::NoModifier, At::Box, false, 1, ""},
+        {"Ctrl+F3 in a box", Qt::Key_F3, Qt::ControlModifier, At::Box, false, 1, ""},
+        {"a letter is typed, upper-cased", Qt::Key_A, Qt::NoModifier, At::Box, false, 0, "A"},
+        {"a key it does not take", Qt::Key_F7, Qt::NoModifier, At::Box, false, 0, ""},
+        {"F4 on its frame", Qt::Key_F4, Qt::NoModifier, At::Frame, true, 1, ""},
+        {"F4 in another window of the area", Qt::Key_F4, Qt::NoModifier, At::OtherChild, true, 0, ""},
+        {"a letter in another window of the area", Qt::Key_A, Qt::NoModifier, At::OtherChild, true, 0, "a"},
+        {"F4 in a window it opened", Qt::Key_F4, Qt::NoModifier, At::ItsDialog, false, 0, ""},
+    };
+    for (const bool inArea : {false, true}) {
+        for (const auto& c : cases) {
+            if (c.inArea && !inArea) continue;
+            SCOPED_TRACE(std::string(c.name) + (inArea ? " (in the area)" : " (on its own)"));
+            QMainWindow main;
+            auto* area = new QMdiArea;
+            main.setCentralWidget(area);
+            auto* window = new QWidget;
+            auto* box = new QLineEdit;
+            (new QVBoxLayout(window))->addWidget(box);
+            auto* other = new QWidget;
+            auto* otherBox = new QLineEdit;
+            (new QVBoxLayout(other))->addWidget(otherBox);
+            std::unique_ptr<QWidget> standing(inArea ? nullptr : window);
+            QMdiSubWindow* frame = nullptr;
+            if (inArea) {
+                frame = area->addSubWindow(window);
+                area->addSubWindow(other);
+            } else {
+                delete other;
+                other = nullptr;
+            }
+            main.show();
+            window->show();
+            if (other) other->show();
+            QDialog opened(window);
+            auto* openedBox = new QLineEdit;
+            (new QVBoxLayout(&opened))->addWidget(openedBox);
+            int taken = 0;
+            KeyRules rules;
+            rules.upperCase = true;
+            rules.ownKeys = [&taken](QKeyEvent* key) {
+                const bool own = (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier) ||
+                                 (key->key() == Qt::Key_F3 && key->modifiers() == Qt::ControlModifier);
+                if (own) ++taken;
+                return own;
+            };
+            InstallKeyFilter(window, rules);
+            QWidget* target = box;
+            QLineEdit* typedInto = box;
+            if (c.at == At::Frame) target = frame;
+            if (c.at == At::OtherChild) target = typedInto = otherBox;
+            if (c.at == At::ItsDialog) {
+                opened.show();
+                target = typedInto = openedBox;
+            }
+            QTest::keyClick(target, c.key, c.modifiers);
+            EXPECT_EQ(taken, c.taken);
+            EXPECT_EQ(typedInto->text().toStdString(), c.typed);
+        }
     }
 }
 

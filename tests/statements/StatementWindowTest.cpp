@@ -7,6 +7,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -168,7 +171,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatementKeys,
                                            KeyCase{"F10", Qt::Key_F10, false, 11}, KeyCase{"CtrlF1", Qt::Key_F1, true, 0},
                                            KeyCase{"CtrlF2", Qt::Key_F2, true, 2}, KeyCase{"CtrlF3", Qt::Key_F3, true, 3},
                                            KeyCase{"CtrlF6", Qt::Key_F6, true, 6}, KeyCase{"CtrlF7", Qt::Key_F7, true, 9},
-                                           KeyCase{"CtrlF8", Qt::Key_F8, true, 8}, KeyCase{"CtrlD", Qt::Key_D, true, 11}),
+                                           KeyCase{"CtrlF8", Qt::Key_F8, true, 8}, KeyCase{"CtrlD", Qt::Key_D, true, 11},
+                                           // Their options are disabled for this admission: the
+                                           // key chooses them all the same.
+                                           KeyCase{"F11", Qt::Key_F11, false, 1}, KeyCase{"CtrlF11", Qt::Key_F11, true, 1},
+                                           KeyCase{"F12", Qt::Key_F12, false, 10}, KeyCase{"CtrlF12", Qt::Key_F12, true, 10}),
                          [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(StatementTest, EachKeyOfTheTableChoosesADifferentLayout) {
@@ -181,15 +188,13 @@ TEST_F(StatementTest, EachKeyOfTheTableChoosesADifferentLayout) {
     EXPECT_EQ(StatementKeyOption(Qt::Key_F10, true), -1);
 }
 
-TEST_F(StatementTest, KeysOfDisabledOrHiddenLayoutsDoNothing) {
-    Soa& soa = openStatement("100001", "26001");  // one paying account: 10 disabled; 1 always; 18 hidden here
+TEST_F(StatementTest, CtrlF10DoesNothing) {
+    Soa& soa = openStatement("100001", "26001");
     forgetPrinted();
-    for (auto [key, control] : {std::pair{Qt::Key_F11, false}, std::pair{Qt::Key_F12, false}, std::pair{Qt::Key_F11, true},
-                                std::pair{Qt::Key_F12, true}, std::pair{Qt::Key_F10, true}}) {
-        QTest::keyClick(soa.txtFooter[0], key, control ? Qt::ControlModifier : Qt::NoModifier);
-    }
+    QTest::keyClick(soa.txtFooter[0], Qt::Key_F10, Qt::ControlModifier);
     EXPECT_TRUE(soa.optOptions[6]->isChecked());
     EXPECT_FALSE(printed());
+    EXPECT_TRUE(statements.isEmpty());
     EXPECT_TRUE(soa.isVisible());
 }
 
@@ -369,6 +374,47 @@ TEST_P(StatementRUV, ShowsEveryLineNumberedInTheProceduresOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, StatementRUV, ::testing::Values(0, 19, 25));
+
+// A footer line prints on every statement: it reads whole on the screen whichever way the
+// window is shown, also when it comes to a modal showing from the main window's area, where
+// it takes the size of its contents.
+TEST_F(StatementTest, AFooterLineReadsWholeHoweverTheWindowIsShown) {
+    db.Run("INSERT INTO tbVelkSOAFooter (IDNum, LineNum, Footer, UserID) VALUES ('26001', 1, 'PREPARED BY JUAN DELA CRUZ', 'CLERK1')");
+    db.Run("INSERT INTO tbVelkSOAFooter (IDNum, LineNum, Footer, UserID) VALUES ('26001', 9, 'NOTED BY ROSARIO SANTOS-VILLANUEVA', 'CLERK1')");
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(1600, 1000);
+    main.show();
+    ui().setMdiArea(area);
+    const auto shortest = [](Soa& soa) {
+        soa.layout()->activate();
+        int narrowest = INT_MAX;
+        for (QLineEdit* line : soa.txtFooter) narrowest = std::min(narrowest, line->width());
+        return narrowest;
+    };
+    Soa& soa = frmStatementOfAccountOptions::instance();
+    const int whole = soa.txtFooter[0]->fontMetrics().horizontalAdvance("PREPARED BY JUAN DELA CRUZ");
+    for (const char* way : {"in the main window", "modally after it", "in the main window again"}) {
+        SCOPED_TRACE(way);
+        int narrowest = 0;
+        if (QLatin1String(way) == QLatin1String("modally after it")) {
+            scripted->onModal("frmStatementOfAccountOptions", [&](QWidget* w) { narrowest = shortest(*static_cast<Soa*>(w)); });
+            soa.HospNum("100001");
+            soa.AdmissionNumber("26001");
+            soa.ShowModal();
+        } else {
+            openStatement("100001", "26001");
+            ASSERT_FALSE(soa.isWindow());
+            narrowest = shortest(soa);
+            soa.close();
+        }
+        EXPECT_GT(narrowest, whole);
+    }
+    // Out of the area before the main window goes: the window lives for the whole run.
+    soa.ShowModal();
+    ui().setMdiArea(nullptr);
+}
 
 TEST_F(StatementTest, AnotherPatientShowsNothingOfTheFirst) {
     db.Run("INSERT INTO Build_File..tbCoRUV (RUVCode, RUVDescription, RUV, ConversionFactor) VALUES ('99221', 'INITIAL CARE', 2.5, 40)");

@@ -9,6 +9,7 @@
 #include "lookups/RecordsetModel.h"
 #include "platform/db/FailedSave.h"
 #include "platform/components/Settings.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/FixedValue.h"
 #include "platform/vb/Vb.h"
@@ -296,6 +297,9 @@ frmCommission::frmCommission() {
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdLook, &QPushButton::clicked, this, [this] { cmdLook_Click(); });
     connect(tmr1, &QTimer::timeout, this, [this] { tmr1_Timer(); });
+
+    // "&Exit" closes it, ending a run wherever it stands; Esc leaves nothing.
+    SetEscLeaves(this, EscLeaves::Not);
 }
 
 frmCommission::~frmCommission() = default;

@@ -550,6 +550,11 @@ void Ui::placeOnScreen(QWidget* window) const {
         if (hint.width() > window->width() || hint.height() > window->height())
             window->resize(window->size().expandedTo(hint).boundedTo(room));
     }
+    // Its layout holds it at no less than its least size once it shows: placed at that size,
+    // or it would stand past the screen's edge from where a smaller one was centred.
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    if (least.width() > window->width() || least.height() > window->height())
+        window->resize(window->size().expandedTo(least).boundedTo(room));
     if (window->width() > room.width() || window->height() > room.height()) window->resize(window->size().boundedTo(room));
     // A window shown before opens where it was. Framed by the desktop, its position is its
     // frame's. Without a frame (no window manager), a position this placing gave it still

@@ -432,6 +432,11 @@ TEST(DataFolderOpeningTest, OpeningReadsAsMuchAtAnySizeAndADamagedPageIsToldWhen
     const QString named = QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Put back Billing.db "
                                          "from the latest backup of the data folder, then open the program again.")
                               .arg(QDir::toNativeSeparators(folder.path()));
+    // Met inside a procedure or a function as well as by a statement of the window's own.
+    opened->DefineRoutine("Billing", "CREATE PROCEDURE spLedgerTotal AS SELECT Sum(Amount) AS Total FROM tbBillDailyBill");
+    opened->DefineRoutine("Billing", "CREATE FUNCTION dbo.fnLedgerTotal() RETURNS money AS BEGIN RETURN (SELECT Sum(Amount) FROM tbBillDailyBill) END");
+    EXPECT_EQ(failure("Billing..spLedgerTotal"), named);
+    EXPECT_EQ(failure("SELECT Billing.dbo.fnLedgerTotal() AS Total"), named);
     EXPECT_EQ(failure("SELECT Sum(Amount) FROM Billing..tbBillDailyBill"), named);
     EXPECT_EQ(failure("INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID) VALUES (1, 'DEMO')"), named);
     opened.reset();

@@ -3170,7 +3170,11 @@ int EmbeddedServer::refuseDamagedWrites(void* self, int action, const char* firs
 // which it throws on.
 void EmbeddedServer::rethrowNamingDamage(DbError& e) {
     const int code = e.NativeError() & 0xff;
-    if (m_folder != QLatin1String(":memory:") && (isDamagedFileCode(code) || (code == SQLITE_AUTH && !m_damaged.isEmpty()))) {
+    // Met inside a function a statement calls, the damage comes back as the function's error:
+    // known by SQLite's words.
+    const bool damage = isDamagedFileCode(code) || e.Description().contains(QLatin1String("database disk image is malformed")) ||
+                        e.Description().contains(QLatin1String("file is not a database"));
+    if (m_folder != QLatin1String(":memory:") && (damage || (code == SQLITE_AUTH && !m_damaged.isEmpty()))) {
         QString file = damagedFile();
         if (file.isEmpty() && code == SQLITE_AUTH) file = *m_damaged.begin();
         if (!file.isEmpty()) {

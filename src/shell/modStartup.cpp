@@ -9,6 +9,7 @@
 #include "platform/components/clsCodeSearch.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/components/clsPatientSearch.h"
+#include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 
@@ -92,20 +93,36 @@ QVariant GetNextLogSequence() {
     return next;
 }
 
-QString LockWaitLine() {
-    return QStringLiteral("Waiting for another copy of the program that is using the data...");
+QString LockWaitLine(Connection::WaitFor waitingFor) {
+    switch (waitingFor) {
+    case Connection::WaitFor::Nothing: return {};
+    case Connection::WaitFor::AnotherCopy: break;
+    case Connection::WaitFor::AnotherCopyBringingUpToDate:
+        return QStringLiteral("Waiting for another copy of the program, which is bringing the data folder up to date for its build "
+                              "(done once; a few minutes on a large folder)...");
+    case Connection::WaitFor::BringingUpToDate:
+        return QStringLiteral("Bringing the data folder up to date for this build of the program (done once; a few minutes on a "
+                              "large folder). Other copies wait until it is done...");
+    }
+    return QStringLiteral("Waiting up to %1 seconds for another copy of the program that is using the data...")
+        .arg(EmbeddedServer::kLockWaitMs / 1000);
 }
 
 void ShowLockWaits() {
-    Connection::SetLockWaitNotice([hourglassWas = false](bool waiting) mutable {
-        if (waiting) {
+    Connection::SetLockWaitNotice([hourglassWas = false, shown = Connection::WaitFor::Nothing](Connection::WaitFor waitingFor) mutable {
+        if (waitingFor == shown) {
+            // Told again while the wait lasts: the windows repaint.
+            if (waitingFor != Connection::WaitFor::Nothing) ui().repaintWhileWaiting();
+            return;
+        }
+        if (shown == Connection::WaitFor::Nothing) {
             hourglassWas = ui().hourglassOn();
             ui().setHourglass(true);
-            ui().setStatusLine(LockWaitLine());
-        } else {
-            ui().setStatusLine({});
-            ui().setHourglass(hourglassWas);
         }
+        shown = waitingFor;
+        ui().setStatusLine(LockWaitLine(waitingFor));
+        if (waitingFor == Connection::WaitFor::Nothing) ui().setHourglass(hourglassWas);
+        else ui().repaintWhileWaiting();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up: the components, the sign-in, the site's settings row, the login row and the
 // main window.
+#include "platform/db/Connection.h"
 #include "platform/db/StorageFailure.h"
 #include <QString>
 #include <QVariant>
@@ -14,12 +15,14 @@ namespace ar {
 bool Main();
 
 // While a statement waits for another copy of the program that holds the data (its save,
-// or a long report's read), the hourglass and a line in the main window's status bar say
-// so; both go back as they were when the wait ends. Main installs it for the run.
+// or a long report's read, or its bringing the folder up to date), and while this copy
+// brings the folder up to date, the hourglass and a line in the main window's status bar
+// (before the main window, a note over the sign-in) say what it waits for, and the windows
+// repaint; both go back as they were when the wait ends. Main installs it for the run.
 void ShowLockWaits();
 
-// The line of the status bar while a statement waits for another copy.
-QString LockWaitLine();
+// The line shown while a statement waits for `waitingFor`.
+QString LockWaitLine(Connection::WaitFor waitingFor = Connection::WaitFor::AnotherCopy);
 
 // The next login sequence: Max(logsequence) + 1 of the login rows (null when there are
 // none yet), or an empty value when the select returns no row.

@@ -9,6 +9,8 @@
 #include "support/ScriptedUi.h"
 #include "support/TestServer.h"
 
+#include <functional>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -160,7 +162,7 @@ TEST(SignInBesideAnotherCopy, WaitsForItsSaveThenOpensOrSaysItIsLocked) {
         {"a save that ends", 700, ""},
         {"a lock held past the wait", -1,
          "The data could not be read: the data is locked by another copy of the program. Nothing was changed; try again "
-         "when this is mended."},
+         "when the other copy has finished."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,27 +185,58 @@ TEST(SignInBesideAnotherCopy, WaitsForItsSaveThenOpensOrSaysItIsLocked) {
     sqlite3_close(other);
 }
 
-// Signing in to a folder whose Billing.db is overwritten in the middle: the sign-in is refused
-// in a sentence that names the file and says what to do, and nothing is written into it.
-TEST(SignInToADamagedFolder, NamesTheFileAndWritesNothing) {
-    QTemporaryDir folder;
-    const QString cs = "Embedded=" + folder.path();
-    { EmbeddedServer made(folder.path(), cs, true); }
-    QFile billing(QDir(folder.path()).filePath("Billing.db"));
-    ASSERT_TRUE(billing.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(billing.seek(billing.size() / 3));
-    billing.write(QByteArray(int(billing.size() / 3), char(0xA5)));
-    billing.close();
-    ASSERT_TRUE(billing.open(QIODevice::ReadOnly));
-    const QByteArray before = billing.readAll();
-    billing.close();
+// The bytes of the first page of the ledger lines' table in a Billing.db.
+std::pair<qint64, qint64> ledgerPage(const QString& file) {
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "SELECT pageno, (SELECT page_size FROM pragma_page_size) FROM dbstat WHERE name = 'tbBillDailyBill' ORDER BY pageno LIMIT 1",
+                       -1, &st, nullptr);
+    std::pair<qint64, qint64> part{0, 0};
+    if (sqlite3_step(st) == SQLITE_ROW) part = {(sqlite3_column_int64(st, 0) - 1) * sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 0) * sqlite3_column_int64(st, 1)};
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return part;
+}
 
-    clsCurrentUser user;
-    EXPECT_EQ(user.SignIn("DEMO", "demo", cs), "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; put "
-                                               "back Billing.db from the latest backup of the data folder, then open the program again.");
-    EXPECT_FALSE(user.Connected());
-    ASSERT_TRUE(billing.open(QIODevice::ReadOnly));
-    EXPECT_EQ(billing.readAll(), before);
+// Signing in to a folder whose Billing.db is damaged: one whose head (its schema) is
+// overwritten is refused in a sentence that names the file and says what to do; one whose
+// ledger lines are overwritten signs in, as the sign-in reads no page of them (a window that
+// reads them is told). Nothing is written into the file either way.
+TEST(SignInToADamagedFolder, AHeadIsRefusedAndTheRestSignsInWritingNothing) {
+    const struct {
+        const char* name;
+        std::function<std::pair<qint64, qint64>(const QString& file)> part;  // the bytes overwritten, from and to
+        const char* refusal;
+    } cases[] = {
+        {"the head", [](const QString&) { return std::pair<qint64, qint64>(100, 4096); },
+         "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; put "
+         "back Billing.db from the latest backup of the data folder, then open the program again."},
+        {"the ledger's lines", ledgerPage, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString cs = "Embedded=" + folder.path();
+        { EmbeddedServer made(folder.path(), cs, true); }
+        QFile billing(QDir(folder.path()).filePath("Billing.db"));
+        ASSERT_TRUE(billing.open(QIODevice::ReadWrite));
+        const auto [from, to] = c.part(billing.fileName());
+        ASSERT_GT(to, from);
+        ASSERT_TRUE(billing.seek(from));
+        billing.write(QByteArray(int(to - from), char(0xA5)));
+        billing.close();
+        ASSERT_TRUE(billing.open(QIODevice::ReadOnly));
+        const QByteArray before = billing.readAll();
+        billing.close();
+
+        clsCurrentUser user;
+        EXPECT_EQ(user.SignIn("DEMO", "demo", cs), QString::fromUtf8(c.refusal));
+        EXPECT_EQ(user.Connected(), *c.refusal == 0);
+        ASSERT_TRUE(billing.open(QIODevice::ReadOnly));
+        EXPECT_EQ(billing.readAll(), before);
+        billing.close();
+    }
 }
 
 TEST(PasswordHash, VerifiesOnlyItsOwnPassword) {

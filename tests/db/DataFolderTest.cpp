@@ -6,10 +6,13 @@
 #include "support/TestServer.h"
 #include "platform/db/embedded/SqlFunctions.h"
 #include "platform/db/StorageFailure.h"
+#include "platform/vb/Currency.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -323,7 +326,7 @@ const DamagedCase kDamaged[] = {
      }},
     {"Billing.db cut to half", "Billing.db", [](QFile& f) { ASSERT_TRUE(f.resize(f.size() / 2)); }},
     {"Billing.db of 0 bytes", "Billing.db", [](QFile& f) { ASSERT_TRUE(f.resize(0)); }},
-    {"Billing.db overwritten in the middle", "Billing.db", [](QFile& f) { overwritePages(f, f.size() / 3, f.size() / 3); }},
+    {"Billing.db's schema overwritten", "Billing.db", [](QFile& f) { overwritePages(f, 100, 4096 - 100); }},
 };
 
 TEST(DataFolderOpeningTest, ADamagedFileIsNamedAndNothingIsOpenedOrChanged) {
@@ -362,56 +365,146 @@ TEST(DataFolderOpeningTest, ADamagedFileIsNamedAndNothingIsOpenedOrChanged) {
     }
 }
 
-// A file damaged while the folder is open (pages of the ledger overwritten) is named with
-// what to do when a read meets it, and from then on nothing is written into it: not the save
-// that met it, nor any later one. The folder's other files are written as before.
-TEST(DataFolderOpeningTest, AFileFoundDamagedIsNamedAndNothingMoreIsWrittenIntoIt) {
+// The first leaf page of a table's rows further in than `skip` leaves, and the file's page size.
+std::pair<int, int> leafOf(const QString& file, const char* table, int skip) {
+    OtherCopy billing(file);
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT pageno, (SELECT page_size FROM pragma_page_size) FROM dbstat WHERE name = '%1' "
+                                          "AND pagetype IN ('leaf', 'internal') ORDER BY pageno LIMIT 1 OFFSET %2").arg(table).arg(skip).toUtf8();
+    EXPECT_EQ(sqlite3_prepare_v2(billing.h, sql.constData(), -1, &st, nullptr), SQLITE_OK);
+    std::pair<int, int> page{0, 0};
+    if (sqlite3_step(st) == SQLITE_ROW) page = {sqlite3_column_int(st, 0), sqlite3_column_int(st, 1)};
+    sqlite3_finalize(st);
+    return page;
+}
+
+void overwritePage(const QString& file, std::pair<int, int> page) {
+    QFile f(file);
+    overwritePages(f, qint64(page.first - 1) * page.second, page.second);
+}
+
+// The pages the connection read from the folder's files since it was opened.
+int pagesRead(EmbeddedServer& s) {
+    int read = 0, highest = 0;
+    sqlite3_db_status(s.Handle(), SQLITE_DBSTATUS_CACHE_MISS, &read, &highest, 0);
+    return read;
+}
+
+// `lines` ledger lines of 50 admissions, written straight into the folder's Billing.db.
+void addLedgerLines(const QString& folder, int lines) {
+    OtherCopy billing(QDir(folder).filePath("Billing.db"));
+    const QByteArray sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                          "INSERT INTO tbBillDailyBill (IDNum, RevenueID, DrCr, Amount, TransDate) "
+                                          "SELECT 'L' || (i % 50), 'LB', 'D', i * 1.25, '2026-01-01 00:00:00.000' FROM n").arg(lines).toUtf8();
+    ASSERT_EQ(billing.exec(sql.constData()), SQLITE_OK) << sqlite3_errmsg(billing.h);
+}
+
+// Opening reads the heads and schemas of the files and no more: as many pages for a ledger of
+// 20,000 lines as for the demo's, and a page damaged deep in the ledger does not stop it (nor
+// the sign-in's read). The read that meets the page names the file; from then on nothing
+// more is written into it, and the file is left as it was.
+TEST(DataFolderOpeningTest, OpeningReadsAsMuchAtAnySizeAndADamagedPageIsToldWhenRead) {
     QTemporaryDir folder;
     const QString cs = "Embedded=" + folder.path();
-    EmbeddedServer opened(folder.path(), cs, true);
-    int root = 0, pageSize = 0;
+    const QString billing = QDir(folder.path()).filePath("Billing.db");
+    { EmbeddedServer made(folder.path(), cs, true); }
+    int demoPages = 0;
+    { EmbeddedServer opened(folder.path(), cs, true); demoPages = pagesRead(opened); }
+    addLedgerLines(folder.path(), 20000);
     {
-        OtherCopy billing(QDir(folder.path()).filePath("Billing.db"));
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(billing.h, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'tbBillDailyBill'", -1, &st, nullptr);
-        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-        root = sqlite3_column_int(st, 0);
-        pageSize = sqlite3_column_int(st, 1);
-        sqlite3_finalize(st);
+        EmbeddedServer opened(folder.path(), cs, true);
+        EXPECT_EQ(pagesRead(opened), demoPages) << "the opening read more pages for a larger ledger";
     }
-    {
-        QFile billing(QDir(folder.path()).filePath("Billing.db"));
-        overwritePages(billing, qint64(root - 1) * pageSize, pageSize);
-        // The file's count of changes moves, as any write of another program's moves it: the
-        // connection reads the file again rather than the pages it holds.
-        overwritePages(billing, 24, 4);
-    }
+    overwritePage(billing, leafOf(billing, "tbBillDailyBill", 40));
     const auto bytes = contents(folder.path());
-    const QString named = QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Put back Billing.db "
-                                         "from the latest backup of the data folder, then open the program again.")
-                              .arg(QDir::toNativeSeparators(folder.path()));
+    std::unique_ptr<EmbeddedServer> opened;
+    ASSERT_NO_THROW(opened = std::make_unique<EmbeddedServer>(folder.path(), cs, true));
     const auto failure = [&](const QString& sql) {
         try {
-            opened.Execute(sql);
+            opened->Execute(sql);
         } catch (const DbError& e) {
             return e.Description();
         }
         return QStringLiteral("(done)");
     };
+    EXPECT_EQ(failure("Select EmployeeID From Password..tbPasswordMain Where EmployeeID = 'DEMO'"), "(done)");
+    EXPECT_EQ(failure("SELECT Count(*) FROM Billing..tbVelkLineKind"), "(done)");
+    const QString named = QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Put back Billing.db "
+                                         "from the latest backup of the data folder, then open the program again.")
+                              .arg(QDir::toNativeSeparators(folder.path()));
+    // Met inside a procedure or a function as well as by a statement of the window's own.
+    opened->DefineRoutine("Billing", "CREATE PROCEDURE spLedgerTotal AS SELECT Sum(Amount) AS Total FROM tbBillDailyBill");
+    opened->DefineRoutine("Billing", "CREATE FUNCTION dbo.fnLedgerTotal() RETURNS money AS BEGIN RETURN (SELECT Sum(Amount) FROM tbBillDailyBill) END");
+    EXPECT_EQ(failure("Billing..spLedgerTotal"), named);
+    EXPECT_EQ(failure("SELECT Billing.dbo.fnLedgerTotal() AS Total"), named);
     EXPECT_EQ(failure("SELECT Sum(Amount) FROM Billing..tbBillDailyBill"), named);
     EXPECT_EQ(failure("INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID) VALUES (1, 'DEMO')"), named);
-    EXPECT_EQ(failure("UPDATE Billing..tbVelkLineKind SET LineKind = LineKind"), named);
-    opened.BeginTrans();
-    EXPECT_EQ(failure("DELETE FROM Billing..tbBilling_UserLogin"), named);
-    opened.RollbackTrans();
-    EXPECT_EQ(failure("UPDATE Password..tbPasswordMain SET LastName = LastName"), "(done)");
-    // Its other tables are still read.
-    EXPECT_EQ(failure("SELECT Count(*) FROM Billing..tbBillRUVDone"), "(done)");
-    const auto after = contents(folder.path());
-    EXPECT_EQ(after.value("Billing.db"), bytes.value("Billing.db"));
-    // The windows say it in their sentences, with what to do.
-    EXPECT_EQ(StorageReadFailure(named), "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; put back "
-                                         "Billing.db from the latest backup of the data folder, then open the program again.");
+    opened.reset();
+    EXPECT_EQ(contents(folder.path()), bytes);
+}
+
+// A file damaged while the folder is open (pages of the ledger overwritten) is named with
+// what to do when a read meets it, and from then on nothing is written into it: not the save
+// that met it, nor any later one. The folder's other files are written as before. The pages
+// the connection read before the damage are not taken for the file's: a call outside a save
+// reads them again.
+TEST(DataFolderOpeningTest, AFileFoundDamagedIsNamedAndNothingMoreIsWrittenIntoIt) {
+    const struct {
+        const char* name;
+        bool readBefore;    // the ledger was read before its page was damaged
+        bool countMoves;    // the damage moves the file's count of changes
+    } cases[] = {
+        {"the file's count of changes moved, as another program's write moves it", false, true},
+        {"pages read before the damage, the count of changes as it was", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString cs = "Embedded=" + folder.path();
+        EmbeddedServer opened(folder.path(), cs, true);
+        if (c.readBefore) opened.Execute("SELECT Sum(Amount) FROM Billing..tbBillDailyBill");
+        int root = 0, pageSize = 0;
+        {
+            OtherCopy billing(QDir(folder.path()).filePath("Billing.db"));
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(billing.h, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'tbBillDailyBill'", -1, &st, nullptr);
+            ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+            root = sqlite3_column_int(st, 0);
+            pageSize = sqlite3_column_int(st, 1);
+            sqlite3_finalize(st);
+        }
+        {
+            QFile billing(QDir(folder.path()).filePath("Billing.db"));
+            overwritePages(billing, qint64(root - 1) * pageSize, pageSize);
+            if (c.countMoves) overwritePages(billing, 24, 4);
+        }
+        const auto bytes = contents(folder.path());
+        const QString named = QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Put back Billing.db "
+                                             "from the latest backup of the data folder, then open the program again.")
+                                  .arg(QDir::toNativeSeparators(folder.path()));
+        const auto failure = [&](const QString& sql) {
+            try {
+                opened.Execute(sql);
+            } catch (const DbError& e) {
+                return e.Description();
+            }
+            return QStringLiteral("(done)");
+        };
+        EXPECT_EQ(failure("SELECT Sum(Amount) FROM Billing..tbBillDailyBill"), named);
+        EXPECT_EQ(failure("INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID) VALUES (1, 'DEMO')"), named);
+        EXPECT_EQ(failure("UPDATE Billing..tbVelkLineKind SET LineKind = LineKind"), named);
+        opened.BeginTrans();
+        EXPECT_EQ(failure("DELETE FROM Billing..tbBilling_UserLogin"), named);
+        opened.RollbackTrans();
+        EXPECT_EQ(failure("UPDATE Password..tbPasswordMain SET LastName = LastName"), "(done)");
+        // Its other tables are still read.
+        EXPECT_EQ(failure("SELECT Count(*) FROM Billing..tbBillRUVDone"), "(done)");
+        const auto after = contents(folder.path());
+        EXPECT_EQ(after.value("Billing.db"), bytes.value("Billing.db"));
+        // The windows say it in their sentences, with what to do.
+        EXPECT_EQ(StorageReadFailure(named), "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; put back "
+                                             "Billing.db from the latest backup of the data folder, then open the program again.");
+    }
 }
 
 // A read that fails (a full disk met by a sort's work file) is told as a read: the error
@@ -565,6 +658,137 @@ TEST(DataFolderOpeningTest, WorkTablesAreTheConnectionsOwnAndNeverReachTheFolder
         EXPECT_THROW(reading.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('1', 5)"), DbError);
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), files);
+}
+
+// What a file holds, counted: each table's rows, and its indexes, triggers and identity counts.
+QString heldIn(const QString& file) {
+    OtherCopy held(file);
+    QStringList parts;
+    const auto rows = [&](const QByteArray& sql) {
+        QStringList out;
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(held.h, sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList cells;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+            out << cells.join(' ');
+        }
+        sqlite3_finalize(st);
+        return out;
+    };
+    for (const QString& table : rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"))
+        parts << table + ' ' + rows(QStringLiteral("SELECT Count(*) FROM \"%1\"").arg(table).toUtf8()).join(QString());
+    parts << rows("SELECT type, name FROM sqlite_master WHERE type IN ('index', 'trigger') ORDER BY type, name");
+    if (!rows("SELECT 1 FROM sqlite_master WHERE name = 'sqlite_sequence'").isEmpty())
+        parts << rows("SELECT name, seq FROM sqlite_sequence ORDER BY name");
+    return parts.join('\n');
+}
+
+int freePages(const QString& file) {
+    OtherCopy held(file);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(held.h, "PRAGMA freelist_count", -1, &st, nullptr);
+    const int free = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    return free;
+}
+
+// A folder of an older build (its lines without their kind, its rows in the first stored
+// forms) is brought up to date at its opening: the clerk is told while it lasts, other copies
+// find the note that says what they wait for, and every file is left with no free page and
+// with every row, index, trigger and identity count it held.
+TEST(DataFolderOpeningTest, AnOlderFolderIsBroughtUpToDateWithNoFreePageAndSaysSo) {
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    { EmbeddedServer made(folder.path(), cs, true); }
+    addLedgerLines(folder.path(), 20000);
+    dropKeptKinds(folder.path());
+    QMap<QString, QString> held;
+    for (const QString& name : EmbeddedServer::databaseNames()) {
+        const QString file = QDir(folder.path()).filePath(name + ".db");
+        OtherCopy older(file);
+        ASSERT_EQ(older.exec("VACUUM"), SQLITE_OK);
+        ASSERT_EQ(older.exec("PRAGMA user_version = 0"), SQLITE_OK);
+        held.insert(name, heldIn(file));
+    }
+    QList<Connection::WaitFor> told;
+    bool notedMeanwhile = false;
+    const QString note = QDir(folder.path()).filePath("Upgrading.note");
+    Connection::SetLockWaitNotice([&](Connection::WaitFor waitingFor) {
+        if (told.isEmpty() || told.last() != waitingFor) told << waitingFor;
+        if (waitingFor == Connection::WaitFor::BringingUpToDate && QFileInfo::exists(note)) notedMeanwhile = true;
+    });
+    std::unique_ptr<EmbeddedServer> opened;
+    EXPECT_NO_THROW(opened = std::make_unique<EmbeddedServer>(folder.path(), cs, true));
+    Connection::SetLockWaitNotice({});
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(told, QList<Connection::WaitFor>({Connection::WaitFor::BringingUpToDate, Connection::WaitFor::Nothing}));
+    EXPECT_TRUE(notedMeanwhile);
+    EXPECT_FALSE(QFileInfo::exists(note));
+    Recordset lines = opened->Execute("SELECT Count(*), Sum(Amount) FROM Billing..tbBillDailyBill WHERE IDNum LIKE 'L%'");
+    EXPECT_EQ(lines.Fields(0).toInt(), 20000);
+    EXPECT_EQ(lines.Fields(1).value<Currency>(), Currency::fromUnits(2500125000000LL));  // 1.25 * (1 + ... + 20,000)
+    opened.reset();
+    for (const QString& name : EmbeddedServer::databaseNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = QDir(folder.path()).filePath(name + ".db");
+        EXPECT_EQ(freePages(file), 0);
+        EXPECT_EQ(heldIn(file), held.value(name));
+    }
+}
+
+// A copy that meets another copy's hold on the data while that copy brings the folder up to
+// date (its note kept fresh) is told so, and waits for it past its own wait; a note left by a
+// copy that stopped (not kept fresh) is not waited for.
+TEST(DataFolderOpeningTest, ACopyWaitsForAnotherCopyBringingTheFolderUpToDate) {
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    { EmbeddedServer made(folder.path(), cs, false); }
+    const struct {
+        const char* name;
+        int noteAgeSeconds;  // -1: no note
+        Connection::WaitFor told;
+        bool saved;
+    } cases[] = {
+        {"no note", -1, Connection::WaitFor::AnotherCopy, false},
+        {"a note kept fresh", 0, Connection::WaitFor::AnotherCopyBringingUpToDate, true},
+        {"a note a minute old", 60, Connection::WaitFor::AnotherCopy, false},
+    };
+    const QString notePath = QDir(folder.path()).filePath("Upgrading.note");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(notePath);
+        if (c.noteAgeSeconds >= 0) {
+            QFile note(notePath);
+            ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+            note.write("upgrading\n");
+            note.flush();
+            ASSERT_TRUE(note.setFileTime(QDateTime::currentDateTime().addSecs(-c.noteAgeSeconds), QFileDevice::FileModificationTime));
+        }
+        EmbeddedServer waiting(folder.path(), cs, false);
+        waiting.SetLockWait(200);
+        QList<Connection::WaitFor> told;
+        Connection::SetLockWaitNotice([&](Connection::WaitFor waitingFor) {
+            if (told.isEmpty() || told.last() != waitingFor) told << waitingFor;
+        });
+        OtherCopy other(QDir(folder.path()).filePath("Billing.db"));
+        ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+        std::thread ends([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(900));
+            other.exec("COMMIT");
+        });
+        QString outcome = "(saved)";
+        try {
+            waiting.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('W', 1)");
+        } catch (const DbError& e) {
+            outcome = StorageFailureCause(e.Description());
+        }
+        ends.join();
+        Connection::SetLockWaitNotice({});
+        EXPECT_EQ(outcome, c.saved ? QStringLiteral("(saved)") : QStringLiteral("the data is locked by another copy of the program"));
+        EXPECT_EQ(told, QList<Connection::WaitFor>({c.told, Connection::WaitFor::Nothing}));
+    }
+    QFile::remove(notePath);
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 #include "shell/ModErrors.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/components/clsCurrentUser.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -262,9 +267,17 @@ INSTANTIATE_TEST_SUITE_P(DataFolder, StorageRefusal,
                                            StorageCase{Storage::Full, "the disk that holds the data folder is full"}),
                          [](const auto& info) { return std::string(info.param.storage == Storage::ReadOnly ? "ReadOnly" : "Full"); });
 
-// A save that waits for another copy's save shows that it waits: the hourglass and a line in
-// the main window's status bar while it waits, and the pointer and the bar as they were once
-// it has saved, also inside a command that shows the hourglass itself.
+// A widget that counts how often it is painted.
+struct PaintCount : QWidget {
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// A save that waits for another copy's save shows what it waits for: the hourglass and a line
+// in the main window's status bar while it waits, the windows repainting meanwhile, and the
+// pointer and the bar as they were once it has saved, also inside a command that shows the
+// hourglass itself. A window's queued work that would run during the wait is refused as
+// locked instead of reaching the data inside it.
 TEST(LockWait, ASaveThatWaitsShowsItUntilItHasSaved) {
     ScriptedUi& scripted = ScriptedUi::install();
     QMainWindow main;
@@ -274,12 +287,18 @@ TEST(LockWait, ASaveThatWaitsShowsItUntilItHasSaved) {
     const QString cs = "Embedded=" + folder.path();
     { EmbeddedServer made(folder.path(), cs, false); }
     EmbeddedServer one(folder.path(), cs, false), other(folder.path(), cs, false);
+    PaintCount window;
+    window.show();
+    QCoreApplication::processEvents();
     struct Seen {
         QString line, bar;
         bool hourglass = false;
+        int paints = 0;
     };
     QList<Seen> seen;
-    scripted.onStatusLine([&](const QString& line) { seen.append({line, main.statusBar()->currentMessage(), scripted.hourglassOn()}); });
+    scripted.onStatusLine([&](const QString& line) {
+        seen.append({line, main.statusBar()->currentMessage(), scripted.hourglassOn(), window.paints});
+    });
     for (const bool inCommand : {false, true}) {
         SCOPED_TRACE(inCommand ? "inside a command" : "alone");
         seen.clear();
@@ -290,6 +309,17 @@ TEST(LockWait, ASaveThatWaitsShowsItUntilItHasSaved) {
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
             one.CommitTrans();
         });
+        window.paints = 0;
+        window.update();
+        QString queued = "(not run)";
+        QTimer::singleShot(0, &window, [&] {
+            try {
+                other.Execute("SELECT Count(*) FROM Billing..tbBillDailyBill");
+                queued = "(read inside the wait)";
+            } catch (const DbError& e) {
+                queued = ErrorDescription(e);
+            }
+        });
         EXPECT_NO_THROW({
             other.BeginTrans();
             other.Execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('SECOND%1', 2)").arg(inCommand));
@@ -297,12 +327,15 @@ TEST(LockWait, ASaveThatWaitsShowsItUntilItHasSaved) {
         });
         firstEnds.join();
         ASSERT_EQ(seen.size(), 2);
-        EXPECT_EQ(seen[0].line, LockWaitLine());
-        EXPECT_EQ(seen[0].bar, LockWaitLine()) << "shown in the status bar";
+        EXPECT_EQ(seen[0].line, "Waiting up to 10 seconds for another copy of the program that is using the data...");
+        EXPECT_EQ(seen[0].bar, seen[0].line) << "shown in the status bar";
         EXPECT_TRUE(seen[0].hourglass);
+        EXPECT_GT(seen[1].paints, 0) << "the window was not repainted during the wait";
         EXPECT_EQ(seen[1].line, "");
         EXPECT_EQ(main.statusBar()->currentMessage(), "");
         EXPECT_EQ(scripted.hourglassOn(), inCommand);
+        EXPECT_EQ(queued, "Nothing was saved: the data is locked by another copy of the program. What you entered is still in "
+                          "the window; try again when the other copy has finished.");
         EXPECT_EQ(other.Execute("SELECT Count(*) FROM Billing..tbBillDailyBill").Fields(0).toInt(), inCommand ? 4 : 2);
     }
     // A statement that meets no other copy shows nothing.
@@ -313,12 +346,57 @@ TEST(LockWait, ASaveThatWaitsShowsItUntilItHasSaved) {
     setUi(nullptr);
 }
 
+// Before the main window exists, at the sign-in, the wait is a note of its own below the
+// sign-in dialog, taken away when the wait is over; each thing waited for has its line.
+TEST(LockWait, AtTheSignInTheWaitIsANoteBelowTheDialog) {
+    ScriptedUi& scripted = ScriptedUi::install();
+    ShowLockWaits();
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    { EmbeddedServer made(folder.path(), cs, true); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QDir(folder.path()).filePath("Password.db").toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread ends([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    const auto note = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "lblStatusNote") return qobject_cast<QLabel*>(w);
+        return static_cast<QLabel*>(nullptr);
+    };
+    QStringList shown;
+    scripted.onStatusLine([&](const QString& line) {
+        QLabel* label = note();
+        shown << (label && label->isVisible() ? label->text() : QStringLiteral("(no note)"));
+        EXPECT_EQ(line.isEmpty(), shown.last() == "(no note)");
+    });
+    clsCurrentUser user;
+    EXPECT_EQ(user.SignIn("DEMO", "demo", cs), "");
+    ends.join();
+    sqlite3_close(other);
+    EXPECT_EQ(shown, QStringList({LockWaitLine(Connection::WaitFor::AnotherCopy), "(no note)"}));
+    EXPECT_EQ(LockWaitLine(Connection::WaitFor::AnotherCopyBringingUpToDate),
+              "Waiting for another copy of the program, which is bringing the data folder up to date for its build (done once; "
+              "a few minutes on a large folder)...");
+    EXPECT_EQ(LockWaitLine(Connection::WaitFor::BringingUpToDate),
+              "Bringing the data folder up to date for this build of the program (done once; a few minutes on a large folder). "
+              "Other copies wait until it is done...");
+    Connection::SetLockWaitNotice({});
+    setUi(nullptr);
+}
+
 // Any other failure of the database keeps the provider's own text.
 TEST(ErrorDescription, OtherDatabaseFailuresKeepTheProvidersText) {
     EXPECT_EQ(ErrorDescription(DbError("Invalid object name 'tbNone'.")), "Invalid object name 'tbNone'.");
     EXPECT_EQ(StorageFailureCause("unable to open database file"),
               "the data folder cannot be opened for writing (it is read-only or missing)");
     EXPECT_EQ(StorageFailureCause("database is locked"), "the data is locked by another copy of the program");
+    // Nothing needs mending there: the other copy's work has only to end.
+    EXPECT_EQ(ErrorDescription(DbError("database is locked")),
+              "Nothing was saved: the data is locked by another copy of the program. What you entered is still in the window; "
+              "try again when the other copy has finished.");
 }
 
 }  // namespace

@@ -52,10 +52,15 @@ public:
     const QStringList& StatementLog() const { return m_log; }
     void ClearStatementLog() { m_log.clear(); }
 
-    // Told when a statement starts to wait for another copy of the program that holds the
-    // data (true), and when that wait is over, however it ended (false): the program shows
-    // that it waits. One for the run; none by default.
-    using LockWaitNotice = std::function<void(bool waiting)>;
+    // What a call waits for: another copy of the program that holds the data, another copy
+    // that is bringing the data folder up to date for its build, or this copy doing so.
+    enum class WaitFor { Nothing, AnotherCopy, AnotherCopyBringingUpToDate, BringingUpToDate };
+    // Told when a call starts to wait, again every tenth of a second or so while the wait
+    // lasts (so that the program can repaint its windows and show what it waits for), and with
+    // WaitFor::Nothing when the wait is over, however it ended. One for the run; none by
+    // default. The connection refuses a call made from inside the notice as locked: the
+    // notice may let windows repaint, never work on the data.
+    using LockWaitNotice = std::function<void(WaitFor waitingFor)>;
     static void SetLockWaitNotice(LockWaitNotice notice);
     static const LockWaitNotice& lockWaitNotice();
 

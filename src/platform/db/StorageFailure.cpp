@@ -37,8 +37,12 @@ QString StorageFailureCause(const QString& providerText) {
 QString StorageFailureRemedy(const QString& providerText) {
     if (const QString file = namedDamagedFile(providerText); !file.isEmpty())
         return QStringLiteral("put back %1 from the latest backup of the data folder, then open the program again").arg(file);
-    if (StorageFailureCause(providerText) == QLatin1String("a file of the data folder is damaged"))
+    const QString cause = StorageFailureCause(providerText);
+    if (cause == QLatin1String("a file of the data folder is damaged"))
         return QStringLiteral("put back the data folder from its latest backup, then open the program again");
+    // Nothing is wrong with the data: the other copy's work has only to end.
+    if (cause == QLatin1String("the data is locked by another copy of the program"))
+        return QStringLiteral("try again when the other copy has finished");
     return QStringLiteral("try again when this is mended");
 }
 

@@ -12,8 +12,9 @@ namespace ar {
 // "Nothing was saved: <why>. ..." in place of the provider's text.
 QString StorageFailureCause(const QString& providerText);
 
-// What to do about it, as the end of a sentence: "try again when this is mended"; for a
-// damaged file, put it back from the data folder's backup.
+// What to do about it, as the end of a sentence: "try again when this is mended"; for data
+// locked by another copy, "try again when the other copy has finished"; for a damaged file,
+// put it back from the data folder's backup.
 QString StorageFailureRemedy(const QString& providerText);
 
 // Where the program was reading (a window opening on its data, the sign-in): "The data could

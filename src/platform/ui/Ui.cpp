@@ -159,9 +159,57 @@ QMdiArea* Ui::mdiArea() const { return m_mdiArea.data(); }
 
 void Ui::doEvents() { QCoreApplication::processEvents(); }
 
+namespace {
+
+// The status line's note before the main window exists.
+QPointer<QLabel>& statusNote() {
+    static QPointer<QLabel> note;
+    return note;
+}
+
+void showStatusNote(const QString& text) {
+    QPointer<QLabel>& note = statusNote();
+    if (text.isEmpty()) {
+        if (note) note->hide();
+        return;
+    }
+    if (!note) {
+        // A tool tip's kind of window: above the others, never taking the focus or a frame.
+        note = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        note->setObjectName(QStringLiteral("lblStatusNote"));
+        note->setAttribute(Qt::WA_ShowWithoutActivating);
+        note->setFrameStyle(QFrame::Box | QFrame::Plain);
+        note->setMargin(10);
+        note->setWordWrap(true);
+        note->setAutoFillBackground(true);
+    }
+    note->setText(text);
+    QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    const QRect area = over ? over->frameGeometry() : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect());
+    note->setFixedWidth(std::max(360, std::min(560, area.width())));
+    note->adjustSize();
+    // Below the window it is about, or in the middle of the screen.
+    const QPoint at = over ? QPoint(area.center().x() - note->width() / 2, area.bottom() + 8)
+                           : area.center() - QPoint(note->width() / 2, note->height() / 2);
+    note->move(at);
+    note->show();
+    note->raise();
+    note->repaint();
+}
+
+}  // namespace
+
+void Ui::repaintWhileWaiting() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+}
+
 void Ui::setStatusLine(const QString& text) {
     auto* main = qobject_cast<QMainWindow*>(mainWindow());
-    if (!main) return;
+    if (!main) {
+        showStatusNote(text);
+        return;
+    }
+    showStatusNote({});
     QStatusBar* bar = main->statusBar();
     if (text.isEmpty()) bar->clearMessage();
     else bar->showMessage(text);

@@ -132,8 +132,15 @@ public:
     virtual void doEvents();
 
     // A line of the main window's status bar, shown at once (the program may be busy and not
-    // come back to its event loop until it is done); empty text takes it away again.
+    // come back to its event loop until it is done); empty text takes it away again. Before
+    // the main window exists (the sign-in) the line is a note of its own below the active
+    // window.
     virtual void setStatusLine(const QString& text);
+
+    // While a statement waits (another copy holds the data): the windows repaint what was
+    // covered or changed, and nothing else runs: no key or click, no timer, nothing read
+    // from a socket. Keys and clicks are kept for when the wait is over.
+    virtual void repaintWhileWaiting();
 
     // The title a window shows: its own when it has one, else the text of its heading (the
     // label named lblTitle, or one whose kHeadingProperty is true), else its name made

@@ -577,33 +577,99 @@ static bool isDamagedFileCode(int code) {
 
 int EmbeddedServer::busyHandler(void* self, int count) {
     auto* server = static_cast<EmbeddedServer*>(self);
+    const auto otherCopysUpgrade = [server] {
+        return !server->m_bringingUpToDate && server->anotherCopyBringingUpToDate() ? WaitFor::AnotherCopyBringingUpToDate
+                                                                                     : WaitFor::AnotherCopy;
+    };
     if (count == 0) {
         server->m_waitClock.start();
-        if (!server->m_waitTold && lockWaitNotice()) {
-            server->m_waitTold = true;
-            try {
-                lockWaitNotice()(true);
-            } catch (...) {
-                // Showing the wait is no reason to give it up.
-            }
-        }
+        server->m_waitCountFrom = server->m_noteLookedAt = 0;
+        server->m_waitingFor = otherCopysUpgrade();
+        server->tellWait(server->m_waitingFor);
+        server->m_toldAt = server->m_waitClock.elapsed();
     }
-    const qint64 waited = server->m_waitClock.elapsed();
-    if (waited >= server->m_lockWaitMs) return 0;
+    qint64 waited = server->m_waitClock.elapsed();
+    // Each second the note is looked at again: the other copy may start or end its upgrade.
+    if (waited - server->m_noteLookedAt >= 1000) {
+        server->m_noteLookedAt = waited;
+        server->m_waitingFor = otherCopysUpgrade();
+    }
+    // Bringing a folder up to date takes minutes on a large one, and nothing can be done with
+    // the data until it is done: a call waits for it to end, then waits out the usual wait.
+    if (server->m_waitingFor == WaitFor::AnotherCopyBringingUpToDate) server->m_waitCountFrom = waited;
+    if (waited - server->m_toldAt >= 100) {
+        server->tellWait(server->m_waitingFor);
+        server->m_toldAt = server->m_waitClock.elapsed();
+    }
+    waited = server->m_waitClock.elapsed();
+    const qint64 counted = waited - server->m_waitCountFrom;
+    if (counted >= server->m_lockWaitMs) return 0;
     // Short sleeps at first, as SQLite's own wait takes them: most holds end within a few
     // milliseconds.
     static constexpr int kSleepsMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     const int sleep = count < int(std::size(kSleepsMs)) ? kSleepsMs[count] : 100;
-    sqlite3_sleep(int(std::min<qint64>(sleep, server->m_lockWaitMs - waited)));
+    sqlite3_sleep(int(std::min<qint64>(sleep, server->m_lockWaitMs - counted)));
     return 1;
 }
 
-void EmbeddedServer::endToldWait() noexcept {
-    if (!std::exchange(m_waitTold, false) || !lockWaitNotice()) return;
+void EmbeddedServer::tellWait(WaitFor waitingFor) noexcept {
+    if (!lockWaitNotice() || m_inNotice) return;
+    m_waitTold = true;
+    m_inNotice = true;
     try {
-        lockWaitNotice()(false);
+        lockWaitNotice()(waitingFor);
+    } catch (...) {
+        // Showing the wait is no reason to give it up.
+    }
+    m_inNotice = false;
+}
+
+void EmbeddedServer::endToldWait() noexcept {
+    m_waitClock.invalidate();
+    if (!std::exchange(m_waitTold, false) || !lockWaitNotice() || m_inNotice) return;
+    try {
+        lockWaitNotice()(WaitFor::Nothing);
     } catch (...) {
     }
+}
+
+void EmbeddedServer::enterCall() {
+    // The notice lets the windows repaint while a call waits; work of a window that runs
+    // meanwhile (a queued call) would enter SQLite inside its own wait. It is refused as the
+    // waiting call may yet be: the data is held by another copy.
+    if (m_inNotice) throw DbError(QStringLiteral("database is locked"), SQLITE_BUSY);
+    // Outside a transaction the pages the connection holds from earlier calls are let go, so
+    // that a page damaged on disk since it was read is met by the call that needs it (a save
+    // is refused there) instead of being written over from the copy held. The system's file
+    // cache keeps them: only the few pages a call needs are read again.
+    if (m_releasePages && sqlite3_get_autocommit(m_db)) sqlite3_db_release_memory(m_db);
+}
+
+QString EmbeddedServer::upgradeNotePath() const { return QDir(m_folder).filePath(QStringLiteral("Upgrading.note")); }
+
+// The note is kept fresh every few seconds while the other copy works: one left by a copy
+// that stopped is soon old, and no longer waited for.
+static constexpr qint64 kNoteFreshMs = 30000;
+
+bool EmbeddedServer::anotherCopyBringingUpToDate() const {
+    if (m_folder == QLatin1String(":memory:")) return false;
+    const QFileInfo note(upgradeNotePath());
+    return note.exists() && note.lastModified().msecsTo(QDateTime::currentDateTime()) < kNoteFreshMs;
+}
+
+int EmbeddedServer::progressHandler(void* self) {
+    auto* server = static_cast<EmbeddedServer*>(self);
+    const qint64 now = server->m_upgradeClock.elapsed();
+    if (now - server->m_upgradeToldAt >= 100) {
+        server->tellWait(WaitFor::BringingUpToDate);
+        server->m_upgradeToldAt = now;
+    }
+    if (now - server->m_noteKeptAt >= 2000) {
+        server->m_noteKeptAt = now;
+        QFile note(server->upgradeNotePath());
+        if (note.open(QIODevice::ReadWrite)) note.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    }
+    return 0;
 }
 
 static QByteArray resourceBytes(const QString& path) {
@@ -675,6 +741,7 @@ void EmbeddedServer::open(bool demo) {
         fail();
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_handler(m_db, &EmbeddedServer::busyHandler, this);
+    m_releasePages = !memory;
     m_session = registerFunctions(m_db, [] { return vb::Now(); });
     registerRefusalFunctions(m_db);
     // A join that SQLite serves through an automatic index filters the probes by a Bloom
@@ -686,8 +753,10 @@ void EmbeddedServer::open(bool demo) {
     sqlite3_create_function_v2(m_db, "tsql_setvar", 2, SQLITE_UTF8, this, &EmbeddedServer::setVarCallback, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(m_db, "tsql_col_length", 2, SQLITE_UTF8, this, &EmbeddedServer::colLengthCallback, nullptr, nullptr, nullptr);
     // SQLite reads a file's header and schema when it is attached (the folder's own file
-    // first, at the first statement): a file that is not a database, or is cut short, is
-    // refused there.
+    // first, at the first statement): a file that is not a database, is cut short or has a
+    // damaged head or schema is refused there. Nothing more is read at opening: the cost of
+    // opening stays the same whatever the files hold. A page damaged further in is met when
+    // a call reads it, and told then (see rethrowNamingDamage).
     const auto attach = [&](const QString& sql, const QString& file) {
         if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK) return;
         if (!memory && isDamagedFileCode(sqlite3_extended_errcode(m_db))) throw DbError(damagedFileText(file, m_folder));
@@ -698,10 +767,6 @@ void EmbeddedServer::open(bool demo) {
         const QString path = memory ? QStringLiteral(":memory:") : QDir(m_folder).filePath(name + ".db");
         attach(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteLiteral(uriOf(path)), name), name + ".db");
     }
-    // A file overwritten in the middle opens as any other: its pages are read through, so that
-    // the sign-in does not write into it before a window meets the damage.
-    if (!memory && !m_isNew)
-        if (const QString damaged = damagedFile(); !damaged.isEmpty()) throw DbError(damagedFileText(damaged + ".db", m_folder), SQLITE_CORRUPT);
     // The connection's own #tables, in memory and private to it. Its mode makes it writable
     // also beside a data folder opened for reading, whose access it would otherwise take.
     execRaw(QStringLiteral("ATTACH DATABASE 'file:%1?mode=memory' AS %1").arg(kTemporaryTablesDb));
@@ -803,6 +868,8 @@ void EmbeddedServer::bringUpToDate(bool demo) {
                 stale = databaseNames();  // a file too far behind to be learned: all are applied
             }
         }
+        // Another copy may have brought it up to date meanwhile: only work left is told.
+        if (marked && !m_isNew && (!stale.isEmpty() || storageBehind())) startBringingUpToDate();
         // A file's translation may depend on another's tables: learned again after each
         // application until every file's mark stands.
         while (!stale.isEmpty()) {
@@ -816,14 +883,77 @@ void EmbeddedServer::bringUpToDate(bool demo) {
                 if (!applied.contains(name)) stale << name;
         }
         if (m_isNew && demo) loadDemo();
+        QStringList rewritten(applied.begin(), applied.end());
+        for (const QString& name : databaseNames())
+            if (storageVersion(name) < kStorageVersion && !rewritten.contains(name)) rewritten << name;
         upgradeStorage();
         for (const QString& name : marked ? staleFiles(stored) : QStringList())
             execRaw(QStringLiteral("PRAGMA %1.application_id = %2").arg(name).arg(schemaMark(name)));
         execRaw("COMMIT");
+        if (m_bringingUpToDate) compactFiles(rewritten);
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        endBringingUpToDate();
         throw;
     }
+    endBringingUpToDate();
+}
+
+// An existing folder is brought up to date under the write lock, which every other copy
+// waits for: this copy's clerk is told, again and again so that the windows repaint, and
+// the other copies learn what they wait for from a note in the folder, kept fresh meanwhile.
+void EmbeddedServer::startBringingUpToDate() {
+    m_bringingUpToDate = true;
+    m_upgradeClock.start();
+    m_upgradeToldAt = m_noteKeptAt = 0;
+    QFile note(upgradeNotePath());
+    if (note.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        note.write(QStringLiteral("A copy of the program is bringing this data folder up to date for its build, since %1.\n")
+                       .arg(QDateTime::currentDateTime().toString(Qt::ISODate))
+                       .toUtf8());
+    tellWait(WaitFor::BringingUpToDate);
+    sqlite3_progress_handler(m_db, 20000, &EmbeddedServer::progressHandler, this);
+}
+
+void EmbeddedServer::endBringingUpToDate() noexcept {
+    if (!std::exchange(m_bringingUpToDate, false)) return;
+    sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+    QFile::remove(upgradeNotePath());
+    endToldWait();
+}
+
+// A table rebuilt to take a computed column leaves its old pages free, a third of the file
+// for a large ledger. Each file the upgrade rewrote is written afresh without them (SQLite's
+// VACUUM, itself all or nothing): no larger than its rows need. Done after the upgrade's
+// commit, which it needs; a copy stopped between the two leaves the folder whole, only larger.
+void EmbeddedServer::compactFiles(const QStringList& files) {
+    // VACUUM attaches a database of its own, and the connection has as many attached as
+    // SQLite allows: its own #tables (none yet, at opening) make room meanwhile.
+    bool detached = false;
+    for (const QString& name : files) {
+        sqlite3_stmt* st = nullptr;
+        int free = 0;
+        if (sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA %1.freelist_count").arg(name).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            free = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        if (free == 0) continue;
+        if (!std::exchange(detached, true)) execRaw(QStringLiteral("DETACH DATABASE %1").arg(kTemporaryTablesDb));
+        // Another copy that took the lock between the commit and this finds the folder current
+        // and lets go at once, but SQLite refuses the VACUUM without waiting when both hold a
+        // file and want more: it is tried again for the usual wait. Any other failure (no room
+        // for the fresh copy on a full disk) leaves the file whole as the upgrade left it, only
+        // larger, and the folder opens.
+        QElapsedTimer waited;
+        waited.start();
+        const QByteArray vacuum = QStringLiteral("VACUUM %1").arg(name).toUtf8();
+        int rc = SQLITE_BUSY;
+        while ((rc = sqlite3_exec(m_db, vacuum.constData(), nullptr, nullptr, nullptr) & 0xff) == SQLITE_BUSY && waited.elapsed() < m_lockWaitMs)
+            sqlite3_sleep(50);
+        // VACUUM counts a change of the file's schema, which its mark takes in: marked again.
+        if (rc == SQLITE_OK) execRaw(QStringLiteral("PRAGMA %1.application_id = %2").arg(name).arg(schemaMark(name)));
+    }
+    if (detached) execRaw(QStringLiteral("ATTACH DATABASE 'file:%1?mode=memory' AS %1").arg(kTemporaryTablesDb));
 }
 
 QString EmbeddedServer::emptyFileBesideData() const {
@@ -2078,6 +2208,7 @@ void EmbeddedServer::tranRollback() {
 // The connection's own transaction behaves as ADO's over SQL Server: one at a time.
 // Inside it, procedures may still nest BEGIN TRAN / COMMIT as T-SQL counts them.
 void EmbeddedServer::BeginTrans() {
+    enterCall();
     WaitEnds waitEnds{this};
     logStatement("BEGIN TRANSACTION");
     if (m_tranLevel > 0) throw DbError("Only one transaction can be active on this session.");
@@ -2085,6 +2216,7 @@ void EmbeddedServer::BeginTrans() {
     m_clientTran = true;
 }
 void EmbeddedServer::CommitTrans() {
+    enterCall();
     WaitEnds waitEnds{this};
     logStatement("COMMIT TRANSACTION");
     const bool own = std::exchange(m_clientTran, false);
@@ -2097,6 +2229,7 @@ void EmbeddedServer::CommitTrans() {
     tranCommit();
 }
 void EmbeddedServer::RollbackTrans() {
+    enterCall();
     WaitEnds waitEnds{this};
     logStatement("ROLLBACK TRANSACTION");
     const bool own = std::exchange(m_clientTran, false);
@@ -3049,7 +3182,11 @@ int EmbeddedServer::refuseDamagedWrites(void* self, int action, const char* firs
 // which it throws on.
 void EmbeddedServer::rethrowNamingDamage(DbError& e) {
     const int code = e.NativeError() & 0xff;
-    if (m_folder != QLatin1String(":memory:") && (isDamagedFileCode(code) || (code == SQLITE_AUTH && !m_damaged.isEmpty()))) {
+    // Met inside a function a statement calls, the damage comes back as the function's error:
+    // known by SQLite's words.
+    const bool damage = isDamagedFileCode(code) || e.Description().contains(QLatin1String("database disk image is malformed")) ||
+                        e.Description().contains(QLatin1String("file is not a database"));
+    if (m_folder != QLatin1String(":memory:") && (damage || (code == SQLITE_AUTH && !m_damaged.isEmpty()))) {
         QString file = damagedFile();
         if (file.isEmpty() && code == SQLITE_AUTH) file = *m_damaged.begin();
         if (!file.isEmpty()) {
@@ -3067,6 +3204,7 @@ void EmbeddedServer::rethrowNamingDamage(DbError& e) {
 }
 
 Recordset EmbeddedServer::executeText(const QString& sql) try {
+    enterCall();
     m_failedReading = false;
     WaitEnds waitEnds{this};
     logStatement(sql);
@@ -3162,6 +3300,7 @@ Recordset EmbeddedServer::executeText(const QString& sql) try {
 }
 
 Recordset EmbeddedServer::executeProcedure(const QString& name, QList<Parameter>& parameters) try {
+    enterCall();
     m_failedReading = false;
     WaitEnds waitEnds{this};
     QStringList shown;

@@ -184,11 +184,28 @@ private:
     void tranCommit();
     void tranRollback();
 
-    // SQLite's wait for another copy's hold on a file, timed as the server's lock wait; the
-    // first time a call of the connection waits, the program's lock-wait notice is told.
+    // SQLite's wait for another copy's hold on a file, timed as the server's lock wait (and
+    // for as long as another copy brings the folder up to date); the program's lock-wait
+    // notice is told what the call waits for, again and again while it waits.
     static int busyHandler(void* self, int count);
+    // While this copy brings the folder up to date: the notice is told so, again and again,
+    // and the note that tells other copies is kept fresh.
+    static int progressHandler(void* self);
+    // Tells the notice what the call waits for; a call made from inside it is refused.
+    void tellWait(WaitFor waitingFor) noexcept;
     // The call that met a wait returns: the notice is told that the wait is over.
     void endToldWait() noexcept;
+    // Every call of a client starts here (see its definition).
+    void enterCall();
+    // The note in the data folder by which a copy bringing it up to date tells the others.
+    QString upgradeNotePath() const;
+    // Another copy's note is there and was kept fresh lately.
+    bool anotherCopyBringingUpToDate() const;
+    // After bringing an existing folder up to date: the files it rewrote are given back the
+    // pages they no longer use.
+    void compactFiles(const QStringList& files);
+    void startBringingUpToDate();
+    void endBringingUpToDate() noexcept;
     struct WaitEnds {
         EmbeddedServer* server;
         ~WaitEnds() { server->endToldWait(); }
@@ -238,6 +255,20 @@ private:
     // A wait of the present call has been told to the lock-wait notice; when it started.
     bool m_waitTold = false;
     QElapsedTimer m_waitClock;
+    // What the present wait is for; on its clock, when the lock wait's count began (it
+    // starts again while another copy brings the folder up to date), when the notice was last
+    // told, and when the other copies' note was last looked at.
+    WaitFor m_waitingFor = WaitFor::Nothing;
+    qint64 m_waitCountFrom = 0, m_toldAt = 0, m_noteLookedAt = 0;
+    // The notice is being told: the connection takes no call.
+    bool m_inNotice = false;
+    // This copy is bringing the folder up to date; the clock of its notices and note.
+    bool m_bringingUpToDate = false;
+    QElapsedTimer m_upgradeClock;
+    qint64 m_noteKeptAt = 0, m_upgradeToldAt = 0;
+    // Pages are read from the folder's files (not a server in memory): each call outside a
+    // transaction reads them afresh.
+    bool m_releasePages = false;
     int m_lockWaitMs = kLockWaitMs;
     // Identity values of the folder's files that a refused save took, written with the next
     // save (see keepIdentityCounts).

@@ -212,6 +212,20 @@ TEST_F(EngineTest, MoneyTotalsAreExactAndAreRefusedPastMoneysTop) {
                   "The report \"SUMMED BY COMPANY\" cannot be made: its amounts add up to more than the largest amount money holds "
                   "(922,337,203,685,477.58). The server said: Arithmetic overflow error converting expression to data type money.");
     }
+    // Amounts a query hands over as doubles (a procedure whose sums' types the server cannot
+    // tell) are read as the amounts they stand for, added exactly and refused past the top.
+    auto floats = open(writeReport("Floats", R"({"title": "AS DOUBLES", "tables": [{"name": "tbRptAccount", "location": "Billing.dbo.tbRptAccount"}],
+        "query": "SELECT IDNum, CAST(Balance AS float) AS Balance, CAST(Balance AS float) AS Plain FROM {table:tbRptAccount} ORDER BY IDNum",
+        "columns": [{"heading": "Adm", "field": "IDNum"}, {"heading": "Balance", "field": "Balance", "format": "#,##0.00"},
+                    {"heading": "Plain", "field": "Plain"}], "totals": ["Balance"]})"));
+    db.Run("DELETE FROM tbRptAccount;"
+           "INSERT INTO tbRptAccount VALUES ('ACME', '1', 'A', 12345678901234.56, '01/15/2026');"
+           "INSERT INTO tbRptAccount VALUES ('ACME', '2', 'B', 0.01, '01/15/2026');");
+    EXPECT_EQ(lineTexts(floats->Content()),
+              (QStringList{"D:1|12,345,678,901,234.56|12345678901234.6", "D:2|0.01|0.01", "T:Grand Total||12,345,678,901,234.57|"}));
+    db.Run("INSERT INTO tbRptAccount VALUES ('ACME', '3', 'C', 922337203685477.5, '01/15/2026');");
+    floats->Refresh();
+    EXPECT_THROW(floats->Content(), ReportError);
 }
 
 struct ValueCase {

@@ -2,6 +2,7 @@
 #include "ReportContent.h"
 #include "ReportDefinition.h"
 
+#include "platform/db/embedded/ExactNumber.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/DecimalNumber.h"
@@ -312,6 +313,22 @@ QString amountPastMoney(__int128 units) {
     return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') + QString::number(cents).rightJustified(2, QLatin1Char('0'));
 }
 
+// An amount a server handed over as a double, as the amount it stands for: the server keeps
+// money as the one double whose shortest decimal form is the amount, so that form (up to
+// four decimals, within money's range) is the amount to its last digit. A double with more
+// decimals, or past money's range, stays as it is.
+QVariant amountOfDouble(const QVariant& v) {
+    tsql::ExactNumber x, units;
+    if (!tsql::ExactNumber::fromDouble(v.toDouble(), x) || x.scale > 4 || !x.rescale(4, false, units) || !tsql::ExactNumber{units.m, 0}.fitsInt64()) return v;
+    return QVariant::fromValue(Currency::fromUnits(qint64(units.m)));
+}
+
+// Whether a column shows amounts: a number pattern of at most four decimals ("#,##0.00").
+bool isAmountFormat(const QString& format) {
+    static const QRegularExpression amount(QStringLiteral(R"(^[#,0]*0\.0{1,4}$)"));
+    return amount.match(format).hasMatch();
+}
+
 // The texts of one column's values. A value seen before (a date, a code, an amount that
 // repeats) is formatted once.
 class CellTexts {
@@ -511,7 +528,11 @@ report::Content Report::buildContent() {
         if (const QString line = resolve(h, nullptr); !line.trimmed().isEmpty()) c.subtitle << line;
 
     std::vector<int> columnIndex;
-    for (const auto& col : def.columns) columnIndex.push_back(col.field.isEmpty() ? -1 : fieldIndex(col.field));
+    std::vector<bool> amountColumn;
+    for (const auto& col : def.columns) {
+        columnIndex.push_back(col.field.isEmpty() ? -1 : fieldIndex(col.field));
+        amountColumn.push_back(isAmountFormat(col.format));
+    }
     std::vector<int> groupIndex;
     for (const auto& g : def.groups) groupIndex.push_back(fieldIndex(g.field));
 
@@ -609,6 +630,10 @@ report::Content Report::buildContent() {
             if (columnIndex[i] < 0) continue;
             report::Cell& cell = detail.cells[size_t(i)];
             cell.value = row[columnIndex[i]];
+            // A procedure whose result's types the server cannot tell hands its sums of money
+            // over as doubles; shown and added through a double, an amount of sixteen digits
+            // would lose its centavos.
+            if (amountColumn[size_t(i)] && cell.value.typeId() == QMetaType::Double) cell.value = amountOfDouble(cell.value);
             cell.text = texts[size_t(i)].text(cell.value);
             if (ColumnSum::counts(cell.value))
                 for (int level = 0; level <= nGroups; ++level) sums[level][i].add(cell.value);

@@ -130,6 +130,22 @@ void BM_BareSqlite(benchmark::State& state) {
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
+// Each statement alone beside its bare query (0: the lines, 1: the hospital bill, 2: the
+// doctors' fees), so that a slower statement is told by name.
+void BM_Query(benchmark::State& state) {
+    const QString sql = QString::fromLatin1(kQueries[state.range(0)]);
+    long long rows = 0;
+    for (auto _ : state) rows += server()->Execute(sql).RecordCount();
+    state.counters["rows"] = double(rows) / double(state.iterations());
+}
+
+void BM_BareQuery(benchmark::State& state) {
+    const char* sql = kBareQueries[state.range(0)];
+    long long rows = 0;
+    for (auto _ : state) rows += ar::bench::runDirect(server()->Handle(), sql);
+    state.counters["rows"] = double(rows) / double(state.iterations());
+}
+
 void BM_PressToPreview(benchmark::State& state) {
     frmStatementOfAccountOptions& soa = frmStatementOfAccountOptions::instance();
     soa.HospNum("100001");
@@ -159,6 +175,8 @@ void BM_SummaryToPreview(benchmark::State& state) {
 
 BENCHMARK(BM_Queries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Query)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQuery)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressToPreview)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SummaryToPreview)->Unit(benchmark::kMillisecond);
 

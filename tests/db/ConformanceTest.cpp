@@ -711,6 +711,46 @@ const Row kMoreAnswers[] = {
 };
 CONFORMANCE_TABLE(MoreAnswers, kMoreAnswers)
 
+// Statements sent one after another, each on its own line: statements that differ only in
+// their literals share one translation, and each must still be answered as if it came
+// first. The answer is the last statement's.
+const Row kInTurn[] = {
+    {"a long negative amount after a short one",
+     "CREATE TABLE #turn (K varchar(1), A money)\nINSERT INTO #turn VALUES ('E', -0.01)\nINSERT INTO #turn VALUES ('G', -1234567890123.4566)\n"
+     "SELECT A FROM #turn WHERE K = 'G' UNION ALL SELECT SUM(A) FROM #turn",
+     "$-1234567890123.4566|$-1234567890123.4666"},
+    {"a long positive amount after a short one",
+     "CREATE TABLE #turn (K varchar(1), A money)\nINSERT INTO #turn VALUES ('E', 0.01)\nINSERT INTO #turn VALUES ('G', 1234567890123.4566)\n"
+     "SELECT A FROM #turn WHERE K = 'G' UNION ALL SELECT SUM(A) FROM #turn",
+     "$1234567890123.4566|$1234567890123.4666"},
+    {"a short negative amount after a long one",
+     "CREATE TABLE #turn (K varchar(1), A money)\nINSERT INTO #turn VALUES ('G', -1234567890123.4566)\nINSERT INTO #turn VALUES ('E', -0.01)\n"
+     "SELECT A FROM #turn ORDER BY K",
+     "$-0.0100|$-1234567890123.4566"},
+    {"money's lowest after a small negative",
+     "CREATE TABLE #turn (K varchar(1), A money)\nINSERT INTO #turn VALUES ('E', -0.01)\nINSERT INTO #turn VALUES ('G', -922337203685477.5808)\n"
+     "SELECT A FROM #turn ORDER BY K",
+     "$-0.0100|$-922337203685477.5808"},
+    {"a long negative amount compared after a short one",
+     "CREATE TABLE #turn (K varchar(1), A money)\nINSERT INTO #turn VALUES ('G', -1234567890123.4566)\n"
+     "SELECT COUNT(*) FROM #turn WHERE A = -0.01\nSELECT COUNT(*) FROM #turn WHERE A = -1234567890123.4566",
+     "1"},
+    {"a long negative amount in an update after a short one",
+     "CREATE TABLE #turn (K varchar(1), A money)\nINSERT INTO #turn VALUES ('G', 0)\nUPDATE #turn SET A = -0.01 WHERE K = 'G'\n"
+     "UPDATE #turn SET A = -1234567890123.4566 WHERE K = 'G'\nSELECT A FROM #turn",
+     "$-1234567890123.4566"},
+};
+
+class InTurn : public Case {
+protected:
+    QString inTurn(const QString& sql) {
+        const QStringList statements = sql.split('\n');
+        for (const QString& statement : statements.mid(0, statements.size() - 1)) db.Execute(statement);
+        return answer(statements.last());
+    }
+};
+CONFORMANCE_SUITE_ON(InTurn, OneShapeInTurn, kInTurn, AnswersEachAsIfItCameFirst, inTurn)
+
 // What the embedded server does not do it refuses by name, never answering otherwise.
 TEST_F(ConformanceTest, WhatTheEmbeddedServerDoesNotDoIsRefusedByName) {
     const Row rows[] = {

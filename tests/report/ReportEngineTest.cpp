@@ -136,6 +136,98 @@ TEST_F(EngineTest, GroupsTotalsAndTheReportTextsAsTheRowsCome) {
     EXPECT_EQ(lineTexts(c.subreports[0]), (QStringList{"D:ACME|700.00", "D:ZENITH|50.00", "T:Grand Total||750.00"}));
 }
 
+// Money's totals are exact at every size money holds, and a total past money's top is
+// refused by the report's name: no figure is printed that money cannot hold.
+struct MoneyTotalCase {
+    const char* name;
+    const char* rows;        // INSERTs into tbRptAccount
+    QStringList lines;       // the report's lines, when it is made
+    const char* refusal;     // else the sentence it is refused with
+};
+
+TEST_F(EngineTest, MoneyTotalsAreExactAndAreRefusedPastMoneysTop) {
+    const MoneyTotalCase cases[] = {
+        {"sixteen digits beside centavos",
+         "INSERT INTO tbRptAccount VALUES ('ACME', '1', 'A', 12345678901234.56, '01/15/2026');"
+         "INSERT INTO tbRptAccount VALUES ('ACME', '2', 'B', 0.01, '01/15/2026');"
+         "INSERT INTO tbRptAccount VALUES ('ZENITH', '3', 'C', 0.0051, '01/15/2026');",
+         {"H:Company ACME", "D:1|A|01/15/2026|12,345,678,901,234.56", "D:2|B|01/15/2026|0.01", "F:Total ACME||||12,345,678,901,234.57",
+          "H:Company ZENITH", "D:3|C|01/15/2026|0.01", "F:Total ZENITH||||0.01", "T:Grand Total||||12,345,678,901,234.58"},
+         nullptr},
+        {"money's top reached exactly",
+         "INSERT INTO tbRptAccount VALUES ('ACME', '1', 'A', 922337203685477.5707, '01/15/2026');"
+         "INSERT INTO tbRptAccount VALUES ('ACME', '2', 'B', 0.01, '01/15/2026');",
+         {"H:Company ACME", "D:1|A|01/15/2026|922,337,203,685,477.57", "D:2|B|01/15/2026|0.01", "F:Total ACME||||922,337,203,685,477.58",
+          "T:Grand Total||||922,337,203,685,477.58"},
+         nullptr},
+        {"past the top and back within a group",
+         "INSERT INTO tbRptAccount VALUES ('ACME', '1', 'A', 922337203685477.5807, '01/15/2026');"
+         "INSERT INTO tbRptAccount VALUES ('ACME', '2', 'B', 922337203685477.5807, '01/15/2026');"
+         "INSERT INTO tbRptAccount VALUES ('ACME', '3', 'C', -922337203685477.5807, '01/15/2026');",
+         {"H:Company ACME", "D:1|A|01/15/2026|922,337,203,685,477.58", "D:2|B|01/15/2026|922,337,203,685,477.58",
+          "D:3|C|01/15/2026|-922,337,203,685,477.58", "F:Total ACME||||922,337,203,685,477.58", "T:Grand Total||||922,337,203,685,477.58"},
+         nullptr},
+        {"two groups whose grand total passes the top",
+         "INSERT INTO tbRptAccount VALUES ('ACME', '1', 'A', 12345678901234.56, '01/15/2026');"
+         "INSERT INTO tbRptAccount VALUES ('ZENITH', '2', 'B', 922337203685477.5807, '01/15/2026');",
+         {},
+         "The report \"ACCOUNTS\" cannot be made: its \"Balance\" total on the line \"Grand Total\" comes to 934,682,882,586,712.14, "
+         "more than the largest amount money holds (922,337,203,685,477.58)."},
+        {"one group past the top by a centavo",
+         "INSERT INTO tbRptAccount VALUES ('ACME', '1', 'A', 922337203685477.5807, '01/15/2026');"
+         "INSERT INTO tbRptAccount VALUES ('ACME', '2', 'B', 0.01, '01/15/2026');",
+         {},
+         "The report \"ACCOUNTS\" cannot be made: its \"Balance\" total on the line \"Total ACME\" comes to 922,337,203,685,477.59, "
+         "more than the largest amount money holds (922,337,203,685,477.58)."},
+    };
+    for (const MoneyTotalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Run(QString("DELETE FROM tbRptAccount;") + c.rows);
+        auto report = open(file);
+        report->ParameterFields()[1].SetCurrentValue(QVariant::fromValue(Currency::fromUnits(std::numeric_limits<qint64>::min())));
+        try {
+            const report::Content& content = report->Content();
+            EXPECT_EQ(c.refusal, nullptr);
+            EXPECT_EQ(lineTexts(content), c.lines);
+            for (const auto& line : content.lines)
+                if (line.kind != report::LineKind::GroupHeader)
+                    EXPECT_EQ(line.cells[3].value.metaType(), QMetaType::fromType<Currency>()) << line.text.toStdString();
+        } catch (const ReportError& e) {
+            ASSERT_NE(c.refusal, nullptr) << e.Description().toStdString();
+            EXPECT_EQ(e.Description().toStdString(), c.refusal);
+        }
+    }
+    // A sum the server itself cannot hold is told by the report's name too.
+    db.Run("DELETE FROM tbRptAccount;"
+           "INSERT INTO tbRptAccount VALUES ('ACME', '1', 'A', 922337203685477.5807, '01/15/2026');"
+           "INSERT INTO tbRptAccount VALUES ('ACME', '2', 'B', 0.01, '01/15/2026');");
+    auto summed = open(writeReport("Summed", R"({"title": "SUMMED BY COMPANY", "tables": [{"name": "tbRptAccount", "location": "Billing.dbo.tbRptAccount"}],
+        "query": "SELECT Company, SUM(Balance) AS Balance FROM {table:tbRptAccount} GROUP BY Company",
+        "columns": [{"heading": "Company", "field": "Company"}, {"heading": "Balance", "field": "Balance", "format": "#,##0.00"}]})"));
+    try {
+        summed->Content();
+        ADD_FAILURE() << "a sum past money's top was made";
+    } catch (const ReportError& e) {
+        EXPECT_EQ(e.Description().toStdString(),
+                  "The report \"SUMMED BY COMPANY\" cannot be made: its amounts add up to more than the largest amount money holds "
+                  "(922,337,203,685,477.58). The server said: Arithmetic overflow error converting expression to data type money.");
+    }
+    // Amounts a query hands over as doubles (a procedure whose sums' types the server cannot
+    // tell) are read as the amounts they stand for, added exactly and refused past the top.
+    auto floats = open(writeReport("Floats", R"({"title": "AS DOUBLES", "tables": [{"name": "tbRptAccount", "location": "Billing.dbo.tbRptAccount"}],
+        "query": "SELECT IDNum, CAST(Balance AS float) AS Balance, CAST(Balance AS float) AS Plain FROM {table:tbRptAccount} ORDER BY IDNum",
+        "columns": [{"heading": "Adm", "field": "IDNum"}, {"heading": "Balance", "field": "Balance", "format": "#,##0.00"},
+                    {"heading": "Plain", "field": "Plain"}], "totals": ["Balance"]})"));
+    db.Run("DELETE FROM tbRptAccount;"
+           "INSERT INTO tbRptAccount VALUES ('ACME', '1', 'A', 12345678901234.56, '01/15/2026');"
+           "INSERT INTO tbRptAccount VALUES ('ACME', '2', 'B', 0.01, '01/15/2026');");
+    EXPECT_EQ(lineTexts(floats->Content()),
+              (QStringList{"D:1|12,345,678,901,234.56|12345678901234.6", "D:2|0.01|0.01", "T:Grand Total||12,345,678,901,234.57|"}));
+    db.Run("INSERT INTO tbRptAccount VALUES ('ACME', '3', 'C', 922337203685477.5, '01/15/2026');");
+    floats->Refresh();
+    EXPECT_THROW(floats->Content(), ReportError);
+}
+
 struct ValueCase {
     const char* name;
     const char* type;

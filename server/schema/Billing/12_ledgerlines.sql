@@ -172,9 +172,11 @@ CREATE INDEX ixBillOPDailyOut_RefNum ON tbBillOPDailyOut (RefNum)
 -- bill's own paying account (its PayingAccount). A
 -- partitioned confinement's patient part is paid under the patient's own account while its
 -- companies pay with the same code.
--- PaidByPatient is 1 on a line made on the patient's own account by that rule (a cash
--- assessment lists the patient's own payments by it).
--- Found by joins, so that a statement costs what its lines cost.
+-- PaidByPatient is 1 on a payment of the bill or of a doctor's fee made on the patient's
+-- own account by that rule, 0 on every other line.
+-- The paying account and its company are looked up for payments alone, where they decide
+-- the heading and PaidByPatient: a statement's many charges cost no look-up of them, so
+-- that a statement costs what its lines cost.
 -- The heading's joins are made on each line table's own view, so that a reader that groups
 -- or joins these lines still reads each line once (read through vwVelkLedgerLines, the union
 -- would sit inside a join and every column of every line would be worked out first); a
@@ -185,19 +187,22 @@ CREATE VIEW vwVelkHeadedInPatientLines AS
         li.TransDate, li.DrCr, li.AccountNum, li.CutOffDate, li.LGRP, li.ConsolidatedFrom, li.LineKind,
         li.HospitalCharge, li.HospitalPayment, li.HospitalCredit, li.FeeCharge, li.FeePayment, li.FeeCredit,
         li.HospitalAmount, li.FeeAmount, li.Balance, li.Debit, li.Credit, li.DoctorID, li.Side, li.IsCredit,
-        CASE WHEN co.AccountNum IS NULL THEN 1 ELSE 0 END AS PaidByPatient,
-        CASE WHEN li.LineKind = 'PAYMENT' AND co.AccountNum IS NULL
+        CASE WHEN li.LineKind IN ('PAYMENT', 'FEEPAYMENT') AND NOT EXISTS (SELECT 1 FROM Build_File..tbCoCompany co
+                 WHERE co.AccountNum = CASE WHEN IsNull(LTrim(RTrim(li.AccountNum)), '') <> '' THEN li.AccountNum
+                                            ELSE IsNull((SELECT CASE WHEN IsNull(LTrim(RTrim(pm.PrimaryAccount)), '') <> '' THEN pm.PrimaryAccount END
+                                                         FROM Billing..tbVelkMultipleCompanyMaster pm WHERE pm.IDNum = li.IDNum),
+                                                        (SELECT bm.PayingAccount FROM Billing..tbVelkMaster bm WHERE bm.IDNum = li.IDNum)) END
+                     AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P') THEN 1 ELSE 0 END AS PaidByPatient,
+        CASE WHEN li.LineKind = 'PAYMENT' AND NOT EXISTS (SELECT 1 FROM Build_File..tbCoCompany co
+                 WHERE co.AccountNum = CASE WHEN IsNull(LTrim(RTrim(li.AccountNum)), '') <> '' THEN li.AccountNum
+                                            ELSE IsNull((SELECT CASE WHEN IsNull(LTrim(RTrim(pm.PrimaryAccount)), '') <> '' THEN pm.PrimaryAccount END
+                                                         FROM Billing..tbVelkMultipleCompanyMaster pm WHERE pm.IDNum = li.IDNum),
+                                                        (SELECT bm.PayingAccount FROM Billing..tbVelkMaster bm WHERE bm.IDNum = li.IDNum)) END
+                     AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P')
              THEN IsNull((SELECT py.ItemName FROM Build_File..tbCoRevenueCode py WHERE py.RevenueID = 'PY'), 'PAYMENT')
              ELSE IsNull(li.RevenueName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
     FROM Billing..vwVelkInPatientLines li
     LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
-    LEFT JOIN Billing..tbVelkMaster bm ON bm.IDNum = li.IDNum AND IsNull(LTrim(RTrim(li.AccountNum)), '') = ''
-    LEFT JOIN Billing..tbVelkMultipleCompanyMaster pm ON pm.IDNum = li.IDNum AND IsNull(LTrim(RTrim(li.AccountNum)), '') = ''
-    LEFT JOIN Build_File..tbCoCompany co
-        ON co.AccountNum = CASE WHEN IsNull(LTrim(RTrim(li.AccountNum)), '') <> '' THEN li.AccountNum
-                                WHEN IsNull(LTrim(RTrim(pm.PrimaryAccount)), '') <> '' THEN pm.PrimaryAccount
-                                ELSE bm.PayingAccount END
-        AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P'
 
 -- The out-patients' lines with their headings, as vwVelkHeadedInPatientLines.
 CREATE VIEW vwVelkHeadedOutPatientLines AS
@@ -205,19 +210,22 @@ CREATE VIEW vwVelkHeadedOutPatientLines AS
         li.TransDate, li.DrCr, li.AccountNum, li.CutOffDate, li.LGRP, li.ConsolidatedFrom, li.LineKind,
         li.HospitalCharge, li.HospitalPayment, li.HospitalCredit, li.FeeCharge, li.FeePayment, li.FeeCredit,
         li.HospitalAmount, li.FeeAmount, li.Balance, li.Debit, li.Credit, li.DoctorID, li.Side, li.IsCredit,
-        CASE WHEN co.AccountNum IS NULL THEN 1 ELSE 0 END AS PaidByPatient,
-        CASE WHEN li.LineKind = 'PAYMENT' AND co.AccountNum IS NULL
+        CASE WHEN li.LineKind IN ('PAYMENT', 'FEEPAYMENT') AND NOT EXISTS (SELECT 1 FROM Build_File..tbCoCompany co
+                 WHERE co.AccountNum = CASE WHEN IsNull(LTrim(RTrim(li.AccountNum)), '') <> '' THEN li.AccountNum
+                                            ELSE IsNull((SELECT CASE WHEN IsNull(LTrim(RTrim(pm.PrimaryAccount)), '') <> '' THEN pm.PrimaryAccount END
+                                                         FROM Billing..tbVelkMultipleCompanyMaster pm WHERE pm.IDNum = li.IDNum),
+                                                        (SELECT bm.PayingAccount FROM Billing..tbVelkMaster bm WHERE bm.IDNum = li.IDNum)) END
+                     AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P') THEN 1 ELSE 0 END AS PaidByPatient,
+        CASE WHEN li.LineKind = 'PAYMENT' AND NOT EXISTS (SELECT 1 FROM Build_File..tbCoCompany co
+                 WHERE co.AccountNum = CASE WHEN IsNull(LTrim(RTrim(li.AccountNum)), '') <> '' THEN li.AccountNum
+                                            ELSE IsNull((SELECT CASE WHEN IsNull(LTrim(RTrim(pm.PrimaryAccount)), '') <> '' THEN pm.PrimaryAccount END
+                                                         FROM Billing..tbVelkMultipleCompanyMaster pm WHERE pm.IDNum = li.IDNum),
+                                                        (SELECT bm.PayingAccount FROM Billing..tbVelkMaster bm WHERE bm.IDNum = li.IDNum)) END
+                     AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P')
              THEN IsNull((SELECT py.ItemName FROM Build_File..tbCoRevenueCode py WHERE py.RevenueID = 'PY'), 'PAYMENT')
              ELSE IsNull(li.RevenueName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
     FROM Billing..vwVelkOutPatientLines li
     LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
-    LEFT JOIN Billing..tbVelkMaster bm ON bm.IDNum = li.IDNum AND IsNull(LTrim(RTrim(li.AccountNum)), '') = ''
-    LEFT JOIN Billing..tbVelkMultipleCompanyMaster pm ON pm.IDNum = li.IDNum AND IsNull(LTrim(RTrim(li.AccountNum)), '') = ''
-    LEFT JOIN Build_File..tbCoCompany co
-        ON co.AccountNum = CASE WHEN IsNull(LTrim(RTrim(li.AccountNum)), '') <> '' THEN li.AccountNum
-                                WHEN IsNull(LTrim(RTrim(pm.PrimaryAccount)), '') <> '' THEN pm.PrimaryAccount
-                                ELSE bm.PayingAccount END
-        AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P'
 
 -- Every line of the ledger with its heading, both tables.
 CREATE VIEW vwVelkHeadedLines AS

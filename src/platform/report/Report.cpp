@@ -2,7 +2,9 @@
 #include "ReportContent.h"
 #include "ReportDefinition.h"
 
+#include "platform/db/embedded/ExactNumber.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Currency.h"
 #include "platform/vb/DecimalNumber.h"
 #include "platform/vb/Vb.h"
 
@@ -14,6 +16,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <numeric>
 
 namespace ar {
@@ -172,6 +175,15 @@ void Report::adopt() {
 }
 
 QString Report::Title() const { return m_def->title; }
+
+// Said by the report's own title (its file's name when it has none), never by the folder
+// it was read from.
+QString Report::shownName() const {
+    const Report* top = this;
+    while (top->m_parent) top = top->m_parent;
+    const QString name = top->Title().trimmed();
+    return name.isEmpty() ? ReportFileBaseName(m_fileName) : name;
+}
 QString Report::SubreportName() const { return m_def->name; }
 
 void Report::SetConnection(ConnectionPtr connection) {
@@ -238,32 +250,84 @@ QString literal(const ParameterField& p) {
     return '\'' + EscapeQuotes(vb::CStr(v)) + '\'';
 }
 
-// A column's sum at one level. Currency adds exactly in its ten-thousandths; other numbers
-// add as doubles and are rounded to four places, as a Currency would be.
+// A column's sum at one level. Money adds exactly in its ten-thousandths, counted past
+// money's range so that a total beyond money's top is seen rather than wrapped; a double
+// beside money that is a figure of four decimals at most adds as that figure. A column of
+// other numbers adds as doubles, rounded to four places as a Currency would be.
 struct ColumnSum {
-    qint64 units = 0;
-    double floating = 0;
-    bool anyFloating = false;
+    __int128 units = 0;        // money's, and the four-decimal figures of doubles beside it
+    __int128 money = 0;        // money's alone
+    double floating = 0;       // the doubles
+    bool anyMoney = false;
+    bool anyInexact = false;   // a double that is no four-decimal figure
 
     static bool counts(const QVariant& v) { return report::isNumber(v) || v.typeId() == QMetaType::Bool; }
     void add(const QVariant& v) {
         if (v.metaType() == QMetaType::fromType<Currency>()) {
             units += v.value<Currency>().units();
-        } else {
-            floating += v.toDouble();
-            anyFloating = true;
+            money += v.value<Currency>().units();
+            anyMoney = true;
+            return;
         }
+        const double d = v.toDouble();
+        floating += d;
+        if (anyInexact) return;
+        // Below 10^11 a double that is the nearest to a figure of four decimals gives that
+        // figure back; larger doubles carry no more digits than the fifteen shown.
+        const double steps = std::nearbyint(d * double(Currency::Scale));
+        if (std::fabs(d) < 1e11 && steps / double(Currency::Scale) == d) units += __int128(steps);
+        else anyInexact = true;
     }
     void subtract(const ColumnSum& other) {
         units -= other.units;
+        money -= other.money;
         floating -= other.floating;
-        anyFloating = anyFloating || other.anyFloating;
+        anyMoney = anyMoney || other.anyMoney;
+        anyInexact = anyInexact || other.anyInexact;
     }
+    bool exact() const { return anyMoney && !anyInexact; }
+    // False for an exact sum past money's range.
+    bool fits() const { return !exact() || FitsMoney(units); }
     QVariant value() const {
-        if (!anyFloating) return QVariant::fromValue(Currency::fromUnits(units));
-        return vb::Round(floating + double(units) / double(Currency::Scale), 4);
+        if (exact()) return QVariant::fromValue(Currency::fromUnits(qint64(units)));
+        return vb::Round(floating + double(money) / double(Currency::Scale), 4);
     }
 };
+
+// An exact amount of ten-thousandths beyond money's range, as a report shows amounts:
+// grouped, to the centavo.
+QString amountPastMoney(__int128 units) {
+    const bool negative = units < 0;
+    unsigned __int128 u = negative ? -static_cast<unsigned __int128>(units) : static_cast<unsigned __int128>(units);
+    u = (u + 50) / 100;  // centavos, a half away from zero
+    const unsigned cents = unsigned(u % 100);
+    u /= 100;
+    QString whole;
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0) whole.prepend(QLatin1Char(','));
+        whole.prepend(QLatin1Char(char('0' + int(u % 10))));
+        u /= 10;
+        ++digits;
+    } while (u != 0);
+    return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') + QString::number(cents).rightJustified(2, QLatin1Char('0'));
+}
+
+// An amount a server handed over as a double, as the amount it stands for: the server keeps
+// money as the one double whose shortest decimal form is the amount, so that form (up to
+// four decimals, within money's range) is the amount to its last digit. A double with more
+// decimals, or past money's range, stays as it is.
+QVariant amountOfDouble(const QVariant& v) {
+    tsql::ExactNumber x, units;
+    if (!tsql::ExactNumber::fromDouble(v.toDouble(), x) || x.scale > 4 || !x.rescale(4, false, units) || !tsql::ExactNumber{units.m, 0}.fitsInt64()) return v;
+    return QVariant::fromValue(Currency::fromUnits(qint64(units.m)));
+}
+
+// Whether a column shows amounts: a number pattern of at most four decimals ("#,##0.00").
+bool isAmountFormat(const QString& format) {
+    static const QRegularExpression amount(QStringLiteral(R"(^[#,0]*0\.0{1,4}$)"));
+    return amount.match(format).hasMatch();
+}
 
 // The texts of one column's values. A value seen before (a date, a code, an amount that
 // repeats) is formatted once.
@@ -428,7 +492,17 @@ report::Content Report::buildContent() {
     ConnectionPtr connection = m_connection;
     for (const Report* r = m_parent; !connection && r; r = r->m_parent) connection = r->m_connection;
     if (!connection) throw ReportError(QStringLiteral("Logon failed: the report '%1' has no connection to a server.").arg(m_fileName));
-    Recordset rs = connection->Execute(sql);
+    Recordset rs;
+    try {
+        rs = connection->Execute(sql);
+    } catch (const DbError& e) {
+        // The server refuses a sum of money past its range with its own words alone; the
+        // clerk is told which report it was and what the words mean.
+        if (!e.Description().startsWith(QLatin1String("Arithmetic overflow error converting expression to data type money"))) throw;
+        throw ReportError(QStringLiteral("The report \"%1\" cannot be made: its amounts add up to more than the largest amount "
+                                         "money holds (922,337,203,685,477.58). The server said: %2")
+                              .arg(shownName(), e.Description()));
+    }
 
     auto fieldIndex = [&](const QString& field) {
         const int i = rs.FieldIndex(field);
@@ -454,12 +528,25 @@ report::Content Report::buildContent() {
         if (const QString line = resolve(h, nullptr); !line.trimmed().isEmpty()) c.subtitle << line;
 
     std::vector<int> columnIndex;
-    for (const auto& col : def.columns) columnIndex.push_back(col.field.isEmpty() ? -1 : fieldIndex(col.field));
+    std::vector<bool> amountColumn;
+    for (const auto& col : def.columns) {
+        columnIndex.push_back(col.field.isEmpty() ? -1 : fieldIndex(col.field));
+        amountColumn.push_back(isAmountFormat(col.format));
+    }
     std::vector<int> groupIndex;
     for (const auto& g : def.groups) groupIndex.push_back(fieldIndex(g.field));
 
     const int nCols = int(def.columns.size());
     const int nGroups = int(def.groups.size());
+    // A total past money's range is no amount: the report is refused, naming the total.
+    auto refusePastMoney = [&](const ColumnSum& sum, const QString& heading, const QString& label) {
+        if (sum.fits()) return;
+        const QString line = label.trimmed().isEmpty() ? QString() : QStringLiteral(" on the line \"%1\"").arg(label.trimmed());
+        throw ReportError(QStringLiteral("The report \"%1\" cannot be made: its %2 total%3 comes to %4, more than the largest "
+                                         "amount money holds (922,337,203,685,477.58).")
+                              .arg(shownName(), heading.trimmed().isEmpty() ? QStringLiteral("column's") : '"' + heading.trimmed() + '"',
+                                   line, amountPastMoney(sum.units)));
+    };
     // Sums per level (groups, then the grand total), per column.
     std::vector<std::vector<ColumnSum>> sums(nGroups + 1, std::vector<ColumnSum>(nCols));
     auto sums_for = [&](const QStringList& fields) {
@@ -477,6 +564,7 @@ report::Content Report::buildContent() {
         for (int i = 0; i < nCols; ++i) {
             report::Cell cell;
             if (wanted[i]) {
+                refusePastMoney(sums[level][i], def.columns[i].heading, label);
                 cell.value = sums[level][i].value();
                 cell.text = report::cellText(cell.value, def.columns[i].format);
             }
@@ -542,6 +630,10 @@ report::Content Report::buildContent() {
             if (columnIndex[i] < 0) continue;
             report::Cell& cell = detail.cells[size_t(i)];
             cell.value = row[columnIndex[i]];
+            // A procedure whose result's types the server cannot tell hands its sums of money
+            // over as doubles; shown and added through a double, an amount of sixteen digits
+            // would lose its centavos.
+            if (amountColumn[size_t(i)] && cell.value.typeId() == QMetaType::Double) cell.value = amountOfDouble(cell.value);
             cell.text = texts[size_t(i)].text(cell.value);
             if (ColumnSum::counts(cell.value))
                 for (int level = 0; level <= nGroups; ++level) sums[level][i].add(cell.value);
@@ -562,6 +654,7 @@ report::Content Report::buildContent() {
         }
         ColumnSum net = sums[nGroups][debit];
         net.subtract(sums[nGroups][credit]);
+        refusePastMoney(net, def.columns[credit].heading, def.balance.label);
         line.cells[size_t(credit)].value = net.value();
         line.cells[size_t(credit)].text = report::cellText(line.cells[size_t(credit)].value, def.columns[credit].format);
         c.lines.push_back(line);
@@ -597,13 +690,9 @@ void Report::PaintPages(QPrinter* printer) {
     layout->layOutAll();  // every page's number says how many there are
     QPainter painter;
     if (!painter.begin(printer)) {
-        // Said by the report's own title (its file's name when it has none), never by the
-        // folder it was read from.
-        QString name = Title().trimmed();
-        if (name.isEmpty()) name = ReportFileBaseName(m_fileName);
-        throw ReportError(QStringLiteral("The report \"%1\" could not be printed: the printer did not start. "
+            throw ReportError(QStringLiteral("The report \"%1\" could not be printed: the printer did not start. "
                                          "Check that a printer is chosen and ready, then try again.")
-                              .arg(name));
+                              .arg(shownName()));
     }
     const double scale = printer->resolution() / 96.0;
     for (int page = 0; page < layout->pageCount(); ++page) {

@@ -173,6 +173,8 @@ private:
     void invalidate();
     report::Content buildContent();
     void adopt();
+    // The report as a message names it: its main report's title, else its file's name.
+    QString shownName() const;
 
     std::shared_ptr<const report::Definition> m_def;
     QString m_fileName;

@@ -3209,12 +3209,16 @@ Recordset EmbeddedServer::executeText(const QString& sql) try {
     WaitEnds waitEnds{this};
     logStatement(sql);
     Tokens tokens = tokenize(sql);
-    // The shape: every token but the literals' values.
+    // The shape: every token but the literals' values. A number whose value decides the
+    // translation's form (a long amount written whole, a number past int's range) is marked,
+    // so that a statement with one never takes the form made for a short literal there:
+    // -1234567890123.4566 would be negated as a double.
     QString key;
     key.reserve(sql.size());
     for (const Token& k : tokens) {
         key += QChar(u'0' + int(k.kind));
         if (k.kind != Tok::String && k.kind != Tok::Number) key += k.text;
+        else if (k.kind == Tok::Number && numberShapesStatement(k.text)) key += QChar(u'L');
         key += QChar(u'\x1f');
     }
     std::shared_ptr<Shape> shape;

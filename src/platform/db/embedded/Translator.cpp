@@ -29,6 +29,11 @@ static bool exactLiteral(const QString& text, bool negative, QString& out) {
     return true;
 }
 
+// A whole number of ten digits or more may lie past int's range, where it is a decimal,
+// and a number of sixteen digits or more is written in its exact form: such a number's
+// value decides the types of the statement and its form, so it stays in the text.
+bool numberShapesStatement(const QString& text) { return text.size() >= 10; }
+
 // ---------------------------------------------------------------------------------------
 // Dates
 
@@ -334,9 +339,7 @@ private:
         const Token& prev = t[i - 1];
         if (prev.isWord("AS") || prev.isWord("LIKE") || prev.isWord("ESCAPE")) return false;
         if (t[i].kind == Tok::Number && inByList) return false;
-        // A whole number of ten digits or more may lie past int's range, where it is a
-        // decimal: its value decides the types of the statement, and so its form.
-        if (t[i].kind == Tok::Number && t[i].text.size() >= 10) return false;
+        if (t[i].kind == Tok::Number && numberShapesStatement(t[i].text)) return false;
         return true;
     }
     // The texts standing in a union's column of numbers or dates (token -> the column's type).

@@ -55,6 +55,11 @@ QString translate(const Tokens& tokens, size_t begin, size_t end, const Catalog*
                   const QString& defaultDb = QString(), std::vector<int>* params = nullptr,
                   const QHash<QString, QString>* varTypes = nullptr, int scopeFrom = -1);
 
+// True for a number literal whose value decides the form of its statement's translation,
+// so that it is written into the text, never passed as a parameter: statements that differ
+// in such a literal are not of one shape.
+bool numberShapesStatement(const QString& text);
+
 // A date-and-time text in any form the system writes ("mm/dd/yyyy", with a time, ISO,
 // an empty text for 1900-01-01) as the stored form "yyyy-MM-dd HH:mm:ss.zzz";
 // a null QString when the text is not a date.

@@ -164,18 +164,26 @@ QString CreditOnTheOtherSide(const AccountShareParts& parts, const QString& acco
            shareMoney(side) + " of " + sideName + ".";
 }
 
+namespace {
+
+// A fee refusal ends with why the account's credit on the bill does not cover it, when it has one.
+QString feeCreditReason(const AccountShareParts& parts, const QString& account) {
+    const QString why = CreditOnTheOtherSide(parts, account, true);
+    return why.isEmpty() ? QString() : "\r\n" + why;
+}
+
+QString doctorAboveOwedText(const ShareEntries& entries, const QString& code, qint64 entered, qint64 owed, const QString& account) {
+    return "The payment to " + shareDoctorText(entries, code) + " of " + shareMoney(entered) + " is greater than what " +
+           vb::Trim(account) + " owes of that fee, " + shareMoney(owed) + ".";
+}
+
+const QString kEditTheAmount = QStringLiteral("\r\nPlease edit the amount before proceeding.");
+
+}  // namespace
+
 QString FeeShareRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& account) {
-    const QString payer = vb::Trim(account);
-    QString why = CreditOnTheOtherSide(parts, account, true);
-    if (!why.isEmpty()) why = "\r\n" + why;
-    if (const auto over = firstDoctorAboveOwed(parts, entries))
-        return "The payment to " + shareDoctorText(entries, over->code) + " of " + shareMoney(over->entered) + " is greater than what " +
-               payer + " owes of that fee, " + shareMoney(over->limit) + "." + why + "\r\nPlease edit the amount before proceeding.";
-    const qint64 fees = entries.Fees();
-    if (fees > parts.feesOwed)
-        return "The professional-fee entries settle " + shareMoney(fees) + " but " + payer + " owes " + shareMoney(parts.feesOwed) +
-               " of the professional fees." + why + "\r\nPlease edit the amount before proceeding.";
-    return {};
+    const QString excess = FeeShareExcess(parts, entries, account);
+    return excess.isEmpty() ? excess : excess + kEditTheAmount;
 }
 
 std::optional<QString> FeeNotOwedDoctor(const AccountShareParts& parts, const ShareEntries& entries) {
@@ -187,24 +195,17 @@ std::optional<QString> FeeNotOwedDoctor(const AccountShareParts& parts, const Sh
 QString FeeNotOwedRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& account) {
     const auto code = FeeNotOwedDoctor(parts, entries);
     if (!code) return {};
-    QString why = CreditOnTheOtherSide(parts, account, true);
-    if (!why.isEmpty()) why = "\r\n" + why;
-    return "The payment to " + shareDoctorText(entries, *code) + " of " + shareMoney(entries.doctors.at(*code)) +
-           " is greater than what " + vb::Trim(account) + " owes of that fee, " + shareMoney(0) + "." + why +
-           "\r\nPlease edit the amount before proceeding.";
+    return doctorAboveOwedText(entries, *code, entries.doctors.at(*code), 0, account) + feeCreditReason(parts, account) +
+           kEditTheAmount;
 }
 
 QString FeeShareExcess(const AccountShareParts& parts, const ShareEntries& entries, const QString& account) {
-    const QString payer = vb::Trim(account);
-    QString why = CreditOnTheOtherSide(parts, account, true);
-    if (!why.isEmpty()) why = "\r\n" + why;
     if (const auto over = firstDoctorAboveOwed(parts, entries))
-        return "The payment to " + shareDoctorText(entries, over->code) + " of " + shareMoney(over->entered) + " is greater than what " +
-               payer + " owes of that fee, " + shareMoney(over->limit) + "." + why;
+        return doctorAboveOwedText(entries, over->code, over->entered, over->limit, account) + feeCreditReason(parts, account);
     const qint64 fees = entries.Fees();
     if (fees > parts.feesOwed)
-        return "The professional-fee entries settle " + shareMoney(fees) + " but " + payer + " owes " + shareMoney(parts.feesOwed) +
-               " of the professional fees." + why;
+        return "The professional-fee entries settle " + shareMoney(fees) + " but " + vb::Trim(account) + " owes " +
+               shareMoney(parts.feesOwed) + " of the professional fees." + feeCreditReason(parts, account);
     return {};
 }
 

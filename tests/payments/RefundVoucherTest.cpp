@@ -65,6 +65,25 @@ TEST(RefundVoucherText, NumbersStatementsAndLinesByType) {
 
 class RefundVoucher : public RefundTest {
 protected:
+    // HMO001's receipt allocated to the hospital bill alone (the fee the window offers not
+    // taken), with no withholding tax, a surplus allocated and the save confirmed: the texts
+    // the window showed from the save button on.
+    QStringList payTheHospitalBill(const QString& amount) {
+        QStringList asked;
+        openAllocation("P", [&](frmAllocationPayment& f) {
+            for (int row = 1; row < f.grdRevenueEntry->Rows(); ++row) f.grdRevenueEntry->SetText(row, 5, "");
+            typeInto(f.txtAmount[3], amount);
+            scripted->pushAnswer(vbNo);  // no withholding tax
+            QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+            scripted->clearMessages();
+            scripted->pushAnswer(vbYes);  // the surplus
+            scripted->pushAnswer(vbYes);  // the save
+            f.cmdOptions[0]->click();
+            for (const auto& m : scripted->messages()) asked << m.text;
+        });
+        return asked;
+    }
+
     void SetUp() override {
         RefundTest::SetUp();
         // Enough credit on file for every voucher a test issues; the window is handed the
@@ -394,17 +413,7 @@ TEST_F(RefundVoucher, ASurplusPostedByTheAllocationIsRefundedByItsOwnAccountsVou
     db.Run("UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', Account1Amount = 4112, HospBill1 = 4000, "
            "ProfFee1 = 112 WHERE IDNum = '26100'");
     EXPECT_EQ(sharesRead(db), "HMO001 1000.00|CO0101 4112.00|5112.00");
-    QStringList asked;
-    openAllocation("P", [&](frmAllocationPayment& f) {
-        typeInto(f.txtAmount[3], "1099.90");
-        scripted->pushAnswer(vbNo);  // no withholding tax
-        QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
-        scripted->clearMessages();
-        scripted->pushAnswer(vbYes);  // the surplus
-        scripted->pushAnswer(vbYes);  // the save
-        f.cmdOptions[0]->click();
-        for (const auto& m : scripted->messages()) asked << m.text;
-    });
+    const QStringList asked = payTheHospitalBill("1099.90");
     EXPECT_EQ(asked, (QStringList{"The hospital-bill entries settle 1,099.90 but HMO001 owes 1,000.00 of the hospital bill.\r\n"
                                   "What is paid beyond it stands as HMO001's credit on the bill: 99.90 after this payment.\r\n"
                                   "Do you want to allocate it anyway?",
@@ -444,19 +453,7 @@ TEST_P(SurplusTold, AsWhatTheAccountOwesOrHoldsAfterItAndTheVoucherAgrees) {
            "Account1 = 'CO0101', Account1Amount = 4112, HospBill1 = 4000, ProfFee1 = 112 WHERE IDNum = '26100'");
     db.Run("Billing..sp_VELK_UpdateAccountProfessionalFees '26100', 'D001', 'CO0101', 'HMO001', 112, 'E042'");
     ASSERT_EQ(sharesRead(db), "HMO001 2500.00|CO0101 4112.00|6612.00");
-    QStringList asked;
-    openAllocation("P", [&](frmAllocationPayment& f) {
-        // Paid on the hospital bill alone: the fee the window offers is not taken.
-        for (int row = 1; row < f.grdRevenueEntry->Rows(); ++row) f.grdRevenueEntry->SetText(row, 5, "");
-        typeInto(f.txtAmount[3], c.paid);
-        scripted->pushAnswer(vbNo);  // no withholding tax
-        QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
-        scripted->clearMessages();
-        scripted->pushAnswer(vbYes);  // the surplus
-        scripted->pushAnswer(vbYes);  // the save
-        f.cmdOptions[0]->click();
-        for (const auto& m : scripted->messages()) asked << m.text;
-    });
+    const QStringList asked = payTheHospitalBill(c.paid);
     ASSERT_FALSE(asked.isEmpty());
     EXPECT_EQ(asked.first().toStdString(),
               QString("The hospital-bill entries settle %1 but HMO001 owes 1,000.00 of the hospital bill.\r\n%2\r\n"

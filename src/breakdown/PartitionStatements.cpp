@@ -139,11 +139,6 @@ private:
 
 }  // namespace
 
-QString NegativeShareText(const QString& whose, const Currency& amount) {
-    return "The " + whose + " would be " + vb::Format(amount, QStringLiteral("#,##0.00")) +
-           ".\r\nNo share may be negative nor above what the bill still owes.";
-}
-
 void LeaveOnEnter(QLineEdit* accountBox, FocusLeaveChecks* checks) {
     accountBox->installEventFilter(new EnterLeaves(accountBox, checks));
 }

@@ -58,11 +58,6 @@ SecondaryAccountCheck CheckSecondaryAccountBox(QLineEdit* accountBox, QLineEdit*
 // part. The partition takes the patient's hospital number in its place.
 bool NamesThePatientsOwnAccount(const QString& code);
 
-// The refusal of a partition that would give `whose` (e.g. "primary account's share of the
-// hospital bill") a negative share: a share above what the bill owes leaves another one
-// negative, and no account may be given a share that pays money back.
-QString NegativeShareText(const QString& whose, const Currency& amount);
-
 // Enter or Return in the secondary-account box leaves it as Tab does, through the window's
 // focus-leave checks, so that a code is looked up, refused or kept the same either way.
 void LeaveOnEnter(QLineEdit* accountBox, FocusLeaveChecks* checks);

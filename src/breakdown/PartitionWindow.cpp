@@ -161,6 +161,17 @@ PartitionWindow::PartitionWindow(const QString& objectName, bool twoHMOs)
     auto* top = new QHBoxLayout;
     top->addWidget(fraPrimary);
     top->addWidget(fraSecondary);
+    if (!twoHMOs) {
+        // The shares are of what the bill charges, not of its balance: the charges stand beside
+        // the balance so that the two accounts' shares are seen to add up to them.
+        auto* fraCharges = new QGroupBox(QStringLiteral("CHARGES"));
+        auto* charges = new QGridLayout(fraCharges);
+        txtHospitalCharges = amountBox(this, "txtHospitalCharges");
+        txtProfFeeCharges = amountBox(this, "txtProfFeeCharges");
+        AddLabelledField(charges, 0, 0, QStringLiteral("HB:"), txtHospitalCharges);
+        AddLabelledField(charges, 1, 0, QStringLiteral("PF:"), txtProfFeeCharges);
+        top->addWidget(fraCharges);
+    }
     top->addWidget(fraBalance);
     if (twoHMOs) {
         txtPrimaryIncremental = NewLineEdit(this, QStringLiteral("txtPrimaryIncremental"));
@@ -291,11 +302,13 @@ void PartitionWindow::Form_Load() {
         QString admission = m_admissionNumber;
         txtHospitalBill->setText(gBilling ? cellAmount(gBilling->HospitalBill(admission)) : QString());
         txtProfFee->setText(gBilling ? cellAmount(gBilling->MedicalFee(admission)) : QString());
+        // The shares divide what the bill charges, whatever was paid since.
         PartitionSlots read;
         read.LoadCredits(admission);
-        m_credits = read.credits;
+        m_charged = read.charged;
+        txtHospitalCharges->setText(regional(m_charged.hospital));
+        txtProfFeeCharges->setText(regional(m_charged.fee));
     }
-    m_secondaryBoxesHoldShares = false;
     Refresh_Data();
 
     m_primaryAmount = m_hospitalBillPrimary = m_profFeePrimary = m_hospBill1 = m_profFee1 = m_account1Amount = Currency();
@@ -353,7 +366,6 @@ void PartitionWindow::Form_Load() {
         txtSecondaryHB->setText(regional(m_hospBill1));
         txtSecondaryPF->setText(regional(m_profFee1));
         txtExcess->setText(regional(m_account1Amount));
-        m_secondaryBoxesHoldShares = true;
         txtAccount->setText(m_account1);
         CheckSecondaryAccount();
     }
@@ -517,7 +529,11 @@ void PartitionWindow::ComputeTotal() {
     txtPrimaryHB->setText(regional(hbPrimary));
     txtPrimaryPF->setText(regional(pfPrimary));
     if (!m_twoHMOs) {
-        showSecondaryBalances();
+        // The secondary account's share is what the bill charges less the primary's share;
+        // each account's own money is taken off its own share by the share rule, not here.
+        txtSecondaryHB->setText(regional(m_charged.hospital - hbPrimary));
+        txtSecondaryPF->setText(regional(m_charged.fee - pfPrimary));
+        txtExcess->setText(regional(ToCurrency(txtSecondaryPF->text()) + ToCurrency(txtSecondaryHB->text())));
         return;
     }
     const Currency hbSecondary = columnSum(grdHospCharges, m_hosp.hmo2, true);
@@ -534,40 +550,21 @@ void PartitionWindow::ComputeTotal() {
 
 PartitionSlots PartitionWindow::accountSlots() const {
     PartitionSlots parts;
-    parts.hospitalBill = PartitionSlots::TwoDecimals(ToCurrency(txtHospitalBill->text()));
-    parts.profFee = PartitionSlots::TwoDecimals(ToCurrency(txtProfFee->text()));
-    parts.credits = m_credits;
-    PartitionSlot& primary = parts.slot[PartitionSlots::kPrimary];
-    PartitionSlot& secondary = parts.slot[0];
-    primary.account = txtPrimaryAccountNum->text();
-    secondary.account = txtAccount->text();
-    const AccountCredit primaryOwn = parts.Credited(PartitionSlots::kPrimary);
-    const Currency primaryHB = ToCurrency(txtPrimaryHB->text()) - primaryOwn.hospital;
-    const Currency primaryPF = ToCurrency(txtPrimaryPF->text()) - primaryOwn.fee;
-    primary.hospital = PartitionSlots::TwoDecimals(primaryHB);
-    primary.totalPF = PartitionSlots::TwoDecimals(primaryPF);
-    primary.total = PartitionSlots::TwoDecimals(primaryHB + primaryPF);
-    Currency secondaryHB = ToCurrency(txtSecondaryHB->text());
-    Currency secondaryPF = ToCurrency(txtSecondaryPF->text());
-    if (m_secondaryBoxesHoldShares) {
-        const AccountCredit own = parts.Credited(0);
-        secondaryHB -= own.hospital;
-        secondaryPF -= own.fee;
+    parts.hospitalBill = PartitionSlots::TwoDecimals(m_charged.hospital);
+    parts.profFee = PartitionSlots::TwoDecimals(m_charged.fee);
+    const struct {
+        int slot;
+        QLineEdit *account, *hospital, *fee, *total;
+    } boxes[] = {{PartitionSlots::kPrimary, txtPrimaryAccountNum, txtPrimaryHB, txtPrimaryPF, txtHMOAmount},
+                 {0, txtAccount, txtSecondaryHB, txtSecondaryPF, txtExcess}};
+    for (const auto& b : boxes) {
+        PartitionSlot& slot = parts.slot[size_t(b.slot)];
+        slot.account = b.account->text();
+        slot.hospital = PartitionSlots::TwoDecimals(ToCurrency(b.hospital->text()));
+        slot.totalPF = PartitionSlots::TwoDecimals(ToCurrency(b.fee->text()));
+        slot.total = PartitionSlots::TwoDecimals(ToCurrency(b.total->text()));
     }
-    secondary.hospital = PartitionSlots::TwoDecimals(secondaryHB);
-    secondary.totalPF = PartitionSlots::TwoDecimals(secondaryPF);
-    secondary.total = PartitionSlots::TwoDecimals(secondaryHB + secondaryPF);
     return parts;
-}
-
-void PartitionWindow::showSecondaryBalances() {
-    // What the primary still owes is its share less its own credits; the secondary owes the
-    // rest of the balance, and may stand below zero by a credit of its own.
-    const PartitionSlot primary = accountSlots().slot[PartitionSlots::kPrimary];
-    txtSecondaryHB->setText(regional(ToCurrency(txtHospitalBill->text()) - PartitionSlots::SlotAmount(primary.hospital)));
-    txtSecondaryPF->setText(regional(ToCurrency(txtProfFee->text()) - PartitionSlots::SlotAmount(primary.totalPF)));
-    txtExcess->setText(regional(ToCurrency(txtSecondaryPF->text()) + ToCurrency(txtSecondaryHB->text())));
-    m_secondaryBoxesHoldShares = false;
 }
 
 void PartitionWindow::ComputeTotalPersonal() {
@@ -617,7 +614,6 @@ void PartitionWindow::chkMultipleCompany_Click() {
         } else {
             txtAccount->setText(m_hospNumber);
             txtCompany->setText(QStringLiteral("PERSONAL"));
-            if (!m_secondaryBoxesHoldShares) showSecondaryBalances();
         }
     }
 }
@@ -631,8 +627,6 @@ bool PartitionWindow::CheckSecondaryAccount() {
     const SecondaryAccountCheck outcome = CheckSecondaryAccountBox(txtAccount, txtCompany, m_hospNumber);
     // Only an account taken opens the secondary share.
     if (outcome == SecondaryAccountCheck::Taken) setSecondaryShareLocked(false);
-    // Whose credits are whose depends on the secondary account: its balance follows it.
-    if (!m_twoHMOs && !m_secondaryBoxesHoldShares) showSecondaryBalances();
     return outcome == SecondaryAccountCheck::Kept || outcome == SecondaryAccountCheck::Taken;
 }
 
@@ -646,8 +640,7 @@ void PartitionWindow::cmdHMODetailed_Click() {
 }
 
 bool PartitionWindow::secondaryChanged() const {
-    const QString share = m_twoHMOs ? txtExcess->text() : accountSlots().Shares().slot[0].total;
-    return PartitionChanged(share, txtAccount->text(), m_account1, m_account1Amount);
+    return PartitionChanged(txtExcess->text(), txtAccount->text(), m_account1, m_account1Amount);
 }
 
 QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridMap& m, int row, bool hospitalCharge) const {
@@ -703,20 +696,23 @@ QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridM
 }
 
 QString PartitionWindow::partitionRowStatement() const {
-    // The row holds each account's share, not what it still owes.
-    const PartitionSlots shares = accountSlots().Shares();
-    const PartitionSlot& primary = shares.slot[PartitionSlots::kPrimary];
-    const PartitionSlot& secondary = shares.slot[0];
+    // The boxes hold each account's share of the bill's charges: stored as they stand.
     return MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
-                                    {primary.total, secondary.total, primary.hospital, secondary.hospital, primary.totalPF,
-                                     secondary.totalPF},
+                                    {txtHMOAmount->text(), txtExcess->text(), txtPrimaryHB->text(), txtSecondaryHB->text(),
+                                     txtPrimaryPF->text(), txtSecondaryPF->text()},
                                     BreakdownEmployeeCode());
 }
 
+Currency PartitionWindow::secondaryFeeShare(int row) const {
+    return ToCurrency(grdProfFee->GetText(row, m_fee.amount)) - ToCurrency(grdProfFee->GetText(row, m_fee.hmo));
+}
+
 QString PartitionWindow::feeMoveStatement(int row) const {
+    // The secondary account takes the fee as charged less the primary's share, as the account
+    // partition window moves a fee: the moves add up to the secondary's stored share of the
+    // fees, and what was paid on the fee stays the money of whoever paid it.
     return FeeMoveStatement(m_admissionNumber, grdProfFee->GetText(row, m_fee.itemID), vb::Trim(txtAccount->text()),
-                            vb::Trim(txtPrimaryAccountNum->text()), cellAmount(grdProfFee->GetText(row, m_fee.excess)),
-                            BreakdownEmployeeCode());
+                            vb::Trim(txtPrimaryAccountNum->text()), twoDecimals(secondaryFeeShare(row)), BreakdownEmployeeCode());
 }
 
 QStringList PartitionWindow::SaveStatements() {
@@ -738,28 +734,13 @@ QStringList PartitionWindow::SaveStatements() {
                                                 QStringLiteral("IMPORTANT")) == vbYes;
     const bool partition = multiple && (m_directPartitionAccepted || !m_noMultipleCompanyRow) && secondaryChanged();
     if (partition) {
-        // A balance may stand below zero by the account's own credit; its share (the balance
-        // with those credits) may not, nor may a share be more than the bill charges.
+        // The division is checked as the account partition window checks its own: the two
+        // accounts differ, and no share is below zero nor above what the bill charges.
         const PartitionSlots parts = accountSlots();
-        const PartitionSlots figures = parts.Shares();
-        const PartitionSlot& primary = figures.slot[PartitionSlots::kPrimary];
-        const PartitionSlot& secondary = figures.slot[0];
-        const AccountCredit charges = parts.Charges();
-        const struct {
-            const QString& share;
-            const char* whose;
-            Currency charges;
-        } shares[] = {{primary.hospital, "primary account's share of the hospital bill", charges.hospital},
-                      {secondary.hospital, "secondary account's share of the hospital bill", charges.hospital},
-                      {primary.totalPF, "primary account's share of the professional fee", charges.fee},
-                      {secondary.totalPF, "secondary account's share of the professional fee", charges.fee}};
-        for (const bool above : {false, true})
-            for (const auto& share : shares) {
-                const Currency amount = PartitionSlots::SlotAmount(share.share);
-                if (above ? amount > share.charges : amount < Currency()) {
-                    ui().MsgBox(NegativeShareText(QString::fromLatin1(share.whose), amount), vbCritical);
-                    return {};
-                }
+        for (const auto& refusal : {parts.CheckPrimaryAgainstFirst(), parts.CheckPartition()})
+            if (refusal) {
+                ui().MsgBox(refusal->text, refusal->buttons, refusal->title);
+                return {};
             }
     }
 
@@ -772,7 +753,7 @@ QStringList PartitionWindow::SaveStatements() {
     if (partition) statements << partitionRowStatement();
     for (int row = 1; row < grdProfFee->Rows(); ++row) {
         if (isLine(grdProfFee, m_fee, row)) statements << lineStatement(grdProfFee, m_fee, row, false);
-        if (partition && ToCurrency(grdProfFee->GetText(row, m_fee.excess)) != Currency()) statements << feeMoveStatement(row);
+        if (partition && secondaryFeeShare(row) != Currency()) statements << feeMoveStatement(row);
     }
     return statements;
 }

@@ -9,10 +9,11 @@
 // carry a share column, each account has an incremental cost, and only the line splits are
 // stored. They differ in their grids' column maps and in the statements they send.
 //
-// In the partition window each account keeps its own credit: the secondary boxes show what
-// the secondary account still owes (below zero by its own credit), the rest of the balance
-// once the primary's share less the primary's own credits is taken off, and the save stores
-// each account's share, its balance with its own credits.
+// In the partition window a box is an account's share of what the bill charges, as in the
+// account partition window: the secondary account's share is the charges less the primary's
+// share, the save stores both as they stand, and the share rule on the server takes each
+// account's own money off its own share. The division is checked by the same rule and told
+// in the same sentence as there.
 //
 // Saving asks every question and makes every check first, then writes the clear, the lines,
 // the partition row and the fee moves in one transaction: a failure leaves the stored
@@ -121,6 +122,9 @@ public:
     QLineEdit* txtSecondIncremental = nullptr;  // two-HMO window only
     QLineEdit* txtHospitalBill = nullptr;
     QLineEdit* txtProfFee = nullptr;
+    // What the bill charges, the shares' whole (the partition window only).
+    QLineEdit* txtHospitalCharges = nullptr;
+    QLineEdit* txtProfFeeCharges = nullptr;
     // The "EXCESS" frame of the two-HMO window.
     QLineEdit* txtHBExcess = nullptr;
     QLineEdit* txtPFExcess = nullptr;
@@ -158,14 +162,13 @@ private:
     Currency columnSum(const ctlGrid* grid, int col, bool itemRowsOnly) const;
     QString lineStatement(const ctlGrid* grid, const PartitionGridMap& map, int row, bool hospitalCharge) const;
     QString partitionRowStatement() const;
+    // The secondary account's share of a fee row: its amount less the primary's share.
+    Currency secondaryFeeShare(int row) const;
     QString feeMoveStatement(int row) const;
     bool secondaryChanged() const;
     // The two accounts as partition slots (the primary in its place, the secondary as the
-    // first partition), each with its balance, and the bill's credits by account.
+    // first partition), each with its shares as the boxes show them, of the bill's charges.
     PartitionSlots accountSlots() const;
-    // The secondary boxes from the balances and the primary's share: what the secondary
-    // account still owes.
-    void showSecondaryBalances();
 
     const bool m_twoHMOs;
     PartitionGridMap m_hosp;
@@ -188,10 +191,8 @@ private:
     Currency m_profFee1;
     Currency m_account1Amount;
     QString m_account1;
-    // The bill's credits by the account each line names, read at the opening.
-    QList<AccountCredit> m_credits;
-    // The secondary boxes show the stored shares as the opening read them, not yet a balance.
-    bool m_secondaryBoxesHoldShares = false;
+    // What the bill charges on either side, read at the opening: what the shares divide.
+    AccountCredit m_charged;
     bool m_noMultipleCompanyRow = true;
     bool m_directPartitionAccepted = false;
 };

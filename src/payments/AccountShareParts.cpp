@@ -221,6 +221,28 @@ QString BillShareExcess(const AccountShareParts& parts, const ShareEntries& entr
            shareMoney(parts.billOwed) + " of the hospital bill." + (why.isEmpty() ? QString() : "\r\n" + why);
 }
 
+QString SurplusOutcome(const AccountShareParts& parts, const ShareEntries& entries, const QString& account) {
+    const QString payer = vb::Trim(account);
+    const qint64 bill = parts.billShare - entries.bill;
+    const qint64 fees = parts.feesShare - entries.Fees();
+    const qint64 net = bill + fees;
+    if ((bill < 0 && fees > 0) || (fees < 0 && bill > 0)) {
+        // The credit of one side settles what the other owes first: the account has a credit
+        // only where the credit is the larger.
+        const bool billInCredit = bill < 0;
+        const QString sides = "After this payment " + payer + " is " + shareMoney(-(billInCredit ? bill : fees)) + " in credit on " +
+                              (billInCredit ? "the hospital bill" : "the professional fees") + " and owes " +
+                              shareMoney(billInCredit ? fees : bill) + " of " +
+                              (billInCredit ? "the professional fees" : "the hospital bill") + ": in all it ";
+        if (net > 0) return sides + "still owes " + shareMoney(net) + " on the bill and holds no credit.";
+        if (net == 0) return sides + "owes nothing on the bill and holds no credit.";
+        return sides + "holds a credit of " + shareMoney(-net) + " on the bill.";
+    }
+    if (net < 0) return "What is paid beyond it stands as " + payer + "'s credit on the bill: " + shareMoney(-net) + " after this payment.";
+    if (net == 0) return "After this payment " + payer + " owes nothing on the bill and holds no credit.";
+    return "After this payment " + payer + " still owes " + shareMoney(net) + " on the bill and holds no credit.";
+}
+
 QString AdjustmentRefusal(const AccountShareParts& parts, const ShareEntries& entries, const QString& receipt) {
     const QString number = vb::Trim(receipt);
     const QString check = QStringLiteral(".\r\nPlease check your entry before proceeding.");

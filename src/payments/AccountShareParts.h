@@ -94,6 +94,11 @@ QString FeeShareExcess(const AccountShareParts& parts, const ShareEntries& entri
 // The hospital-bill entries above the account's share of the bill: the text naming both
 // figures, empty when they fit.
 QString BillShareExcess(const AccountShareParts& parts, const ShareEntries& entries, const QString& account);
+// What the account stands at on the bill after a payment that goes beyond what it owes of a
+// part, net over its hospital part and its fees as the share rule nets them: what it still
+// owes, or holds in credit, named as a credit only for the part that is one. Where one side
+// ends in credit and the other still owes, both sides are named first.
+QString SurplusOutcome(const AccountShareParts& parts, const ShareEntries& entries, const QString& account);
 // An adjustment's entries against what the receipt paid: not the bill nor any doctor taken
 // back more than the receipt paid to it, nor more discount or tax than the receipt gave it
 // (the parts' allowances, LoadReceiptAllowances). Empty when they fit (equal fits).

@@ -604,8 +604,9 @@ void frmAllocationPayment::Save() {
     }
     if (optAR->isChecked() && !FarDateConfirmed(dtpPostingDate->date(), QStringLiteral("The posting date"))) return;
     // A payment naming the account is its money whatever it settles: beyond what the account
-    // owes of its hospital bill or its fees it stands as its credit, refundable by its voucher,
-    // once the clerk has seen the figures. Only a fee the account owes nothing of is refused.
+    // owes of its hospital bill or its fees it first settles what the account owes of the
+    // other, and only what is left is its credit, refundable by its voucher; the clerk is told
+    // which before it is allocated. Only a fee the account owes nothing of is refused.
     if (!NoFigureWithoutAFee()) return;
     if (m_formType == QLatin1String("P")) {
         const ShareEntries entries = EnteredShares();
@@ -621,8 +622,8 @@ void frmAllocationPayment::Save() {
         for (const QString& text : {billOver, feesOver})
             if (!text.isEmpty()) over << text;
         if (!over.isEmpty() &&
-            ui().MsgBox(over.join(QStringLiteral("\r\n")) + "\r\nWhat is paid beyond it stands as " + vb::Trim(txtAccount[0]->text()) +
-                            "'s credit on the bill.\r\nDo you want to allocate it anyway?",
+            ui().MsgBox(over.join(QStringLiteral("\r\n")) + "\r\n" + SurplusOutcome(m_shareParts, entries, txtAccount[0]->text()) +
+                            "\r\nDo you want to allocate it anyway?",
                         vbYesNo | vbQuestion, QStringLiteral("CONFIRMATION")) != vbYes) {
             // Declined: back to the figure that goes beyond.
             if (!feesOver.isEmpty()) focusFeeAmount(FeeShareRefusedDoctor(m_shareParts, entries));

@@ -131,19 +131,6 @@ AccountCredit PartitionSlots::Credited(int index) const {
     return primary;
 }
 
-PartitionSlots PartitionSlots::Shares() const {
-    PartitionSlots shares = *this;
-    for (int i : kOrder) {
-        PartitionSlot& s = shares.slot[size_t(i)];
-        if (vb::Trim(s.account).isEmpty()) continue;
-        const AccountCredit own = Credited(i);
-        s.hospital = TwoDecimals(SlotAmount(s.hospital) + own.hospital);
-        s.totalPF = TwoDecimals(SlotAmount(s.totalPF) + own.fee);
-        s.total = TwoDecimals(SlotAmount(s.total) + own.hospital + own.fee);
-    }
-    return shares;
-}
-
 void PartitionSlots::ComputePrimary() {
     __int128 totals = 0, hospital = 0, fees = 0;
     for (int i : kPartitions) {
@@ -327,8 +314,16 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
                 return PartitionRefusal{MoneyFigures::RangeSentence(whose + " " + QString::fromLatin1(box.box), MoneyFigures::UnitsOfText(box.text)),
                                         vbCritical, {}};
     }
-    // A share is a part of what the bill charges: none below zero, and none of a partition
-    // above the bill's charges on its side.
+    if (const auto refusal = CheckShares()) return refusal;
+    if (partitioned != bill)
+        return PartitionRefusal{QStringLiteral("Partitioned amounts is not equal to total bill!"), vbCritical, {}};
+    return std::nullopt;
+}
+
+std::optional<PartitionRefusal> PartitionSlots::CheckShares() const {
+    // A share is a part of what the bill charges on its side: none above those charges, none
+    // below zero. Told naming the account, so that the sentence is the same whichever window
+    // the division was typed in.
     const struct Side {
         const char* part;
         const char* charges;
@@ -338,12 +333,17 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
                  {"professional fee", "professional fees'", &PartitionSlot::totalPF, SlotAmount(profFee)}};
     const auto money = [](const Currency& amount) { return vb::Format(amount, QStringLiteral("#,##0.00")); };
     const auto refusal = [&](int i, const Side& side, const QString& beyond) {
-        const QString whose = i == kPrimary ? QStringLiteral("primary account's") : Ordinal(i) + " partition's";
-        return PartitionRefusal{"The " + whose + " share of the " + QString::fromLatin1(side.part) + " would be " +
+        const QString account = vb::Trim(slot[size_t(i)].account);
+        const QString whose = !account.isEmpty() ? account + "'s"
+                              : i == kPrimary    ? QStringLiteral("The primary account's")
+                                                 : "The " + Ordinal(i) + " partition's";
+        return PartitionRefusal{whose + " share of the " + QString::fromLatin1(side.part) + " would be " +
                                     money(SlotAmount(slot[size_t(i)].*side.figure)) + beyond +
                                     ".\r\nNo share may be below zero nor above what the bill charges.",
                                 vbCritical, {}};
     };
+    // A partition above the charges leaves the primary's share below zero: the partition is
+    // named, as the share the clerk typed.
     for (int i : kPartitions)
         for (const Side& side : sides)
             if (!vb::Trim(slot[size_t(i)].account).isEmpty() && SlotAmount(slot[size_t(i)].*side.figure) > side.bill)
@@ -351,18 +351,7 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
     for (int i : kOrder)
         for (const Side& side : sides)
             if (SlotAmount(slot[size_t(i)].*side.figure) < Currency()) return refusal(i, side, QString());
-    if (partitioned != bill)
-        return PartitionRefusal{QStringLiteral("Partitioned amounts is not equal to total bill!"), vbCritical, {}};
     return std::nullopt;
-}
-
-AccountCredit PartitionSlots::Charges() const {
-    AccountCredit all{QString(), ToCurrency(hospitalBill), ToCurrency(profFee)};
-    for (const AccountCredit& c : credits) {
-        all.hospital += c.hospital;
-        all.fee += c.fee;
-    }
-    return all;
 }
 
 QString PartitionSlots::MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode) const {

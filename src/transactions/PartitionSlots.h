@@ -79,12 +79,12 @@ public:
     static QString Ordinal(int slot);
 
     std::array<PartitionSlot, kCount> slot;
-    // The hospital bill (HB) and the professional fees (PF) as the header shows them.
+    // The hospital bill (HB) and the professional fees (PF) the shares divide: what the bill
+    // charges, as the header shows them.
     QString hospitalBill;
     QString profFee;
-    // The bill's credits by the account each line names, read with the balances. The boxes
-    // show each account's balance (what it still owes, below zero by its own credit); its
-    // share of the bill is that balance with its own credits.
+    // The bill's credits by the account each line names: what each account's own money took
+    // off its share (Owed).
     QList<AccountCredit> credits;
     // What the bill charges on either side, its credits left out: what the shares divide.
     AccountCredit charged;
@@ -134,18 +134,15 @@ public:
     // charges): empty when the division may be stored. The bill is hospitalBill and profFee.
     std::optional<PartitionRefusal> CheckPrimaryAgainstFirst() const;
     std::optional<PartitionRefusal> CheckPartition() const;
+    // The share rule's part of that check, the one both windows that divide a bill make: no
+    // share above what the bill charges on its side nor below zero, told in one sentence
+    // naming the account ("HMO001's share of the hospital bill would be ..."). The bill is
+    // hospitalBill and profFee, its charges.
+    std::optional<PartitionRefusal> CheckShares() const;
 
     // What the slot's account's own money took off the bill: the lines in its name for a
     // partition; for the primary account every line no partition's account names.
     AccountCredit Credited(int index) const;
-    // For a window whose boxes show balances (the statement's partition): the slots with
-    // each account's share in place of its balance, the balance with its own credits, so
-    // that what an account paid beyond its part stays its credit.
-    PartitionSlots Shares() const;
-    // What the bill charges on each side: the header's balance with every credit on it, the
-    // most any one share may be.
-    AccountCredit Charges() const;
-
     // The partition record: "Billing..sp_VELK_MultipleCompany" with its 26 values.
     QString MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode) const;
     // Whether any partition has an account.

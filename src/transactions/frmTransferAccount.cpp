@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
+#include "shell/MoneyFigures.h"
 #include "shell/NumberBox.h"
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -51,6 +53,16 @@ QString firstValue(const QString& sql, const QString& field) {
 }
 
 QString cellText(const QVariant& value) { return value.isValid() && !value.isNull() ? vb::CStr(value) : QString(); }
+
+// An amount as every amount box of the window shows it, "#,##0.00" at any size. A text that
+// is no amount to the centavo (letters, a third decimal) stays as typed, for the box's own
+// check to refuse as it stands.
+QString shownAmount(const QString& text) {
+    static const QRegularExpression amount(QStringLiteral("^\\s*-?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d{0,2})?\\s*$"));
+    if (vb::Trim(text).isEmpty() || !amount.match(text).hasMatch() || !text.contains(QRegularExpression(QStringLiteral("\\d"))))
+        return text;
+    return MoneyFigures::AmountText(MoneyFigures::UnitsOfText(text));
+}
 
 }  // namespace
 
@@ -241,31 +253,25 @@ void frmTransferAccount::Form_Load() {
     SSTab1->setCurrentIndex(0);
     txtIDNum->setText(m_admissionNumber);
 
+    bool opened = false;
     if (vb::IsNumeric(QVariant(m_admissionNumber))) {
-        if (OpenAdmissionRecord()) {
-            LoadAdmissionHeader();
-            if (gClientName == QLatin1String("TOBEX")) {
-                txtHospBill->setText(firstValue("Billing..[sp_VELK_ComputeCompleteHospitalBill_NoDeductions] " +
-                                                    Literal(m_admissionNumber),
-                                                QStringLiteral("HospitalBillSummarized")));
-                txtProfFee->setText(firstValue("Billing..[sp_VELK_ComputeConfinementMedicalFee_NoDeductions] " +
-                                                   Literal(m_admissionNumber),
-                                               QStringLiteral("MedicalFeeSummarized")));
-            } else {
-                txtHospBill->setText(gBilling->HospitalBill(m_admissionNumber));
-                txtProfFee->setText(gBilling->MedicalFee(m_admissionNumber));
-            }
-        }
-    } else if (OpenVisitRecord()) {
-        LoadVisitHeader();
-        txtHospBill->setText(gBilling->HospitalBill(m_admissionNumber));
-        txtProfFee->setText(gBilling->MedicalFee(m_admissionNumber));
+        opened = OpenAdmissionRecord();
+        if (opened) LoadAdmissionHeader();
+    } else {
+        opened = OpenVisitRecord();
+        if (opened) LoadVisitHeader();
     }
     readBoxes();
-    // The shares divide what the bill charges, whatever was paid since.
+    // The shares divide what the bill charges, whatever was paid since: the heading shows
+    // those charges, so that the primary's share is the heading's figure less the partitions'
+    // on screen too, before payments and after them alike.
     m_slots.LoadCredits(m_admissionNumber);
     m_slots.hospitalBill = PartitionSlots::TwoDecimals(m_slots.charged.hospital);
     m_slots.profFee = PartitionSlots::TwoDecimals(m_slots.charged.fee);
+    if (opened) {
+        txtHospBill->setText(shownAmount(m_slots.hospitalBill));
+        txtProfFee->setText(shownAmount(m_slots.profFee));
+    }
     m_loadedPrimary = m_slots.slot[kPrimary].account;
     LoadPartitionAccounts();
     m_hadPartition = m_slots.AnyPartitionAccount();
@@ -367,9 +373,9 @@ void frmTransferAccount::ShowSlots() {
         const PartitionSlot& s = m_slots.slot[i];
         txtAccount[i]->setText(s.account);
         txtCompany[i]->setText(s.company);
-        txtHospital[i]->setText(s.hospital);
-        txtTotalPF[i]->setText(s.totalPF);
-        txtTotal[i]->setText(s.total);
+        txtHospital[i]->setText(shownAmount(s.hospital));
+        txtTotalPF[i]->setText(shownAmount(s.totalPF));
+        txtTotal[i]->setText(shownAmount(s.total));
         txtBalance[i]->setText(vb::Trim(s.account).isEmpty() ? QString()
                                                              : vb::Format(m_slots.Owed(int(i)), QStringLiteral("#,##0.00")));
         m_shownAccount[i] = s.account;

@@ -110,7 +110,9 @@ TEST_F(FeeWithoutDoctor, EveryFeeListGivesItARowOfItsOwn) {
 }
 
 // The partition window shows the row with its discount, saves its split under the empty code
-// with that discount, and moves its excess to the secondary account under the same code.
+// with that discount, and moves the secondary account's share of it (the fee as charged less
+// the primary's share) under the same code: the moves add up to that account's share of the
+// fees, 8,700.00 less 1,000.00, and what was paid or discounted stays with whoever it names.
 TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
     openPartition(
         [&](frmSOABreakDownPartition& w) {
@@ -135,7 +137,7 @@ TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
                            "D777|D777|1200.00|0.00|0.00|0.00|1200.00"}));
     EXPECT_EQ(rowsOf("SELECT ItemID, ToAccount, FromAccount, Amount FROM Billing..tbVelkProfFeeTransfer WHERE IDNum = '26060' ORDER BY ItemID",
                      {"ItemID", "ToAccount", "FromAccount", "Amount"}),
-              QStringList({"|CO0101|HMO001|1450.00", "D001|CO0101|HMO001|2350.00", "D777|CO0101|HMO001|1200.00"}));
+              QStringList({"|CO0101|HMO001|2500.00", "D001|CO0101|HMO001|4000.00", "D777|CO0101|HMO001|1200.00"}));
     // Opened again, the row shows its stored share.
     openPartition([&](frmSOABreakDownPartition& w) { EXPECT_EQ(w.grdProfFee->GetText(2, 6), "1000.00"); w.optOptions[1]->click(); },
                   request("26060"));

@@ -305,9 +305,8 @@ TEST_F(BreakdownTest, AShareAboveTheBillIsRefusedBeforeAnythingIsSaved) {
         w.txtAccount->setText("CO0101");
         w.CheckSecondaryAccount();
         typeShare(w.grdProfFee, 1, 6, "1000");
-        // The primary is given more of the hospital bill than the bill owes.
-        w.txtPrimaryHB->setText("20,000.00");
-        w.txtSecondaryHB->setText("-8,734.00");
+        // The primary is given more of the hospital bill than the bill charges (11,275.00).
+        typeShare(w.grdHospCharges, 2, 5, "20,000.00");
         scripted->pushAnswer(vbYes);  // partition directly
         scripted->clearMessages();
         w.optOptions[0]->click();
@@ -316,18 +315,19 @@ TEST_F(BreakdownTest, AShareAboveTheBillIsRefusedBeforeAnythingIsSaved) {
     });
     const QStringList texts = messageTexts(*scripted);
     ASSERT_FALSE(texts.isEmpty());
-    EXPECT_TRUE(texts.last().startsWith("The secondary account's share of the hospital bill would be -")) << texts.last().toStdString();
+    EXPECT_EQ(texts.last().toStdString(), "CO0101's share of the hospital bill would be -8,725.00.\r\n"
+                                          "No share may be below zero nor above what the bill charges.");
     EXPECT_TRUE(sentMatching("sp_VELK_MultipleCompany").isEmpty());
     EXPECT_TRUE(sentMatching("sp_BILLING_SaveHMO").isEmpty());
 }
 
 // Each account keeps its own credit: HMO001 paid 1,388.89 on a hospital share of 1,000.00
 // (a surplus of 388.89), CO0101 paid 2,000.00 and was refunded 100.00, and D001's fee left
-// after HMO001's 1,000.00 moves to CO0101. By hand: HMO001 owes 1,000.00 less its own
-// credits (the surplus, and the 9.00 return naming no account) = -397.89; CO0101, the
-// secondary, owes the rest of the balance, 10,275.00 less its 1,900.00 = 8,375.00, and on the
-// fees 5,000.00 less 1,000.00 = 4,000.00. The partition stores the shares (1,000.00 and
-// 10,275.00; 1,000.00 and 4,000.00): neither account's credit pays the other's part.
+// after HMO001's 1,000.00 moves to CO0101. The boxes are shares of the charges (11,275.00 and
+// 5,000.00): CO0101's 10,275.00 and 4,000.00, stored as they stand. By hand, what each then
+// owes by the share rule: HMO001 1,000.00 less its own credits (the surplus, and the 9.00
+// return naming no account) = -397.89; CO0101 10,275.00 less its 1,900.00 = 8,375.00, and on
+// the fees 4,000.00. Neither account's credit pays the other's part.
 TEST_F(BreakdownTest, ThePartitionKeepsEachAccountsCreditWithIt) {
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, TransDate, DrCr, AccountNum) VALUES "
            "('26050', '100001', 'OR9001', 'PY', 1, 1388.89, '03/10/2024', 'C', 'HMO001'), "
@@ -342,7 +342,9 @@ TEST_F(BreakdownTest, ThePartitionKeepsEachAccountsCreditWithIt) {
     };
     openPartition([&](Partition& w) {
         edit(w);
-        EXPECT_EQ(w.txtSecondaryHB->text(), "8,375.00");
+        EXPECT_EQ(w.txtHospitalCharges->text(), "11,275.00");
+        EXPECT_EQ(w.txtProfFeeCharges->text(), "5,000.00");
+        EXPECT_EQ(w.txtSecondaryHB->text(), "10,275.00");
         EXPECT_EQ(w.txtSecondaryPF->text(), "4,000.00");
         scripted->pushAnswer(vbYes);  // partition directly
         w.optOptions[0]->click();
@@ -355,7 +357,9 @@ TEST_F(BreakdownTest, ThePartitionKeepsEachAccountsCreditWithIt) {
     QStringList stored;
     for (int i = 0; i < row.FieldCount(); ++i) stored << two(row.Fields(i));
     EXPECT_EQ(stored, (QStringList{"2000.00", "14275.00", "1000.00", "10275.00", "1000.00", "4000.00"}));
+    // Each fee goes as charged less HMO001's share of it: D002's 500.00 credit stays HMO001's.
     EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D001'").toDouble(), 2000.0);
+    EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D002'").toDouble(), 2000.0);
     // Read back by the share rule, what each account owes: HMO001 its credit of 397.89 on the
     // hospital bill and 1,000.00 less the 500.00 fee credit; CO0101 8,375.00 and 4,000.00.
     std::map<QString, QString> parts;

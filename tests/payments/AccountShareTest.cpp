@@ -95,9 +95,13 @@ TEST_P(AccountShare, TheAllocationWindowShowsAndChecksThem) {
     const QString account = QString::fromLatin1(c.account);
     EXPECT_EQ(shown(), QStringList{"The payment to DR. SANTIAGO, RAMON (D001) of " + plusACent(c.doctor) + " is greater than what " +
                                    account + " owes of that fee, " + c.doctor + "." +
-                                   (vb::Val(c.doctor) > 0 ? "\r\nWhat is paid beyond it stands as " + account +
-                                                                "'s credit on the bill.\r\nDo you want to allocate it anyway?"
-                                                          : QStringLiteral("\r\nPlease edit the amount before proceeding."))});
+                                   (vb::Val(c.doctor) > 0
+                                        // The cent beyond the fee settles a cent of the hospital bill: no credit.
+                                        ? "\r\nAfter this payment " + account + " is 0.01 in credit on the professional fees and owes " +
+                                              vb::Format(QVariant(vb::Val(c.bill)), "#,##0.00") + " of the hospital bill: in all it still owes " +
+                                              vb::Format(QVariant(vb::Val(c.bill) - 0.01), "#,##0.00") +
+                                              " on the bill and holds no credit.\r\nDo you want to allocate it anyway?"
+                                        : QStringLiteral("\r\nPlease edit the amount before proceeding."))});
     EXPECT_EQ(storedLines(), 0);
     if (vb::Val(c.doctor) == 0) return;
 

@@ -443,7 +443,9 @@ TEST_F(AllocationWindow, ASecondSaveSeesWhatTheFirstPaidAndAsksBeforePayingBeyon
     EXPECT_EQ(owed, "72.00");
     EXPECT_TRUE(open);
     EXPECT_EQ(shown().last(), "The payment to DR. SANTIAGO, RAMON (D001) of 72.01 is greater than what HMO001 owes of that fee, 72.00."
-                              "\r\nWhat is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?");
+                              "\r\nAfter this payment HMO001 is 0.01 in credit on the professional fees and owes 4,000.00 of the "
+                              "hospital bill: in all it still owes 3,999.99 on the bill and holds no credit.\r\n"
+                              "Do you want to allocate it anyway?");
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(storedLines(), 4);
 }
@@ -659,7 +661,8 @@ const Refusal kRefusals[] = {
          s.pushAnswer(vbNo);  // not allocated beyond the fee
      },
      "The payment to DR. SANTIAGO, RAMON (D001) of 449,999,999,999,999.99 is greater than what HMO001 owes of that fee, "
-     "112.00.\r\nWhat is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?",
+     "112.00.\r\nAfter this payment HMO001 is 449,999,999,999,887.99 in credit on the professional fees and owes 4,900.00 of "
+     "the hospital bill: in all it holds a credit of 449,999,999,994,987.99 on the bill.\r\nDo you want to allocate it anyway?",
      false},
     {"AdjustmentOverWhatWasAllocated", "A", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "0", "0.01"); },
@@ -707,17 +710,20 @@ TEST_P(OverShare, IsAskedAboutOrRefusedBeforeTheSaveQuestion) {
 const OverShareCase kOverShares[] = {
     {"TheHospitalBillOfAnUnpartitionedShare", "", false, "0", "5000.01",
      "The hospital-bill entries settle 5,000.01 but HMO001 owes 5,000.00 of the hospital bill.\r\n"
-     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
+     "After this payment HMO001 is 0.01 in credit on the hospital bill and owes 112.00 of the professional fees: in all it "
+     "still owes 111.99 on the bill and holds no credit.\r\nDo you want to allocate it anyway?"},
     {"TheHospitalPartOfAPartitionedShare",
      "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', HospBill1 = 4000, ProfFee1 = 0 WHERE IDNum = '26100'",
      false, "0", "1000.01",
      "The hospital-bill entries settle 1,000.01 but HMO001 owes 1,000.00 of the hospital bill.\r\n"
-     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
+     "After this payment HMO001 is 0.01 in credit on the hospital bill and owes 112.00 of the professional fees: in all it "
+     "still owes 111.99 on the bill and holds no credit.\r\nDo you want to allocate it anyway?"},
     {"AFeeItOwesPartOf",
      "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', HospBill1 = 4999, ProfFee1 = 100 WHERE IDNum = '26100'",
      false, "112.00", "0",
      "The payment to DR. SANTIAGO, RAMON (D001) of 112.00 is greater than what HMO001 owes of that fee, 12.00.\r\n"
-     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
+     "After this payment HMO001 is 100.00 in credit on the professional fees and owes 1.00 of the hospital bill: in all it "
+     "holds a credit of 99.00 on the bill.\r\nDo you want to allocate it anyway?"},
     {"AFeeAnotherAccountCarriesWhole",
      "UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', HospBill1 = 0, ProfFee1 = 112 WHERE IDNum = '26100'",
      false, "112.00", "0",
@@ -725,7 +731,8 @@ const OverShareCase kOverShares[] = {
      "Please edit the amount before proceeding."},
     {"ASiteThatAllowsAZeroBillAsksTheSame", "", true, "0", "5000.01",
      "The hospital-bill entries settle 5,000.01 but HMO001 owes 5,000.00 of the hospital bill.\r\n"
-     "What is paid beyond it stands as HMO001's credit on the bill.\r\nDo you want to allocate it anyway?"},
+     "After this payment HMO001 is 0.01 in credit on the hospital bill and owes 112.00 of the professional fees: in all it "
+     "still owes 111.99 on the bill and holds no credit.\r\nDo you want to allocate it anyway?"},
 };
 INSTANTIATE_TEST_SUITE_P(Allocation, OverShare, ::testing::ValuesIn(kOverShares),
                          [](const auto& info) { return std::string(info.param.name); });

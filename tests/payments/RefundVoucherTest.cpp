@@ -65,6 +65,25 @@ TEST(RefundVoucherText, NumbersStatementsAndLinesByType) {
 
 class RefundVoucher : public RefundTest {
 protected:
+    // HMO001's receipt allocated to the hospital bill alone (the fee the window offers not
+    // taken), with no withholding tax, a surplus allocated and the save confirmed: the texts
+    // the window showed from the save button on.
+    QStringList payTheHospitalBill(const QString& amount) {
+        QStringList asked;
+        openAllocation("P", [&](frmAllocationPayment& f) {
+            for (int row = 1; row < f.grdRevenueEntry->Rows(); ++row) f.grdRevenueEntry->SetText(row, 5, "");
+            typeInto(f.txtAmount[3], amount);
+            scripted->pushAnswer(vbNo);  // no withholding tax
+            QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+            scripted->clearMessages();
+            scripted->pushAnswer(vbYes);  // the surplus
+            scripted->pushAnswer(vbYes);  // the save
+            f.cmdOptions[0]->click();
+            for (const auto& m : scripted->messages()) asked << m.text;
+        });
+        return asked;
+    }
+
     void SetUp() override {
         RefundTest::SetUp();
         // Enough credit on file for every voucher a test issues; the window is handed the
@@ -394,19 +413,9 @@ TEST_F(RefundVoucher, ASurplusPostedByTheAllocationIsRefundedByItsOwnAccountsVou
     db.Run("UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', Account1Amount = 4112, HospBill1 = 4000, "
            "ProfFee1 = 112 WHERE IDNum = '26100'");
     EXPECT_EQ(sharesRead(db), "HMO001 1000.00|CO0101 4112.00|5112.00");
-    QStringList asked;
-    openAllocation("P", [&](frmAllocationPayment& f) {
-        typeInto(f.txtAmount[3], "1099.90");
-        scripted->pushAnswer(vbNo);  // no withholding tax
-        QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
-        scripted->clearMessages();
-        scripted->pushAnswer(vbYes);  // the surplus
-        scripted->pushAnswer(vbYes);  // the save
-        f.cmdOptions[0]->click();
-        for (const auto& m : scripted->messages()) asked << m.text;
-    });
+    const QStringList asked = payTheHospitalBill("1099.90");
     EXPECT_EQ(asked, (QStringList{"The hospital-bill entries settle 1,099.90 but HMO001 owes 1,000.00 of the hospital bill.\r\n"
-                                  "What is paid beyond it stands as HMO001's credit on the bill.\r\n"
+                                  "What is paid beyond it stands as HMO001's credit on the bill: 99.90 after this payment.\r\n"
                                   "Do you want to allocate it anyway?",
                                   "Are you sure you want to save the allocated entries?", "Data has been successfully saved!"}));
     EXPECT_EQ(sharesRead(db), "HMO001 -99.90|CO0101 4112.00|4012.10");
@@ -423,6 +432,75 @@ TEST_F(RefundVoucher, ASurplusPostedByTheAllocationIsRefundedByItsOwnAccountsVou
     EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = '00000042R'").toString(), "HMO001");
     EXPECT_EQ(sharesRead(db), "HMO001 0.00|CO0101 4112.00|4112.00");
 }
+
+struct SurplusCase {
+    const char* name;
+    const char* paid;
+    const char* outcome;
+    const char* shares;  // after the payment
+    const char* d002Offered;
+    const char* voucherBill;
+    const char* voucherAmount;
+};
+
+class SurplusTold : public RefundVoucher, public ::testing::WithParamInterface<SurplusCase> {};
+
+TEST_P(SurplusTold, AsWhatTheAccountOwesOrHoldsAfterItAndTheVoucherAgrees) {
+    const SurplusCase& c = GetParam();
+    db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'OR-CREDIT'");
+    addFee("26100", "D002", "1500");
+    db.Run("UPDATE Billing..tbVelkMultipleCompanyMaster SET PrimaryAccountAmount = 2500, HospBillPrimary = 1000, ProfFeePrimary = 1500, "
+           "Account1 = 'CO0101', Account1Amount = 4112, HospBill1 = 4000, ProfFee1 = 112 WHERE IDNum = '26100'");
+    db.Run("Billing..sp_VELK_UpdateAccountProfessionalFees '26100', 'D001', 'CO0101', 'HMO001', 112, 'E042'");
+    ASSERT_EQ(sharesRead(db), "HMO001 2500.00|CO0101 4112.00|6612.00");
+    const QStringList asked = payTheHospitalBill(c.paid);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first().toStdString(),
+              QString("The hospital-bill entries settle %1 but HMO001 owes 1,000.00 of the hospital bill.\r\n%2\r\n"
+                      "Do you want to allocate it anyway?")
+                  .arg(vb::Format(CentavoAmount(c.paid), "#,##0.00"), c.outcome)
+                  .toStdString());
+    EXPECT_EQ(sharesRead(db).toStdString(), c.shares);
+    // The allocation window, opened again, offers of D002 what the sentence said is owed.
+    QString offered;
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        for (int row = 1; row < f.grdRevenueEntry->Rows(); ++row)
+            if (vb::Trim(f.grdRevenueEntry->GetText(row, 1)) == "D002") offered = f.grdRevenueEntry->GetText(row, 5);
+        f.reject();
+    });
+    EXPECT_EQ(offered, c.d002Offered);
+    openVoucher(0, [&](frmRefundVoucher& f) {
+        f.cmdNew_Click();
+        EXPECT_EQ(f.lblExcess->text(), c.voucherBill);
+        EXPECT_EQ(f.txtAmount->text(), c.voucherAmount);
+        f.reject();
+    });
+}
+
+// HMO001 carries 1,000.00 of the hospital bill and D002's fee of 1,500.00 (CO0101 the other
+// 4,000.00 and D001's 112.00) and pays on the hospital bill alone. What it pays beyond its
+// 1,000.00 first settles what it owes of the fees; only what is left is a credit. By hand:
+//   1,600.00: the hospital side 600.00 in credit, the fees 1,500.00 owed: 900.00 owed in all,
+//             no credit; the allocation then offers D002's 900.00, the voucher nothing.
+//   2,500.00: 1,500.00 in credit against 1,500.00 owed: nothing owed, no credit.
+//   2,800.00: 1,800.00 in credit against 1,500.00 owed: a credit of 300.00, which the voucher
+//             offers.
+const SurplusCase kSurpluses[] = {
+    {"StillOwing", "1600.00",
+     "After this payment HMO001 is 600.00 in credit on the hospital bill and owes 1,500.00 of the professional fees: "
+     "in all it still owes 900.00 on the bill and holds no credit.",
+     "HMO001 900.00|CO0101 4112.00|5012.00", "900.00", "900.00", "0.00"},
+    {"SettledExactly", "2500.00",
+     "After this payment HMO001 is 1,500.00 in credit on the hospital bill and owes 1,500.00 of the professional fees: "
+     "in all it owes nothing on the bill and holds no credit.",
+     "HMO001 0.00|CO0101 4112.00|4112.00", "0.00", "0.00", "0.00"},
+    {"InCredit", "2800.00",
+     "After this payment HMO001 is 1,800.00 in credit on the hospital bill and owes 1,500.00 of the professional fees: "
+     "in all it holds a credit of 300.00 on the bill.",
+     "HMO001 -300.00|CO0101 4112.00|3812.00", "0.00", "-300.00", "300.00"},
+};
+INSTANTIATE_TEST_SUITE_P(Allocation, SurplusTold, ::testing::ValuesIn(kSurpluses),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Two workstations on the embedded server, each refunding the whole credit: the second
 // cannot write while the first is open, and once the first has committed it reads the

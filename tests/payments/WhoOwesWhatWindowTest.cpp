@@ -98,7 +98,8 @@ TEST_F(WhoOwesWhatWindow, APaymentOnAnotherAccountsFeeIsRefusedAndOneBeyondItsOw
          "Please edit the amount before proceeding."},
         {SharedBill::Personal, "OR770012", 1, "600.00", true,
          "The payment to DR. REYES, CARLOS (D771) of 600.00 is greater than what 770001 owes of that fee, 500.00.\r\n"
-         "What is paid beyond it stands as 770001's credit on the bill.\r\nDo you want to allocate it anyway?"},
+         "After this payment 770001 is 100.00 in credit on the professional fees and owes 845.75 of the hospital bill: "
+         "in all it still owes 745.75 on the bill and holds no credit.\r\nDo you want to allocate it anyway?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.account.toStdString());
@@ -144,7 +145,9 @@ TEST_F(WhoOwesWhatWindow, TheFeeWithoutADoctorIsCollected) {
         f.cmdOptions[0]->click();
     });
     EXPECT_EQ(shown(), QStringList{"The payment to the fee \"PROFESSIONAL FEE\" without a doctor of 700.01 is greater than what CO0770 "
-                                   "owes of that fee, 700.00.\r\nWhat is paid beyond it stands as CO0770's credit on the bill.\r\n"
+                                   "owes of that fee, 700.00.\r\n"
+                                   // 1,000.00 of the hospital bill and 1,500.00 of fees less the 700.01.
+                                   "After this payment CO0770 still owes 1,799.99 on the bill and holds no credit.\r\n"
                                    "Do you want to allocate it anyway?"});
     EXPECT_EQ(db.Count("Billing..tbVELKAllocatedCharges WHERE RefNum = 'OR770011'"), 0);
 

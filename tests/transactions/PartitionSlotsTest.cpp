@@ -199,11 +199,11 @@ TEST(PartitionSlots, CheckRefusesWhatCannotBeStored) {
         // The shares still add up to the bill, but one of them is more than the bill charges.
         {"a partition above the hospital bill",
          [](PartitionSlots& s) { s.slot[0].hospital = "1,200.00"; s.HospitalShareLeft(0); },
-         "The 1st partition's share of the hospital bill would be 1,200.00, above the hospital bill's charges of 1,000.00.\r\n"
+         "HMO001's share of the hospital bill would be 1,200.00, above the hospital bill's charges of 1,000.00.\r\n"
          "No share may be below zero nor above what the bill charges.", ""},
         {"a negative fee share",
          [](PartitionSlots& s) { s.slot[0].totalPF = "-50"; s.HospitalShareLeft(0); },
-         "The 1st partition's share of the professional fee would be -50.00.\r\n"
+         "HMO001's share of the professional fee would be -50.00.\r\n"
          "No share may be below zero nor above what the bill charges.", ""},
         // A share is a part of the charges whatever was paid: HMO001's 300.00 paid (less
         // 100.00 refunded) leaves its share of 0.00 a share, its credit its own.
@@ -222,7 +222,7 @@ TEST(PartitionSlots, CheckRefusesWhatCannotBeStored) {
              s.slot[1].hospital = "0.01";
              s.HospitalShareLeft(1);
          },
-         "The primary account's share of the hospital bill would be -0.01.\r\n"
+         "CO0101's share of the hospital bill would be -0.01.\r\n"
          "No share may be below zero nor above what the bill charges.", ""},
         // Read back from a stored partition the clerk may not have made here.
         {"one account in two places", [](PartitionSlots& s) { s.slot[1].account = s.slot[0].account; },

@@ -20,16 +20,16 @@ TEST_F(RestructuringDemo, PartitionConsolidateAndChangeAnAccount) {
         auto& ledger = *static_cast<frmPatientsLedger*>(shown);
         scripted->onModal("frmTransferAccount", [&](QWidget* w) {
             auto& partition = *static_cast<frmTransferAccount*>(w);
-            EXPECT_EQ(partition.txtHospBill->text(), "6000.00");
-            EXPECT_EQ(partition.txtProfFee->text(), "5000.00");
+            EXPECT_EQ(partition.txtHospBill->text(), "6,000.00");
+            EXPECT_EQ(partition.txtProfFee->text(), "5,000.00");
             partition.txtAccount[0]->setText("100090");  // the patient herself
             EXPECT_TRUE(partition.txtAccount_Validate(0));
             partition.txtHospital[0]->setText("2000");
             partition.txtHospital_Validate(0);
             partition.grdDoctor[3]->setCurrentCell(1, 1);  // Dr. Aquino's 1,500.00
             partition.cmdAdd_Click();
-            EXPECT_EQ(partition.txtTotal[0]->text(), "3500");
-            EXPECT_EQ(partition.txtTotal[3]->text(), "7500");
+            EXPECT_EQ(partition.txtTotal[0]->text(), "3,500.00");
+            EXPECT_EQ(partition.txtTotal[3]->text(), "7,500.00");
             partition.cmdAccountOK_Click();
         });
         ledger.cmdOptions_Click(11);

@@ -34,13 +34,13 @@ TEST_F(TransferAccount, LoadsTheHeaderTheStoredPartitionsAndTheFeeLines) {
     EXPECT_EQ(w.txtAccountNum->text(), "CO0101 - BATANGAS POWER CORP.");
     EXPECT_EQ(w.txtAdmDate->text(), "01/05/2026");
     EXPECT_EQ(w.txtDcrDate->text(), "");
-    EXPECT_EQ(w.txtHospBill->text(), "1000.00");
-    EXPECT_EQ(w.txtProfFee->text(), "4000.00");
+    EXPECT_EQ(w.txtHospBill->text(), "1,000.00");
+    EXPECT_EQ(w.txtProfFee->text(), "4,000.00");
     // No stored partition: the primary carries the whole bill and both fee lines.
     EXPECT_EQ(w.txtAccount[3]->text(), "CO0101");
-    EXPECT_EQ(w.txtTotal[3]->text(), "5000.00");
-    EXPECT_EQ(w.txtHospital[3]->text(), "1000.00");
-    EXPECT_EQ(w.txtTotalPF[3]->text(), "4000.00");
+    EXPECT_EQ(w.txtTotal[3]->text(), "5,000.00");
+    EXPECT_EQ(w.txtHospital[3]->text(), "1,000.00");
+    EXPECT_EQ(w.txtTotalPF[3]->text(), "4,000.00");
     EXPECT_EQ(grid(w, 3), "D001=2500, D002=1500");
     for (int i : PartitionSlots::kPartitions) EXPECT_TRUE(w.txtAccount[size_t(i)]->text().isEmpty());
     EXPECT_FALSE(w.txtAccount[3]->isEnabled());
@@ -68,26 +68,76 @@ END)");
     EXPECT_EQ(w.txtCompany[1]->text(), "");
     EXPECT_EQ(w.txtTotal[1]->text(), "1,100.50");
     EXPECT_EQ(w.txtTotalPF[1]->text(), "");
-    EXPECT_EQ(w.txtTotal[3]->text(), "3799.50");
+    EXPECT_EQ(w.txtTotal[3]->text(), "3,799.50");
     EXPECT_EQ(w.txtHospital[3]->text(), "-200.50");
 }
 
-TEST_F(TransferAccount, BillComesFromTheSitesStatements) {
+// The heading's Hosp. Bill and Prof Fee are what the bill charges, the figures the shares
+// divide, at every site and whatever was paid: the primary's share is the heading's figure
+// less the partitions' on screen. The visit charges 800.00 and was paid 300.00: its heading
+// reads 800.00 (not the balance, 500.00), which its primary's share is, owing 500.00 of it.
+TEST_F(TransferAccount, TheHeadingShowsWhatTheBillChargesSoThePrimarysShareIsItLessThePartitions) {
     for (const char* site : {"TOBEX", "QTN"}) {
         SCOPED_TRACE(site);
         gClientName = site;
-        db.ClearLog();
         frmTransferAccount& w = partition();
-        const bool tobex = QString(site) == "TOBEX";
-        EXPECT_EQ(sentLike("Billing..[sp_VELK_ComputeCompleteHospitalBill_NoDeductions] '26001'").size(), tobex ? 1 : 0);
-        EXPECT_EQ(sentLike("Billing..[sp_VELK_ComputeConfinementMedicalFee_NoDeductions] '26001'").size(), tobex ? 1 : 0);
-        EXPECT_EQ(ToDouble(w.txtHospBill->text()), 1000.0);
-        EXPECT_EQ(ToDouble(w.txtProfFee->text()), 4000.0);
+        EXPECT_EQ(w.txtHospBill->text(), "1,000.00");
+        EXPECT_EQ(w.txtProfFee->text(), "4,000.00");
     }
-    // A visit takes its bill from the billing component at every site.
     frmTransferAccount& visit = partition("P0000102");
     EXPECT_EQ(visit.txtAccount[3]->text(), "CO0101");
-    EXPECT_EQ(visit.txtHospBill->text(), "500.00");
+    EXPECT_EQ(visit.txtHospBill->text(), "800.00");
+    EXPECT_EQ(visit.txtHospital[3]->text(), "800.00");
+    EXPECT_EQ(visit.txtBalance[3]->text(), "500.00");
+
+    // 600.00 paid by the company on the admission, and 400.00 of the hospital bill given to
+    // HMO002: the heading still reads 1,000.00, the primary's share 600.00 (owing 0.00 of
+    // it, 4,000.00 in all), before the save and after it.
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr, AccountNum) "
+           "VALUES ('26001', '100001', 'OR900002', 'PY', 600, 'C', 'CO0101')");
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved" : "typed");
+        frmTransferAccount& w = partition();
+        if (!saved) {
+            w.txtAccount[0]->setText("HMO002");
+            w.txtHospital[0]->setText("400");
+            ASSERT_TRUE(w.txtHospital_Validate(0));
+        }
+        EXPECT_EQ(w.txtHospBill->text(), "1,000.00");
+        EXPECT_EQ(w.txtHospital[0]->text(), "400.00");
+        EXPECT_EQ(w.txtHospital[3]->text(), "600.00");
+        EXPECT_EQ(w.txtTotal[3]->text(), "4,600.00");
+        EXPECT_EQ(w.txtBalance[3]->text(), "4,000.00");
+        if (!saved) {
+            w.cmdAccountOK_Click();
+            ASSERT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
+        }
+    }
+}
+
+// Every amount box reads "#,##0.00" like its neighbours, also at money's largest figure.
+TEST_F(TransferAccount, EveryAmountBoxIsShownGroupedUpToMoneysLargestFigure) {
+    const struct {
+        const char* charge;  // a hospital charge beside the 1,000.00 and the 4,000.00 of fees
+        const char* bill;
+        const char* total;
+    } cases[] = {
+        {"9999999999000", "10,000,000,000,000.00", "10,000,000,004,000.00"},
+        {"922337203680477.58", "922,337,203,681,477.58", "922,337,203,685,477.58"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charge);
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'BIG'");
+        db.Run(QString("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr) "
+                       "VALUES ('26001', '100001', 'BIG', 'LB', %1, 'D')")
+                   .arg(c.charge));
+        frmTransferAccount& w = partition();
+        EXPECT_EQ(w.txtHospBill->text(), c.bill);
+        EXPECT_EQ(w.txtHospital[3]->text(), c.bill);
+        EXPECT_EQ(w.txtTotalPF[3]->text(), "4,000.00");
+        EXPECT_EQ(w.txtTotal[3]->text(), c.total);
+        EXPECT_EQ(w.txtBalance[3]->text(), c.total);
+    }
 }
 
 TEST_F(TransferAccount, PartitionAccountsAreCheckedAsTheyAreLeft) {
@@ -160,7 +210,7 @@ TEST_F(TransferAccount, SharesAndTotalsFollowTheBoxes) {
     EXPECT_TRUE(w.txtHospital_Validate(0));
     EXPECT_EQ(w.txtTotal[0]->text(), "400.00");
     EXPECT_EQ(w.txtHospital[3]->text(), "600.00");
-    EXPECT_EQ(w.txtTotal[3]->text(), "4600.00");
+    EXPECT_EQ(w.txtTotal[3]->text(), "4,600.00");
 
     w.txtTotal[0]->setText("4A");
     EXPECT_FALSE(w.txtTotal_Validate(0));
@@ -223,8 +273,8 @@ TEST_F(TransferAccount, ButtonsMoveTheSelectedLineOfTheCurrentTab) {
     w.cmdAdd_Click();  // the proposed amount: the whole line
     EXPECT_EQ(grid(w, 4), "D002=1500");
     EXPECT_EQ(grid(w, 3), "D001=2500");
-    EXPECT_EQ(w.txtTotalPF[4]->text(), "1500");
-    EXPECT_EQ(w.txtTotal[3]->text(), "3500");
+    EXPECT_EQ(w.txtTotalPF[4]->text(), "1,500.00");
+    EXPECT_EQ(w.txtTotal[3]->text(), "3,500.00");
 
     w.cmdRemove_Click();
     EXPECT_EQ(grid(w, 3), "D001=2500, D002=1500");
@@ -264,7 +314,7 @@ TEST_F(TransferAccount, SaveStoresEverythingInOneTransaction) {
     EXPECT_EQ(grid(again, 0), "D001=299.5");
     EXPECT_EQ(grid(again, 3), "D001=2200.5, D002=1500");
     EXPECT_EQ(again.txtTotal[0]->text(), "1,299.50");
-    EXPECT_EQ(again.txtTotal[3]->text(), "3700.50");
+    EXPECT_EQ(again.txtTotal[3]->text(), "3,700.50");
 }
 
 TEST_F(TransferAccount, APartitionSavedAgainAfterAPaymentStaysAsItWas) {
@@ -416,7 +466,7 @@ TEST_F(TransferAccountOfASharedBill, AnAccountsCreditStaysItsOwnWhenThePartition
     // Its share as stored, what it owes beside it.
     EXPECT_EQ(w.txtHospital[0]->text(), "4,000.00");
     EXPECT_EQ(w.txtBalance[0]->text(), "750.00");
-    EXPECT_EQ(w.txtHospital[3]->text(), "3000.00");
+    EXPECT_EQ(w.txtHospital[3]->text(), "3,000.00");
 
     // OK with nothing changed stores the same shares: the HMO's 250.00 stays its credit.
     w.cmdAccountOK_Click();
@@ -439,7 +489,7 @@ TEST_F(TransferAccountOfASharedBill, AnAccountsCreditStaysItsOwnWhenThePartition
     again.cmdAdd_Click();
     again.txtHospital[1]->setText("1445.75");
     again.txtHospital_Validate(1);
-    EXPECT_EQ(again.txtHospital[3]->text(), "2900.00");
+    EXPECT_EQ(again.txtHospital[3]->text(), "2,900.00");
     again.cmdAccountOK_Click();
     ASSERT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
     EXPECT_EQ(shares(), (QStringList{"CO0770 900.00/1200.00", "HMO077 -250.00/1000.00", "770001 945.75/800.00"}));
@@ -472,11 +522,11 @@ TEST_F(TransferAccountOfASharedBill, OnlyAShareBelowZeroOrAboveTheChargesIsRefus
         {"letters", "1O0", "Please enter a numeric value for Hosp. Bill of the 1st Partition!"},
         // The hospital charges: 8,345.75.
         {"above the charges", "8345.76",
-         "The 1st partition's share of the hospital bill would be 8,345.76, above the hospital bill's charges of 8,345.75.\r\n"
+         "HMO077's share of the hospital bill would be 8,345.76, above the hospital bill's charges of 8,345.75.\r\n"
          "No share may be below zero nor above what the bill charges."},
         // The patient's 1,345.75 beside: the company's share would be below zero.
         {"the partitions together above the bill", "7000.01",
-         "The primary account's share of the hospital bill would be -0.01.\r\n"
+         "CO0770's share of the hospital bill would be -0.01.\r\n"
          "No share may be below zero nor above what the bill charges."},
     };
     for (const auto& c : cases) {
@@ -572,8 +622,8 @@ protected:
     static Step ShowsTheWholeBillOnThePrimary() {
         return [](PartitionRoads& t) {
             t.w = &t.open();
-            EXPECT_EQ(t.w->txtHospital[3]->text(), "8345.75");
-            EXPECT_EQ(t.w->txtTotalPF[3]->text(), "5200.00");
+            EXPECT_EQ(t.w->txtHospital[3]->text(), "8,345.75");
+            EXPECT_EQ(t.w->txtTotalPF[3]->text(), "5,200.00");
             EXPECT_EQ(t.w->txtBalance[3]->text(), "10,545.75");
             EXPECT_EQ(grid(*t.w, 3), "=700, D771=3000, D772=1500");
             for (int slot : {0, 1}) {

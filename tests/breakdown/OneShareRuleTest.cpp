@@ -1,0 +1,151 @@
+// The two windows that divide a bill between its accounts, the statement's partition window
+// and the account partition window ("Multiple Company"), on one bill: a box is an account's
+// share of what the bill charges in both, so the same division typed in either stores the
+// same partition and the same fee moves, or is refused in the same sentence with nothing
+// written.
+#include "BreakdownTestSupport.h"
+
+#include "platform/vb/Vb.h"
+#include "shell/ModAmounts.h"
+#include "transactions/frmTransferAccount.h"
+
+#include <QTabWidget>
+
+namespace ar::test {
+namespace {
+
+// Admission 26050 charges 11,275.00 on the hospital bill (the lines' 11,266.00 and the 9.00
+// drug return, a credit naming no account) and 5,000.00 of fees: D001 3,000.00, D002
+// 2,000.00 (500.00 of it credited, naming no account: HMO001's own money). HMO001 is the
+// admission's account, CO0101 the other; the secondary's hospital share is typed in the
+// account partition window, and in the statement's window the primary's is typed on the
+// room's line (11,275.00 less it), each doctor's as his fee less what CO0101 takes of it.
+struct DivisionCase {
+    const char* name;
+    const char* secondaryHospital;
+    const char* d001ToSecondary;
+    const char* d002ToSecondary;
+    const char* stored;  // the partition row and the moves; empty when refused
+    const char* refusal;
+};
+
+enum class Window { Statement, MultipleCompany };
+
+class OneShareRule : public BreakdownTest, public ::testing::WithParamInterface<std::tuple<DivisionCase, Window>> {
+protected:
+    void TearDown() override {
+        delete frmTransferAccount::existing();
+        BreakdownTest::TearDown();
+    }
+
+    static QString less(const char* whole, const char* part) {
+        return PartitionSlots::TwoDecimals(CentavoAmount(QString::fromLatin1(whole)) - CentavoAmount(QString::fromLatin1(part)));
+    }
+
+    void divideInTheStatementsWindow(const DivisionCase& c) {
+        openPartition([&](frmSOABreakDownPartition& w) {
+            typeShare(w.grdHospCharges, 2, 5, less("11275.00", c.secondaryHospital));
+            typeShare(w.grdProfFee, 1, 6, less("3000.00", c.d001ToSecondary));
+            typeShare(w.grdProfFee, 2, 6, less("2000.00", c.d002ToSecondary));
+            w.chkMultipleCompany->click();
+            w.txtAccount->setText("CO0101");
+            w.CheckSecondaryAccount();
+            scripted->pushAnswer(vbYes);  // partition directly
+            scripted->clearMessages();
+            w.optOptions[0]->click();
+            if (w.isVisible()) w.optOptions[1]->click();
+        });
+    }
+
+    void divideInTheMultipleCompanyWindow(const DivisionCase& c) {
+        frmTransferAccount& w = frmTransferAccount::instance();
+        w.HospNum("100001");
+        w.AdmissionNumber("26050");
+        w.Form_Load();
+        w.txtAccount[0]->setText("CO0101");
+        ASSERT_TRUE(w.txtAccount_Validate(0));
+        w.txtHospital[0]->setText(c.secondaryHospital);
+        ASSERT_TRUE(w.txtHospital_Validate(0));
+        for (const auto& [doctor, amount] : {std::pair{"D001", c.d001ToSecondary}, std::pair{"D002", c.d002ToSecondary}}) {
+            if (CentavoAmount(QString::fromLatin1(amount)) == Currency()) continue;
+            const QList<FeeLine>& lines = w.Slots().slot[3].lines;
+            int row = 0;
+            while (row < lines.size() && vb::Trim(lines[row].code) != doctor) ++row;
+            ASSERT_LT(row, lines.size()) << doctor;
+            w.SSTab1->setCurrentIndex(0);
+            w.grdDoctor[3]->setCurrentCell(row, 1);
+            scripted->pushInput(amount);
+            w.cmdAdd_Click();
+        }
+        scripted->clearMessages();
+        w.cmdAccountOK_Click();
+    }
+
+    // The stored partition row's accounts and amounts, then each fee move.
+    QString stored() {
+        QStringList out;
+        Recordset row = db.Execute("SELECT PrimaryAccount, PrimaryAccountAmount, HospBillPrimary, ProfFeePrimary, Account1, Account1Amount, "
+                                   "HospBill1, ProfFee1 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26050'");
+        if (row.Eof()) return QString();
+        QStringList fields;
+        for (int i = 0; i < row.FieldCount(); ++i) fields << vb::Trim(vb::CStr(row.Fields(i)));
+        out << fields.join(' ');
+        for (Recordset m = db.Execute("SELECT ItemID, ToAccount, Amount FROM Billing..tbVelkProfFeeTransfer WHERE IDNum = '26050' "
+                                      "ORDER BY ItemID");
+             !m.Eof(); m.MoveNext())
+            out << m.Text("ItemID") + ">" + m.Text("ToAccount") + " " + vb::CStr(m.Fields("Amount"));
+        return out.join(" | ");
+    }
+};
+
+TEST_P(OneShareRule, TheSameDivisionIsStoredOrRefusedAlikeInEitherWindow) {
+    const auto& [c, window] = GetParam();
+    if (window == Window::Statement) divideInTheStatementsWindow(c);
+    else divideInTheMultipleCompanyWindow(c);
+    EXPECT_EQ(stored().toStdString(), c.stored);
+    if (*c.refusal) {
+        EXPECT_EQ(scripted->lastMessage().text.toStdString(), c.refusal);
+    }
+}
+
+const DivisionCase kDivisions[] = {
+    // HMO001 keeps 1,000.00 of the hospital bill and 1,000.00 of D001's fee.
+    {"PartOfEachSide", "10275.00", "2000.00", "2000.00",
+     "HMO001 2000 1000 1000 CO0101 14275 10275 4000 | D001>CO0101 2000 | D002>CO0101 2000", ""},
+    // HMO001's share is nothing: its 500.00 on D002 is then its credit.
+    {"TheSecondaryTakesTheWholeBill", "11275.00", "3000.00", "2000.00",
+     "HMO001 0 0 0 CO0101 16275 11275 5000 | D001>CO0101 3000 | D002>CO0101 2000", ""},
+    {"ACentavoAboveTheCharges", "11275.01", "0", "0", "",
+     "CO0101's share of the hospital bill would be 11,275.01, above the hospital bill's charges of 11,275.00.\r\n"
+     "No share may be below zero nor above what the bill charges."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Divisions, OneShareRule,
+                         ::testing::Combine(::testing::ValuesIn(kDivisions), ::testing::Values(Window::Statement, Window::MultipleCompany)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Window::Statement ? "_Statement" : "_MultipleCompany");
+                         });
+
+// The same account on both sides is refused in the statement's window as in the account
+// partition window's first check, before anything is written.
+TEST_F(BreakdownTest, ThePrimaryAccountCannotBeTheSecondaryToo) {
+    openPartition([&](frmSOABreakDownPartition& w) {
+        typeShare(w.grdHospCharges, 2, 5, "1000");
+        w.chkMultipleCompany->click();
+        w.txtAccount->setText("HMO001");
+        w.CheckSecondaryAccount();
+        scripted->pushAnswer(vbYes);
+        scripted->clearMessages();
+        w.optOptions[0]->click();
+        EXPECT_TRUE(w.isVisible());
+        w.optOptions[1]->click();
+    });
+    EXPECT_EQ(scripted->lastMessage().text, "Primary and Secondary Account should not be the same! Please check your entries.");
+    EXPECT_EQ(scripted->lastMessage().title, "WARNING!");
+    EXPECT_TRUE(sentMatching("sp_VELK_MultipleCompany").isEmpty());
+    EXPECT_TRUE(sentMatching("sp_BILLING_SaveHMO").isEmpty());
+}
+
+}  // namespace
+}  // namespace ar::test

@@ -343,6 +343,39 @@ TEST_F(LedgerStateTest, ResetPartitionTakesBackTheFeeMovesAndKeepsAnAccountsOwnM
     EXPECT_EQ(owed, (QStringList{"CO0101 9000.00", "HMO001 -1000.00"}));
 }
 
+// The bill's account changed to a partition's account (Edit of the receivable): the former
+// primary takes its place and keeps its money (CO0101 paid 500.00). A reset then gives the
+// whole bill to the bill's own account and names the former primary as the account that stays;
+// never the bill's own. The HMO owes the charges 13,000.00 less the 4,000.00 naming no account
+// (the bill's account's) and its own 1,000.00.
+TEST_F(LedgerStateTest, AResetAfterTheBillsAccountChangedKeepsTheFormerPrimary) {
+    db.Run("Billing..sp_VELK_MultipleCompany '26001', 'CO0101', '100001', 'HMO001', '', '', '', 6000, 3000, 4000, 0, 0, 0, "
+           "'E042', 5000, 2000, 3000, 0, 0, 0, 1000, 1000, 1000, 0, 0, 0");
+    db.Run("INSERT INTO Billing..tbVelkProfFeeTransfer (IDNum, ItemID, ToAccount, FromAccount, Amount) VALUES "
+           "('26001', 'D001', '100001', 'CO0101', 1000), ('26001', 'D001', 'HMO001', 'CO0101', 1000);"
+           "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, TransDate, DrCr, AccountNum) VALUES "
+           "('26001', '100001', 'OR1002', 'PY', 1200, '01/21/2026', 'C', 'HMO001'),"
+           "('26001', '100001', '00000001R', 'RV', 200, '01/22/2026', 'D', 'HMO001'),"
+           "('26001', '100001', 'OR1003', 'PY', 500, '01/23/2026', 'C', 'CO0101')");
+    db.Run("Billing..sp_Velk_ManualPosting  '100001' , '26001', '', '', 'HMO001',  '', '', '', '', '', '', 'E042', '01/02/2026', "
+           "'', '0', '0', '0', '0'");
+    scripted->pushAnswer(vbYes);
+    openLedger("100001", "26001", "", [](frmPatientsLedger& l) { l.vkResetPartation->click(); });
+    EXPECT_EQ(scripted->lastMessage().text.toStdString(),
+              "Reset Partition  successfully done\r\n\r\nCO0101 stays in the partition with a share of 0.00: the bill holds "
+              "money of its own (payments, refunds and adjustments in its name: 500.00 on the hospital bill, 0.00 on the "
+              "professional fees).\r\nIts money stays its own, a credit refundable to it; the rest of the bill is the other "
+              "accounts'.");
+    Recordset row = db.Execute("SELECT PrimaryAccount, Account1, IsNull(Account2, '') AS Account2 FROM Billing..tbVelkMultipleCompanyMaster "
+                               "WHERE IDNum = '26001'");
+    ASSERT_FALSE(row.Eof());
+    EXPECT_EQ(row.Text("PrimaryAccount") + " " + row.Text("Account1") + " " + row.Text("Account2"), "HMO001 CO0101 ");
+    QStringList owed;
+    for (Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26001'"); !rs.Eof(); rs.MoveNext())
+        owed << vb::Trim(rs.Text("AccountNum")) + " " + vb::Format(rs.Fields("Amount"), "0.00");
+    EXPECT_EQ(owed, (QStringList{"HMO001 8000.00", "CO0101 -500.00"}));
+}
+
 TEST_F(LedgerStateTest, ConsolidationMenuChecksTheAdmissionAndUnconsolidates) {
     db.Run("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, AdmNum) VALUES ('P0000102', '100001', '01/04/2026', '26001')");
     const struct {

@@ -32,7 +32,6 @@ BEGIN
     DECLARE @OwnFee money
     DECLARE @Hosp money
     DECLARE @Fee money
-    DECLARE @Multiple int
     DECLARE @Message varchar(600)
 
     EXEC sp_VELK_GetBillAccount @IDNum, @Old OUTPUT, @HospNum OUTPUT
@@ -150,13 +149,7 @@ BEGIN
               AND IsNull(Account4, '') = '' AND IsNull(Account5, '') = ''
         END
     END
-    SET @Multiple = 0
-    SELECT @Multiple = CASE WHEN IsNull(Account1, '') <> '' OR IsNull(Account2, '') <> '' OR IsNull(Account3, '') <> ''
-                                 OR IsNull(Account4, '') <> '' OR IsNull(Account5, '') <> '' THEN 1 ELSE 0 END
-    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
-    UPDATE tbVelkMaster SET isMultiple = @Multiple WHERE IDNum = @IDNum
-    UPDATE Patient_Data..tbPatient SET isMultiple = @Multiple WHERE IDNum = @IDNum
-    UPDATE Patient_Data..tbOutPatient SET isMultiple = @Multiple WHERE IDNum = @IDNum
+    EXEC sp_VELK_MarkShared @IDNum
     COMMIT TRAN
     RETURN 0
 END

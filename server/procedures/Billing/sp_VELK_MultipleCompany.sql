@@ -55,7 +55,6 @@ BEGIN
     DECLARE @Kept varchar(20)
     DECLARE @Place int
     DECLARE @Free int
-    DECLARE @Multiple int
     DECLARE @Message varchar(600)
 
     EXEC sp_VELK_GetBillAccount @IDNum, @Bill OUTPUT, @HospNum OUTPUT
@@ -155,12 +154,6 @@ BEGIN
     DROP TABLE #Kept
 
     -- The admission is marked as shared only when a further account takes part of it.
-    SELECT @Multiple = CASE WHEN IsNull(Account1, '') <> '' OR IsNull(Account2, '') <> '' OR IsNull(Account3, '') <> ''
-                                 OR IsNull(Account4, '') <> '' OR IsNull(Account5, '') <> '' THEN 1 ELSE 0 END
-    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
-    UPDATE tbVelkMaster SET isMultiple = @Multiple WHERE IDNum = @IDNum
-    -- The admission's own mark is what the statement and the account-number update read.
-    UPDATE Patient_Data..tbPatient SET isMultiple = @Multiple WHERE IDNum = @IDNum
-    UPDATE Patient_Data..tbOutPatient SET isMultiple = @Multiple WHERE IDNum = @IDNum
+    EXEC sp_VELK_MarkShared @IDNum
     COMMIT TRAN
 END

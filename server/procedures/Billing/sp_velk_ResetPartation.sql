@@ -16,7 +16,6 @@ BEGIN
     DECLARE @Hosp money
     DECLARE @Fee money
     DECLARE @Total money
-    DECLARE @Multiple int
     DECLARE @Refused int
     BEGIN TRAN
     DELETE FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum
@@ -39,9 +38,7 @@ BEGIN
         WHERE IDNum = @IDNum AND IsNull(Account1, '') = '' AND IsNull(Account2, '') = '' AND IsNull(Account3, '') = ''
           AND IsNull(Account4, '') = '' AND IsNull(Account5, '') = ''
     END
-    SET @Multiple = CASE WHEN EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum) THEN 1 ELSE 0 END
-    UPDATE tbVelkMaster SET isMultiple = @Multiple, UserID = @UserID, LastUpdateAR = GetDate() WHERE IDNum = @IDNum
-    UPDATE Patient_Data..tbPatient SET isMultiple = @Multiple WHERE IDNum = @IDNum
-    UPDATE Patient_Data..tbOutPatient SET isMultiple = @Multiple WHERE IDNum = @IDNum
+    EXEC sp_VELK_MarkShared @IDNum
+    UPDATE tbVelkMaster SET UserID = @UserID, LastUpdateAR = GetDate() WHERE IDNum = @IDNum
     COMMIT TRAN
 END

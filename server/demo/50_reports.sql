@@ -21,7 +21,7 @@ UPDATE Patient_Data..tbMaster SET PatientStatus = 'B' WHERE HospNum = '100007'
 UPDATE Patient_Data..tbMaster SET PatientStatus = 'b' WHERE HospNum = '100020'
 
 -- Receivables that were posted without a paying account.
-INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmDate, DcrDate, BillingDate, DueDate, Age, CreditLimit, isMultiple, AccountStatus, UserID, ARDate, LastUpdateAR) VALUES ('26023', '100015', 'I', NULL, '10/18/2026', '10/22/2026', '10/22/2026', '11/21/2026', '43', 0, 0, '0', 'DEMO', '10/22/2026', '10/22/2026')
+INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmDate, DcrDate, BillingDate, DueDate, Age, CreditLimit, isMultiple, AccountStatus, UserID, ARDate, LastUpdateAR) VALUES ('26023', '100015', 'I', 'CO0102', '10/18/2026', '10/22/2026', '10/22/2026', '11/21/2026', '43', 0, 0, '0', 'DEMO', '10/22/2026', '10/22/2026')
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Quantity, Amount, UserID, TransDate, DrCr) VALUES ('26023', '100015', 'B5', 1, 9875.50, 'DEMO', '10/22/2026', 'D')
 INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmDate, DcrDate, BillingDate, DueDate, Age, CreditLimit, isMultiple, AccountStatus, UserID, ARDate, LastUpdateAR) VALUES ('P0000118', '100018', 'O', '', '10/15/2026', '10/15/2026', '10/15/2026', '11/14/2026', '81', 0, 0, '0', 'DEMO', '10/15/2026', '10/15/2026')
 INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, Quantity, Amount, UserID, TransDate, DrCr) VALUES ('P0000118', '100018', 'LB', 1, 1250.00, 'DEMO', '10/15/2026', 'D')

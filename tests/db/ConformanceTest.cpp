@@ -1295,9 +1295,10 @@ TEST(DataFolderTest, AmountsPastADoublesDigitsStayWholeInTheFolder) {
 }
 
 // A folder of an older build whose admissions and receivable rows name different paying
-// accounts is brought into line once, at its first opening by this build: the receivable
-// row's account stands, on the admission and on the visit; an admission without a receivable
-// row keeps its own. A folder already brought up to date is not gone through again.
+// accounts is brought into line once, at its first opening by this build: where one side names
+// an account and the other none, both name it; where both name different ones, the receivable
+// row's stands, on the admission and on the visit; an admission without a receivable row keeps
+// its own. A folder already brought up to date is not gone through again.
 TEST(DataFolderTest, AnOlderFoldersAdmissionsTakeTheirReceivableRowsAccountOnce) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -1306,17 +1307,22 @@ TEST(DataFolderTest, AnOlderFoldersAdmissionsTakeTheirReceivableRowsAccountOnce)
         const char* visits;  // the admission's table
         const char* admission;  // its account, SQL
         const char* receivable;  // its receivable row's account, SQL; nullptr: none
-        const char* after;
+        const char* after;  // the admission's account after
+        const char* receivableAfter;  // the receivable row's after; nullptr: none
     } rows[] = {
-        {"26001", "tbPatient", "'CO0102'", "'CO0101'", "CO0101"},
-        {"26002", "tbPatient", "'CO0102'", "NULL", "(null)"},
-        {"26003", "tbPatient", "NULL", "'HMO001'", "HMO001"},
-        {"26004", "tbPatient", "'co0101 '", "'CO0101'", "co0101 "},  // the same account: left as written
-        {"26005", "tbPatient", "'CO0109'", nullptr, "CO0109"},
-        {"T0001", "tbOutPatient", "''", "'CO0101'", "CO0101"},
+        {"26001", "tbPatient", "'CO0102'", "'CO0101'", "CO0101", "CO0101"},
+        // One side names an account, the other none: both name it.
+        {"26002", "tbPatient", "'CO0102'", "NULL", "CO0102", "CO0102"},
+        {"26006", "tbPatient", "'CO0103'", "'  '", "CO0103", "CO0103"},
+        {"26003", "tbPatient", "NULL", "'HMO001'", "HMO001", "HMO001"},
+        {"26004", "tbPatient", "'co0101 '", "'CO0101'", "co0101 ", "CO0101"},  // the same account: left as written
+        {"26005", "tbPatient", "'CO0109'", nullptr, "CO0109", nullptr},
+        {"26007", "tbPatient", "NULL", "''", "(null)", ""},  // neither names one
+        {"T0001", "tbOutPatient", "''", "'CO0101'", "CO0101", "CO0101"},
+        {"T0002", "tbOutPatient", "'HMO002'", "''", "HMO002", "HMO002"},
     };
-    const auto accountOf = [](EmbeddedServer& s, const char* visits, const char* id) {
-        const QVariant v = s.Execute(QStringLiteral("SELECT AccountNum FROM Patient_Data..%1 WHERE IDNum = '%2'").arg(visits, id)).Fields(0);
+    const auto accountOf = [](EmbeddedServer& s, const QString& table, const char* id) {
+        const QVariant v = s.Execute(QStringLiteral("SELECT AccountNum FROM %1 WHERE IDNum = '%2'").arg(table, id)).Fields(0);
         return v.isNull() ? QStringLiteral("(null)") : v.toString();
     };
     {
@@ -1332,11 +1338,15 @@ TEST(DataFolderTest, AnOlderFoldersAdmissionsTakeTheirReceivableRowsAccountOnce)
     }
     {
         EmbeddedServer reopened(dir.path(), QString(), false);
-        for (const auto& r : rows) EXPECT_EQ(accountOf(reopened, r.visits, r.id), r.after) << r.id;
+        for (const auto& r : rows) {
+            EXPECT_EQ(accountOf(reopened, QStringLiteral("Patient_Data..") + r.visits, r.id), r.after) << r.id;
+            if (r.receivableAfter)
+                EXPECT_EQ(accountOf(reopened, QStringLiteral("Billing..tbVelkMaster"), r.id), r.receivableAfter) << r.id;
+        }
         reopened.Execute("UPDATE Patient_Data..tbPatient SET AccountNum = 'CO0555' WHERE IDNum = '26001'");
     }
     EmbeddedServer again(dir.path(), QString(), false);
-    EXPECT_EQ(accountOf(again, "tbPatient", "26001"), "CO0555");
+    EXPECT_EQ(accountOf(again, QStringLiteral("Patient_Data..tbPatient"), "26001"), "CO0555");
 }
 
 // A data folder made by an older build is brought to the stored forms at its first opening

@@ -41,7 +41,7 @@ TEST_F(ReportFilesTest, EveryReportListsTheDemoRowsItIsAbout) {
          {"00000001", "00000002", "MAKER", "Co-Maker: CM0001 - BAUTISTA, RICARDO SANTOS"}, {"00000003"}},
         {"BlockListedPatients", {}, 2, {"100007", "O'BRIEN, PATRICK MERCADO", "100013"}, {"100020"}},
         {"InquiryByGuarantor", {"G0001", "123 Demo Avenue"}, 3, {"26006", "26011", "26016", "Total for DELA CRUZ, TERESITA L."}, {"26010"}},
-        {"ReceivableWithNoAccountNumber", {"123 Demo Avenue"}, 2, {"26023", "P0000118", "9,875.50", "1,250.00"}, {"26001"}},
+        {"ReceivableWithNoAccountNumber", {"123 Demo Avenue"}, 1, {"P0000118", "1,250.00"}, {"26001", "26023"}},
         {"WTaxQuarter", {QVariant(qint16(2026)), QVariant(qint16(3)), "TARVEN DEMO MEDICAL CENTER", "123 Demo Avenue"}, 6,
          {"Quarter 3 of 2026", "118,300.00", "13,892.50", "SANTIAGO, RAMON L"}, {"DB2026-1001"}},
         {"listcompany", {"123 Demo Avenue", "TARVEN DEMO MEDICAL CENTER", "", "9"}, 1, {"VALUCARE HEALTH SYSTEMS", "INACTIVE"}, {"INTELLICARE"}},

@@ -618,6 +618,29 @@ protected:
     static Step Reset() {
         return [](PartitionRoads& t) { t.db.Execute("Billing..sp_velk_ResetPartation '27701', 'E042'"); };
     }
+    // The bill's account changed as Edit (Manual Posting) posts it, and as Update of Account
+    // Number saves it (which the window offers only for a bill of one account).
+    static Step Edit(const char* account) {
+        return [=](PartitionRoads& t) {
+            t.db.Execute(QStringLiteral("Billing..sp_Velk_ManualPosting  '770001' , '27701', '11/12/2026', '11/12/2026', '%1',  '', "
+                                        "'', '', '', '', '', 'E042', '11/05/2026', '', '0', '0', '0', '0'")
+                             .arg(account));
+        };
+    }
+    static Step Update(const char* account) {
+        return [=](PartitionRoads& t) {
+            t.db.Execute(QStringLiteral("Billing..sp_VELK_UpdateAccountNum '27701',  '%1', 'E042'").arg(account));
+        };
+    }
+    // The bill as it stood before it was ever partitioned: the company's alone.
+    static Step NeverPartitioned() {
+        return [](PartitionRoads& t) {
+            t.db.Run("DELETE FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '27701'");
+            t.db.Run("DELETE FROM Billing..tbVelkProfFeeTransfer WHERE IDNum = '27701'");
+            t.db.Run("UPDATE Billing..tbVelkMaster SET isMultiple = 0 WHERE IDNum = '27701'");
+            t.db.Run("UPDATE Patient_Data..tbPatient SET isMultiple = 0 WHERE IDNum = '27701'");
+        };
+    }
     // The window opened after a reset offers the whole bill to the company.
     static Step ShowsTheWholeBillOnThePrimary() {
         return [](PartitionRoads& t) {
@@ -636,7 +659,7 @@ protected:
     // "hospital/fees" (or one figure) of each of the shared bill's accounts a statement reads;
     // the fixture's other admission (CO0101's) left out.
     std::map<QString, QString> read(const QString& sql, const QString& hospital, const QString& fee) {
-        static const QStringList ours{"CO0770", "HMO077", "770001", "PERSONAL"};
+        static const QStringList ours{"CO0770", "HMO077", "770001", "PERSONAL", "CO0771"};
         std::map<QString, std::pair<Currency, Currency>> sums;
         for (Recordset rs = db.Execute(sql); !rs.Eof(); rs.MoveNext()) {
             const QString account = vb::Trim(rs.Text("AccountNum"));
@@ -668,6 +691,10 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
         const char* name;
         std::vector<Step> steps;
         std::vector<Figures> figures;
+        // The stored row's accounts, primary first, and the fee moves ("doctor>to<from amount"),
+        // where the road says; no row at all: "".
+        const char* places = nullptr;
+        const char* moves = nullptr;
     } roads[] = {
         {"OK with nothing changed", {Open(), Ok()}, {std::begin(start), std::end(start)}},
         {"a surplus, then a reset", {Reset(), ShowsTheWholeBillOnThePrimary()}, {std::begin(afterReset), std::end(afterReset)}},
@@ -693,10 +720,80 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
         {"moved back, then moved to the HMO again",
          {Open(), Return(0, "D772"), Ok(), Open(), Move(0, "D772", "1500.00"), Ok()},
          {std::begin(start), std::end(start)}},
+        // The bill's account changed while the partition stands. The new account takes the
+        // primary's role, the rest of the bill; the old primary takes the place, the shares and
+        // the fee moves the new one had, or, when it had none, a free place with a share of 0.00
+        // for its own money (2,000.00/1,000.00). HMO077 primary: 8,345.75 - 4,000.00 - 1,345.75
+        // = 3,000.00 and 5,200.00 - 1,500.00 - 1,200.00 = 2,500.00 less its 4,250.00/500.00.
+        {"Edit: the HMO made the bill's account",
+         {Edit("HMO077")},
+         {{"HMO077", "3000.00", "2500.00", "-1250.00", "2000.00"},
+          {"CO0770", "4000.00", "1500.00", "2000.00", "500.00"},
+          {"770001", "1345.75", "1200.00", "845.75", "500.00"}},
+         "HMO077 CO0770 770001", "D771>770001<HMO077 1200, D772>CO0770<HMO077 1500"},
+        {"Edit to the HMO, then the same shares saved in the window",
+         {Edit("HMO077"), Open(), Ok()},
+         {{"HMO077", "3000.00", "2500.00", "-1250.00", "2000.00"},
+          {"CO0770", "4000.00", "1500.00", "2000.00", "500.00"},
+          {"770001", "1345.75", "1200.00", "845.75", "500.00"}},
+         "HMO077 CO0770 770001", "D771>770001<HMO077 1200, D772>CO0770<HMO077 1500"},
+        // The HMO owes the whole bill less its own money; the company keeps its credit.
+        {"Edit to the HMO, then a reset",
+         {Edit("HMO077"), Reset()},
+         {{"HMO077", "8345.75", "5200.00", "4095.75", "4700.00"},
+          {"CO0770", "0.00", "0.00", "-2000.00", "-1000.00"},
+          {"770001", "0.00", "0.00", "-500.00", "-700.00"}},
+         "HMO077 CO0770 770001", ""},
+        {"Edit to the HMO and back",
+         {Edit("HMO077"), Edit("CO0770")},
+         {std::begin(start), std::end(start)},
+         "CO0770 HMO077 770001", "D771>770001<CO0770 1200, D772>HMO077<CO0770 1500"},
+        {"Edit to the HMO and back, then a reset",
+         {Edit("HMO077"), Edit("CO0770"), Reset()},
+         {std::begin(afterReset), std::end(afterReset)},
+         "CO0770 HMO077 770001", ""},
+        {"Edit to a company outside the partition",
+         {Edit("CO0771")},
+         {{"CO0771", "3000.00", "2500.00", "3000.00", "2500.00"},
+          {"HMO077", "4000.00", "1500.00", "-250.00", "1000.00"},
+          {"770001", "1345.75", "1200.00", "845.75", "500.00"},
+          {"CO0770", "0.00", "0.00", "-2000.00", "-1000.00"}},
+         "CO0771 HMO077 770001 CO0770", "D771>770001<CO0771 1200, D772>HMO077<CO0771 1500"},
+        {"Edit to a company outside the partition and back",
+         {Edit("CO0771"), Edit("CO0770")},
+         {std::begin(start), std::end(start)},
+         "CO0770 HMO077 770001", "D771>770001<CO0770 1200, D772>HMO077<CO0770 1500"},
+        {"Edit to a company outside the partition, the same shares saved, then a reset",
+         {Edit("CO0771"), Open(), Ok(), Reset()},
+         {{"CO0771", "8345.75", "5200.00", "8345.75", "5200.00"},
+          {"HMO077", "0.00", "0.00", "-4250.00", "-500.00"},
+          {"770001", "0.00", "0.00", "-500.00", "-700.00"},
+          {"CO0770", "0.00", "0.00", "-2000.00", "-1000.00"}},
+         "CO0771 HMO077 770001 CO0770", ""},
+        // A bill never partitioned is the company's whole, every payment on it its own. Its
+        // account changed, the company keeps its money with a share of 0.00; the new account has
+        // the whole bill less the HMO's and the patient's money, which no account of the bill
+        // holds: 8,345.75 - 4,250.00 - 500.00 and 5,200.00 - 500.00 - 700.00. Changing back
+        // leaves no partition.
+        {"Update of Account Number on a bill never partitioned",
+         {NeverPartitioned(), Update("CO0771")},
+         {{"CO0771", "8345.75", "5200.00", "3595.75", "4000.00"}, {"CO0770", "0.00", "0.00", "-2000.00", "-1000.00"}},
+         "CO0771 CO0770", ""},
+        {"Update of Account Number on a bill never partitioned, Edit back",
+         {NeverPartitioned(), Update("CO0771"), Edit("CO0770")},
+         {{"CO0770", nullptr, nullptr, "1595.75", "3000.00"}},
+         "", ""},
+        {"Update of Account Number on a bill never partitioned, then a reset",
+         {NeverPartitioned(), Update("CO0771"), Reset()},
+         {{"CO0771", "8345.75", "5200.00", "3595.75", "4000.00"}, {"CO0770", "0.00", "0.00", "-2000.00", "-1000.00"}},
+         "CO0771 CO0770", ""},
     };
+    db.Run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, Status) VALUES ('CO0771', 'MARIKINA SHOE CORP.', 'C', 'A')");
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
-        // The partition as the fixture stores it.
+        // The partition as the fixture stores it, on the company's bill.
+        db.Run("UPDATE Billing..tbVelkMaster SET AccountNum = 'CO0770', isMultiple = 1 WHERE IDNum = '27701'");
+        db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = 'CO0770', isMultiple = 1 WHERE IDNum = '27701'");
         db.Run("DELETE FROM Billing..tbVelkMultipleCompanyMaster");
         db.Run("Billing..sp_VELK_MultipleCompany '27701', 'CO0770', 'HMO077', '770001', '', '', '', 5500.00, 5500.00, 2545.75, "
                "0.00, 0.00, 0.00, 'E042', 3000.00, 4000.00, 1345.75, 0.00, 0.00, 0.00, 2500.00, 1500.00, 1200.00, 0.00, 0.00, 0.00");
@@ -706,7 +803,7 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
 
         std::map<QString, QString> shares, owed, aging, ledger;
         for (const Figures& f : road.figures) {
-            shares[f.account] = QString(f.hospitalShare) + "/" + f.feeShare;
+            if (f.hospitalShare) shares[f.account] = QString(f.hospitalShare) + "/" + f.feeShare;
             owed[f.account] = QString(f.hospitalOwed) + "/" + f.feeOwed;
             const QString total = vb::Format(PartitionSlots::SlotAmount(f.hospitalOwed) + PartitionSlots::SlotAmount(f.feeOwed), "0.00");
             aging[QString(f.account) == "770001" ? "PERSONAL" : f.account] = total;
@@ -717,10 +814,25 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
         QStringList places;
         for (int p = 1; p <= 5; ++p) places << row.arg("Account" + QString::number(p), "HospBill" + QString::number(p), "ProfFee" + QString::number(p));
         std::map<QString, QString> stored = read(places.join(" UNION ALL "), "Hosp", "Fee");
-        // The company's stored share is the rest of the bill.
-        stored["CO0770"] = vb::Format(db.Scalar("SELECT HospBillPrimary FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '27701'"), "0.00") +
-                           "/" + vb::Format(db.Scalar("SELECT ProfFeePrimary FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '27701'"), "0.00");
+        // The primary's stored share is the rest of the bill.
+        Recordset primary = db.Execute("SELECT PrimaryAccount, HospBillPrimary, ProfFeePrimary, Account1, Account2, Account3, Account4, "
+                                       "Account5 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '27701'");
+        QStringList order;
+        if (!primary.Eof()) {
+            stored[vb::Trim(primary.Text("PrimaryAccount"))] =
+                vb::Format(primary.Fields("HospBillPrimary"), "0.00") + "/" + vb::Format(primary.Fields("ProfFeePrimary"), "0.00");
+            for (int c = 0; c < 6; ++c) order << vb::Trim(vb::CStr(primary.Fields(c == 0 ? 0 : c + 2)));
+        }
         EXPECT_EQ(stored, shares) << "stored shares";
+        if (road.places) EXPECT_EQ(order.join(" ").trimmed().toStdString(), road.places) << "places";
+        if (road.moves) {
+            QStringList moves;
+            for (Recordset m = db.Execute("SELECT ItemID, ToAccount, FromAccount, Amount FROM Billing..tbVelkProfFeeTransfer "
+                                          "WHERE IDNum = '27701' ORDER BY ItemID");
+                 !m.Eof(); m.MoveNext())
+                moves << m.Text("ItemID") + ">" + m.Text("ToAccount") + "<" + m.Text("FromAccount") + " " + vb::CStr(m.Fields("Amount"));
+            EXPECT_EQ(moves.join(", ").toStdString(), road.moves) << "fee moves";
+        }
         EXPECT_EQ(read("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '27701'", "HospBill", "ProfFee"), owed) << "share rule";
         EXPECT_EQ(read("Billing..sp_VELK_RepPatientAging '11/01/2026', '12/12/2026 23:59:59.99', '', '', '1', '12', '0', '0', 0",
                        "Balance", ""),
@@ -728,6 +840,63 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
             << "aging with fees";
         EXPECT_EQ(read("Billing..sp_VELK_RepAccountLedger '11/01/2026', '11/30/2026', '', '', 0", "Net", ""), ledger)
             << "account's ledger";
+    }
+}
+
+// Refusals of the partition and of the bill's account write nothing, whoever calls them, also
+// outside a transaction: the stored row, the fee moves, the marks and the accounts stay as
+// they were. The partition has five further accounts; the HMO and the patient hold money of
+// their own (4,250.00/500.00 and 500.00/700.00), and so does the company (2,000.00/1,000.00).
+TEST_F(TransferAccountOfASharedBill, ARefusedPartitionOrAccountChangeWritesNothing) {
+    db.Run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, Status) VALUES ('CO0771', 'MARIKINA SHOE CORP.', 'C', 'A'), "
+           "('CO0772', 'CAINTA FOODS INC.', 'C', 'A'), ('CO0773', 'TAYTAY WEAVERS', 'C', 'A'), ('CO0774', 'ANTIPOLO MILLS', 'C', 'A'), "
+           "('CO0775', 'RIZAL PRINTERS', 'C', 'A')");
+    db.Run("UPDATE Billing..tbVelkMultipleCompanyMaster SET Account3 = 'CO0771', Account4 = 'CO0772', Account5 = 'CO0773' "
+           "WHERE IDNum = '27701'");
+    const auto state = [this] {
+        QStringList out;
+        for (const char* sql : {"SELECT * FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '27701'",
+                                "SELECT ItemID, ToAccount, FromAccount, Amount FROM Billing..tbVelkProfFeeTransfer WHERE IDNum = '27701' ORDER BY ItemID",
+                                "SELECT AccountNum, isMultiple FROM Billing..tbVelkMaster WHERE IDNum = '27701'",
+                                "SELECT AccountNum, isMultiple FROM Patient_Data..tbPatient WHERE IDNum = '27701'"})
+            for (Recordset rs = db.Execute(sql); !rs.Eof(); rs.MoveNext())
+                for (int c = 0; c < rs.FieldCount(); ++c) out << vb::CStr(rs.Fields(c));
+        return out.join("|");
+    };
+    const QString before = state();
+    const struct {
+        const char* what;
+        QString sql;
+        const char* refusal;
+    } cases[] = {
+        {"five other accounts: the HMO's money has no place",
+         "Billing..sp_VELK_MultipleCompany '27701', 'CO0770', 'CO0771', 'CO0772', 'CO0773', 'CO0774', 'CO0775', 13545.75, 0, 0, 0, "
+         "0, 0, 'E042', 8345.75, 0, 0, 0, 0, 0, 5200.00, 0, 0, 0, 0, 0",
+         "HMO077 has money of its own on this bill (4,250.00 on the hospital bill, 500.00 on the professional fees) and must stay "
+         "in its partition, but no place is left for it."},
+        {"a primary other than the bill's account",
+         "Billing..sp_VELK_MultipleCompany '27701', 'HMO077', 'CO0770', '770001', '', '', '', 5500.00, 5500.00, 2545.75, 0, 0, 0, "
+         "'E042', 4000.00, 3000.00, 1345.75, 0, 0, 0, 1500.00, 2500.00, 1200.00, 0, 0, 0",
+         "The partition's primary account must be the bill's own account, CO0770; HMO077 is not."},
+        {"the bill's account changed by Edit with no place left for the company's money",
+         "Billing..sp_Velk_ManualPosting  '770001' , '27701', '11/12/2026', '11/12/2026', 'CO0774',  '', '', '', '', '', '', 'E042', "
+         "'11/05/2026', '', '0', '0', '0', '0'",
+         "CO0770 has money of its own on this bill (2,000.00 on the hospital bill, 1,000.00 on the professional fees) and stays an "
+         "account of it, but its partition has no place left for it: the bill's account cannot be changed to CO0774."},
+        {"the same by Update of Account Number", "Billing..sp_VELK_UpdateAccountNum '27701',  'CO0774', 'E042'",
+         "CO0770 has money of its own on this bill (2,000.00 on the hospital bill, 1,000.00 on the professional fees) and stays an "
+         "account of it, but its partition has no place left for it: the bill's account cannot be changed to CO0774."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            db.Execute(c.sql);
+            ADD_FAILURE() << "not refused";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.Description().startsWith(c.refusal)) << e.Description().toStdString();
+        }
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(db.Scalar("SELECT Count(*) FROM Billing..tbVelkAccountNumHistory WHERE IDNum = '27701'").toInt(), 0);
     }
 }
 

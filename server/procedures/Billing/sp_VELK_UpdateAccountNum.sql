@@ -9,12 +9,22 @@ BEGIN
     SET NOCOUNT ON
     SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
     DECLARE @Old varchar(20)
+    DECLARE @Refused int
     SELECT @Old = AccountNum FROM Patient_Data..tbPatient WHERE IDNum = @IDNum
     IF @Old IS NULL
         SELECT @Old = AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = @IDNum
     IF @Old IS NULL
         SELECT @Old = AccountNum FROM tbVelkMaster WHERE IDNum = @IDNum
     BEGIN TRAN
+    -- The partition follows the bill's account (its primary is always the bill's account); a
+    -- change that would take an account's own money from it is refused before anything is
+    -- written, and the transaction, which then holds nothing, is closed as it was opened.
+    EXEC @Refused = sp_VELK_ChangeBillAccount @IDNum, @AccountNum, @UserID
+    IF @Refused <> 0
+    BEGIN
+        COMMIT TRAN
+        RETURN 1
+    END
     UPDATE Patient_Data..tbPatient SET AccountNum = @AccountNum WHERE IDNum = @IDNum
     UPDATE Patient_Data..tbOutPatient SET AccountNum = @AccountNum WHERE IDNum = @IDNum
     UPDATE tbVelkMaster SET AccountNum = @AccountNum, UserID = @UserID, LastUpdateAR = GetDate() WHERE IDNum = @IDNum

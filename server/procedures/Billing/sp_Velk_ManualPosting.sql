@@ -39,6 +39,7 @@ BEGIN
     DECLARE @dDue datetime
     DECLARE @dAdm datetime
     DECLARE @nAge int
+    DECLARE @Refused int
 
     SET @TypeOrCreditLimit = LTrim(RTrim(IsNull(@TypeOrCreditLimit, '')))
     IF @TypeOrCreditLimit = 'I' OR @TypeOrCreditLimit = 'O'
@@ -65,6 +66,15 @@ BEGIN
     IF IsNumeric(@Age) = 1 SET @nAge = Convert(int, Convert(float, @Age))
 
     BEGIN TRAN
+    -- The partition follows the bill's account (its primary is always the bill's account); a
+    -- change that would take an account's own money from it is refused before anything is
+    -- written, and the transaction, which then holds nothing, is closed as it was opened.
+    EXEC @Refused = sp_VELK_ChangeBillAccount @IDNum, @AccountNum, @UserID
+    IF @Refused <> 0
+    BEGIN
+        COMMIT TRAN
+        RETURN 1
+    END
     IF EXISTS (SELECT 1 FROM tbVelkMaster WHERE IDNum = @IDNum)
         UPDATE tbVelkMaster SET HospNum = @HospNum, PatientType = @PatientType, AccountNum = @AccountNum,
             AdmDate = @dAdm, DcrDate = @dDcr, BillingDate = @dBilling, DueDate = @dDue,

@@ -9,7 +9,20 @@ CREATE PROCEDURE sp_Velk_Manual_Register_To_tbOutpatient
 AS
 BEGIN
     SET NOCOUNT ON
+    SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
+    DECLARE @Refused int
+    BEGIN TRAN
+    -- The partition follows the bill's account (its primary is always the bill's account); a
+    -- change that would take an account's own money from it is refused before anything is
+    -- written, and the transaction, which then holds nothing, is closed as it was opened.
+    EXEC @Refused = sp_VELK_ChangeBillAccount @IDNum, @AccountNum
+    IF @Refused <> 0
+    BEGIN
+        COMMIT TRAN
+        RETURN 1
+    END
     INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate)
     VALUES (@IDNum, @HospNum, @AccountNum, @AdmDate, @DcrDate)
     UPDATE tbVelkMaster SET AccountNum = @AccountNum WHERE IDNum = @IDNum
+    COMMIT TRAN
 END

@@ -7,9 +7,22 @@ CREATE PROCEDURE sp_billing_update_account
 AS
 BEGIN
     SET NOCOUNT ON
+    SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
+    DECLARE @Refused int
+    BEGIN TRAN
+    -- The partition follows the bill's account (its primary is always the bill's account); a
+    -- change that would take an account's own money from it is refused before anything is
+    -- written, and the transaction, which then holds nothing, is closed as it was opened.
+    EXEC @Refused = sp_VELK_ChangeBillAccount @IDNum, @AccountNum
+    IF @Refused <> 0
+    BEGIN
+        COMMIT TRAN
+        RETURN 1
+    END
     IF @Flag = '2'
         UPDATE Patient_Data..tbOutPatient SET AccountNum = @AccountNum WHERE IDNum = @IDNum
     ELSE
         UPDATE Patient_Data..tbPatient SET AccountNum = @AccountNum WHERE IDNum = @IDNum
     UPDATE tbVelkMaster SET AccountNum = @AccountNum WHERE IDNum = @IDNum
+    COMMIT TRAN
 END

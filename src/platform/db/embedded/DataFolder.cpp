@@ -458,15 +458,22 @@ void EmbeddedServer::upgradeStorage() {
             }
         }
         // Older builds let the admission's account and its receivable row's drift apart. Where
-        // they differ, the receivable row's stands: it is the account every reader by account
-        // (ledger totals, agings, statements, reports) already counts the bill under, so no
-        // figure printed before changes; the admission is given it once.
+        // one side names an account and the other none, both name it: the account is kept,
+        // not dropped. Where they name different accounts, the receivable row's stands: it is
+        // the account every reader by account (ledger totals, agings, statements, reports)
+        // already counts the bill under, so no figure printed before changes. Done once.
         if (!m_isNew && version < 3 && name == QLatin1String("Patient_Data")) {
-            for (const char* visits : {"tbPatient", "tbOutPatient"})
+            for (const char* visits : {"tbPatient", "tbOutPatient"}) {
+                execRaw(QStringLiteral("UPDATE Billing.tbVelkMaster SET AccountNum = (SELECT p.AccountNum FROM Patient_Data.%1 p "
+                                       "WHERE p.IDNum = tbVelkMaster.IDNum) WHERE trim(ifnull(AccountNum, '')) = '' AND EXISTS "
+                                       "(SELECT 1 FROM Patient_Data.%1 p WHERE p.IDNum = tbVelkMaster.IDNum AND "
+                                       "trim(ifnull(p.AccountNum, '')) <> '')")
+                            .arg(QLatin1String(visits)));
                 execRaw(QStringLiteral("UPDATE Patient_Data.%1 SET AccountNum = (SELECT v.AccountNum FROM Billing.tbVelkMaster v "
                                        "WHERE v.IDNum = %1.IDNum) WHERE EXISTS (SELECT 1 FROM Billing.tbVelkMaster v WHERE v.IDNum = "
                                        "%1.IDNum AND upper(trim(ifnull(v.AccountNum, ''))) <> upper(trim(ifnull(%1.AccountNum, ''))))")
                             .arg(QLatin1String(visits)));
+            }
         }
         execRaw(QStringLiteral("PRAGMA %1.user_version = %2").arg(name).arg(kStorageVersion));
     }

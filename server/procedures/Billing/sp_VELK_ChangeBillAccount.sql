@@ -1,0 +1,155 @@
+-- Gives an admission's or visit's partition to the bill's new account, for a writer of the
+-- bill's account (the posting of a receivable, the update of the account number, the
+-- registration, the update procedures), called in the writer's transaction before it writes
+-- the new account: the bill's account is always its partition's primary account, and an
+-- account with money of its own on the bill stays an account of it, with its money.
+--   The new account takes the primary's role; the old primary takes the place the new account
+-- had in the partition, with its shares and its fee moves, or, when the new account had none
+-- and the old one holds money of its own, the first free place with a share of 0.00. So the old
+-- primary keeps its money under its own name, the new one has the rest of the bill, and
+-- changing back gives the first partition again (the same row, the same fee moves). An old
+-- primary placed without a share, a fee move or money of its own leaves the partition, and a
+-- partition left without a further account is no partition.
+--   A bill never partitioned whose old account holds money of its own is partitioned so: the
+-- new account has the whole bill, the old one its money and a share of 0.00.
+--   An old account with money of its own and no free place for it is refused, naming the
+-- account and its money, before anything is written; the return value is then 1.
+CREATE PROCEDURE sp_VELK_ChangeBillAccount
+    @IDNum varchar(10),
+    @AccountNum varchar(20),
+    @UserID varchar(20) = NULL
+AS
+BEGIN
+    SET NOCOUNT ON
+    SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
+    DECLARE @Old varchar(20)
+    DECLARE @New varchar(20)
+    DECLARE @HospNum varchar(20)
+    DECLARE @Stored int
+    DECLARE @Place int
+    DECLARE @Took int
+    DECLARE @OwnHosp money
+    DECLARE @OwnFee money
+    DECLARE @Hosp money
+    DECLARE @Fee money
+    DECLARE @Message varchar(600)
+
+    EXEC sp_VELK_GetBillAccount @IDNum, @Old OUTPUT, @HospNum OUTPUT
+    IF @Old IS NULL RETURN 0
+    -- The stored partition's primary holds the bill's role.
+    SET @Stored = 0
+    SELECT @Old = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Old), @Stored = 1
+    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+    SET @New = IsNull(NullIf(LTrim(RTrim(IsNull(@AccountNum, ''))), ''), @HospNum)
+    IF @New = @Old RETURN 0
+
+    CREATE TABLE #OwnMoney (AccountNum varchar(20), Hospital money, Fee money)
+    EXEC sp_VELK_FillOwnMoney @IDNum
+    SELECT @OwnHosp = Hospital, @OwnFee = Fee FROM #OwnMoney WHERE AccountNum = @Old
+
+    -- The new account's place in the partition, else a free one for the old account's money.
+    SET @Place = 0
+    SET @Took = 0
+    IF @Stored = 1
+        SELECT @Place = CASE WHEN LTrim(RTrim(IsNull(Account1, ''))) = @New THEN 1
+                             WHEN LTrim(RTrim(IsNull(Account2, ''))) = @New THEN 2
+                             WHEN LTrim(RTrim(IsNull(Account3, ''))) = @New THEN 3
+                             WHEN LTrim(RTrim(IsNull(Account4, ''))) = @New THEN 4
+                             WHEN LTrim(RTrim(IsNull(Account5, ''))) = @New THEN 5 ELSE 0 END
+        FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+    IF @Place = 0 AND @OwnHosp IS NOT NULL
+    BEGIN
+        SET @Took = 1
+        SET @Place = 1
+        IF @Stored = 1
+            SELECT @Place = CASE WHEN LTrim(RTrim(IsNull(Account1, ''))) = '' THEN 1
+                                 WHEN LTrim(RTrim(IsNull(Account2, ''))) = '' THEN 2
+                                 WHEN LTrim(RTrim(IsNull(Account3, ''))) = '' THEN 3
+                                 WHEN LTrim(RTrim(IsNull(Account4, ''))) = '' THEN 4
+                                 WHEN LTrim(RTrim(IsNull(Account5, ''))) = '' THEN 5 ELSE 0 END
+            FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+        IF @Place = 0
+        BEGIN
+            SET @Message = @Old + ' has money of its own on this bill (' + Convert(varchar(30), @OwnHosp, 1)
+                           + ' on the hospital bill, ' + Convert(varchar(30), @OwnFee, 1)
+                           + ' on the professional fees) and stays an account of it, but its partition has no place left for it: '
+                           + 'the bill''s account cannot be changed to ' + @New + '.'
+            RAISERROR('%s', 16, 1, @Message)
+            RETURN 1
+        END
+    END
+
+    BEGIN TRAN
+    IF @Stored = 0
+    BEGIN
+        IF @Place > 0
+        BEGIN
+            SELECT @Hosp = IsNull(Sum(HospitalAmount), 0), @Fee = IsNull(Sum(FeeAmount), 0)
+            FROM vwVelkLedgerLines WHERE IDNum = @IDNum AND OfAccount = 0
+            INSERT INTO tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, Account5,
+                PrimaryAccountAmount, Account1Amount, Account2Amount, Account3Amount, Account4Amount, Account5Amount, UserID,
+                HospBillPrimary, HospBill1, HospBill2, HospBill3, HospBill4, HospBill5,
+                ProfFeePrimary, ProfFee1, ProfFee2, ProfFee3, ProfFee4, ProfFee5)
+            VALUES (@IDNum, @AccountNum, @Old, '', '', '', '', @Hosp + @Fee, 0, 0, 0, 0, 0, @UserID,
+                @Hosp, 0, 0, 0, 0, 0, @Fee, 0, 0, 0, 0, 0)
+        END
+    END
+    ELSE
+    BEGIN
+        -- The two accounts change roles: the place (a free one taken without a share) and the
+        -- fee moves that were the one's are the other's.
+        UPDATE tbVelkMultipleCompanyMaster SET
+            PrimaryAccount = @AccountNum,
+            Account1 = CASE WHEN @Place = 1 THEN @Old ELSE Account1 END,
+            Account1Amount = CASE WHEN @Place = 1 AND @Took = 1 AND Account1Amount <> 0 THEN 0 ELSE Account1Amount END,
+            HospBill1 = CASE WHEN @Place = 1 AND @Took = 1 AND HospBill1 <> 0 THEN 0 ELSE HospBill1 END,
+            ProfFee1 = CASE WHEN @Place = 1 AND @Took = 1 AND ProfFee1 <> 0 THEN 0 ELSE ProfFee1 END,
+            Account2 = CASE WHEN @Place = 2 THEN @Old ELSE Account2 END,
+            Account2Amount = CASE WHEN @Place = 2 AND @Took = 1 AND Account2Amount <> 0 THEN 0 ELSE Account2Amount END,
+            HospBill2 = CASE WHEN @Place = 2 AND @Took = 1 AND HospBill2 <> 0 THEN 0 ELSE HospBill2 END,
+            ProfFee2 = CASE WHEN @Place = 2 AND @Took = 1 AND ProfFee2 <> 0 THEN 0 ELSE ProfFee2 END,
+            Account3 = CASE WHEN @Place = 3 THEN @Old ELSE Account3 END,
+            Account3Amount = CASE WHEN @Place = 3 AND @Took = 1 AND Account3Amount <> 0 THEN 0 ELSE Account3Amount END,
+            HospBill3 = CASE WHEN @Place = 3 AND @Took = 1 AND HospBill3 <> 0 THEN 0 ELSE HospBill3 END,
+            ProfFee3 = CASE WHEN @Place = 3 AND @Took = 1 AND ProfFee3 <> 0 THEN 0 ELSE ProfFee3 END,
+            Account4 = CASE WHEN @Place = 4 THEN @Old ELSE Account4 END,
+            Account4Amount = CASE WHEN @Place = 4 AND @Took = 1 AND Account4Amount <> 0 THEN 0 ELSE Account4Amount END,
+            HospBill4 = CASE WHEN @Place = 4 AND @Took = 1 AND HospBill4 <> 0 THEN 0 ELSE HospBill4 END,
+            ProfFee4 = CASE WHEN @Place = 4 AND @Took = 1 AND ProfFee4 <> 0 THEN 0 ELSE ProfFee4 END,
+            Account5 = CASE WHEN @Place = 5 THEN @Old ELSE Account5 END,
+            Account5Amount = CASE WHEN @Place = 5 AND @Took = 1 AND Account5Amount <> 0 THEN 0 ELSE Account5Amount END,
+            HospBill5 = CASE WHEN @Place = 5 AND @Took = 1 AND HospBill5 <> 0 THEN 0 ELSE HospBill5 END,
+            ProfFee5 = CASE WHEN @Place = 5 AND @Took = 1 AND ProfFee5 <> 0 THEN 0 ELSE ProfFee5 END
+        WHERE IDNum = @IDNum
+        UPDATE tbVelkProfFeeTransfer SET
+            ToAccount = CASE WHEN LTrim(RTrim(ToAccount)) = @New THEN @Old
+                             WHEN LTrim(RTrim(ToAccount)) = @Old THEN @New ELSE ToAccount END,
+            FromAccount = CASE WHEN LTrim(RTrim(FromAccount)) = @New THEN @Old
+                               WHEN LTrim(RTrim(FromAccount)) = @Old THEN @New ELSE FromAccount END
+        WHERE IDNum = @IDNum
+        -- The old primary, placed with no share, no fee moved to it and no money of its own,
+        -- leaves; with it the last further account, the partition.
+        IF @Place > 0 AND @OwnHosp IS NULL
+           AND NOT EXISTS (SELECT 1 FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum AND LTrim(RTrim(ToAccount)) = @Old)
+        BEGIN
+            UPDATE tbVelkMultipleCompanyMaster SET
+                Account1 = CASE WHEN @Place = 1 AND IsNull(Account1Amount, 0) = 0 AND IsNull(HospBill1, 0) = 0
+                                     AND IsNull(ProfFee1, 0) = 0 THEN '' ELSE Account1 END,
+                Account2 = CASE WHEN @Place = 2 AND IsNull(Account2Amount, 0) = 0 AND IsNull(HospBill2, 0) = 0
+                                     AND IsNull(ProfFee2, 0) = 0 THEN '' ELSE Account2 END,
+                Account3 = CASE WHEN @Place = 3 AND IsNull(Account3Amount, 0) = 0 AND IsNull(HospBill3, 0) = 0
+                                     AND IsNull(ProfFee3, 0) = 0 THEN '' ELSE Account3 END,
+                Account4 = CASE WHEN @Place = 4 AND IsNull(Account4Amount, 0) = 0 AND IsNull(HospBill4, 0) = 0
+                                     AND IsNull(ProfFee4, 0) = 0 THEN '' ELSE Account4 END,
+                Account5 = CASE WHEN @Place = 5 AND IsNull(Account5Amount, 0) = 0 AND IsNull(HospBill5, 0) = 0
+                                     AND IsNull(ProfFee5, 0) = 0 THEN '' ELSE Account5 END
+            WHERE IDNum = @IDNum
+            DELETE FROM tbVelkMultipleCompanyMaster
+            WHERE IDNum = @IDNum AND IsNull(Account1, '') = '' AND IsNull(Account2, '') = '' AND IsNull(Account3, '') = ''
+              AND IsNull(Account4, '') = '' AND IsNull(Account5, '') = ''
+        END
+    END
+    EXEC sp_VELK_MarkShared @IDNum
+    COMMIT TRAN
+    RETURN 0
+END

@@ -8,7 +8,7 @@
 #include "support/TestServer.h"
 #include "platform/db/Command.h"
 #include "platform/vb/Currency.h"
-#include "platform/db/embedded/ExactNumber.h"
+#include "platform/numeric/ExactNumber.h"
 
 #include <charconv>
 
@@ -298,7 +298,7 @@ TEST_F(EdgeValuesTest, DateFirstLastsForTheConnection) {
 // where the shortcut stops (10^11), and past it, the figure is the text's to the last digit
 // and scale; a double of more decimals (0.1 + 0.2, fifths of a ten-thousandth) as well.
 TEST(ExactNumberOfDouble, IsTheFigureOfItsShortestText) {
-    using tsql::ExactNumber;
+    using ar::ExactNumber;
     const auto viaText = [](double d) {
         char buf[40];
         const auto r = std::to_chars(buf, buf + sizeof buf, d);

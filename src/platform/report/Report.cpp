@@ -2,7 +2,7 @@
 #include "ReportContent.h"
 #include "ReportDefinition.h"
 
-#include "platform/db/embedded/ExactNumber.h"
+#include "platform/numeric/ExactNumber.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/DecimalNumber.h"
@@ -318,8 +318,8 @@ QString amountPastMoney(__int128 units) {
 // four decimals, within money's range) is the amount to its last digit. A double with more
 // decimals, or past money's range, stays as it is.
 QVariant amountOfDouble(const QVariant& v) {
-    tsql::ExactNumber x, units;
-    if (!tsql::ExactNumber::fromDouble(v.toDouble(), x) || x.scale > 4 || !x.rescale(4, false, units) || !tsql::ExactNumber{units.m, 0}.fitsInt64()) return v;
+    ExactNumber x, units;
+    if (!ExactNumber::fromDouble(v.toDouble(), x) || x.scale > 4 || !x.rescale(4, false, units) || !ExactNumber{units.m, 0}.fitsInt64()) return v;
     return QVariant::fromValue(Currency::fromUnits(qint64(units.m)));
 }
 

@@ -1,8 +1,9 @@
 #include "EmbeddedServer.h"
 #include "EmbeddedConnection.h"
-#include "ExactNumber.h"
+#include "platform/numeric/ExactNumber.h"
 #include "SqlFunctions.h"
 #include "Refusals.h"
+#include "Internals.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -24,6 +25,7 @@
 namespace ar {
 
 using namespace tsql;
+using namespace embedded;
 
 namespace {
 
@@ -35,6 +37,10 @@ class RaisedError : public DbError {
 public:
     explicit RaisedError(const QString& message) : DbError(message, 50000) {}
 };
+
+}  // namespace
+
+namespace embedded {
 
 bool isTextType(const QString& base) {
     return base == "varchar" || base == "nvarchar" || base == "char" || base == "nchar" || base == "text" ||
@@ -100,6 +106,19 @@ QString serverMessage(const QString& msg) {
     return msg;
 }
 
+// Scale of an exact numeric type: 4 for money, s of decimal(p,s); -1 for other types.
+int scaleOf(const QString& type) {
+    const QString base = baseType(type);
+    if (base == "money" || base == "smallmoney") return 4;
+    if (base != "decimal" && base != "numeric") return -1;
+    const QString inner = type.section('(', 1).section(')', 0, 0);
+    return inner.contains(',') ? inner.section(',', 1).trimmed().toInt() : 0;
+}
+
+}  // namespace embedded
+
+namespace {
+
 void bindValue(sqlite3_stmt* st, int idx, const QVariant& v) {
     if (!v.isValid() || v.isNull()) { sqlite3_bind_null(st, idx); return; }
     if (v.metaType() == QMetaType::fromType<Currency>()) {
@@ -157,15 +176,6 @@ QVariant columnValue(sqlite3_stmt* st, int i) {
     default:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
     }
-}
-
-// Scale of an exact numeric type: 4 for money, s of decimal(p,s); -1 for other types.
-int scaleOf(const QString& type) {
-    const QString base = baseType(type);
-    if (base == "money" || base == "smallmoney") return 4;
-    if (base != "decimal" && base != "numeric") return -1;
-    const QString inner = type.section('(', 1).section(')', 0, 0);
-    return inner.contains(',') ? inner.section(',', 1).trimmed().toInt() : 0;
 }
 
 // A number rounded to `scale` decimals, halves away from zero, as SQL Server rounds a
@@ -522,627 +532,6 @@ void EmbeddedServer::execRaw(const QString& sql) {
     }
 }
 
-// The stored forms of this build: 1, money and decimals held as the one double that
-// stands for their exact value, at the column's scale; every datetime in the stored text
-// form "yyyy-MM-dd HH:mm:ss.zzz". 2, an amount of more than fifteen significant digits
-// (which no double gives back) held in its exact form, a blob of its digits; a folder of
-// version 1 holds none, so it needs no change, but a build that cannot read the exact form
-// must not open a folder that may hold one. 3, an admission's or visit's paying account the
-// same on the admission (Patient_Data) as on its receivable row (Billing).
-static constexpr int kStorageVersion = 3;
-
-// What the clerk does about a damaged file: the folder's backup holds it whole.
-static QString damagedFileRemedy(const QString& file) {
-    return QStringLiteral("Put back %1 from the latest backup of the data folder, then open the program again.").arg(file);
-}
-
-// A file of the folder that SQLite cannot read as a database (another kind of file, one cut
-// short or overwritten, or one left empty beside files that hold data): named, and the folder
-// left as it is, so that it is never taken for a new one and given the schema or demo rows.
-static QString damagedFileText(const QString& file, const QString& folder) {
-    return QStringLiteral("%1 in the data folder '%2' is damaged or is not a data file; nothing was opened or changed. %3")
-        .arg(file, QDir::toNativeSeparators(folder), damagedFileRemedy(file));
-}
-
-// A file found damaged while the folder is open: nothing more is written into it.
-static QString damagedOpenFileText(const QString& file, const QString& folder) {
-    return QStringLiteral("%1 in the data folder '%2' is damaged; nothing more is written into it. %3")
-        .arg(file, QDir::toNativeSeparators(folder), damagedFileRemedy(file));
-}
-
-// The definitions of a CREATE TABLE's text, between its outer parentheses, split at the commas
-// that stand outside parentheses.
-static QStringList definitionsOf(const QString& createSql) {
-    const int open = createSql.indexOf('('), close = createSql.lastIndexOf(')');
-    QStringList parts;
-    if (open < 0 || close <= open) return parts;
-    int depth = 0, start = open + 1;
-    for (int i = open + 1; i < close; ++i) {
-        if (createSql[i] == '(') ++depth;
-        else if (createSql[i] == ')') --depth;
-        else if (createSql[i] == ',' && depth == 0) {
-            parts << createSql.mid(start, i - start).trimmed();
-            start = i + 1;
-        }
-    }
-    parts << createSql.mid(start, close - start).trimmed();
-    return parts;
-}
-
-static QString columnOfDefinition(const QString& def) { return def.section(' ', 0, 0).remove('"'); }
-
-static bool isDamagedFileCode(int code) {
-    return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT;
-}
-
-int EmbeddedServer::busyHandler(void* self, int count) {
-    auto* server = static_cast<EmbeddedServer*>(self);
-    const auto otherCopysUpgrade = [server] {
-        return !server->m_bringingUpToDate && server->anotherCopyBringingUpToDate() ? WaitFor::AnotherCopyBringingUpToDate
-                                                                                     : WaitFor::AnotherCopy;
-    };
-    if (count == 0) {
-        server->m_waitClock.start();
-        server->m_waitCountFrom = server->m_noteLookedAt = 0;
-        server->m_waitingFor = otherCopysUpgrade();
-        server->tellWait(server->m_waitingFor);
-        server->m_toldAt = server->m_waitClock.elapsed();
-    }
-    qint64 waited = server->m_waitClock.elapsed();
-    // Each second the note is looked at again: the other copy may start or end its upgrade.
-    if (waited - server->m_noteLookedAt >= 1000) {
-        server->m_noteLookedAt = waited;
-        server->m_waitingFor = otherCopysUpgrade();
-    }
-    // Bringing a folder up to date takes minutes on a large one, and nothing can be done with
-    // the data until it is done: a call waits for it to end, then waits out the usual wait.
-    if (server->m_waitingFor == WaitFor::AnotherCopyBringingUpToDate) server->m_waitCountFrom = waited;
-    if (waited - server->m_toldAt >= 100) {
-        server->tellWait(server->m_waitingFor);
-        server->m_toldAt = server->m_waitClock.elapsed();
-    }
-    waited = server->m_waitClock.elapsed();
-    const qint64 counted = waited - server->m_waitCountFrom;
-    if (counted >= server->m_lockWaitMs) return 0;
-    // Short sleeps at first, as SQLite's own wait takes them: most holds end within a few
-    // milliseconds.
-    static constexpr int kSleepsMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
-    const int sleep = count < int(std::size(kSleepsMs)) ? kSleepsMs[count] : 100;
-    sqlite3_sleep(int(std::min<qint64>(sleep, server->m_lockWaitMs - counted)));
-    return 1;
-}
-
-void EmbeddedServer::tellWait(WaitFor waitingFor) noexcept {
-    if (!lockWaitNotice() || m_inNotice) return;
-    m_waitTold = true;
-    m_inNotice = true;
-    try {
-        lockWaitNotice()(waitingFor);
-    } catch (...) {
-        // Showing the wait is no reason to give it up.
-    }
-    m_inNotice = false;
-}
-
-void EmbeddedServer::endToldWait() noexcept {
-    m_waitClock.invalidate();
-    if (!std::exchange(m_waitTold, false) || !lockWaitNotice() || m_inNotice) return;
-    try {
-        lockWaitNotice()(WaitFor::Nothing);
-    } catch (...) {
-    }
-}
-
-void EmbeddedServer::enterCall() {
-    // The notice lets the windows repaint while a call waits; work of a window that runs
-    // meanwhile (a queued call) would enter SQLite inside its own wait. It is refused as the
-    // waiting call may yet be: the data is held by another copy.
-    if (m_inNotice) throw DbError(QStringLiteral("database is locked"), SQLITE_BUSY);
-    // Outside a transaction the pages the connection holds from earlier calls are let go, so
-    // that a page damaged on disk since it was read is met by the call that needs it (a save
-    // is refused there) instead of being written over from the copy held. The system's file
-    // cache keeps them: only the few pages a call needs are read again.
-    if (m_releasePages && sqlite3_get_autocommit(m_db)) sqlite3_db_release_memory(m_db);
-}
-
-QString EmbeddedServer::upgradeNotePath() const { return QDir(m_folder).filePath(QStringLiteral("Upgrading.note")); }
-
-// The note is kept fresh every few seconds while the other copy works: one left by a copy
-// that stopped is soon old, and no longer waited for.
-static constexpr qint64 kNoteFreshMs = 30000;
-
-bool EmbeddedServer::anotherCopyBringingUpToDate() const {
-    if (m_folder == QLatin1String(":memory:")) return false;
-    const QFileInfo note(upgradeNotePath());
-    return note.exists() && note.lastModified().msecsTo(QDateTime::currentDateTime()) < kNoteFreshMs;
-}
-
-int EmbeddedServer::progressHandler(void* self) {
-    auto* server = static_cast<EmbeddedServer*>(self);
-    const qint64 now = server->m_upgradeClock.elapsed();
-    if (now - server->m_upgradeToldAt >= 100) {
-        server->tellWait(WaitFor::BringingUpToDate);
-        server->m_upgradeToldAt = now;
-    }
-    if (now - server->m_noteKeptAt >= 2000) {
-        server->m_noteKeptAt = now;
-        QFile note(server->upgradeNotePath());
-        if (note.open(QIODevice::ReadWrite)) note.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-    }
-    return 0;
-}
-
-static QByteArray resourceBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw DbError(QStringLiteral("Cannot read '%1'.").arg(path));
-    return f.readAll();
-}
-
-static QString readResource(const QString& path) { return QString::fromUtf8(resourceBytes(path)); }
-
-void EmbeddedServer::open(bool demo) {
-    const bool memory = m_folder == ":memory:";
-    QString mainPath = ":memory:";
-    if (!memory) {
-        if (!QDir().mkpath(m_folder)) throw DbError(QStringLiteral("Cannot open the data folder '%1'.").arg(m_folder));
-        mainPath = QDir(m_folder).filePath("server.db");
-        m_isNew = !QFileInfo::exists(QDir(m_folder).filePath("Billing.db"));
-        // Only a folder without any of its files is new. A file missing beside one that holds
-        // data is never made afresh: an empty Billing.db beside real patients' files would
-        // be taken for a new folder and given the demo rows. (Copies making a new folder
-        // together make every file before any holds data.)
-        QString missing;
-        bool holdsData = false;
-        for (const QString& name : databaseNames()) {
-            const QFileInfo file(QDir(m_folder).filePath(name + ".db"));
-            if (!file.exists()) {
-                if (missing.isEmpty()) missing = file.fileName();
-            } else if (file.size() > 0) {
-                holdsData = true;
-            }
-        }
-        if (holdsData && !missing.isEmpty())
-            throw DbError(QStringLiteral("%1 is missing from the data folder '%2', which holds the program's other data files; "
-                                         "nothing was opened or changed.").arg(missing, QDir::toNativeSeparators(m_folder)));
-        // A folder whose files may not be written (a copy on a read-only share, an archive)
-        // is opened for reading: SQLite could not even make the journal a save needs.
-        // (The permission bits count too: a user whose rights pass over them, the system's
-        // administrator, is not to write a folder that was set read-only either.)
-        const auto writable = [](const QString& path) {
-            const QFileInfo info(path);
-            return info.isWritable() && (info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
-        };
-        m_readOnly = !m_isNew && (!writable(QDir(m_folder).filePath("Billing.db")) || !writable(m_folder));
-        if (m_readOnly && !QFileInfo::exists(mainPath)) mainPath = ":memory:";
-    } else {
-        m_isNew = true;
-    }
-    // SQLite gives every page cache it opens a block of pages up front, and a statement opens
-    // one for each temporary table it builds; a procedure that calls a function per row
-    // opened and dropped thousands of them, the heap growing and shrinking by a block at
-    // every call. Pages are taken one by one as they are used. (Set before SQLite starts;
-    // refused, harmlessly, when it has started already.)
-    // Nor does the program read SQLite's counts of the memory it takes: keeping them takes a
-    // lock at every allocation, and a query allocates for every row.
-    static const bool configured = [] {
-        const bool pages = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
-        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        return pages;
-    }();
-    Q_UNUSED(configured);
-    const auto uriOf = [this](const QString& path) {
-        if (path == QLatin1String(":memory:") || !m_readOnly) return path;
-        return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded()) + QStringLiteral("?mode=ro");
-    };
-    // The program talks to its server from one thread only: the connection needs no lock of
-    // its own, which SQLite would otherwise take and free at every value read from a row.
-    const int access = m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(uriOf(mainPath).toUtf8().constData(), &m_db, access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        fail();
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_handler(m_db, &EmbeddedServer::busyHandler, this);
-    m_releasePages = !memory;
-    m_session = registerFunctions(m_db, [] { return vb::Now(); });
-    registerRefusalFunctions(m_db);
-    // A join that SQLite serves through an automatic index filters the probes by a Bloom
-    // filter on the bytes of the key, blind to the collation: 'B3 ' would never meet 'b3'.
-    // Without the filter the automatic index compares with the columns' collation.
-    sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, m_db, 0x00080000 | 0x00100000);  // BloomFilter, BloomPulldown
-    sqlite3_create_function_v2(m_db, "tsql_udf", -1, SQLITE_UTF8, this, &EmbeddedServer::udfCallback, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(m_db, "tsql_var", 1, SQLITE_UTF8, this, &EmbeddedServer::varCallback, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(m_db, "tsql_setvar", 2, SQLITE_UTF8, this, &EmbeddedServer::setVarCallback, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(m_db, "tsql_col_length", 2, SQLITE_UTF8, this, &EmbeddedServer::colLengthCallback, nullptr, nullptr, nullptr);
-    // SQLite reads a file's header and schema when it is attached (the folder's own file
-    // first, at the first statement): a file that is not a database, is cut short or has a
-    // damaged head or schema is refused there. Nothing more is read at opening: the cost of
-    // opening stays the same whatever the files hold. A page damaged further in is met when
-    // a call reads it, and told then (see rethrowNamingDamage).
-    const auto attach = [&](const QString& sql, const QString& file) {
-        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK) return;
-        if (!memory && isDamagedFileCode(sqlite3_extended_errcode(m_db))) throw DbError(damagedFileText(file, m_folder));
-        fail();
-    };
-    attach(QStringLiteral("SELECT 1 FROM main.sqlite_master LIMIT 1"), QFileInfo(mainPath).fileName());
-    for (const QString& name : databaseNames()) {
-        const QString path = memory ? QStringLiteral(":memory:") : QDir(m_folder).filePath(name + ".db");
-        attach(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteLiteral(uriOf(path)), name), name + ".db");
-    }
-    // The connection's own #tables, in memory and private to it. Its mode makes it writable
-    // also beside a data folder opened for reading, whose access it would otherwise take.
-    execRaw(QStringLiteral("ATTACH DATABASE 'file:%1?mode=memory' AS %1").arg(kTemporaryTablesDb));
-    m_workTables.clear();
-    m_setAside.clear();
-    m_workTablesAtBegin.reset();
-    indexRoutines();
-    // Each database file carries the mark of the schema it was last given. A folder whose
-    // every file carries this build's mark is only read: an opening writes nothing, so that it
-    // neither waits for nor disturbs another copy's save, and a read-only folder opens.
-    if (!m_isNew && schemaCurrent()) return;
-    if (m_readOnly) {
-        const QString empty = emptyFileBesideData();
-        if (!empty.isEmpty()) throw DbError(damagedFileText(empty + ".db", m_folder));
-    }
-    if (m_readOnly)
-        throw DbError(QStringLiteral("The data folder '%1' must be brought up to date for this build of the program before it can "
-                                     "be read, and it is read-only. Nothing was opened; open it once where it may be written, "
-                                     "then it can be read here.").arg(QDir::toNativeSeparators(m_folder)));
-    bringUpToDate(demo);
-}
-
-// A database file's schema mark: the first bytes of a hash of its translated schema and of
-// the file's own count of schema changes, kept in the file's header (written within the
-// transaction that applies the schema). A file whose schema was changed since (a table
-// dropped) or that was given another schema (restored from an older backup) no longer
-// matches; a file copied from a current folder does. 0 is a file that carries none: new, or
-// made by a build that kept no mark.
-qint32 EmbeddedServer::schemaMark(const QString& db) const {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA %1.schema_version").arg(db).toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
-    const QByteArray changes = sqlite3_step(st) == SQLITE_ROW ? QByteArray::number(sqlite3_column_int(st, 0)) : QByteArray();
-    sqlite3_finalize(st);
-    const QByteArray h = QCryptographicHash::hash(m_schemaHashes.value(db) + ':' + changes, QCryptographicHash::Sha1);
-    qint32 mark = 0;
-    std::memcpy(&mark, h.constData(), sizeof mark);
-    return mark == 0 ? 1 : mark;
-}
-
-QHash<QString, qint32> EmbeddedServer::storedMarks() const {
-    QHash<QString, qint32> marks;
-    for (const QString& name : databaseNames()) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA %1.application_id").arg(name).toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
-        marks.insert(name, sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0);
-        sqlite3_finalize(st);
-    }
-    return marks;
-}
-
-// The files whose mark is not the schema this connection has just learned.
-QStringList EmbeddedServer::staleFiles(const QHash<QString, qint32>& stored) const {
-    QStringList stale;
-    for (const QString& name : databaseNames())
-        if (stored.value(name) != schemaMark(name)) stale << name;
-    return stale;
-}
-
-// Reads only. A file without a mark, or in an older stored form, is not current without
-// learning the schema; else the schema is learned (as every opening does) and each file's
-// mark compared with what its schema now translates to.
-bool EmbeddedServer::schemaCurrent() {
-    const auto stored = storedMarks();
-    for (const QString& name : databaseNames())
-        if (stored.value(name) == 0) return false;
-    if (storageBehind()) return false;
-    try {
-        loadSchema({});
-    } catch (const DbError&) {
-        return false;  // a file too far behind to be read: brought up to date under the lock
-    }
-    return staleFiles(stored).isEmpty();
-}
-
-// Applies the schema to the files whose mark differs, under the write lock taken before
-// anything is read (waiting for another copy's save to end), and marks them in the same
-// transaction. What was seen before the lock is looked at again under it: another copy
-// may have made the folder, or brought it up to date, meanwhile.
-void EmbeddedServer::bringUpToDate(bool demo) {
-    // A server in memory is made anew at every opening: it keeps no mark.
-    const bool marked = m_folder != QLatin1String(":memory:");
-    execRaw("BEGIN IMMEDIATE");
-    try {
-        // Looked at under the lock: copies making a new folder together see it either wholly
-        // empty or wholly made.
-        if (marked) {
-            const QString empty = emptyFileBesideData();
-            if (!empty.isEmpty()) throw DbError(damagedFileText(empty + ".db", m_folder));
-        }
-        m_isNew = std::none_of(databaseNames().begin(), databaseNames().end(), [this](const QString& name) { return holdsTables(name); });
-        const auto stored = storedMarks();
-        QSet<QString> applied;
-        QStringList stale = m_isNew ? databaseNames() : QStringList();
-        if (!m_isNew) {
-            try {
-                loadSchema({});
-                stale = staleFiles(stored);
-            } catch (const DbError&) {
-                stale = databaseNames();  // a file too far behind to be learned: all are applied
-            }
-        }
-        // Another copy may have brought it up to date meanwhile: only work left is told.
-        if (marked && !m_isNew && (!stale.isEmpty() || storageBehind())) startBringingUpToDate();
-        // A file's translation may depend on another's tables: learned again after each
-        // application until every file's mark stands.
-        while (!stale.isEmpty()) {
-            const QSet<QString> now(stale.begin(), stale.end());
-            loadSchema(now);
-            applied += now;
-            if (!marked) break;
-            loadSchema({});
-            stale.clear();
-            for (const QString& name : staleFiles(stored))
-                if (!applied.contains(name)) stale << name;
-        }
-        if (m_isNew && demo) loadDemo();
-        QStringList rewritten(applied.begin(), applied.end());
-        for (const QString& name : databaseNames())
-            if (storageVersion(name) < kStorageVersion && !rewritten.contains(name)) rewritten << name;
-        upgradeStorage();
-        for (const QString& name : marked ? staleFiles(stored) : QStringList())
-            execRaw(QStringLiteral("PRAGMA %1.application_id = %2").arg(name).arg(schemaMark(name)));
-        execRaw("COMMIT");
-        if (m_bringingUpToDate) compactFiles(rewritten);
-    } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        endBringingUpToDate();
-        throw;
-    }
-    endBringingUpToDate();
-}
-
-// An existing folder is brought up to date under the write lock, which every other copy
-// waits for: this copy's clerk is told, again and again so that the windows repaint, and
-// the other copies learn what they wait for from a note in the folder, kept fresh meanwhile.
-void EmbeddedServer::startBringingUpToDate() {
-    m_bringingUpToDate = true;
-    m_upgradeClock.start();
-    m_upgradeToldAt = m_noteKeptAt = 0;
-    QFile note(upgradeNotePath());
-    if (note.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        note.write(QStringLiteral("A copy of the program is bringing this data folder up to date for its build, since %1.\n")
-                       .arg(QDateTime::currentDateTime().toString(Qt::ISODate))
-                       .toUtf8());
-    tellWait(WaitFor::BringingUpToDate);
-    sqlite3_progress_handler(m_db, 20000, &EmbeddedServer::progressHandler, this);
-}
-
-void EmbeddedServer::endBringingUpToDate() noexcept {
-    if (!std::exchange(m_bringingUpToDate, false)) return;
-    sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
-    QFile::remove(upgradeNotePath());
-    endToldWait();
-}
-
-// A table rebuilt to take a computed column leaves its old pages free, a third of the file
-// for a large ledger. Each file the upgrade rewrote is written afresh without them (SQLite's
-// VACUUM, itself all or nothing): no larger than its rows need. Done after the upgrade's
-// commit, which it needs; a copy stopped between the two leaves the folder whole, only larger.
-void EmbeddedServer::compactFiles(const QStringList& files) {
-    // VACUUM attaches a database of its own, and the connection has as many attached as
-    // SQLite allows: its own #tables (none yet, at opening) make room meanwhile.
-    bool detached = false;
-    for (const QString& name : files) {
-        sqlite3_stmt* st = nullptr;
-        int free = 0;
-        if (sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA %1.freelist_count").arg(name).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            free = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        if (free == 0) continue;
-        if (!std::exchange(detached, true)) execRaw(QStringLiteral("DETACH DATABASE %1").arg(kTemporaryTablesDb));
-        // Another copy that took the lock between the commit and this finds the folder current
-        // and lets go at once, but SQLite refuses the VACUUM without waiting when both hold a
-        // file and want more: it is tried again for the usual wait. Any other failure (no room
-        // for the fresh copy on a full disk) leaves the file whole as the upgrade left it, only
-        // larger, and the folder opens.
-        QElapsedTimer waited;
-        waited.start();
-        const QByteArray vacuum = QStringLiteral("VACUUM %1").arg(name).toUtf8();
-        int rc = SQLITE_BUSY;
-        while ((rc = sqlite3_exec(m_db, vacuum.constData(), nullptr, nullptr, nullptr) & 0xff) == SQLITE_BUSY && waited.elapsed() < m_lockWaitMs)
-            sqlite3_sleep(50);
-        // VACUUM counts a change of the file's schema, which its mark takes in: marked again.
-        if (rc == SQLITE_OK) execRaw(QStringLiteral("PRAGMA %1.application_id = %2").arg(name).arg(schemaMark(name)));
-    }
-    if (detached) execRaw(QStringLiteral("ATTACH DATABASE 'file:%1?mode=memory' AS %1").arg(kTemporaryTablesDb));
-}
-
-QString EmbeddedServer::emptyFileBesideData() const {
-    QString empty;
-    bool anyHeld = false;
-    for (const QString& name : databaseNames()) {
-        if (holdsTables(name)) {
-            anyHeld = true;
-            continue;
-        }
-        // The file's own size: inside a transaction SQLite counts a page even for an empty file.
-        if (empty.isEmpty() && QFileInfo(QDir(m_folder).filePath(name + ".db")).size() == 0) empty = name;
-    }
-    return anyHeld ? empty : QString();
-}
-
-bool EmbeddedServer::holdsTables(const QString& db) const {
-    sqlite3_stmt* st = nullptr;
-    const QString sql = QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' LIMIT 1").arg(db);
-    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
-    const bool any = sqlite3_step(st) == SQLITE_ROW;
-    sqlite3_finalize(st);
-    return any;
-}
-
-int EmbeddedServer::storageVersion(const QString& db) const {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA %1.user_version").arg(db).toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
-    const int version = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
-    sqlite3_finalize(st);
-    if (version > kStorageVersion)
-        throw DbError(QStringLiteral("The data folder '%1' was made by a newer build of the program (storage version %2; this build "
-                                     "knows %3). Open it with that build, or move the folder away so that a new one is made.")
-                          .arg(m_folder).arg(version).arg(kStorageVersion));
-    return version;
-}
-
-bool EmbeddedServer::storageBehind() const {
-    bool behind = false;
-    for (const QString& name : databaseNames())
-        if (storageVersion(name) < kStorageVersion) behind = true;  // every file is checked for a newer version
-    return behind;
-}
-
-void EmbeddedServer::upgradeStorage() {
-    for (const QString& name : databaseNames()) {
-        const int version = storageVersion(name);
-        if (version == kStorageVersion) continue;
-        if (!m_isNew && version < 1) {
-            QStringList tables;
-            {
-                sqlite3_stmt* st = nullptr;
-                const QString sql = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'").arg(name);
-                if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
-                while (sqlite3_step(st) == SQLITE_ROW) tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-                sqlite3_finalize(st);
-            }
-            for (const QString& table : tables) {
-                const TableInfo& info = tableInfo(name, table);
-                QStringList sets;
-                for (const QString& col : info.columns) {
-                    const QString type = info.types.value(col.toLower());
-                    const QString q = quotedName(col);
-                    const int scale = scaleOf(type);
-                    if (scale >= 0)
-                        sets << QStringLiteral("%1 = CASE WHEN typeof(%1) IN ('real', 'integer') THEN tsql_scale(%1, %2) ELSE %1 END").arg(q).arg(scale);
-                    else if (isDateType(baseType(type)))
-                        sets << QStringLiteral("%1 = CASE WHEN typeof(%1) = 'text' AND tsql_isdate(%1) = 1 THEN tsql_convert('datetime', %1, NULL, '') ELSE %1 END").arg(q);
-                }
-                if (!sets.isEmpty())
-                    execRaw(QStringLiteral("UPDATE %1.%2 SET %3").arg(name, quotedName(table), sets.join(", ")));
-            }
-        }
-        // Older builds let the admission's account and its receivable row's drift apart. Where
-        // they differ, the receivable row's stands: it is the account every reader by account
-        // (ledger totals, agings, statements, reports) already counts the bill under, so no
-        // figure printed before changes; the admission is given it once.
-        if (!m_isNew && version < 3 && name == QLatin1String("Patient_Data")) {
-            for (const char* visits : {"tbPatient", "tbOutPatient"})
-                execRaw(QStringLiteral("UPDATE Patient_Data.%1 SET AccountNum = (SELECT v.AccountNum FROM Billing.tbVelkMaster v "
-                                       "WHERE v.IDNum = %1.IDNum) WHERE EXISTS (SELECT 1 FROM Billing.tbVelkMaster v WHERE v.IDNum = "
-                                       "%1.IDNum AND upper(trim(ifnull(v.AccountNum, ''))) <> upper(trim(ifnull(%1.AccountNum, ''))))")
-                            .arg(QLatin1String(visits)));
-        }
-        execRaw(QStringLiteral("PRAGMA %1.user_version = %2").arg(name).arg(kStorageVersion));
-    }
-}
-
-void EmbeddedServer::indexRoutines() {
-    QDirIterator it(":/server/procedures", {"*.sql"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo fi(it.next());
-        m_routineSource.insert((fi.dir().dirName() + '.' + fi.completeBaseName()).toLower(), fi.filePath());
-    }
-}
-
-// A database's schema is server/schema/<Db>.sql and the files of server/schema/<Db>/, in
-// name order, so that each area of the system keeps its tables in a file of its own.
-QStringList EmbeddedServer::schemaFiles(const QString& db) {
-    QStringList paths;
-    if (QFile::exists(":/server/schema/" + db + ".sql")) paths << ":/server/schema/" + db + ".sql";
-    const QDir dir(":/server/schema/" + db);
-    for (const QString& f : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) paths << dir.filePath(f);
-    return paths;
-}
-
-// The databases in `apply` are given the schema; every one is learned, and its mark worked
-// out from the statements as they translate. Each pass starts as a fresh opening does (the
-// declared lengths, the views and the catalog as yet unknown), so that the marks a copy
-// writes are the ones the next opening works out.
-void EmbeddedServer::loadSchema(const QSet<QString>& apply) {
-    m_temporaryViews.clear();
-    m_viewTypes.clear();
-    m_declaredLengths.clear();
-    m_declaredChars.clear();
-    m_declaredColumnsOf.clear();
-    invalidateCatalog();
-    for (const QString& db : databaseNames()) {
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        for (const QString& path : schemaFiles(db)) loadSchemaFile(db, path, apply.contains(db), hash);
-        m_schemaHashes.insert(db, hash.result());
-    }
-}
-
-// With `apply`, the file's tables, columns, indexes, views and rows are written; without it
-// the connection only learns what the file declares and makes its temporary views.
-void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool apply, QCryptographicHash& mark) {
-    {
-        auto batch = parseBatch(readResource(path));
-        const Tokens& t = batch->tokens;
-        for (const auto& node : batch->statements) {
-            const bool createTable = node->b + 1 < node->e && t[node->b].isWord("CREATE") && t[node->b + 1].isWord("TABLE");
-            const QString sql = translate(t, node->b, node->e, this, db);
-            mark.addData(sql.toUtf8());
-            if (createTable) {
-                noteDeclaredLengths(t, node->b, node->e, db);
-                const auto uniques = noteKeys(t, node->b, node->e);
-                if (!apply) continue;
-                // CREATE TABLE <db>.<name> (...): compare with what exists.
-                static const QRegularExpression head("^CREATE TABLE ([^ ]+)\\.([^ ]+) \\(");
-                const auto m = head.match(sql);
-                const TableInfo& info = m.hasMatch() ? tableInfo(m.captured(1), QString(m.captured(2)).remove('"')) : tableInfo(db, QString());
-                if (m.hasMatch() && info.exists) {
-                    const QString table = QString(m.captured(2)).remove('"');
-                    const bool madeAgain = rebuildForComputedColumns(m.captured(1), table, sql);
-                    // Add the columns this build knows and the stored table lacks.
-                    const TableInfo& now = madeAgain ? tableInfo(m.captured(1), table) : info;
-                    for (const QString& def : definitionsOf(sql)) {
-                        const QString col = columnOfDefinition(def);
-                        if (col.isEmpty() || def.startsWith("PRIMARY KEY") || def.startsWith("UNIQUE")) continue;
-                        if (now.classes.contains(col.toLower())) continue;
-                        QString add = def;
-                        add.replace(" PRIMARY KEY AUTOINCREMENT", "").replace(" PRIMARY KEY", "").replace(" UNIQUE", "");
-                        if (add.contains("NOT NULL") && !add.contains("DEFAULT")) add.replace(" NOT NULL", "");
-                        execRaw("ALTER TABLE " + m.captured(1) + "." + m.captured(2) + " ADD COLUMN " + add);
-                    }
-                    invalidateCatalog();
-                    keepOneNull(schemaOfCreate(sql), uniques);
-                    continue;
-                }
-                execRaw(sql);
-                invalidateCatalog();
-                keepOneNull(schemaOfCreate(sql), uniques);
-                continue;
-            }
-            QString run = sql;
-            std::vector<UniqueKey> uniques;
-            if (run.startsWith("CREATE UNIQUE INDEX ")) uniques = noteKeys(t, node->b, node->e);
-            if (run.startsWith("CREATE INDEX ")) run.replace(0, 13, "CREATE INDEX IF NOT EXISTS ");
-            else if (run.startsWith("CREATE UNIQUE INDEX ")) run.replace(0, 20, "CREATE UNIQUE INDEX IF NOT EXISTS ");
-            const bool view = run.startsWith("CREATE VIEW ");
-            if (view) {
-                createView(t, node->b, node->e, db, run, apply);
-                continue;
-            }
-            if (apply) {
-                execRaw(run);
-                keepOneNull(schemaOfCreate(sql), uniques);
-            }
-        }
-    }
-}
-
-void EmbeddedServer::loadDemo() {
-    QDir dir(":/server/demo");
-    const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
-    for (const QString& f : files) RunScript("Billing", readResource(dir.filePath(f)));
-}
-
 void EmbeddedServer::RunScript(const QString& db, const QString& scriptText) {
     auto batch = parseBatch(scriptText);
     Frame frame;
@@ -1212,7 +601,7 @@ bool EmbeddedServer::isTemporaryView(const QString& db, const QString& name) con
 }
 
 void EmbeddedServer::invalidateCatalog() {
-    m_shapes.clear();  // translations depend on the columns' types
+    m_statements.clear();  // translations depend on the columns' types
     m_tables.clear();
     m_anywhere.clear();
     m_anywhereBuilt = false;
@@ -1227,7 +616,7 @@ void EmbeddedServer::invalidateCatalog() {
 // and every table's columns read again. Only what names a temporary table is forgotten, and
 // the types by column name, which may have taken one in.
 void EmbeddedServer::invalidateTemporaryCatalog() {
-    for (auto it = m_shapes.begin(); it != m_shapes.end();) it = it.key().contains(u'#') ? m_shapes.erase(it) : std::next(it);
+    m_statements.forgetTemporary();
     for (auto it = m_tables.begin(); it != m_tables.end();) it = it.key().contains(QLatin1String(".#")) ? m_tables.erase(it) : std::next(it);
     m_anywhereTypes.clear();
     m_anywhereTypesBuilt = false;
@@ -1392,7 +781,7 @@ int EmbeddedServer::shapeIdOf(const TableInfo& info) {
 }
 
 // The #tables tokens [b, e) name, each once.
-static QStringList workTablesNamed(const Tokens& t, int b, int e) {
+QStringList embedded::workTablesNamed(const Tokens& t, int b, int e) {
     QStringList names;
     for (int i = b; i < e; ++i)
         if (t[i].isName() && t[i].text.startsWith('#') && !names.contains(t[i].text, Qt::CaseInsensitive)) names << t[i].text;
@@ -1584,84 +973,6 @@ QStringList EmbeddedServer::writtenColumns(const QString& schema, const QString&
     return columns;
 }
 
-// A stored table that lacks a computed column of `createSql` as this build defines it (a file
-// made before the column, or whose column was kept otherwise): SQLite adds no such column to
-// a table that has rows, so the table is made again, once, inside the transaction that brings
-// the folder up to date: its own definition with the computed columns of this build, its rows
-// copied (the computed columns worked out as they are), its count of identity values, its
-// indexes and its other triggers as they were. Answers whether it was made again.
-bool EmbeddedServer::rebuildForComputedColumns(const QString& schema, const QString& table, const QString& createSql) {
-    QStringList computed;
-    for (const QString& def : definitionsOf(createSql))
-        if (def.contains(QLatin1String(" GENERATED ALWAYS AS ("))) computed << def;
-    if (computed.isEmpty()) return false;
-    const auto storedSql = [&](const QString& type, const QString& name) {
-        sqlite3_stmt* st = nullptr;
-        QStringList texts;
-        const QString sql = QStringLiteral("SELECT sql, name FROM %1.sqlite_master WHERE type = '%2' AND %3 = ? COLLATE NOCASE AND sql IS NOT NULL")
-                                .arg(schema, type, type == QLatin1String("table") ? "name" : "tbl_name");
-        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
-            const QByteArray n = name.toUtf8();
-            sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-                const QString object = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-                // The triggers that kept a computed column before it was SQLite's own.
-                if (type == QLatin1String("trigger") &&
-                    (object.endsWith(QLatin1String(" added")) || object.endsWith(QLatin1String(" changed"))) &&
-                    object.startsWith(table + ' ', Qt::CaseInsensitive))
-                    continue;
-                texts << text;
-            }
-        }
-        sqlite3_finalize(st);
-        return texts;
-    };
-    const QString stored = storedSql("table", table).value(0);
-    QStringList defs = definitionsOf(stored);
-    if (std::all_of(computed.begin(), computed.end(), [&](const QString& def) { return defs.contains(def); })) return false;
-    for (const QString& def : computed) {
-        const QString column = columnOfDefinition(def);
-        const auto same = std::find_if(defs.begin(), defs.end(), [&](const QString& d) { return columnOfDefinition(d).compare(column, Qt::CaseInsensitive) == 0; });
-        if (same != defs.end()) *same = def;
-        else defs.insert(std::find_if(defs.begin(), defs.end(), [](const QString& d) { return d.startsWith(QLatin1String("PRIMARY KEY")) || d.startsWith(QLatin1String("UNIQUE")); }), def);
-    }
-    const QStringList indexesAndTriggers = storedSql("index", table) + storedSql("trigger", table);
-    const QStringList before = writtenColumns(schema, table);
-    qint64 counted = -1;
-    {
-        sqlite3_stmt* st = nullptr;
-        const QString sql = QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ? COLLATE NOCASE").arg(schema);
-        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
-            const QByteArray n = table.toUtf8();
-            sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) counted = sqlite3_column_int64(st, 0);
-        }
-        sqlite3_finalize(st);
-    }
-    const QString made = quotedName(table + " made again");
-    // The views that read the table read it again by its name once the new one takes it.
-    execRaw("PRAGMA legacy_alter_table = ON");
-    execRaw("CREATE TABLE " + schema + '.' + made + " (" + defs.join(", ") + ')');
-    QStringList copied;
-    for (const QString& column : writtenColumns(schema, table + " made again"))
-        if (before.contains(column, Qt::CaseInsensitive)) copied << quotedName(column);
-    execRaw("INSERT INTO " + schema + '.' + made + " (" + copied.join(", ") + ") SELECT " + copied.join(", ") + " FROM " + schema + '.' +
-            quotedName(table));
-    execRaw("DROP TABLE " + schema + '.' + quotedName(table));
-    execRaw("ALTER TABLE " + schema + '.' + made + " RENAME TO " + quotedName(table));
-    execRaw("PRAGMA legacy_alter_table = OFF");
-    if (counted >= 0) writeIdentityCount({schema, table.toUtf8(), counted});
-    for (const QString& sql : indexesAndTriggers) {
-        // Stored without their database: made in the table's.
-        static const QRegularExpression head(QStringLiteral("^CREATE (UNIQUE INDEX|INDEX|TRIGGER) "));
-        const auto m = head.match(sql);
-        if (m.hasMatch()) execRaw(m.captured(0) + schema + '.' + sql.mid(m.capturedLength()));
-    }
-    invalidateCatalog();
-    return true;
-}
-
 // A row that breaks a key, in SQL Server's words: the key's kind and name, and the key value
 // that is there already, read from the rows the failed INSERT meant to add.
 QString EmbeddedServer::duplicateKeyMessage(const QString& sqliteMessage, const QString& sql, Frame& f, const QVector<QVariant>* literals) {
@@ -1808,46 +1119,6 @@ QString EmbeddedServer::columnTypeAnywhere(const QString& column) const {
 
 // ---------------------------------------------------------------------------------------
 // Statements
-
-sqlite3_stmt* EmbeddedServer::prepare(const QString& sql, bool& cached) {
-    auto it = m_stmtCache.find(sql);
-    if (it != m_stmtCache.end() && !m_busy.contains(*it)) {
-        cached = true;
-        m_busy.insert(*it);
-        return *it;
-    }
-    sqlite3_stmt* st = nullptr;
-    const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
-        const QString counts = countMismatchText(QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
-        sqlite3_finalize(st);
-        if (!counts.isEmpty()) throw DbError(counts);
-        fail();
-    }
-    cached = it == m_stmtCache.end();
-    if (cached) {
-        if (m_stmtCache.size() > 400) {
-            for (auto s = m_stmtCache.begin(); s != m_stmtCache.end();) {
-                if (m_busy.contains(*s)) { ++s; continue; }
-                sqlite3_finalize(*s);
-                s = m_stmtCache.erase(s);
-            }
-        }
-        m_stmtCache.insert(sql, st);
-        m_busy.insert(st);
-    }
-    return st;
-}
-
-void EmbeddedServer::release(sqlite3_stmt* st, bool cached) {
-    if (cached) {
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        m_busy.remove(st);
-    } else {
-        sqlite3_finalize(st);
-    }
-}
 
 // The name a FROM ... ORDER BY over one table gives its rows (its alias, else the table's
 // own name); empty when the statement has no ORDER BY, or reads a join, a list of tables or
@@ -2088,159 +1359,6 @@ QVariant EmbeddedServer::scalar(const QString& sql, Frame& f) {
 
 QString EmbeddedServer::translateRange(const Tokens& t, int b, int e, const Frame& f, int scopeFrom) const {
     return translate(t, b, e, this, f.db, nullptr, &f.types, scopeFrom);
-}
-
-void EmbeddedServer::tranBegin() {
-    // A save takes the write lock when it starts, waiting there for another copy's save: a
-    // transaction that read first and wrote later could not wait (the other copy's save would
-    // wait for its read to end) and would be refused at once. A folder opened for reading
-    // takes none.
-    if (m_tranLevel == 0) {
-        execRaw(m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
-        m_workTablesAtBegin.emplace(m_workTables, m_setAside);
-    }
-    ++m_tranLevel;
-    if (m_tranLevel == 1 && !m_readOnly) settleIdentitiesOwed();
-}
-
-void EmbeddedServer::tranCommit() {
-    if (m_tranLevel == 0) throw DbError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.");
-    if (m_tranLevel > 1) {
-        --m_tranLevel;
-        return;
-    }
-    // A COMMIT that fails (another copy still reading the file when the wait runs out) leaves
-    // SQLite's transaction open, holding the write lock and every change of the save. The level
-    // says open until the COMMIT has succeeded, and a failed one is rolled back: nothing of the
-    // save is kept, nothing is held, and the next save starts afresh.
-    char* err = nullptr;
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, &err) == SQLITE_OK) {
-        m_tranLevel = 0;
-        m_workTablesAtBegin.reset();
-        return;
-    }
-    const QString msg = serverMessage(QString::fromUtf8(err ? err : sqlite3_errmsg(m_db)));
-    const int code = sqlite3_extended_errcode(m_db);
-    sqlite3_free(err);
-    try {
-        tranRollback();
-    } catch (const DbError&) {
-        // The failure told is the COMMIT's own; SQLite has then ended the transaction itself.
-    }
-    throw DbError(msg + "\n\n" + nothingSavedText(), code);
-}
-
-void EmbeddedServer::tranRollback() {
-    if (m_tranLevel == 0) throw DbError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.");
-    // A table variable is no part of a transaction: its rows (and the table, when declared
-    // inside) outlive the rollback. They are read before it and written back after.
-    struct Kept {
-        QString name;
-        QByteArray create;
-        int columns = 0;
-        std::vector<sqlite3_value*> values;  // row after row
-    };
-    std::vector<Kept> kept;
-    for (const QString& name : temporaryTables()) {
-        if (!name.startsWith(QLatin1String("#@"))) continue;
-        Kept k;
-        k.name = name;
-        const QString qualified = temporaryTable(name);
-        sqlite3_stmt* st = nullptr;
-        const QByteArray definition = ("SELECT sql FROM " + kTemporaryTablesDb + ".sqlite_master WHERE type = 'table' AND name = ?").toUtf8();
-        if (sqlite3_prepare_v2(m_db, definition.constData(), -1, &st, nullptr) == SQLITE_OK) {
-            const QByteArray n = name.toUtf8();
-            sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) k.create = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        }
-        sqlite3_finalize(st);
-        st = nullptr;
-        if (sqlite3_prepare_v2(m_db, ("SELECT * FROM " + qualified).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
-            k.columns = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < k.columns; ++c) k.values.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
-        }
-        sqlite3_finalize(st);
-        kept.push_back(std::move(k));
-    }
-    m_tranLevel = 0;
-    // A full disk or a failed write makes SQLite roll the whole transaction back itself:
-    // nothing is left to give back, and a second ROLLBACK would fail over the first error.
-    const std::vector<IdentityCount> counts = identityCounts();
-    if (!sqlite3_get_autocommit(m_db)) execRaw("ROLLBACK");
-    keepIdentityCounts(counts);
-    // A table made, dropped or set aside inside is back as it was.
-    if (m_workTablesAtBegin) {
-        std::tie(m_workTables, m_setAside) = std::move(*m_workTablesAtBegin);
-        m_workTablesAtBegin.reset();
-    }
-    m_temporaryTables.reset();
-    if (kept.empty()) return;
-    const QStringList after = temporaryTables();
-    for (Kept& k : kept) {
-        const QString qualified = temporaryTable(k.name);
-        if (!after.contains(k.name) && !k.create.isEmpty()) {
-            // Its definition reads back without its database: made again among the temporary ones.
-            QByteArray create = k.create;
-            if (create.startsWith("CREATE TABLE ")) create = "CREATE TABLE " + kTemporaryTablesDb.toUtf8() + '.' + create.mid(13);
-            sqlite3_exec(m_db, create.constData(), nullptr, nullptr, nullptr);
-        }
-        sqlite3_exec(m_db, ("DELETE FROM " + qualified).toUtf8().constData(), nullptr, nullptr, nullptr);
-        if (k.columns > 0 && !k.values.empty()) {
-            QStringList marks;
-            for (int c = 0; c < k.columns; ++c) marks << QStringLiteral("?");
-            sqlite3_stmt* ins = nullptr;
-            if (sqlite3_prepare_v2(m_db, ("INSERT INTO " + qualified + " VALUES (" + marks.join(", ") + ")").toUtf8().constData(), -1, &ins, nullptr) == SQLITE_OK) {
-                for (size_t at = 0; at + size_t(k.columns) <= k.values.size(); at += size_t(k.columns)) {
-                    for (int c = 0; c < k.columns; ++c) sqlite3_bind_value(ins, c + 1, k.values[at + size_t(c)]);
-                    sqlite3_step(ins);
-                    sqlite3_reset(ins);
-                }
-            }
-            sqlite3_finalize(ins);
-        }
-        for (sqlite3_value* v : k.values) sqlite3_value_free(v);
-    }
-    m_temporaryTables.reset();
-    invalidateCatalog();
-}
-
-// The connection's own transaction behaves as ADO's over SQL Server: one at a time.
-// Inside it, procedures may still nest BEGIN TRAN / COMMIT as T-SQL counts them.
-void EmbeddedServer::BeginTrans() {
-    enterCall();
-    WaitEnds waitEnds{this};
-    logStatement("BEGIN TRANSACTION");
-    if (m_tranLevel > 0) throw DbError("Only one transaction can be active on this session.");
-    tranBegin();
-    m_clientTran = true;
-}
-void EmbeddedServer::CommitTrans() {
-    enterCall();
-    WaitEnds waitEnds{this};
-    logStatement("COMMIT TRANSACTION");
-    const bool own = std::exchange(m_clientTran, false);
-    if (m_tranLevel == 0) {
-        // Rolled back by the server after a failure: committing it would claim a save.
-        if (own) throw DbError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.");
-        throw DbError("No transaction is active.");
-    }
-    m_tranLevel = 1;
-    tranCommit();
-}
-void EmbeddedServer::RollbackTrans() {
-    enterCall();
-    WaitEnds waitEnds{this};
-    logStatement("ROLLBACK TRANSACTION");
-    const bool own = std::exchange(m_clientTran, false);
-    if (m_tranLevel == 0) {
-        if (own) return;  // already rolled back by the server after a failure
-        throw DbError("No transaction is active.");
-    }
-    tranRollback();
-}
-void EmbeddedServer::rollbackServerTransactions() {
-    if (m_tranLevel > 0) tranRollback();
 }
 
 EmbeddedServer::Flow EmbeddedServer::runNodes(const std::vector<std::unique_ptr<Node>>& nodes, const Tokens& t, Frame& f) {
@@ -3140,130 +2258,18 @@ static QVariant literalValue(const Token& k) {
     return numberLiteral(k.text, false);
 }
 
-// The folder's file whose pages do not hold together (read through by SQLite's quick check);
-// empty when every file does.
-QString EmbeddedServer::damagedFile() const {
-    for (const QString& name : databaseNames()) {
-        sqlite3_stmt* st = nullptr;
-        bool whole = false;
-        if (sqlite3_prepare_v2(m_db, QStringLiteral("PRAGMA %1.quick_check(1)").arg(name).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            whole = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
-        sqlite3_finalize(st);
-        if (!whole) return name;
-    }
-    return {};
-}
-
-// Refuses every write into a file found damaged, whatever statement makes it.
-int EmbeddedServer::refuseDamagedWrites(void* self, int action, const char* first, const char* second, const char* db, const char*) {
-    if (!db) return SQLITE_OK;
-    const auto* server = static_cast<EmbeddedServer*>(self);
-    if (!server->m_damaged.contains(QString::fromUtf8(db).toLower())) return SQLITE_OK;
-    switch (action) {
-    case SQLITE_INSERT: case SQLITE_UPDATE: case SQLITE_DELETE:
-    case SQLITE_CREATE_INDEX: case SQLITE_CREATE_TABLE: case SQLITE_CREATE_TRIGGER: case SQLITE_CREATE_VIEW:
-    case SQLITE_DROP_INDEX: case SQLITE_DROP_TABLE: case SQLITE_DROP_TRIGGER: case SQLITE_DROP_VIEW:
-    case SQLITE_ALTER_TABLE: case SQLITE_REINDEX: case SQLITE_ANALYZE:
-        return SQLITE_DENY;
-    case SQLITE_PRAGMA: {
-        // The pragmas that write the file's header when given a value; those that read (a
-        // table's columns, the quick check) go on.
-        static const QSet<QByteArray> setting = {"application_id", "user_version", "schema_version", "journal_mode",
-                                                 "auto_vacuum", "incremental_vacuum", "writable_schema", "page_size"};
-        return second && setting.contains(QByteArray(first).toLower()) ? SQLITE_DENY : SQLITE_OK;
-    }
-    default: return SQLITE_OK;
-    }
-}
-
-// A call that met a damaged file names the file, and nothing more is written into it; a
-// call that failed as it only read says so. Called from the handler of the call's failure,
-// which it throws on.
-void EmbeddedServer::rethrowNamingDamage(DbError& e) {
-    const int code = e.NativeError() & 0xff;
-    // Met inside a function a statement calls, the damage comes back as the function's error:
-    // known by SQLite's words.
-    const bool damage = isDamagedFileCode(code) || e.Description().contains(QLatin1String("database disk image is malformed")) ||
-                        e.Description().contains(QLatin1String("file is not a database"));
-    if (m_folder != QLatin1String(":memory:") && (damage || (code == SQLITE_AUTH && !m_damaged.isEmpty()))) {
-        QString file = damagedFile();
-        if (file.isEmpty() && code == SQLITE_AUTH) file = *m_damaged.begin();
-        if (!file.isEmpty()) {
-            if (!m_damaged.contains(file.toLower())) {
-                m_damaged.insert(file.toLower());
-                sqlite3_set_authorizer(m_db, &EmbeddedServer::refuseDamagedWrites, this);
-            }
-            DbError named(damagedOpenFileText(file + ".db", m_folder), SQLITE_CORRUPT);
-            named.SetWhileReading(m_failedReading);
-            throw named;
-        }
-    }
-    e.SetWhileReading(m_failedReading);
-    throw;
-}
-
 Recordset EmbeddedServer::executeText(const QString& sql) try {
     enterCall();
     m_failedReading = false;
     WaitEnds waitEnds{this};
     logStatement(sql);
     Tokens tokens = tokenize(sql);
-    // The shape: every token but the literals' values. A number whose value decides the
-    // translation's form (a long amount written whole, a number past int's range) is marked,
-    // so that a statement with one never takes the form made for a short literal there:
-    // -1234567890123.4566 would be negated as a double.
-    QString key;
-    key.reserve(sql.size());
-    for (const Token& k : tokens) {
-        key += QChar(u'0' + int(k.kind));
-        if (k.kind != Tok::String && k.kind != Tok::Number) key += k.text;
-        else if (k.kind == Tok::Number && numberShapesStatement(k.text)) key += QChar(u'L');
-        key += QChar(u'\x1f');
-    }
-    std::shared_ptr<Shape> shape;
-    auto& entries = m_shapes[key];
-    for (const auto& candidate : entries) {
-        bool same = true;
-        for (const auto& [idx, text] : candidate->kept)
-            if (tokens[idx].text != text) { same = false; break; }
-        if (same) { shape = candidate; break; }
-    }
-    if (!shape) {
-        shape = std::make_shared<Shape>();
-        shape->batch = std::make_shared<Batch>();
-        shape->batch->tokens = tokens;
-        const Tokens& t = shape->batch->tokens;
-        shape->batch->statements = parseStatements(t, 0, int(t.size()) - 1);
-        const auto& st = shape->batch->statements;
-        std::vector<bool> isParam(t.size(), false);
-        if (st.size() == 1 && st[0]->kind == Node::Sql && selectIntoAt(t, st[0]->b, st[0]->e) < 0 &&
-            (t[st[0]->b].isWord("SELECT") || t[st[0]->b].isWord("INSERT") || t[st[0]->b].isWord("UPDATE") || t[st[0]->b].isWord("DELETE"))) {
-            shape->kind = Shape::Single;
-            shape->sql = translate(t, st[0]->b, st[0]->e, this, "Billing", &shape->params);
-            shape->columns = resultShape(t, st[0]->b, st[0]->e, this, nullptr);
-            for (int idx : shape->params) isParam[idx] = true;
-            shape->workTables = workTablesNamed(t, st[0]->b, st[0]->e);
-        } else if (st.size() == 1 && st[0]->kind == Node::Exec) {
-            shape->kind = Shape::Call;  // its arguments are read from each call's own text
-            std::fill(isParam.begin(), isParam.end(), true);
-        }
-        for (int i = 0; i < int(t.size()); ++i)
-            if ((t[i].kind == Tok::String || t[i].kind == Tok::Number) && !isParam[i]) shape->kept.emplace_back(i, t[i].text);
-        for (const Token& k : t)
-            if (k.kind == Tok::Ident && k.text.startsWith(QLatin1String("#@"))) { shape->tableVariables = true; break; }
-        if (entries.size() >= 8) entries.erase(entries.begin());
-        entries.push_back(shape);
-        if (m_shapes.size() > 5000) {
-            m_shapes.clear();
-            m_shapes[key].push_back(shape);
-        }
-    }
+    const auto shape = m_statements.statementFor(tokens, this);
     Frame f;
     f.db = QStringLiteral("Billing");
     const tsql::SessionScope scope(m_session, false);
     switch (shape->kind) {
-    case Shape::Single: {
+    case CachedStatement::Single: {
         QVector<QVariant> values;
         values.reserve(int(shape->params.size()));
         for (int idx : shape->params) values.append(literalValue(tokens[idx]));
@@ -3275,11 +2281,11 @@ Recordset EmbeddedServer::executeText(const QString& sql) try {
         if (answered) return rs;
         return Recordset(QStringList(), {}, f.rowcount);
     }
-    case Shape::Call: {
+    case CachedStatement::Call: {
         const Node& n = *shape->batch->statements[0];
         return runCall(tokens, n.b, n.e, f);
     }
-    case Shape::Other:
+    case CachedStatement::Other:
         break;
     }
     // A batch's table variables (#@ tables, see tokenize) end with it; its #tables stay

@@ -1,6 +1,7 @@
 #pragma once
 #include "../Connection.h"
 #include "Script.h"
+#include "StatementCache.h"
 #include "Translator.h"
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -286,19 +287,7 @@ private:
     QSet<QString> m_dbSet;  // lower-case
     QHash<QString, QString> m_routineSource;  // "db.name" -> script text or resource path
     QHash<QString, std::shared_ptr<tsql::Routine>> m_routines;
-    // Statements seen before, by shape: the text with its literals left out. An entry
-    // serves a new statement of the same shape whose kept literals are the same.
-    struct Shape {
-        std::shared_ptr<tsql::Batch> batch;  // parsed statements (tokens of the first text)
-        enum { Single, Call, Other } kind = Other;
-        QString sql;                         // Single: the translation, literals as ?N
-        std::vector<int> params;             // Single: token index of each ?N
-        std::vector<std::pair<int, QString>> kept;  // literals that must match
-        tsql::ResultShape columns;           // Single: the result's types and names
-        bool tableVariables = false;         // Other: the batch declares table variables
-        QStringList workTables;              // Single: the #tables it names
-    };
-    QHash<QString, std::vector<std::shared_ptr<Shape>>> m_shapes;
+    tsql::StatementCache m_statements;
     QHash<QString, sqlite3_stmt*> m_stmtCache;
     QSet<sqlite3_stmt*> m_busy;
     mutable QHash<QString, TableInfo> m_tables;

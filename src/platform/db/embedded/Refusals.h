@@ -1,6 +1,6 @@
 #pragma once
 #include "ResultShape.h"
-#include "ExactNumber.h"
+#include "platform/numeric/ExactNumber.h"
 
 struct sqlite3;
 

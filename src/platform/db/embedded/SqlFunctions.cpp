@@ -1,6 +1,6 @@
 #include "SqlFunctions.h"
 #include "Translator.h"
-#include "ExactNumber.h"
+#include "platform/numeric/ExactNumber.h"
 #include "Refusals.h"
 #include <QUuid>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "Translator.h"
 #include "ResultShape.h"
 #include "Refusals.h"
-#include "ExactNumber.h"
+#include "platform/numeric/ExactNumber.h"
 #include "../DbError.h"
 #include <QDateTime>
 #include <QHash>

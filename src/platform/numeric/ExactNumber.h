@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace ar::tsql {
+namespace ar {
 
 // An exact decimal number, mantissa × 10^-scale: the value that money and decimals stand
 // for. A money or decimal value travels through SQLite as the one double nearest to its
@@ -93,4 +93,4 @@ QString textOfDouble(double d);
 // The order of two exact values: -1, 0 or 1.
 int compare(const ExactNumber& a, const ExactNumber& b);
 
-}  // namespace ar::tsql
+}  // namespace ar

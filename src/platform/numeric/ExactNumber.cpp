@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-namespace ar::tsql {
+namespace ar {
 
 namespace {
 
@@ -378,4 +378,4 @@ int compare(const ExactNumber& a, const ExactNumber& b) {
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
-}  // namespace ar::tsql
+}  // namespace ar

@@ -1,0 +1,237 @@
+#include "EmbeddedServer.h"
+#include "Internals.h"
+#include "Refusals.h"
+#include <sqlite3.h>
+
+// Transactions and locks: the wait for another copy's hold on the files, the server's
+// transaction count, and the connection's own transaction.
+
+namespace ar {
+
+using namespace tsql;
+using namespace embedded;
+
+int EmbeddedServer::busyHandler(void* self, int count) {
+    auto* server = static_cast<EmbeddedServer*>(self);
+    const auto otherCopysUpgrade = [server] {
+        return !server->m_bringingUpToDate && server->anotherCopyBringingUpToDate() ? WaitFor::AnotherCopyBringingUpToDate
+                                                                                     : WaitFor::AnotherCopy;
+    };
+    if (count == 0) {
+        server->m_waitClock.start();
+        server->m_waitCountFrom = server->m_noteLookedAt = 0;
+        server->m_waitingFor = otherCopysUpgrade();
+        server->tellWait(server->m_waitingFor);
+        server->m_toldAt = server->m_waitClock.elapsed();
+    }
+    qint64 waited = server->m_waitClock.elapsed();
+    // Each second the note is looked at again: the other copy may start or end its upgrade.
+    if (waited - server->m_noteLookedAt >= 1000) {
+        server->m_noteLookedAt = waited;
+        server->m_waitingFor = otherCopysUpgrade();
+    }
+    // Bringing a folder up to date takes minutes on a large one, and nothing can be done with
+    // the data until it is done: a call waits for it to end, then waits out the usual wait.
+    if (server->m_waitingFor == WaitFor::AnotherCopyBringingUpToDate) server->m_waitCountFrom = waited;
+    if (waited - server->m_toldAt >= 100) {
+        server->tellWait(server->m_waitingFor);
+        server->m_toldAt = server->m_waitClock.elapsed();
+    }
+    waited = server->m_waitClock.elapsed();
+    const qint64 counted = waited - server->m_waitCountFrom;
+    if (counted >= server->m_lockWaitMs) return 0;
+    // Short sleeps at first, as SQLite's own wait takes them: most holds end within a few
+    // milliseconds.
+    static constexpr int kSleepsMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int sleep = count < int(std::size(kSleepsMs)) ? kSleepsMs[count] : 100;
+    sqlite3_sleep(int(std::min<qint64>(sleep, server->m_lockWaitMs - counted)));
+    return 1;
+}
+
+void EmbeddedServer::tellWait(WaitFor waitingFor) noexcept {
+    if (!lockWaitNotice() || m_inNotice) return;
+    m_waitTold = true;
+    m_inNotice = true;
+    try {
+        lockWaitNotice()(waitingFor);
+    } catch (...) {
+        // Showing the wait is no reason to give it up.
+    }
+    m_inNotice = false;
+}
+
+void EmbeddedServer::endToldWait() noexcept {
+    m_waitClock.invalidate();
+    if (!std::exchange(m_waitTold, false) || !lockWaitNotice() || m_inNotice) return;
+    try {
+        lockWaitNotice()(WaitFor::Nothing);
+    } catch (...) {
+    }
+}
+
+void EmbeddedServer::enterCall() {
+    // The notice lets the windows repaint while a call waits; work of a window that runs
+    // meanwhile (a queued call) would enter SQLite inside its own wait. It is refused as the
+    // waiting call may yet be: the data is held by another copy.
+    if (m_inNotice) throw DbError(QStringLiteral("database is locked"), SQLITE_BUSY);
+    // Outside a transaction the pages the connection holds from earlier calls are let go, so
+    // that a page damaged on disk since it was read is met by the call that needs it (a save
+    // is refused there) instead of being written over from the copy held. The system's file
+    // cache keeps them: only the few pages a call needs are read again.
+    if (m_releasePages && sqlite3_get_autocommit(m_db)) sqlite3_db_release_memory(m_db);
+}
+
+void EmbeddedServer::tranBegin() {
+    // A save takes the write lock when it starts, waiting there for another copy's save: a
+    // transaction that read first and wrote later could not wait (the other copy's save would
+    // wait for its read to end) and would be refused at once. A folder opened for reading
+    // takes none.
+    if (m_tranLevel == 0) {
+        execRaw(m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
+        m_workTablesAtBegin.emplace(m_workTables, m_setAside);
+    }
+    ++m_tranLevel;
+    if (m_tranLevel == 1 && !m_readOnly) settleIdentitiesOwed();
+}
+
+void EmbeddedServer::tranCommit() {
+    if (m_tranLevel == 0) throw DbError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+    if (m_tranLevel > 1) {
+        --m_tranLevel;
+        return;
+    }
+    // A COMMIT that fails (another copy still reading the file when the wait runs out) leaves
+    // SQLite's transaction open, holding the write lock and every change of the save. The level
+    // says open until the COMMIT has succeeded, and a failed one is rolled back: nothing of the
+    // save is kept, nothing is held, and the next save starts afresh.
+    char* err = nullptr;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, &err) == SQLITE_OK) {
+        m_tranLevel = 0;
+        m_workTablesAtBegin.reset();
+        return;
+    }
+    const QString msg = serverMessage(QString::fromUtf8(err ? err : sqlite3_errmsg(m_db)));
+    const int code = sqlite3_extended_errcode(m_db);
+    sqlite3_free(err);
+    try {
+        tranRollback();
+    } catch (const DbError&) {
+        // The failure told is the COMMIT's own; SQLite has then ended the transaction itself.
+    }
+    throw DbError(msg + "\n\n" + nothingSavedText(), code);
+}
+
+void EmbeddedServer::tranRollback() {
+    if (m_tranLevel == 0) throw DbError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+    // A table variable is no part of a transaction: its rows (and the table, when declared
+    // inside) outlive the rollback. They are read before it and written back after.
+    struct Kept {
+        QString name;
+        QByteArray create;
+        int columns = 0;
+        std::vector<sqlite3_value*> values;  // row after row
+    };
+    std::vector<Kept> kept;
+    for (const QString& name : temporaryTables()) {
+        if (!name.startsWith(QLatin1String("#@"))) continue;
+        Kept k;
+        k.name = name;
+        const QString qualified = temporaryTable(name);
+        sqlite3_stmt* st = nullptr;
+        const QByteArray definition = ("SELECT sql FROM " + kTemporaryTablesDb + ".sqlite_master WHERE type = 'table' AND name = ?").toUtf8();
+        if (sqlite3_prepare_v2(m_db, definition.constData(), -1, &st, nullptr) == SQLITE_OK) {
+            const QByteArray n = name.toUtf8();
+            sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) k.create = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+        st = nullptr;
+        if (sqlite3_prepare_v2(m_db, ("SELECT * FROM " + qualified).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+            k.columns = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < k.columns; ++c) k.values.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
+        }
+        sqlite3_finalize(st);
+        kept.push_back(std::move(k));
+    }
+    m_tranLevel = 0;
+    // A full disk or a failed write makes SQLite roll the whole transaction back itself:
+    // nothing is left to give back, and a second ROLLBACK would fail over the first error.
+    const std::vector<IdentityCount> counts = identityCounts();
+    if (!sqlite3_get_autocommit(m_db)) execRaw("ROLLBACK");
+    keepIdentityCounts(counts);
+    // A table made, dropped or set aside inside is back as it was.
+    if (m_workTablesAtBegin) {
+        std::tie(m_workTables, m_setAside) = std::move(*m_workTablesAtBegin);
+        m_workTablesAtBegin.reset();
+    }
+    m_temporaryTables.reset();
+    if (kept.empty()) return;
+    const QStringList after = temporaryTables();
+    for (Kept& k : kept) {
+        const QString qualified = temporaryTable(k.name);
+        if (!after.contains(k.name) && !k.create.isEmpty()) {
+            // Its definition reads back without its database: made again among the temporary ones.
+            QByteArray create = k.create;
+            if (create.startsWith("CREATE TABLE ")) create = "CREATE TABLE " + kTemporaryTablesDb.toUtf8() + '.' + create.mid(13);
+            sqlite3_exec(m_db, create.constData(), nullptr, nullptr, nullptr);
+        }
+        sqlite3_exec(m_db, ("DELETE FROM " + qualified).toUtf8().constData(), nullptr, nullptr, nullptr);
+        if (k.columns > 0 && !k.values.empty()) {
+            QStringList marks;
+            for (int c = 0; c < k.columns; ++c) marks << QStringLiteral("?");
+            sqlite3_stmt* ins = nullptr;
+            if (sqlite3_prepare_v2(m_db, ("INSERT INTO " + qualified + " VALUES (" + marks.join(", ") + ")").toUtf8().constData(), -1, &ins, nullptr) == SQLITE_OK) {
+                for (size_t at = 0; at + size_t(k.columns) <= k.values.size(); at += size_t(k.columns)) {
+                    for (int c = 0; c < k.columns; ++c) sqlite3_bind_value(ins, c + 1, k.values[at + size_t(c)]);
+                    sqlite3_step(ins);
+                    sqlite3_reset(ins);
+                }
+            }
+            sqlite3_finalize(ins);
+        }
+        for (sqlite3_value* v : k.values) sqlite3_value_free(v);
+    }
+    m_temporaryTables.reset();
+    invalidateCatalog();
+}
+
+// The connection's own transaction behaves as ADO's over SQL Server: one at a time.
+// Inside it, procedures may still nest BEGIN TRAN / COMMIT as T-SQL counts them.
+void EmbeddedServer::BeginTrans() {
+    enterCall();
+    WaitEnds waitEnds{this};
+    logStatement("BEGIN TRANSACTION");
+    if (m_tranLevel > 0) throw DbError("Only one transaction can be active on this session.");
+    tranBegin();
+    m_clientTran = true;
+}
+void EmbeddedServer::CommitTrans() {
+    enterCall();
+    WaitEnds waitEnds{this};
+    logStatement("COMMIT TRANSACTION");
+    const bool own = std::exchange(m_clientTran, false);
+    if (m_tranLevel == 0) {
+        // Rolled back by the server after a failure: committing it would claim a save.
+        if (own) throw DbError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+        throw DbError("No transaction is active.");
+    }
+    m_tranLevel = 1;
+    tranCommit();
+}
+void EmbeddedServer::RollbackTrans() {
+    enterCall();
+    WaitEnds waitEnds{this};
+    logStatement("ROLLBACK TRANSACTION");
+    const bool own = std::exchange(m_clientTran, false);
+    if (m_tranLevel == 0) {
+        if (own) return;  // already rolled back by the server after a failure
+        throw DbError("No transaction is active.");
+    }
+    tranRollback();
+}
+void EmbeddedServer::rollbackServerTransactions() {
+    if (m_tranLevel > 0) tranRollback();
+}
+
+}  // namespace ar

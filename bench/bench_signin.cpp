@@ -277,7 +277,7 @@ void BM_BringUpToDate(benchmark::State& state, int lines) {
 enum class Read { Empty, LineByKey, AdmissionLines };
 
 // The statement of `read` as a window sends it, or written for SQLite (`bare`), the same answer.
-QString readStatement(Read read, int line, bool bare) {
+QString readStatement(Read read, qint64 line, bool bare) {
     const QString table = bare ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing..tbBillDailyBill");
     switch (read) {
     case Read::Empty: return QStringLiteral("SELECT 1 AS One");
@@ -295,13 +295,13 @@ void BM_Read(benchmark::State& state, int lines, Read read, bool bare) {
     ConnectionPtr db = openSharedConnection(clsCurrentUser::connectionStringFor(folder));
     sqlite3* handle = static_cast<EmbeddedServer&>(*db).Handle();
     const int wanted = read == Read::AdmissionLines ? 20 : 1;
-    int line = 1;
+    qint64 line = 1;
     for (auto _ : state) {
         line = (line * 7919 + 13) % std::max(lines, 1) + 1;
         const QString sql = readStatement(read, line, bare);
         const int rows = bare ? bench::runDirect(handle, sql.toUtf8()) : db->Execute(sql).RecordCount();
         if (rows != wanted) {
-            state.SkipWithError("the read did not find its rows");
+            state.SkipWithError(("the read found " + std::to_string(rows) + " rows: " + sql.toStdString()).c_str());
             break;
         }
     }

@@ -4,11 +4,19 @@
 // kept apart from the user's, then the bench's own data, made outside every measure, and
 // what must end before the application object does.
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 #include <functional>
 
 namespace ar::bench {
+
+// The data folders this run works in (copies of the kept ones), removed when the run ends.
+inline QStringList& RunFolders() {
+    static QStringList folders;
+    return folders;
+}
 
 inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& prepare,
                          const std::function<void()>& finish = {}) {
@@ -22,6 +30,7 @@ inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& pre
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (finish) finish();
+    for (const QString& folder : RunFolders()) QDir(folder).removeRecursively();
     return 0;
 }
 

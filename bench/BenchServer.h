@@ -1,18 +1,28 @@
 #pragma once
-// The benchmarks' server: a fresh embedded server with the BENCH user, filled through its
-// handle, and the sign-in that makes it the program's connection.
+// The benchmarks' server: an embedded server on a data folder on disk, as the program runs (or
+// in memory beside it), with the BENCH user, filled through its handle, and the sign-in that
+// makes it the program's connection.
 #include "platform/components/ConnectionPool.h"
 #include "platform/components/PasswordHash.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "shell/Globals.h"
 
+#include "BenchMain.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QVariant>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <signal.h>
 #include <sqlite3.h>
 #include <string>
+#include <unistd.h>
 
 namespace ar::bench {
 
@@ -71,12 +81,72 @@ inline void AddDoctors(sqlite3* h, int count) {
     sqlite3_finalize(st);
 }
 
-// An empty server (schema and procedures, no demo rows) with the user BENCH (password "pw").
-inline std::shared_ptr<EmbeddedServer> NewBenchServer() {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
-    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
-                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
-    return srv;
+// Where a bench's server keeps its data: a data folder on disk, as the program runs (the
+// default), or a database in memory, beside it, where a figure is to show the engine alone.
+enum class Storage { Folder, Memory };
+
+// Where the benches keep their folders: $AR_BENCH_FOLDERS, else /tmp/ar-bench-folders.
+inline QString BenchFoldersRoot() {
+    const QString set = qEnvironmentVariable("AR_BENCH_FOLDERS");
+    return set.isEmpty() ? QStringLiteral("/tmp/ar-bench-folders") : set;
+}
+
+inline void CopyFolderFiles(const QString& from, const QString& to) {
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList({"*.db"}, QDir::Files))
+        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name))) {
+            fprintf(stderr, "cannot copy %s into %s\n", qPrintable(name), qPrintable(to));
+            std::exit(1);
+        }
+}
+
+// Fills a new server: the schema and procedures are there, no demo rows but the user BENCH
+// (password "pw").
+using BenchFill = std::function<void(const std::shared_ptr<EmbeddedServer>& srv)>;
+
+// A server whose data `fill` makes. On a data folder, the data is made once into a folder kept
+// under BenchFoldersRoot() for this build of the bench (its name, `version` and the build's
+// folder name it), and each run opens a copy of it in a folder of its own, so that what a run
+// writes never reaches the next one; a folder whose making was cut short is made again. Raise
+// `version` when `fill` makes other data.
+inline std::shared_ptr<EmbeddedServer> OpenBenchServer(const QString& name, int version, const BenchFill& fill,
+                                                       Storage storage = Storage::Folder) {
+    const auto made = [&](const QString& folder) {
+        auto srv = folder.isEmpty() ? std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false)
+                                    : std::make_shared<EmbeddedServer>(folder, "Embedded=" + folder, false);
+        // Made once and copied: a save need not be on the disk before the next is written.
+        if (!folder.isEmpty())
+            for (const QString& db : EmbeddedServer::databaseNames())
+                ExecDirect(srv->Handle(), QStringLiteral("PRAGMA %1.synchronous = OFF").arg(db).toStdString());
+        srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
+                     "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+        fill(srv);
+        return srv;
+    };
+    if (storage == Storage::Memory) return made(QString());
+    const QDir root(BenchFoldersRoot());
+    QDir().mkpath(root.path());
+    // Folders left by runs that ended without removing them.
+    for (const QString& left : root.entryList({"run-*"}, QDir::Dirs)) {
+        const pid_t pid = pid_t(left.section('-', 1, 1).toLong());
+        if (pid > 0 && ::kill(pid, 0) != 0) QDir(root.filePath(left)).removeRecursively();
+    }
+    const QString build = QString::fromLatin1(
+        QCryptographicHash::hash(QCoreApplication::applicationDirPath().toUtf8(), QCryptographicHash::Sha1).toHex().left(10));
+    const QString kept = root.filePath(QStringLiteral("%1-v%2-%3").arg(name).arg(version).arg(build));
+    const QString ready = QDir(kept).filePath(QStringLiteral("ready"));
+    if (!QFileInfo::exists(ready)) {
+        QDir(kept).removeRecursively();
+        fprintf(stderr, "making %s ...\n", qPrintable(kept));
+        made(kept).reset();
+        QFile mark(ready);
+        mark.open(QIODevice::WriteOnly);
+    }
+    const QString run = root.filePath(QStringLiteral("run-%1-%2-%3").arg(::getpid()).arg(RunFolders().size()).arg(name));
+    CopyFolderFiles(kept, run);
+    RunFolders() << run;
+    return std::make_shared<EmbeddedServer>(run, "Embedded=" + run, false);
 }
 
 // BENCH signed in on the server, the demo hospital's name and the site's report folder.

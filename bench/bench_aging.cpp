@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include "BenchUi.h"
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
@@ -57,10 +58,7 @@ QByteArray dateText(const QDate& d, const char* time) { return (d.toString("yyyy
 
 // Rows go straight into the tables in the form the server keeps them (dates as
 // "yyyy-mm-dd hh:mm:ss.fff" text, money as real numbers).
-void buildServer() {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
-    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
-                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     srv->Execute("INSERT INTO Build_File..tbCoBusinessClass (Code, BusinessClass) VALUES ('HMO', 'HEALTH MAINTENANCE ORGANIZATIONS')");
     srv->Execute("INSERT INTO Build_File..tbCoBusinessClass (Code, BusinessClass) VALUES ('CORP', 'CORPORATE ACCOUNTS')");
     sqlite3* h = srv->Handle();
@@ -137,7 +135,10 @@ void buildServer() {
     for (sqlite3_stmt* st : {patient, master, line}) sqlite3_finalize(st);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
+}
 
+void buildServer() {
+    auto srv = bench::OpenBenchServer("aging", 1, fill);
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());

@@ -50,8 +50,7 @@ std::map<int, std::shared_ptr<EmbeddedServer>>& servers() {
 const char* const kMeasured[] = {"sp_VELK_RepPatientAging", "sp_VELK_RepAgingZKP", "sp_BILLING_RepAgingRecompute_ByAccount",
                                  "sp_VELK_RepReceivables", "sp_VELK_FillAdmissionShares", "sp_VELK_FillAdmissionSharesOfLines"};
 
-std::shared_ptr<EmbeddedServer> buildServer() {
-    auto srv = bench::NewBenchServer();
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     bench::AddLedgerCodes(*srv);
@@ -106,8 +105,9 @@ std::shared_ptr<EmbeddedServer> buildServer() {
     for (sqlite3_stmt* st : {patient, master, partition, line}) sqlite3_finalize(st);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
-    return srv;
 }
+
+std::shared_ptr<EmbeddedServer> buildServer() { return bench::OpenBenchServer("agingbyaccount", 1, fill); }
 
 // The agings by account written for SQLite from the share rule, for the period of the
 // procedure calls below (discharged 01/01/2026 to the end of 12/12/2026, the lines posted

@@ -33,8 +33,7 @@ std::shared_ptr<EmbeddedServer>& server() {
     return s;
 }
 
-std::shared_ptr<EmbeddedServer> buildServer() {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     sqlite3* h = srv->Handle();
     bench::ExecDirect(h, "BEGIN");
     bench::AddLedgerCodes(*srv);
@@ -89,8 +88,9 @@ std::shared_ptr<EmbeddedServer> buildServer() {
     for (sqlite3_stmt* st : {master, patient, line, partition, move, invoice}) sqlite3_finalize(st);
     bench::ExecDirect(h, "COMMIT");
     bench::ExecDirect(h, "ANALYZE");
-    return srv;
 }
+
+std::shared_ptr<EmbeddedServer> buildServer() { return bench::OpenBenchServer("allocationoffer", 1, fill); }
 
 EmbeddedServer& offerServer() {
     if (!server()) server() = buildServer();

@@ -53,8 +53,7 @@ std::string upTo(int last) {
     return "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " + num(last) + ") ";
 }
 
-void buildServer() {
-    auto srv = NewBenchServer();
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     sqlite3* h = srv->Handle();
     ExecDirect(h, "BEGIN");
     ExecDirect(h, "INSERT INTO Build_File.tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('B5', 'ROOM AND BOARD', 'H'), "
@@ -102,6 +101,10 @@ void buildServer() {
     ExecDirect(h, "DROP TABLE adm");
     ExecDirect(h, "COMMIT");
     ExecDirect(h, "ANALYZE");
+}
+
+void buildServer() {
+    auto srv = OpenBenchServer("batchallocation", 1, fill);
     SignInToBenchServer(srv, "DEFAULT");
 }
 

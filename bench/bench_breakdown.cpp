@@ -33,8 +33,7 @@ constexpr double kItemAmount = 100;
 constexpr double kCompanyShare = 40;  // the company's share of every item
 constexpr double kFeeAmount = 5000;
 
-void buildServer() {
-    auto srv = NewBenchServer();
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_exec(h,
@@ -76,6 +75,10 @@ void buildServer() {
     sqlite3_finalize(bill);
     sqlite3_finalize(taken);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void buildServer() {
+    auto srv = OpenBenchServer("breakdown", 1, fill);
     SignInToBenchServer(srv, "DEFAULT");
 }
 

@@ -76,8 +76,7 @@ void bindLine(sqlite3_stmt* st, const QByteArray& id, const QByteArray& hosp, co
     StepAndReset(st);
 }
 
-void buildServer() {
-    auto srv = NewBenchServer();
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -173,6 +172,10 @@ void buildServer() {
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
 
+}
+
+void buildServer() {
+    auto srv = OpenBenchServer("commission", 1, fill);
     SignInToBenchServer(srv, "ZKP");
     gFileSystem = std::make_shared<FileSystemObject>();
     gClientName = "ZKP";

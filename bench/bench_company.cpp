@@ -2,6 +2,7 @@
 // (the list read and bound, the columns set) and one character typed into the search box
 // (the search over the loaded list and the record's read).
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include "BenchUi.h"
 
 #include "lookups/ListSearch.h"
@@ -25,8 +26,7 @@ namespace {
 
 constexpr int kCompanies = 30000;
 
-void buildServer() {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     srv->Execute("INSERT INTO Build_File..tbCoBusinessClass (Code, BusinessClass) VALUES ('CORP', 'CORPORATE ACCOUNTS')");
     srv->BeginTrans();
     for (int i = 0; i < kCompanies; ++i)
@@ -37,8 +37,10 @@ void buildServer() {
                          .arg(i, 5, 10, QChar('0'))
                          .arg(i % 500));
     srv->CommitTrans();
-    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
-                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+}
+
+void buildServer() {
+    auto srv = bench::OpenBenchServer("company", 1, fill);
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());

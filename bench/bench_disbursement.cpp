@@ -10,7 +10,9 @@
 //                    the rewrite of the file and the report handed to the viewer;
 //   AccountingLaidOut  the accounting report of the month's posted in-patient cash
 //                    disbursement opened and its first page shown;
-//   PostCheck        the Check page's posting of the 6,000 rows in one transaction (the
+//   PostCheck        the Check page's posting of the 6,000 rows in one transaction, on the
+//                    page as its menu command opens it; a run that posts fewer rows than
+//                    the list shows stops with an error instead of a figure (the
 //                    posting is rolled back after each run, outside the measure).
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
@@ -48,8 +50,7 @@ constexpr int kFees = 30000;
 constexpr int kDoctors = 400;
 constexpr int kAdmissions = 10000;
 
-void buildServer() {
-    auto srv = NewBenchServer();
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -103,8 +104,10 @@ void buildServer() {
     sqlite3_finalize(st);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
+}
 
-    SignInToBenchServer(srv, "QTN");
+void buildServer() {
+    SignInToBenchServer(OpenBenchServer("disbursement", 1, fill), "QTN");
     gFileSystem = std::make_shared<FileSystemObject>();
     gClientName = "ZKP";  // no export question before the report
     gReportViewerSize = "100";
@@ -124,10 +127,13 @@ const char* const kBareQuery =
     "WHERE f.TransDate >= '2026-12-01 00:00:00.000' AND f.TransDate < '2027-01-01 00:00:00.000' AND f.ClassCode = 'I' "
     "AND f.TransType = 'CH' AND f.PostedDate IS NULL ORDER BY DoctorName, ItemID, f.TransDate, f.RefNum";
 
-frmPerDoctorPerOR& window() {
+// The window as the menu command of `mode` opens it: closed first, so that no case starts
+// from the page or choices another case left (the diskette's mode disables the posting).
+frmPerDoctorPerOR& window(int mode = 2) {
     frmPerDoctorPerOR& w = frmPerDoctorPerOR::instance();
+    w.close();
     w.Load();
-    w.Arrange(2);
+    w.Arrange(mode);
     for (int i : {4, 0, 2}) w.dtpReportDate[i]->setDate(QDate(2026, 12, 1));
     for (int i : {5, 1, 3}) w.dtpReportDate[i]->setDate(QDate(2026, 12, 31));
     return w;
@@ -160,6 +166,7 @@ void BM_GenerateCheck(benchmark::State& state) {
     frmPerDoctorPerOR& w = window();
     for (auto _ : state) w.cmdGenerateCheck->click();
     state.counters["rows"] = w.ctlCheck->Rows() - 1;
+    if (w.ctlCheck->Rows() - 1 != ar::bench::runDirect(BenchServer()->Handle(), kBareQuery)) state.SkipWithError("the list is not the month's checks");
 }
 
 void BM_SummaryLaidOut(benchmark::State& state) {
@@ -175,8 +182,7 @@ void BM_SummaryLaidOut(benchmark::State& state) {
 void BM_CashDiskette(benchmark::State& state) {
     QTemporaryDir diskette;
     SaveSetting("TarvenAR", "FILESYSTEM", "DISKETTEFOLDER", diskette.path());
-    frmPerDoctorPerOR& w = window();
-    w.Arrange(3);
+    frmPerDoctorPerOR& w = window(3);
     w.optCash->click();
     for (auto _ : state) {
         w.ExportDiskette();
@@ -186,6 +192,7 @@ void BM_CashDiskette(benchmark::State& state) {
     }
     QFile file(QDir(diskette.path()).filePath("PAYROLL.dat"));
     state.counters["bytes"] = double(file.size());
+    if (file.size() == 0) state.SkipWithError("no diskette file was written");
     SaveSetting("TarvenAR", "FILESYSTEM", "DISKETTEFOLDER", "");
 }
 
@@ -203,14 +210,28 @@ void BM_AccountingLaidOut(benchmark::State& state) {
     BenchServer()->Execute("DELETE FROM Billing..tbbillPostedDisbHeader");
 }
 
+qint64 scalarOf(const char* sql) { return BenchServer()->Execute(QString::fromLatin1(sql)).Fields(0).toLongLong(); }
+
 void BM_PostCheck(benchmark::State& state) {
     frmPerDoctorPerOR& w = window();
     for (auto _ : state) {
         state.PauseTiming();
         w.cmdGenerateCheck->click();
+        const int listed = w.ctlCheck->Rows() - 1;
+        if (!w.cmdPostCheck->isEnabled() || listed != ar::bench::runDirect(BenchServer()->Handle(), kBareQuery)) {
+            state.SkipWithError("the Check page cannot post its list");
+            break;
+        }
         state.ResumeTiming();
         w.cmdPostCheck->click();
         state.PauseTiming();
+        // Every fee of the list is posted.
+        const qint64 posted = scalarOf("SELECT Count(*) FROM Billing..tbVelkDoctorsFeeCollected WHERE PostedDate IS NOT NULL");
+        state.counters["posted"] = double(posted);
+        if (posted != listed) {
+            state.SkipWithError("the posting did not post the list");
+            break;
+        }
         BenchServer()->Execute("UPDATE Billing..tbVelkDoctorsFeeCollected SET PostedDate = NULL, DocNumber = NULL");
         BenchServer()->Execute("DELETE FROM Billing..tbVelkPostedDoctorsReport");
         BenchServer()->Execute("DELETE FROM Billing..tbbillPostedDisbHeader");

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include <benchmark/benchmark.h>
 
 using namespace ar;
@@ -26,10 +27,7 @@ namespace {
 constexpr int kLines = 3000;
 constexpr int kDays = 120;
 
-void buildServer() {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
-    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
-                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     srv->Execute("INSERT INTO Build_File..tbCoDiscountType (DiscountCode, DiscountName) VALUES ('EM', 'EMPLOYEE')");
     srv->Execute("INSERT INTO Build_File..tbCoRoom (RoomID, RoomRate, RoomClassID) VALUES ('301', 2500, 'C')");
     srv->Execute("INSERT INTO Build_File..tbCoDiscountRates (DiscountType, RevenueID, Rate, isNetOfPHIC, SpecialRate, issemiPrivate, "
@@ -57,6 +55,10 @@ void buildServer() {
     }
     srv->Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, TransDate, DrCr) VALUES ('26001', 'MC', 'RA', 5000, '05/01/2026', 'C')");
     srv->CommitTrans();
+}
+
+void buildServer() {
+    auto srv = bench::OpenBenchServer("discount", 1, fill);
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());

@@ -1,11 +1,14 @@
 // Measures what the T-SQL translation costs on the embedded server: each statement as
 // the system sends it, through Connection::Execute (tokenizing, translating, binding,
 // reading into a Recordset), against the same statement written for SQLite and run on
-// the same handle, its rows read into the same QVariant form.
+// the same handle, its rows read into the same QVariant form. Each on a data folder
+// (memory:0), as the program runs, and in memory (memory:1), where no page is read from the
+// folder's files: the engine alone.
 #include "platform/db/embedded/EmbeddedServer.h"
 #include <QCoreApplication>
 #include "DirectQuery.h"
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -15,58 +18,67 @@ namespace {
 
 constexpr int kRows = 200000;
 
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
+    if (srv->columns("Billing", "tbVelkMaster").isEmpty())
+        srv->RunScript("Billing", "CREATE TABLE tbVelkMaster (IDNum varchar(15) NOT NULL PRIMARY KEY, HospNum varchar(10), "
+                                  "AccountNum varchar(20), CreditLimit money, AdmDate datetime)");
+    if (srv->columns("Patient_Data", "tbMaster").isEmpty())
+        srv->RunScript("Patient_Data", "CREATE TABLE tbMaster (HospNum varchar(10) NOT NULL PRIMARY KEY, LastName varchar(50), "
+                                       "FirstName varchar(50), MiddleName varchar(50), BirthDate datetime)");
+    srv->RunScript("Patient_Data", "CREATE INDEX ixBenchLastName ON tbMaster (LastName)");
+    static const char* last[] = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "DELA CRUZ", "AQUINO"};
+    sqlite3* h = srv->Handle();
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* m = nullptr;
+    sqlite3_stmt* v = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate) VALUES (?, ?, ?, ?, ?)", -1, &m, nullptr);
+    sqlite3_prepare_v2(h, "INSERT INTO Billing.tbVelkMaster (IDNum, HospNum, AccountNum, CreditLimit, AdmDate) VALUES (?, ?, ?, ?, ?)", -1, &v, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+        const QByteArray hosp = QByteArray::number(100000 + i);
+        const QByteArray name = QByteArray(last[i % 10]) + QByteArray::number(i / 10);
+        const QByteArray idnum = QByteArray::number(500000 + i);
+        sqlite3_bind_text(m, 1, hosp.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(m, 2, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(m, 3, "JUAN", -1, SQLITE_STATIC);
+        sqlite3_bind_text(m, 4, "P", -1, SQLITE_STATIC);
+        sqlite3_bind_text(m, 5, "1980-01-01 00:00:00.000", -1, SQLITE_STATIC);
+        sqlite3_step(m);
+        sqlite3_reset(m);
+        sqlite3_bind_text(v, 1, idnum.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(v, 2, hosp.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(v, 3, "PERSONAL", -1, SQLITE_STATIC);
+        sqlite3_bind_double(v, 4, 1000 + i % 97);
+        sqlite3_bind_text(v, 5, "2026-11-01 08:00:00.000", -1, SQLITE_STATIC);
+        sqlite3_step(v);
+        sqlite3_reset(v);
+    }
+    sqlite3_finalize(m);
+    sqlite3_finalize(v);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+// The server of the case running: on a data folder (argument 0), as the program runs, or in
+// memory (argument 1), the engine alone.
+int gStorage = 0;
+
 EmbeddedServer& server() {
-    static std::shared_ptr<EmbeddedServer> s = [] {
-        auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
-        if (srv->columns("Billing", "tbVelkMaster").isEmpty())
-            srv->RunScript("Billing", "CREATE TABLE tbVelkMaster (IDNum varchar(15) NOT NULL PRIMARY KEY, HospNum varchar(10), "
-                                      "AccountNum varchar(20), CreditLimit money, AdmDate datetime)");
-        if (srv->columns("Patient_Data", "tbMaster").isEmpty())
-            srv->RunScript("Patient_Data", "CREATE TABLE tbMaster (HospNum varchar(10) NOT NULL PRIMARY KEY, LastName varchar(50), "
-                                           "FirstName varchar(50), MiddleName varchar(50), BirthDate datetime)");
-        srv->RunScript("Patient_Data", "CREATE INDEX ixBenchLastName ON tbMaster (LastName)");
-        static const char* last[] = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "DELA CRUZ", "AQUINO"};
-        sqlite3* h = srv->Handle();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* m = nullptr;
-        sqlite3_stmt* v = nullptr;
-        sqlite3_prepare_v2(h, "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate) VALUES (?, ?, ?, ?, ?)", -1, &m, nullptr);
-        sqlite3_prepare_v2(h, "INSERT INTO Billing.tbVelkMaster (IDNum, HospNum, AccountNum, CreditLimit, AdmDate) VALUES (?, ?, ?, ?, ?)", -1, &v, nullptr);
-        for (int i = 0; i < kRows; ++i) {
-            const QByteArray hosp = QByteArray::number(100000 + i);
-            const QByteArray name = QByteArray(last[i % 10]) + QByteArray::number(i / 10);
-            const QByteArray idnum = QByteArray::number(500000 + i);
-            sqlite3_bind_text(m, 1, hosp.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(m, 2, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(m, 3, "JUAN", -1, SQLITE_STATIC);
-            sqlite3_bind_text(m, 4, "P", -1, SQLITE_STATIC);
-            sqlite3_bind_text(m, 5, "1980-01-01 00:00:00.000", -1, SQLITE_STATIC);
-            sqlite3_step(m);
-            sqlite3_reset(m);
-            sqlite3_bind_text(v, 1, idnum.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(v, 2, hosp.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(v, 3, "PERSONAL", -1, SQLITE_STATIC);
-            sqlite3_bind_double(v, 4, 1000 + i % 97);
-            sqlite3_bind_text(v, 5, "2026-11-01 08:00:00.000", -1, SQLITE_STATIC);
-            sqlite3_step(v);
-            sqlite3_reset(v);
-        }
-        sqlite3_finalize(m);
-        sqlite3_finalize(v);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        srv->DefineRoutine("Billing", R"(
-            CREATE PROCEDURE sp_BenchLoadAdmission @IDNum varchar(15) AS
-            SELECT v.IDNum, v.HospNum, m.LastName, m.FirstName, v.CreditLimit, v.AdmDate
-              FROM Billing..tbVelkMaster v INNER JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
-             WHERE v.IDNum = @IDNum)");
-        return srv;
-    }();
-    return *s;
+    static std::shared_ptr<EmbeddedServer> s[2];
+    auto& srv = s[gStorage];
+    if (srv) return *srv;
+    srv = bench::OpenBenchServer("embedded", 1, fill, gStorage ? bench::Storage::Memory : bench::Storage::Folder);
+    // A routine defined so is the connection's own, not the folder's.
+    srv->DefineRoutine("Billing", R"(
+        CREATE PROCEDURE sp_BenchLoadAdmission @IDNum varchar(15) AS
+        SELECT v.IDNum, v.HospNum, m.LastName, m.FirstName, v.CreditLimit, v.AdmDate
+          FROM Billing..tbVelkMaster v INNER JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
+         WHERE v.IDNum = @IDNum)");
+    return *srv;
 }
 
 int runDirect(const QByteArray& sql) { return ar::bench::runDirect(server().Handle(), sql); }
 
 void BM_KeyedSelect_Translated(benchmark::State& state) {
+    gStorage = int(state.range(0));
     int i = 0;
     for (auto _ : state) {
         Recordset rs = server().Execute(QStringLiteral("Select * From Billing..tbVelkMaster Where IDNum = '%1'").arg(500000 + (i++ * 7919) % kRows));
@@ -74,6 +86,7 @@ void BM_KeyedSelect_Translated(benchmark::State& state) {
     }
 }
 void BM_KeyedSelect_Direct(benchmark::State& state) {
+    gStorage = int(state.range(0));
     int i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(runDirect(QStringLiteral("SELECT * FROM Billing.tbVelkMaster WHERE IDNum = '%1'").arg(500000 + (i++ * 7919) % kRows).toUtf8()));
@@ -82,6 +95,7 @@ void BM_KeyedSelect_Direct(benchmark::State& state) {
 const char* kPrefixes[] = {"SANTOS12", "REYES4", "CRUZ77", "GARCIA9", "TORRES31"};
 
 void BM_LikePrefix_Translated(benchmark::State& state) {
+    gStorage = int(state.range(0));
     int i = 0;
     for (auto _ : state) {
         Recordset rs = server().Execute(QStringLiteral("Select HospNum, LastName, FirstName From Patient_Data..tbMaster Where LastName Like '%1%' Order By LastName").arg(kPrefixes[i++ % 5]));
@@ -90,6 +104,7 @@ void BM_LikePrefix_Translated(benchmark::State& state) {
 }
 // The same search written for SQLite with the same plan (a range on the indexed column).
 void BM_LikePrefix_Direct(benchmark::State& state) {
+    gStorage = int(state.range(0));
     int i = 0;
     for (auto _ : state) {
         const QString p = kPrefixes[i++ % 5];
@@ -101,12 +116,14 @@ void BM_LikePrefix_Direct(benchmark::State& state) {
 }
 // As a plain LIKE, which SQLite cannot serve from a case-insensitive index: a full scan.
 void BM_LikePrefix_DirectPlainLike(benchmark::State& state) {
+    gStorage = int(state.range(0));
     int i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(runDirect(QStringLiteral("SELECT HospNum, LastName, FirstName FROM Patient_Data.tbMaster WHERE LastName LIKE '%1%' ORDER BY LastName").arg(kPrefixes[i++ % 5]).toUtf8()));
 }
 
 void BM_ProcedureCall_Translated(benchmark::State& state) {
+    gStorage = int(state.range(0));
     int i = 0;
     for (auto _ : state) {
         Recordset rs = server().Execute(QStringLiteral("Billing..sp_BenchLoadAdmission '%1'").arg(500000 + (i++ * 7919) % kRows));
@@ -114,6 +131,7 @@ void BM_ProcedureCall_Translated(benchmark::State& state) {
     }
 }
 void BM_ProcedureCall_Direct(benchmark::State& state) {
+    gStorage = int(state.range(0));
     int i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(runDirect(QStringLiteral("SELECT v.IDNum, v.HospNum, m.LastName, m.FirstName, v.CreditLimit, v.AdmDate FROM Billing.tbVelkMaster v "
@@ -121,18 +139,19 @@ void BM_ProcedureCall_Direct(benchmark::State& state) {
                                                .arg(500000 + (i++ * 7919) % kRows).toUtf8()));
 }
 
-BENCHMARK(BM_KeyedSelect_Translated);
-BENCHMARK(BM_KeyedSelect_Direct);
-BENCHMARK(BM_LikePrefix_Translated);
-BENCHMARK(BM_LikePrefix_Direct);
-BENCHMARK(BM_LikePrefix_DirectPlainLike);
-BENCHMARK(BM_ProcedureCall_Translated);
-BENCHMARK(BM_ProcedureCall_Direct);
+BENCHMARK(BM_KeyedSelect_Translated)->ArgName("memory")->Arg(0)->Arg(1);
+BENCHMARK(BM_KeyedSelect_Direct)->ArgName("memory")->Arg(0)->Arg(1);
+BENCHMARK(BM_LikePrefix_Translated)->ArgName("memory")->Arg(0)->Arg(1);
+BENCHMARK(BM_LikePrefix_Direct)->ArgName("memory")->Arg(0)->Arg(1);
+BENCHMARK(BM_LikePrefix_DirectPlainLike)->ArgName("memory")->Arg(0)->Arg(1);
+BENCHMARK(BM_ProcedureCall_Translated)->ArgName("memory")->Arg(0)->Arg(1);
+BENCHMARK(BM_ProcedureCall_Direct)->ArgName("memory")->Arg(0)->Arg(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return ar::bench::RunBenchmarks(argc, argv, [] {
-        server();  // build the data outside the timings
+        for (gStorage = 0; gStorage < 2; ++gStorage) server();  // the data made outside the timings
+        gStorage = 0;
     });
 }

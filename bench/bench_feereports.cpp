@@ -29,8 +29,7 @@ constexpr int kLines = 200000;
 constexpr int kDoctors = 400;
 constexpr int kAdmissions = 50000;
 
-void buildServer() {
-    auto srv = NewBenchServer();
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -83,6 +82,10 @@ void buildServer() {
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
 
+}
+
+void buildServer() {
+    auto srv = OpenBenchServer("feereports", 1, fill);
     SignInToBenchServer(srv, "QTN");
 }
 

@@ -32,10 +32,7 @@ std::shared_ptr<EmbeddedServer>& server() {
     return s;
 }
 
-void buildServer() {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
-    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
-                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     sqlite3* h = srv->Handle();
     const std::string n = std::to_string(kPatients);
     ExecDirect(h, "BEGIN");
@@ -53,6 +50,10 @@ void buildServer() {
               "'2026-01-01 00:00:00.000' FROM n");
     ExecDirect(h, "COMMIT");
     ExecDirect(h, "ANALYZE");
+}
+
+void buildServer() {
+    auto srv = bench::OpenBenchServer("interest", 1, fill);
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());

@@ -29,8 +29,7 @@ std::map<int, std::shared_ptr<EmbeddedServer>>& servers() {
     return s;
 }
 
-std::shared_ptr<EmbeddedServer> buildServer(int lines) {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+void fill(const std::shared_ptr<EmbeddedServer>& srv, int lines) {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     bench::AddLedgerCodes(*srv);
@@ -94,7 +93,10 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
     for (sqlite3_stmt* st : {master, patient, admissionLine, visitMaster, visit, visitLine}) sqlite3_finalize(st);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
-    return srv;
+}
+
+std::shared_ptr<EmbeddedServer> buildServer(int lines) {
+    return bench::OpenBenchServer(QStringLiteral("ledgerscale%1").arg(lines), 1, [lines](const std::shared_ptr<EmbeddedServer>& srv) { fill(srv, lines); });
 }
 
 EmbeddedServer& server(int lines) {

@@ -45,8 +45,7 @@ const char* const kRevenues[] = {"LB", "XR", "US", "CT"};
 QByteArray itemRevenue(int i) { return kRevenues[i % 4]; }
 QByteArray itemCode(int i) { return itemRevenue(i) + QByteArray::number(1000 + i); }
 
-void buildServer() {
-    auto srv = NewBenchServer();
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_exec(h,
@@ -96,6 +95,10 @@ void buildServer() {
     sqlite3_finalize(exam);
     sqlite3_finalize(bill);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void buildServer() {
+    auto srv = OpenBenchServer("package", 1, fill);
     SignInToBenchServer(srv, "DEFAULT");
 }
 

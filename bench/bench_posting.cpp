@@ -1,9 +1,11 @@
 // What posting a ledger line costs: a line written as the windows write one, through the
 // server (translation, binding, the line's kind worked out as it is written), and re-coded
 // (its revenue code changed, so that its kind changes with it); each beside the same
-// statement written for SQLite and run on the server's handle.
+// statement written for SQLite and run on the server's handle. On a data folder, as the
+// program runs: each save of a hundred lines is written to the disk when it commits.
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -15,7 +17,7 @@ const char* const kCodes[] = {"PY", "CD", "LB", "MD", "RV", "WT", "AF", "66"};
 const char* const kSides[] = {"C", "C", "D", "D", "D", "C", "D", "C"};
 
 EmbeddedServer& server() {
-    static std::shared_ptr<EmbeddedServer> s = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    static std::shared_ptr<EmbeddedServer> s = bench::OpenBenchServer("posting", 1, [](const std::shared_ptr<EmbeddedServer>&) {});
     return *s;
 }
 

@@ -34,8 +34,7 @@ void bindText(sqlite3_stmt* st, int column, const QByteArray& text) {
     sqlite3_bind_text(st, column, text.constData(), -1, SQLITE_TRANSIENT);
 }
 
-std::shared_ptr<EmbeddedServer> buildServer(int lines) {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+void fill(const std::shared_ptr<EmbeddedServer>& srv, int lines) {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     bench::AddLedgerCodes(*srv);
@@ -117,7 +116,10 @@ std::shared_ptr<EmbeddedServer> buildServer(int lines) {
     for (sqlite3_stmt* st : {master, patient, line, allocation, receipt}) sqlite3_finalize(st);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
-    return srv;
+}
+
+std::shared_ptr<EmbeddedServer> buildServer(int lines) {
+    return bench::OpenBenchServer(QStringLiteral("receiptreports%1").arg(lines), 1, [lines](const std::shared_ptr<EmbeddedServer>& srv) { fill(srv, lines); });
 }
 
 EmbeddedServer& server(int lines) {

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -43,43 +44,46 @@ const QByteArray kReport = R"({
   "totals": ["Balance"]
 })";
 
+void fill(EmbeddedServer& server) {
+    server.RunScript("Billing", "CREATE TABLE tbBenchAR (Company varchar(20), CompanyName varchar(60), IDNum varchar(15), "
+                                "HospNum varchar(10), PatientName varchar(80), AdmDate datetime, DcrDate datetime, Balance money)");
+    static const char* last[] = {"SANTOS", "REYES", "DELA CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "VILLANUEVA", "AQUINO"};
+    static const char* first[] = {"JUAN", "MARIA TERESA", "JOSE", "ANA", "RICARDO", "LIZA", "PEDRO", "CARMELITA"};
+    sqlite3* h = server.Handle();
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Billing.tbBenchAR VALUES (?, ?, ?, ?, ?, ?, ?, ?)", -1, &st, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+        const int company = i % kCompanies;
+        const QByteArray code = "C" + QByteArray::number(10000 + company);
+        const QByteArray name = "COMPANY NUMBER " + QByteArray::number(company) + " HEALTH PLANS INC.";
+        const QByteArray idnum = QByteArray::number(260000 + i);
+        const QByteArray hosp = QByteArray::number(100000 + i * 7 % 90000);
+        const QByteArray patient = QByteArray(last[i % 10]) + ", " + first[i % 8] + " " + last[(i / 10) % 10];
+        const QByteArray adm = QString("2026-%1-%2 08:00:00.000").arg(1 + i % 12, 2, 10, QChar('0')).arg(1 + i % 28, 2, 10, QChar('0')).toLatin1();
+        const QByteArray dcr = QString("2026-%1-%2 10:30:00.000").arg(1 + i % 12, 2, 10, QChar('0')).arg(1 + (i + 3) % 28, 2, 10, QChar('0')).toLatin1();
+        sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, idnum.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 4, hosp.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 5, patient.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 6, adm.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 7, dcr.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 8, 125.5 + (i * 37) % 90000 / 4.0);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 struct Fixture {
     std::shared_ptr<EmbeddedServer> server;
     QTemporaryDir dir;
     QString reportFile;
 
     Fixture() {
-        server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
-        server->RunScript("Billing", "CREATE TABLE tbBenchAR (Company varchar(20), CompanyName varchar(60), IDNum varchar(15), "
-                                     "HospNum varchar(10), PatientName varchar(80), AdmDate datetime, DcrDate datetime, Balance money)");
-        static const char* last[] = {"SANTOS", "REYES", "DELA CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "VILLANUEVA", "AQUINO"};
-        static const char* first[] = {"JUAN", "MARIA TERESA", "JOSE", "ANA", "RICARDO", "LIZA", "PEDRO", "CARMELITA"};
-        sqlite3* h = server->Handle();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, "INSERT INTO Billing.tbBenchAR VALUES (?, ?, ?, ?, ?, ?, ?, ?)", -1, &st, nullptr);
-        for (int i = 0; i < kRows; ++i) {
-            const int company = i % kCompanies;
-            const QByteArray code = "C" + QByteArray::number(10000 + company);
-            const QByteArray name = "COMPANY NUMBER " + QByteArray::number(company) + " HEALTH PLANS INC.";
-            const QByteArray idnum = QByteArray::number(260000 + i);
-            const QByteArray hosp = QByteArray::number(100000 + i * 7 % 90000);
-            const QByteArray patient = QByteArray(last[i % 10]) + ", " + first[i % 8] + " " + last[(i / 10) % 10];
-            const QByteArray adm = QString("2026-%1-%2 08:00:00.000").arg(1 + i % 12, 2, 10, QChar('0')).arg(1 + i % 28, 2, 10, QChar('0')).toLatin1();
-            const QByteArray dcr = QString("2026-%1-%2 10:30:00.000").arg(1 + i % 12, 2, 10, QChar('0')).arg(1 + (i + 3) % 28, 2, 10, QChar('0')).toLatin1();
-            sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 2, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 3, idnum.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 4, hosp.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 5, patient.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 6, adm.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 7, dcr.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(st, 8, 125.5 + (i * 37) % 90000 / 4.0);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        server = bench::OpenBenchServer("report", 1, [](const std::shared_ptr<EmbeddedServer>& made) { fill(*made); });
 
         QDir(dir.path()).mkpath("REPORTS_BENCH");
         QFile f(dir.filePath("REPORTS_BENCH/BenchReceivables.json"));

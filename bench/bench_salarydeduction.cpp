@@ -47,8 +47,7 @@ QByteArray admissionNumber(int a) {
     return isVisit(a) ? "P" + QByteArray::number(1000000 + a) : QByteArray::number(300000 + a);
 }
 
-void buildServer() {
-    auto srv = NewBenchServer();
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_exec(h,
@@ -155,6 +154,10 @@ void buildServer() {
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
 
+}
+
+void buildServer() {
+    auto srv = OpenBenchServer("salarydeduction", 1, fill);
     SignInToBenchServer(srv, "RVW");
     gClientName = "RVW";
     gCurDate = "12/13/2026 9:30:00 AM";

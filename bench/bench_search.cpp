@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include "DirectQuery.h"
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -60,8 +61,7 @@ std::shared_ptr<EmbeddedServer>& server() {
 
 void bindText(sqlite3_stmt* st, int i, const QByteArray& text) { sqlite3_bind_text(st, i, text.constData(), int(text.size()), SQLITE_TRANSIENT); }
 
-void buildServer() {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* m = nullptr;
@@ -101,8 +101,10 @@ void buildServer() {
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
 
     // A signed-in user whose connection is this server, as the window works on it.
-    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
-                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+}
+
+void buildServer() {
+    auto srv = bench::OpenBenchServer("search", 1, fill);
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());

@@ -10,8 +10,13 @@
 //                                 within the wait of 10 seconds;
 //   BringUpToDate/1M              the first opening of the 1M folder as an older build left
 //                                 it, with another copy opening it meanwhile (see below);
-//   LineByKey/3M/warm             one ledger line read by its key on the signed-in folder.
+//   EmptyCall, LineByKey, AdmissionLines /<size>/call   small reads on the signed-in folder,
+//                                 each a call of its own: a statement that reads no table,
+//                                 one ledger line by its key, and the 20 lines of one
+//                                 admission spread through the ledger;
+//   the same /<size>/bare         the same answer written for SQLite, run on the handle.
 #include "BenchMain.h"
+#include "DirectQuery.h"
 #include "platform/components/ConnectionPool.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/embedded/EmbeddedServer.h"
@@ -59,6 +64,9 @@ void execOrDie(sqlite3* h, const char* sql) {
     }
 }
 
+// The admission whose 20 lines are spread through the ledger, one on each of 20 pages far apart.
+const char* const kSpread = "299999";
+
 // The demo folder, with `lines` ledger lines of admissions of 30 lines each added.
 void makeFolder(int lines) {
     const QString folder = folderOf(lines);
@@ -76,7 +84,10 @@ void makeFolder(int lines) {
         const QDateTime start(QDate(2025, 1, 1), QTime(8, 0));
         for (int i = 0; i < lines; ++i) {
             const int admission = i / 30;
-            const QByteArray id = QByteArray::number(300000 + admission), hosp = QByteArray::number(500000 + admission / 2);
+            // Twenty lines, spread evenly through the ledger, are one admission's (kSpread).
+            const bool spread = i % (lines / 20) == lines / 40;
+            const QByteArray id = spread ? QByteArray(kSpread) : QByteArray::number(300000 + admission);
+            const QByteArray hosp = QByteArray::number(500000 + admission / 2);
             const QByteArray ref = "OR" + QByteArray::number(i), item = "IT" + QByteArray::number(i % 977);
             const char* revenue = revenues[i % 8];
             const QByteArray when = start.addSecs(qint64(admission) * 1800 + (i % 30) * 60).toString("yyyy-MM-dd HH:mm:ss.zzz").toUtf8();
@@ -261,16 +272,38 @@ void BM_BringUpToDate(benchmark::State& state, int lines) {
     state.counters["OtherOpened"] = otherOpened;
 }
 
-// One small read on a signed-in folder, as the windows make many: a ledger line by its key.
-// What it costs to read its pages again at every call, from the system's file cache.
-void BM_LineByKey(benchmark::State& state, int lines) {
+// Small reads on a signed-in folder, as the windows make many, each a call of its own outside
+// any save: what the call costs with the pages read by the calls before it at hand.
+enum class Read { Empty, LineByKey, AdmissionLines };
+
+// The statement of `read` as a window sends it, or written for SQLite (`bare`), the same answer.
+QString readStatement(Read read, qint64 line, bool bare) {
+    const QString table = bare ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing..tbBillDailyBill");
+    switch (read) {
+    case Read::Empty: return QStringLiteral("SELECT 1 AS One");
+    case Read::LineByKey: return QStringLiteral("SELECT Amount, RevenueID FROM %1 WHERE LineID = %2").arg(table).arg(line);
+    case Read::AdmissionLines:
+        return QStringLiteral("SELECT LineID, RevenueID, Amount, TransDate FROM %1 WHERE IDNum = '%2'").arg(table, QLatin1String(kSpread));
+    }
+    return {};
+}
+
+// Through the program's connection (bare false), or on its handle (bare true); the rows each
+// read must be the ones asked for.
+void BM_Read(benchmark::State& state, int lines, Read read, bool bare) {
     const QString folder = folderOf(lines);
     ConnectionPtr db = openSharedConnection(clsCurrentUser::connectionStringFor(folder));
-    int line = 1;
+    sqlite3* handle = static_cast<EmbeddedServer&>(*db).Handle();
+    const int wanted = read == Read::AdmissionLines ? 20 : 1;
+    qint64 line = 1;
     for (auto _ : state) {
         line = (line * 7919 + 13) % std::max(lines, 1) + 1;
-        Recordset rs = db->Execute(QStringLiteral("SELECT Amount, RevenueID FROM Billing..tbBillDailyBill WHERE LineID = %1").arg(line));
-        benchmark::DoNotOptimize(rs.RecordCount());
+        const QString sql = readStatement(read, line, bare);
+        const int rows = bare ? bench::runDirect(handle, sql.toUtf8()) : db->Execute(sql).RecordCount();
+        if (rows != wanted) {
+            state.SkipWithError(("the read found " + std::to_string(rows) + " rows: " + sql.toStdString()).c_str());
+            break;
+        }
     }
 }
 
@@ -291,7 +324,14 @@ int main(int argc, char** argv) {
         }
         benchmark::RegisterBenchmark("BringUpToDate/1M", BM_BringUpToDate, 1000000)
             ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-        benchmark::RegisterBenchmark("LineByKey/3M/warm", BM_LineByKey, 3000000)->Unit(benchmark::kMicrosecond);
+        for (const int lines : {1000000, 3000000}) {
+            const std::string size = sizeName(lines);
+            for (const auto& [name, read] : {std::pair{"EmptyCall", Read::Empty}, std::pair{"LineByKey", Read::LineByKey},
+                                             std::pair{"AdmissionLines", Read::AdmissionLines}})
+                for (const bool bare : {false, true})
+                    benchmark::RegisterBenchmark((std::string(name) + "/" + size + (bare ? "/bare" : "/call")).c_str(), BM_Read, lines,
+                                                 read, bare)->Unit(benchmark::kMicrosecond);
+        }
         benchmark::RegisterBenchmark("SaveDuringSignIn/3M/cold", BM_SaveDuringSignIn, 3000000)
             ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
     });

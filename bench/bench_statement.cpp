@@ -23,6 +23,7 @@
 #include <QRadioButton>
 
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include "BenchUi.h"
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
@@ -39,10 +40,7 @@ std::shared_ptr<EmbeddedServer>& server() {
     return s;
 }
 
-void buildServer() {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
-    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
-                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     srv->Execute("INSERT INTO Billing..tbVelkARInfo (CollectionHead, Title) VALUES ('HEAD', 'TITLE')");
     srv->Execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('100001', 'DELA CRUZ', 'JUAN', 'S')");
     srv->Execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, BillingDate, AccountNum, RoomID, Age) "
@@ -66,6 +64,10 @@ void buildServer() {
     }
     srv->CommitTrans();
 
+}
+
+void buildServer() {
+    auto srv = bench::OpenBenchServer("statement", 1, fill);
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());

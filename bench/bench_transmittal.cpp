@@ -26,6 +26,7 @@
 #include <QTableWidget>
 
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include "BenchUi.h"
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
@@ -53,10 +54,7 @@ void direct(sqlite3* handle, const char* sql) {
     }
 }
 
-void buildServer() {
-    auto srv = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
-    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
-                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     srv->Execute("INSERT INTO Billing..tbVelkARInfo (CollectionHead, Title) VALUES ('HEAD', 'TITLE')");
     srv->Execute("INSERT INTO Billing..tbVelkBSNum (BSNum, BSIPDNum, BSOPDNum) VALUES (1, 1, 1)");
     srv->Execute("INSERT INTO Build_File..tbCoBusinessClass (Code, BusinessClass) VALUES ('HMO', 'HMO')");
@@ -90,6 +88,10 @@ void buildServer() {
     direct(h, "COMMIT");
     direct(h, "ANALYZE");
 
+}
+
+void buildServer() {
+    auto srv = bench::OpenBenchServer("transmittal", 1, fill);
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());

@@ -443,11 +443,28 @@ TEST(DataFolderOpeningTest, OpeningReadsAsMuchAtAnySizeAndADamagedPageIsToldWhen
     EXPECT_EQ(contents(folder.path()), bytes);
 }
 
+// The ledger's first page (its root), overwritten in the file the way a failing disk or
+// another program would, the file's count of changes left as it was.
+void damageLedgerRoot(const QString& folder) {
+    int root = 0, pageSize = 0;
+    {
+        OtherCopy billing(QDir(folder).filePath("Billing.db"));
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(billing.h, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'tbBillDailyBill'", -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        root = sqlite3_column_int(st, 0);
+        pageSize = sqlite3_column_int(st, 1);
+        sqlite3_finalize(st);
+    }
+    QFile billing(QDir(folder).filePath("Billing.db"));
+    overwritePages(billing, qint64(root - 1) * pageSize, pageSize);
+}
+
 // A file damaged while the folder is open (pages of the ledger overwritten) is named with
-// what to do when a read meets it, and from then on nothing is written into it: not the save
+// what to do when a call meets it, and from then on nothing is written into it: not the save
 // that met it, nor any later one. The folder's other files are written as before. The pages
-// the connection read before the damage are not taken for the file's: a call outside a save
-// reads them again.
+// the connection read before the damage answer a read (the figures read then) but are never
+// written back: a save reads them again.
 TEST(DataFolderOpeningTest, AFileFoundDamagedIsNamedAndNothingMoreIsWrittenIntoIt) {
     const struct {
         const char* name;
@@ -463,20 +480,10 @@ TEST(DataFolderOpeningTest, AFileFoundDamagedIsNamedAndNothingMoreIsWrittenIntoI
         const QString cs = "Embedded=" + folder.path();
         EmbeddedServer opened(folder.path(), cs, true);
         if (c.readBefore) opened.Execute("SELECT Sum(Amount) FROM Billing..tbBillDailyBill");
-        int root = 0, pageSize = 0;
-        {
-            OtherCopy billing(QDir(folder.path()).filePath("Billing.db"));
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(billing.h, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'tbBillDailyBill'", -1, &st, nullptr);
-            ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-            root = sqlite3_column_int(st, 0);
-            pageSize = sqlite3_column_int(st, 1);
-            sqlite3_finalize(st);
-        }
-        {
+        damageLedgerRoot(folder.path());
+        if (c.countMoves) {
             QFile billing(QDir(folder.path()).filePath("Billing.db"));
-            overwritePages(billing, qint64(root - 1) * pageSize, pageSize);
-            if (c.countMoves) overwritePages(billing, 24, 4);
+            overwritePages(billing, 24, 4);
         }
         const auto bytes = contents(folder.path());
         const QString named = QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Put back Billing.db "
@@ -490,7 +497,8 @@ TEST(DataFolderOpeningTest, AFileFoundDamagedIsNamedAndNothingMoreIsWrittenIntoI
             }
             return QStringLiteral("(done)");
         };
-        EXPECT_EQ(failure("SELECT Sum(Amount) FROM Billing..tbBillDailyBill"), named);
+        EXPECT_EQ(failure("SELECT Sum(Amount) FROM Billing..tbBillDailyBill"), c.readBefore ? QStringLiteral("(done)") : named);
+        EXPECT_EQ(failure("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('OVER', 1)"), named);
         EXPECT_EQ(failure("INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID) VALUES (1, 'DEMO')"), named);
         EXPECT_EQ(failure("UPDATE Billing..tbVelkLineKind SET LineKind = LineKind"), named);
         opened.BeginTrans();
@@ -504,6 +512,59 @@ TEST(DataFolderOpeningTest, AFileFoundDamagedIsNamedAndNothingMoreIsWrittenIntoI
         // The windows say it in their sentences, with what to do.
         EXPECT_EQ(StorageReadFailure(named), "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; put back "
                                              "Billing.db from the latest backup of the data folder, then open the program again.");
+    }
+}
+
+// A save over a page damaged after the connection read it never writes from the page it holds:
+// whatever road the save takes, the pages are let go before it, it meets the damage, is
+// refused naming the file, and the file is left as it was.
+TEST(DataFolderOpeningTest, ASaveOverAPageDamagedAfterItWasReadIsRefusedAndWritesNothing) {
+    const QString line = QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('OVER', 1)");
+    const struct {
+        const char* name;
+        std::function<void(EmbeddedServer&)> save;
+    } roads[] = {
+        {"a statement outside a transaction", [&](EmbeddedServer& s) { s.Execute(line); }},
+        {"a procedure that writes, called outside a transaction",
+         [&](EmbeddedServer& s) {
+             s.DefineRoutine("Billing", "CREATE PROCEDURE spPostOver AS SELECT Count(*) FROM Billing..tbVelkLineKind " + line);
+             s.Execute("Billing..spPostOver");
+         }},
+        {"the connection's transaction, read first",
+         [&](EmbeddedServer& s) {
+             s.BeginTrans();
+             try {
+                 s.Execute("SELECT Count(*) FROM Billing..tbBillDailyBill");
+                 s.Execute(line);
+                 s.CommitTrans();
+             } catch (...) {
+                 s.RollbackTrans();
+                 throw;
+             }
+         }},
+        {"a batch's own transaction", [&](EmbeddedServer& s) { s.Execute("BEGIN TRAN " + line + " COMMIT TRAN"); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        QTemporaryDir folder;
+        const QString cs = "Embedded=" + folder.path();
+        EmbeddedServer opened(folder.path(), cs, true);
+        opened.Execute("SELECT Sum(Amount) FROM Billing..tbBillDailyBill");
+        damageLedgerRoot(folder.path());
+        const auto bytes = contents(folder.path());
+        QString refusal = QStringLiteral("(saved)");
+        try {
+            road.save(opened);
+        } catch (const DbError& e) {
+            refusal = e.Description();
+        }
+        // (A batch's own transaction adds that nothing of it was saved.)
+        EXPECT_TRUE(refusal.startsWith(QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Put "
+                                                      "back Billing.db from the latest backup of the data folder, then open the program "
+                                                      "again.").arg(QDir::toNativeSeparators(folder.path()))))
+            << refusal.toStdString();
+        EXPECT_EQ(opened.TransactionLevel(), 0);
+        EXPECT_EQ(contents(folder.path()).value("Billing.db"), bytes.value("Billing.db"));
     }
 }
 

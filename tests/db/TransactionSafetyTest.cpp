@@ -427,6 +427,78 @@ TEST_F(TwoCopies, ARefusedSaveIsToldWithinOneWaitAndItsIdentityValueIsNotGivenAg
     EXPECT_EQ(saved, QStringList({"FIRST 0", "NEXT 4", "ALONE 6", "AGAIN 7"}));
 }
 
+// Another program's hold on one file of the folder: a read ("BEGIN"), a save ("BEGIN
+// IMMEDIATE") or a save writing its pages ("BEGIN EXCLUSIVE"), kept until let go.
+struct HeldFile {
+    HeldFile(const QString& folder, const char* file, const char* begin) {
+        sqlite3_open_v2(QDir(folder).filePath(file).toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(sqlite3_exec(h, (std::string(begin) + "; SELECT Count(*) FROM sqlite_master").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~HeldFile() {
+        letGo();
+        sqlite3_close(h);
+    }
+    void letGo() { sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr); }
+    sqlite3* h = nullptr;
+};
+
+// However many statements a call or a save sends, it waits for other copies no longer than the
+// one wait its line states: the time counts from its first wait, not again at each statement
+// that meets a held file. Each call below waits for a file that is let go within the wait,
+// then for one that is not.
+TEST_F(TwoCopies, AWaitEndsWithinTheTimeItsLineStatesHoweverManyStatementsWait) {
+    constexpr int kWait = 3000;       // the wait, shortened for the test
+    constexpr int kFirstLetGo = 2000;  // when the first file held is let go
+    constexpr int kMargin = 900;       // a loaded machine's delay; below what a second wait adds
+    one->SetLockWait(kWait);
+    one->DefineRoutine("Billing", "CREATE PROCEDURE spTwoFiles AS "
+                                  "SELECT Count(*) AS Lines FROM Billing..tbBillDailyBill "
+                                  "SELECT Count(*) AS Patients FROM Patient_Data..tbMaster");
+    struct Case {
+        const char* name;
+        const char* firstFile;
+        const char* firstHold;
+        const char* secondFile;
+        const char* secondHold;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"a read of two files, each held by a save writing it", "Billing.db", "BEGIN EXCLUSIVE", "Patient_Data.db", "BEGIN EXCLUSIVE",
+         [&] { one->Execute("Billing..spTwoFiles"); }},
+        {"a batch of saves outside a transaction, each file held by another copy's save", "Billing.db", "BEGIN IMMEDIATE",
+         "Patient_Data.db", "BEGIN IMMEDIATE",
+         [&] {
+             one->Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('BATCH', 1) "
+                          "INSERT INTO Patient_Data..tbMaster (HospNum, LastName) VALUES ('BATCH', 'WAITED')");
+         }},
+        {"a save of several calls: its start waits for another copy's save, its COMMIT for a read", "Billing.db", "BEGIN IMMEDIATE",
+         "Billing.db", "BEGIN", [&] { save(*one, "SAVE"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeldFile second(folder.path(), c.secondFile, c.secondHold);
+        HeldFile first(folder.path(), c.firstFile, c.firstHold);
+        std::thread letsGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLetGo));
+            first.letGo();
+        });
+        QElapsedTimer waited;
+        waited.start();
+        QString refusal;
+        try {
+            c.call();
+        } catch (const DbError& e) {
+            refusal = e.Description();
+        }
+        const qint64 ms = waited.elapsed();
+        letsGo.join();
+        EXPECT_EQ(StorageFailureCause(refusal), "the data is locked by another copy of the program") << refusal.toStdString();
+        EXPECT_GE(ms, kFirstLetGo) << "the call did not wait for the first file";
+        EXPECT_LE(ms, kWait + kMargin) << "the wait ran past the time its line states";
+        EXPECT_EQ(one->TransactionLevel(), 0);
+    }
+}
+
 // The error path of a save: what is open is given back, whatever state the failure left.
 // A full disk makes SQLite roll the whole transaction back by itself (a trigger's
 // RAISE(ROLLBACK) does the same): the save's rollback then finds nothing to give back and

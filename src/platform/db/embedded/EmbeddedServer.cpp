@@ -524,6 +524,11 @@ void EmbeddedServer::fail(const QString& context) const {
 }
 
 void EmbeddedServer::execRaw(const QString& sql) {
+    // A change of a folder's file outside a transaction is a save (see letPagesGo).
+    static const QRegularExpression writes(QStringLiteral("^\\s*(?:CREATE|DROP|ALTER|INSERT|UPDATE|DELETE|REPLACE)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (m_releasePages && !m_pagesLetGo && sqlite3_get_autocommit(m_db) && writes.match(sql).hasMatch() && !writesWorkTablesOnly(sql))
+        letPagesGo();
     char* err = nullptr;
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : "error");

@@ -198,6 +198,11 @@ private:
     void endToldWait() noexcept;
     // Every call of a client starts here (see its definition).
     void enterCall();
+    // The pages the connection holds are let go before a save (once a call): see its definition.
+    void letPagesGo();
+    // Before a statement runs: one that writes the folder's files outside a transaction lets go
+    // of the pages held.
+    void beforeStatement(sqlite3_stmt* st, const QString& sql);
     // The note in the data folder by which a copy bringing it up to date tells the others.
     QString upgradeNotePath() const;
     // Another copy's note is there and was kept fresh lately.
@@ -253,7 +258,8 @@ private:
     // The hash of each database's schema as this connection last translated it.
     QHash<QString, QByteArray> m_schemaHashes;
     int m_tranLevel = 0;
-    // A wait of the present call has been told to the lock-wait notice; when it started.
+    // A wait of the present call has been told to the lock-wait notice; when the wait of the
+    // call, or of the save that the call is part of, started (invalid when none has).
     bool m_waitTold = false;
     QElapsedTimer m_waitClock;
     // What the present wait is for; on its clock, when the lock wait's count began (it
@@ -267,9 +273,10 @@ private:
     bool m_bringingUpToDate = false;
     QElapsedTimer m_upgradeClock;
     qint64 m_noteKeptAt = 0, m_upgradeToldAt = 0;
-    // Pages are read from the folder's files (not a server in memory): each call outside a
-    // transaction reads them afresh.
+    // Pages are read from the folder's files (not a server in memory): a save reads them afresh.
     bool m_releasePages = false;
+    // The pages held were let go since the present call began.
+    bool m_pagesLetGo = false;
     int m_lockWaitMs = kLockWaitMs;
     // Identity values of the folder's files that a refused save took, written with the next
     // save (see keepIdentityCounts).

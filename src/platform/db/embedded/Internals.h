@@ -24,6 +24,9 @@ QString schemaOfCreate(const QString& sql);
 QString serverMessage(const QString& msg);
 // The #tables tokens [b, e) name, each once.
 QStringList workTablesNamed(const tsql::Tokens& t, int b, int e);
+// The translated statement writes only the connection's work tables (#tables, table variables)
+// or its temporary views, which live in memory, not in the folder's files.
+bool writesWorkTablesOnly(const QString& sql);
 // A script the program carries among its resources (schema, procedures, demo rows).
 QString readResource(const QString& path);
 

@@ -79,6 +79,7 @@ sqlite3_stmt* EmbeddedServer::prepare(const QString& sql, bool& cached) {
     if (it != m_stmtCache.end() && !m_busy.contains(*it)) {
         cached = true;
         m_busy.insert(*it);
+        beforeStatement(*it, sql);
         return *it;
     }
     sqlite3_stmt* st = nullptr;
@@ -101,6 +102,7 @@ sqlite3_stmt* EmbeddedServer::prepare(const QString& sql, bool& cached) {
         m_stmtCache.insert(sql, st);
         m_busy.insert(st);
     }
+    beforeStatement(st, sql);
     return st;
 }
 

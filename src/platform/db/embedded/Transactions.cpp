@@ -1,6 +1,7 @@
 #include "EmbeddedServer.h"
 #include "Internals.h"
 #include "Refusals.h"
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 // Transactions and locks: the wait for another copy's hold on the files, the server's
@@ -17,10 +18,16 @@ int EmbeddedServer::busyHandler(void* self, int count) {
         return !server->m_bringingUpToDate && server->anotherCopyBringingUpToDate() ? WaitFor::AnotherCopyBringingUpToDate
                                                                                      : WaitFor::AnotherCopy;
     };
-    if (count == 0) {
+    // SQLite counts each statement's waits afresh. The wait the line states is one for the
+    // whole call, or for the whole save while the connection's transaction is open: its clock
+    // starts at the first wait and runs until the call or the save ends (endToldWait), however
+    // many statements wait meanwhile.
+    if (!server->m_waitClock.isValid()) {
         server->m_waitClock.start();
         server->m_waitCountFrom = server->m_noteLookedAt = 0;
         server->m_waitingFor = otherCopysUpgrade();
+    }
+    if (count == 0 && !server->m_waitTold) {
         server->tellWait(server->m_waitingFor);
         server->m_toldAt = server->m_waitClock.elapsed();
     }
@@ -61,7 +68,8 @@ void EmbeddedServer::tellWait(WaitFor waitingFor) noexcept {
 }
 
 void EmbeddedServer::endToldWait() noexcept {
-    m_waitClock.invalidate();
+    // A save's calls share its wait: the clock stops when the save ends.
+    if (m_tranLevel == 0) m_waitClock.invalidate();
     if (!std::exchange(m_waitTold, false) || !lockWaitNotice() || m_inNotice) return;
     try {
         lockWaitNotice()(WaitFor::Nothing);
@@ -74,11 +82,36 @@ void EmbeddedServer::enterCall() {
     // meanwhile (a queued call) would enter SQLite inside its own wait. It is refused as the
     // waiting call may yet be: the data is held by another copy.
     if (m_inNotice) throw DbError(QStringLiteral("database is locked"), SQLITE_BUSY);
-    // Outside a transaction the pages the connection holds from earlier calls are let go, so
-    // that a page damaged on disk since it was read is met by the call that needs it (a save
-    // is refused there) instead of being written over from the copy held. The system's file
-    // cache keeps them: only the few pages a call needs are read again.
-    if (m_releasePages && sqlite3_get_autocommit(m_db)) sqlite3_db_release_memory(m_db);
+    // The pages held from earlier calls are let go before this call's first save (see
+    // letPagesGo), not before its reads.
+    m_pagesLetGo = false;
+}
+
+// A save never writes from pages the connection read in an earlier call: a page damaged on disk
+// since (by a failing disk or another program, the file's count of changes left as it was) would
+// be taken for the file's and written back over the damage. At the start of a save, and before
+// a call's first statement that writes a file of the folder outside a transaction, the pages
+// held are let go: the save reads each page it needs afresh, from the system's file cache, meets
+// the damage and is refused. A read answers from the pages at hand, which SQLite reads again
+// itself when another copy's save has changed the file; letting them go before every read cost
+// each small read several times its own work.
+void EmbeddedServer::letPagesGo() {
+    if (!m_releasePages || m_pagesLetGo) return;
+    sqlite3_db_release_memory(m_db);
+    m_pagesLetGo = true;
+}
+
+bool embedded::writesWorkTablesOnly(const QString& sql) {
+    static const QRegularExpression work(QStringLiteral(
+        "^\\s*(?:CREATE\\s+TEMP(?:ORARY)?\\s|(?:CREATE|DROP|ALTER)\\s+(?:UNIQUE\\s+)?\\w+(?:\\s+IF(?:\\s+NOT)?\\s+EXISTS)?\\s+(?:tempdb|temp)\\.|"
+        "(?:INSERT(?:\\s+OR\\s+\\w+)?\\s+INTO|REPLACE\\s+INTO|UPDATE(?:\\s+OR\\s+\\w+)?|DELETE\\s+FROM)\\s+(?:tempdb|temp)\\.)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return work.match(sql).hasMatch();
+}
+
+void EmbeddedServer::beforeStatement(sqlite3_stmt* st, const QString& sql) {
+    if (!m_releasePages || m_pagesLetGo || !sqlite3_get_autocommit(m_db) || sqlite3_stmt_readonly(st) || writesWorkTablesOnly(sql)) return;
+    letPagesGo();
 }
 
 void EmbeddedServer::tranBegin() {
@@ -87,6 +120,7 @@ void EmbeddedServer::tranBegin() {
     // wait for its read to end) and would be refused at once. A folder opened for reading
     // takes none.
     if (m_tranLevel == 0) {
+        if (!m_readOnly) letPagesGo();
         execRaw(m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
         m_workTablesAtBegin.emplace(m_workTables, m_setAside);
     }

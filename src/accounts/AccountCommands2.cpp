@@ -11,6 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/ModAccounts.h"
 #include "shell/ModKeys.h"
+#include "shell/NumberBox.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>
@@ -111,7 +112,9 @@ bool FocusLeaveChecks::eventFilter(QObject* watched, QEvent* event) {
     const bool empty = checkedBoxText(box).trimmed().isEmpty();
     if (empty && m_emptiedByRefusal.contains(watched)) return false;
     m_emptiedByRefusal.remove(watched);
-    if (!runCheck(it.value())) {
+    // A number box's own rule speaks first; the window's check meets only what it leaves.
+    const std::function<bool()>& check = it.value();
+    if (!runCheck([box, &check] { return NumberBoxLeft(box) && check(); })) {
         if (checkedBoxText(box).trimmed().isEmpty()) m_emptiedByRefusal.insert(watched);
         m_running = true;
         box->setFocus(Qt::OtherFocusReason);

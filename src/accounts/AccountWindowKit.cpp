@@ -10,6 +10,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
 #include "shell/MaskedDateEdit.h"
+#include "shell/NumberBox.h"
 #include "shell/TextBox.h"
 #include "shell/modStartup.h"
 
@@ -211,7 +212,7 @@ bool SaveAwareLeaveChecks::checkBoxLeftForSave() {
 bool SaveAwareLeaveChecks::run(QWidget* box) {
     bool ok = false;
     try {
-        ok = m_check(box);
+        ok = NumberBoxLeft(box) && m_check(box);
     } catch (const std::exception& e) {
         ui().MsgBox(ErrorDescription(e), vbCritical);
     }

@@ -530,6 +530,7 @@ void frmARRegistration::Save() {
         return;
     }
     if (!m_boxChecks.checkBoxLeftForSave()) return;
+    if (!NumberBoxesAccept(this)) return;
     if (!entryChecked()) return;
 
     bool numberRefused = false;

@@ -4,6 +4,7 @@
 #include "platform/db/FailedSave.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/LeavingButton.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/DatePicker.h"
@@ -90,6 +91,10 @@ frmClearance::frmClearance() {
 
     connect(cmdClearanceSlip, &QPushButton::clicked, this, [this] { printSlip(); });
     connect(cmdcancelClearanceslip, &QPushButton::clicked, this, [this] { cancel(); });
+
+    // The window closes through Cancel alone, which writes its remark to the activity log;
+    // an Esc would close it without one.
+    SetEscLeaves(this, EscLeaves::Not);
 }
 
 void frmClearance::showEvent(QShowEvent* event) {

@@ -312,6 +312,7 @@ void frmAging::lookUpRemarks() {
 }
 
 void frmAging::run() {
+    if (!NumberBoxesAccept(this)) return;
     if (!dtpPeriod[0]->isHidden() && !CheckReportPeriod(dtpPeriod[0]->date(), dtpPeriod[1]->date())) return;
     if (m_reportType.toUpper() == kSummaryOfAccounts) runSummaryOfAccounts();
     else runAging();

@@ -146,6 +146,7 @@ void frmQO::generateBalance() {
 }
 
 void frmQO::post() {
+    if (!NumberBoxesAccept(this)) return;
     const QString account = txtAccount[0]->text().trimmed();
     // A posting must belong to an account: one without would be saved under an empty code.
     if (account.isEmpty()) {

@@ -254,7 +254,7 @@ frmUnpaidBill::frmUnpaidBill() {
     dtpStartDate = NewDatePicker(this, QStringLiteral("dtpStartDate"));
     dtpEndDate = NewDatePicker(this, QStringLiteral("dtpEndDate"));
     txtRate = NewLineEdit(this, QStringLiteral("txtRate"));
-    MakeNumberBox(txtRate, QStringLiteral("Interest Rate"), RateRule(QString::number(kMaximumRate)));  // a rate: digits and a point only
+    MakeNumberBox(txtRate, QStringLiteral("Interest Rate"), RateRule(QString::number(kMaximumRate)));
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Account: ")), 0, 0);
     fields->addWidget(txtAccount[0], 0, 1);

@@ -613,6 +613,7 @@ TransmittalInput frmInvoicing::CurrentInput() const {
 
 void frmInvoicing::cmdSave_Click() {
     if (!AccountChosen()) return;
+    if (!NumberBoxesAccept(this)) return;
     const TransmittalInput in = CurrentInput();
     // An empty list would take a number and write a master without lines.
     if (in.lines.isEmpty()) {

@@ -765,6 +765,7 @@ void PartitionWindow::optOptions_Click(int index) {
         accept();
         return;
     }
+    if (!NumberBoxesAccept(this)) return;
     const QStringList statements = SaveStatements();
     if (statements.isEmpty()) return;
     try {

@@ -115,6 +115,7 @@ bool frmReportCollectorArea::txtBalanceLimit_Check() {
 }
 
 void frmReportCollectorArea::cmdOK_Click() {
+    if (!NumberBoxesAccept(this)) return;
     ui().setHourglass(true);
     if (!CheckReportPeriod(dtpPeriod[0]->date(), dtpPeriod[1]->date())) {
         ui().setHourglass(false);

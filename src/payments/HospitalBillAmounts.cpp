@@ -28,7 +28,13 @@ Currency percentOf(const Currency& amount, const Currency& rate) {
 std::optional<Currency> exactValueOf(const QString& text) {
     if (vb::Trim(text).isEmpty()) return Currency();
     if (!vb::IsNumeric(QVariant(text))) return std::nullopt;
-    return vb::CCur(QVariant(text));
+    // A figure money cannot hold, typed as it stands, is no value to work with: the box's
+    // amount rule refuses it when the box is left or saved.
+    try {
+        return vb::CCur(QVariant(text));
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
 }
 
 bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }

@@ -581,8 +581,10 @@ bool frmRefundVoucher::boxLeft(QWidget* box) {
 }
 
 bool frmRefundVoucher::AmountLeft() {
-    // A text that is no number is refused like a missing amount; a negative one would take
-    // money in instead of paying it back, and says so.
+    // A text that is no amount is refused in the amount rule's words and kept, selected, for
+    // the clerk to mend; a negative one would take money in instead of paying it back, and
+    // says so.
+    if (!vb::Trim(txtAmount->text()).isEmpty() && !NumberBoxAccepts(txtAmount)) return false;
     const std::optional<Currency> amount = typedAmount(txtAmount);
     if (amount && *amount > Currency()) return true;
     const bool negative = amount && *amount < Currency();

@@ -1,6 +1,7 @@
 #include "ModKeys.h"
 
 #include "ModText.h"
+#include "shell/NumberBox.h"
 #include "shell/ctlGrid.h"
 
 #include <QAbstractButton>
@@ -150,6 +151,9 @@ private:
     }
 
     void textEdited(QLineEdit* edit, const QString& text) {
+        // A number box keeps a pasted text whole, for its rule to take or refuse: characters
+        // left out of it would make another figure ("12/31/9999" read 12319999).
+        if (IsNumberBox(edit)) return;
         const KeyRules rules = rulesFor(edit);
         const QString fixed = ApplyKeyRules(rules, text);
         if (fixed == text) return;

@@ -72,7 +72,8 @@ QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString&
 
 // Applies the rules to every key typed into `scope` or any control inside it, before the
 // control sees the key (as a window's key preview does), and to text pasted or dropped
-// into its line edits, so that a pasted name is stored as a typed one would be. A window
+// into its line edits, so that a pasted name is stored as a typed one would be (a number
+// box keeps a pasted text whole, for its rule to judge: MakeNumberBox). A window
 // keeps its keys wherever it stands: shown on its own (modally) or in a frame of the main
 // window's area, where its controls' top-level window is the main window. Keys of the
 // windows it opens (a report viewer, a look-up) are theirs, not its own. A scope

@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 #include <QFocusEvent>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <utility>
@@ -132,57 +132,6 @@ NumberRule ruleOf(const QLineEdit* box) {
     return rule;
 }
 
-// The characters of a number, and never a figure beyond what the box's column holds: the
-// key or the paste that would pass it is not taken, and why is told once it is done, so
-// that no message, check or save ever meets such a figure.
-class NumberBoxValidator : public QRegularExpressionValidator {
-public:
-    NumberBoxValidator(const QRegularExpression& pattern, QLineEdit* box) : QRegularExpressionValidator(pattern, box), m_box(box) {
-        // Told only for what the clerk typed or pasted, once the key or the paste is done. A
-        // refused key or paste gives the box back its text, or else says it was edited; a
-        // text the program sets is rejected all the same but changes the box unedited: that
-        // one is checked, and said, before the save instead, not here a second time.
-        connect(box, &QLineEdit::inputRejected, this, [this] {
-            if (m_refusal.isEmpty()) return;
-            m_justRejected = true;
-            m_pending = m_refusal;
-            if (std::exchange(m_queued, true)) return;
-            QMetaObject::invokeMethod(
-                m_box,
-                [this] {
-                    m_queued = false;
-                    m_justRejected = false;
-                    if (!m_pending.isEmpty()) ui().MsgBox(std::exchange(m_pending, QString()), vbExclamation);
-                },
-                Qt::QueuedConnection);
-        });
-        connect(box, &QLineEdit::textEdited, this, [this] { m_edited = true; });
-        connect(box, &QLineEdit::textChanged, this, [this] {
-            const bool edited = std::exchange(m_edited, false);
-            if (std::exchange(m_justRejected, false) && !edited) m_pending.clear();
-        });
-    }
-
-    State validate(QString& text, int& pos) const override {
-        m_refusal.clear();
-        const State state = QRegularExpressionValidator::validate(text, pos);
-        if (state == Invalid) return state;
-        vb::detail::DecimalNumber value;
-        if (!readTyped(text.trimmed(), value)) return state;
-        m_refusal = rangeRefusal(value, fieldOf(m_box), ruleOf(m_box));
-        if (m_refusal.isEmpty()) m_refusal = decimalsRefusal(value, fieldOf(m_box), ruleOf(m_box));
-        return m_refusal.isEmpty() ? state : Invalid;
-    }
-
-private:
-    QLineEdit* m_box;
-    mutable QString m_refusal;
-    QString m_pending;          // the refusal to tell once the key or paste is done
-    bool m_queued = false;      // the telling is on its way
-    bool m_justRejected = false;
-    bool m_edited = false;
-};
-
 }  // namespace
 
 QString NumberRefusal(const QString& text, const QString& field, const NumberRule& rule) {
@@ -198,16 +147,15 @@ QString NumberRefusal(const QString& text, const QString& field, const NumberRul
 }
 
 void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule) {
-    const QString sign = rule.negativeAllowed ? QStringLiteral("-?") : QString();
-    const QString fraction = rule.wholeOnly ? QString() : QStringLiteral("(\\.[0-9]*)?");
-    const QRegularExpression pattern(QStringLiteral("^ *%1[0-9,]*%2 *$").arg(sign, fraction));
+    // The box takes whatever is typed or pasted, as it stands: a key refused one by one would
+    // make another figure of the rest ("12/31/9999" read 12319999, "1e3" 13). The whole text
+    // is judged by the rule instead, when a window's check of the box runs and before a save.
     box->setProperty(kFieldProperty, field);
     box->setProperty(kNegativeProperty, rule.negativeAllowed);
     box->setProperty(kWholeProperty, rule.wholeOnly);
     box->setProperty(kRequiredProperty, rule.required);
     box->setProperty(kMaximumProperty, rule.maximum);
     box->setProperty(kDecimalsProperty, rule.decimals);
-    box->setValidator(new NumberBoxValidator(pattern, box));
     SelectWholeTextOnFocus(box);
 }
 
@@ -226,6 +174,23 @@ bool NumberBoxAccepts(QLineEdit* box, const QString& field, const NumberRule& ru
         box->setFocus();
         box->selectAll();
     }
+    return false;
+}
+
+bool IsNumberBox(const QWidget* box) { return box && box->property(kFieldProperty).isValid(); }
+
+QString NumberBoxRefusal(const QLineEdit* box) {
+    return IsNumberBox(box) ? NumberRefusal(box->text(), fieldOf(box), ruleOf(box)) : QString();
+}
+
+bool NumberBoxLeft(QWidget* widget) {
+    auto* box = qobject_cast<QLineEdit*>(widget);
+    if (!IsNumberBox(box) || !box->isEnabled() || box->isReadOnly()) return true;
+    if (!vb::IsNumeric(QVariant(box->text()))) return true;
+    const QString refusal = NumberBoxRefusal(box);
+    if (refusal.isEmpty()) return true;
+    ui().MsgBox(refusal, vbExclamation);
+    box->selectAll();
     return false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Boxes and grid columns that take a number (an amount, a rate, a count, a percentage):
-// what is not a number is refused where it is typed and again before a save, with a
-// message naming the field, so that nothing reaches a save as 0 unless 0 was typed.
+// the whole text is an amount of the box's rule or is refused, with a message naming the
+// field, however it got there, so that nothing reaches a save as another figure than the
+// one typed.
 #include <QString>
 
 class QLineEdit;
@@ -71,14 +72,29 @@ bool NumberBoxAccepts(QLineEdit* box);
 // added to. A click that drags a selection of its own keeps that selection.
 void SelectWholeTextOnFocus(QLineEdit* box);
 
-// Makes `box` take only what a number of the rule is typed with (digits, thousands commas,
-// a point unless whole, a leading minus where negatives are allowed), typed or pasted;
-// `field` names it in the refusals of NumberBoxesAccept. It selects its whole text on focus.
+// Makes `box` a number box of the rule, named `field` in its refusals. It takes whatever
+// is typed or pasted: no key is dropped, so no other figure is made of what is left. The
+// whole text is judged by the rule when a window's check of the box runs (NumberBoxLeft) and
+// before a save (NumberBoxesAccept). It selects its whole text on focus.
 void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule = {});
 
-// An amount box: MakeNumberBox's, whose window refuses a negative figure in its own words
-// (a minus is typed), money's range refused at the box, and no more decimals than the
-// centavo the amount is saved to.
+// Whether MakeNumberBox made `box` a number box.
+bool IsNumberBox(const QWidget* box);
+// The refusal of the number box's whole text by its rule, in the rule's words naming its
+// field; empty for a number the rule takes and for a box that is no number box.
+QString NumberBoxRefusal(const QLineEdit* box);
+
+// The first check of a number box the clerk leaves, before the window's own check of it:
+// a text that the loose reading of a number would still take for a figure ("1,2,3" as 123,
+// "1e3" as 1000, "&H10" as 16, a third decimal, a figure past the column's top) but
+// that the box's rule refuses is refused in the rule's words, its text selected: false. A
+// text that is no number at all is left to the window's own check and its words, and to the
+// check before the save; true then, as for an amount the rule takes or a widget that is no
+// number box.
+bool NumberBoxLeft(QWidget* box);
+
+// An amount box: MakeNumberBox's, whose window refuses a negative figure in its own words,
+// within money's range, and no more decimals than the centavo the amount is saved to.
 void MakeAmountBox(QLineEdit* box, const QString& field);
 
 // The check before a save: true when every enabled number box in `window` holds a blank or

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -147,8 +148,26 @@ frmUpDateAccountNum::frmUpDateAccountNum() {
 void frmUpDateAccountNum::Show(bool modal) {
     if (!ui().PrepareShared(this, modal)) return;
     LoadWithChecksSuspended(m_checks, [this] { Form_Load(); });
-    if (modal) ui().showModal(this);
-    else ui().showChild(this);
+    if (modal) {
+        ui().showModal(this);
+        return;
+    }
+    ui().showChild(this);
+    // Shown again while it stands in the main window's area, it comes to the front ready
+    // for the new code as it did the first time.
+    focusNewCode();
+}
+
+void frmUpDateAccountNum::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) focusNewCode();
+}
+
+void frmUpDateAccountNum::focusNewCode() {
+    // The clerk types the new code as soon as the window stands, in the main window's area
+    // as in a dialog of its own: its box has the focus, so that the keys (Esc among them)
+    // reach the window without a click into it first.
+    if (txtAccount[0]->isEnabled()) txtAccount[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmUpDateAccountNum::Form_Load() {

@@ -55,12 +55,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     frmUpDateAccountNum();
     void loadAdmission();
     void loadVisit();
     void save();
+    void focusNewCode();
 
     QString m_hospNum;
     QString m_admissionNumber;

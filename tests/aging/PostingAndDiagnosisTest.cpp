@@ -154,8 +154,11 @@ TEST_F(frmQOTest, TheTotalMustEqualTheBucketsExactly) {
     struct TotalCase {
         const char* total;
         bool posts;
+        const char* said = "Please check the Total Amount Entered. Total Amount is not equal with the Total Amount entered in the breakdown.";
     };
-    const TotalCase cases[] = {{"1,175.50", true}, {"1175.51", false}, {"1175.5001", false}, {"1175.4999", false}};
+    // A total past the centavo is no amount of the box: refused by its rule before the sum.
+    const char* centavo = "Total Amount cannot have more than 2 decimals!";
+    const TotalCase cases[] = {{"1,175.50", true}, {"1175.51", false}, {"1175.5001", false, centavo}, {"1175.4999", false, centavo}};
     for (const TotalCase& c : cases) {
         db.Run("DELETE FROM Billing..tbVelkPostedSummaryLog");
         scripted->clearMessages();
@@ -164,10 +167,11 @@ TEST_F(frmQOTest, TheTotalMustEqualTheBucketsExactly) {
         w.cmdPost->click();
         EXPECT_EQ(postings(), c.posts ? 1 : 0) << c.total;
         if (!c.posts) {
-            EXPECT_EQ(scripted->lastMessage().text,
-                      "Please check the Total Amount Entered. Total Amount is not equal with the Total Amount entered in the breakdown.");
-            EXPECT_EQ(scripted->lastMessage().icon(), vbInformation);
-            EXPECT_EQ(scripted->lastMessage().title, "IMPORTANT");
+            EXPECT_EQ(scripted->lastMessage().text, c.said);
+            if (c.said != centavo) {
+                EXPECT_EQ(scripted->lastMessage().icon(), vbInformation);
+                EXPECT_EQ(scripted->lastMessage().title, "IMPORTANT");
+            }
             EXPECT_EQ(w.txtAmount->text(), c.total);
         }
     }

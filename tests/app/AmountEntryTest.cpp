@@ -1,8 +1,8 @@
 // Amounts as a clerk enters them on the demo database, in the windows that take one: the
 // promissory note's boxes, Transaction Entry's amount and the batch allocation grid. Each
 // takes the figure typed to the centavo, refuses a third decimal in a sentence naming the
-// box or column, and takes "1e3" for no amount, rather than reading another figure than the
-// one the clerk sees.
+// box or column (the note's boxes before its save), and takes "1e3" for no amount, rather
+// than reading another figure than the one the clerk sees.
 #include "transactions/DemoDatabaseTestSupport.h"
 
 #include "collection/frmPromisory.h"
@@ -10,6 +10,7 @@
 #include "payments/BatchAllocation.h"
 #include "payments/frmBatchAllocation.h"
 #include "payments/frmBatchInvoiceProf.h"
+#include "shell/NumberBox.h"
 #include "shell/ctlGrid.h"
 
 #include <QApplication>
@@ -62,13 +63,15 @@ TEST_F(AmountEntry, EachAmountIsTakenToTheCentavoAndTheRestIsRefusedAloud) {
     };
     const QString before = "=";
     const Case cases[] = {
+        // The note's boxes keep what is typed or pasted whole; its check before the save
+        // takes it or refuses it.
         {Place::LoaHB, "100.12", "100.12", ""},
-        {Place::LoaHB, "100.125", "100.12", "LOA HB cannot have more than 2 decimals!"},
-        {Place::LoaHB, "1e3", before, ""},  // letters are no key of an amount box
-        {Place::CreditCard, "0.005", "0.00", "Credit Card cannot have more than 2 decimals!"},
-        {Place::CreditCard, "922337203685477.59", "922337203685477.5",
+        {Place::LoaHB, "100.125", "100.125", "LOA HB cannot have more than 2 decimals!"},
+        {Place::LoaHB, "1e3", "1e3", "Please enter a numeric value for LOA HB!"},
+        {Place::CreditCard, "0.005", "0.005", "Credit Card cannot have more than 2 decimals!"},
+        {Place::CreditCard, "922337203685477.59", "922337203685477.59",
          "Credit Card cannot be more than 922,337,203,685,477.58!"},
-        {Place::Schedule, "3261.755", "3261.75", "Payment 1 Amount cannot have more than 2 decimals!"},
+        {Place::Schedule, "3261.755", "3261.755", "Payment 1 Amount cannot have more than 2 decimals!"},
         {Place::TransactionAmount, "12.34", "12.34", ""},
         {Place::TransactionAmount, "12.345", before, "Amount cannot have more than 2 decimals!"},
         {Place::TransactionAmount, "1e3", before, "Please enter a numeric value for Amount!"},
@@ -99,6 +102,7 @@ TEST_F(AmountEntry, EachAmountIsTakenToTheCentavoAndTheRestIsRefusedAloud) {
                 held = box->text();
                 enter(box, c.typed);
                 shown = box->text();
+                NumberBoxesAccept(&note);  // the check before the note's save
                 note.cmdOptions[1]->click();
             });
             ui().showModal(&note);

@@ -485,7 +485,8 @@ protected:
     }
 
     // Runs a command as the tables name it: a menu item or toolbar button ("menu",
-    // "toolbar"), a ledger option by its number ("ledger"), a choice of the consultation
+    // "toolbar"), a ledger option by its number or an entry of its menus by name ("ledger"),
+    // a choice of the consultation
     // look-up by its FormType ("lookup"), or a command no menu reaches ("call": the income
     // report asked for by the additional reports).
     void run(frmMain& main, const QString& via, const QString& command) {
@@ -493,6 +494,12 @@ protected:
             QAction* action = via == QLatin1String("menu") ? main.menuItem(command) : main.toolbarButton(command);
             ASSERT_TRUE(action) << command.toStdString();
             action->trigger();
+        } else if (via == QLatin1String("ledger") && command.startsWith(QLatin1String("mnu"))) {
+            inLedger(main, [command](frmPatientsLedger& ledger) {
+                QAction* entry = ledger.findChild<QAction*>(command);
+                ASSERT_TRUE(entry) << command.toStdString();
+                entry->trigger();
+            });
         } else if (via == QLatin1String("ledger")) {
             const int option = command.toInt();
             inLedger(main, [option](frmPatientsLedger& ledger) {
@@ -712,7 +719,8 @@ TEST_F(MainWindowWalkTest, EveryLookUpChoiceOpensItsWindow) {
 // opens) shown by itself.
 struct LeavingCase {
     const char* site;
-    const char* via;      // "menu", "toolbar", "ledger" (an option's number), "lookup" (its
+    const char* via;      // "menu", "toolbar", "ledger" (an option's number or an entry of
+                          // its menus), "lookup" (its
                           // FormType) or "shown" (the window shown modally by itself)
     const char* command;
     const char* window;
@@ -721,7 +729,9 @@ struct LeavingCase {
     const char* does;     // "closes" (no question), "asks" (the question; No keeps it open),
                           // "stays" (the key leaves the window open and does nothing seen),
                           // "prints <report file>" (printed at once, the window still open)
-    const char* focus = "";  // the control that has the focus for Esc; empty: where it is
+    const char* focus = "";  // the control that has the focus for Esc; empty: where it is,
+                             // the key sent to the window; "typed": where the application's
+                             // focus is, as the clerk's key goes (the window must have taken it)
 };
 
 const LeavingCase kLeaving[] = {
@@ -744,6 +754,9 @@ const LeavingCase kLeaving[] = {
     {"RVW", "lookup", "ZONING ENTRY", "frmZoningEntry", "button", "asks"},
     {"RVW", "lookup", "UPDATE ACCOUNT NUMBER", "frmUpDateAccountNum", "Esc", "closes"},
     {"RVW", "lookup", "UPDATE ACCOUNT NUMBER", "frmUpDateAccountNum", "button", "asks"},
+    {"RVW", "lookup", "UPDATE ACCOUNT NUMBER", "frmUpDateAccountNum", "Esc", "closes", "typed"},
+    {"RVW", "menu", "mnuUpdateOfAccountNumber", "frmUpDateAccountNum", "Esc", "closes", "typed"},
+    {"RVW", "toolbar", "UpdateAccount", "frmUpDateAccountNum", "Esc", "closes", "typed"},
     {"RVW", "lookup", "TRANSACTION CORRECTION ENTRY", "frmTransactionEntry", "Esc", "closes"},
     // Windows whose Cancel or Close asks nothing: Esc closes them too, without a word.
     {"QTN", "menu", "mnuPatientsLedger", "frmPatientsLedger", "Esc", "closes"},
@@ -825,6 +838,8 @@ const LeavingCase kLeaving[] = {
     {"QTN", "ledger", "15", "frmPackageEntry", "Esc", "stays"},
     {"QTN", "ledger", "1", "frmCertification", "Esc", "stays"},
     {"QTN", "ledger", "1", "frmCertification", "button", "closes"},
+    {"QTN", "ledger", "mnuClearance", "frmClearance", "Esc", "stays"},
+    {"QTN", "ledger", "mnuClearance", "frmClearance", "button", "closes"},
     {"QTN", "shown", "", "frmListOfLumpsumPayments", "Esc", "closes"},
     {"QTN", "shown", "", "frmStatementOfAccountViewing", "Esc", "closes"},
     // The pickers: Esc leaves without a choice, as their Cancel does; the company picker has
@@ -878,7 +893,8 @@ QString leave(ScriptedUi& scripted, const QList<ShownReport>& reports, QWidget* 
     const qsizetype reportsBefore = reports.size();
     window->activateWindow();
     QCoreApplication::processEvents();
-    if (!focusOn.isEmpty()) {
+    const bool typed = focusOn == QLatin1String("typed");
+    if (!focusOn.isEmpty() && !typed) {
         auto* control = window->findChild<QWidget*>(focusOn);
         if (!control) return "has no " + focusOn;
         control->setFocus();
@@ -888,7 +904,12 @@ QString leave(ScriptedUi& scripted, const QList<ShownReport>& reports, QWidget* 
     if (key != QLatin1String("button")) {
         QWidget* focus = QApplication::focusWidget();
         const QKeyCombination pressed = QKeySequence::fromString(key)[0];
-        QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, pressed.key(), pressed.keyboardModifiers());
+        QWidget* target = focus && window->isAncestorOf(focus) ? focus : window;
+        if (typed) {
+            if (!focus) return QStringLiteral("takes no key: nothing has the focus");
+            target = focus;
+        }
+        QTest::keyClick(target, pressed.key(), pressed.keyboardModifiers());
     } else {
         QPushButton* button = nullptr;
         for (QPushButton* b : window->findChildren<QPushButton*>())

@@ -517,14 +517,14 @@ TEST_F(BreakdownTest, TheIncrementalCostsAddUpExactlyAndStopAtMoneysRange) {
             return texts;
         };
         const QStringList refused{"Incremental Cost cannot be more than 922,337,203,685,477.58!"};
-        // A figure money cannot hold is refused at the box, key by key.
+        // A figure money cannot hold is refused as it is typed, each key past the top aloud.
         w.txtPrimaryIncremental->clear();
         w.txtSecondIncremental->clear();
         scripted->clearMessages();
         QTest::keyClicks(w.txtPrimaryIncremental, "12345678901234567890");
         QApplication::processEvents();
         EXPECT_EQ(w.txtPrimaryIncremental->text(), "123456789012345");
-        EXPECT_EQ(said(), refused);
+        EXPECT_EQ(said(), QStringList(5, refused.front()));
         EXPECT_EQ(w.txtTotalIncremental->text(), "123456789012345.00");
         // Summed exactly: as doubles the total would read 450,000,000,000,000.00.
         w.txtPrimaryIncremental->setText("0.01");

@@ -20,7 +20,7 @@ TEST_F(CollectionTest, KeysAreCapitalsWithoutApostrophesAndAmountsTakeDigitsAndP
         EXPECT_EQ(note.txtCollateral->text(), "ONEIL CAR");
         note.txtMBF->clear();
         typeInto(note.txtMBF, "1a 2.5.");
-        EXPECT_EQ(note.txtMBF->text(), "12.5") << "a second point makes no number: it is not taken";
+        EXPECT_EQ(note.txtMBF->text(), "12.5.") << "a second point is a key the box takes; the save refuses the text";
         note.txtPN->clear();
         typeInto(note.txtPN, "12a.3");
         EXPECT_EQ(note.txtPN->text(), "123") << "note numbers are digits only";

@@ -402,9 +402,9 @@ TEST_F(RentalWindows, TheIndividualAssessmentsNumberBoxesShowOnlyWhatIsSaved) {
         const char* set;        // put in whole
         const char* refusal;    // at the save
     } cases[] = {
-        {"txtQuantity", "12.5kw", "12.5", "12.5kw", "Please enter a numeric value for Watts!"},
-        {"txtAmount", "abc", "", "abc", "Please enter a numeric value for Amount!"},
-        {"txtQuantity", "-3", "3", "-3", "Watts cannot be less than zero!"},
+        {"txtQuantity", "12.5kw", "12.5kw", "12.5kw", "Please enter a numeric value for Watts!"},
+        {"txtAmount", "abc", "abc", "abc", "Please enter a numeric value for Amount!"},
+        {"txtQuantity", "-3", "-3", "-3", "Watts cannot be less than zero!"},
     };
     open<frmIndividualAssess>("frmIndividualAssess", mnuIndividualAssess_Click, [&](frmIndividualAssess& w) {
         for (const auto& c : cases) {
@@ -431,13 +431,13 @@ TEST_F(RentalWindows, TheIndividualAssessmentsNumberBoxesShowOnlyWhatIsSaved) {
     EXPECT_EQ(lines("1 = 1"), 0);
 }
 
-// The payment's OR amount takes a number only, and one pasted in that is not is refused
-// at the save, before any receipt is looked up.
+// The payment's OR amount keeps what is typed or put there whole, and what is no number is
+// refused at the save, before any receipt is looked up.
 TEST_F(RentalWindows, ThePaymentsOrAmountShowsOnlyWhatIsSaved) {
     open<frmPayment>("frmPayment", mnuPayment_Click, [&](frmPayment& w) {
         w.txtORAmount->clear();
         QTest::keyClicks(w.txtORAmount, "1,2x0.5");
-        EXPECT_EQ(w.txtORAmount->text(), "1,20.5");
+        EXPECT_EQ(w.txtORAmount->text(), "1,2x0.5");
         w.txtRevenueID->setText("13");
         w.txtORNumber->setText("OR3");
         w.txtORAmount->setText("12.5kw");

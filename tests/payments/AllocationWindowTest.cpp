@@ -963,15 +963,17 @@ TEST_F(AllocationWindow, TheReceiptQueriesReadThePaymentLinesAndTheLumpSums) {
 }  // namespace
 
 // The Net Amount shown is the payment the save posts, whatever the clerk did to the Amount
-// after the Enter that worked it out: a key the box refuses leaves both as they were, leaving
-// the box writes the Amount with its decimals and the same value, and an Amount changed
-// without Enter empties the Net Amount, so the save refuses instead of posting the old figure.
+// after the Enter that worked it out: leaving the box writes the Amount with its decimals and
+// the same value, and an Amount changed without Enter empties the Net Amount, so the save
+// refuses instead of posting the old figure; a text that is no amount is refused by the
+// amount rule before that.
 TEST_F(AllocationWindow, TheNetAmountShownIsThePaymentSaved) {
     struct Case {
         const char* name;
         std::function<void(frmAllocationPayment&)> afterEnter;
         const char* amount;  // the Amount shown at the save
         const char* net;     // the Net Amount shown at the save, and posted
+        const char* refusal = nullptr;  // the amount rule's, when the Amount is none
     };
     const auto typeAtTheEnd = [](frmAllocationPayment& f, const QString& keys) {
         f.txtAmount[3]->setFocus(Qt::OtherFocusReason);
@@ -979,11 +981,12 @@ TEST_F(AllocationWindow, TheNetAmountShownIsThePaymentSaved) {
         QTest::keyClicks(f.txtAmount[3], keys);
     };
     const Case cases[] = {
-        {"a key refused", [&](frmAllocationPayment& f) { typeAtTheEnd(f, "X"); }, "400.5", "400.5"},
+        {"a letter typed", [&](frmAllocationPayment& f) { typeAtTheEnd(f, "X"); }, "400.5X", "", "Please enter a numeric value for Amount!"},
         {"the box left", [](frmAllocationPayment& f) { QTest::keyClick(f.txtAmount[3], Qt::Key_Tab); }, "400.50", "400.5"},
         {"the same figure typed again", [](frmAllocationPayment& f) { typeInto(f.txtAmount[3], "400.50"); }, "400.50", "400.5"},
         {"another figure typed", [](frmAllocationPayment& f) { typeInto(f.txtAmount[3], "300"); }, "300", ""},
-        {"a digit typed, then a third decimal refused", [&](frmAllocationPayment& f) { typeAtTheEnd(f, "19"); }, "400.51", ""},
+        {"a digit typed, then a third decimal", [&](frmAllocationPayment& f) { typeAtTheEnd(f, "19"); }, "400.519", "",
+         "Amount cannot have more than 2 decimals!"},
         {"another figure typed and entered",
          [&](frmAllocationPayment& f) {
              typeInto(f.txtAmount[3], "300");
@@ -1012,7 +1015,10 @@ TEST_F(AllocationWindow, TheNetAmountShownIsThePaymentSaved) {
         });
         EXPECT_EQ(amount, c.amount);
         EXPECT_EQ(net, c.net);
-        if (QString(c.net).isEmpty()) {
+        if (c.refusal) {
+            EXPECT_EQ(shown().value(0), c.refusal);
+            EXPECT_EQ(storedLines(), before);
+        } else if (QString(c.net).isEmpty()) {
             EXPECT_EQ(shown().value(0), "The hospital-bill Amount " + amount + " has no Net Amount and would not be saved.\r\n"
                                         "Press Enter in Amount to work out the Net Amount, or clear the Amount.");
             EXPECT_EQ(storedLines(), before);
@@ -1023,6 +1029,37 @@ TEST_F(AllocationWindow, TheNetAmountShownIsThePaymentSaved) {
                       net);
         }
         delete frmAllocationPayment::existing();
+    }
+}
+
+// Leaving the hospital-bill Amount with Tab: an amount is written with its two decimals; a
+// text the loose reading of a number would still take ("1,2,3" as 123) is refused in the
+// amount rule's words and kept, the focus back in the box; a text that is no number at all
+// gets the window's own words.
+TEST_F(AllocationWindow, TabbingOutOfTheAmountTakesAnAmountOrRefusesTheWholeText) {
+    const struct {
+        const char* typed;
+        const char* kept;
+        const char* said;  // empty: nothing
+    } cases[] = {
+        {"1,234.5", "1234.50", ""},
+        {"1,2,3", "1,2,3", "Please enter a numeric value for Amount!"},
+        {"(100.00)", "(100.00)", "Please enter a valid amount!"},
+        {"1.005", "1.005", "Amount cannot have more than 2 decimals!"},
+        {"12/31/9999", "12/31/9999", "Please enter a valid amount!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openAllocation("P", [&](frmAllocationPayment& f) {
+            typeInto(f.txtAmount[3], c.typed);
+            shown();
+            QTest::keyClick(f.txtAmount[3], Qt::Key_Tab);
+            EXPECT_EQ(f.txtAmount[3]->text(), c.kept);
+            const QString said = QString::fromLatin1(c.said);
+            EXPECT_EQ(shown(), said.isEmpty() ? QStringList{} : QStringList{said});
+            EXPECT_EQ(f.txtAmount[3]->hasFocus(), !said.isEmpty());
+            f.reject();
+        });
     }
 }
 

@@ -1,6 +1,6 @@
-// Every window that takes an amount in a box refuses, at the box, a figure money cannot hold:
-// typed as the clerk types it, the key that would pass money's range is not taken and the
-// refusal names the box, before any other message of the window or a save.
+// Every window that takes an amount in a box keeps what the clerk types whole, a figure money
+// cannot hold included, and its check before a save refuses that figure naming the box in
+// the window's own words: no key is dropped to make a figure money holds.
 #include "PaymentsTestSupport.h"
 
 #include "accounts/frmARRegistration.h"
@@ -14,6 +14,7 @@
 #include "payments/frmRefundVoucher.h"
 #include "payments/frmUpdateLumpsum.h"
 #include "reports/frmUploadCCReport.h"
+#include "shell/NumberBox.h"
 
 #include <QApplication>
 #include <QSet>
@@ -25,7 +26,7 @@ namespace {
 
 class AmountBoxes : public PaymentsTest {};
 
-TEST_F(AmountBoxes, EachWindowRefusesAnAmountBeyondMoneyAtTheBox) {
+TEST_F(AmountBoxes, EachWindowKeepsAFigureBeyondMoneyWholeAndRefusesItByTheBoxsName) {
     struct Case {
         const char* window;
         std::function<QWidget*()> open;
@@ -62,9 +63,10 @@ TEST_F(AmountBoxes, EachWindowRefusesAnAmountBeyondMoneyAtTheBox) {
         // Typed one character at a time, as the box takes a key (the window is not shown).
         for (const QChar ch : QStringLiteral("12345678901234567890")) box->insert(QString(ch));
         QApplication::processEvents();
-        EXPECT_EQ(box->text(), "123456789012345");
-        // Said once, naming the window's own field, for the first key the box refused.
-        EXPECT_EQ(shown(), QStringList{c.field + " cannot be more than 922,337,203,685,477.58!"});
+        EXPECT_EQ(box->text(), "12345678901234567890");
+        EXPECT_TRUE(shown().isEmpty());
+        // The box's rule, which the check before the save tells, names the window's own field.
+        EXPECT_EQ(NumberBoxRefusal(box), c.field + " cannot be more than 922,337,203,685,477.58!");
         box->clear();
     }
     qDeleteAll(opened);

@@ -801,7 +801,6 @@ TEST_F(RefundVoucher, NewRefundProposesTheExcessAndTheAmountMustBeANumberAboveZe
         const std::pair<const char*, const char*> refused[] = {
             {"0", "Amount is required."},
             {"", "Amount is required."},
-            {"ABC", "Amount is required."},
             {"-5", "Amount to Refund cannot be less than zero."},
             {"-922,337,203,685,477.58", "Amount to Refund cannot be less than zero."},
         };
@@ -811,6 +810,24 @@ TEST_F(RefundVoucher, NewRefundProposesTheExcessAndTheAmountMustBeANumberAboveZe
             EXPECT_EQ(scripted->lastMessage().text, said) << text;
             EXPECT_EQ(f.txtAmount->text(), "-850.50");
         }
+        // A text that is no amount is refused in the amount rule's words and stays for the
+        // clerk to mend, never read as the figure its digits would make.
+        for (const char* text : {"ABC", "12/31/9999", "1e3", "(100.00)"}) {
+            f.txtAmount->setText(text);
+            EXPECT_FALSE(f.AmountLeft()) << text;
+            EXPECT_EQ(scripted->lastMessage().text, "Please enter a numeric value for Amount!") << text;
+            EXPECT_EQ(f.txtAmount->text(), text);
+        }
+        // Saved without leaving the box, such a text issues nothing.
+        f.txtAmount->setText("12/31/9999");
+        chooseType(f, 3);
+        scripted->clearMessages();
+        f.cmdIssue_Click();
+        ASSERT_EQ(scripted->messages().size(), 1);
+        EXPECT_EQ(scripted->lastMessage().text, "Please enter a numeric value for Amount!");
+        EXPECT_TRUE(f.IsNewVoucher());
+        EXPECT_EQ(f.txtRvNum->text(), "NEW");
+        EXPECT_EQ(db.Count("Billing..tbBillRefundVoucher"), 0);
         // Money's top, which the box takes, is an amount like any other: the credit refuses it.
         f.txtAmount->setText("922,337,203,685,477.58");
         EXPECT_TRUE(f.AmountLeft());

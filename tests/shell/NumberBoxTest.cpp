@@ -1,8 +1,9 @@
-// Boxes of numbers: what is not a number is refused as it is typed and again before a save,
-// naming the field, so that it never reaches the save as 0.
+// Boxes of numbers: the whole text is a number of the box's rule or is refused in a
+// sentence naming the field, so that it never reaches the save as another figure.
 #include "shell/NumberBox.h"
 
 #include "shell/ModAmounts.h"
+#include "shell/ModKeys.h"
 
 #include "support/ScriptedUi.h"
 
@@ -147,124 +148,121 @@ TEST(NumberBox, AnAmountIsTheFigureTypedToTheCentavoOrItsRefusal) {
     }
 }
 
-// Letters typed or pasted into the box are refused as they come; the check before a save
-// shows the refusal of the first wrong box and gives it the focus.
-TEST(NumberBox, TheBoxRefusesLettersAndTheCheckBeforeASaveStopsAtAWrongValue) {
-    ScriptedUi& ui = ScriptedUi::install();
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* tax = new QLineEdit(&window);
-    auto* other = new QLineEdit(&window);
-    layout->addWidget(tax);
-    layout->addWidget(other);
-    MakeNumberBox(tax, "With Holding Tax");
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-
-    tax->setFocus();
-    QTest::keyClicks(tax, "1a5-");
-    EXPECT_EQ(tax->text(), "15");
-    tax->clear();
-    QApplication::clipboard()->setText("abc");
-    QTest::keyClick(tax, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(tax->text(), "");
-    EXPECT_TRUE(NumberBoxesAccept(&window));  // blank may stay blank
-
-    tax->setText("1.2.3");  // a text put in by other means than typing
-    other->setFocus();
-    EXPECT_FALSE(NumberBoxesAccept(&window));
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.messages().front().text, "Please enter a numeric value for With Holding Tax!");
-    EXPECT_TRUE(tax->hasFocus());
-    EXPECT_EQ(tax->selectedText(), "1.2.3");
-
-    tax->setEnabled(false);  // a box the clerk cannot reach holds up nothing
-    EXPECT_TRUE(NumberBoxesAccept(&window));
-}
-
-// A figure beyond what the box's column holds never enters the box, typed or pasted: the
-// key or the paste that would pass the limit is not taken, and why is said once.
-TEST(NumberBox, TheBoxRefusesAFigureBeyondItsColumnAsItIsTyped) {
+// A number box takes the text as it comes, typed or pasted, and keeps it whole when the
+// clerk tabs out of it: no key is dropped to make another figure of the rest. The check
+// before a save, with the focus still in the box or elsewhere, takes the whole text as an
+// amount or refuses it in a sentence naming the box, which then has the focus and the text
+// selected.
+TEST(NumberBox, TheWholeTextIsAnAmountOrItsRefusalHoweverItGotThere) {
     ScriptedUi& ui = ScriptedUi::install();
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* amount = new QLineEdit(&window);
-    auto* count = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
     layout->addWidget(amount);
-    layout->addWidget(count);
-    MakeAmountBox(amount, "Amount");
-    MakeNumberBox(count, "Quantity", CountRule(kSmallIntMaximum));
+    layout->addWidget(other);
+    MakeNumberBox(amount, "Refund", AmountCellRule());  // no negative amount
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const QString noAmount = "Please enter a numeric value for Refund!";
+    const struct {
+        QString text;
+        QString refusal;
+    } cases[] = {
+        {"12/31/9999", noAmount},
+        {"1e3", noAmount},
+        {"(100.00)", noAmount},
+        {"1,2,3", noAmount},
+        {"12abc", noAmount},
+        {"0x10", noAmount},
+        {" 1,234.56 ", ""},
+        {"922,337,203,685,477.58", ""},
+        {"922,337,203,685,477.59", "Refund cannot be more than 922,337,203,685,477.58!"},
+        {"-5", "Refund cannot be less than zero!"},
+        {"1.005", "Refund cannot have more than 2 decimals!"},
+    };
+    enum class Way { Typed, Pasted, LeftWithTab, SavedWithoutLeaving };
+    for (const Way way : {Way::Typed, Way::Pasted, Way::LeftWithTab, Way::SavedWithoutLeaving}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE((way == Way::Typed ? "typed " : way == Way::Pasted ? "pasted " : way == Way::LeftWithTab ? "left with Tab " : "saved in the box ") +
+                         c.text.toStdString());
+            ui.clearMessages();
+            amount->clear();
+            amount->setFocus(Qt::TabFocusReason);
+            if (way == Way::Pasted) {
+                QApplication::clipboard()->setText(c.text);
+                QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(amount, c.text);
+            }
+            if (way == Way::LeftWithTab) QTest::keyClick(amount, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(amount->text(), c.text);
+            EXPECT_TRUE(ui.messages().isEmpty());
+            if (way != Way::LeftWithTab) EXPECT_TRUE(amount->hasFocus());
+
+            EXPECT_EQ(NumberBoxesAccept(&window), c.refusal.isEmpty());
+            if (c.refusal.isEmpty()) {
+                EXPECT_TRUE(ui.messages().isEmpty());
+                continue;
+            }
+            ASSERT_EQ(ui.messages().size(), 1);
+            EXPECT_EQ(ui.messages().front().text, c.refusal);
+            EXPECT_TRUE(amount->hasFocus());
+            EXPECT_EQ(amount->selectedText(), c.text);
+        }
+    }
+
+    // A figure the program puts in is not told at the box; the check before the save
+    // tells it, once. A blank may stay blank, and a box the clerk cannot reach holds up
+    // nothing.
+    ui.clearMessages();
+    amount->setText("99999999999999999999");
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_FALSE(NumberBoxesAccept(&window));
+    EXPECT_EQ(ui.messages().size(), 1);
+    amount->clear();
+    EXPECT_TRUE(NumberBoxesAccept(&window));
+    amount->setText("1.2.3");
+    amount->setEnabled(false);
+    EXPECT_TRUE(NumberBoxesAccept(&window));
+}
+
+// Where a window gives a number box a key filter of its own (digits and a point), the keys
+// it refuses are dropped as the window says; a text pasted whole is not cut down to the
+// characters the keys would pass, but judged whole.
+TEST(NumberBox, AWindowsKeyFilterDropsKeysButAPasteIsJudgedWhole) {
+    ScriptedUi& ui = ScriptedUi::install();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* amount = new QLineEdit(&window);
+    layout->addWidget(amount);
+    MakeNumberBox(amount, "Amount Due", AmountCellRule());
+    KeyRules numeric;
+    numeric.allowedChars = QStringLiteral("1234567890.");
+    InstallKeyFilter(amount, numeric);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     amount->setFocus();
-    QTest::keyClicks(amount, "12345678901234567890");
-    QApplication::processEvents();
-    EXPECT_EQ(amount->text(), "123456789012345");
-    ASSERT_EQ(ui.messages().size(), 1);  // said once, not at each refused key
-    EXPECT_EQ(ui.messages().front().text, "Amount cannot be more than 922,337,203,685,477.58!");
-
-    ui.clearMessages();
-    amount->clear();
-    QTest::keyClicks(amount, "-922337203685477.589");
-    QApplication::processEvents();
-    EXPECT_EQ(amount->text(), "-922337203685477.58");
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.messages().front().text, "Amount cannot be less than -922,337,203,685,477.58!");
-
-    ui.clearMessages();
-    amount->setText("100");
-    QApplication::clipboard()->setText("12345678901234567890");
-    amount->selectAll();
-    QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
-    QApplication::processEvents();
-    EXPECT_EQ(amount->text(), "100");
-    EXPECT_EQ(ui.messages().size(), 1);
-
-    // A third decimal would be dropped by the save without a word: it is refused as typed
-    // or pasted, and again before the save when the program put it there.
-    ui.clearMessages();
-    amount->clear();
-    QTest::keyClicks(amount, "850.12345");
-    QApplication::processEvents();
-    EXPECT_EQ(amount->text(), "850.12");
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.messages().front().text, "Amount cannot have more than 2 decimals!");
-    ui.clearMessages();
-    amount->clear();
-    QApplication::clipboard()->setText("850.12345");
-    QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
-    QApplication::processEvents();
-    EXPECT_EQ(amount->text(), "");
-    EXPECT_EQ(ui.messages().size(), 1);
-    ui.clearMessages();
-    amount->setText("850.12345");
-    EXPECT_FALSE(NumberBoxesAccept(&window));
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.messages().front().text, "Amount cannot have more than 2 decimals!");
-    amount->clear();
-
-    ui.clearMessages();
-    count->setFocus();
-    QTest::keyClicks(count, "40000");
-    QApplication::processEvents();
-    EXPECT_EQ(count->text(), "4000");
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.messages().front().text, "Quantity cannot be more than 32,767!");
-
-    // A figure the program puts in (a row read back, a window cleared as it closes) is not
-    // told at the box; the check before the save tells it, once.
-    ui.clearMessages();
-    amount->setText("12345678901234567890");
-    amount->clear();
-    amount->setText("99999999999999999999");
-    QApplication::processEvents();
-    EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_FALSE(NumberBoxesAccept(&window));
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.messages().front().text, "Amount cannot be more than 922,337,203,685,477.58!");
+    QTest::keyClicks(amount, "1a5");
+    EXPECT_EQ(amount->text(), "15");
+    for (const QString pasted : {QStringLiteral("12/31/9999"), QStringLiteral("1e3")}) {
+        SCOPED_TRACE(pasted.toStdString());
+        ui.clearMessages();
+        amount->clear();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(amount, "4");
+        EXPECT_EQ(amount->text(), pasted + "4");
+        EXPECT_FALSE(NumberBoxesAccept(&window));
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_EQ(ui.messages().front().text, "Please enter a numeric value for Amount Due!");
+    }
 }
 
 // A number the program put into the box is replaced by what the clerk types, whether the

@@ -3,7 +3,9 @@
 -- discharge to the date (0-30, 31-60, 61-90, 91-120 and over 120 days), under each account
 -- that owes a part of it with that part (sp_VELK_FillAccountsOwed: a partitioned bill's
 -- shares by the share rule, the patient's own part a personal account). An account code
--- keeps that account; @Summary 1 answers one row per account with its totals.
+-- keeps that account; @Summary 1 answers one row per account with its totals. The figures
+-- are added in decimals: a sum past what money holds comes back as the figure it is, for the
+-- reader to refuse by its column and line, rather than as the server's overflow alone.
 CREATE PROCEDURE sp_VELK_RepAgingOfAccounts
     @AsOf datetime,
     @AsOfEnd datetime,
@@ -45,12 +47,13 @@ BEGIN
     FROM (
         SELECT v.IDNum, IsNull(c.AccountNum, 'PERSONAL') AS AccountNum, IsNull(c.Company, 'PERSONAL') AS Company,
             IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName,
-            DateDiff(day, v.DcrDate, @AsOf) AS Days, o.HospBill + o.ProfFee AS Balance
+            DateDiff(day, v.DcrDate, @AsOf) AS Days,
+            Cast(o.HospBill AS decimal(38, 4)) + Cast(o.ProfFee AS decimal(38, 4)) AS Balance
         FROM #AccountsOwed o
         JOIN tbVelkMaster v ON v.IDNum = o.IDNum
         LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum
         LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = o.AccountNum
-        WHERE o.HospBill + o.ProfFee <> 0
+        WHERE Cast(o.HospBill AS decimal(38, 4)) + Cast(o.ProfFee AS decimal(38, 4)) <> 0
           AND (IsNull(@AccountCode, '') = '' OR o.AccountNum = @AccountCode)
     ) a
     GROUP BY a.Company, a.AccountNum,

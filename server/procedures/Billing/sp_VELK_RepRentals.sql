@@ -5,7 +5,9 @@
 -- @Kind 0: one row per assessment line; 1: one row per doctor; 2: one row per doctor and
 -- month. Each row splits its amount into rental ("28"), electricity ("13"), withholding tax
 -- ("WT") and others, and into what receipts paid and what is still open; the doctor's
--- room and monthly gross rental come from the doctor's file.
+-- room and monthly gross rental come from the doctor's file. The sums are made in decimals:
+-- one past what money holds comes back as the figure it is, for the reader to refuse by its
+-- column and line, rather than as the server's overflow alone.
 CREATE PROCEDURE sp_VELK_RepRentals
     @StartDate datetime,
     @EndDate datetime,
@@ -23,13 +25,13 @@ BEGIN
         CASE WHEN @Kind = 0 THEN IsNull(a.Refnum, '') ELSE '' END AS Refnum,
         CASE WHEN @Kind = 0 THEN IsNull(rr.ItemName, IsNull(r.ItemName, a.RevenueID)) ELSE '' END AS Revenue,
         CASE WHEN @Kind = 0 THEN IsNull(a.ORNumber, '') ELSE '' END AS ORNumber,
-        Sum(CASE WHEN a.RevenueID = '28' THEN a.Amount ELSE 0 END) AS Rental,
-        Sum(CASE WHEN a.RevenueID = '13' THEN a.Amount ELSE 0 END) AS Electricity,
-        Sum(CASE WHEN a.RevenueID = 'WT' THEN a.Amount ELSE 0 END) AS WTax,
-        Sum(CASE WHEN a.RevenueID IN ('28', '13', 'WT') THEN 0 ELSE a.Amount END) AS Others,
-        Sum(a.SignedAmount) AS Total,
-        Sum(a.SignedPaid) AS Paid,
-        Sum(a.SignedAmount - a.SignedPaid) AS Unpaid
+        Sum(CASE WHEN a.RevenueID = '28' THEN Cast(a.Amount AS decimal(38, 4)) ELSE 0 END) AS Rental,
+        Sum(CASE WHEN a.RevenueID = '13' THEN Cast(a.Amount AS decimal(38, 4)) ELSE 0 END) AS Electricity,
+        Sum(CASE WHEN a.RevenueID = 'WT' THEN Cast(a.Amount AS decimal(38, 4)) ELSE 0 END) AS WTax,
+        Sum(CASE WHEN a.RevenueID IN ('28', '13', 'WT') THEN 0 ELSE Cast(a.Amount AS decimal(38, 4)) END) AS Others,
+        Sum(Cast(a.SignedAmount AS decimal(38, 4))) AS Total,
+        Sum(Cast(a.SignedPaid AS decimal(38, 4))) AS Paid,
+        Sum(Cast(a.SignedAmount AS decimal(38, 4)) - Cast(a.SignedPaid AS decimal(38, 4))) AS Unpaid
     FROM vwCashAssessmentLines a
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.Occupant
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = a.RevenueID

@@ -2,7 +2,9 @@
 -- account, split by patient class: in-patients, out-patients and both. @PatientType "I" or
 -- "O" keeps one class, any other letter both; a business-class code keeps its accounts.
 -- @Detailed 1 gives one row per account and revenue code, 0 one row per account. Patients
--- paying for themselves are one account, "PERSONAL ACCOUNTS".
+-- paying for themselves are one account, "PERSONAL ACCOUNTS". The sums are made in decimals:
+-- one past what money holds comes back as the figure it is, for the reader to refuse by its
+-- column and line, rather than as the server's overflow alone.
 CREATE PROCEDURE sp_Velk_RepIncomeAllCompanies
     @StartDate datetime,
     @EndDate datetime,
@@ -35,7 +37,8 @@ BEGIN
       AND (@Class = '' OR c.BusinessClassID = @Class)
 
     SELECT AccountNum, Company, ClassCode, RevenueID, Revenue,
-           Sum(InPatient) AS InPatient, Sum(OutPatient) AS OutPatient, Sum(Amount) AS Total
+           Sum(Cast(InPatient AS decimal(38, 4))) AS InPatient, Sum(Cast(OutPatient AS decimal(38, 4))) AS OutPatient,
+           Sum(Cast(Amount AS decimal(38, 4))) AS Total
     FROM #Income
     GROUP BY AccountNum, Company, ClassCode, RevenueID, Revenue
     ORDER BY Company, RevenueID

@@ -323,6 +323,21 @@ QVariant amountOfDouble(const QVariant& v) {
     return QVariant::fromValue(Currency::fromUnits(qint64(units.m)));
 }
 
+// The ten-thousandths of a figure past money's range that a query hands over for an amount:
+// a sum the server made in decimals comes as its digits (money holds no more), or as a
+// double. False for a figure money holds and for what is no figure.
+bool pastMoneyUnits(const QVariant& v, __int128& units) {
+    ExactNumber x, four;
+    if (v.typeId() == QMetaType::QString) {
+        if (!ExactNumber::fromText(v.toString().trimmed(), x)) return false;
+    } else if (v.typeId() != QMetaType::Double || !ExactNumber::fromDouble(v.toDouble(), x)) {
+        return false;
+    }
+    if (!x.rescale(4, false, four) || FitsMoney(four.m)) return false;
+    units = four.m;
+    return true;
+}
+
 // Whether a column shows amounts: a number pattern of at most four decimals ("#,##0.00").
 bool isAmountFormat(const QString& format) {
     static const QRegularExpression amount(QStringLiteral(R"(^[#,0]*0\.0{1,4}$)"));
@@ -547,6 +562,28 @@ report::Content Report::buildContent() {
                               .arg(shownName(), heading.trimmed().isEmpty() ? QStringLiteral("column's") : '"' + heading.trimmed() + '"',
                                    line, amountPastMoney(sum.units)));
     };
+    // A figure of a line past money's range is no amount either: the report is refused,
+    // naming the column and the line by its texts (an admission and its patient, an
+    // account), before any total it would be added into. The lines come in the order they
+    // are printed, so the line named is the first one over the top.
+    auto refuseFigurePastMoney = [&](const QVector<QVariant>& row, int column) {
+        __int128 units = 0;
+        if (!pastMoneyUnits(row[columnIndex[size_t(column)]], units)) return;
+        QStringList texts;
+        for (int i = 0; i < nCols; ++i) {
+            if (columnIndex[size_t(i)] < 0 || amountColumn[size_t(i)]) continue;
+            const QVariant& v = row[columnIndex[size_t(i)]];
+            if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate || report::isNumber(v)) continue;
+            if (const QString text = report::cellText(v, QString()).trimmed(); !text.isEmpty()) texts << text;
+        }
+        const QString heading = def.columns[size_t(column)].heading.trimmed();
+        const QString line = texts.isEmpty() ? QString() : QStringLiteral(" on the line \"%1\"").arg(texts.join(QLatin1Char(' ')));
+        throw ReportError(QStringLiteral("The report \"%1\" cannot be made: its %2 figure%3 comes to %4, %5.")
+                              .arg(shownName(), heading.isEmpty() ? QStringLiteral("column's") : '"' + heading + '"', line,
+                                   amountPastMoney(units),
+                                   units < 0 ? QStringLiteral("less than the smallest amount money holds (-922,337,203,685,477.58)")
+                                             : QStringLiteral("more than the largest amount money holds (922,337,203,685,477.58)")));
+    };
     // Sums per level (groups, then the grand total), per column.
     std::vector<std::vector<ColumnSum>> sums(nGroups + 1, std::vector<ColumnSum>(nCols));
     auto sums_for = [&](const QStringList& fields) {
@@ -630,6 +667,7 @@ report::Content Report::buildContent() {
             if (columnIndex[i] < 0) continue;
             report::Cell& cell = detail.cells[size_t(i)];
             cell.value = row[columnIndex[i]];
+            if (amountColumn[size_t(i)]) refuseFigurePastMoney(row, i);
             // A procedure whose result's types the server cannot tell hands its sums of money
             // over as doubles; shown and added through a double, an amount of sixteen digits
             // would lose its centavos.

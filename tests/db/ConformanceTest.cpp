@@ -805,6 +805,47 @@ const Row kRefusedInTurn[] = {
 };
 CONFORMANCE_SUITE_ON(InTurn, OneShapeRefusedInTurn, kRefusedInTurn, FailsEachAsIfItCameFirst, refusedInTurn)
 
+// Each refusal names its own cause: what the embedded server does not do by name, what SQL
+// Server refuses in its words.
+const Row kOwnCause[] = {
+    {"a savepoint written short", "BEGIN TRAN SAVE TRAN s1 ROLLBACK TRAN", "SAVE TRANSACTION is not supported by the embedded server."},
+    {"a savepoint alone", "save tran s1", "SAVE TRANSACTION is not supported by the embedded server."},
+    {"a savepoint written whole", "SAVE TRANSACTION s1", "SAVE TRANSACTION is not supported by the embedded server."},
+    {"identity insert", "SET IDENTITY_INSERT tbConfAmount ON", "SET IDENTITY_INSERT is not supported by the embedded server."},
+    {"a windowed function in where", "SELECT ID FROM tbConfAmount WHERE ROW_NUMBER() OVER (ORDER BY ID) = 1",
+     "Windowed functions can only appear in the SELECT or ORDER BY clauses."},
+    {"a windowed sum inside a function in where", "SELECT ID FROM tbConfAmount WHERE ABS(SUM(Qty) OVER ()) > 1",
+     "Windowed functions can only appear in the SELECT or ORDER BY clauses."},
+    {"a windowed function in a join's condition",
+     "SELECT a.ID FROM tbConfAmount a JOIN tbConfCode c ON ROW_NUMBER() OVER (ORDER BY a.ID) = 1",
+     "Windowed functions can only appear in the SELECT or ORDER BY clauses."},
+    {"a windowed function in an update's where", "UPDATE tbConfAmount SET Qty = 1 WHERE RANK() OVER (ORDER BY ID) = 1",
+     "Windowed functions can only appear in the SELECT or ORDER BY clauses."},
+    {"a text past a decimal's precision", "SELECT CAST('123456' AS decimal(5,2))", "Arithmetic overflow error converting varchar to data type numeric."},
+    {"a text with decimals past a numeric's precision", "SELECT CONVERT(numeric(5,2), '123456.789')",
+     "Arithmetic overflow error converting varchar to data type numeric."},
+    {"a text column past a decimal's precision", "SELECT CAST(Note AS decimal(1,1)) FROM tbConfAmount WHERE ID = 3",
+     "Arithmetic overflow error converting varchar to data type numeric."},
+    {"a text that is no number", "SELECT CAST('12a' AS decimal(5,2))", "Error converting data type varchar to numeric."},
+    {"a text past a decimal column's precision", "UPDATE tbConfAmount SET Rate = '12345678' WHERE ID = 1",
+     "Arithmetic overflow error converting varchar to data type numeric."},
+    {"a text past a decimal variable's precision", "DECLARE @d decimal(5,2) SET @d = '123456' SELECT @d",
+     "Arithmetic overflow error converting varchar to data type numeric."},
+    {"a text past a decimal's largest precision", "SELECT CAST('123456789012345678901234567890123456789' AS decimal(38,0))",
+     "Arithmetic overflow error converting varchar to data type numeric."},
+};
+REFUSAL_TABLE(OwnCause, kOwnCause)
+
+// A windowed function where SQL Server takes one: in the select list of a query inside WHERE,
+// and in ORDER BY.
+const Row kWindowedWhereTaken[] = {
+    {"in a subquery of where",
+     "SELECT ID FROM tbConfAmount WHERE ID IN (SELECT ID FROM (SELECT ID, ROW_NUMBER() OVER (ORDER BY ID DESC) AS N FROM tbConfAmount) r WHERE N = 1)",
+     "4"},
+    {"in order by", "SELECT ID FROM tbConfAmount WHERE ID < 3 ORDER BY ROW_NUMBER() OVER (ORDER BY ID DESC)", "2|1"},
+};
+CONFORMANCE_TABLE(WindowedWhereTaken, kWindowedWhereTaken)
+
 // What the embedded server does not do it refuses by name, never answering otherwise.
 TEST_F(ConformanceTest, WhatTheEmbeddedServerDoesNotDoIsRefusedByName) {
     const Row rows[] = {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -52,6 +53,8 @@ void appendLiteralKind(const Token& k, QString& key) {
     if (whole) key += QChar(u'W');
     for (const char* word : {"true", "false", "1", "0"})
         if (trimmed.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) key += QChar(u'B');
+    // Every date but the empty text holds a digit: a name is no date, read without a parse.
+    if (!whole && std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); })) return;
     const QString date = normalizeDateText(k.text);
     if (!date.isNull()) key += date >= QLatin1String("1753") ? QChar(u'D') : QChar(u'd');
 }

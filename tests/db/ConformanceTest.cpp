@@ -739,17 +739,112 @@ const Row kInTurn[] = {
      "CREATE TABLE #turn (K varchar(1), A money)\nINSERT INTO #turn VALUES ('G', 0)\nUPDATE #turn SET A = -0.01 WHERE K = 'G'\n"
      "UPDATE #turn SET A = -1234567890123.4566 WHERE K = 'G'\nSELECT A FROM #turn",
      "$-1234567890123.4566"},
+    // A literal's kind decides the translation and the result's type: whole, decimal of its
+    // scale, float, negative; a text N'...', a date, a bit word or a whole number.
+    {"a decimal dividend after a whole one", "SELECT 5 / 2\nSELECT 5.0 / 2", "~2.5"},
+    {"a decimal dividend's scale after a whole one", "SELECT CONVERT(varchar(20), 5 / 2)\nSELECT CONVERT(varchar(20), 5.0 / 2)", "'2.500000'"},
+    {"an int column over a decimal after a whole divisor",
+     "SELECT Qty / 2, CONVERT(varchar(20), Qty / 2) FROM tbConfAmount WHERE ID = 1\n"
+     "SELECT Qty / 2.0, CONVERT(varchar(20), Qty / 2.0) FROM tbConfAmount WHERE ID = 1",
+     "~0.5,'0.500000'"},
+    {"an int column times a decimal after a whole factor",
+     "SELECT Qty * 2 FROM tbConfAmount WHERE ID = 1\nSELECT Qty * 0.5 FROM tbConfAmount WHERE ID = 1", "$0.5000"},
+    {"a sum over a decimal after a whole divisor",
+     "SELECT SUM(Qty) / 3 FROM tbConfAmount\nSELECT SUM(Qty) / 3.0, CONVERT(varchar(20), SUM(Qty) / 3.0) FROM tbConfAmount", "~2.333333,'2.333333'"},
+    {"a negative literal of another scale", "SELECT -0.0, CONVERT(varchar(10), -0.0)\nSELECT -0.01, CONVERT(varchar(10), -0.01)", "$-0.0100,'-0.01'"},
+    {"round of a literal of another scale", "SELECT ROUND(1.5, 0), CONVERT(varchar(10), ROUND(1.5, 0))\nSELECT ROUND(2.567, 2), CONVERT(varchar(10), ROUND(2.567, 2))",
+     "$2.5700,'2.570'"},
+    {"isnull's replacement of another kind", "SELECT ISNULL(NULL, 1)\nSELECT ISNULL(NULL, 1.5)", "$1.5000"},
+    {"a case result of another kind",
+     "SELECT CASE WHEN ID = 1 THEN 0 ELSE 1 END FROM tbConfAmount WHERE ID = 1\nSELECT CASE WHEN ID = 1 THEN 0.5 ELSE 1 END FROM tbConfAmount WHERE ID = 1",
+     "$0.5000"},
+    {"a remainder of a decimal after a whole one", "SELECT 10 % 3\nSELECT 10.5 % 3", "$1.5000"},
+    {"a converted decimal keeps its scale after a whole one", "SELECT CONVERT(varchar(20), 1)\nSELECT CONVERT(varchar(20), 1.50)", "'1.50'"},
+    {"a float after a decimal", "SELECT 1.5\nSELECT 1e3", "~1000"},
+    {"a float factor after a decimal", "SELECT 1.5 * 2\nSELECT 1e3 * 2", "~2000"},
+    {"a decimal after a float", "SELECT 1e3 / 2\nSELECT 1.0 / 2, CONVERT(varchar(20), 1.0 / 2)", "~0.5,'0.500000'"},
+    {"a negative decimal dividend after a whole one", "SELECT -5 / 2\nSELECT -5.0 / 2, CONVERT(varchar(20), -5.0 / 2)", "~-2.5,'-2.500000'"},
+    {"a whole number past int's range after a short one", "SELECT 2 * 10\nSELECT 2147483648 * 10", "$21474836480.0000"},
+    {"a whole number after one past int's range", "SELECT 2147483648 * 10\nSELECT 2 * 10", "20"},
+    {"a wide text after a plain one", "SELECT DATALENGTH('ab')\nSELECT DATALENGTH(N'ab')", "4"},
+    {"a plain text after a wide one", "SELECT DATALENGTH(N'ab')\nSELECT DATALENGTH('ab')", "2"},
+    {"a date text after another form",
+     "SELECT COUNT(*) FROM tbConfAmount WHERE Posted > '12/01/2026'\nSELECT COUNT(*) FROM tbConfAmount WHERE Posted > ''", "3"},
+    {"a bit word after a whole number",
+     "CREATE TABLE #bit (K int, B bit)\nINSERT INTO #bit VALUES (1, '2')\nINSERT INTO #bit VALUES (2, 'false')\nSELECT B FROM #bit ORDER BY K",
+     "true|false"},
+    {"a date into a datetime column after a text of the base date",
+     "CREATE TABLE #day (K int, D datetime)\nINSERT INTO #day VALUES (1, '')\nINSERT INTO #day VALUES (2, '12/31/2026 10:30')\nSELECT D FROM #day ORDER BY K",
+     "1900-01-01 00:00:00.000|2026-12-31 10:30:00.000"},
+    {"a whole-number text in a union of numbers after another",
+     "SELECT 1 UNION ALL SELECT '2'\nSELECT 1 UNION ALL SELECT ' 3'", "1|3"},
 };
 
 class InTurn : public Case {
 protected:
-    QString inTurn(const QString& sql) {
+    // Runs every statement but the last, which it gives back.
+    QString afterTheOthers(const QString& sql) {
         const QStringList statements = sql.split('\n');
         for (const QString& statement : statements.mid(0, statements.size() - 1)) db.Execute(statement);
-        return answer(statements.last());
+        return statements.last();
     }
+    QString inTurn(const QString& sql) { return answer(afterTheOthers(sql)); }
+    QString refusedInTurn(const QString& sql) { return error(afterTheOthers(sql)); }
 };
 CONFORMANCE_SUITE_ON(InTurn, OneShapeInTurn, kInTurn, AnswersEachAsIfItCameFirst, inTurn)
+
+// The same, where the last statement is refused: with the server's words, as if it came first.
+const Row kRefusedInTurn[] = {
+    {"a text that is no number in a union of numbers after a number's text",
+     "SELECT 1 UNION ALL SELECT '2'\nSELECT 1 UNION ALL SELECT 'x'", "Conversion failed when converting the varchar value 'x' to data type int."},
+    {"a whole product past int's range after one within it", "SELECT 2 * 10\nSELECT 2000000000 * 10",
+     "Arithmetic overflow error converting expression to data type int."},
+    {"a text that is no date into a datetime column after a date",
+     "CREATE TABLE #when (D datetime)\nINSERT INTO #when VALUES ('12/31/2026')\nINSERT INTO #when VALUES ('12/32/2026')",
+     "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."},
+};
+CONFORMANCE_SUITE_ON(InTurn, OneShapeRefusedInTurn, kRefusedInTurn, FailsEachAsIfItCameFirst, refusedInTurn)
+
+// Each refusal names its own cause: what the embedded server does not do by name, what SQL
+// Server refuses in its words.
+const Row kOwnCause[] = {
+    {"a savepoint written short", "BEGIN TRAN SAVE TRAN s1 ROLLBACK TRAN", "SAVE TRANSACTION is not supported by the embedded server."},
+    {"a savepoint alone", "save tran s1", "SAVE TRANSACTION is not supported by the embedded server."},
+    {"a savepoint written whole", "SAVE TRANSACTION s1", "SAVE TRANSACTION is not supported by the embedded server."},
+    {"identity insert", "SET IDENTITY_INSERT tbConfAmount ON", "SET IDENTITY_INSERT is not supported by the embedded server."},
+    {"a windowed function in where", "SELECT ID FROM tbConfAmount WHERE ROW_NUMBER() OVER (ORDER BY ID) = 1",
+     "Windowed functions can only appear in the SELECT or ORDER BY clauses."},
+    {"a windowed sum inside a function in where", "SELECT ID FROM tbConfAmount WHERE ABS(SUM(Qty) OVER ()) > 1",
+     "Windowed functions can only appear in the SELECT or ORDER BY clauses."},
+    {"a windowed function in a join's condition",
+     "SELECT a.ID FROM tbConfAmount a JOIN tbConfCode c ON ROW_NUMBER() OVER (ORDER BY a.ID) = 1",
+     "Windowed functions can only appear in the SELECT or ORDER BY clauses."},
+    {"a windowed function in an update's where", "UPDATE tbConfAmount SET Qty = 1 WHERE RANK() OVER (ORDER BY ID) = 1",
+     "Windowed functions can only appear in the SELECT or ORDER BY clauses."},
+    {"a text past a decimal's precision", "SELECT CAST('123456' AS decimal(5,2))", "Arithmetic overflow error converting varchar to data type numeric."},
+    {"a text with decimals past a numeric's precision", "SELECT CONVERT(numeric(5,2), '123456.789')",
+     "Arithmetic overflow error converting varchar to data type numeric."},
+    {"a text column past a decimal's precision", "SELECT CAST(Note AS decimal(1,1)) FROM tbConfAmount WHERE ID = 3",
+     "Arithmetic overflow error converting varchar to data type numeric."},
+    {"a text that is no number", "SELECT CAST('12a' AS decimal(5,2))", "Error converting data type varchar to numeric."},
+    {"a text past a decimal column's precision", "UPDATE tbConfAmount SET Rate = '12345678' WHERE ID = 1",
+     "Arithmetic overflow error converting varchar to data type numeric."},
+    {"a text past a decimal variable's precision", "DECLARE @d decimal(5,2) SET @d = '123456' SELECT @d",
+     "Arithmetic overflow error converting varchar to data type numeric."},
+    {"a text past a decimal's largest precision", "SELECT CAST('123456789012345678901234567890123456789' AS decimal(38,0))",
+     "Arithmetic overflow error converting varchar to data type numeric."},
+};
+REFUSAL_TABLE(OwnCause, kOwnCause)
+
+// A windowed function where SQL Server takes one: in the select list of a query inside WHERE,
+// and in ORDER BY.
+const Row kWindowedWhereTaken[] = {
+    {"in a subquery of where",
+     "SELECT ID FROM tbConfAmount WHERE ID IN (SELECT ID FROM (SELECT ID, ROW_NUMBER() OVER (ORDER BY ID DESC) AS N FROM tbConfAmount) r WHERE N = 1)",
+     "4"},
+    {"in order by", "SELECT ID FROM tbConfAmount WHERE ID < 3 ORDER BY ROW_NUMBER() OVER (ORDER BY ID DESC)", "2|1"},
+};
+CONFORMANCE_TABLE(WindowedWhereTaken, kWindowedWhereTaken)
 
 // What the embedded server does not do it refuses by name, never answering otherwise.
 TEST_F(ConformanceTest, WhatTheEmbeddedServerDoesNotDoIsRefusedByName) {

@@ -359,10 +359,10 @@ QVariant clientValueOf(const QString& type, const QVariant& value) {
 }
 
 // A value given to a money, smallmoney or decimal(p,s) variable must lie in its range once
-// rounded at its scale.
-static void checkRange(const QString& type, double d) {
+// rounded at its scale. The refusal names what was converted (`what`: a text is a varchar).
+static void checkRange(const QString& type, double d, const char* what = "numeric") {
     const ExactLimit limit = limitOf(type);
-    if (exceeds(roundedTo(d, scaleOf(type)), limit)) throw DbError(overflowText(limit, "numeric"));
+    if (exceeds(roundedTo(d, scaleOf(type)), limit)) throw DbError(overflowText(limit, what));
 }
 
 QVariant coerceToType(const QString& type, const QVariant& value) {
@@ -431,7 +431,7 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
             if (scale < 0) return x.toDouble();
             const ExactLimit limit = limitOf(type);
             ExactNumber at;
-            if (!x.rescale(scale, false, at) || exceeds(at, limit)) throw DbError(overflowText(limit, "numeric"));
+            if (!x.rescale(scale, false, at) || exceeds(at, limit)) throw DbError(overflowText(limit, isText ? "varchar" : "numeric"));
             return at.needsExactForm() ? amountOf(at, scale) : QVariant(at.toDouble());
         }
         if (isText) {
@@ -441,7 +441,7 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
             const double d = s.toDouble(&ok);
             if (!ok) throw DbError(QStringLiteral("Error converting data type varchar to %1.").arg(base == "float" || base == "real" ? "float" : "numeric"));
             const int scale = scaleOf(type);
-            if (scale >= 0) checkRange(type, d);
+            if (scale >= 0) checkRange(type, d, "varchar");
             return scale >= 0 ? roundedTo(d, scale) : d;
         }
         // Money and decimals hold real numbers, so that a whole amount divides as an amount.

@@ -329,6 +329,24 @@ bool isEnclosed(const Tokens& t, int begin) {
 
 }  // namespace
 
+void refuseMisplacedWindows(const Tokens& t, int b, int e) {
+    static const QSet<QString> taking = {"SELECT", "ORDER"};
+    static const QSet<QString> refusing = {"WHERE", "HAVING", "GROUP", "ON", "SET", "VALUES"};
+    for (int k = b + 1; k + 1 < e; ++k) {
+        if (!t[k].isWord("OVER") || t[k + 1].kind != Tok::LParen || t[k - 1].kind != Tok::RParen) continue;
+        // Back from the function's name to the clause it stands in, at its own level: the
+        // parentheses of a call or an expression around it are stepped out of; a query in
+        // parentheses meets its own SELECT first.
+        int depth = 0, j = k - 1;
+        for (; j >= b; --j) {
+            if (t[j].kind == Tok::RParen) ++depth;
+            else if (t[j].kind == Tok::LParen && depth > 0) --depth;
+            else if (depth == 0 && t[j].kind == Tok::Ident && (taking.contains(t[j].upper) || refusing.contains(t[j].upper))) break;
+        }
+        if (j >= b && refusing.contains(t[j].upper)) refuse(QStringLiteral("Windowed functions can only appear in the SELECT or ORDER BY clauses."));
+    }
+}
+
 void refuseUnsupportedStatement(const Tokens& t, int i, int e) {
     const Token& k = t[i];
     if (k.kind != Tok::Ident) return;
@@ -337,6 +355,10 @@ void refuseUnsupportedStatement(const Tokens& t, int i, int e) {
         refuse(QStringLiteral("TRY ... CATCH is not supported by the embedded server."));
     if (k.upper == "SAVE" && (next(1).isWord("TRAN") || next(1).isWord("TRANSACTION")))
         refuse(QStringLiteral("SAVE TRANSACTION is not supported by the embedded server."));
+    // Explicit identity values would make the translation of an INSERT depend on the session's
+    // setting; no statement of the program writes one.
+    if (k.upper == "SET" && next(1).isWord("IDENTITY_INSERT"))
+        refuse(QStringLiteral("SET IDENTITY_INSERT is not supported by the embedded server."));
     const bool cursorDeclared = k.upper == "DECLARE" && next(1).kind == Tok::Ident &&
                                 (next(2).isWord("CURSOR") || next(3).isWord("CURSOR") || next(2).isWord("INSENSITIVE") || next(2).isWord("SCROLL"));
     const bool cursorUsed = (k.upper == "OPEN" || k.upper == "CLOSE" || k.upper == "DEALLOCATE") && next(1).kind == Tok::Ident;

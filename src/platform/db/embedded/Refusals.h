@@ -10,8 +10,12 @@ namespace ar::tsql {
 // server accepted and the server refuses would work in the demo and fail in a hospital.
 
 // The statements the embedded server does not run (TRY ... CATCH, cursors, INSERT ... EXEC,
-// SAVE TRANSACTION), refused by name; `i` is where a statement starts.
+// SAVE TRANSACTION, SET IDENTITY_INSERT), refused by name; `i` is where a statement starts.
 void refuseUnsupportedStatement(const Tokens& t, int i, int e);
+
+// A windowed function (f(...) OVER (...)) of the statement [b, e) anywhere but in a select
+// list or an ORDER BY: in WHERE, HAVING, GROUP BY, a join's ON, an UPDATE's SET or VALUES.
+void refuseMisplacedWindows(const Tokens& t, int b, int e);
 
 // The rules of the query whose SELECT is at `select` (up to e; `begin` is where the level's
 // text starts): ORDER BY in a derived table, subquery or view without TOP; DISTINCT with an

@@ -11,7 +11,7 @@ const QSet<QString>& statementWords() {
     static const QSet<QString> w = {"SELECT", "INSERT", "UPDATE", "DELETE", "DECLARE", "SET", "IF", "ELSE",
                                     "WHILE", "BEGIN", "END", "RETURN", "EXEC", "EXECUTE", "CREATE", "DROP",
                                     "TRUNCATE", "PRINT", "COMMIT", "ROLLBACK", "BREAK", "CONTINUE",
-                                    "RAISERROR", "GO", "ALTER"};
+                                    "RAISERROR", "GO", "ALTER", "SAVE"};
     return w;
 }
 
@@ -133,7 +133,10 @@ std::unique_ptr<Node> parseStatement(const Tokens& t, int& i, int e, bool batchS
     else if (u == "PRINT") n = make(Node::Noop, i, end);
     else if (u == "RAISERROR") n = make(Node::RaiseError, i + 1, end);
     else if (batchStart && k.isName() && !statementWords().contains(u) && u != "WITH" && u != "TRUNCATE") n = make(Node::Exec, i, end);
-    else n = make(Node::Sql, i, end);
+    else {
+        refuseMisplacedWindows(t, i, end);
+        n = make(Node::Sql, i, end);
+    }
     i = end;
     return n;
 }

@@ -534,10 +534,12 @@ FN(fnScale) {
         return;
     }
     if (!x.rescale(scale, false, x) || exceeds(x, limit)) {
+        // The server names what it converted from: a text read as a number is a varchar.
+        const bool text = sqlite3_value_type(v) == SQLITE_TEXT;
         if (limit.kind == ExactLimit::None)
-            resultError(ctx, QStringLiteral("Arithmetic overflow error converting numeric to data type numeric."));
+            resultError(ctx, QStringLiteral("Arithmetic overflow error converting %1 to data type numeric.").arg(QLatin1String(text ? "varchar" : "numeric")));
         else
-            overflow(ctx, limit, sqlite3_value_type(v) == SQLITE_INTEGER ? "int" : "numeric");
+            overflow(ctx, limit, text ? "varchar" : sqlite3_value_type(v) == SQLITE_INTEGER ? "int" : "numeric");
         return;
     }
     resultExact(ctx, x);

@@ -13,16 +13,17 @@ using namespace embedded;
 namespace tsql {
 
 std::shared_ptr<const CachedStatement> StatementCache::statementFor(const Tokens& tokens, const Catalog* catalog) {
-    // The shape: every token but the literals' values. A number whose value decides the
-    // translation's form (a long amount written whole, a number past int's range) is marked,
-    // so that a statement with one never takes the form made for a short literal there:
-    // -1234567890123.4566 would be negated as a double.
+    // The shape: every token but the literals' values, each literal by its kind (its type as
+    // T-SQL types it, and what else of it the translation reads), so that a statement never
+    // takes a translation made for literals of another kind: 5.0 / 2 is no int division, and
+    // 1e3 no decimal. A number whose value decides the translation's form (a long amount
+    // written whole, a number past int's range) stays in the text, its value kept below.
     QString key;
     key.reserve(int(tokens.size()) * 4);
     for (const Token& k : tokens) {
         key += QChar(u'0' + int(k.kind));
         if (k.kind != Tok::String && k.kind != Tok::Number) key += k.text;
-        else if (k.kind == Tok::Number && numberShapesStatement(k.text)) key += QChar(u'L');
+        else appendLiteralKind(k, key);
         key += QChar(u'\x1f');
     }
     std::shared_ptr<CachedStatement> shape;

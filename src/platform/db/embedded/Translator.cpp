@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -33,6 +34,30 @@ static bool exactLiteral(const QString& text, bool negative, QString& out) {
 // and a number of sixteen digits or more is written in its exact form: such a number's
 // value decides the types of the statement and its form, so it stays in the text.
 bool numberShapesStatement(const QString& text) { return text.size() >= 10; }
+
+// A number's kind is its form, each digit standing for any: its count of digits, its point
+// and its exponent type it as an int(n), a decimal(p,s) or a float. A text's kind is whether
+// it is N'...' (an nvarchar), and what it reads as where that decides how it is written: a
+// whole number (in a union's column of numbers), a bit word (into a bit column), a date (into
+// a datetime column, which takes none before 1753).
+void appendLiteralKind(const Token& k, QString& key) {
+    if (k.kind == Tok::Number) {
+        for (const QChar c : k.text) key += c.isDigit() ? QChar(u'9') : c;
+        return;
+    }
+    if (k.kind != Tok::String) return;
+    key += k.unicode ? QChar(u'N') : QChar(u'V');
+    const QString trimmed = k.text.trimmed();
+    bool whole = trimmed.isEmpty();
+    if (!whole) trimmed.toLongLong(&whole);
+    if (whole) key += QChar(u'W');
+    for (const char* word : {"true", "false", "1", "0"})
+        if (trimmed.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) key += QChar(u'B');
+    // Every date but the empty text holds a digit: a name is no date, read without a parse.
+    if (!whole && std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); })) return;
+    const QString date = normalizeDateText(k.text);
+    if (!date.isNull()) key += date >= QLatin1String("1753") ? QChar(u'D') : QChar(u'd');
+}
 
 // ---------------------------------------------------------------------------------------
 // Dates

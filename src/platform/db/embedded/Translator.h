@@ -60,6 +60,11 @@ QString translate(const Tokens& tokens, size_t begin, size_t end, const Catalog*
 // in such a literal are not of one shape.
 bool numberShapesStatement(const QString& text);
 
+// Appends to `key` what of the literal `k` its statement's translation and its result's types
+// depend on besides the value it passes: statements whose literals differ only in values of
+// the same kind share one translation.
+void appendLiteralKind(const Token& k, QString& key);
+
 // A date-and-time text in any form the system writes ("mm/dd/yyyy", with a time, ISO,
 // an empty text for 1900-01-01) as the stored form "yyyy-MM-dd HH:mm:ss.zzz";
 // a null QString when the text is not a date.

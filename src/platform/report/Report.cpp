@@ -553,14 +553,18 @@ report::Content Report::buildContent() {
 
     const int nCols = int(def.columns.size());
     const int nGroups = int(def.groups.size());
-    // A total past money's range is no amount: the report is refused, naming the total.
-    auto refusePastMoney = [&](const ColumnSum& sum, const QString& heading, const QString& label) {
-        if (sum.fits()) return;
+    // A total or a line's figure past money's range is no amount: the report is refused,
+    // naming the column, the line and what it comes to.
+    auto refuseAmount = [&](const QString& what, const QString& heading, const QString& label, __int128 units) {
         const QString line = label.trimmed().isEmpty() ? QString() : QStringLiteral(" on the line \"%1\"").arg(label.trimmed());
-        throw ReportError(QStringLiteral("The report \"%1\" cannot be made: its %2 total%3 comes to %4, more than the largest "
-                                         "amount money holds (922,337,203,685,477.58).")
+        throw ReportError(QStringLiteral("The report \"%1\" cannot be made: its %2 %3%4 comes to %5, %6.")
                               .arg(shownName(), heading.trimmed().isEmpty() ? QStringLiteral("column's") : '"' + heading.trimmed() + '"',
-                                   line, amountPastMoney(sum.units)));
+                                   what, line, amountPastMoney(units),
+                                   units < 0 ? QStringLiteral("less than the smallest amount money holds (-922,337,203,685,477.58)")
+                                             : QStringLiteral("more than the largest amount money holds (922,337,203,685,477.58)")));
+    };
+    auto refusePastMoney = [&](const ColumnSum& sum, const QString& heading, const QString& label) {
+        if (!sum.fits()) refuseAmount(QStringLiteral("total"), heading, label, sum.units);
     };
     // A figure of a line past money's range is no amount either: the report is refused,
     // naming the column and the line by its texts (an admission and its patient, an
@@ -576,13 +580,7 @@ report::Content Report::buildContent() {
             if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate || report::isNumber(v)) continue;
             if (const QString text = report::cellText(v, QString()).trimmed(); !text.isEmpty()) texts << text;
         }
-        const QString heading = def.columns[size_t(column)].heading.trimmed();
-        const QString line = texts.isEmpty() ? QString() : QStringLiteral(" on the line \"%1\"").arg(texts.join(QLatin1Char(' ')));
-        throw ReportError(QStringLiteral("The report \"%1\" cannot be made: its %2 figure%3 comes to %4, %5.")
-                              .arg(shownName(), heading.isEmpty() ? QStringLiteral("column's") : '"' + heading + '"', line,
-                                   amountPastMoney(units),
-                                   units < 0 ? QStringLiteral("less than the smallest amount money holds (-922,337,203,685,477.58)")
-                                             : QStringLiteral("more than the largest amount money holds (922,337,203,685,477.58)")));
+        refuseAmount(QStringLiteral("figure"), def.columns[size_t(column)].heading, texts.join(QLatin1Char(' ')), units);
     };
     // Sums per level (groups, then the grand total), per column.
     std::vector<std::vector<ColumnSum>> sums(nGroups + 1, std::vector<ColumnSum>(nCols));

@@ -494,7 +494,7 @@ const Row kServerWords[] = {
      "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."},
     {"a text that is no date", "CREATE TABLE #d4 (D datetime) DECLARE @d varchar(20) SET @d = 'soon' INSERT INTO #d4 VALUES (@d)",
      "Conversion failed when converting date and/or time from character string."},
-    {"a text into money", "CREATE TABLE #m1 (A money) INSERT INTO #m1 VALUES ('abc')", "Error converting data type varchar to money."},
+    {"a text into money", "CREATE TABLE #m1 (A money) INSERT INTO #m1 VALUES ('abc')", "Cannot convert a char value to money. The char value has incorrect syntax."},
     {"a work table made by select into keeps its text's length",
      "CREATE TABLE #src (C varchar(3)) INSERT INTO #src VALUES ('abc') SELECT C INTO #copy FROM #src INSERT INTO #copy VALUES ('abcd')",
      "String or binary data would be truncated."},

@@ -16,6 +16,7 @@ QString shownValue(const QVariant& v) {
     case QMetaType::Bool: return v.toBool() ? "true" : "false";
     case QMetaType::QDateTime: return v.toDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz");
     case QMetaType::QString: return "'" + v.toString() + "'";
+    case QMetaType::QByteArray: return "0x" + QString::fromLatin1(v.toByteArray().toHex().toUpper());
     default: return v.toString();
     }
 }

@@ -7,7 +7,7 @@ namespace ar::test {
 
 // A field as the conformance tables write it, its type shown: $ for an exact amount
 // (money, decimal) with four decimals, ~ for a float, 'text', true/false for a bit,
-// dates in full, NULL.
+// dates in full, 0x... for bytes, NULL.
 QString shownValue(const QVariant& v);
 // Every row of a statement's result, fields shown as above, joined with "," and rows with
 // "|"; "<no rows>" when it answers no result.

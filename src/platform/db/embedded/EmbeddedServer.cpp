@@ -222,7 +222,7 @@ bool exactOfVariant(const QVariant& v, ExactNumber& x) {
 }
 
 // How the values of a result column reach the client.
-enum class ValueKind { Raw, Exact, Float, Int, Bit, Date, Text };
+enum class ValueKind { Raw, Exact, Float, Int, Bit, Date, Text, Binary };
 
 ValueKind kindOf(const QString& type, int& scale) {
     scale = scaleOf(type);
@@ -233,11 +233,14 @@ ValueKind kindOf(const QString& type, int& scale) {
     if (isDateType(base)) return ValueKind::Date;
     if (base == "float" || base == "real") return ValueKind::Float;
     if (isTextType(base)) return ValueKind::Text;
+    if (base == "varbinary" || base == "binary") return ValueKind::Binary;
     return ValueKind::Raw;
 }
 
 QVariant valueOfKind(ValueKind kind, int scale, const QVariant& v) {
     if (!v.isValid() || v.isNull()) return v;
+    // Bytes are bytes: never read as an amount's exact form.
+    if (kind == ValueKind::Binary) return v;
     // An amount in its exact form reaches the program as the amount it is, whatever type
     // its column was told (a column of unknown type, a UNION branch typed otherwise).
     if (kind != ValueKind::Exact && v.typeId() == QMetaType::QByteArray) {
@@ -252,6 +255,7 @@ QVariant valueOfKind(ValueKind kind, int scale, const QVariant& v) {
     }
     switch (kind) {
     case ValueKind::Raw:
+    case ValueKind::Binary:
         return v;
     case ValueKind::Text:
         // A text that has the stored form of a date (CONVERT(varchar, d, 121)) stays text.
@@ -438,8 +442,12 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
             bool ok = false;
             QString s = value.toString().trimmed();
             if (base == "money" || base == "smallmoney") s.remove(',');  // money accepts grouped digits
-            const double d = s.toDouble(&ok);
-            if (!ok) throw DbError(QStringLiteral("Error converting data type varchar to %1.").arg(base == "float" || base == "real" ? "float" : "numeric"));
+            double d = s.toDouble(&ok);
+            // Money and decimals read no exponent ('1e3'); a float does.
+            const bool floating = base == "float" || base == "real";
+            if (ok && !floating && s.contains(u'e', Qt::CaseInsensitive)) ok = false;
+            if (!ok && (base == "money" || base == "smallmoney")) throw DbError(moneySyntaxText(base));
+            if (!ok) throw DbError(QStringLiteral("Error converting data type varchar to %1.").arg(floating ? "float" : "numeric"));
             const int scale = scaleOf(type);
             if (scale >= 0) checkRange(type, d, "varchar");
             return scale >= 0 ? roundedTo(d, scale) : d;
@@ -545,11 +553,28 @@ void EmbeddedServer::RunScript(const QString& db, const QString& scriptText) {
     invalidateCatalog();
 }
 
+// Forgets the translations kept in the statements `nodes` (and those inside them).
+static void forgetTranslations(const std::vector<std::unique_ptr<Node>>& nodes) {
+    for (const auto& n : nodes) {
+        n->translated = false;
+        n->kept.clear();
+        n->translatedFor.clear();
+        forgetTranslations(n->kids);
+    }
+}
+
 void EmbeddedServer::DefineRoutine(const QString& db, const QString& scriptText) {
     auto r = parseRoutine(db, scriptText);
     const QString key = (db + '.' + r->name).toLower();
     m_routines.insert(key, r);
     m_routineSource.insert(key, QString());
+    if (r->isFunction) {
+        // A call of the function was translated for the type it returned then (money or int
+        // arithmetic, a comparison's conversion): every statement kept is translated again.
+        m_statements.clear();
+        for (const auto& routine : std::as_const(m_routines))
+            if (routine->body) forgetTranslations(routine->body->statements);
+    }
 }
 
 QString EmbeddedServer::Translate(const QString& sql) {
@@ -658,6 +683,16 @@ static QString workTableMadeBy(const Node& n, const Tokens& t) {
     const int into = selectIntoAt(t, n.b, n.e);
     if (into >= 0 && into + 1 < n.e && t[into + 1].isName() && t[into + 1].text.startsWith(u'#')) return t[into + 1].text;
     return {};
+}
+
+// The statement [b, e) as written, its tokens joined by blanks.
+static QString tsqlText(const Tokens& t, int b, int e) {
+    QString out;
+    for (int k = b; k < e; ++k) {
+        if (k > b) out += u' ';
+        out += t[k].text;
+    }
+    return out;
 }
 
 // A #table made by the statement `made`, as one set aside was made: that table again,
@@ -1283,6 +1318,8 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
         while (j < n.e && t[j].kind == Tok::Dot) ++j;  // Db..name
     }
     if (parts.isEmpty()) throw DbError(QStringLiteral("Incorrect syntax near '%1'.").arg(t[into].text));
+    for (int k = n.b; k < n.e; ++k)
+        if (t[k].kind == Tok::Binary) refuseBinaryConstant();
     Tokens select(t.begin() + n.b, t.begin() + into);
     select.insert(select.end(), t.begin() + j, t.begin() + n.e);
     select.push_back(Token());
@@ -1323,7 +1360,12 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
     }
     release(st, cached);
     const QString making = "CREATE TABLE " + target + " (" + defs.join(", ") + ")";
-    const bool reused = temp && reuseWorkTable(table, making);
+    // SQLite's text of the table keeps no length of its texts: the table is made alike when
+    // its columns' T-SQL types are the same too.
+    QStringList types;
+    for (const auto& column : made) types << column.second;
+    const QString madeAs = making + " -- " + types.join(", ");
+    const bool reused = temp && reuseWorkTable(table, madeAs);
     if (!reused) execRaw(making);
     const QString lengthsOf = (temp ? QString() : db) + '.' + table;
     if (temp) forgetDeclaredLengths(table);
@@ -1335,12 +1377,33 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
         noteDeclaredLength(lengthsOf, name, chars, base.startsWith('n'));
     }
     if (temp && !reused) {
-        noteWorkTableMade(table, making);
+        noteWorkTableMade(table, madeAs);
         invalidateTemporaryCatalog();
     } else if (!temp) {
         invalidateCatalog();
     }
-    runSql("INSERT INTO " + target + " " + sql, f, nullptr);
+    try {
+        runSql("INSERT INTO " + target + " " + sql, f, nullptr);
+    } catch (DbError&) {
+        // SELECT ... INTO is one statement: when its rows fail (a division by zero, a damaged
+        // source), the table it made is not left behind, empty, under the name.
+        try {
+            execRaw("DROP TABLE IF EXISTS " + target);
+        } catch (const DbError&) {
+        }
+        if (temp) {
+            m_workTables.remove(table.toLower());
+            forgetDeclaredLengths(table);
+            invalidateTemporaryCatalog();
+        } else {
+            for (const QString& key : m_declaredColumnsOf.take(lengthsOf.toLower())) {
+                m_declaredLengths.remove(key);
+                m_declaredChars.remove(key);
+            }
+            invalidateCatalog();
+        }
+        throw;
+    }
 }
 
 // The selected column `c` is a column of a table that holds no null.
@@ -1392,7 +1455,10 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         const QString& first = t[n.b].upper;
         const QString workTable = first == "CREATE" || first == "DROP" || first == "ALTER" ? temporaryTableOf(t, n.b, n.e) : QString();
         const bool table = !workTable.isEmpty() && t[n.b + 1].isWord("TABLE") && !workTable.startsWith(QLatin1String("#@"));
-        if (table && first == "CREATE" && reuseWorkTable(workTable, n.sqlite)) {
+        // SQLite's text of a table keeps no length of its texts: the table is made alike when
+        // its T-SQL is the same too.
+        const QString madeAs = table && first == "CREATE" ? n.sqlite + " -- " + tsqlText(t, n.b, n.e) : QString();
+        if (table && first == "CREATE" && reuseWorkTable(workTable, madeAs)) {
             // The table as it was made: its keys' triggers are still on it.
             noteDeclaredLengths(t, n.b, n.e, QString());
             noteKeys(t, n.b, n.e);
@@ -1434,7 +1500,7 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
             f.hasResult = true;
         }
         if (!workTable.isEmpty()) {
-            if (table && first == "CREATE") noteWorkTableMade(workTable, n.sqlite);
+            if (table && first == "CREATE") noteWorkTableMade(workTable, madeAs);
             else if (const auto made = m_workTables.find(workTable.toLower()); made != m_workTables.end()) {
                 // Dropped, or changed otherwise than by an index a next one is given again:
                 // not to be set aside as it was made.
@@ -1640,6 +1706,8 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
     case Node::Noop:
         if (n.b + 1 < n.e && t[n.b].isWord("XACT_ABORT")) m_xactAbort = t[n.b + 1].isWord("ON");
         if (n.b + 1 < n.e && t[n.b].isWord("DATEFIRST")) setDateFirst(t, n.b + 1, n.e, f);
+        // us_english, the one language taken (see refuseSessionSetting), starts its weeks on Sunday.
+        if (n.b + 1 < n.e && t[n.b].isWord("LANGUAGE") && m_session) m_session->dateFirst = 7;
         return Flow::Normal;
     case Node::RaiseError: {
         // RAISERROR(message, severity, state [, argument ...]): the message (a text or a

@@ -99,6 +99,26 @@ Tokens tokenize(const QString& sql) {
             i = close + 1;
             continue;
         }
+        // A money constant ($1.5) is money: read as CAST(1.5 AS money), which every later
+        // step types and converts as the server types the constant.
+        const bool money = c == '$' && i + 1 < n && (s[i + 1].isDigit() || (s[i + 1] == '.' && i + 2 < n && s[i + 2].isDigit()));
+        if (money) {
+            push(Tok::Ident, QStringLiteral("CAST"), start);
+            push(Tok::LParen, QStringLiteral("("), start);
+            const int digits = ++i;
+            while (i < n && (s[i].isDigit() || s[i] == '.')) ++i;
+            push(Tok::Number, sql.mid(digits, i - digits), digits);
+            push(Tok::Ident, QStringLiteral("AS"), start);
+            push(Tok::Ident, QStringLiteral("money"), start);
+            push(Tok::RParen, QStringLiteral(")"), start);
+            continue;
+        }
+        if (c == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+            i += 2;
+            while (i < n && ((s[i] >= '0' && s[i] <= '9') || (s[i] >= 'a' && s[i] <= 'f') || (s[i] >= 'A' && s[i] <= 'F'))) ++i;
+            push(Tok::Binary, sql.mid(start, i - start), start);
+            continue;
+        }
         if (c.isDigit() || (c == '.' && i + 1 < n && s[i + 1].isDigit())) {
             while (i < n && (s[i].isDigit() || s[i] == '.')) ++i;
             if (i < n && (s[i] == 'e' || s[i] == 'E') && i + 1 < n &&

@@ -16,6 +16,7 @@ enum class Tok {
     Comma,
     Dot,
     Semicolon,
+    Binary,     // 0x41: text holds it as written
     End,
 };
 

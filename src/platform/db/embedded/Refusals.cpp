@@ -327,6 +327,66 @@ bool isEnclosed(const Tokens& t, int begin) {
     return false;
 }
 
+
+// The settings of the session that change how texts read as dates, which language names
+// months and days, and what null does in a comparison or a join of texts. The embedded
+// server keeps SQL Server's defaults for us_english (mdy, ANSI_NULLS and
+// CONCAT_NULL_YIELDS_NULL on): a statement that sets one to its default is run, one that
+// sets it otherwise is refused by name, never answered under the default.
+void refuseSessionSetting(const Tokens& t, int i, int e) {
+    int j = i + 1;
+    if (j >= e || t[j].kind != Tok::Ident) return;
+    const QString option = t[j].upper;
+    auto value = [&]() -> QString {
+        if (j + 1 >= e) return {};
+        const Token& v = t[j + 1];
+        if (v.kind == Tok::String || v.kind == Tok::Quoted || v.kind == Tok::Ident) return v.text;
+        return v.kind == Tok::Variable ? v.text : QString();
+    };
+    if (option == "DATEFORMAT") {
+        const QString format = value();
+        if (format.compare(QLatin1String("mdy"), Qt::CaseInsensitive) != 0)
+            refuse(QStringLiteral("SET DATEFORMAT %1 is not supported by the embedded server: it reads dates as mdy only.").arg(format));
+        return;
+    }
+    if (option == "LANGUAGE") {
+        const QString language = value();
+        if (language.compare(QLatin1String("us_english"), Qt::CaseInsensitive) != 0 && language.compare(QLatin1String("English"), Qt::CaseInsensitive) != 0)
+            refuse(QStringLiteral("SET LANGUAGE %1 is not supported by the embedded server: it speaks us_english only.").arg(language));
+        return;
+    }
+    // SET ANSI_NULLS, CONCAT_NULL_YIELDS_NULL OFF: the options named before ON or OFF.
+    QStringList options;
+    for (; j < e && t[j].kind == Tok::Ident && !t[j].isWord("ON") && !t[j].isWord("OFF"); ++j) {
+        options << t[j].upper;
+        if (j + 1 < e && t[j + 1].kind == Tok::Comma) ++j;
+    }
+    if (j >= e || !t[j].isWord("OFF")) return;
+    for (const char* name : {"ANSI_NULLS", "CONCAT_NULL_YIELDS_NULL"})
+        if (options.contains(QLatin1String(name))) refuse(QStringLiteral("SET %1 OFF is not supported by the embedded server.").arg(QLatin1String(name)));
+}
+
+// ORDER BY 2 names the select list's second item: a position past the list's end (or 0)
+// is refused as the server refuses it. A list with * has a length the text does not tell.
+void checkOrderPositions(const Tokens& t, const Outline& o) {
+    const auto items = commaSplit(t, o.listBegin, o.listEnd);
+    for (auto [ib, ie] : items)
+        if (ie > ib && t[ie - 1].isOp("*")) return;
+    for (auto [ob, oe] : commaSplit(t, o.order + 2, o.end)) {
+        if (oe - ob >= 2 && (t[oe - 1].isWord("ASC") || t[oe - 1].isWord("DESC"))) --oe;
+        if (oe - ob != 1 || t[ob].kind != Tok::Number) continue;
+        bool whole = false;
+        const qint64 position = t[ob].text.toLongLong(&whole);
+        if (whole && (position < 1 || position > qint64(items.size())))
+            refuse(QStringLiteral("The ORDER BY position number %1 is out of range of the number of items in the select list.").arg(position));
+    }
+}
+
+// TOP takes a whole number of rows: TOP 2.5 or TOP (1e1) is refused as the server refuses it.
+void checkTopCount(const Outline& o) {
+    if (o.topCount.contains(u'.') || o.topCount.contains(u'e', Qt::CaseInsensitive))
+        refuse(QStringLiteral("The number of rows provided for a TOP or FETCH clauses row count parameter must be an integer."));
+}
 }  // namespace
 
 void refuseMisplacedWindows(const Tokens& t, int b, int e) {
@@ -347,6 +407,24 @@ void refuseMisplacedWindows(const Tokens& t, int b, int e) {
     }
 }
 
+bool binaryConstantAlone(const Tokens& t, int b, int e, int at) {
+    if (b >= e || !t[b].isWord("SELECT")) return false;
+    const Outline o = outline(t, b, e);
+    if (o.compound || at < o.listBegin || at >= o.listEnd || (o.listEnd < e && t[o.listEnd].isWord("INTO"))) return false;
+    for (auto [ib, ie] : commaSplit(t, o.listBegin, o.listEnd)) {
+        if (ib != at) continue;
+        if (ie == at + 1) return true;
+        // 0x41 AS name, 0x41 name
+        return (ie == at + 3 && t[at + 1].isWord("AS") && t[at + 2].isName()) ||
+               (ie == at + 2 && (t[at + 1].kind == Tok::Quoted || (t[at + 1].kind == Tok::Ident && !isReservedWord(t[at + 1]))));
+    }
+    return false;
+}
+
+void refuseBinaryConstant() {
+    refuse(QStringLiteral("Binary constants (0x...) are not supported by the embedded server but as an item of their own in a select list."));
+}
+
 void refuseUnsupportedStatement(const Tokens& t, int i, int e) {
     const Token& k = t[i];
     if (k.kind != Tok::Ident) return;
@@ -359,6 +437,7 @@ void refuseUnsupportedStatement(const Tokens& t, int i, int e) {
     // setting; no statement of the program writes one.
     if (k.upper == "SET" && next(1).isWord("IDENTITY_INSERT"))
         refuse(QStringLiteral("SET IDENTITY_INSERT is not supported by the embedded server."));
+    if (k.upper == "SET") refuseSessionSetting(t, i, e);
     const bool cursorDeclared = k.upper == "DECLARE" && next(1).kind == Tok::Ident &&
                                 (next(2).isWord("CURSOR") || next(3).isWord("CURSOR") || next(2).isWord("INSENSITIVE") || next(2).isWord("SCROLL"));
     const bool cursorUsed = (k.upper == "OPEN" || k.upper == "CLOSE" || k.upper == "DEALLOCATE") && next(1).kind == Tok::Ident;
@@ -385,6 +464,8 @@ void checkSelectRules(const Tokens& t, int begin, int select, int e, const Catal
                               "expressions, unless TOP, OFFSET or FOR XML is also specified."));
     }
     checkRanking(t, o.listBegin, o.listEnd);
+    checkTopCount(o);
+    if (o.order >= 0 && !o.compound) checkOrderPositions(t, o);
     // A query after a UNION at its level: an ORDER BY there orders the union.
     bool compoundLevel = select != begin;
     if (o.order >= 0 && !o.compound && !compoundLevel) {
@@ -507,6 +588,10 @@ QString singleRowSubquery(const Tokens& t, int lp, int rp, const QString& inner)
 bool fitsInteger(qint64 v, QStringView base) {
     qint64 lo, hi;
     return !integerRange(base, lo, hi) || (v >= lo && v <= hi);
+}
+
+QString moneySyntaxText(QStringView base) {
+    return QStringLiteral("Cannot convert a char value to %1. The char value has incorrect syntax.").arg(base);
 }
 
 QString integerOverflowText(QStringView base, qint64 v) {

@@ -13,6 +13,12 @@ namespace ar::tsql {
 // SAVE TRANSACTION, SET IDENTITY_INSERT), refused by name; `i` is where a statement starts.
 void refuseUnsupportedStatement(const Tokens& t, int i, int e);
 
+// Whether the binary constant (0x41) at `at` stands as an item of its own in the select list
+// of the SELECT [b, e), without INTO or UNION: a varbinary read back as it is written, the
+// one use of one the embedded server takes; any other is refused by refuseBinaryConstant.
+bool binaryConstantAlone(const Tokens& t, int b, int e, int at);
+[[noreturn]] void refuseBinaryConstant();
+
 // A windowed function (f(...) OVER (...)) of the statement [b, e) anywhere but in a select
 // list or an ORDER BY: in WHERE, HAVING, GROUP BY, a join's ON, an UPDATE's SET or VALUES.
 void refuseMisplacedWindows(const Tokens& t, int b, int e);
@@ -52,6 +58,10 @@ bool fitsInteger(qint64 v, QStringView base);
 // The server's words for a whole number `v` past the range of `base`: smallint and tinyint
 // name the value, int and bigint the expression.
 QString integerOverflowText(QStringView base, qint64 v);
+
+// The server's words for a text that does not read as money or smallmoney ('abc', '1e3'):
+// money takes digits, a point, grouping commas and a currency sign, never an exponent.
+QString moneySyntaxText(QStringView base);
 
 // SQLite's "N values for M columns" for the translated INSERT `sql` in SQL Server's words
 // (more or fewer values, of a VALUES list or a select list); empty for any other message.

@@ -269,6 +269,8 @@ public:
                 const int scale = int(s.size()) - dot - 1;
                 return decimalType(std::max(int(s.size()) - 1, 1), scale);
             }
+            case Tok::Binary:
+                return QStringLiteral("varbinary");
             case Tok::Variable: {
                 const QString u = k.text.toUpper();
                 if (u.startsWith("@@")) return QStringLiteral("int");

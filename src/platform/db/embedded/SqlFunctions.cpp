@@ -522,11 +522,15 @@ FN(fnScale) {
     }
     ExactNumber x;
     bool ok;
-    if (sqlite3_value_type(v) == SQLITE_TEXT && money) ok = ExactNumber::fromText(moneyText(textOf(v)), x);
+    // A text written into money or a decimal takes no exponent ('1e3'), as the server reads it.
+    const bool text = sqlite3_value_type(v) == SQLITE_TEXT;
+    if (text && money) ok = ExactNumber::fromText(moneyText(textOf(v)), x);
     else ok = exactOf(v, x);
+    if (ok && text && textOf(v).contains(u'e', Qt::CaseInsensitive)) ok = false;
     if (!ok) {
-        if (sqlite3_value_type(v) == SQLITE_TEXT)
-            resultError(ctx, QStringLiteral("Error converting data type varchar to %1.").arg(money ? "money" : "numeric"));
+        if (text)
+            resultError(ctx, money ? moneySyntaxText(limit.kind == ExactLimit::SmallMoney ? u"smallmoney" : u"money")
+                                   : QStringLiteral("Error converting data type varchar to numeric."));
         else if (sqlite3_value_type(v) == SQLITE_FLOAT && exceeds(sqlite3_value_double(v), limit))
             overflow(ctx, limit, "float");
         else
@@ -535,7 +539,6 @@ FN(fnScale) {
     }
     if (!x.rescale(scale, false, x) || exceeds(x, limit)) {
         // The server names what it converted from: a text read as a number is a varchar.
-        const bool text = sqlite3_value_type(v) == SQLITE_TEXT;
         if (limit.kind == ExactLimit::None)
             resultError(ctx, QStringLiteral("Arithmetic overflow error converting %1 to data type numeric.").arg(QLatin1String(text ? "varchar" : "numeric")));
         else
@@ -801,9 +804,30 @@ static void floorOrCeiling(sqlite3_context* ctx, sqlite3_value* v, bool ceiling)
 FN(fnFloor) { floorOrCeiling(ctx, argv[0], false); }
 FN(fnCeiling) { floorOrCeiling(ctx, argv[0], true); }
 
+// tsql_power(x, y[, type]): with a whole-number type (x's), the power is a whole number of
+// that type, worked out exactly and refused past the type's range as the server refuses it.
 FN(fnPower) {
     NULL_IF_ANY_NULL
-    sqlite3_result_double(ctx, std::pow(sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1])));
+    if (argc < 3) {
+        sqlite3_result_double(ctx, std::pow(sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1])));
+        return;
+    }
+    const QString base = textOf(argv[2]);
+    qint64 lo = 0, hi = 0;
+    integerRange(base, lo, hi);
+    const qint64 x = sqlite3_value_int64(argv[0]);
+    const double y = sqlite3_value_double(argv[1]);
+    qint64 r = 1;
+    bool fits = true;
+    if (y >= 0 && y == std::floor(y) && y < 4096) {
+        for (int k = 0; k < int(y) && fits; ++k) fits = !__builtin_mul_overflow(r, x, &r) && r >= lo && r <= hi;
+    } else {
+        const double w = std::trunc(std::pow(double(x), y));
+        fits = std::isfinite(w) && w >= double(lo) && w <= double(hi);
+        r = fits ? qint64(w) : 0;
+    }
+    if (!fits) { resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(base)); return; }
+    sqlite3_result_int64(ctx, r);
 }
 
 FN(fnStr) {
@@ -1216,7 +1240,30 @@ FN(fnConvert) {
     else if (vt == SQLITE_BLOB && exactOf(v, blob)) dv = blob.toDouble();
     else {
         QString s = textOf(v);
-        if (target.isOneOf({"money", "smallmoney"})) s = moneyText(s);  // money reads grouped digits and a currency sign
+        if (base == QLatin1String("bit")) {
+            // A bit reads TRUE and FALSE, and whole numbers (1 unless 0); no other text.
+            const QString word = s.trimmed();
+            if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+                sqlite3_result_int(ctx, word.size() == 4 ? 1 : 0);
+                return;
+            }
+            if (!word.isEmpty() && !isWholeText(word)) {
+                resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type bit.").arg(s));
+                return;
+            }
+        }
+        if (target.isOneOf({"money", "smallmoney"})) {
+            // Money reads grouped digits and a currency sign, never an exponent.
+            s = moneyText(s);
+            if (s.contains(u'e', Qt::CaseInsensitive)) {
+                resultError(ctx, moneySyntaxText(base));
+                return;
+            }
+        }
+        if (target.isOneOf({"decimal", "numeric"}) && s.contains(u'e', Qt::CaseInsensitive)) {
+            resultError(ctx, QStringLiteral("Error converting data type varchar to numeric."));
+            return;
+        }
         written = s;
         // A blank text is 0 to the whole numbers and money, as on the server.
         const bool blankIsZero = s.trimmed().isEmpty() && target.isOneOf({"int", "bigint", "smallint", "tinyint", "bit", "money", "smallmoney"});
@@ -1228,7 +1275,8 @@ FN(fnConvert) {
             else if (target.isOneOf({"int", "bigint", "smallint", "tinyint", "bit"}))
                 resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(s, base));
             else
-                resultError(ctx, QStringLiteral("Error converting data type varchar to %1.").arg(base == QLatin1String("money") ? "money" : target.isOneOf({"float", "real"}) ? "float" : "numeric"));
+                resultError(ctx, target.isOneOf({"money", "smallmoney"}) ? moneySyntaxText(base)
+                                 : QStringLiteral("Error converting data type varchar to %1.").arg(target.isOneOf({"float", "real"}) ? "float" : "numeric"));
             return;
         }
         if (!isInt && target.isOneOf({"int", "bigint", "smallint", "tinyint"})) {
@@ -1792,7 +1840,7 @@ Session* registerFunctions(sqlite3* db, std::function<QDateTime()> clock) {
         {"tsql_replace", 3, fnReplace, true}, {"tsql_ltrim", 1, fnLtrim, true}, {"tsql_rtrim", 1, fnRtrim, true},
         {"tsql_space", 1, fnSpace, true}, {"tsql_replicate", 2, fnReplicate, true}, {"tsql_reverse", 1, fnReverse, true},
         {"tsql_round", -1, fnRound, true}, {"tsql_floor", 1, fnFloor, true}, {"tsql_ceiling", 1, fnCeiling, true},
-        {"tsql_power", 2, fnPower, true}, {"tsql_str", -1, fnStr, true}, {"tsql_isnumeric", 1, fnIsnumeric, true},
+        {"tsql_power", -1, fnPower, true}, {"tsql_str", -1, fnStr, true}, {"tsql_isnumeric", 1, fnIsnumeric, true},
         {"tsql_isdate", 1, fnIsdate, true}, {"tsql_newid", 0, fnNewid, false}, {"tsql_day", 1, fnDay, true},
         {"tsql_month", 1, fnMonth, true}, {"tsql_year", 1, fnYear, true}, {"tsql_dateadd", 3, fnDateadd, true},
         {"tsql_datediff", 3, fnDatediff, true}, {"tsql_convert", -1, fnConvert, true},

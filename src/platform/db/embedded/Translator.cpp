@@ -349,6 +349,7 @@ private:
     const QHash<QString, QString>* varTypes;
     bool inByList = false;  // inside ORDER BY / GROUP BY, where a number is a column position
     bool inOrderBy = false;  // inside ORDER BY, where an amount sorts by its exact value
+    int statementBegin = -1, statementEnd = -1;  // the statement translated
     // The tables the column names of the part being translated bind to.
     const Scope* scope = nullptr;
     struct ScopeGuard {
@@ -391,7 +392,7 @@ private:
     bool startsOperand(int i, int e) const {
         const Token& k = t[i];
         switch (k.kind) {
-        case Tok::String: case Tok::Number: case Tok::Variable: case Tok::LParen: case Tok::Quoted:
+        case Tok::String: case Tok::Number: case Tok::Variable: case Tok::LParen: case Tok::Quoted: case Tok::Binary:
             return true;
         case Tok::Op:
             return k.text == "-" || k.text == "+" || k.text == "~";
@@ -441,6 +442,13 @@ private:
     QString createIndex(int b, int e);
     QString createView(int b, int e);
     QString literalFor(ColumnClass cls, int b, int e);
+    // The text [b, e) (translated as `translated`) where a date is compared with it: as the
+    // date it reads as, or refused as the server refuses a text that is no date.
+    QString asDate(const QString& translated, int b, int e);
+    // The texts alone among the bounds of the BETWEEN or the items of the IN list at `at`,
+    // met by the value [start, at): each must read as that value's type when it is a date
+    // or a whole number.
+    void checkTextsTested(int start, int at, int e);
     // The value [b, e) written into column `col` of a table: as literalFor, and a char(n)
     // value padded to n as SQL Server stores it.
     QString valueFor(const QString& db, const QString& table, const QString& col, int b, int e);
@@ -689,6 +697,12 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
             return "coalesce(" + pieces.join(", ") + ")";
         }
     }
+    if (name == "POWER" && args.size() == 2) {
+        // POWER answers the type of its first argument: a whole number's power is whole and
+        // held to that type's range.
+        const QString whole = wholeLimit(expressionType(t, args[0].first, args[0].second, cat, varTypes, scope));
+        if (!whole.isEmpty()) return "tsql_power(" + allArgs(0) + ", " + quoteLiteral(whole) + ")";
+    }
     if (name == "GETDATE" || name == "CURRENT_TIMESTAMP" || name == "SYSDATETIME")
         return QStringLiteral("tsql_getdate() COLLATE TSQL");
     if (name == "USER_NAME" || name == "SUSER_SNAME" || name == "SUSER_NAME") return QStringLiteral("'dbo'");
@@ -804,6 +818,13 @@ int Tx::primary(int i, int e, QString& out) {
         // collation applies: a literal against a variable, an expression or a literal.
         const bool pattern = i > 0 && (t[i - 1].isWord("LIKE") || t[i - 1].isWord("ESCAPE") || t[i - 1].isWord("AS"));
         if (!pattern) out += QStringLiteral(" COLLATE TSQL");
+        return i + 1;
+    }
+    case Tok::Binary: {
+        if (!binaryConstantAlone(t, statementBegin, statementEnd, i)) refuseBinaryConstant();
+        // An odd count of digits is read as if a 0 led them.
+        const QString digits = k.text.mid(2);
+        out = "X'" + QString(digits.size() % 2, u'0') + digits + "'";
         return i + 1;
     }
     case Tok::Number:
@@ -967,6 +988,58 @@ int Tx::arith(int i, int e, QString& out) {
     return i;
 }
 
+bool isDateFamily(const QString& type) {
+    const QString base = type.section('(', 0, 0).trimmed();
+    return base == "datetime" || base == "smalldatetime" || base == "date";
+}
+
+QString Tx::asDate(const QString& translated, int b, int e) {
+    if (e == b + 1 && t[b].kind == Tok::String) {
+        // A date text written in the statement stays as it is, compared as the date it is
+        // (the collation reads it); one that is no date is refused now.
+        const QString date = normalizeDateText(t[b].text);
+        if (date.isNull()) throw DbError(dateConversionError(t[b].text));
+        if (date < QLatin1String("1753"))
+            throw DbError(QStringLiteral("The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."));
+        return translated;
+    }
+    return "tsql_convert('datetime', " + translated + ", NULL, 'varchar')";
+}
+
+void Tx::checkTextsTested(int start, int at, int e) {
+    const QString type = expressionType(t, start, at, cat, varTypes, scope);
+    const QString whole = wholeLimit(type);
+    if (!isDateFamily(type) && whole.isEmpty()) return;
+    auto check = [&](int k) {
+        if (isDateFamily(type)) {
+            asDate(QString(), k, k + 1);
+            return;
+        }
+        const QString text = t[k].text.trimmed();
+        bool ok = text.isEmpty();
+        if (!ok) text.toLongLong(&ok);
+        if (!ok) throw DbError(QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(t[k].text, whole));
+    };
+    const int j = at + (t[at].isWord("NOT") ? 2 : 1);
+    if (j >= e) return;
+    if (t[j - 1].isWord("IN")) {
+        if (t[j].kind != Tok::LParen) return;
+        for (auto [ib, ie] : commaSplit(t, j + 1, closingParen(t, j, e)))
+            if (ie == ib + 1 && t[ib].kind == Tok::String) check(ib);
+        return;
+    }
+    // BETWEEN lo AND hi: each bound that is a text alone.
+    int depth = 0, andAt = -1;
+    for (int k = j; k < e && andAt < 0; ++k) {
+        if (t[k].kind == Tok::LParen) ++depth;
+        else if (t[k].kind == Tok::RParen) --depth;
+        else if (depth == 0 && t[k].isWord("AND")) andAt = k;
+    }
+    if (andAt < 0) return;
+    if (andAt == j + 1 && t[j].kind == Tok::String) check(j);
+    if (andAt + 1 < e && t[andAt + 1].kind == Tok::String && (andAt + 2 >= e || t[andAt + 2].kind != Tok::Op)) check(andAt + 1);
+}
+
 QString Tx::literalFor(ColumnClass cls, int b, int e) {
     if (e == b + 1 && t[b].kind == Tok::String) {
         if (cls == ColumnClass::Date) {
@@ -976,6 +1049,9 @@ QString Tx::literalFor(ColumnClass cls, int b, int e) {
             const QString v = t[b].text.trimmed().toLower();
             if (v == "true" || v == "1") return QStringLiteral("1");
             if (v == "false" || v == "0") return QStringLiteral("0");
+            // Any other text converts as the server converts it to a bit: a whole number is
+            // 1 unless 0, anything else ('yes') is refused.
+            return "tsql_convert('bit', " + seq(b, e) + ", NULL, 'varchar')";
         }
     }
     return seq(b, e);
@@ -985,6 +1061,10 @@ QString Tx::valueFor(const QString& db, const QString& table, const QString& col
     if (!cat) return seq(b, e);
     const ColumnClass cls = cat->columnClass(db, table, col);
     QString v = literalFor(cls, b, e);
+    // A text written into a bit column (a variable, a column, an expression) converts as
+    // a literal does: 'yes' is refused, never stored as text.
+    if (cls == ColumnClass::Bit && !(e == b + 1 && t[b].kind == Tok::String) && typeFamily(expressionType(t, b, e, cat, varTypes, scope)) == 't')
+        return "tsql_convert('bit', " + v + ", NULL, 'varchar')";
     // A date written from a variable, a parameter or an expression is stored in the one
     // form every date has, so that comparisons and reports find it; a text that is no
     // date fails as it would on the server.
@@ -1618,6 +1698,11 @@ QString Tx::seq(int b, int e) {
                     continue;
                 }
             }
+            // The texts written as the bounds of a BETWEEN or the items of an IN list convert
+            // to a date or a whole number when the value tested is one: one that does not is
+            // refused as the server refuses it.
+            if (cat && i < e && (t[i].isWord("BETWEEN") || t[i].isWord("IN") || (t[i].isWord("NOT") && i + 1 < e && (t[i + 1].isWord("BETWEEN") || t[i + 1].isWord("IN")))))
+                checkTextsTested(start, i, e);
             // BETWEEN on amounts compares their exact values.
             if (cat && i < e && (t[i].isWord("BETWEEN") || (t[i].isWord("NOT") && i + 1 < e && t[i + 1].isWord("BETWEEN")))) {
                 const bool negate = t[i].isWord("NOT");
@@ -1694,8 +1779,13 @@ QString Tx::seq(int b, int e) {
                     append(out, "tsql_cmp(" + operand + ", " + rhs + ") " + cmp + " 0");
                     continue;
                 }
-                if (wrapL) operand = "tsql_number(" + operand + ")";
-                if (wrapR) rhs = "tsql_number(" + rhs + ")";
+                // A text met by a whole number converts to its type: '2.0' is no int.
+                const QString wholeL = wholeLimit(lt), wholeR = wholeLimit(rt);
+                if (wrapL) operand = !wholeR.isEmpty() && lf == 't' ? "tsql_int(" + operand + ", " + quoteLiteral(wholeR) + ")" : "tsql_number(" + operand + ")";
+                if (wrapR) rhs = !wholeL.isEmpty() && rf == 't' ? "tsql_int(" + rhs + ", " + quoteLiteral(wholeL) + ")" : "tsql_number(" + rhs + ")";
+                // A text met by a date converts to a date: one that is no date is refused.
+                if (isDateFamily(lt) && rf == 't') rhs = asDate(rhs, op + 1, i);
+                else if (isDateFamily(rt) && lf == 't') operand = asDate(operand, start, op);
                 append(out, operand);
                 append(out, t[op].text);
                 append(out, rhs);
@@ -1746,6 +1836,8 @@ QString Tx::seq(int b, int e) {
 QString Tx::statement(int b, int e) {
     while (e > b && t[e - 1].kind == Tok::Semicolon) --e;
     if (b >= e) return {};
+    statementBegin = b;
+    statementEnd = e;
     // A statement cut short after a word that needs more is refused near that word.
     static const QSet<QString> needMore = {"WHERE", "AND", "OR", "FROM", "ON", "HAVING", "JOIN", "SET", "BY", "NOT",
                                            "IN", "LIKE", "BETWEEN", "SELECT", "VALUES", "INTO", "UNION", "ORDER", "GROUP"};

@@ -98,6 +98,14 @@ TEST_F(ChargeSlipDemo, WriteASpecificationVerifyAReceiptAndMoveASlip) {
     slip.txtAccount[0]->setText("HMO001");
     ASSERT_TRUE(slip.txtAccount_Validate());
     EXPECT_EQ(slip.txtAccount[1]->text(), "MEDICARD HEALTH PLANS INC.");
+    // The bill is the patient's own: its charges are no other account's.
+    scripted->pushAnswer(vbYes);
+    slip.cmdOK_Click();
+    EXPECT_TRUE(scripted->lastMessage().text.startsWith("HMO001 is not an account of the bill of 26019, whose charges are all 100022's"))
+        << scripted->lastMessage().text.toStdString();
+    EXPECT_EQ(scalar("SELECT Min(AccountNum) FROM Inventory..tbInvStockCard WHERE RefNum = 'C1003AR'").toString(), "100022");
+    // The bill made the HMO's, the slip follows it.
+    demo->Execute("Billing..sp_VELK_UpdateAccountNum '26019',  'HMO001', 'DEMO'");
     scripted->pushAnswer(vbYes);
     slip.cmdOK_Click();
     EXPECT_EQ(scripted->lastMessage().text, "Account has been successfully changed.");

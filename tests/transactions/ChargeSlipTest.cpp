@@ -115,6 +115,9 @@ TEST_F(ChargeSlips, ANumericCodeOfFiveOrMoreStaysElseTheCompanyLookUpDecides) {
 }
 
 TEST_F(ChargeSlips, SaveMovesTheSlipWritesTheRemarkAndClearsTheWindow) {
+    // The bill's account became the HMO's after the slip was charged: the slip follows it.
+    db.Run("UPDATE Billing..tbVelkMaster SET AccountNum = 'HMO001' WHERE IDNum = '26001'");
+    db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = 'HMO001' WHERE IDNum = '26001'");
     frmUpdateStockcardAccountNum& w = loaded(" PH1 ");
     w.txtAccount[0]->setText("HMO001");
     ASSERT_TRUE(w.txtAccount_Validate());
@@ -187,6 +190,46 @@ TEST_F(ChargeSlips, SaveRefusesASlipNotFoundOrAnEmptyCode) {
         EXPECT_EQ(scripted->messages().size(), 1);  // no question asked
         EXPECT_TRUE(sentLike("Billing..VELK_Update").isEmpty());
     }
+    EXPECT_EQ(slipAccounts("PH1"), "CO0101/CO0101 CO0101");
+}
+
+// A bill's charges are its account's (shared only by its partition): a slip charged on a bill
+// moves to no other account, whatever calls the move, and nothing is written.
+TEST_F(ChargeSlips, ASlipMovesToNoAccountButItsBills) {
+    const struct {
+        const char* what;
+        const char* partition;  // a stored partition of 26001, or none
+        const char* account;
+        const char* refusal;
+    } cases[] = {
+        {"an account not of the bill", nullptr, "HMO001",
+         "HMO001 is not an account of the bill of 26001, whose charges are all CO0101's: charge slip PH1 stays on CO0101. To have "
+         "HMO001 pay these charges, share the bill with it in the Multiple Company window, or change the bill's account."},
+        {"the patient's own account", nullptr, "100001",
+         "100001 is not an account of the bill of 26001, whose charges are all CO0101's: charge slip PH1 stays on CO0101. To have "
+         "100001 pay these charges, share the bill with it in the Multiple Company window, or change the bill's account."},
+        {"a further account of the bill's partition", "HMO001", "HMO001",
+         "The charges of 26001 are shared among its accounts by its partition, not by charge slip: charge slip PH1 stays on the "
+         "bill's account, CO0101. To have HMO001 pay these charges, give it that share in the Multiple Company window."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.Run("DELETE FROM Billing..tbVelkMultipleCompanyMaster");
+        if (c.partition)
+            db.Run(QStringLiteral("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, HospBill1, ProfFee1) "
+                                  "VALUES ('26001', 'CO0101', '%1', 100, 0)").arg(c.partition));
+        frmUpdateStockcardAccountNum& w = loaded("PH1");
+        w.txtAccount[0]->setText(c.account);
+        scripted->pushAnswer(vbYes);
+        w.cmdOK_Click();
+        EXPECT_EQ(scripted->lastMessage().text.toStdString(), c.refusal);
+        EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
+        EXPECT_EQ(slipAccounts("PH1"), "CO0101/CO0101 CO0101");
+        EXPECT_EQ(remarks(), "Login;");
+    }
+    // Moved to the bill's own account, it is moved.
+    db.Run("UPDATE Billing..tbBillDailyBill SET AccountNum = 'HMO001' WHERE RefNum = 'PH1'");
+    db.Run("Billing..VELK_UpdateChargeslipAccount 'PH1', 'CO0101'");
     EXPECT_EQ(slipAccounts("PH1"), "CO0101/CO0101 CO0101");
 }
 

@@ -6,6 +6,8 @@
 -- the charge itself for an item without a price). Doctors' fees are items of revenue 'MD',
 -- one per doctor ("PROFESSIONAL FEE" for a fee charged without its doctor). @HospNum is not
 -- needed to find the lines.
+-- A refund (money given back to its payer) or a deposit moved to the fees is an account's
+-- money, not a charge (kinds 3 and 4 of tbVelkLineKind): it is never listed to discount.
 CREATE PROCEDURE Billing_InsertSeniorDiscount
     @IDNum varchar(10),
     @HospNum varchar(8),
@@ -27,11 +29,11 @@ BEGIN
         Sum(CASE WHEN o.RateB IS NULL THEN l.Amount ELSE o.RateB * l.Quantity END)
     FROM (SELECT RevenueID, IsNull(ItemID, '') AS ItemID, IsNull(Quantity, 1) AS Quantity, IsNull(Amount, 0) AS Amount
           FROM tbBillDailyBill
-          WHERE IDNum = @IDNum AND (IsNull(DrCr, 'D') = 'D' OR (DrCr = 'P' AND RevenueID = 'MD'))
+          WHERE IDNum = @IDNum AND (IsNull(DrCr, 'D') = 'D' OR (DrCr = 'P' AND RevenueID = 'MD')) AND KindNo NOT IN (3, 4)
           UNION ALL
           SELECT RevenueID, IsNull(ItemID, ''), IsNull(Quantity, 1), IsNull(Amount, 0)
           FROM tbBillOPDailyOut
-          WHERE IDNum = @IDNum AND (IsNull(DrCr, 'D') = 'D' OR (DrCr = 'P' AND RevenueID = 'MD'))) l
+          WHERE IDNum = @IDNum AND (IsNull(DrCr, 'D') = 'D' OR (DrCr = 'P' AND RevenueID = 'MD')) AND KindNo NOT IN (3, 4)) l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Build_File..tbCoOtherRevenue o ON o.RevenueID = l.RevenueID AND o.ItemID = l.ItemID
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.ItemID AND l.RevenueID = 'MD'

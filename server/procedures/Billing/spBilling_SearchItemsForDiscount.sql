@@ -6,6 +6,8 @@
 -- Lines to discount carry ReportItem 'Y'. SeniorDiscount is the senior-citizen discount of a
 -- line (20 per cent of the charges after PHIC), GSISDiscount the GSIS discount (the 'GD'
 -- type's rate of the revenue on the charges). @HospNum is not needed to find the lines.
+-- A refund (money given back to its payer) or a deposit moved to the fees is an account's
+-- money, not a charge (kinds 3 and 4 of tbVelkLineKind): it is never listed to discount.
 CREATE PROCEDURE spBilling_SearchItemsForDiscount
     @IDNum varchar(10),
     @HospNum varchar(8),
@@ -21,14 +23,14 @@ BEGIN
     FROM (
         SELECT '' AS RevenueID, '' AS ItemID, 'N' AS ReportItem, 'HOSPITAL CHARGES' AS Description,
             Cast(0 AS money) AS Charges, Cast(0 AS money) AS PHIC, 1 AS ReportOrder, '' AS SortKey
-        WHERE EXISTS (SELECT 1 FROM tbBillDailyBill WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND RevenueID <> 'MD')
-            OR EXISTS (SELECT 1 FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND RevenueID <> 'MD')
+        WHERE EXISTS (SELECT 1 FROM tbBillDailyBill WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND RevenueID <> 'MD' AND KindNo NOT IN (3, 4))
+            OR EXISTS (SELECT 1 FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND RevenueID <> 'MD' AND KindNo NOT IN (3, 4))
         UNION ALL
         SELECT c.RevenueID, '', 'Y', IsNull(r.ItemName, c.RevenueID), c.Charges, IsNull(p.PHIC, 0), 2, c.RevenueID
         FROM (SELECT l.RevenueID, Sum(IsNull(l.Amount, 0)) AS Charges
-              FROM (SELECT RevenueID, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D'
+              FROM (SELECT RevenueID, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND KindNo NOT IN (3, 4)
                     UNION ALL
-                    SELECT RevenueID, Amount FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D') l
+                    SELECT RevenueID, Amount FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND KindNo NOT IN (3, 4)) l
               WHERE l.RevenueID <> 'MD'
               GROUP BY l.RevenueID) c
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = c.RevenueID

@@ -1,6 +1,8 @@
 -- Every hospital charge of a stay (an admission when the number is numeric, else an
 -- out-patient visit) that no package deal posted: revenue code, item code, description,
 -- amount, quantity, reference, credit, transaction date and group code ("0": none).
+-- A refund (money given back to its payer) or a deposit moved to the fees is an account's
+-- money, not a charge (kinds 3 and 4 of tbVelkLineKind): it is never packed.
 CREATE PROCEDURE spLoadAllPackageII
     @IDNum varchar(10)
 AS
@@ -12,7 +14,7 @@ BEGIN
         FROM tbBillDailyBill b
         LEFT JOIN Build_File..tbCoExam e ON e.RevenueID = b.RevenueID AND e.ExamID = b.ItemID
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = b.RevenueID
-        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.PackageMark IS NULL
+        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.KindNo NOT IN (3, 4) AND b.PackageMark IS NULL
         ORDER BY b.TransDate, b.LineID
     ELSE
         SELECT b.RevenueID, IsNull(b.ItemID, '') AS ItemID, IsNull(e.Description, IsNull(r.ItemName, '')) AS Description,
@@ -20,6 +22,6 @@ BEGIN
         FROM tbBillOPDailyOut b
         LEFT JOIN Build_File..tbCoExam e ON e.RevenueID = b.RevenueID AND e.ExamID = b.ItemID
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = b.RevenueID
-        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.PackageMark IS NULL
+        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.KindNo NOT IN (3, 4) AND b.PackageMark IS NULL
         ORDER BY b.TransDate, b.LineID
 END

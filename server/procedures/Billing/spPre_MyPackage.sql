@@ -1,6 +1,8 @@
 -- The hospital charges of a stay that count in a package: those whose revenue code and item
 -- code are an item of the package, each with the group code of the first such item ("0":
 -- none). Columns as spLoadAllPackageII's.
+-- A refund (money given back to its payer) or a deposit moved to the fees is an account's
+-- money, not a charge (kinds 3 and 4 of tbVelkLineKind): it is never packed.
 CREATE PROCEDURE spPre_MyPackage
     @IDNum varchar(10),
     @PackageID varchar(10)
@@ -15,7 +17,7 @@ BEGIN
         FROM tbBillDailyBill b
         LEFT JOIN Build_File..tbCoExam e ON e.RevenueID = b.RevenueID AND e.ExamID = b.ItemID
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = b.RevenueID
-        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.PackageMark IS NULL
+        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.KindNo NOT IN (3, 4) AND b.PackageMark IS NULL
           AND EXISTS (SELECT 1 FROM Build_File..tbCoAdmPackage_Items i
                       WHERE i.PackageID = @PackageID AND i.RevenueID = b.RevenueID AND i.ItemID = b.ItemID)
         ORDER BY b.TransDate, b.LineID
@@ -27,7 +29,7 @@ BEGIN
         FROM tbBillOPDailyOut b
         LEFT JOIN Build_File..tbCoExam e ON e.RevenueID = b.RevenueID AND e.ExamID = b.ItemID
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = b.RevenueID
-        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.PackageMark IS NULL
+        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.KindNo NOT IN (3, 4) AND b.PackageMark IS NULL
           AND EXISTS (SELECT 1 FROM Build_File..tbCoAdmPackage_Items i
                       WHERE i.PackageID = @PackageID AND i.RevenueID = b.RevenueID AND i.ItemID = b.ItemID)
         ORDER BY b.TransDate, b.LineID

@@ -3,21 +3,23 @@
 -- account's money (a payment, a refund, a discount, an adjustment or another credit), summed on
 -- the hospital bill and on the doctors' fees as what they took off the bill. An account whose
 -- money came back to nothing (refunded whole) holds none. A line naming no account is the
--- bill's own account's, whichever that is, and is no account's here.
+-- bill's own account's, whichever that is, and is no account's here; given @NamelessOf, it
+-- is counted as that account's (the bill's account about to change, which names it so).
 --   Whatever keeps an account of a bill for its money (a partition stored again, a reset, a
 -- change of the bill's account) asks here, so that the accounts kept are the same on every road.
 CREATE PROCEDURE sp_VELK_FillOwnMoney
-    @IDNum varchar(10)
+    @IDNum varchar(10),
+    @NamelessOf varchar(20) = NULL
 AS
 BEGIN
     SET NOCOUNT ON
     -- Each line table's view is read on its own, by the admission: only its lines are worked out.
     INSERT INTO #OwnMoney (AccountNum, Hospital, Fee)
     SELECT o.AccountNum, -Sum(o.HospitalAmount), -Sum(o.FeeAmount)
-    FROM (SELECT LTrim(RTrim(AccountNum)) AS AccountNum, HospitalAmount, FeeAmount
+    FROM (SELECT IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), @NamelessOf) AS AccountNum, HospitalAmount, FeeAmount
               FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND OfAccount = 1
           UNION ALL
-          SELECT LTrim(RTrim(AccountNum)), HospitalAmount, FeeAmount
+          SELECT IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), @NamelessOf), HospitalAmount, FeeAmount
               FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND OfAccount = 1) o
     WHERE IsNull(o.AccountNum, '') <> ''
     GROUP BY o.AccountNum

@@ -1,0 +1,212 @@
+// Who paid stays with the money: a payment whose line names no account is the money of the
+// account that was the bill's when it was written, whatever later changes the bill's
+// account, on every road that changes it, read back per account by the share rule, the
+// account's ledger and the refund voucher's offer.
+#include "RestructuringTestSupport.h"
+
+#include "payments/frmRefundVoucher.h"
+#include "platform/vb/Vb.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace ar::test {
+namespace {
+
+// Admission 26001 of the restructuring fixture, the company CO0101's: hospital bill 1,000.00,
+// fees 4,000.00 (D001 2,500.00, D002 1,500.00). CO0101 paid on receipt OR9001, whose lines
+// name no account: 600.00 on the hospital bill and 400.00 on D001's fee. Visit P0000102 (its
+// receivable row added, CO0101's) was charged 800.00 and paid 300.00 by CO0101 on OR1, a line
+// naming no account.
+class WhoPaid : public RestructuringTest {
+protected:
+    void SetUp() override {
+        RestructuringTest::SetUp();
+        db.Run(R"(
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate) VALUES
+    ('26001', '100001', 'OR9001', 'PY', NULL, 1, 600, 'C', '01/08/2026'),
+    ('26001', '100001', 'OR9001', 'FP', 'D001', 1, 400, 'C', '01/08/2026');
+INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AccountStatus) VALUES ('P0000102', '100001', 'O', 'CO0101', '0');
+)");
+        db.ClearLog();
+    }
+
+    using Step = std::function<void(WhoPaid&)>;
+    // The bill's account changed by each of its writers.
+    static Step Edit(const char* id, const char* account) {
+        return [=](WhoPaid& t) {
+            t.db.Run(QStringLiteral("Billing..sp_Velk_ManualPosting  '100001' , '%1', '', '', '%2',  '', '', '', '', '', '', 'E042', "
+                                    "'01/05/2026', '', '0', '0', '0', '0'")
+                         .arg(id, account));
+        };
+    }
+    static Step Update(const char* id, const char* account) {
+        return [=](WhoPaid& t) { t.db.Run(QStringLiteral("Billing..sp_VELK_UpdateAccountNum '%1',  '%2', 'E042'").arg(id, account)); };
+    }
+    static Step Billing(const char* id, const char* account) {
+        return [=](WhoPaid& t) {
+            t.db.Run(QStringLiteral("Billing..sp_billing_update_account '%1', '%2', '%3'").arg(id, account, id[0] == 'P' ? "2" : "1"));
+        };
+    }
+    static Step Receivables(const char* id, const char* account) {
+        return [=](WhoPaid& t) {
+            t.db.Run(QStringLiteral("Billing..sp_Velk_Update_All_Receivable_Accounts '%1', '%2'").arg(id, account));
+        };
+    }
+    // The visit registered again by hand under another account (its out-patient row is written
+    // anew).
+    static Step Register(const char* id, const char* account) {
+        return [=](WhoPaid& t) {
+            t.db.Run(QStringLiteral("DELETE FROM Patient_Data..tbOutPatient WHERE IDNum = '%1'").arg(id));
+            t.db.Run(QStringLiteral("Billing..sp_Velk_Manual_Register_To_tbOutpatient '100001', '%1', '%2', '02/03/2026', '02/04/2026'")
+                         .arg(id, account));
+        };
+    }
+    // The new account pays on a receipt naming no account, as the allocation writes it.
+    static Step Pays(const char* id, const char* amount) {
+        return [=](WhoPaid& t) {
+            const QString table = id[0] == 'P' ? "tbBillOPDailyOut" : "tbBillDailyBill";
+            t.db.Run(QStringLiteral("INSERT INTO Billing..%1 (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, DrCr, TransDate) "
+                                    "VALUES ('%2', '100001', 'OR9002', 'PY', 1, %3, 'C', '02/10/2026')")
+                         .arg(table, id, amount));
+        };
+    }
+    static Step Reset(const char* id) {
+        return [=](WhoPaid& t) { t.db.Run(QStringLiteral("Billing..sp_velk_ResetPartation '%1', 'E042'").arg(id)); };
+    }
+
+    // "hospital/fees" each account owes by the share rule.
+    std::map<QString, QString> shareRule(const QString& id) {
+        std::map<QString, QString> out;
+        for (Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + id + "'"); !rs.Eof(); rs.MoveNext())
+            out[vb::Trim(rs.Text("AccountNum"))] =
+                vb::Format(rs.Fields("HospBill"), "0.00") + "/" + vb::Format(rs.Fields("ProfFee"), "0.00");
+        return out;
+    }
+    // What each account's ledger comes to for the stay.
+    std::map<QString, QString> ledger(const QString& id) {
+        std::map<QString, Currency> sums;
+        for (Recordset rs = db.Execute("Billing..sp_VELK_RepAccountLedger '01/01/2026', '12/31/2026', '', '', 0"); !rs.Eof();
+             rs.MoveNext())
+            if (vb::Trim(rs.Text("IDNum")) == id) sums[vb::Trim(rs.Text("AccountNum"))] += vb::CCur(rs.Fields("Net"));
+        std::map<QString, QString> out;
+        for (const auto& [account, sum] : sums) out[account] = vb::Format(sum, "0.00");
+        return out;
+    }
+};
+
+TEST_F(WhoPaid, EveryWriterOfTheBillsAccountLeavesEachAccountTheMoneyItPaid) {
+    struct Owed {
+        const char* account;
+        const char* hospital;
+        const char* fees;
+        const char* refundable;  // the refund voucher's offer to it
+    };
+    const struct Road {
+        const char* name;
+        const char* id;
+        std::vector<Step> steps;
+        std::vector<Owed> owed;
+    } roads[] = {
+        // HMO002 has the whole bill; CO0101 keeps its 600.00/400.00 with a share of 0.00.
+        {"Update of Account Number", "26001", {Update("26001", "HMO002")},
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "-400.00", "1000.00"}}},
+        {"Edit", "26001", {Edit("26001", "HMO002")},
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "-400.00", "1000.00"}}},
+        {"the billing's account update", "26001", {Billing("26001", "HMO002")},
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "-400.00", "1000.00"}}},
+        {"the receivables' account update", "26001", {Receivables("26001", "HMO002")},
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "-400.00", "1000.00"}}},
+        // HMO002 pays 300.00 in no name while the bill is its own; changed back, CO0101 owes
+        // the bill less its own 600.00/400.00 and HMO002 keeps its 300.00.
+        {"Update, a payment by the new account, Update back", "26001",
+         {Update("26001", "HMO002"), Pays("26001", "300"), Update("26001", "CO0101")},
+         {{"CO0101", "400.00", "3600.00", "0.00"}, {"HMO002", "-300.00", "0.00", "300.00"}}},
+        {"Edit, a payment by the new account, the billing's update back", "26001",
+         {Edit("26001", "HMO002"), Pays("26001", "300"), Billing("26001", "CO0101")},
+         {{"CO0101", "400.00", "3600.00", "0.00"}, {"HMO002", "-300.00", "0.00", "300.00"}}},
+        {"the same, then a reset", "26001",
+         {Edit("26001", "HMO002"), Pays("26001", "300"), Receivables("26001", "CO0101"), Reset("26001")},
+         {{"CO0101", "400.00", "3600.00", "0.00"}, {"HMO002", "-300.00", "0.00", "300.00"}}},
+        // Nothing paid by the new account: changing back leaves no partition, every line the
+        // company's own as it was.
+        {"Update and back", "26001", {Update("26001", "HMO002"), Update("26001", "CO0101")},
+         {{"CO0101", "400.00", "3600.00", "0.00"}}},
+        // The visit: 800.00 charged, CO0101's 300.00.
+        {"a visit registered again under the HMO", "P0000102", {Register("P0000102", "HMO002")},
+         {{"HMO002", "800.00", "0.00", "0.00"}, {"CO0101", "-300.00", "0.00", "300.00"}}},
+        {"a visit's account updated, paid by the HMO, updated back", "P0000102",
+         {Billing("P0000102", "HMO002"), Pays("P0000102", "500"), Billing("P0000102", "CO0101")},
+         {{"CO0101", "500.00", "0.00", "0.00"}, {"HMO002", "-500.00", "0.00", "500.00"}}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        // Each road from the fixture's state.
+        db.Run(R"(
+DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'OR9002';
+DELETE FROM Billing..tbBillOPDailyOut WHERE RefNum = 'OR9002';
+UPDATE Billing..tbBillDailyBill SET AccountNum = NULL WHERE IDNum = '26001';
+UPDATE Billing..tbBillOPDailyOut SET AccountNum = NULL WHERE IDNum = 'P0000102';
+DELETE FROM Billing..tbVelkMultipleCompanyMaster;
+DELETE FROM Billing..tbVelkProfFeeTransfer;
+UPDATE Billing..tbVelkMaster SET AccountNum = 'CO0101', isMultiple = 0 WHERE IDNum IN ('26001', 'P0000102');
+UPDATE Patient_Data..tbPatient SET AccountNum = 'CO0101', isMultiple = 0 WHERE IDNum = '26001';
+DELETE FROM Patient_Data..tbOutPatient WHERE IDNum = 'P0000102';
+INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum) VALUES ('P0000102', '100001', '02/03/2026', 'CO0101');
+)");
+        for (const Step& step : road.steps) step(*this);
+        std::map<QString, QString> owed, owedTotal, offered, offers;
+        for (const Owed& o : road.owed) {
+            owed[o.account] = QString(o.hospital) + "/" + o.fees;
+            owedTotal[o.account] = vb::Format(vb::CCur(QString(o.hospital)) + vb::CCur(QString(o.fees)), "0.00");
+            offered[o.account] = o.refundable;
+            const std::optional<Currency> part = frmRefundVoucher::AccountPart(*db.connection(), road.id, o.account);
+            const Currency own = part && *part < Currency() ? -*part : Currency();
+            offers[o.account] = vb::Format(own, "0.00");
+        }
+        EXPECT_EQ(shareRule(road.id), owed) << "share rule";
+        EXPECT_EQ(ledger(road.id), owedTotal) << "account's ledger";
+        EXPECT_EQ(offers, offered) << "refund voucher's offer";
+    }
+}
+
+// The patient's own bill (account 100001) paid by the patient on OR9001, lines naming no
+// account, moved to the company CO0303 through Update of Account Number: the company owes the
+// bill, 1,000.00 + 4,000.00; the patient keeps the 1,000.00 paid, a credit refundable to the
+// patient, and the payment stays the patient's on the statement; the clerk is told the bill
+// is now shared, with both figures.
+TEST_F(WhoPaid, AccountNumberUpdateOfAPersonalBillKeepsThePatientsPaymentAndSaysSo) {
+    db.Run("UPDATE Billing..tbVelkMaster SET AccountNum = '100001' WHERE IDNum = '26001'");
+    db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = '100001' WHERE IDNum = '26001'");
+    frmUpDateAccountNum& w = frmUpDateAccountNum::instance();
+    w.HospNum("100001");
+    w.AdmissionNumber("26001");
+    w.Form_Load();
+    w.txtAccount[0]->setText("CO0303");
+    ASSERT_TRUE(w.txtAccount_Validate());
+    w.optOptions_Click(0);
+    EXPECT_EQ(scripted->lastMessage().text.toStdString(),
+              "Data successfully saved!\r\n\r\nThe bill is now shared among its accounts: 100001 keeps the money it paid on it, a "
+              "credit of 1,000.00 refundable to it; CO0303 owes 5,000.00.");
+    EXPECT_EQ(shareRule("26001"), (std::map<QString, QString>{{"CO0303", "1000.00/4000.00"}, {"100001", "-600.00/-400.00"}}));
+    const std::optional<Currency> patient = frmRefundVoucher::AccountPart(*db.connection(), "26001", "100001");
+    ASSERT_TRUE(patient);
+    EXPECT_EQ(vb::Format(*patient, "0.00"), "-1000.00");
+    EXPECT_EQ(db.Scalar("SELECT Count(*) FROM Billing..vwVelkHeadedLines WHERE RefNum = 'OR9001' AND PaidByPatient = 1").toInt(), 2);
+    EXPECT_EQ(db.Scalar("SELECT Heading FROM Billing..vwVelkHeadedLines WHERE RefNum = 'OR9001' AND RevenueID = 'PY'").toString(),
+              "PAYMENT");
+
+    // A change that leaves no account's money behind says only that it saved.
+    frmUpDateAccountNum& again = frmUpDateAccountNum::instance();
+    again.HospNum("100001");
+    again.AdmissionNumber("P0000101");
+    again.Form_Load();
+    again.txtAccount[0]->setText("CO0303");
+    ASSERT_TRUE(again.txtAccount_Validate());
+    again.optOptions_Click(0);
+    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+}
+
+}  // namespace
+}  // namespace ar::test

@@ -314,6 +314,7 @@ void PartitionWindow::Form_Load() {
     m_primaryAmount = m_hospitalBillPrimary = m_profFeePrimary = m_hospBill1 = m_profFee1 = m_account1Amount = Currency();
     m_account1.clear();
     m_noMultipleCompanyRow = true;
+    m_stamp = m_twoHMOs ? QString() : BillStamp(m_admissionNumber);
 
     if (m_twoHMOs) {
         Recordset rs = SQLConnection()->Execute(
@@ -700,7 +701,7 @@ QString PartitionWindow::partitionRowStatement() const {
     return MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
                                     {txtHMOAmount->text(), txtExcess->text(), txtPrimaryHB->text(), txtSecondaryHB->text(),
                                      txtPrimaryPF->text(), txtSecondaryPF->text()},
-                                    BreakdownEmployeeCode());
+                                    BreakdownEmployeeCode(), m_stamp);
 }
 
 Currency PartitionWindow::secondaryFeeShare(int row) const {
@@ -755,6 +756,7 @@ QStringList PartitionWindow::SaveStatements() {
         if (isLine(grdProfFee, m_fee, row)) statements << lineStatement(grdProfFee, m_fee, row, false);
         if (partition && secondaryFeeShare(row) != Currency()) statements << feeMoveStatement(row);
     }
+    if (partition) statements << PaidFeesCheckStatement(m_admissionNumber);
     return statements;
 }
 

@@ -194,6 +194,9 @@ private:
     // What the bill charges on either side, read at the opening: what the shares divide.
     AccountCredit m_charged;
     bool m_noMultipleCompanyRow = true;
+    // The bill as this window read it (BillStamp): its partition is not saved over another
+    // copy's change made since.
+    QString m_stamp;
     bool m_directPartitionAccepted = false;
 };
 

@@ -252,6 +252,7 @@ void frmSOABreakdownPerItem::Form_Load() {
     m_primaryAmount = m_hospBill1 = m_profFee1 = m_account1Amount = Currency();
     m_account1.clear();
     m_noMultipleCompanyRow = true;
+    m_stamp = BillStamp(m_admissionNumber);
 
     QString admission = m_admissionNumber;
     txtHospitalBill->setText(gBilling ? cellAmount(gBilling->HospitalBill(admission)) : QString());
@@ -701,8 +702,9 @@ void frmSOABreakdownPerItem::optOptions_Click() {
             statements << MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
                                                    {txtHMOAmount->text(), txtExcess->text(), txtPrimaryHB->text(), txtSecondaryHB->text(),
                                                     txtPrimaryPF->text(), txtSecondaryPF->text()},
-                                                   BreakdownEmployeeCode());
+                                                   BreakdownEmployeeCode(), m_stamp);
         statements << SaveItemFees(transDate, partition);
+        if (partition) statements << PaidFeesCheckStatement(m_admissionNumber);
         statements << "Billing..sp_BILLING_SaveHMO_Summary " + Literal(m_admissionNumber);
     }
     try {

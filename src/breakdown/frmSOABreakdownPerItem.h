@@ -193,6 +193,9 @@ private:
     Currency m_account1Amount;
     QString m_account1;
     bool m_noMultipleCompanyRow = true;
+    // The bill as this window read it (BillStamp): its partition is not saved over another
+    // copy's change made since.
+    QString m_stamp;
     bool m_directPartitionAccepted = false;
 
     std::array<PayerSlot, 6> m_payers;

@@ -354,13 +354,24 @@ std::optional<PartitionRefusal> PartitionSlots::CheckShares() const {
     return std::nullopt;
 }
 
-QString PartitionSlots::MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode) const {
+QString BillStamp(const QString& admissionNumber) {
+    Recordset rs = SQLConnection()->Execute("SELECT Billing.dbo.fn_VELK_BillStamp(" + accounts::Literal(admissionNumber) + ") AS Stamp");
+    return rs.Eof() ? QString() : rs.Text("Stamp");
+}
+
+QString PaidFeesCheckStatement(const QString& admissionNumber) {
+    return "Billing..sp_VELK_CheckPaidFees " + accounts::Literal(admissionNumber);
+}
+
+QString PartitionSlots::MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode,
+                                                 const QString& stamp) const {
     QStringList values{accounts::Literal(admissionNumber)};
     for (int i : kOrder) values << accounts::Literal(slot[size_t(i)].account);
     for (int i : kOrder) values << TwoDecimals(SlotAmount(slot[size_t(i)].total));
     values << accounts::Literal(employeeCode);
     for (int i : kOrder) values << TwoDecimals(SlotAmount(slot[size_t(i)].hospital));
     for (int i : kOrder) values << TwoDecimals(SlotAmount(slot[size_t(i)].totalPF));
+    if (!stamp.isEmpty()) values << accounts::Literal(stamp);
     return "Billing..sp_VELK_MultipleCompany " + values.join(QStringLiteral(", "));
 }
 

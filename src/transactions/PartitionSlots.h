@@ -65,6 +65,15 @@ struct PartitionRefusal {
     QString title;    // empty: the program's title
 };
 
+// The bill's account, partition row and fee moves as one text (Billing.dbo.fn_VELK_BillStamp),
+// read when a window that changes them loads and handed to its save: the save is refused when
+// another copy changed them meanwhile.
+QString BillStamp(const QString& admissionNumber);
+// The statement a save that changes who carries a bill's fees runs after its last write, in
+// its transaction: it refuses the save when an account has paid on a doctor's fee more than
+// the part of it the account would carry.
+QString PaidFeesCheckStatement(const QString& admissionNumber);
+
 class PartitionSlots {
 public:
     static constexpr int kCount = 6;
@@ -143,8 +152,10 @@ public:
     // What the slot's account's own money took off the bill: the lines in its name for a
     // partition; for the primary account every line no partition's account names.
     AccountCredit Credited(int index) const;
-    // The partition record: "Billing..sp_VELK_MultipleCompany" with its 26 values.
-    QString MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode) const;
+    // The partition record: "Billing..sp_VELK_MultipleCompany" with its 26 values, and the
+    // bill as the window read it (BillStamp) when one is given.
+    QString MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode,
+                                     const QString& stamp = {}) const;
     // Whether any partition has an account.
     bool AnyPartitionAccount() const;
     // The fee lines the save moves: per partition in tab order, each coded line.

@@ -273,6 +273,7 @@ void frmTransferAccount::Form_Load() {
         txtProfFee->setText(shownAmount(m_slots.profFee));
     }
     m_loadedPrimary = m_slots.slot[kPrimary].account;
+    m_stamp = BillStamp(m_admissionNumber);
     LoadPartitionAccounts();
     m_hadPartition = m_slots.AnyPartitionAccount();
     LoadPartitionFees();
@@ -574,13 +575,14 @@ bool frmTransferAccount::SavePartition(QString* failure) {
         accounts::InTransaction([&](Connection& db) {
             // The shares as they stand: each account's own money is taken off its share by the
             // share rule, not here.
-            db.Execute(m_slots.MultipleCompanyStatement(admission, employee));
+            db.Execute(m_slots.MultipleCompanyStatement(admission, employee, m_stamp));
             for (const PartitionSlots::LineMove& move : m_slots.LineMoves()) {
                 const QString account = m_slots.slot[size_t(move.slot)].account;
                 db.Execute(tobex ? FeeMoveStatementVer2(admission, move.code, account, primaryAccount, move.amount, employee,
                                                         GetFeeRevenueID(move.code, admission))
                                  : FeeMoveStatement(admission, move.code, account, primaryAccount, move.amount, employee));
             }
+            db.Execute(PaidFeesCheckStatement(admission));
             db.Execute((vb::IsNumeric(QVariant(admission)) ? QStringLiteral("Billing..sp_Velk_RecomputeInpatient ")
                                                             : QStringLiteral("Billing..sp_Velk_RecomputeOutpatient ")) +
                        Literal(admission));

@@ -122,6 +122,9 @@ private:
     QString m_admissionNumber;
     QString m_hospNum;
     PartitionSlots m_slots;
+    // The bill as this window read it (BillStamp): its save is refused when another copy
+    // changed the bill's account, partition or fee moves since.
+    QString m_stamp;
     // The primary account as loaded and whether the bill was already partitioned: an OK
     // that keeps both and names no partition stores nothing.
     QString m_loadedPrimary;

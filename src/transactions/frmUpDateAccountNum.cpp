@@ -1,4 +1,5 @@
 #include "frmUpDateAccountNum.h"
+#include "PartitionSlots.h"
 
 #include "accounts/AccountCommands2.h"
 #include "accounts/AccountWindowKit.h"
@@ -179,6 +180,7 @@ void frmUpDateAccountNum::Form_Load() {
     txtIDNum->setText(m_admissionNumber);
     optOptions[0]->setEnabled(false);
     if (m_admissionNumber == QLatin1String("NEW")) return;
+    m_stamp = BillStamp(m_admissionNumber);
     if (vb::IsNumeric(QVariant(m_admissionNumber))) loadAdmission();
     else loadVisit();
 }
@@ -269,7 +271,7 @@ void frmUpDateAccountNum::save() {
         // The receivable is refreshed with the account change, so the two never disagree.
         accounts::InTransaction([&](Connection& db) {
             db.Execute("Billing..sp_VELK_UpdateAccountNum '" + admission + "', " + " '" + EscapeQuotes(txtAccount[0]->text()) +
-                       "', '" + employee + "'");
+                       "', '" + employee + "', " + accounts::Literal(m_stamp));
             db.Execute("Billing..spVelk_UpdateReceivableInfo '" + admission + "', NULL ,'" + employee + "'");
         });
     } catch (const std::exception& e) {

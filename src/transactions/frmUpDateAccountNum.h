@@ -69,6 +69,9 @@ private:
 
     QString m_hospNum;
     QString m_admissionNumber;
+    // The bill as this window read it (BillStamp): the change is not saved over another
+    // copy's change of the bill's account or partition made since.
+    QString m_stamp;
     FocusLeaveChecks* m_checks = nullptr;
 };
 

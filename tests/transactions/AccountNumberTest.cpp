@@ -8,6 +8,7 @@
 #include "transactions/RestructuringCommands.h"
 
 #include <QPalette>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace ar::test {
@@ -114,7 +115,9 @@ TEST_F(AccountNumber, SaveChangesTheAccountAndRefreshesTheReceivableTogether) {
     db.ClearLog();
     w.optOptions_Click(0);
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
-    EXPECT_TRUE(db.Log().contains("Billing..sp_VELK_UpdateAccountNum '26001',  'CO0303', 'E042'"));
+    // With the bill as the window read it: its account, no partition.
+    EXPECT_EQ(db.Log().filter(QRegularExpression("^Billing\\.\\.sp_VELK_UpdateAccountNum '26001',  'CO0303', 'E042', 'A:[^']*'$")).size(), 1)
+        << db.Log().join("\n").toStdString();
     EXPECT_TRUE(db.Log().contains("Billing..spVelk_UpdateReceivableInfo '26001', NULL ,'E042'"));
     EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Patient_Data..tbPatient WHERE IDNum = '26001'").toString(), "CO0303");
     EXPECT_EQ(db.Scalar("SELECT AccountStatus FROM Billing..tbVelkMaster WHERE IDNum = '26001'").toString(), "1");

@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
 
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <functional>
@@ -297,9 +298,14 @@ TEST_F(TransferAccount, SaveStoresEverythingInOneTransaction) {
     w.cmdAccountOK_Click();
     EXPECT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
     const QStringList log = db.Log();
-    EXPECT_TRUE(log.contains("Billing..sp_VELK_MultipleCompany '26001', 'CO0101', 'HMO002', '', '', '', '', 3700.50, 1299.50, "
-                             "0.00, 0.00, 0.00, 0.00, 'E042', 0.00, 1000.00, 0.00, 0.00, 0.00, 0.00, 3700.50, 299.50, 0.00, "
-                             "0.00, 0.00, 0.00"));
+    // The shares, then the bill as the window read it.
+    EXPECT_EQ(log.filter(QRegularExpression("^Billing\\.\\.sp_VELK_MultipleCompany '26001', 'CO0101', 'HMO002', '', '', '', '', 3700\\.50, "
+                                            "1299\\.50, 0\\.00, 0\\.00, 0\\.00, 0\\.00, 'E042', 0\\.00, 1000\\.00, 0\\.00, 0\\.00, 0\\.00, "
+                                            "0\\.00, 3700\\.50, 299\\.50, 0\\.00, 0\\.00, 0\\.00, 0\\.00, 'A:[^']*'$"))
+                  .size(),
+              1)
+        << log.join("\n").toStdString();
+    EXPECT_TRUE(log.contains("Billing..sp_VELK_CheckPaidFees '26001'"));
     EXPECT_TRUE(log.contains("Billing..sp_VELK_UpdateAccountProfessionalFees '26001', 'D001', 'HMO002', 'CO0101', 299.5, 'E042'"));
     EXPECT_TRUE(log.contains("Billing..sp_Velk_RecomputeInpatient '26001'"));
     // The stored status of this admission, not the ledger's last one.
@@ -413,7 +419,7 @@ TEST_F(TransferAccount, AnOkThatPartitionsNothingStoresAndMarksNothing) {
     EXPECT_EQ(db.Count("Patient_Data..tbPatient WHERE IsNull(isMultiple, 0) = 1"), 0);
     // A row stored with no further account (another window's) does not mark the admission either.
     db.Execute("Billing..sp_VELK_MultipleCompany '26001', 'CO0101', '', '', '', '', '', 5000, 0, 0, 0, 0, 0, 'E042', "
-               "3000, 0, 0, 0, 0, 0, 2000, 0, 0, 0, 0, 0");
+               "1000, 0, 0, 0, 0, 0, 4000, 0, 0, 0, 0, 0");
     EXPECT_EQ(db.Count("Patient_Data..tbPatient WHERE IsNull(isMultiple, 0) = 1"), 0);
     EXPECT_EQ(db.Count("Billing..tbVelkMaster WHERE IsNull(isMultiple, 0) = 1"), 0);
 }
@@ -618,6 +624,25 @@ protected:
     static Step Reset() {
         return [](PartitionRoads& t) { t.db.Execute("Billing..sp_velk_ResetPartation '27701', 'E042'"); };
     }
+    // A step that would leave an account less of a doctor's fee than it paid on it: refused,
+    // nothing written.
+    static Step Refused(const Step& step) {
+        return [=](PartitionRoads& t) {
+            try {
+                step(t);
+                ADD_FAILURE() << "not refused";
+            } catch (const DbError& e) {
+                EXPECT_TRUE(e.Description().contains(kCorrectOrRefund)) << e.Description().toStdString();
+            }
+        };
+    }
+    static Step OkRefused() {
+        return [](PartitionRoads& t) {
+            t.w->cmdAccountOK_Click();
+            EXPECT_TRUE(t.scripted->lastMessage().text.contains(kCorrectOrRefund)) << t.scripted->lastMessage().text.toStdString();
+        };
+    }
+    static constexpr const char* kCorrectOrRefund = "Please correct or refund that payment first.";
     // The bill's account changed as Edit (Manual Posting) posts it, and as Update of Account
     // Number saves it (which the window offers only for a bill of one account).
     static Step Edit(const char* account) {
@@ -641,21 +666,6 @@ protected:
             t.db.Run("UPDATE Patient_Data..tbPatient SET isMultiple = 0 WHERE IDNum = '27701'");
         };
     }
-    // The window opened after a reset offers the whole bill to the company.
-    static Step ShowsTheWholeBillOnThePrimary() {
-        return [](PartitionRoads& t) {
-            t.w = &t.open();
-            EXPECT_EQ(t.w->txtHospital[3]->text(), "8,345.75");
-            EXPECT_EQ(t.w->txtTotalPF[3]->text(), "5,200.00");
-            EXPECT_EQ(t.w->txtBalance[3]->text(), "10,545.75");
-            EXPECT_EQ(grid(*t.w, 3), "=700, D771=3000, D772=1500");
-            for (int slot : {0, 1}) {
-                EXPECT_EQ(t.w->txtHospital[size_t(slot)]->text(), "0.00");
-                EXPECT_EQ(grid(*t.w, slot), "");
-            }
-        };
-    }
-
     // "hospital/fees" (or one figure) of each of the shared bill's accounts a statement reads;
     // the fixture's other admission (CO0101's) left out.
     std::map<QString, QString> read(const QString& sql, const QString& hospital, const QString& fee) {
@@ -684,9 +694,6 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
     const Figures start[] = {{"CO0770", "3000.00", "2500.00", "1000.00", "1500.00"},
                              {"HMO077", "4000.00", "1500.00", "-250.00", "1000.00"},
                              {"770001", "1345.75", "1200.00", "845.75", "500.00"}};
-    const Figures afterReset[] = {{"CO0770", "8345.75", "5200.00", "6345.75", "4200.00"},
-                                  {"HMO077", "0.00", "0.00", "-4250.00", "-500.00"},
-                                  {"770001", "0.00", "0.00", "-500.00", "-700.00"}};
     const struct Road {
         const char* name;
         std::vector<Step> steps;
@@ -697,96 +704,57 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
         const char* moves = nullptr;
     } roads[] = {
         {"OK with nothing changed", {Open(), Ok()}, {std::begin(start), std::end(start)}},
-        {"a surplus, then a reset", {Reset(), ShowsTheWholeBillOnThePrimary()}, {std::begin(afterReset), std::end(afterReset)}},
-        {"a reset, then the same shares typed afresh",
-         {Reset(), ShowsTheWholeBillOnThePrimary(), Share(0, "4000.00"), Move(0, "D772", "1500.00"), Share(1, "1345.75"),
-          Move(1, "D771", "1200.00"), Ok()},
-         {std::begin(start), std::end(start)}},
+        // Every account holds money of its own on the fees it carries: the company 1,000.00 on
+        // D771, the HMO 500.00 on D772, the patient 700.00 on D771. A change that would move a
+        // paid fee away from its payer is refused and writes nothing: the reset (the HMO and the
+        // patient would keep shares of 0.00), a paid fee moved back or its account taken out, the
+        // bill's account changed (the company would carry no D771).
+        {"a reset", {Refused(Reset())}, {std::begin(start), std::end(start)}, "CO0770 HMO077 770001",
+         "D771>770001<CO0770 1200, D772>HMO077<CO0770 1500"},
+        {"a reset refused, then the same shares saved", {Refused(Reset()), Open(), Ok()}, {std::begin(start), std::end(start)}},
         {"another share typed",
          {Open(), Share(0, "4500.00"), Ok()},
          {{"CO0770", "2500.00", "2500.00", "500.00", "1500.00"},
           {"HMO077", "4500.00", "1500.00", "250.00", "1000.00"},
           {"770001", "1345.75", "1200.00", "845.75", "500.00"}}},
-        {"an account with money taken out",
-         {Open(), Clear(0, hmoKept.c_str()), Ok()},
-         {{"CO0770", "7000.00", "4000.00", "5000.00", "3000.00"},
-          {"HMO077", "0.00", "0.00", "-4250.00", "-500.00"},
-          {"770001", "1345.75", "1200.00", "845.75", "500.00"}}},
-        {"a fee moved, paid, then moved back",
-         {Open(), Return(0, "D772"), Ok()},
-         {{"CO0770", "3000.00", "4000.00", "1000.00", "3000.00"},
-          {"HMO077", "4000.00", "0.00", "-250.00", "-500.00"},
-          {"770001", "1345.75", "1200.00", "845.75", "500.00"}}},
+        {"an account with money taken out", {Open(), Clear(0, hmoKept.c_str()), OkRefused()}, {std::begin(start), std::end(start)}},
+        {"a paid fee moved back", {Open(), Return(0, "D772"), OkRefused()}, {std::begin(start), std::end(start)}},
         {"moved back, then moved to the HMO again",
-         {Open(), Return(0, "D772"), Ok(), Open(), Move(0, "D772", "1500.00"), Ok()},
+         {Open(), Return(0, "D772"), Move(0, "D772", "1500.00"), Ok()},
          {std::begin(start), std::end(start)}},
-        // The bill's account changed while the partition stands. The new account takes the
-        // primary's role, the rest of the bill; the old primary takes the place, the shares and
-        // the fee moves the new one had, or, when it had none, a free place with a share of 0.00
-        // for its own money (2,000.00/1,000.00). HMO077 primary: 8,345.75 - 4,000.00 - 1,345.75
-        // = 3,000.00 and 5,200.00 - 1,500.00 - 1,200.00 = 2,500.00 less its 4,250.00/500.00.
         {"Edit: the HMO made the bill's account",
-         {Edit("HMO077")},
-         {{"HMO077", "3000.00", "2500.00", "-1250.00", "2000.00"},
-          {"CO0770", "4000.00", "1500.00", "2000.00", "500.00"},
-          {"770001", "1345.75", "1200.00", "845.75", "500.00"}},
-         "HMO077 CO0770 770001", "D771>770001<HMO077 1200, D772>CO0770<HMO077 1500"},
-        {"Edit to the HMO, then the same shares saved in the window",
-         {Edit("HMO077"), Open(), Ok()},
-         {{"HMO077", "3000.00", "2500.00", "-1250.00", "2000.00"},
-          {"CO0770", "4000.00", "1500.00", "2000.00", "500.00"},
-          {"770001", "1345.75", "1200.00", "845.75", "500.00"}},
-         "HMO077 CO0770 770001", "D771>770001<HMO077 1200, D772>CO0770<HMO077 1500"},
-        // The HMO owes the whole bill less its own money; the company keeps its credit.
-        {"Edit to the HMO, then a reset",
-         {Edit("HMO077"), Reset()},
-         {{"HMO077", "8345.75", "5200.00", "4095.75", "4700.00"},
-          {"CO0770", "0.00", "0.00", "-2000.00", "-1000.00"},
-          {"770001", "0.00", "0.00", "-500.00", "-700.00"}},
-         "HMO077 CO0770 770001", ""},
-        {"Edit to the HMO and back",
-         {Edit("HMO077"), Edit("CO0770")},
+         {Refused(Edit("HMO077"))},
          {std::begin(start), std::end(start)},
          "CO0770 HMO077 770001", "D771>770001<CO0770 1200, D772>HMO077<CO0770 1500"},
-        {"Edit to the HMO and back, then a reset",
-         {Edit("HMO077"), Edit("CO0770"), Reset()},
-         {std::begin(afterReset), std::end(afterReset)},
-         "CO0770 HMO077 770001", ""},
-        {"Edit to a company outside the partition",
-         {Edit("CO0771")},
-         {{"CO0771", "3000.00", "2500.00", "3000.00", "2500.00"},
-          {"HMO077", "4000.00", "1500.00", "-250.00", "1000.00"},
-          {"770001", "1345.75", "1200.00", "845.75", "500.00"},
-          {"CO0770", "0.00", "0.00", "-2000.00", "-1000.00"}},
-         "CO0771 HMO077 770001 CO0770", "D771>770001<CO0771 1200, D772>HMO077<CO0771 1500"},
+        {"Edit to the HMO refused, then the same shares saved in the window",
+         {Refused(Edit("HMO077")), Open(), Ok()},
+         {std::begin(start), std::end(start)},
+         "CO0770 HMO077 770001", "D771>770001<CO0770 1200, D772>HMO077<CO0770 1500"},
+        {"Edit to the HMO, then a reset", {Refused(Edit("HMO077")), Refused(Reset())}, {std::begin(start), std::end(start)}},
+        {"Edit to the HMO and back", {Refused(Edit("HMO077")), Edit("CO0770")}, {std::begin(start), std::end(start)},
+         "CO0770 HMO077 770001", "D771>770001<CO0770 1200, D772>HMO077<CO0770 1500"},
+        {"Edit to a company outside the partition", {Refused(Edit("CO0771"))}, {std::begin(start), std::end(start)},
+         "CO0770 HMO077 770001", "D771>770001<CO0770 1200, D772>HMO077<CO0770 1500"},
         {"Edit to a company outside the partition and back",
-         {Edit("CO0771"), Edit("CO0770")},
+         {Refused(Edit("CO0771")), Edit("CO0770")},
          {std::begin(start), std::end(start)},
          "CO0770 HMO077 770001", "D771>770001<CO0770 1200, D772>HMO077<CO0770 1500"},
-        {"Edit to a company outside the partition, the same shares saved, then a reset",
-         {Edit("CO0771"), Open(), Ok(), Reset()},
-         {{"CO0771", "8345.75", "5200.00", "8345.75", "5200.00"},
-          {"HMO077", "0.00", "0.00", "-4250.00", "-500.00"},
-          {"770001", "0.00", "0.00", "-500.00", "-700.00"},
-          {"CO0770", "0.00", "0.00", "-2000.00", "-1000.00"}},
-         "CO0771 HMO077 770001 CO0770", ""},
-        // A bill never partitioned is the company's whole, every payment on it its own. Its
-        // account changed, the company keeps its money with a share of 0.00; the new account has
-        // the whole bill less the HMO's and the patient's money, which no account of the bill
-        // holds: 8,345.75 - 4,250.00 - 500.00 and 5,200.00 - 500.00 - 700.00. Changing back
-        // leaves no partition.
+        // A bill never partitioned is the company's whole, every payment on it its own
+        // (8,345.75 - 6,750.00 and 5,200.00 - 2,200.00). Its account changed, the company would
+        // keep a share of 0.00 and its 1,000.00 on D771 would be left on a fee the new account
+        // carries: refused.
         {"Update of Account Number on a bill never partitioned",
-         {NeverPartitioned(), Update("CO0771")},
-         {{"CO0771", "8345.75", "5200.00", "3595.75", "4000.00"}, {"CO0770", "0.00", "0.00", "-2000.00", "-1000.00"}},
-         "CO0771 CO0770", ""},
+         {NeverPartitioned(), Refused(Update("CO0771"))},
+         {{"CO0770", nullptr, nullptr, "1595.75", "3000.00"}},
+         "", ""},
         {"Update of Account Number on a bill never partitioned, Edit back",
-         {NeverPartitioned(), Update("CO0771"), Edit("CO0770")},
+         {NeverPartitioned(), Refused(Update("CO0771")), Edit("CO0770")},
          {{"CO0770", nullptr, nullptr, "1595.75", "3000.00"}},
          "", ""},
         {"Update of Account Number on a bill never partitioned, then a reset",
-         {NeverPartitioned(), Update("CO0771"), Reset()},
-         {{"CO0771", "8345.75", "5200.00", "3595.75", "4000.00"}, {"CO0770", "0.00", "0.00", "-2000.00", "-1000.00"}},
-         "CO0771 CO0770", ""},
+         {NeverPartitioned(), Refused(Update("CO0771")), Reset()},
+         {{"CO0770", nullptr, nullptr, "1595.75", "3000.00"}},
+         "", ""},
     };
     db.Run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, Status) VALUES ('CO0771', 'MARIKINA SHOE CORP.', 'C', 'A')");
     for (const Road& road : roads) {

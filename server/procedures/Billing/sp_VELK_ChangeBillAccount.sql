@@ -162,6 +162,15 @@ BEGIN
         END
     END
     EXEC sp_VELK_MarkShared @IDNum
+    -- A fee paid in part by an account stays its payer's: a change that would leave an account
+    -- less of a doctor's fee than it paid on it is refused, and nothing of it is kept.
+    DECLARE @FeesRefused int
+    EXEC @FeesRefused = sp_VELK_CheckPaidFees @IDNum
+    IF @FeesRefused <> 0
+    BEGIN
+        ROLLBACK TRAN
+        RETURN 1
+    END
     COMMIT TRAN
     RETURN 0
 END

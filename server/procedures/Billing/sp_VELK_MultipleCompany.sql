@@ -15,6 +15,11 @@
 -- would make its money the primary account's. It then owes nothing and its money is its credit,
 -- refundable to it. With no free place left the row is refused, naming the account and its
 -- money.
+--   The shares are checked as the partition windows check them, for every caller: no account
+-- in two places, no further place's share of more than two decimals, no share below zero nor
+-- above what the bill charges on its side, each refused in the windows' sentence. A window's
+-- save hands over @Stamp, the bill as it read it (fn_VELK_BillStamp): when another copy has
+-- changed the bill's account, partition or fee moves since, the save is refused, saying so.
 --   Every check is made before anything is written, and the writes stand or fall together, in a
 -- transaction of the procedure's own: a refusal leaves the stored row, the fee moves and the
 -- marks as they were, whether or not the caller holds a transaction.
@@ -44,7 +49,8 @@ CREATE PROCEDURE sp_VELK_MultipleCompany
     @ProfFee2 money,
     @ProfFee3 money,
     @ProfFee4 money,
-    @ProfFee5 money
+    @ProfFee5 money,
+    @Stamp varchar(8000) = NULL
 AS
 BEGIN
     SET NOCOUNT ON
@@ -56,6 +62,14 @@ BEGIN
     DECLARE @Place int
     DECLARE @Free int
     DECLARE @Message varchar(600)
+    DECLARE @ChargeHosp money
+    DECLARE @ChargeFee money
+    DECLARE @Refused int
+
+    -- A window's save hands over the bill as the window read it: another copy's change since
+    -- then is not overwritten unseen.
+    EXEC @Refused = sp_VELK_CheckBillStamp @IDNum, @Stamp
+    IF @Refused <> 0 RETURN 1
 
     EXEC sp_VELK_GetBillAccount @IDNum, @Bill OUTPUT, @HospNum OUTPUT
     SET @Given = LTrim(RTrim(IsNull(@PrimaryAccount, '')))
@@ -63,6 +77,68 @@ BEGIN
     IF @Bill IS NOT NULL AND @Given <> @Bill
     BEGIN
         RAISERROR('The partition''s primary account must be the bill''s own account, %s; %s is not.', 16, 1, @Bill, @Given)
+        RETURN 1
+    END
+
+    -- What the partition windows refuse is refused here too, whoever calls, in their words: an
+    -- account in two places, a share of more than two decimals (a further place's: the
+    -- primary's is the rest of the bill), a share below zero or above what the bill charges
+    -- on its side (a share stored whole, without its sides, against the whole bill).
+    CREATE TABLE #Places (Place int, AccountNum varchar(20), Whose varchar(60), Total money, Hosp money, Fee money)
+    INSERT INTO #Places (Place, AccountNum, Total, Hosp, Fee)
+              SELECT 0, @Given, @PrimaryAccountAmount, @HospBillPrimary, @ProfFeePrimary
+    UNION ALL SELECT 1, LTrim(RTrim(IsNull(@Account1, ''))), @Account1Amount, @HospBill1, @ProfFee1
+    UNION ALL SELECT 2, LTrim(RTrim(IsNull(@Account2, ''))), @Account2Amount, @HospBill2, @ProfFee2
+    UNION ALL SELECT 3, LTrim(RTrim(IsNull(@Account3, ''))), @Account3Amount, @HospBill3, @ProfFee3
+    UNION ALL SELECT 4, LTrim(RTrim(IsNull(@Account4, ''))), @Account4Amount, @HospBill4, @ProfFee4
+    UNION ALL SELECT 5, LTrim(RTrim(IsNull(@Account5, ''))), @Account5Amount, @HospBill5, @ProfFee5
+    UPDATE #Places SET Whose = CASE WHEN AccountNum <> '' THEN AccountNum + '''s'
+                                    WHEN Place = 0 THEN 'The primary account''s'
+                                    ELSE 'The ' + CASE Place WHEN 1 THEN '1st' WHEN 2 THEN '2nd' WHEN 3 THEN '3rd' ELSE Convert(varchar(2), Place) + 'th' END
+                                         + ' partition''s' END
+    IF EXISTS (SELECT 1 FROM #Places WHERE AccountNum <> '' GROUP BY AccountNum HAVING Count(*) > 1)
+    BEGIN
+        RAISERROR('%s', 16, 1, 'Account Code is allready in the list..')
+        RETURN 1
+    END
+    SELECT @Place = Min(Place) FROM #Places
+    WHERE Place > 0 AND (Hosp <> Round(Hosp, 2) OR Fee <> Round(Fee, 2) OR Total <> Round(Total, 2))
+    SELECT @Message = Whose + CASE WHEN Hosp <> Round(Hosp, 2) THEN ' share of the hospital bill'
+                                   WHEN Fee <> Round(Fee, 2) THEN ' share of the professional fee'
+                                   ELSE ' share of the bill' END + ' cannot have more than 2 decimals!'
+    FROM #Places WHERE Place = @Place
+    IF @Message IS NOT NULL
+    BEGIN
+        RAISERROR('%s', 16, 1, @Message)
+        RETURN 1
+    END
+    SELECT @ChargeHosp = IsNull(Sum(HospitalAmount), 0), @ChargeFee = IsNull(Sum(FeeAmount), 0)
+    FROM vwVelkLedgerLines WHERE IDNum = @IDNum AND OfAccount = 0
+    -- Each share against its side's charges; a share above them is told first (a partition
+    -- above the charges leaves the primary below zero), then the places in their order.
+    CREATE TABLE #Shares (Told int, Whose varchar(60), Side varchar(20), Sides varchar(24), Share money, Charges money)
+    INSERT INTO #Shares (Told, Whose, Side, Sides, Share, Charges)
+    SELECT CASE WHEN s.Share > s.Charges THEN 0 ELSE 100 END + s.Place * 10 + s.SideNo, s.Whose, s.Side, s.Sides, s.Share, s.Charges
+    FROM (SELECT Place, AccountNum, Whose, 0 AS SideNo, 'hospital bill' AS Side, 'hospital bill''s' AS Sides, Hosp AS Share,
+                 @ChargeHosp AS Charges
+              FROM #Places WHERE Hosp IS NOT NULL OR Fee IS NOT NULL
+          UNION ALL
+          SELECT Place, AccountNum, Whose, 1, 'professional fee', 'professional fees''', Fee, @ChargeFee
+              FROM #Places WHERE Hosp IS NOT NULL OR Fee IS NOT NULL
+          UNION ALL
+          SELECT Place, AccountNum, Whose, 2, 'bill', 'bill''s', Total, @ChargeHosp + @ChargeFee
+              FROM #Places WHERE Hosp IS NULL AND Fee IS NULL) s
+    WHERE (s.Place = 0 OR s.AccountNum <> '') AND (s.Share > s.Charges OR s.Share < 0)
+    SELECT @Place = Min(Told) FROM #Shares
+    SELECT @Message = Whose + ' share of the ' + Side + ' would be ' + Convert(varchar(30), Share, 1)
+                      + CASE WHEN Share > Charges THEN ', above the ' + Sides + ' charges of ' + Convert(varchar(30), Charges, 1) ELSE '' END
+                      + '.' + Char(13) + Char(10) + 'No share may be below zero nor above what the bill charges.'
+    FROM #Shares WHERE Told = @Place
+    DROP TABLE #Shares
+    DROP TABLE #Places
+    IF @Message IS NOT NULL
+    BEGIN
+        RAISERROR('%s', 16, 1, @Message)
         RETURN 1
     END
 

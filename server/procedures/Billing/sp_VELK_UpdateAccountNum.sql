@@ -3,13 +3,18 @@
 CREATE PROCEDURE sp_VELK_UpdateAccountNum
     @IDNum varchar(10),
     @AccountNum varchar(20),
-    @UserID varchar(20)
+    @UserID varchar(20),
+    @Stamp varchar(8000) = NULL
 AS
 BEGIN
     SET NOCOUNT ON
     SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
     DECLARE @Old varchar(20)
     DECLARE @Refused int
+    -- The window hands over the bill as it read it: another copy's change of the bill's
+    -- account or partition since then is not overwritten unseen.
+    EXEC @Refused = sp_VELK_CheckBillStamp @IDNum, @Stamp
+    IF @Refused <> 0 RETURN 1
     SELECT @Old = AccountNum FROM Patient_Data..tbPatient WHERE IDNum = @IDNum
     IF @Old IS NULL
         SELECT @Old = AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = @IDNum
@@ -22,7 +27,8 @@ BEGIN
     EXEC @Refused = sp_VELK_ChangeBillAccount @IDNum, @AccountNum, @UserID
     IF @Refused <> 0
     BEGIN
-        COMMIT TRAN
+        -- A refusal after its writes has rolled the whole transaction back.
+        IF @@TRANCOUNT > 0 COMMIT TRAN
         RETURN 1
     END
     UPDATE Patient_Data..tbPatient SET AccountNum = @AccountNum WHERE IDNum = @IDNum

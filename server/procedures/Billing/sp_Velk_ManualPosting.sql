@@ -72,7 +72,8 @@ BEGIN
     EXEC @Refused = sp_VELK_ChangeBillAccount @IDNum, @AccountNum, @UserID
     IF @Refused <> 0
     BEGIN
-        COMMIT TRAN
+        -- A refusal after its writes has rolled the whole transaction back.
+        IF @@TRANCOUNT > 0 COMMIT TRAN
         RETURN 1
     END
     IF EXISTS (SELECT 1 FROM tbVelkMaster WHERE IDNum = @IDNum)

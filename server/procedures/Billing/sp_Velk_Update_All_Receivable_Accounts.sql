@@ -15,7 +15,8 @@ BEGIN
     EXEC @Refused = sp_VELK_ChangeBillAccount @IDNum, @AccountNum
     IF @Refused <> 0
     BEGIN
-        COMMIT TRAN
+        -- A refusal after its writes has rolled the whole transaction back.
+        IF @@TRANCOUNT > 0 COMMIT TRAN
         RETURN 1
     END
     UPDATE tbVelkReceivable SET AccountNum = @AccountNum WHERE IDNum = @IDNum

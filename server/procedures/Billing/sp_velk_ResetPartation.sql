@@ -39,6 +39,14 @@ BEGIN
           AND IsNull(Account4, '') = '' AND IsNull(Account5, '') = ''
     END
     EXEC sp_VELK_MarkShared @IDNum
+    -- An account that paid on a doctor's fee the partition gave it keeps that fee: a reset
+    -- that would give it back to the primary is refused, and nothing of it is kept.
+    EXEC @Refused = sp_VELK_CheckPaidFees @IDNum
+    IF @Refused <> 0
+    BEGIN
+        ROLLBACK TRAN
+        RETURN 1
+    END
     UPDATE tbVelkMaster SET UserID = @UserID, LastUpdateAR = GetDate() WHERE IDNum = @IDNum
     COMMIT TRAN
 END

@@ -1,0 +1,72 @@
+-- Refuses an admission's or visit's bill as it now stands, inside the transaction of a writer
+-- that changed who carries its fees (the bill's account, the partition, the fee moves, a
+-- reset), when an account has paid on a doctor's fee more than the part of that fee the share
+-- rule now gives it. A payment on a fee stays on that fee and its payer's: a fee moved away
+-- from an account that paid on it would be offered whole to the account that carries it now,
+-- and the doctor collected beyond his fee. The clerk is told the account, the doctor and what
+-- it paid, and to correct or refund that payment first. The return value is then 1, and the
+-- caller rolls its writes back.
+--   What an account paid on a fee is its own money on it (its payments, taxes withheld,
+-- discounts and other credits in its name, less what was refunded to it), as the share rule
+-- counts it; its part is what the rule gives it of the fee charged.
+CREATE PROCEDURE sp_VELK_CheckPaidFees
+    @IDNum varchar(10)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Account varchar(20)
+    DECLARE @Doctor varchar(20)
+    DECLARE @Paid money
+    DECLARE @Part money
+    DECLARE @Name varchar(120)
+    DECLARE @Message varchar(800)
+
+    CREATE TABLE #ShareAdmissions (IDNum varchar(10))
+    INSERT INTO #ShareAdmissions (IDNum) VALUES (@IDNum)
+    CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money)
+    CREATE TABLE #AdmissionShareDoctors (IDNum varchar(10), AccountNum varchar(20), DoctorID varchar(20), ProfFee money, Payable money)
+    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, CAST(NULL AS int) AS OwnerSlot
+    INTO #ShareLines
+    FROM vwVelkLedgerLines l
+    WHERE l.IDNum = @IDNum
+    EXEC sp_VELK_FillAdmissionSharesOfLines
+    EXEC sp_VELK_FillAdmissionShareDoctorsOfLines
+
+    -- Each account's money on each doctor's fee (the rule left on each line whose it is), where
+    -- it paid beyond its part; the first account, by code, then doctor, is told.
+    CREATE TABLE #PaidBeyond (AccountNum varchar(20), DoctorID varchar(20), Paid money, Part money)
+    INSERT INTO #PaidBeyond (AccountNum, DoctorID, Paid, Part)
+    SELECT s.AccountNum, o.DoctorID, -o.Fee, d.ProfFee - o.Fee
+    FROM (SELECT IsNull(OwnerSlot, 0) AS Slot, IsNull(DoctorID, '') AS DoctorID, Sum(FeeAmount) AS Fee
+          FROM #ShareLines
+          WHERE Side = 'F' AND OfAccount = 1
+          GROUP BY IsNull(OwnerSlot, 0), IsNull(DoctorID, '')) o
+    JOIN #AdmissionShares s ON s.Slot = o.Slot
+    JOIN #AdmissionShareDoctors d ON d.AccountNum = s.AccountNum AND d.DoctorID = o.DoctorID
+    WHERE o.Fee < 0 AND d.ProfFee < 0
+    SELECT @Account = Min(AccountNum) FROM #PaidBeyond
+    SELECT @Doctor = Min(DoctorID) FROM #PaidBeyond WHERE AccountNum = @Account
+    SELECT @Paid = Paid, @Part = Part FROM #PaidBeyond WHERE AccountNum = @Account AND DoctorID = @Doctor
+
+    DROP TABLE #PaidBeyond
+    DROP TABLE #ShareLines
+    DROP TABLE #AdmissionShareDoctors
+    DROP TABLE #AdmissionShares
+    DROP TABLE #ShareAdmissions
+    IF @Account IS NULL RETURN 0
+
+    IF @Doctor = ''
+        SET @Name = 'the professional fee charged without a doctor'
+    ELSE
+    BEGIN
+        SELECT @Name = 'the fee of DR. ' + LTrim(RTrim(IsNull(LastName, ''))) + ', ' + LTrim(RTrim(IsNull(FirstName, ''))) + ' (' + @Doctor + ')'
+        FROM Build_File..tbCoDoctor WHERE DoctorID = @Doctor
+        IF @Name IS NULL SET @Name = 'the fee of ' + @Doctor
+    END
+    SET @Message = LTrim(RTrim(@Account)) + ' has paid ' + Convert(varchar(30), @Paid, 1) + ' on ' + @Name
+                   + ', but this change would leave it only ' + Convert(varchar(30), @Part, 1) + ' of that fee: '
+                   + 'the payment would be left on a fee its payer no longer carries.'
+                   + Char(13) + Char(10) + 'Please correct or refund that payment first.'
+    RAISERROR('%s', 16, 1, @Message)
+    RETURN 1
+END

@@ -123,6 +123,20 @@ bool FocusLeaveChecks::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+bool FocusLeaveChecks::checkFocusedBox() {
+    if (m_suspended || m_running) return true;
+    QWidget* box = QApplication::focusWidget();
+    const auto it = box ? m_checks.constFind(box) : m_checks.constEnd();
+    if (it == m_checks.constEnd() || !m_window->isAncestorOf(box)) return true;
+    m_emptiedByRefusal.remove(box);
+    const std::function<bool()>& check = it.value();
+    if (runCheck([box, &check] { return NumberBoxLeft(box) && check(); })) return true;
+    m_running = true;
+    box->setFocus(Qt::OtherFocusReason);
+    m_running = false;
+    return false;
+}
+
 bool FocusLeaveChecks::runCheck(const std::function<bool()>& check) {
     m_running = true;
     bool ok = true;

@@ -51,6 +51,12 @@ public:
 
     void setSuspended(bool suspended) { m_suspended = suspended; }
 
+    // Before a save reached without leaving the box that holds the focus (a shortcut such as
+    // Alt+O): that box's check runs now, as leaving it would run it, so that the save takes
+    // what its text says and not the figures its last check left. False when the check
+    // refused; the box keeps the focus then. True for a box without a check.
+    bool checkFocusedBox();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -81,7 +81,12 @@ frmQO::frmQO() {
     const QStringList captions = {QStringLiteral("Current"), QStringLiteral("31 - 60 Days"), QStringLiteral("61 - 90 Days"),
                                   QStringLiteral("91 - 120 Days"), QStringLiteral("Over 120 Days")};
     const QList<QLineEdit*> buckets = bucketBoxes();
-    for (int i = 0; i < buckets.size(); ++i) AddLabelledField(grid, 3 + i, 0, captions[i], buckets[i]);
+    for (int i = 0; i < buckets.size(); ++i) {
+        AddLabelledField(grid, 3 + i, 0, captions[i], buckets[i]);
+        // A bucket is posted as typed or refused naming it: never "1e3" as 1,000.00 nor a
+        // date as 0.00.
+        MakeAmountBox(buckets[i], captions[i]);
+    }
     AddLabelledField(grid, 8, 0, QStringLiteral("Send Date"), dtpPeriod[2]);
     outer->addWidget(fraDetails);
 

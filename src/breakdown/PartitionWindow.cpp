@@ -436,7 +436,9 @@ void PartitionWindow::loadHospitalCharges() {
             const QString phic = twoDecimals(rs.Fields("PHIC"));
             grid->SetText(row, m.revenueID, fieldText(rs, "RevenueID"));
             grid->SetText(row, m.description, ">>" + fieldText(rs, "Description"));
-            grid->SetText(row, m.amount, twoDecimals(rs.Fields("Amount")));
+            // The partition window divides what the line charged; a return or credit on it is
+            // the money of an account, as the boxes count it.
+            grid->SetText(row, m.amount, twoDecimals(rs.Fields(!m_twoHMOs && rs.HasField("Charged") ? "Charged" : "Amount")));
             grid->SetText(row, m.discount, twoDecimals(rs.Fields("Discount")));
             grid->SetText(row, m.phic, phic == QLatin1String("0.00") ? QString() : phic);
             grid->SetText(row, m.hmo, twoDecimals(rs.Fields("hmo")));
@@ -490,7 +492,7 @@ void PartitionWindow::totalGroups() {
             if (m.hmo2 >= 0) hmo2 += ToCurrency(grid->GetText(row, m.hmo2));
             discount += ToCurrency(grid->GetText(row, m.discount));
         }
-        const Currency excess = amount - (ToCurrency(grid->GetText(group, m.phic)) + hmo + hmo2 + discount);
+        const Currency excess = m_twoHMOs ? amount - (ToCurrency(grid->GetText(group, m.phic)) + hmo + hmo2 + discount) : amount - hmo;
         grid->SetText(group, m.amount, regional(amount));
         grid->SetText(group, m.hmo, regional(hmo));
         grid->SetText(group, m.excess, regional(excess));
@@ -501,6 +503,11 @@ void PartitionWindow::totalGroups() {
 
 Currency PartitionWindow::lineExcess(const ctlGrid* grid, const PartitionGridMap& m, int row) const {
     // Every cell is read as the totals read it, so a share typed "1,000" counts 1000 here too.
+    // In the partition window a line's Excess is the secondary account's share of its charge,
+    // as the boxes and the stored partition count it: the charge less the primary's share.
+    // What was paid, discounted or credited on the line is the money of the account whose it
+    // is and comes off that account's own share (the share rule), not off the other's.
+    if (!m_twoHMOs) return ToCurrency(grid->GetText(row, m.amount)) - ToCurrency(grid->GetText(row, m.hmo));
     Currency excess = ToCurrency(grid->GetText(row, m.amount)) - ToCurrency(grid->GetText(row, m.discount)) -
                       ToCurrency(grid->GetText(row, m.phic)) - ToCurrency(grid->GetText(row, m.hmo));
     if (m.hmo2 >= 0) excess -= ToCurrency(grid->GetText(row, m.hmo2));

@@ -12,8 +12,11 @@
 // In the partition window a box is an account's share of what the bill charges, as in the
 // account partition window: the secondary account's share is the charges less the primary's
 // share, the save stores both as they stand, and the share rule on the server takes each
-// account's own money off its own share. The division is checked by the same rule and told
-// in the same sentence as there.
+// account's own money off its own share. The grids say the same line by line: a line's
+// Amount is what it charged and its Excess the charge less the primary's share, so that the
+// Excess column adds up to the secondary boxes; what was paid, discounted or credited on a
+// line stands beside it and is no part of either share. The division is checked by the same
+// rule and told in the same sentence as there.
 //
 // Saving asks every question and makes every check first, then writes the clear, the lines,
 // the partition row and the fee moves in one transaction: a failure leaves the stored

@@ -285,18 +285,23 @@ void frmPromisory::buildWindow() {
         InstallKeyFilter(box, numeric);
     for (QLineEdit* box : txtAddVal) InstallKeyFilter(box, numeric);
     // Every number of the note is checked before the save: a number, and one its money (or
-    // the rate's) column holds. The boxes the window computes may come out below zero. An
-    // amount is kept to the centavo, as the note shows and prints it: a third decimal is
-    // refused as it is typed, so that what is saved and added up is what was shown.
+    // the rate's) column holds. The boxes the window computes may come out below zero while
+    // the clerk works (the save then refuses what no note may be: NoteFiguresHold); a
+    // deduction or a guarantee the clerk types never may. An amount is kept to the centavo,
+    // as the note shows and prints it: a third decimal is refused, so that what is saved and
+    // added up is what was shown. The boxes take every key (MakeNumberBox): the key filter
+    // leaves them whole, so "12/31/9999" is refused as it stands rather than read 12319999.
     NumberRule computed = AmountCellRule();
     computed.negativeAllowed = true;
-    const std::pair<QLineEdit*, const char*> amountFields[] = {
-        {txtARBalance, "AR Balance"}, {txtTotal, "Total Hosp"}, {txtPF, "PF"}, {txtAmount, "Amount Due"},
-        {txtLOA, "LOA HB"}, {txtLOAPF, "LOA PF"}, {txtCreditCard, "Credit Card"}, {txtMBF, "MBF"}, {txtDeduction, "Total Deductions"},
+    const std::pair<QLineEdit*, const char*> computedFields[] = {
+        {txtARBalance, "AR Balance"}, {txtTotal, "Total Hosp"}, {txtPF, "PF"}, {txtAmount, "Amount Due"}, {txtDeduction, "Total Deductions"}};
+    for (const auto& [box, field] : computedFields) MakeNumberBox(box, QString::fromLatin1(field), computed);
+    const std::pair<QLineEdit*, const char*> typedFields[] = {
+        {txtLOA, "LOA HB"}, {txtLOAPF, "LOA PF"}, {txtCreditCard, "Credit Card"}, {txtMBF, "MBF"},
         {txtGuarantee1, "PCSO"}, {txtGuarantee2, "DSWD"}, {txtGuarantee3, "City Government"}, {txtGuarantee4, "HMO/Company"}};
-    for (const auto& [box, field] : amountFields) MakeNumberBox(box, QString::fromLatin1(field), computed);
+    for (const auto& [box, field] : typedFields) MakeNumberBox(box, QString::fromLatin1(field), AmountCellRule());
     for (size_t i = 0; i < txtAddVal.size(); ++i) MakeNumberBox(txtAddVal[i], QStringLiteral("Additional Value %1").arg(i + 1), computed);
-    MakeNumberBox(txtInterestRate, QStringLiteral("Interest Rate"));
+    MakeNumberBox(txtInterestRate, QStringLiteral("Interest Rate"), PercentRule());
     KeyRules digits;
     digits.allowedChars = DigitChars();
     InstallKeyFilter(txtPN, digits);

@@ -158,6 +158,11 @@ private:
     // True when the schedule of payment, if there is one, reaches the amount due, or the
     // clerk confirms a shorter one; otherwise the focus goes back to the schedule.
     bool ScheduleCoversAmountDue();
+    // True when the note's figures make a sound record: no LOA above the balance it lessens
+    // (LOA HB the AR Balance, LOA PF the PF), no Total Hosp nor Amount Due below zero, and a
+    // schedule of payment no larger than the amount due. Otherwise the first refusal is
+    // shown, naming its box, and that box takes the focus.
+    bool NoteFiguresHold();
     void SaveAndPrint();
     void Reprint();
     void PrintNote(bool reprint);

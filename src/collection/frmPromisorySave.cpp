@@ -10,6 +10,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/MoneyFigures.h"
 #include "shell/NumberBox.h"
 #include "shell/ReportOutput.h"
 #include "shell/ctlGrid.h"
@@ -230,8 +231,40 @@ bool frmPromisory::ScheduleCoversAmountDue() {
     return false;
 }
 
+bool frmPromisory::NoteFiguresHold() {
+    const auto refuse = [](QLineEdit* box, const QString& refusal) {
+        ui().MsgBox(refusal, vbExclamation);
+        box->setFocus();
+        box->selectAll();
+        return false;
+    };
+    // Worked out exactly at any size: seven lines each near money's top add up past it.
+    const auto units = [](const QLineEdit* box) { return MoneyFigures::UnitsOfText(box->text()); };
+    // An LOA lessens the balance it is given against: above it, the note would come out below
+    // zero (an LOA of 922,337,203,685,477.58 on a balance of 17,889.00).
+    const struct {
+        QLineEdit *loa, *balance;
+        const char *loaField, *balanceField;
+    } lessened[] = {{txtLOA, txtARBalance, "LOA HB", "the AR Balance"}, {txtLOAPF, txtPF, "LOA PF", "the PF"}};
+    for (const auto& l : lessened)
+        if (units(l.loa) > units(l.balance))
+            return refuse(l.loa, QStringLiteral("%1 cannot be more than %2 of %3!")
+                                     .arg(QString::fromLatin1(l.loaField), QString::fromLatin1(l.balanceField),
+                                          MoneyFigures::AmountText(units(l.balance))));
+    for (const auto& [box, field] : {std::pair{txtTotal, "Total Hosp"}, std::pair{txtAmount, "Amount Due"}})
+        if (units(box) < 0) return refuse(box, QStringLiteral("%1 cannot be less than zero!").arg(QString::fromLatin1(field)));
+    // The schedule pays the note: its lines together never more than the amount due.
+    __int128 scheduled = 0;
+    for (const QLineEdit* box : txtSAmount) scheduled += units(box);
+    if (scheduled > units(txtAmount))
+        return refuse(txtSAmount[0], QStringLiteral("The Schedule of Payment totals %1, more than the Amount Due of %2!")
+                                         .arg(MoneyFigures::AmountText(scheduled), MoneyFigures::AmountText(units(txtAmount))));
+    return true;
+}
+
 void frmPromisory::SaveAndPrint() {
     if (!NumberBoxesAccept(this)) return;
+    if (!NoteFiguresHold()) return;
     if (!ScheduleCoversAmountDue()) return;
     if (!UpdatePromisory()) {
         // A full or read-only disk is said in so many words: the clerk can do something about it.

@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "shell/ReportOutput.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QEvent>
@@ -58,13 +59,6 @@ void ShowStoredDate(QDateEdit* picker, const QVariant& value) {
 // Room for the widest amount money holds once formatted ("922,337,203,685,477.58"): an
 // amount is formatted after it is typed, and a shorter box would cut its last digits.
 constexpr int kFormattedAmountLength = 22;
-
-// Why an amount box's text cannot be stored: empty when it is blank or a number money holds.
-QString AmountLimitRefusal(const QString& text, const QString& field) {
-    NumberRule rule;
-    rule.negativeAllowed = true;
-    return NumberRefusal(text, field, rule);
-}
 
 QLineEdit* AmountBox(QWidget* parent, const QString& name) {
     QLineEdit* box = NewLineEdit(parent, name, kFormattedAmountLength);
@@ -254,6 +248,14 @@ void frmReminderLetter::buildWindow() {
     });
     m_checks->add(txtAmount, [this] { return txtAmount_Validate(); });
     m_checks->add(txtInterest, [this] { return txtInterest_Validate(); });
+
+    // Each amount is taken as typed, to the centavo, or refused naming its box: "1e3" and
+    // "1,2,3" are no amounts, whatever a loose reading would make of them.
+    for (const auto& [box, field] : {std::pair{txtAmount, QStringLiteral("Amount")}, std::pair{txtInterest, QStringLiteral("Interest")},
+                                     std::pair{txtTotalAmount, QStringLiteral("Total Amount")}})
+        MakeAmountBox(box, field);
+    for (int row = 1; row <= 20; ++row)
+        MakeAmountBox(txtFileValue[size_t(DoctorAmountBox(row))], QStringLiteral("Amount of Doctor %1").arg(row));
 }
 
 QString frmReminderLetter::Tag(int box) const { return txtFileValue[size_t(box)]->property("Tag").toString(); }
@@ -493,7 +495,7 @@ bool frmReminderLetter::txtAmount_Validate() {
         ui().MsgBox(QStringLiteral("Invalid amount entered."), vbCritical, QStringLiteral("Warning!"));
         return false;
     }
-    if (const QString refusal = AmountLimitRefusal(txtAmount->text(), QStringLiteral("Amount")); !refusal.isEmpty()) {
+    if (const QString refusal = NumberBoxRefusal(txtAmount); !refusal.isEmpty()) {
         ui().MsgBox(refusal, vbExclamation, QStringLiteral("Warning!"));
         return false;
     }
@@ -578,31 +580,42 @@ QString frmReminderLetter::SaveNoticeStatement() const {
 }
 
 bool frmReminderLetter::SaveNotice() {
+    // Saved from the Amount or Interest box without leaving it (Alt+S), the box is checked
+    // as leaving it would check it, and the Total Amount worked out from what it holds now,
+    // not from what it held when it was last left.
+    const QWidget* focused = QApplication::focusWidget();
+    if ((focused == txtAmount || focused == txtInterest) && !m_checks->checkFocusedBox()) return false;
     if (!IsNumber(txtAmount->text())) {
         ui().MsgBox(QStringLiteral("Amount due should be of numeric value."), vbOKOnly, QStringLiteral("Notification"));
         txtAmount->setFocus();
         return false;
     }
-    // An amount beyond what the notice stores is refused, naming the box, before anything is
-    // written.
-    for (const auto& [box, field] : {std::pair{txtAmount, QStringLiteral("Amount")}, std::pair{txtInterest, QStringLiteral("Interest")},
-                                     std::pair{txtTotalAmount, QStringLiteral("Total Amount")}}) {
-        if (const QString refusal = AmountLimitRefusal(box->text(), field); !refusal.isEmpty() && IsNumber(box->text())) {
-            ui().MsgBox(refusal, vbExclamation, QStringLiteral("Warning!"));
-            box->setFocus();
-            return false;
-        }
-    }
-    // An interest, total or doctor's amount that cannot be read would stop the letter after
-    // its notice was stored: it is refused before anything is written.
-    if (QLineEdit* box = UnreadableAmountBox()) {
-        ui().MsgBox(QStringLiteral("Invalid amount entered."), vbCritical, QStringLiteral("Warning!"));
+    const auto showBox = [this](QLineEdit* box) {
         if (fraDoctors->isAncestorOf(box)) {
             fraDoctors->setVisible(true);
             cmdOptions[3]->setEnabled(false);
         }
         box->setFocus();
+        box->selectAll();
+    };
+    // An interest, total or doctor's amount that cannot be read would stop the letter after
+    // its notice was stored: it is refused before anything is written.
+    if (QLineEdit* box = UnreadableAmountBox()) {
+        ui().MsgBox(QStringLiteral("Invalid amount entered."), vbCritical, QStringLiteral("Warning!"));
+        showBox(box);
         return false;
+    }
+    // An amount that reads as a number but not as the one typed ("1e3"), with a third
+    // decimal, or beyond what the notice stores is refused, naming the box, before anything
+    // is written.
+    std::vector<QLineEdit*> amounts{txtAmount, txtInterest, txtTotalAmount};
+    for (int row = 1; row <= 20; ++row) amounts.push_back(txtFileValue[size_t(DoctorAmountBox(row))]);
+    for (QLineEdit* box : amounts) {
+        if (const QString refusal = NumberBoxRefusal(box); !refusal.isEmpty()) {
+            ui().MsgBox(refusal, vbExclamation, QStringLiteral("Warning!"));
+            showBox(box);
+            return false;
+        }
     }
     SQLConnection()->Execute(SaveNoticeStatement());
     ui().MsgBox(QStringLiteral("Collection Notice is successfully saved."), vbInformation, QStringLiteral("Message"));

@@ -191,17 +191,13 @@ frmPayrollDeductionCancel::frmPayrollDeductionCancel() {
     keys.upperCase = true;
     keys.esc = EscLeaves::AtOnce;
     InstallKeyFilter(this, keys);
-    KeyRules figures;
-    figures.allowedChars = QStringLiteral("0123456789.");
-    InstallKeyFilter(txtAmortization, figures);
-    InstallKeyFilter(txtPayments, figures);
-    // Digits and points alone still make "1.2.3", which would be saved as 1.2: a second
-    // point is not taken, and the save refuses a figure that is no number.
-    // Saved to the centavo: a third decimal is refused rather than dropped without a word.
+    // Each box takes its text whole and the save judges it: the amortization to the
+    // centavo (a third decimal is refused rather than dropped without a word), the payments
+    // a count of them, a whole number the server's int holds ("0.01" is no count).
     NumberRule amortizationRule;
     amortizationRule.decimals = 2;
     MakeNumberBox(txtAmortization, QStringLiteral("Amortization"), amortizationRule);
-    MakeNumberBox(txtPayments, QStringLiteral("Payments"));
+    MakeNumberBox(txtPayments, QStringLiteral("Payments"), CountRule());
     resize(1000, 640);
 }
 

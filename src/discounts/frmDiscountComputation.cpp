@@ -16,6 +16,7 @@
 #include "shell/ModAmounts.h"
 #include "shell/MoneyFigures.h"
 #include "shell/ModKeys.h"
+#include "shell/NumberBox.h"
 #include "shell/ReportOutput.h"
 #include "shell/TextBox.h"
 #include "shell/modStartup.h"
@@ -309,6 +310,11 @@ void frmDiscountComputation::buildWindow() {
     KeyRules rateKeys;
     rateKeys.allowedChars = QStringLiteral("0123456789.");
     InstallKeyFilter(txtRate, rateKeys);
+    // The rate is judged whole (the key filter leaves a number box's keys to it); above 100
+    // it is refused in the window's own words.
+    NumberRule rateRule;
+    rateRule.decimals = 4;
+    MakeNumberBox(txtRate, QStringLiteral("Discount Rate"), rateRule);
 
     m_checks = new FocusLeaveChecks(this);
     m_checks->add(txtRate, [this] { return txtRate_Validate(); });
@@ -441,6 +447,7 @@ void frmDiscountComputation::cmdGo_Click() {
 }
 
 void frmDiscountComputation::cmdCompute_Click() {
+    if (!rateTaken()) return;
     for (QTableWidget* grid : {grdSeniorDiscountCS, grdSeniorDiscountPH, grdSeniorDiscountProc}) grid->hide();
     grdSeniorDiscount->show();
     for (QRadioButton* option : {optSupplies, optMeds, optProcedures}) {
@@ -471,6 +478,15 @@ void frmDiscountComputation::cmdCompute_Click() {
     mDiscountRate = mDiscountCode == QLatin1String("CF") ? 0.2 : ToDouble(txtRate->text()) / 100;
     ComputeDiscount(mDiscountCode, mDiscountRate);
     m_computed = true;
+}
+
+bool frmDiscountComputation::rateTaken() {
+    if (txtRate->isReadOnly()) return true;
+    if (!NumberBoxAccepts(txtRate)) return false;
+    if (ToDouble(txtRate->text()) <= 100) return true;
+    ui().MsgBox(QStringLiteral("Discount rate cannot be greater than 100 Percent."), vbCritical, QStringLiteral("Message"));
+    txtRate->setFocus();
+    return false;
 }
 
 bool frmDiscountComputation::txtRate_Validate() {
@@ -918,6 +934,7 @@ void frmDiscountComputation::SetupMedicinesGrid() { LayoutDiscountGrid(grdSenior
 void frmDiscountComputation::SetupProceduresGrid() { LayoutDiscountGrid(grdSeniorDiscountProc, 12); }
 
 void frmDiscountComputation::RunSection(QTableWidget* grid, const std::function<void(const QString&, double)>& compute) {
+    if (!rateTaken()) return;
     // The type Go accepted, as Compute computes it, not whatever entry the list shows.
     const QString entry = m_acceptedType;
     mDiscountCode.clear();

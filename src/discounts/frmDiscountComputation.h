@@ -52,6 +52,9 @@ public:
     void cmdRate_UpClick();
     // Leaving the rate box: false keeps the focus there.
     bool txtRate_Validate();
+    // The rate typed, before a discount is worked out from it: a number as typed (no "1.2.3"
+    // read as 1.2), to four decimals, and no more than 100; refused naming the box otherwise.
+    bool rateTaken();
     void chkSeniorCitizen_Click();
     void chkPerItem_Click();
     void chkDiscount_Click();

@@ -4,6 +4,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "shell/ModText.h"
+#include "shell/NumberBox.h"
 
 namespace ar {
 
@@ -27,7 +28,11 @@ QString quotedList(const QStringList& values, const QString& separator) {
 
 }  // namespace
 
-QString NumberText(const QString& text) { return vb::CStr(vb::Val(text)); }
+QString NumberText(const QString& text) {
+    // The figure as typed, every digit ("1,234.56" is 1234.56, not the 1 its leading digits
+    // read); a text that is no number (refused before any save) as Val reads it.
+    return TypedNumberText(text).value_or(vb::CStr(vb::Val(text)));
+}
 
 QStringList DoctorValues(const DoctorEntry& e, bool forUpdate) {
     QStringList v;

@@ -201,7 +201,7 @@ QWidget* frmDoctorBF::buildDoctorPage() {
     txtDoctorsInfo = NewLineEdit(f, QStringLiteral("txtDoctorsInfo"));
     LimitToColumn(txtDoctorsInfo, QStringLiteral("Build_File..tbCoDoctor"), QStringLiteral("ClinicInfo"));
     txtWithTax = NewLineEdit(f, QStringLiteral("txtWithTax"), 4);
-    MakeNumberBox(txtWithTax, QStringLiteral("With Holding Tax"));
+    MakeNumberBox(txtWithTax, QStringLiteral("With Holding Tax"), PercentRule());
     optFemale = newOption(f, QStringLiteral("optFemale"), QStringLiteral("Female"));
     optMale = newOption(f, QStringLiteral("optMale"), QStringLiteral("Male"));
     chkStatus = newCheck(f, QStringLiteral("chkStatus"), QStringLiteral("Active"));

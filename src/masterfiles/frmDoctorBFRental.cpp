@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <tuple>
+
 namespace ar {
 
 QWidget* frmDoctorBF::buildRentalPage() {
@@ -41,10 +43,18 @@ QWidget* frmDoctorBF::buildRentalPage() {
     txtTaxPercent = NewLineEdit(p, QStringLiteral("txtTaxPercent"));
     txtRate = NewLineEdit(p, QStringLiteral("txtRate"));
     txtRentalVat = NewLineEdit(p, QStringLiteral("txtRentalVat"));
-    for (const auto& [box, field] : {std::pair{txtGrossRental, "Gross Rental"}, {txtLightBill, "Light Bill"}, {txtTelBill, "Telephone Bill"},
-                                     {txtWaterBill, "Water Bill"}, {txtCable, "Cable"}, {txtTaxPercent, "Withholding Tax %"},
-                                     {txtRate, "Electric Rate"}, {txtRentalVat, "VAT %"}})
-        MakeNumberBox(box, QString::fromLatin1(field));
+    // The figures are kept in float columns: an amount to the centavo and a rate to four
+    // decimals, each no larger than a float keeps whole, so that what is stored comes back as
+    // typed and the doctor stays savable; the percentages run from 0 to 100.
+    NumberRule electricRate = FloatAmountRule();
+    electricRate.decimals = 4;
+    electricRate.maximum = QStringLiteral("99,999,999,999.9999");
+    for (const auto& [box, field, rule] :
+         {std::tuple{txtGrossRental, "Gross Rental", FloatAmountRule()}, {txtLightBill, "Light Bill", FloatAmountRule()},
+          {txtTelBill, "Telephone Bill", FloatAmountRule()}, {txtWaterBill, "Water Bill", FloatAmountRule()},
+          {txtCable, "Cable", FloatAmountRule()}, {txtTaxPercent, "Withholding Tax %", PercentRule()},
+          {txtRate, "Electric Rate", electricRate}, {txtRentalVat, "VAT %", PercentRule()}})
+        MakeNumberBox(box, QString::fromLatin1(field), rule);
     AddLabelledField(grid, 0, 0, QStringLiteral("Code"), txtCode);
     AddLabelledField(grid, 1, 0, QStringLiteral("Doctor's Name"), txtName, 3);
     AddLabelledField(grid, 2, 0, QStringLiteral("Gross Rental"), txtGrossRental);

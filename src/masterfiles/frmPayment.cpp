@@ -130,7 +130,8 @@ frmPayment::frmPayment() {
     txtRevenueName = NewLineEdit(this, QStringLiteral("txtRevenueName"));
     txtRevenueAmount = NewLineEdit(this, QStringLiteral("txtRevenueAmount"));
     // What the payment pays of the entry: what it still owes unless the clerk lowers it.
-    MakeNumberBox(txtRevenueAmount, QStringLiteral("Amount"));
+    // Paid to the centavo: a third decimal is refused, never rounded away.
+    MakeNumberBox(txtRevenueAmount, QStringLiteral("Amount"), AmountCellRule());
     AddLabelledField(lower, 0, 0, QStringLiteral("Revenue"), txtRevenueID);
     lower->addWidget(cmdSearchRevenue, 0, 2);
     lower->addWidget(txtRevenueName, 0, 3);
@@ -138,7 +139,7 @@ frmPayment::frmPayment() {
     txtORNumber = NewLineEdit(this, QStringLiteral("txtORNumber"));
     txtORAmount = NewLineEdit(this, QStringLiteral("txtORAmount"));
     // What the receipt has left to pay out; it takes a number only, never read as 0.
-    MakeNumberBox(txtORAmount, QStringLiteral("OR Amount"));
+    MakeNumberBox(txtORAmount, QStringLiteral("OR Amount"), AmountCellRule());
     LimitToColumn(txtORNumber, QStringLiteral("Billing..tbCashAssessPayment"), QStringLiteral("ORNumber"));
     lblORNumber = new QLabel(QStringLiteral("Receipt #"), this);
     lblORNumber->setObjectName(QStringLiteral("lblORNumber"));

@@ -148,7 +148,10 @@ frmAllocationPayment::frmAllocationPayment() {
     MakeAmountBox(txtAmount[3], QStringLiteral("Amount"));
     MakeAmountBox(txtAmount[1], QStringLiteral("Discount"));
     MakeAmountBox(txtAmount[2], QStringLiteral("Withholding Tax"));
+    // The rates are percentages taken as typed: "1,2" is no 12%, "$5" no 5%.
+    MakeNumberBox(txtPaymentFor, QStringLiteral("Withholding Tax Percent"), PercentRule());
     txtTaxPercent = NewLineEdit(this, QStringLiteral("txtTaxPercent"));
+    MakeNumberBox(txtTaxPercent, QStringLiteral("Tax Percentage"), PercentRule());
     lblTaxPercent = new QLabel(QStringLiteral("Tax Percentage"));
     AddLabelledField(bill, 0, 0, QStringLiteral("Amount"), txtAmount[3]);
     AddLabelledField(bill, 1, 0, QStringLiteral("Discount"), txtAmount[1]);
@@ -270,6 +273,10 @@ void frmAllocationPayment::Form_Load() {
         for (QLineEdit* box : findChildren<QLineEdit*>())
             if (box != txtRevenueEntry && box->objectName().startsWith(QLatin1String("txt"))) box->clear();
         m_amounts.Clear();
+        // A Net Amount worked out at an earlier opening goes with that opening: the same
+        // Amount typed now brings nothing of it back.
+        m_netWorkedFrom.clear();
+        m_netWorked.clear();
         chkVAT->setChecked(false);
         optAR->setChecked(true);
         txtAmount[2]->setEnabled(false);
@@ -531,7 +538,8 @@ bool frmAllocationPayment::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (watched == txtPaymentFor) {
-            rateEntered();
+            // A rate that is not one is refused where it was typed, not passed over.
+            if (NumberBoxAccepts(txtPaymentFor)) rateEntered();
             return true;
         }
         for (int i = 0; i < 4; ++i)
@@ -650,6 +658,7 @@ void frmAllocationPayment::Save() {
         if (txtAmount[3]->isEnabled()) txtAmount[3]->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!NetAmountAgrees()) return;
     if (ui().MsgBox(QStringLiteral("Are you sure you want to save the allocated entries?"), vbYesNo,
                     QStringLiteral("CONFIRMATION")) != vbYes)
         return;
@@ -702,6 +711,22 @@ void frmAllocationPayment::Save() {
 }
 
 // ---- checks ----------------------------------------------------------------------------------
+
+bool frmAllocationPayment::NetAmountAgrees() {
+    const QString net = txtAmount[0]->text();
+    if (blank(net)) return true;
+    // Exact at any size: the boxes are each within money's range by now, their difference
+    // may not be.
+    const auto units = [](const QLineEdit* box) { return MoneyFigures::UnitsOfText(box->text()); };
+    const __int128 worked = units(txtAmount[3]) - units(txtAmount[1]) - units(txtAmount[2]);
+    if (units(txtAmount[0]) == worked) return true;
+    ui().MsgBox("The Net Amount " + MoneyFigures::AmountText(units(txtAmount[0])) + " is not the Amount less the Discount and the Withholding Tax (" +
+                    MoneyFigures::AmountText(worked) + ") and would not be saved as shown.\r\n"
+                    "Press Enter in Amount to work out the Net Amount again.",
+                vbInformation, QStringLiteral("Information"));
+    if (txtAmount[3]->isEnabled()) txtAmount[3]->setFocus(Qt::OtherFocusReason);
+    return false;
+}
 
 bool frmAllocationPayment::CheckAllocationEntries() {
     Currency fees;

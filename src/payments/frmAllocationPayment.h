@@ -84,6 +84,9 @@ public:
     // ---- checks and lines ----
     // The entries may be saved: no negative fee, and within the remittance (payment) or
     // what was allocated from the receipt to this admission (adjustment). Shows its refusal.
+    // The Net Amount, when there is one, is the Amount less the Discount and the Withholding
+    // Tax as the boxes hold them now; otherwise the clerk is told and the save stops.
+    bool NetAmountAgrees();
     bool CheckAllocationEntries();
     // The receipt's amount less the sum of its lump sums; 0 without the receipt.
     Currency GetRemainingRemittance(const QString& receiptNumber);

@@ -167,7 +167,10 @@ private:
         int code = keyCodeOf(key);
         if (code < 0) return false;
         const int typed = code;
-        if (!m_rules.allowedChars.isEmpty() && FilterKey(m_rules.allowedChars, code) == 0) return true;
+        // A number box takes every key, as it takes a pasted text: a key dropped here would
+        // make another figure of the rest ("12/31/9999" typed would read 12319999). Its rule
+        // judges the whole text instead.
+        if (!m_rules.allowedChars.isEmpty() && !IsNumberBox(target) && FilterKey(m_rules.allowedChars, code) == 0) return true;
         if (m_rules.zeroReplaced && code >= 32)
             if (auto* edit = qobject_cast<QLineEdit*>(target); edit && edit->text() == QLatin1String("0") && !edit->isReadOnly())
                 edit->clear();

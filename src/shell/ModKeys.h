@@ -37,7 +37,8 @@ struct KeyRules {
     EscLeaves esc = EscLeaves::Not;     // Esc leaves the window wherever the focus is, by its
                                         // leaving button or at once without its question
                                         // (the window's setting, read by LeaveByEsc)
-    QString allowedChars;               // not empty: FilterKey with these characters
+    QString allowedChars;               // not empty: FilterKey with these characters (a
+                                        // number box takes every key: MakeNumberBox)
     bool commaSearch = false;           // FilterCommaKey on the box's text
     bool zeroReplaced = false;          // a box that reads "0" is emptied before a typed character
     // The window's own keys (function keys, Ctrl shortcuts): given every key aimed at the

@@ -146,6 +146,14 @@ QString NumberRefusal(const QString& text, const QString& field, const NumberRul
     return range.isEmpty() ? decimalsRefusal(value, field, rule) : range;
 }
 
+std::optional<QString> TypedNumberText(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return QStringLiteral("0");
+    vb::detail::DecimalNumber value;
+    if (!readTyped(trimmed, value)) return std::nullopt;
+    return value.plainText();
+}
+
 void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule) {
     // The box takes whatever is typed or pasted, as it stands: a key refused one by one would
     // make another figure of the rest ("12/31/9999" read 12319999, "1e3" 13). The whole text

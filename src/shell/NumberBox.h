@@ -5,6 +5,8 @@
 // one typed.
 #include <QString>
 
+#include <optional>
+
 class QLineEdit;
 class QWidget;
 
@@ -45,6 +47,22 @@ inline NumberRule RateRule(const QString& maximum) {
     rule.maximum = maximum;
     return rule;
 }
+// The rule of a percentage (a tax, VAT or interest rate): 0 to 100, to four decimals, so that
+// the figure a float column keeps of it is shown again as typed and taken by the same rule.
+inline NumberRule PercentRule() {
+    NumberRule rule;
+    rule.maximum = QStringLiteral("100");
+    rule.decimals = 4;
+    return rule;
+}
+// The rule of an amount kept in a float column (a doctor's rental figures): to the centavo,
+// no more digits than a float keeps whole, so that the stored figure comes back as typed and
+// the record stays savable; money's top would come back rounded past it.
+inline NumberRule FloatAmountRule() {
+    NumberRule rule = AmountCellRule();
+    rule.maximum = QStringLiteral("999,999,999,999.99");
+    return rule;
+}
 // The rule of a count kept in a column of `maximum` (int when empty).
 inline NumberRule CountRule(const QString& maximum = {}) {
     NumberRule rule;
@@ -60,6 +78,11 @@ inline NumberRule CountRule(const QString& maximum = {}) {
 // <maximum>!". The value is read from its
 // digits, never through a double, so 19 digits are judged as typed.
 QString NumberRefusal(const QString& text, const QString& field, const NumberRule& rule = {});
+
+// The figure a typed number stands for, as plain text for a statement: every digit, no
+// grouping ("1,234.56" gives "1234.56", "-0.50" gives "-0.5", "" gives "0"); none for a text
+// that is no number as a clerk types one ("1e3", "1,2,3", "$5", "(100.00)").
+std::optional<QString> TypedNumberText(const QString& text);
 
 // The single-box form of NumberBoxesAccept, for a box checked on its own before a save
 // (the rule given, or the one MakeNumberBox gave it): false after its refusal is shown and

@@ -14,7 +14,6 @@
 #include "shell/NumberBox.h"
 #include "shell/modStartup.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -60,8 +59,6 @@ std::optional<Currency> ExactCellValue(const QString& text) {
 }
 
 QString TypedAmountRefusal(const QString& text, const QString& field) {
-    static const QRegularExpression startsWithNumber(QStringLiteral("^\\s*[-+]?\\.?[0-9]"));
-    if (!startsWithNumber.match(text).hasMatch()) return {};
     NumberRule rule = AmountCellRule();
     rule.negativeAllowed = true;  // a negative line is told at the save, in the save's words
     return NumberRefusal(text, field, rule);

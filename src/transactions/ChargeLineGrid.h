@@ -47,9 +47,10 @@ double CellValue(const QString& text);
 // A cell's value exactly, as money; none when it is beyond money's range.
 std::optional<Currency> ExactCellValue(const QString& text);
 // Why a price or an amount typed as `text` cannot stand, naming `field`; empty when it can.
-// Text that does not start with a number stands, as 0.00. A text that starts with one is
-// an amount only when it is wholly one ("1e3", "12abc" and "1,2,3" are not), taken to the
-// centavo and within money's range: a third decimal is refused, not rounded away unseen.
+// A blank stands, as 0.00. Any other text is an amount only when it is wholly one ("1e3",
+// "12abc", "1,2,3" and "(100.00)" are not: read by their leading digits they would post
+// another figure, or 0.00), taken to the centavo and within money's range: a third decimal
+// is refused, not rounded away unseen.
 QString TypedAmountRefusal(const QString& text, const QString& field);
 
 class Connection;

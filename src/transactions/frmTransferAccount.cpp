@@ -520,6 +520,9 @@ void frmTransferAccount::cmdAccountCancel_Click() {
 }
 
 void frmTransferAccount::cmdAccountOK_Click() {
+    // OK pressed from a share box (Alt+O) takes the share as typed, with the primary's share
+    // worked out from it as leaving the box would.
+    if (!m_checks->checkFocusedBox()) return;
     if (!NumberBoxesAccept(this)) return;
     readBoxes();
     if (const auto refusal = m_slots.CheckPrimaryAgainstFirst()) {

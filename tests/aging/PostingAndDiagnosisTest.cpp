@@ -137,7 +137,7 @@ TEST_F(frmQOTest, GenerateBalanceReadsTheAccountsAging) {
 TEST_F(frmQOTest, AZeroTotalBecomesTheSumAndIsPosted) {
     frmQO& w = open();
     w.dtpPeriod[2]->setDate(QDate(2026, 12, 14));
-    fill(w, "HMO001", "0", {"100.00", "50.00", "0", "ABC", "25.50"});
+    fill(w, "HMO001", "0", {"100.00", "50.00", "0", "", "25.50"});
     w.cmdPost->click();
     const QStringList saves = sentStarting("Billing..VELK_SavePostedSummaryLog");
     EXPECT_EQ(saves, QStringList{"Billing..VELK_SavePostedSummaryLog '12/12/2026', 'HMO001', '12/14/2026', 175.5, 'E042', 100, 50, 0, 0, 25.5"});
@@ -174,6 +174,36 @@ TEST_F(frmQOTest, TheTotalMustEqualTheBucketsExactly) {
             }
             EXPECT_EQ(w.txtAmount->text(), c.total);
         }
+    }
+}
+
+// Each bucket is posted as typed or refused naming it, nothing posted: a loose reading would
+// post "1e3" as 1,000.00 and a date as 0.00.
+TEST_F(frmQOTest, ABucketThatIsNoAmountIsRefusedNamingIt) {
+    const struct {
+        int bucket;
+        const char* typed;
+        const char* told;
+    } cases[] = {
+        {0, "1e3", "Please enter a numeric value for Current!"},
+        {4, "12/31/2026", "Please enter a numeric value for Over 120 Days!"},
+        {1, "1,2,3", "Please enter a numeric value for 31 - 60 Days!"},
+        {2, "10.005", "61 - 90 Days cannot have more than 2 decimals!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        scripted->clearMessages();
+        frmQO& w = open();
+        fill(w, "HMO001", "0", {"0", "0", "0", "0", "0"});
+        QLineEdit* box = QList<QLineEdit*>{w.txtCurrent, w.txt31To60, w.txt61To90, w.txt91To120, w.txtOver120}[c.bucket];
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(box->text(), c.typed);
+        w.cmdPost->click();
+        EXPECT_EQ(scripted->lastMessage().text, c.told);
+        EXPECT_TRUE(sentStarting("Billing..VELK_SavePostedSummaryLog").isEmpty());
+        EXPECT_EQ(postings(), 0);
     }
 }
 

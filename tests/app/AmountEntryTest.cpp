@@ -77,7 +77,9 @@ TEST_F(AmountEntry, EachAmountIsTakenToTheCentavoAndTheRestIsRefusedAloud) {
         {Place::TransactionAmount, "1e3", before, "Please enter a numeric value for Amount!"},
         {Place::TransactionAmount, "1,2,3", before, "Please enter a numeric value for Amount!"},
         {Place::TransactionAmount, "922337203685477.59", before, "Amount cannot be more than 922,337,203,685,477.58!"},
-        {Place::TransactionAmount, "abc", "0.00", ""},  // no number at all reads 0.00, as the line always read it
+        // A text that is no amount is refused, never read as the 0.00 of its leading digits.
+        {Place::TransactionAmount, "abc", before, "Please enter a numeric value for Amount!"},
+        {Place::TransactionAmount, "(100.00)", before, "Please enter a numeric value for Amount!"},
         {Place::BatchPayment, "1,000.5", "1,000.50", ""},
         {Place::BatchPayment, "100.125", before, "HB Payment cannot have more than 2 decimals!"},
         {Place::BatchPayment, "1e3", before, "Please enter a numeric value for HB Payment!"},

@@ -116,12 +116,14 @@ TEST_F(FeeWithoutDoctor, EveryFeeListGivesItARowOfItsOwn) {
 TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
     openPartition(
         [&](frmSOABreakDownPartition& w) {
-            ASSERT_EQ(gridRows(w.grdProfFee).value(1), "MD|PROFESSIONAL FEE|3500.00|700.00|350.00|0.00|0.00|2450.00||P|F");
+            // The Excess is the fee as charged less the primary's share, as the fee move takes it:
+            // what was paid and discounted stands beside it.
+            ASSERT_EQ(gridRows(w.grdProfFee).value(1), "MD|PROFESSIONAL FEE|3500.00|700.00|350.00|0.00|0.00|3500.00||P|F");
             // What the fee lines leave is the ledger's fee balance, but for the PHIC share the
             // discount entry gave D001 (150.00): 2,350.00 + 2,450.00 + 1,200.00 + 150.00.
             EXPECT_EQ(w.txtProfFee->text(), "6150.00");
             typeShare(w.grdProfFee, 2, 6, "1000");
-            EXPECT_EQ(w.grdProfFee->GetText(2, 7), "1450.00");
+            EXPECT_EQ(w.grdProfFee->GetText(2, 7), "2500.00");
             w.chkMultipleCompany->click();
             w.txtAccount->setText("CO0101");
             w.CheckSecondaryAccount();
@@ -133,8 +135,9 @@ TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
     EXPECT_EQ(rowsOf("SELECT ItemID, Description, Amount, Payment, Discount, HMO, Excess FROM Billing..tbBillHMOCharges "
                      "WHERE IDNum = '26060' AND RevenueID = 'MD' ORDER BY LineID",
                      {"ItemID", "Description", "Amount", "Payment", "Discount", "HMO", "Excess"}),
-              QStringList({"D001|DR. SANTIAGO, RAMON|4000.00|1100.00|400.00|0.00|2350.00", "|PROFESSIONAL FEE|3500.00|700.00|350.00|1000.00|1450.00",
+              QStringList({"D001|DR. SANTIAGO, RAMON|4000.00|1100.00|400.00|0.00|4000.00", "|PROFESSIONAL FEE|3500.00|700.00|350.00|1000.00|2500.00",
                            "D777|D777|1200.00|0.00|0.00|0.00|1200.00"}));
+    // Each line's stored Excess is what moves to the secondary account.
     EXPECT_EQ(rowsOf("SELECT ItemID, ToAccount, FromAccount, Amount FROM Billing..tbVelkProfFeeTransfer WHERE IDNum = '26060' ORDER BY ItemID",
                      {"ItemID", "ToAccount", "FromAccount", "Amount"}),
               QStringList({"|CO0101|HMO001|2500.00", "D001|CO0101|HMO001|4000.00", "D777|CO0101|HMO001|1200.00"}));

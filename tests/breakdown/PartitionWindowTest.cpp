@@ -2,6 +2,8 @@
 // and what each button writes and answers.
 #include "BreakdownTestSupport.h"
 
+#include "shell/ModAmounts.h"
+
 namespace ar::test {
 namespace {
 
@@ -33,19 +35,32 @@ TEST_F(BreakdownTest, LoadsGroupsLinesFeesAndBalances) {
     });
     EXPECT_EQ(hospital, QStringList({
                             // The PHIC record opens the room's group and puts its benefit there.
-                            "|ROOM AND BOARD|9,000.00||1000.00|0.00|8,000.00||||1",
+                            "|ROOM AND BOARD|9,000.00||1000.00|0.00|9,000.00||||1",
                             "RM|>>ROOM AND BOARD|9000.00|0.00||0.00|9000.00|301|D|H|1",
-                            "|DRUGS AND MEDICINES|1,416.00|||0.00|1,416.00||||2",
+                            // A line's Amount is what it charged: the paracetamol's 9.00 return
+                            // names no account, so it is the primary's credit, not the line's.
+                            "|DRUGS AND MEDICINES|1,425.00|||0.00|1,425.00||||2",
                             "PH|>>CEFUROXIME|1380.00|0.00||0.00|1380.00|CEFUROXIME|D|H|2",
-                            "PH|>>PARACETAMOL|36.00|0.00||0.00|36.00|PARACETAMOL|D|H|2",
-                            "|LAB/X-RAY/OTHERS|350.00|||0.00|315.00||||3",
-                            "LB|>>CBC|350.00|35.00|50.00|0.00|265.00|CBC|D|H|3",
+                            "PH|>>PARACETAMOL|45.00|0.00||0.00|45.00|PARACETAMOL|D|H|2",
+                            // The Excess is the charge less the primary's share: the discount and
+                            // the PHIC stand beside it.
+                            "|LAB/X-RAY/OTHERS|350.00|||0.00|350.00||||3",
+                            "LB|>>CBC|350.00|35.00|50.00|0.00|350.00|CBC|D|H|3",
                             "|REVENUE CHARGES|||||||||",
                             "RN|>>CLINIC RENTAL|500.00|0.00||0.00|500.00||D|H|",
                             "||||||||||",
                         }));
     EXPECT_EQ(fees, QStringList({"MD|DR. SANTIAGO, RAMON|3000.00|0.00|0.00|0.00|0.00|3000.00|D001|P|F",
-                                 "MD|DR. AQUINO, TERESA|2000.00|500.00|0.00|0.00|0.00|1500.00|D002|P|F"}));
+                                 "MD|DR. AQUINO, TERESA|2000.00|500.00|0.00|0.00|0.00|2000.00|D002|P|F"}));
+    // The Excess column adds up to the secondary boxes: 11,275.00 and 5,000.00.
+    const auto excessOf = [](const QStringList& rows, int col) {
+        Currency sum;
+        for (const QString& row : rows)
+            if (!row.section('|', 0, 0).isEmpty()) sum += ToCurrency(row.section('|', col, col));
+        return sum;
+    };
+    EXPECT_EQ(excessOf(hospital, 6), Currency::fromUnits(112750000));
+    EXPECT_EQ(excessOf(fees, 7), Currency::fromUnits(50000000));
     EXPECT_EQ(bill, "11266.00");
     EXPECT_EQ(fee, "4500.00");
     EXPECT_TRUE(multipleEnabled);
@@ -71,7 +86,8 @@ INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Primary
     });
     EXPECT_EQ(bill, "9266.00");  // 11,266 less the hospital payment only
     EXPECT_EQ(fee, "3450.00");   // 4,500 less the 1,050 settled on D001's fee
-    EXPECT_EQ(fees.value(0), "MD|DR. SANTIAGO, RAMON|3000.00|1050.00|0.00|0.00|0.00|1950.00|D001|P|F");
+    // What was settled on the fee stands in Payment; the Excess is the fee less the primary's share.
+    EXPECT_EQ(fees.value(0), "MD|DR. SANTIAGO, RAMON|3000.00|1050.00|0.00|0.00|0.00|3000.00|D001|P|F");
     // The two balances together are the ledger's.
     const double ledger = db.Scalar("SELECT Billing.dbo.fn_VELK_BillPart('26050', 'I', 'H') + Billing.dbo.fn_VELK_BillPart('26050', 'I', 'F')"
                                     " - Billing.dbo.fn_VELK_BillPart('26050', 'I', 'M') - Billing.dbo.fn_VELK_BillPart('26050', 'I', 'P')")
@@ -137,11 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "SELECT 1 AS Seq, '3' AS MedicareType, '0' AS TransType, 0 AS PHIC, 'LB' AS RevenueID, 'CBC' AS Description, 100 AS Amount "
                  "UNION ALL SELECT 2, '2', '0', 0, 'PH', 'DRUG', 40 UNION ALL SELECT 3, '3', '0', 20, 'XR', 'CHEST', 300",
                  {"LAB/X-RAY/OTHERS|100.00||0.00|100.00", ">>CBC|100.00||0.00|100.00", "DRUGS AND MEDICINES|40.00||0.00|40.00",
-                  ">>DRUG|40.00||0.00|40.00", "LAB/X-RAY/OTHERS|300.00||0.00|300.00", ">>CHEST|300.00|20.00|0.00|280.00", "||||"}},
+                  ">>DRUG|40.00||0.00|40.00", "LAB/X-RAY/OTHERS|300.00||0.00|300.00", ">>CHEST|300.00|20.00|0.00|300.00", "||||"}},
         LoadCase{"OtherTypeAndPHICOfAGroup",
                  "SELECT 1 AS Seq, '7' AS MedicareType, '1' AS TransType, 75 AS PHIC, '' AS RevenueID, 'PHIC' AS Description, 0 AS Amount "
                  "UNION ALL SELECT 2, '7', '0', 0, 'OT', 'OXYGEN', 500",
-                 {"REVENUE CHARGES|500.00|75.00|0.00|425.00", ">>OXYGEN|500.00||0.00|500.00", "||||"}},
+                 {"REVENUE CHARGES|500.00|75.00|0.00|500.00", ">>OXYGEN|500.00||0.00|500.00", "||||"}},
         LoadCase{"NoCharges", "SELECT 1 AS Seq, '1' AS MedicareType, '0' AS TransType, 0 AS PHIC, 'RM' AS RevenueID, 'R' AS Description, 0 AS Amount WHERE 1 = 0",
                  {}}),
     [](const auto& info) { return caseName(info.param.name); });
@@ -172,7 +188,7 @@ TEST_F(BreakdownTest, SharesMoveFromTheSecondaryToThePrimaryBoxes) {
         typeShare(w.grdProfFee, 1, 6, "1,000");  // the fee column keeps the text as typed
         EXPECT_EQ(w.grdProfFee->GetText(1, 7), "2000.00") << "the whole share lowers the Excess";
         typeShare(w.grdProfFee, 2, 6, "ABC");
-        EXPECT_EQ(w.grdProfFee->GetText(2, 7), "1500.00");
+        EXPECT_EQ(w.grdProfFee->GetText(2, 7), "2000.00") << "the fee less no share: its 500.00 credit is the primary's";
         EXPECT_EQ(w.txtHMOAmount->text(), "2,000.00");
         EXPECT_EQ(w.txtPrimaryHB->text(), "1,000.00");
         EXPECT_EQ(w.txtPrimaryPF->text(), "1,000.00");
@@ -285,7 +301,7 @@ TEST_F(BreakdownTest, SaveSendsEachLineWithItsSplit) {
     EXPECT_EQ(lines[1], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'PH' ,  'CEFUROXIME' ,  'CEFUROXIME' ,  '1380.00' ,  '0.00' ,  "
                         "'1000.00' ,  '380.00' ,  '0.00' ,  'D',  'H',  '0',  '2'");
     EXPECT_EQ(lines[6], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D002' ,  'DR. D''ANGELO, TERESA' ,  '2000.00' ,  '0.00' ,  "
-                        "'1000.00' ,  '500.00' ,  '0.00' ,  'P',  'F',   '500.00'");
+                        "'1000.00' ,  '1000.00' ,  '0.00' ,  'P',  'F',   '500.00'");
     EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE ItemID = 'D002'").toDouble(), 1000.0);
     EXPECT_EQ(db.Count("Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26050'"), 0);
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");

@@ -14,13 +14,13 @@ void typeInto(QWidget* box, const QString& keys) {
     QTest::keyClicks(box, keys);
 }
 
-TEST_F(CollectionTest, KeysAreCapitalsWithoutApostrophesAndAmountsTakeDigitsAndPoints) {
+TEST_F(CollectionTest, KeysAreCapitalsWithoutApostrophesAndAmountsAreTakenWhole) {
     openNote("26001", false, [](frmPromisory& note) {
         typeInto(note.txtCollateral, "o'neil car");
         EXPECT_EQ(note.txtCollateral->text(), "ONEIL CAR");
         note.txtMBF->clear();
         typeInto(note.txtMBF, "1a 2.5.");
-        EXPECT_EQ(note.txtMBF->text(), "12.5.") << "a second point is a key the box takes; the save refuses the text";
+        EXPECT_EQ(note.txtMBF->text(), "1A 2.5.") << "an amount box takes every key, whole; the save refuses the text";
         note.txtPN->clear();
         typeInto(note.txtPN, "12a.3");
         EXPECT_EQ(note.txtPN->text(), "123") << "note numbers are digits only";

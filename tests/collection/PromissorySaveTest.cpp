@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "support/AmountFigures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QRegularExpression>
 
@@ -352,7 +353,7 @@ TEST_F(CollectionTest, ANumberBoxTheColumnCannotHoldIsRefusedBeforeTheSave) {
     };
     const Case cases[] = {
         {"txtInterestRate", "12a34.5b", "Please enter a numeric value for Interest Rate!"},
-        {"txtInterestRate", "1234567890123456.78", "Interest Rate cannot be more than 922,337,203,685,477.58!"},
+        {"txtInterestRate", "1234567890123456.78", "Interest Rate cannot be more than 100!"},
         {"txtSAmount_0", "1234567890123456.78", "Payment 1 Amount cannot be more than 922,337,203,685,477.58!"},
     };
     for (const Case& c : cases) {
@@ -374,8 +375,9 @@ TEST_F(CollectionTest, ANumberBoxTheColumnCannotHoldIsRefusedBeforeTheSave) {
     }
 }
 
-// A schedule amount (each above the 9,000.00 due) is saved as the figure typed, to the centavo, at any size money holds;
-// one past it, or an amount due past it, is refused naming its box, nothing written.
+// A schedule amount is saved as the figure typed, to the centavo, at any size money holds
+// (the amount due set to the same figure, which a schedule may not pass); one past it, or an
+// amount due past it, is refused naming its box, nothing written.
 TEST_F(CollectionTest, TheNoteSavesTheFigureTyped) {
     using namespace figures;
     const QString past = QStringLiteral("Payment 1 Amount cannot be more than 922,337,203,685,477.58!");
@@ -393,6 +395,7 @@ TEST_F(CollectionTest, TheNoteSavesTheFigureTyped) {
         scripted->clearMessages();
         openNote("26001", false, [&](frmPromisory& note) {
             note.txtSAmount[0]->setText(c.typed);
+            if (!c.written.isEmpty()) note.txtAmount->setText(c.typed);
             if (!c.second.isEmpty()) note.txtPF->setText(c.second);
             note.cmdOptions[0]->click();
         });
@@ -401,6 +404,63 @@ TEST_F(CollectionTest, TheNoteSavesTheFigureTyped) {
         for (const auto& m : scripted->messages()) outcome.told << m.text;
         return outcome;
     });
+}
+
+// What no note may be is refused before anything is written, in a sentence naming the box,
+// which takes the focus. Admission 26001: AR Balance 6,000.00, PF 3,000.00, amount due
+// 9,000.00. Each text is typed key by key into its box, as a clerk types it.
+TEST_F(CollectionTest, AFigureBeyondWhatTheNoteAllowsIsRefusedNamingItsBox) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* told;  // empty: saved
+        const char* stored;  // the column and the figure it holds once saved
+    };
+    const Case cases[] = {
+        // The box keeps every key: a date is no figure, never the 12319999 of its digits.
+        {"txtLOA", "12/31/9999", "Please enter a numeric value for LOA HB!", ""},
+        {"txtLOA", "922,337,203,685,477.58", "LOA HB cannot be more than the AR Balance of 6,000.00!", ""},
+        {"txtLOA", "6000.01", "LOA HB cannot be more than the AR Balance of 6,000.00!", ""},
+        {"txtLOA", "6,000.00", "", "loa 6000"},
+        {"txtLOAPF", "3000.01", "LOA PF cannot be more than the PF of 3,000.00!", ""},
+        {"txtCreditCard", "-5", "Credit Card cannot be less than zero!", ""},
+        {"txtGuarantee1", "-0.01", "PCSO cannot be less than zero!", ""},
+        {"txtAmount", "-0.01", "Amount Due cannot be less than zero!", ""},
+        {"txtInterestRate", "922,337,203,685,477.6", "Interest Rate cannot be more than 100!", ""},
+        {"txtInterestRate", "12.12345", "Interest Rate cannot have more than 4 decimals!", ""},
+        {"txtInterestRate", "12.5", "", "InterestRate 12.5"},
+        {"txtSAmount_0", "9,000.01", "The Schedule of Payment totals 9,000.01, more than the Amount Due of 9,000.00!", ""},
+        {"txtSAmount_0", "9,000.00", "", "SAmount1 9000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        db.Run("DELETE FROM Billing..tbVelkPromisory");
+        scripted->clearMessages();
+        QWidget* focused = nullptr;
+        QLineEdit* box = nullptr;
+        openNote("26001", false, [&](frmPromisory& note) {
+            note.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&note));
+            box = note.findChild<QLineEdit*>(c.box);
+            ASSERT_TRUE(box);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, c.typed);
+            EXPECT_EQ(box->text(), c.typed);
+            scripted->clearMessages();
+            note.cmdOptions[0]->click();
+            focused = QApplication::focusWidget();
+        });
+        if (QString(c.told).isEmpty()) {
+            EXPECT_EQ(scripted->messages().value(0).text, "Data successfully saved");
+            const QStringList stored = QString(c.stored).split(' ');
+            EXPECT_EQ(db.Scalar("SELECT " + stored[0] + " FROM Billing..tbVelkPromisory").toDouble(), stored[1].toDouble());
+        } else {
+            EXPECT_EQ(messageTexts(*scripted), QStringList{c.told});
+            EXPECT_EQ(focused, box);
+            EXPECT_EQ(db.Count("Billing..tbVelkPromisory"), 0);
+        }
+    }
 }
 
 }  // namespace

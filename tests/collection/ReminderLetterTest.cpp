@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -378,7 +379,59 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAmount{"txtFileValue_36", "FREE", "Invalid amount entered.", "Warning!"},
                       RefusedAmount{"txtAmount", "1234567890123456.78", "Amount cannot be more than 922,337,203,685,477.58!", "Warning!"},
                       RefusedAmount{"txtInterest", "9999999999999999999", "Interest cannot be more than 922,337,203,685,477.58!",
-                                    "Warning!"}));
+                                    "Warning!"},
+                      // A text a loose reading takes for another figure is no amount.
+                      RefusedAmount{"txtAmount", "1e3", "Please enter a numeric value for Amount!", "Warning!"},
+                      RefusedAmount{"txtInterest", "1,2,3", "Please enter a numeric value for Interest!", "Warning!"},
+                      RefusedAmount{"txtTotalAmount", "12.345", "Total Amount cannot have more than 2 decimals!", "Warning!"}));
+
+// Typed into the boxes as a clerk types them: a text the loose reading would turn into
+// another figure is refused when the box is left, and stays for the clerk to mend; a notice
+// saved from the Amount box without leaving it (Alt+S) stores the total of what the box holds
+// now. By hand: 17,639.00 + 984.56 interest = 18,623.56; the earlier 17,000.00 gave 17,984.56.
+TEST_F(ReminderLetter, TypedAmountsAreJudgedWholeAndTheTotalFollowsTheBoxAtTheSave) {
+    stamp("AB");
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* told;
+    } refused[] = {
+        {"txtAmount", "1e3", "Please enter a numeric value for Amount!"},
+        {"txtAmount", "1,2,3", "Please enter a numeric value for Amount!"},
+        {"txtInterest", "1e3", "Please enter a numeric value for Interest!"},
+    };
+    openLetter("26001", [&](frmReminderLetter& letter) {
+        letter.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&letter));
+        for (const auto& c : refused) {
+            SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+            auto* box = letter.findChild<QLineEdit*>(c.box);
+            box->setFocus();
+            box->selectAll();
+            scripted->clearMessages();
+            QTest::keyClicks(box, c.typed);
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_EQ(messageTexts(*scripted), QStringList{c.told});
+            EXPECT_EQ(box->text(), c.typed);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            box->setText("1");
+        }
+        letter.txtInterest->setText("984.56");
+        letter.txtAmount->setFocus();
+        letter.txtAmount->selectAll();
+        QTest::keyClicks(letter.txtAmount, "17000");
+        QTest::keyClick(letter.txtAmount, Qt::Key_Tab);
+        EXPECT_EQ(letter.txtTotalAmount->text(), "17,984.56");
+        letter.txtAmount->setFocus();
+        letter.txtAmount->selectAll();
+        QTest::keyClicks(letter.txtAmount, "17639");
+        ASSERT_EQ(QApplication::focusWidget(), letter.txtAmount);
+        EXPECT_TRUE(letter.SaveNotice());
+        EXPECT_EQ(letter.txtTotalAmount->text(), "18,623.56");
+    });
+    EXPECT_EQ(db.Scalar("SELECT TotalAmount FROM Billing..tbVelkCollectionNotice WHERE IDNum = '26001'").toDouble(), 18623.56);
+    EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkCollectionNotice WHERE IDNum = '26001'").toDouble(), 17639.0);
+}
 
 // --- Checks while typing -------------------------------------------------------------------
 

@@ -113,7 +113,7 @@ TEST_F(PayrollAdjustmentWindow, EditRecomputesTheAmountAndSaveSendsCheckedNumber
         EXPECT_FALSE(w.cmdDel->isEnabled());
         EXPECT_TRUE(w.txtPayments->isEnabled());
         w.txtPayments->selectAll();
-        QTest::keyClicks(w.txtPayments, "4x");  // only digits and points
+        QTest::keyClicks(w.txtPayments, "4");
         EXPECT_EQ(w.txtPayments->text(), "4");
         EXPECT_EQ(w.txtAmount->text(), "2000");
         w.txtAmortization->setText("333.33");
@@ -142,6 +142,29 @@ TEST_F(PayrollAdjustmentWindow, EditRecomputesTheAmountAndSaveSendsCheckedNumber
         EXPECT_EQ(shown(), (QStringList{"Are you sure you want to save the data?|292|Verification",
                                         QString("Please enter a numeric value for Amortization!|%1|").arg(vbExclamation)}));
         EXPECT_TRUE(sent().isEmpty());
+        // The payments are a count: a text that is no whole number is refused naming the box,
+        // never handed to the server to fail in its own words.
+        w.txtAmortization->setText("38.12");
+        const struct {
+            const char* typed;
+            const char* told;
+        } counts[] = {{"0.01", "Please enter a whole number for Payments!"},
+                      {"12.345", "Please enter a whole number for Payments!"},
+                      {"4X", "Please enter a numeric value for Payments!"},
+                      {"2147483648", "Payments cannot be more than 2,147,483,647!"}};
+        for (const auto& c : counts) {
+            SCOPED_TRACE(c.typed);
+            w.txtPayments->setFocus();
+            w.txtPayments->selectAll();
+            QTest::keyClicks(w.txtPayments, c.typed);
+            EXPECT_EQ(w.txtPayments->text(), c.typed);
+            scripted->pushAnswer(vbYes);
+            w.cmdSave_Click();
+            EXPECT_EQ(shown(), (QStringList{"Are you sure you want to save the data?|292|Verification",
+                                            QString("%1|%2|").arg(c.told).arg(vbExclamation)}));
+            EXPECT_TRUE(sent().isEmpty());
+        }
+        w.txtPayments->setText("4");
         // A schedule granting more than the admission owes (27001 owes 152.50) is refused
         // with both figures, as a new schedule would be, and nothing is changed.
         w.txtAmortization->setText("450.5");

@@ -7,6 +7,7 @@
 #include "masterfiles/RegisterMasterFiles.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportContent.h"
+#include "shell/NumberBox.h"
 #include "shell/frmMain.h"
 
 #include <QImage>
@@ -239,6 +240,62 @@ TEST_F(DoctorLookups, RentalFiguresAreSavedAsNumbersAndShownAgainAfterRefresh) {
         EXPECT_EQ(w.txtTelBill->text(), "12.5");
     });
     EXPECT_DOUBLE_EQ(column("D001", "GrossRental").toDouble(), 15.5);
+}
+
+// Each rental figure is saved as typed, every digit of it ("1,234.56" is 1234.56, never the 1
+// of its leading digit), or refused naming its box with nothing written. The figures are kept
+// in float columns: a rate runs from 0 to 100 and no figure is larger than a float gives back
+// whole, so that a saved doctor opens with figures its save takes again.
+TEST_F(DoctorLookups, EachRentalFigureIsSavedAsTypedOrRefusedNamingItsBox) {
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* told;     // empty: saved
+        const char* column;   // the column and the figure it holds once saved
+        double stored;
+    } cases[] = {
+        {"txtGrossRental", "1,234.56", "", "GrossRental", 1234.56},
+        {"txtGrossRental", "922,337,203,685,477.58", "Gross Rental cannot be more than 999,999,999,999.99!", "", 0},
+        {"txtGrossRental", "12.345", "Gross Rental cannot have more than 2 decimals!", "", 0},
+        {"txtLightBill", "1e3", "Please enter a numeric value for Light Bill!", "", 0},
+        {"txtTaxPercent", "922337203685477.58", "Withholding Tax % cannot be more than 100!", "", 0},
+        {"txtTaxPercent", "12.5", "", "RentalWTax", 12.5},
+        {"txtRentalVat", "-12", "VAT % cannot be less than zero!", "", 0},
+        {"txtRate", "12.3456", "", "ElectricRate", 12.3456},
+        {"txtRate", "12.34567", "Electric Rate cannot have more than 4 decimals!", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        open([&](frmDoctorBF& w) {
+            QTest::mouseClick(w.cmdRentalEdit, Qt::LeftButton);
+            auto* box = w.findChild<QLineEdit*>(c.box);
+            ASSERT_TRUE(box);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, c.typed);
+            EXPECT_EQ(box->text(), c.typed);
+            sent();
+            shown();
+            QTest::mouseClick(w.cmdRentalSave, Qt::LeftButton);
+            if (QString(c.told).isEmpty()) {
+                EXPECT_TRUE(shown().isEmpty());
+                EXPECT_EQ(sent().size(), 1);
+            } else {
+                EXPECT_EQ(shown().join("|").section('|', 0, 0), c.told);
+                EXPECT_EQ(sent(), QStringList{});
+                EXPECT_TRUE(box->hasFocus());
+                QTest::mouseClick(w.cmdRentalCancel, Qt::LeftButton);
+            }
+        });
+        if (!QString(c.told).isEmpty()) continue;
+        EXPECT_DOUBLE_EQ(column("D001", c.column).toDouble(), c.stored);
+        // Opened again, the stored figure is shown as a figure the save takes.
+        open([&](frmDoctorBF& w) {
+            QTest::mouseClick(w.cmdRentalEdit, Qt::LeftButton);
+            EXPECT_EQ(NumberBoxRefusal(w.findChild<QLineEdit*>(c.box)), QString());
+            QTest::mouseClick(w.cmdRentalCancel, Qt::LeftButton);
+        });
+    }
 }
 
 TEST_F(DoctorLookups, ARentalSaveForAnUnknownCodeFailsAndKeepsTheDoctorsSaveInEdit) {

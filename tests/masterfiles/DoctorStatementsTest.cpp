@@ -85,7 +85,9 @@ TEST(DoctorStatements, FiguresReadAsNumbers) {
         const char* typed;
         const char* sent;
     } cases[] = {{"", "0"}, {"abc", "0"}, {"12abc", "12"}, {"12.5kw", "12.5"}, {"15.50", "15.5"}, {" 1 2.5 ", "12.5"},
-                 {"0.12", "0.12"}, {"-3", "-3"}, {"1,000", "1"}};
+                 {"0.12", "0.12"}, {"-3", "-3"},
+                 // A grouped figure is every digit of it, never the number before its first comma.
+                 {"1,000", "1000"}, {"1,234.56", "1234.56"}};
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.typed), c.sent) << c.typed;
 }
 

@@ -582,6 +582,44 @@ TEST_F(RentalWindows, TheEntrysAmountIsWhatIsPaidAndThenWhatIsStillOwed) {
     EXPECT_EQ(FindRentalReceipt("OR5")->left, 736000);
 }
 
+// The entry's amount is paid to the centavo as typed: a third decimal is refused naming the
+// box, never posted rounded (12.345 as 12.35), and nothing is paid; a figure to the centavo
+// is paid as typed, grouped or not.
+TEST_F(RentalWindows, ThePaymentTakesTheAmountTypedToTheCentavoOrRefusesIt) {
+    line("D005", "E1", "13", "12/01/2026", 1640);
+    const struct {
+        const char* typed;
+        const char* told;
+        double paid;
+    } cases[] = {
+        {"12.345", "Amount cannot have more than 2 decimals!", 0},
+        {"1e3", "Please enter a numeric value for Amount!", 0},
+        {"1,2,3", "Please enter a numeric value for Amount!", 0},
+        {"1,000.05", "Payment has been successfully allocated.\n\n639.95 of the entry is still owing.", 1000.05},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        db.Run("DELETE FROM Billing..tbCashAssessPayment");
+        open<frmPayment>("frmPayment", mnuPayment_Click, [&](frmPayment& w) {
+            w.txtAssessmentNum->setText("E1");
+            w.LoadGridData();
+            w.grdCharges->SetRow(1);
+            w.grdCharges_EnterCell();
+            w.txtORNumber->setText("OR5");
+            w.LoadORAmount();
+            w.txtRevenueAmount->setFocus();
+            w.txtRevenueAmount->selectAll();
+            QTest::keyClicks(w.txtRevenueAmount, c.typed);
+            EXPECT_EQ(w.txtRevenueAmount->text(), c.typed);
+            scripted->clearMessages();
+            if (c.paid != 0) scripted->pushAnswer(vbYes);  // asked only of an amount taken
+            w.cmdSave_Click();
+            EXPECT_EQ(scripted->lastMessage().text, c.told);
+        });
+        EXPECT_EQ(db.Scalar("SELECT IsNull(Sum(Amount), 0) FROM Billing..tbCashAssessPayment WHERE Refnum = 'E1'").toDouble(), c.paid);
+    }
+}
+
 // Each state of a line against payment and revocation.
 TEST_F(RentalWindows, PaymentAndRevocationByTheLinesState) {
     line("D002", "A1", "13", "12/01/2026", 900);                    // open

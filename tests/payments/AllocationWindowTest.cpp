@@ -1032,6 +1032,85 @@ TEST_F(AllocationWindow, TheNetAmountShownIsThePaymentSaved) {
     }
 }
 
+// The two rates are percentages taken as typed. On 1,000.00 (Yes to the tax question): a Tax
+// Percentage of "12" gives 120.00 withheld and 880 paid; "1,2" is no 12% and "$5" no 5%: each
+// is refused naming its box, the tax left as it was, and the save refuses it too.
+TEST_F(AllocationWindow, ARateIsThePercentageTypedOrRefusedNamingItsBox) {
+    const struct {
+        const char* box;
+        const char* typed;
+        Qt::Key key;
+        const char* told;  // empty: taken
+        const char* tax;   // the Withholding Tax after the key
+    } cases[] = {
+        // Left backwards: Tab forwards goes to Save, which checks the box itself.
+        {"txtTaxPercent", "12", Qt::Key_Backtab, "", "120.00"},
+        {"txtTaxPercent", "1,2", Qt::Key_Backtab, "Please enter a numeric value for Tax Percentage!", "0"},
+        {"txtTaxPercent", "100.5", Qt::Key_Backtab, "Tax Percentage cannot be more than 100!", "0"},
+        {"txtPaymentFor", "5", Qt::Key_Return, "", "50.00"},
+        {"txtPaymentFor", "$5", Qt::Key_Return, "Please enter a numeric value for Withholding Tax Percent!", "0"},
+        {"txtPaymentFor", "922337203685477.58", Qt::Key_Return, "Withholding Tax Percent cannot be more than 100!", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        const int before = storedLines();
+        openAllocation("P", [&](frmAllocationPayment& f) {
+            fillHospitalBill(f, "1000", "");
+            ASSERT_EQ(f.txtAmount[2]->text().toStdString(), "0");
+            auto* box = f.findChild<QLineEdit*>(c.box);
+            typeInto(box, c.typed);
+            shown();
+            QTest::keyClick(box, c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_EQ(box->text(), c.typed);
+            EXPECT_EQ(f.txtAmount[2]->text(), c.tax);
+            const QString told = QString::fromLatin1(c.told);
+            EXPECT_EQ(shown(), told.isEmpty() ? QStringList{} : QStringList{told});
+            if (told.isEmpty()) {
+                f.reject();
+                return;
+            }
+            EXPECT_TRUE(box->hasFocus());
+            f.cmdOptions[0]->click();
+            EXPECT_EQ(shown().value(0), told);
+            f.reject();
+        });
+        EXPECT_EQ(storedLines(), before);
+        delete frmAllocationPayment::existing();
+    }
+}
+
+// A Net Amount belongs to the opening it was worked out in. 1,000.00 less 10% withheld gave
+// 900 at one opening, closed unsaved; the same 1,000.00 typed at the next opening brings no
+// 900 back, and the save asks for the Net Amount rather than post it. A Net Amount that is not
+// the Amount less the Discount and the Withholding Tax is not posted either.
+TEST_F(AllocationWindow, TheNetAmountIsWorkedOutFromTheBoxesOfThisOpening) {
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        enterRate(f, "10");
+        fillHospitalBill(f, "1000", "");
+        EXPECT_EQ(f.txtAmount[0]->text(), "900.00");
+        f.reject();
+    });
+    const int before = storedLines();
+    openAllocation("P", [&](frmAllocationPayment& f) {
+        typeInto(f.txtAmount[3], "1000");
+        EXPECT_EQ(f.txtAmount[0]->text(), "");
+        shown();
+        f.cmdOptions[0]->click();
+        EXPECT_EQ(shown().value(0), "The hospital-bill Amount 1000 has no Net Amount and would not be saved.\r\n"
+                                    "Press Enter in Amount to work out the Net Amount, or clear the Amount.");
+        scripted->pushAnswer(vbNo);
+        QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+        EXPECT_EQ(f.txtAmount[0]->text(), "1000");
+        f.txtAmount[0]->setText("900");
+        shown();
+        f.cmdOptions[0]->click();
+        EXPECT_EQ(shown().value(0), "The Net Amount 900.00 is not the Amount less the Discount and the Withholding Tax (1,000.00) and "
+                                    "would not be saved as shown.\r\nPress Enter in Amount to work out the Net Amount again.");
+        f.reject();
+    });
+    EXPECT_EQ(storedLines(), before);
+}
+
 // Leaving the hospital-bill Amount with Tab: an amount is written with its two decimals; a
 // text the loose reading of a number would still take ("1,2,3" as 123) is refused in the
 // amount rule's words and kept, the focus back in the box; a text that is no number at all

@@ -148,6 +148,31 @@ TEST(NumberBox, AnAmountIsTheFigureTypedToTheCentavoOrItsRefusal) {
     }
 }
 
+// The figure a statement is given for a typed number: every digit of it, without grouping,
+// never the number its leading digits read ("1,234.56" is no 1); none for a text that is no
+// number as a clerk types one.
+TEST(NumberBox, TheTypedFigureIsWrittenWithEveryDigit) {
+    const struct {
+        QString typed;
+        std::optional<QString> written;
+    } cases[] = {
+        {"1,234.56", QStringLiteral("1234.56")},
+        {" 922,337,203,685,477.58 ", QStringLiteral("922337203685477.58")},
+        {"-0.50", QStringLiteral("-0.5")},
+        {"12.3400", QStringLiteral("12.34")},
+        {"", QStringLiteral("0")},
+        {"1e3", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"$5", std::nullopt},
+        {"(100.00)", std::nullopt},
+        {"12/31/9999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(TypedNumberText(c.typed), c.written);
+    }
+}
+
 // A number box takes the text as it comes, typed or pasted, and keeps it whole when the
 // clerk tabs out of it: no key is dropped to make another figure of the rest. The check
 // before a save, with the focus still in the box or elsewhere, takes the whole text as an
@@ -231,10 +256,10 @@ TEST(NumberBox, TheWholeTextIsAnAmountOrItsRefusalHoweverItGotThere) {
     EXPECT_TRUE(NumberBoxesAccept(&window));
 }
 
-// Where a window gives a number box a key filter of its own (digits and a point), the keys
-// it refuses are dropped as the window says; a text pasted whole is not cut down to the
-// characters the keys would pass, but judged whole.
-TEST(NumberBox, AWindowsKeyFilterDropsKeysButAPasteIsJudgedWhole) {
+// Where a window gives a number box a key filter of its own (digits and a point), the box
+// still takes every key, typed as pasted: a key dropped would make another figure of the
+// rest ("12/31/9999" typed would read 12319999). The whole text is judged instead.
+TEST(NumberBox, AWindowsKeyFilterLeavesTheTextOfANumberBoxWhole) {
     ScriptedUi& ui = ScriptedUi::install();
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -249,20 +274,31 @@ TEST(NumberBox, AWindowsKeyFilterDropsKeysButAPasteIsJudgedWhole) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     amount->setFocus();
-    QTest::keyClicks(amount, "1a5");
-    EXPECT_EQ(amount->text(), "15");
-    for (const QString pasted : {QStringLiteral("12/31/9999"), QStringLiteral("1e3")}) {
-        SCOPED_TRACE(pasted.toStdString());
-        ui.clearMessages();
-        amount->clear();
-        QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClicks(amount, "4");
-        EXPECT_EQ(amount->text(), pasted + "4");
-        EXPECT_FALSE(NumberBoxesAccept(&window));
-        ASSERT_EQ(ui.messages().size(), 1);
-        EXPECT_EQ(ui.messages().front().text, "Please enter a numeric value for Amount Due!");
+    for (const bool pasting : {false, true}) {
+        for (const QString text : {QStringLiteral("12/31/9999"), QStringLiteral("1e3"), QStringLiteral("1a5")}) {
+            SCOPED_TRACE((pasting ? "pasted " : "typed ") + text.toStdString());
+            ui.clearMessages();
+            amount->clear();
+            if (pasting) {
+                QApplication::clipboard()->setText(text);
+                QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(amount, text);
+            }
+            QTest::keyClicks(amount, "4");
+            EXPECT_EQ(amount->text(), text + "4");
+            EXPECT_FALSE(NumberBoxesAccept(&window));
+            ASSERT_EQ(ui.messages().size(), 1);
+            EXPECT_EQ(ui.messages().front().text, "Please enter a numeric value for Amount Due!");
+        }
     }
+    // A box that is no number box keeps the window's filter.
+    auto* code = new QLineEdit(&window);
+    layout->addWidget(code);
+    InstallKeyFilter(code, numeric);
+    code->setFocus();
+    QTest::keyClicks(code, "1a5");
+    EXPECT_EQ(code->text(), "15");
 }
 
 // A number the program put into the box is replaced by what the clerk types, whether the

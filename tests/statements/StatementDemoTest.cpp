@@ -3,6 +3,10 @@
 // second account, and a "Specific Dept" statement for a chosen period.
 #include "StatementTestSupport.h"
 
+#include "breakdown/RegisterBreakdown.h"
+#include "breakdown/frmSOABreakDownPartition.h"
+#include "shell/ctlGrid.h"
+
 #include "platform/components/clsBilling.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/vb/Vb.h"
@@ -10,7 +14,9 @@
 #include "support/DemoClerk.h"
 #include "reports/frmReportDateEntry.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -173,6 +179,86 @@ TEST_F(StatementDemo, TheRunningBalanceNamesItsItemsAndASharedAdmissionOffersThe
     Soa& soa = open("100008", "26002");
     for (int option : {10, 14, 15}) EXPECT_TRUE(soa.optOptions[size_t(option)]->isEnabled()) << option;
     EXPECT_FALSE(soa.optOptions[5]->isEnabled());
+}
+
+// The departmental statement of 26021 at RVW, as a clerk divides it: hospital bill 20,091.50
+// (B5 18,851.00 and PHARMACY 1,240.50), fees 4,500.00 (DR. AQUINO 1,500.00 and 3,000.00
+// without a doctor); HMO002 paid 4,000.00 on the bill and 1,500.00 on DR. AQUINO's fee. The
+// clerk gives HMO002 PHARMACY 1,240.50, HOSPITAL BILL 10,000.00, DR. AQUINO 1,500.00 and
+// PROFESSIONAL FEE 1,000.00, the rest to the patient (100001), and presses Save/Print.
+// By hand, each figure one meaning, the accounts' shares of the charges less what each paid:
+//   HMO002's share 11,240.50 + 2,500.00; the patient's 8,851.00 + 2,000.00 = 10,851.00;
+//   HMO002 paid 5,500.00 of its own share: it owes 7,240.50 + 1,000.00 = 8,240.50;
+//   the patient paid nothing: he owes 8,851.00 + 2,000.00 = 10,851.00.
+// The grid's Excess column, the secondary boxes, the statement's Balance column and its
+// paying-accounts list all read the patient's 8,851.00 and 2,000.00.
+TEST_F(StatementDemo, TheDepartmentalStatementGivesEachFigureOneMeaning) {
+    gClientName = "RVW";
+    RegisterBreakdown();
+    const auto enterShare = [](ctlGrid* grid, int col, const QString& line, const QString& share) {
+        int row = 1;
+        while (row < grid->Rows() && !grid->GetText(row, 1).contains(line)) ++row;
+        ASSERT_LT(row, grid->Rows()) << line.toStdString();
+        grid->SetRow(row);
+        grid->SetCol(col);
+        grid->setFocus(Qt::OtherFocusReason);
+        grid->ShowEntry();
+        grid->txtEntry->selectAll();
+        QTest::keyClick(grid->txtEntry, Qt::Key_Delete);
+        QTest::keyClicks(grid->txtEntry, share);
+        QTest::keyClick(grid->txtEntry, Qt::Key_Return);
+    };
+    const auto excessSum = [](const ctlGrid* grid, int col) {
+        Currency sum;
+        for (int row = 1; row < grid->Rows(); ++row)
+            if (!grid->GetText(row, 0).trimmed().isEmpty()) sum += ToCurrency(grid->GetText(row, col));
+        return vb::Format(sum, "#,##0.00");
+    };
+    QStringList boxes, excess;
+    scripted->onModal("frmSOABreakDownPartition", [&](QWidget* shown) {
+        auto& w = *static_cast<frmSOABreakDownPartition*>(shown);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(w.txtPrimaryAccountNum->text(), "HMO002");
+        enterShare(w.grdHospCharges, 5, "PHARMACY", "1240.50");
+        enterShare(w.grdHospCharges, 5, "HOSPITAL BILL", "10000");
+        enterShare(w.grdProfFee, 6, "AQUINO", "1500");
+        enterShare(w.grdProfFee, 6, "PROFESSIONAL FEE", "1000");
+        w.chkMultipleCompany->click();
+        EXPECT_EQ(w.txtAccount->text(), "100001");
+        boxes = {w.txtPrimaryHB->text(), w.txtPrimaryPF->text(), w.txtSecondaryHB->text(), w.txtSecondaryPF->text(), w.txtExcess->text()};
+        excess = {excessSum(w.grdHospCharges, 6), excessSum(w.grdProfFee, 7)};
+        for (int row = 1; row < w.grdProfFee->Rows(); ++row)
+            if (w.grdProfFee->GetText(row, 1).contains("AQUINO")) excess << w.grdProfFee->GetText(row, 7);
+        scripted->pushAnswer(vbYes);  // partition directly
+        w.optOptions[2]->click();
+    });
+    Soa& soa = open("100001", "26021");
+    const int before = int(statements.size());
+    soa.mnuDepartmental->trigger();
+    EXPECT_EQ(boxes, (QStringList{"11,240.50", "2,500.00", "8,851.00", "2,000.00", "10,851.00"}));
+    // The fee DR. AQUINO's HMO paid in full leaves the patient nothing of it, not -1,500.00.
+    EXPECT_EQ(excess, (QStringList{"8,851.00", "2,000.00", "0.00"}));
+    ASSERT_EQ(statements.size(), before + 1) << scripted->lastMessage().text.toStdString();
+    EXPECT_EQ(statements.last().contentError, QString());
+
+    // The statement's Balance column, section by section.
+    QStringList balance;
+    for (Recordset rs = demo->Execute("SELECT Section, Sum(Balance) AS Balance FROM Billing..tbBillSOASummary WHERE IDNum = '26021' "
+                                      "GROUP BY Section ORDER BY Section");
+         !rs.Eof(); rs.MoveNext())
+        balance << rs.Text("Section") + " " + vb::Format(rs.Fields("Balance"), "#,##0.00");
+    EXPECT_EQ(balance, (QStringList{"HB 8,851.00", "PF 2,000.00"}));
+    // Its paying accounts: what each account owes.
+    QStringList accounts;
+    for (Recordset rs = demo->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26021'"); !rs.Eof(); rs.MoveNext())
+        accounts << rs.Text("AccountNum") + " " + rs.Text("Company") + " " + vb::Format(rs.Fields("Amount"), "#,##0.00");
+    ASSERT_EQ(accounts.size(), 2);
+    EXPECT_TRUE(accounts[0].startsWith("HMO002 ")) << accounts[0].toStdString();
+    EXPECT_TRUE(accounts[0].endsWith(" 8,240.50")) << accounts[0].toStdString();
+    EXPECT_EQ(accounts[1], "100001 PERSONAL 10,851.00");
+    delete frmSOABreakDownPartition::existing();
+    RegisterBreakdownWindows({});
 }
 
 }  // namespace

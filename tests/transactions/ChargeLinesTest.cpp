@@ -46,6 +46,7 @@ struct LineCase {
     QStringList cells;  // Dept, Item, Doc, Description, Price, Quantity, Amount, Account
     int row;  // where the cursor stands after: Enter on Amount goes to the next line,
     int col;  // past the hidden bookkeeping columns
+    const char* told = "";  // the one message shown, if any
 };
 
 TEST_F(ChargeLines, EnterSequencesOfEachKindOfLine) {
@@ -58,8 +59,9 @@ TEST_F(ChargeLines, EnterSequencesOfEachKindOfLine) {
          {"PH", "PH001", "", "PARACETAMOL TAB", "6.00", "10", "60.00", ""}, 1, 7},
         {"item without a price opens Price", "26001", {"PH", "PH002", "", "12.5", "4"},
          {"PH", "PH002", "", "IV FLUID", "12.50", "4", "50.00", ""}, 1, 7},
+        // A text that is no price is refused in its cell, never taken as 0.00.
         {"price typed as text", "26001", {"PH", "PH002", "", "ABC"},
-         {"PH", "PH002", "", "IV FLUID", "0.00", "", "", ""}, 1, 6},
+         {"PH", "PH002", "", "IV FLUID", "0.00", "", "", ""}, 1, 5, "Please enter a numeric value for Price!"},
         {"examination of a visit (rate class A)", "P0000102", {"XR", "XR001", "", "1"},
          {"XR", "XR001", "", "CHEST PA", "450.00", "1", "450.00", ""}, 1, 7},
         {"company line", "26001", {"CP", "CO0101", "", "1", "3000"},
@@ -68,12 +70,13 @@ TEST_F(ChargeLines, EnterSequencesOfEachKindOfLine) {
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
+        scripted->clearMessages();
         ChargeLineGrid& g = lines(c.admission);
         enterAll(g, c.typed);
         EXPECT_EQ(cells(g, 1), c.cells);
         EXPECT_EQ(g.Row, c.row);
         EXPECT_EQ(g.Col, c.col);
-        EXPECT_TRUE(scripted->messages().isEmpty()) << messageTexts().join('|').toStdString();
+        EXPECT_EQ(messageTexts(), QString(c.told).isEmpty() ? QStringList{} : QStringList{c.told});
     }
 }
 

@@ -8,8 +8,10 @@
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -114,6 +116,29 @@ TEST_F(TransferAccount, TheHeadingShowsWhatTheBillChargesSoThePrimarysShareIsItL
             ASSERT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
         }
     }
+}
+
+// OK pressed with Alt+O while the focus is still in a Hosp. Bill share stores the share as
+// typed and the primary's as the rest of the bill's 1,000.00 charges: 400.00 and 600.00, the
+// two adding up to the charges, never the primary's 1,000.00 from before the share.
+TEST_F(TransferAccount, OkFromTheShareBoxStoresTheShareAsTyped) {
+    frmTransferAccount& w = partition();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtAccount[0]->setText("HMO002");
+    w.txtHospital[0]->setFocus();
+    w.txtHospital[0]->selectAll();
+    QTest::keyClicks(w.txtHospital[0], "400");
+    ASSERT_EQ(QApplication::focusWidget(), w.txtHospital[0]);
+    EXPECT_EQ(w.txtHospital[3]->text(), "1,000.00");  // the primary's, as it stood
+    db.ClearLog();
+    // What Alt+O does: the button is pressed, the focus stays in the box.
+    w.cmdAccountOK->click();
+    QApplication::processEvents();
+    EXPECT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
+    EXPECT_DOUBLE_EQ(db.Scalar("SELECT HospBill1 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26001'").toDouble(), 400.0);
+    EXPECT_DOUBLE_EQ(db.Scalar("SELECT HospBillPrimary FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26001'").toDouble(), 600.0);
 }
 
 // Every amount box reads "#,##0.00" like its neighbours, also at money's largest figure.

@@ -170,7 +170,9 @@ TEST_F(LockWait, TheWaitsOfOneActionShareOneBound) {
                       step.outcome);
             EXPECT_EQ(clock->waited(), step.waited);
             EXPECT_EQ(told.empty(), step.waited == 0) << "the line shows if and only if the call waits";
-            if (!told.empty()) EXPECT_EQ(told.back().what, Connection::WaitFor::Nothing);
+            if (!told.empty()) {
+                EXPECT_EQ(told.back().what, Connection::WaitFor::Nothing);
+            }
         }
     }
 }

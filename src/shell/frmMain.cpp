@@ -8,6 +8,7 @@
 #include "modRights.h"
 #include "modStartup.h"
 #include "platform/components/clsCurrentUser.h"
+#include "platform/db/StorageFailure.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Clock.h"
 
@@ -737,13 +738,21 @@ void frmMain::Form_Activate() {
         FollowMenuRights();
         return;
     }
+    const QString user = gCurrentUser->employeecode();
     try {
-        ApplyMainMenuRights(gCurrentUser->employeecode(), "3");
+        ApplyMainMenuRights(user, "3");
         m_rightsFailed = false;
+        m_rightsOf = user;
         FollowMenuRights();
     } catch (const std::exception& e) {
+        // Another copy holding the data changes no right: the menus keep the rights this user
+        // was last read with, and they are read again at the next activation. The clerk
+        // learns of the hold from what the action asked, not from this reading again.
+        const auto* db = dynamic_cast<const DbError*>(&e);
+        if (db && m_rightsOf == user && LockedByAnotherCopy(db->Description())) return;
         // Rights that cannot be read grant nothing. The failure is told once: telling it
         // again at the activation that follows the message would never end.
+        m_rightsOf.clear();
         DisableMainMenuRights();
         FollowMenuRights();
         if (!m_rightsFailed) {
@@ -791,6 +800,11 @@ void frmMain::Form_Unload() {
         } catch (const std::exception& e) {
             if (failure.isEmpty()) failure = ErrorDescription(e);
         }
+        // The last chance for remarks another copy's hold kept out: the clerk is told them.
+        if (const QString unwritten = PatientList().UnwrittenRemarks(employee); !unwritten.isEmpty() && failure.isEmpty())
+            failure = QStringLiteral("The activity log of %1 could not be written: the data is locked by another copy of the "
+                                     "program. These remarks are not in it: %2")
+                          .arg(employee, unwritten);
         try {
             SQLConnection()->Execute("Billing..SP_Billing_UserLogin_Update '" + EscapeQuotes(employee) + "'");
         } catch (const std::exception& e) {

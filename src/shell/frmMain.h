@@ -95,6 +95,8 @@ private:
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_rightsFailed = false;
+    // The user whose rights the menus show, as last read in full; empty when none were.
+    QString m_rightsOf;
 };
 
 }  // namespace ar

@@ -1,4 +1,5 @@
 #include "modStartup.h"
+#include "ClerkActions.h"
 
 #include "Globals.h"
 #include "frmMain.h"
@@ -128,6 +129,7 @@ void ShowLockWaits() {
 
 bool Main() {
     ShowLockWaits();
+    InstallClerkActions();
     const QString loginDate = vb::CStr(QVariant(vb::Now()));
     const QString module = "LogIn (VELK):";
     InstallEnterPressesButtons();

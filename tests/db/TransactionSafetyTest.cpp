@@ -1,5 +1,6 @@
 #include "platform/db/FailedSave.h"
 #include "support/TestServer.h"
+#include "support/LockWaitClock.h"
 #include "platform/db/StorageFailure.h"
 #include "platform/db/embedded/Script.h"
 #include <QDir>
@@ -427,24 +428,9 @@ TEST_F(TwoCopies, ARefusedSaveIsToldWithinOneWaitAndItsIdentityValueIsNotGivenAg
     EXPECT_EQ(saved, QStringList({"FIRST 0", "NEXT 4", "ALONE 6", "AGAIN 7"}));
 }
 
-// Another program's hold on one file of the folder: a read ("BEGIN"), a save ("BEGIN
-// IMMEDIATE") or a save writing its pages ("BEGIN EXCLUSIVE"), kept until let go.
-struct HeldFile {
-    HeldFile(const QString& folder, const char* file, const char* begin) {
-        sqlite3_open_v2(QDir(folder).filePath(file).toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-        EXPECT_EQ(sqlite3_exec(h, (std::string(begin) + "; SELECT Count(*) FROM sqlite_master").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~HeldFile() {
-        letGo();
-        sqlite3_close(h);
-    }
-    void letGo() { sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr); }
-    sqlite3* h = nullptr;
-};
-
 // However many statements a call or a save sends, it waits for other copies no longer than the
-// one wait its line states: the time counts from its first wait, not again at each statement
-// that meets a held file. Each call below waits for a file that is let go within the wait,
+// one wait its line states: the waits of all its statements count together, not afresh at each
+// statement that meets a held file. Each call below waits for a file that is let go within the wait,
 // then for one that is not.
 TEST_F(TwoCopies, AWaitEndsWithinTheTimeItsLineStatesHoweverManyStatementsWait) {
     constexpr int kWait = 3000;       // the wait, shortened for the test
@@ -476,8 +462,8 @@ TEST_F(TwoCopies, AWaitEndsWithinTheTimeItsLineStatesHoweverManyStatementsWait) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeldFile second(folder.path(), c.secondFile, c.secondHold);
-        HeldFile first(folder.path(), c.firstFile, c.firstHold);
+        HeldFile second(QDir(folder.path()).filePath(c.secondFile), c.secondHold);
+        HeldFile first(QDir(folder.path()).filePath(c.firstFile), c.firstHold);
         std::thread letsGo([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLetGo));
             first.letGo();

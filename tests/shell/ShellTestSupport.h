@@ -8,6 +8,7 @@
 #include "platform/components/clsCurrentUser.h"
 #include "platform/components/clsPatientSearch.h"
 #include "platform/components/frmLogin.h"
+#include "platform/db/WaitBudget.h"
 #include "platform/vb/Clock.h"
 #include "shell/Globals.h"
 #include "shell/frmMain.h"
@@ -41,6 +42,8 @@ protected:
         objectFactory<clsPatientSearch>() = nullptr;
         objectFactory<clsBilling>() = nullptr;
         vb::clearClockOverride();
+        // Start-up begins the clerk's actions; the next test's waits are its calls' own.
+        ClerkAction::EndAll();
         setUi(nullptr);
     }
 

@@ -34,6 +34,10 @@ QString StorageFailureCause(const QString& providerText) {
     return {};
 }
 
+bool LockedByAnotherCopy(const QString& providerText) {
+    return StorageFailureCause(providerText) == QLatin1String("the data is locked by another copy of the program");
+}
+
 QString StorageFailureRemedy(const QString& providerText) {
     if (const QString file = namedDamagedFile(providerText); !file.isEmpty())
         return QStringLiteral("put back %1 from the latest backup of the data folder, then open the program again").arg(file);
@@ -41,7 +45,7 @@ QString StorageFailureRemedy(const QString& providerText) {
     if (cause == QLatin1String("a file of the data folder is damaged"))
         return QStringLiteral("put back the data folder from its latest backup, then open the program again");
     // Nothing is wrong with the data: the other copy's work has only to end.
-    if (cause == QLatin1String("the data is locked by another copy of the program"))
+    if (LockedByAnotherCopy(providerText))
         return QStringLiteral("try again when the other copy has finished");
     return QStringLiteral("try again when this is mended");
 }

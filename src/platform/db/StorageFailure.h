@@ -12,6 +12,10 @@ namespace ar {
 // "Nothing was saved: <why>. ..." in place of the provider's text.
 QString StorageFailureCause(const QString& providerText);
 
+// The failure is only that another copy of the program holds the data: nothing is wrong
+// with it, and the same statement will do once the other copy has finished.
+bool LockedByAnotherCopy(const QString& providerText);
+
 // What to do about it, as the end of a sentence: "try again when this is mended"; for data
 // locked by another copy, "try again when the other copy has finished"; for a damaged file,
 // put it back from the data folder's backup.

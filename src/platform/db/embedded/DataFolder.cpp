@@ -171,6 +171,7 @@ void EmbeddedServer::open(bool demo) {
         fail();
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_handler(m_db, &EmbeddedServer::busyHandler, this);
+    watchWaits();
     m_releasePages = !memory;
     m_session = registerFunctions(m_db, [] { return vb::Now(); });
     registerRefusalFunctions(m_db);
@@ -347,7 +348,7 @@ void EmbeddedServer::startBringingUpToDate() {
 
 void EmbeddedServer::endBringingUpToDate() noexcept {
     if (!std::exchange(m_bringingUpToDate, false)) return;
-    sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+    watchWaits();
     QFile::remove(upgradeNotePath());
     endToldWait();
 }

@@ -51,9 +51,12 @@ public:
     sqlite3* Handle() const { return m_db; }
     bool IsNew() const { return m_isNew; }
 
-    // How long a statement waits for another copy's save (or a long read that holds up the
-    // commit) before it is refused as locked: longer than any save of the program takes, short
-    // enough that a clerk at a frozen window is told in a sentence before taking it for a hang.
+    // How long, in all, a clerk's action waits for another copy's save (or a long read that
+    // holds up the commit) before it is refused as locked: longer than any save of the program
+    // takes, short enough that a clerk at a frozen window is told in a sentence before taking
+    // it for a hang. Only the waiting counts, never the work between the waits: a long save or
+    // report is never refused for its own work. With no clerk action (see ClerkAction), the
+    // bound is each call's, or each save's over all its calls.
     static constexpr int kLockWaitMs = 10000;
     // Tests shorten the wait; the connection's own wait still runs.
     void SetLockWait(int ms) { m_lockWaitMs = ms; }
@@ -194,8 +197,12 @@ private:
     static int progressHandler(void* self);
     // Tells the notice what the call waits for; a call made from inside it is refused.
     void tellWait(WaitFor waitingFor) noexcept;
-    // The call that met a wait returns: the notice is told that the wait is over.
+    // The wait told is over (the statement went on to its work, or the call returned): the
+    // notice is told so.
     void endToldWait() noexcept;
+    // SQLite's progress handler while no upgrade runs: ends a told wait once work goes on.
+    static int watchWork(void* self);
+    void watchWaits();
     // Every call of a client starts here (see its definition).
     void enterCall();
     // The pages the connection holds are let go before a save (once a call): see its definition.
@@ -258,15 +265,15 @@ private:
     // The hash of each database's schema as this connection last translated it.
     QHash<QString, QByteArray> m_schemaHashes;
     int m_tranLevel = 0;
-    // A wait of the present call has been told to the lock-wait notice; when the wait of the
-    // call, or of the save that the call is part of, started (invalid when none has).
+    // A wait has been told to the lock-wait notice and its end not yet.
     bool m_waitTold = false;
-    QElapsedTimer m_waitClock;
-    // What the present wait is for; on its clock, when the lock wait's count began (it
-    // starts again while another copy brings the folder up to date), when the notice was last
-    // told, and when the other copies' note was last looked at.
+    // What the present wait is for; on the wait clock, when the notice was last told and when
+    // the other copies' note was last looked at.
     WaitFor m_waitingFor = WaitFor::Nothing;
-    qint64 m_waitCountFrom = 0, m_toldAt = 0, m_noteLookedAt = 0;
+    qint64 m_toldAt = 0, m_noteLookedAt = 0;
+    // With no clerk action begun: how long the present call, or the save it is part of, has
+    // waited for other copies.
+    qint64 m_ownWaitedMs = 0;
     // The notice is being told: the connection takes no call.
     bool m_inNotice = false;
     // This copy is bringing the folder up to date; the clock of its notices and note.

@@ -1,6 +1,7 @@
 #include "EmbeddedServer.h"
 #include "Internals.h"
 #include "Refusals.h"
+#include "../WaitBudget.h"
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -14,45 +15,56 @@ using namespace embedded;
 
 int EmbeddedServer::busyHandler(void* self, int count) {
     auto* server = static_cast<EmbeddedServer*>(self);
+    WaitClock& clock = WaitClock::current();
+    const qint64 entered = clock.nowMs();
     const auto otherCopysUpgrade = [server] {
         return !server->m_bringingUpToDate && server->anotherCopyBringingUpToDate() ? WaitFor::AnotherCopyBringingUpToDate
                                                                                      : WaitFor::AnotherCopy;
     };
-    // SQLite counts each statement's waits afresh. The wait the line states is one for the
-    // whole call, or for the whole save while the connection's transaction is open: its clock
-    // starts at the first wait and runs until the call or the save ends (endToldWait), however
-    // many statements wait meanwhile.
-    if (!server->m_waitClock.isValid()) {
-        server->m_waitClock.start();
-        server->m_waitCountFrom = server->m_noteLookedAt = 0;
-        server->m_waitingFor = otherCopysUpgrade();
-    }
-    if (count == 0 && !server->m_waitTold) {
-        server->tellWait(server->m_waitingFor);
-        server->m_toldAt = server->m_waitClock.elapsed();
-    }
-    qint64 waited = server->m_waitClock.elapsed();
+    // SQLite counts each statement's waits afresh. The bound the line states is on the time
+    // spent waiting, summed over every wait of the clerk's action (see ClerkAction), or, with
+    // no action, of the call or of the whole save while the connection's transaction is open:
+    // never on the work done between the waits.
+    qint64* actionWaited = ClerkAction::Waited();
+    qint64& waited = actionWaited ? *actionWaited : server->m_ownWaitedMs;
     // Each second the note is looked at again: the other copy may start or end its upgrade.
-    if (waited - server->m_noteLookedAt >= 1000) {
-        server->m_noteLookedAt = waited;
+    if (count == 0 || entered - server->m_noteLookedAt >= 1000) {
+        server->m_noteLookedAt = entered;
         server->m_waitingFor = otherCopysUpgrade();
     }
     // Bringing a folder up to date takes minutes on a large one, and nothing can be done with
-    // the data until it is done: a call waits for it to end, then waits out the usual wait.
-    if (server->m_waitingFor == WaitFor::AnotherCopyBringingUpToDate) server->m_waitCountFrom = waited;
-    if (waited - server->m_toldAt >= 100) {
+    // the data until it is done: a call waits for it to end uncounted, then waits as usual.
+    const bool counted = server->m_waitingFor != WaitFor::AnotherCopyBringingUpToDate;
+    // Refused before the line shows when the action has waited all it may.
+    if (counted && waited >= server->m_lockWaitMs) return 0;
+    const ClerkAction::Waiting waiting;
+    if (!server->m_waitTold || entered - server->m_toldAt >= 100) {
         server->tellWait(server->m_waitingFor);
-        server->m_toldAt = server->m_waitClock.elapsed();
+        server->m_toldAt = clock.nowMs();
     }
-    waited = server->m_waitClock.elapsed();
-    const qint64 counted = waited - server->m_waitCountFrom;
-    if (counted >= server->m_lockWaitMs) return 0;
     // Short sleeps at first, as SQLite's own wait takes them: most holds end within a few
     // milliseconds.
     static constexpr int kSleepsMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
-    const int sleep = count < int(std::size(kSleepsMs)) ? kSleepsMs[count] : 100;
-    sqlite3_sleep(int(std::min<qint64>(sleep, server->m_lockWaitMs - counted)));
+    int sleep = count < int(std::size(kSleepsMs)) ? kSleepsMs[count] : 100;
+    if (counted) sleep = int(std::min<qint64>(sleep, server->m_lockWaitMs - (waited + clock.nowMs() - entered)));
+    clock.sleepMs(sleep);
+    // The whole of it counts: telling the line and repainting the windows is waiting too.
+    if (counted) waited += clock.nowMs() - entered;
     return 1;
+}
+
+// Once the statement has what it waited for, it works on: the line goes at once, not at the
+// end of the call, which may have long work still to do.
+int EmbeddedServer::watchWork(void* self) {
+    auto* server = static_cast<EmbeddedServer*>(self);
+    if (server->m_waitTold && !server->m_inNotice) server->endToldWait();
+    return 0;
+}
+
+void EmbeddedServer::watchWaits() {
+    // SQLite calls it every thousand steps of its work: the line goes within a fraction of a
+    // millisecond of the wait's end, for the cost of a look at a flag.
+    sqlite3_progress_handler(m_db, 1000, &EmbeddedServer::watchWork, this);
 }
 
 void EmbeddedServer::tellWait(WaitFor waitingFor) noexcept {
@@ -68,8 +80,6 @@ void EmbeddedServer::tellWait(WaitFor waitingFor) noexcept {
 }
 
 void EmbeddedServer::endToldWait() noexcept {
-    // A save's calls share its wait: the clock stops when the save ends.
-    if (m_tranLevel == 0) m_waitClock.invalidate();
     if (!std::exchange(m_waitTold, false) || !lockWaitNotice() || m_inNotice) return;
     try {
         lockWaitNotice()(WaitFor::Nothing);
@@ -85,6 +95,8 @@ void EmbeddedServer::enterCall() {
     // The pages held from earlier calls are let go before this call's first save (see
     // letPagesGo), not before its reads.
     m_pagesLetGo = false;
+    // A call outside a save starts its own count of waiting; the calls of a save share one.
+    if (m_tranLevel == 0) m_ownWaitedMs = 0;
 }
 
 // A save never writes from pages the connection read in an earlier call: a page damaged on disk
@@ -110,6 +122,8 @@ bool embedded::writesWorkTablesOnly(const QString& sql) {
 }
 
 void EmbeddedServer::beforeStatement(sqlite3_stmt* st, const QString& sql) {
+    // A statement that waited has ended; the next one works before it may wait again.
+    if (m_waitTold) endToldWait();
     if (!m_releasePages || m_pagesLetGo || !sqlite3_get_autocommit(m_db) || sqlite3_stmt_readonly(st) || writesWorkTablesOnly(sql)) return;
     letPagesGo();
 }

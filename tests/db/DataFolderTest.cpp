@@ -3,6 +3,7 @@
 // takes is the writer's from the start. Each file is checked for its own schema: one restored
 // from an older backup is brought up to date, and copies opening a new folder together make
 // it once.
+#include "support/Answers.h"
 #include "support/TestServer.h"
 #include "platform/db/embedded/SqlFunctions.h"
 #include "platform/db/StorageFailure.h"
@@ -513,6 +514,19 @@ TEST(DataFolderOpeningTest, AFileFoundDamagedIsNamedAndNothingMoreIsWrittenIntoI
         EXPECT_EQ(StorageReadFailure(named), "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; put back "
                                              "Billing.db from the latest backup of the data folder, then open the program again.");
     }
+}
+
+// SELECT ... INTO from a table whose pages are damaged is refused naming the file, and the
+// table it was making is not left behind in the other file, empty, under its name.
+TEST(DataFolderOpeningTest, ASelectIntoFromADamagedTableLeavesNoTableBehind) {
+    QTemporaryDir folder;
+    EmbeddedServer opened(folder.path(), "Embedded=" + folder.path(), true);
+    damageLedgerRoot(folder.path());
+    EXPECT_TRUE(errorOf(opened, "SELECT IDNum, Amount INTO Patient_Data..tbLedgerCopy FROM Billing..tbBillDailyBill").startsWith("Billing.db in the data folder"));
+    EXPECT_EQ(errorOf(opened, "SELECT COUNT(*) FROM Patient_Data..tbLedgerCopy"), "Invalid object name 'Patient_Data.tbLedgerCopy'.");
+    // The name is free, in the database the statement names.
+    EXPECT_EQ(errorOf(opened, "SELECT LineKind INTO Patient_Data..tbLedgerCopy FROM Billing..tbVelkLineKind"), "no error");
+    EXPECT_EQ(errorOf(opened, "SELECT COUNT(*) FROM Patient_Data.dbo.tbLedgerCopy"), "no error");
 }
 
 // A save over a page damaged after the connection read it never writes from the page it holds:

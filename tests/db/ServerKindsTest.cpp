@@ -38,6 +38,8 @@ const Kind kKinds[] = {
      "Invalid object name '#kindGone'."},
     {"select into a name a failed one left free",
      "!SELECT ID / 0 AS N INTO tbKindAgain FROM tbKindAmount\nSELECT ID AS N INTO tbKindAgain FROM tbKindAmount\nSELECT COUNT(*) FROM tbKindAgain", "3"},
+    {"select into another database's table", "SELECT ID INTO Patient_Data..tbKindElsewhere FROM tbKindAmount\nSELECT COUNT(*) FROM Billing..tbKindElsewhere",
+     "Invalid object name 'Billing.tbKindElsewhere'."},
     // A #table made again under its name has the lengths it is made with now.
     {"a work table made again with shorter texts",
      "CREATE TABLE #kindLen (C varchar(10))\nINSERT INTO #kindLen VALUES ('abcdef')\nDROP TABLE #kindLen\nCREATE TABLE #kindLen (C varchar(3))\n"
@@ -105,11 +107,13 @@ const Kind kKinds[] = {
     // POWER answers its first argument's type: a whole number's power keeps its range.
     {"powers of whole numbers", "SELECT POWER(2, 30), POWER(-2, 31), POWER(2, -1), POWER(CAST(2 AS bigint), 62)",
      "1073741824,-2147483648,0,4611686018427387904"},
+    {"a power within int's range", "SELECT POWER(2, 30)", "1073741824"},
     {"a power past int's range", "SELECT POWER(2, 31)", kIntOverflow},
     {"a column's power past int's range", "SELECT POWER(Qty, 40) FROM tbKindAmount WHERE ID = 2", kIntOverflow},
     {"a float's power", "SELECT POWER(2e0, 31)", "~2147483648"},
     // Money reads digits, a point, grouping commas and a currency sign, never an exponent.
     {"texts cast to money", "SELECT CAST('1,000' AS money), CAST('$1000' AS money)", "$1000.0000,$1000.0000"},
+    {"a grouped text cast to money", "SELECT CAST('1,000' AS money)", "$1000.0000"},
     {"an exponent cast to money", "SELECT CAST('1e3' AS money)", kNotMoney},
     {"an exponent cast to smallmoney", "SELECT CAST('1e3' AS smallmoney)", "Cannot convert a char value to smallmoney. The char value has incorrect syntax."},
     {"an exponent written into a money column", "UPDATE tbKindAmount SET Amount = '1e3' WHERE ID = 1", kNotMoney},

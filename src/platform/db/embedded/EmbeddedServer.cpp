@@ -1331,7 +1331,8 @@ void EmbeddedServer::runSelectInto(const Node& n, const Tokens& t, int into, Fra
     const QString table = parts.last();
     const bool temp = table.startsWith('#');
     QString db = f.db;
-    if (parts.size() >= 3 && isDatabase(parts[parts.size() - 3])) db = parts[parts.size() - 3];
+    // Db.dbo.name, and Db..name, whose empty owner leaves two parts.
+    if (parts.size() >= 2 && isDatabase(parts.first())) db = parts.first();
     const QString target = temp ? temporaryTable(table) : db + '.' + quotedName(table);
     bool cached = false;
     sqlite3_stmt* st = prepare(sql, cached);

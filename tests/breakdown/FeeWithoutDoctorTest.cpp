@@ -112,7 +112,8 @@ TEST_F(FeeWithoutDoctor, EveryFeeListGivesItARowOfItsOwn) {
 // The partition window shows the row with its discount, saves its split under the empty code
 // with that discount, and moves the secondary account's share of it (the fee as charged less
 // the primary's share) under the same code: the moves add up to that account's share of the
-// fees, 8,700.00 less 1,000.00, and what was paid or discounted stays with whoever it names.
+// fees, 8,700.00 less HMO001's 2,700.00, and HMO001 keeps of each fee what was paid or
+// discounted on it in its name.
 TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
     openPartition(
         [&](frmSOABreakDownPartition& w) {
@@ -122,8 +123,11 @@ TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
             // What the fee lines leave is the ledger's fee balance, but for the PHIC share the
             // discount entry gave D001 (150.00): 2,350.00 + 2,450.00 + 1,200.00 + 150.00.
             EXPECT_EQ(w.txtProfFee->text(), "6150.00");
-            typeShare(w.grdProfFee, 2, 6, "1000");
-            EXPECT_EQ(w.grdProfFee->GetText(2, 7), "2500.00");
+            // HMO001 keeps of each fee at least what was paid, discounted and given on it in its
+            // name: moved away, it would be refused.
+            typeShare(w.grdProfFee, 1, 6, "1650");
+            typeShare(w.grdProfFee, 2, 6, "1050");
+            EXPECT_EQ(w.grdProfFee->GetText(2, 7), "2450.00");
             w.chkMultipleCompany->click();
             w.txtAccount->setText("CO0101");
             w.CheckSecondaryAccount();
@@ -135,14 +139,14 @@ TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
     EXPECT_EQ(rowsOf("SELECT ItemID, Description, Amount, Payment, Discount, HMO, Excess FROM Billing..tbBillHMOCharges "
                      "WHERE IDNum = '26060' AND RevenueID = 'MD' ORDER BY LineID",
                      {"ItemID", "Description", "Amount", "Payment", "Discount", "HMO", "Excess"}),
-              QStringList({"D001|DR. SANTIAGO, RAMON|4000.00|1100.00|400.00|0.00|4000.00", "|PROFESSIONAL FEE|3500.00|700.00|350.00|1000.00|2500.00",
+              QStringList({"D001|DR. SANTIAGO, RAMON|4000.00|1100.00|400.00|1650.00|2350.00", "|PROFESSIONAL FEE|3500.00|700.00|350.00|1050.00|2450.00",
                            "D777|D777|1200.00|0.00|0.00|0.00|1200.00"}));
     // Each line's stored Excess is what moves to the secondary account.
     EXPECT_EQ(rowsOf("SELECT ItemID, ToAccount, FromAccount, Amount FROM Billing..tbVelkProfFeeTransfer WHERE IDNum = '26060' ORDER BY ItemID",
                      {"ItemID", "ToAccount", "FromAccount", "Amount"}),
-              QStringList({"|CO0101|HMO001|2500.00", "D001|CO0101|HMO001|4000.00", "D777|CO0101|HMO001|1200.00"}));
+              QStringList({"|CO0101|HMO001|2450.00", "D001|CO0101|HMO001|2350.00", "D777|CO0101|HMO001|1200.00"}));
     // Opened again, the row shows its stored share.
-    openPartition([&](frmSOABreakDownPartition& w) { EXPECT_EQ(w.grdProfFee->GetText(2, 6), "1000.00"); w.optOptions[1]->click(); },
+    openPartition([&](frmSOABreakDownPartition& w) { EXPECT_EQ(w.grdProfFee->GetText(2, 6), "1050.00"); w.optOptions[1]->click(); },
                   request("26060"));
 }
 

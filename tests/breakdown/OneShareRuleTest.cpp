@@ -103,18 +103,23 @@ TEST_P(OneShareRule, TheSameDivisionIsStoredOrRefusedAlikeInEitherWindow) {
     if (window == Window::Statement) divideInTheStatementsWindow(c);
     else divideInTheMultipleCompanyWindow(c);
     EXPECT_EQ(stored().toStdString(), c.stored);
-    if (*c.refusal) {
-        EXPECT_EQ(scripted->lastMessage().text.toStdString(), c.refusal);
-    }
+    // The windows' own refusals are their whole message; the server's comes after the window's
+    // opening.
+    if (*c.refusal) EXPECT_TRUE(scripted->lastMessage().text.endsWith(QString::fromLatin1(c.refusal))) << scripted->lastMessage().text.toStdString();
 }
 
 const DivisionCase kDivisions[] = {
-    // HMO001 keeps 1,000.00 of the hospital bill and 1,000.00 of D001's fee.
-    {"PartOfEachSide", "10275.00", "2000.00", "2000.00",
-     "HMO001 2000 1000 1000 CO0101 14275 10275 4000 | D001>CO0101 2000 | D002>CO0101 2000", ""},
-    // HMO001's share is nothing: its 500.00 on D002 is then its credit.
-    {"TheSecondaryTakesTheWholeBill", "11275.00", "3000.00", "2000.00",
-     "HMO001 0 0 0 CO0101 16275 11275 5000 | D001>CO0101 3000 | D002>CO0101 2000", ""},
+    // HMO001 keeps 1,000.00 of the hospital bill, 1,000.00 of D001's fee and the 500.00 of
+    // D002's it paid.
+    {"PartOfEachSide", "10275.00", "2000.00", "1500.00",
+     "HMO001 2500 1000 1500 CO0101 13775 10275 3500 | D001>CO0101 2000 | D002>CO0101 1500", ""},
+    // HMO001's share is only what it paid on D002.
+    {"TheSecondaryTakesAllButThePaidFee", "11275.00", "3000.00", "1500.00",
+     "HMO001 500 0 500 CO0101 15775 11275 4500 | D001>CO0101 3000 | D002>CO0101 1500", ""},
+    // D002 moved whole would leave HMO001's 500.00 on a fee it no longer carries.
+    {"ThePaidFeeMovedAway", "11275.00", "3000.00", "2000.00", "",
+     "HMO001 has paid 500.00 on the fee of DR. AQUINO, TERESA (D002), but this change would leave it only 0.00 of that fee: "
+     "the payment would be left on a fee its payer no longer carries.\r\nPlease correct or refund that payment first."},
     {"ACentavoAboveTheCharges", "11275.01", "0", "0", "",
      "CO0101's share of the hospital bill would be 11,275.01, above the hospital bill's charges of 11,275.00.\r\n"
      "No share may be below zero nor above what the bill charges."},

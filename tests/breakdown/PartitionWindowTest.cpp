@@ -352,6 +352,8 @@ TEST_F(BreakdownTest, ThePartitionKeepsEachAccountsCreditWithIt) {
     const auto edit = [&](Partition& w) {
         typeShare(w.grdHospCharges, 2, 5, "1,000.00");
         typeShare(w.grdProfFee, 1, 6, "1000");
+        // HMO001 keeps the 500.00 of D002's fee it paid: moved away, it would be refused.
+        typeShare(w.grdProfFee, 2, 6, "500");
         w.chkMultipleCompany->click();
         w.txtAccount->setText("CO0101");
         w.CheckSecondaryAccount();
@@ -361,7 +363,7 @@ TEST_F(BreakdownTest, ThePartitionKeepsEachAccountsCreditWithIt) {
         EXPECT_EQ(w.txtHospitalCharges->text(), "11,275.00");
         EXPECT_EQ(w.txtProfFeeCharges->text(), "5,000.00");
         EXPECT_EQ(w.txtSecondaryHB->text(), "10,275.00");
-        EXPECT_EQ(w.txtSecondaryPF->text(), "4,000.00");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "3,500.00");
         scripted->pushAnswer(vbYes);  // partition directly
         w.optOptions[0]->click();
     });
@@ -372,25 +374,25 @@ TEST_F(BreakdownTest, ThePartitionKeepsEachAccountsCreditWithIt) {
     const auto two = [](const QVariant& amount) { return QString::number(amount.toDouble(), 'f', 2); };
     QStringList stored;
     for (int i = 0; i < row.FieldCount(); ++i) stored << two(row.Fields(i));
-    EXPECT_EQ(stored, (QStringList{"2000.00", "14275.00", "1000.00", "10275.00", "1000.00", "4000.00"}));
-    // Each fee goes as charged less HMO001's share of it: D002's 500.00 credit stays HMO001's.
+    EXPECT_EQ(stored, (QStringList{"2500.00", "13775.00", "1000.00", "10275.00", "1500.00", "3500.00"}));
+    // Each fee goes as charged less HMO001's share of it.
     EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D001'").toDouble(), 2000.0);
-    EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D002'").toDouble(), 2000.0);
+    EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D002'").toDouble(), 1500.0);
     // Read back by the share rule, what each account owes: HMO001 its credit of 397.89 on the
-    // hospital bill and 1,000.00 less the 500.00 fee credit; CO0101 8,375.00 and 4,000.00.
+    // hospital bill and 1,500.00 less the 500.00 paid on D002; CO0101 8,375.00 and 3,500.00.
     std::map<QString, QString> parts;
     for (Recordset rs = db.Execute("CREATE TABLE #ShareAdmissions (IDNum varchar(10)) INSERT INTO #ShareAdmissions (IDNum) VALUES ('26050') "
                                    "CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), "
                                    "HospBill money, ProfFee money) EXEC Billing..sp_VELK_FillAdmissionShares SELECT * FROM #AdmissionShares");
          !rs.Eof(); rs.MoveNext())
         parts[rs.Text("AccountNum")] = two(rs.Fields("HospBill")) + "/" + two(rs.Fields("ProfFee"));
-    EXPECT_EQ(parts, (std::map<QString, QString>{{"HMO001", "-397.89/500.00"}, {"CO0101", "8375.00/4000.00"}}));
+    EXPECT_EQ(parts, (std::map<QString, QString>{{"HMO001", "-397.89/1000.00"}, {"CO0101", "8375.00/3500.00"}}));
     db.Execute("DROP TABLE #AdmissionShares DROP TABLE #ShareAdmissions");
     // Opened again, the window shows the stored shares; saved as it stands, it writes no new row.
     db.ClearLog();
     openPartition([&](Partition& w) {
         EXPECT_EQ(w.txtSecondaryHB->text(), "10,275.00");
-        EXPECT_EQ(w.txtSecondaryPF->text(), "4,000.00");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "3,500.00");
         w.optOptions[0]->click();
     });
     EXPECT_TRUE(sentMatching("sp_VELK_MultipleCompany").isEmpty());
@@ -419,6 +421,8 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
         typeShare(w.grdHospCharges, 4, 5, "1,000.00");
         typeShare(w.grdProfFee, 1, 6, "1000");
         if (c.multiple && !c.storedRow) {
+            // HMO001 keeps the 500.00 of D002's fee it paid: moved away, it would be refused.
+            typeShare(w.grdProfFee, 2, 6, "500");
             w.chkMultipleCompany->click();
             w.txtAccount->setText("CO0101");
             w.CheckSecondaryAccount();
@@ -435,8 +439,10 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
     if (c.partitionRow && !c.storedRow) {
         // Each account's share: CO0101's is the charges less HMO001's share (the credits naming
         // no account are HMO001's own).
-        EXPECT_EQ(rows[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 2000, 14275, 0, 0, 0, 0, "
-                           "'CLERK1', 1000, 10275, 0, 0, 0, 0, 1000, 4000, 0, 0, 0, 0");
+        // The shares, then the bill as the window read it.
+        EXPECT_TRUE(rows[0].contains(", 'A:")) << rows[0].toStdString();
+        EXPECT_EQ(rows[0].section(", 'A:", 0, 0), "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 2500, 13775, 0, 0, 0, 0, "
+                           "'CLERK1', 1000, 10275, 0, 0, 0, 0, 1500, 3500, 0, 0, 0, 0");
         EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D001'").toDouble(), 2000.0);
     }
 }

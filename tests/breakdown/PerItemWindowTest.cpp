@@ -460,7 +460,9 @@ TEST_F(PerItemTest, MultipleCompanyAsksFirstThenPartitionsAndMovesOnlyWrittenFee
     const QStringList log = sent();
     const QStringList partition = among(log, "sp_VELK_MultipleCompany");
     ASSERT_EQ(partition.size(), 1);
-    EXPECT_EQ(partition[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 1000, 14766, 0, 0, 0, 0, "
+    // The shares, then the bill as the window read it.
+    EXPECT_TRUE(partition[0].contains(", 'A:")) << partition[0].toStdString();
+    EXPECT_EQ(partition[0].section(", 'A:", 0, 0), "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 1000, 14766, 0, 0, 0, 0, "
                             "'CLERK1', 0, 11266, 0, 0, 0, 0, 1000, 3500, 0, 0, 0, 0");
     EXPECT_EQ(among(log, "sp_VELK_UpdateAccountProfessionalFees"),
               QStringList({"Billing..sp_VELK_UpdateAccountProfessionalFees '26050', 'D001', 'CO0101', 'HMO001', 2000.00, 'CLERK1'"}));

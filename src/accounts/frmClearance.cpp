@@ -92,9 +92,10 @@ frmClearance::frmClearance() {
     connect(cmdClearanceSlip, &QPushButton::clicked, this, [this] { printSlip(); });
     connect(cmdcancelClearanceslip, &QPushButton::clicked, this, [this] { cancel(); });
 
-    // The window closes through Cancel alone, which writes its remark to the activity log;
-    // an Esc would close it without one.
+    // The window closes through Cancel alone, which writes its remark to the activity log:
+    // Esc does nothing, and the title bar's close box is its Cancel.
     SetEscLeaves(this, EscLeaves::Not);
+    CloseBoxLeavesByButton(this);
 }
 
 void frmClearance::showEvent(QShowEvent* event) {

@@ -1,4 +1,5 @@
 #include "frmPatientMasterFileInfo.h"
+#include "platform/ui/LeavingButton.h"
 
 #include "AccountWindowKit.h"
 #include "platform/components/Settings.h"
@@ -42,6 +43,8 @@ frmPatientMasterFileInfo& frmPatientMasterFileInfo::instance() {
 frmPatientMasterFileInfo* frmPatientMasterFileInfo::existing() { return WindowSlot<frmPatientMasterFileInfo>().data(); }
 
 frmPatientMasterFileInfo::frmPatientMasterFileInfo() {
+    // Esc closes the window at once, as Cancel does: nothing is written.
+    SetEscLeaves(this, EscLeaves::ByLeavingButton);
     setObjectName(QStringLiteral("frmPatientMasterFileInfo"));
     setWindowTitle(QStringLiteral("Patient Master File Information"));
 

@@ -37,9 +37,7 @@ frmSpecialDiscount::frmSpecialDiscount() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mshList);
     resize(640, 320);
-    KeyRules rules;
-    rules.esc = EscLeaves::ByLeavingButton;
-    InstallKeyFilter(this, rules);
+    // The list has no button of its own: it closes by its close box alone, not on Esc.
 }
 
 void frmSpecialDiscount::ShowModal() {

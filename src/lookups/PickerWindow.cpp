@@ -1,4 +1,5 @@
 #include "PickerWindow.h"
+#include "platform/ui/LeavingButton.h"
 #include "shell/GridColumns.h"
 
 #include "platform/ui/Ui.h"
@@ -21,7 +22,10 @@
 
 namespace ar {
 
-PickerWindow::PickerWindow(QWidget* parent) : QDialog(parent) {}
+PickerWindow::PickerWindow(QWidget* parent) : QDialog(parent) {
+    // Esc leaves a pick list without a choice, as its Cancel does.
+    SetEscLeaves(this, EscLeaves::ByLeavingButton);
+}
 
 PickerWindow::~PickerWindow() = default;
 

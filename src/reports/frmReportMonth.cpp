@@ -96,7 +96,10 @@ frmReportMonth::frmReportMonth() {
     cmdOptions = AddButtonRow(buttons, this, QStringLiteral("cmdOptions"), {QStringLiteral("&OK"), QStringLiteral("&Cancel")});
     outer->addLayout(buttons);
     for (int i = 0; i < cmdOptions.size(); ++i) connect(cmdOptions[i], &QPushButton::clicked, this, [this, i] { cmdOptions_Click(i); });
-    InstallKeyFilter(this, OptionWindowKeys());
+    // The option windows' keys, but Esc: the window closes by its Cancel (or a run) alone.
+    KeyRules keys = OptionWindowKeys();
+    keys.esc = EscLeaves::Not;
+    InstallKeyFilter(this, keys);
 }
 
 void frmReportMonth::resetDesign() {

@@ -213,7 +213,10 @@ frmReportPeriod::frmReportPeriod() {
     right->addStretch();
     outer->addWidget(fraRightPanel);
 
-    InstallKeyFilter(this, OptionWindowKeys());
+    // The option windows' keys, but Esc: the window closes by its Cancel (or a run) alone.
+    KeyRules keys = OptionWindowKeys();
+    keys.esc = EscLeaves::Not;
+    InstallKeyFilter(this, keys);
 
     m_checks = new FocusLeaveChecks(this);
     WireCodeNamePair(*m_checks, {txtAccount[0], txtAccount[1], CodeLookUp::Company, NumericCode::WholeText, kAccountCodeMissing}, cmdFind);

@@ -271,10 +271,10 @@ QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString&
         if (code < 32) continue;
         if (!rules.allowedChars.isEmpty() && FilterKey(rules.allowedChars, code) == 0) continue;
         if (rules.commaSearch && FilterCommaKey(before + out, code) == 0) continue;
-        if (code == '\'') {
-            if (rules.refuseApostrophe) continue;
-            if (rules.apostropheToBacktick) code = '`';
-        }
+        // A pasted name keeps its apostrophe's place: O'BRIEN is not OBRIEN. Where typing
+        // refuses the apostrophe, it arrives as the backtick that stands for one in names
+        // the server keeps.
+        if (code == '\'' && (rules.refuseApostrophe || rules.apostropheToBacktick)) code = '`';
         if (rules.upperCase) code = QChar(char16_t(code)).toUpper().unicode();
         out += QChar(char16_t(code));
     }

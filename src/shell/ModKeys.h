@@ -67,8 +67,9 @@ inline KeyRules EntryWindowKeys() {
 }
 
 // The text that `rules` make of `text` put into a box at once (pasted, dropped): each
-// character as the rules would take it typed, refused characters left out. `before` is
-// the box's text in front of the insertion, for the comma rule.
+// character as the rules would take it typed, refused characters left out, except an
+// apostrophe, which a pasted name keeps in its place as a backtick where typing would
+// refuse it. `before` is the box's text in front of the insertion, for the comma rule.
 QString ApplyKeyRules(const KeyRules& rules, const QString& text, const QString& before = QString());
 
 // Applies the rules to every key typed into `scope` or any control inside it, before the

@@ -27,7 +27,11 @@ QString QuoteToBacktick(const QString& text) {
 }
 
 QString LeftMax(const QString& text, qint16 maxLength) {
-    return vb::Len(text) > maxLength ? vb::Left(text, maxLength) : text;
+    if (vb::Len(text) <= maxLength) return text;
+    QString cut = vb::Left(text, maxLength);
+    // A character of two code units met by the cut goes whole, never halved.
+    if (!cut.isEmpty() && cut.back().isHighSurrogate()) cut.chop(1);
+    return cut;
 }
 
 bool IsAdmissionCodeForm(const QString& text) {

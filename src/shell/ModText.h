@@ -24,7 +24,8 @@ bool IsBlank(const QString& text);
 bool IsLetter(const QString& text);
 // Every apostrophe replaced by a backtick.
 QString QuoteToBacktick(const QString& text);
-// The first maxLength characters of a longer text, else the text unchanged.
+// The first maxLength characters of a longer text, else the text unchanged; a character
+// of two code units (an emoji) that the cut would halve is left out whole.
 QString LeftMax(const QString& text, qint16 maxLength);
 
 // The form of a code-form admission number: a text that starts with a digit and ends in

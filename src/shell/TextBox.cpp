@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <QValidator>
 
 namespace ar {
 
@@ -42,14 +43,18 @@ void sayWhatIsNotTaken(QWidget* box, int length) {
 }
 
 // A box of several lines has no length of its own: what goes beyond it is taken out where it
-// came in, the characters just before the cursor.
+// came in, the characters just before the cursor. A character held in two code units (an
+// emoji) is taken out whole, never halved.
 template <class Edit>
 void trimLines(Edit* box, int length) {
-    const int excess = int(box->toPlainText().size()) - length;
+    const QString text = box->toPlainText();
+    const int excess = int(text.size()) - length;
     if (excess <= 0) return;
     QTextCursor cursor = box->textCursor();
-    const int end = cursor.position() >= excess ? cursor.position() : int(box->toPlainText().size());
-    cursor.setPosition(end - excess);
+    const int end = cursor.position() >= excess ? cursor.position() : int(text.size());
+    int start = end - excess;
+    if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate()) --start;
+    cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     {
         const QSignalBlocker quiet(box);
@@ -77,6 +82,42 @@ void limitLines(Edit* box, int length) {
 }
 }  // namespace
 
+namespace {
+
+// A line edit counts its length in code units and cuts what comes in at that count: a
+// character of two units (an emoji) met by the cut would be halved, shown as a replacement
+// mark and stored as "?". The box's validator sees the text before anyone is told of it and
+// drops the half left, so the character goes whole.
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const QString whole = WithoutHalfCharacters(input);
+        if (whole.size() != input.size()) {
+            pos = int(WithoutHalfCharacters(input.left(pos)).size());
+            input = whole;
+        }
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+QString WithoutHalfCharacters(const QString& text) {
+    QString whole;
+    whole.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            whole += c;
+            whole += text.at(++i);
+        } else if (!c.isSurrogate()) {
+            whole += c;
+        }
+    }
+    return whole;
+}
+
 void LimitBoxLength(QLineEdit* box, int length) {
     if (!box || length <= 0) return;
     box->setMaxLength(length);
@@ -87,6 +128,7 @@ void LimitBoxLength(QLineEdit* box, int length) {
         if (box->text().size() < box->maxLength()) return;  // a key refused for another reason
         sayWhatIsNotTaken(box, box->maxLength());
     });
+    box->setValidator(new WholeCharacters(box));
 }
 
 void LimitBoxLength(QPlainTextEdit* box, int length) { limitLines(box, length); }

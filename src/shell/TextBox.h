@@ -22,6 +22,10 @@ void LimitBoxLength(QLineEdit* box, int length);
 void LimitBoxLength(QPlainTextEdit* box, int length);
 void LimitBoxLength(QTextEdit* box, int length);
 
+// The text without the halves of characters held in two code units (a surrogate standing
+// without its partner, as a cut at a count of units leaves one).
+QString WithoutHalfCharacters(const QString& text);
+
 // For one box that serves values of several lengths in turn (the entry box of a grid laid
 // over the cell being typed in): LimitBoxLength with `length`, or no limit at all when 0.
 void SetBoxLength(QLineEdit* box, int length);

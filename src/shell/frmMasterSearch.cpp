@@ -179,6 +179,7 @@ frmMasterSearch::frmMasterSearch() {
     keys.enterMovesOn = true;
     keys.refuseApostrophe = true;
     keys.upperCase = true;
+    keys.esc = EscLeaves::ByLeavingButton;  // Esc is Close: no patient chosen
     InstallKeyFilter(this, keys);
 
     connect(Command1[0], &QPushButton::clicked, this, [this] {

@@ -1,4 +1,5 @@
 #include "frmReportViewervbModal.h"
+#include "platform/ui/LeavingButton.h"
 #include "frmReportViewer.h"
 
 #include "Globals.h"
@@ -53,6 +54,8 @@ QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& 
 }  // namespace
 
 frmReportViewervbModal::frmReportViewervbModal(QWidget* parent) : QDialog(parent) {
+    // Esc closes the preview.
+    SetEscLeaves(this, EscLeaves::ByLeavingButton);
     setObjectName("frmReportViewervbModal");
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
 

@@ -87,7 +87,8 @@ TEST_F(Clearance, EachSlipTakesTheNextNumberBeforeItIsShown) {
         EXPECT_TRUE(slips[0].text.contains(line)) << line << "\n" << slips[0].text.toStdString();
     EXPECT_EQ(slips[1].values.value(7), " 43");
     EXPECT_EQ(counter().toInt(), 43);
-    EXPECT_EQ(logRemarks(), "Login;Click OK (Clearance Tab) [26001];Click OK (Clearance Tab) [26001];");
+    // Left open, the window is closed by its close box at the end, which is its Cancel.
+    EXPECT_EQ(logRemarks(), "Login;Click OK (Clearance Tab) [26001];Click OK (Clearance Tab) [26001];Click Cancel (Clearance Tab);");
 }
 
 TEST_F(Clearance, ACounterWithoutANumberStartsAtOne) {

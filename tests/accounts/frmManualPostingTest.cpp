@@ -6,6 +6,8 @@
 #include "accounts/AccountCommands1.h"
 #include "shell/ModAccounts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -86,7 +88,11 @@ TEST_F(ManualPosting, AnAdmissionLoadsFromTheRecordsAndPostsTheEighteenValuesInO
 
         typeInto(f.txtGuarantor[1], "main st.");
         EXPECT_EQ(f.txtGuarantor[1]->text().toStdString(), "MAIN ST.");
-        f.txtGuarantor[3]->setText("O'HARA SHIPPING");  // pasted: the key filter never saw it
+        // Pasted (Ctrl+V): the apostrophe a key would lose reaches the save as a backtick.
+        f.txtGuarantor[3]->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("O'hara shipping"));
+        QTest::keySequence(f.txtGuarantor[3], QKeySequence::Paste);
+        EXPECT_EQ(f.txtGuarantor[3]->text().toStdString(), "O`HARA SHIPPING");
         typeInto(f.txtGuarantor[4], "pier 4");
         db.ClearLog();
         QTest::mouseClick(f.optOptions[0], Qt::LeftButton);

@@ -51,6 +51,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
+#include <QWindow>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -724,7 +725,8 @@ struct LeavingCase {
                           // FormType) or "shown" (the window shown modally by itself)
     const char* command;
     const char* window;
-    const char* key;      // "Esc", "button" (the window's Close or Cancel) or another key
+    const char* key;      // "Esc", "button" (the window's Close or Cancel), "close box" (the
+                          // title bar's, or its frame's in the main window's area) or another key
                           // ("F4", "Ctrl+F3")
     const char* does;     // "closes" (no question), "asks" (the question; No keeps it open),
                           // "stays" (the key leaves the window open and does nothing seen),
@@ -840,6 +842,17 @@ const LeavingCase kLeaving[] = {
     {"QTN", "ledger", "1", "frmCertification", "button", "closes"},
     {"QTN", "ledger", "mnuClearance", "frmClearance", "Esc", "stays"},
     {"QTN", "ledger", "mnuClearance", "frmClearance", "button", "closes"},
+    {"QTN", "ledger", "mnuClearance", "frmClearance", "close box", "closes"},
+    // The rental windows and the co-maker file, whose ways out are their buttons and close box.
+    {"QTN", "menu", "mnuElectric2", "frmRentals", "Esc", "stays"},
+    {"QTN", "menu", "mnuElectric2", "frmRentals", "close box", "closes"},  // it has no button that leaves
+    {"QTN", "menu", "mnuIndividualAssess", "frmIndividualAssess", "Esc", "stays"},
+    {"QTN", "menu", "mnuIndividualAssess", "frmIndividualAssess", "button", "closes"},
+    {"QTN", "menu", "mnuPayment", "frmPayment", "Esc", "stays"},
+    {"QTN", "menu", "mnuPayment", "frmPayment", "button", "closes"},
+    {"QTN", "menu", "mnuRevoke", "frmPayment", "Esc", "stays"},
+    {"QTN", "menu", "mnuBuildCoMaker", "frmCoMakerEntry", "Esc", "stays"},
+    {"QTN", "menu", "mnuBuildCoMaker", "frmCoMakerEntry", "close box", "closes"},
     {"QTN", "shown", "", "frmListOfLumpsumPayments", "Esc", "closes"},
     {"QTN", "shown", "", "frmStatementOfAccountViewing", "Esc", "closes"},
     // The pickers: Esc leaves without a choice, as their Cancel does; the company picker has
@@ -901,7 +914,12 @@ QString leave(ScriptedUi& scripted, const QList<ShownReport>& reports, QWidget* 
         QCoreApplication::processEvents();
         if (!control->hasFocus()) return focusOn + " takes no focus";
     }
-    if (key != QLatin1String("button")) {
+    if (key == QLatin1String("close box")) {
+        // The title bar's close box: the desktop closes the window, or its frame in the area.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) frame->close();
+        else if (QWindow* handle = window->windowHandle()) handle->close();
+        else return QStringLiteral("has no close box");
+    } else if (key != QLatin1String("button")) {
         QWidget* focus = QApplication::focusWidget();
         const QKeyCombination pressed = QKeySequence::fromString(key)[0];
         QWidget* target = focus && window->isAncestorOf(focus) ? focus : window;
@@ -963,6 +981,100 @@ TEST_F(MainWindowWalkTest, EscAndTheLeavingButtonDoWhatEachWindowsKeysSay) {
     }
 }
 
+// The clearance window leaves only by its Cancel, which writes its remark to the activity
+// log: its title bar's close box is that Cancel, remark and all.
+TEST_F(MainWindowWalkTest, TheClearancesCloseBoxWritesItsCancelRemark) {
+    frmMain& main = startAt(QStringLiteral("QTN"));
+    const auto remarks = [&] {
+        return demo->Execute("SELECT Remarks FROM Billing..tbBilling_UserLogin WHERE EmployeeID = '" + EscapeQuotes(gEmployeeCode) +
+                             "' AND LogOutDate IS NULL").Text("Remarks");
+    };
+    const QString before = remarks();
+    QString does = QStringLiteral("was not shown");
+    scripted->onModal("frmClearance", [&](QWidget* w) { does = leave(*scripted, reports, w, QStringLiteral("close box")); });
+    run(main, QStringLiteral("ledger"), QStringLiteral("mnuClearance"));
+    EXPECT_EQ(does.toStdString(), "closes");
+    EXPECT_TRUE(remarks().startsWith(before)) << remarks().toStdString();
+    // The ledger's own remark of its opening, then the clearance's Cancel, once.
+    EXPECT_EQ(remarks().mid(before.size()).toStdString(), "Open Patient Info 26005;Click Cancel (Clearance Tab);");
+}
+
+// Each loading starts as the window's first: shown again from the menu or the toolbar after
+// the clerk worked in it and closed it, its focus stands where a fresh loading puts it, and
+// nothing of the last loading acts by itself (the account-number update's code box, left
+// with a code the first time, brings up no company look-up when the window comes back).
+struct FreshCase {
+    const char* site;
+    const char* via;
+    const char* command;
+    const char* window;
+    std::function<void(QWidget*)> work;  // the clerk's work in the first loading, then its leaving
+    const char* focus;                   // the control that has the focus in the next loading
+};
+
+QLineEdit* boxNamed(QWidget* w, const char* name) {
+    auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(name));
+    EXPECT_TRUE(box) << name;
+    return box;
+}
+
+void typeCodeThenEsc(QWidget* w) {
+    QLineEdit* code = boxNamed(w, "txtAccount_0");
+    if (!code) return;
+    code->setFocus();
+    QTest::keyClicks(code, "100029");  // the patient's own number: a personal account, no look-up
+    QTest::keyClick(code, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
+void companyThenCancel(QWidget* w) {
+    QLineEdit* company = boxNamed(w, "txtAccount_0");
+    if (!company) return;
+    company->setFocus();
+    QCoreApplication::processEvents();
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->objectName() == QLatin1String("cmdOptions_1")) QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(MainWindowWalkTest, AWindowShownAgainStartsAsItsFirstLoading) {
+    const FreshCase cases[] = {
+        {"RVW", "toolbar", "UpdateAccount", "frmUpDateAccountNum", typeCodeThenEsc, "txtAccount_0"},
+        {"RVW", "menu", "mnuUpdateOfAccountNumber", "frmUpDateAccountNum", typeCodeThenEsc, "txtAccount_0"},
+        {"QTN", "menu", "mnuManualPostingNew", "frmARRegistration", companyThenCancel, "txtPatientName_0"},
+    };
+    for (const FreshCase& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " (" + c.via + " " + c.command + ")");
+        frmMain& main = startAt(QString::fromLatin1(c.site));
+        // Shown in the main window's area, or modally: the window as it stands.
+        QString focusAgain = QStringLiteral("was not shown again");
+        int showing = 0;
+        const auto open = [&](const std::function<void(QWidget*)>& then) {
+            scripted->onModal(QString::fromLatin1(c.window), [&](QWidget* w) { then(w); });
+            run(main, QString::fromLatin1(c.via), QString::fromLatin1(c.command));
+            if (QWidget* w = openInTheArea(c.window)) then(w);
+            ++showing;
+        };
+        open(c.work);
+        const qsizetype modalsBefore = scripted->modalsShown().size();
+        scripted->clearMessages();
+        open([&](QWidget* w) {
+            QCoreApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget();
+            focusAgain = focus && w->isAncestorOf(focus) ? focus->objectName() : QStringLiteral("outside the window");
+            if (!w->isWindow()) w->close();
+        });
+        EXPECT_EQ(focusAgain.toStdString(), c.focus);
+        const QStringList modals = scripted->modalsShown().mid(modalsBefore);
+        EXPECT_FALSE(modals.contains(QStringLiteral("frmSearchCompany"))) << modals.join(", ").toStdString();
+        EXPECT_TRUE(scripted->messages().isEmpty()) << scripted->lastMessage().text.toStdString();
+        scripted->clearModalHooks();
+        restart();
+    }
+}
+
 // A window that one command shows in the main window and another shows modally, shown in
 // the main window, then modally, then in the main window again: its Esc and its leaving
 // button do what they did the first time (a modal showing leaves nothing behind that keeps
@@ -979,12 +1091,12 @@ struct BothWaysCase {
 };
 
 const BothWaysCase kBothWays[] = {
-    {"QTN", "frmReportPeriod", "menu", "mnuRentals", "menu", "mnuAccountsReceivableSummary", "closes", "closes"},
-    {"QTN", "frmReportDate", "menu", "mnuAssess", "menu", "mnuPaymentSummaryReport", "closes", "closes"},
+    {"QTN", "frmReportPeriod", "menu", "mnuRentals", "menu", "mnuAccountsReceivableSummary", "stays", "closes"},
+    {"QTN", "frmReportDate", "menu", "mnuAssess", "menu", "mnuPaymentSummaryReport", "stays", "closes"},
     {"QTN", "frmAging", "menu", "mnuAgingScheduleByAging", "menu", "mnuSummaryofAccts", "closes", "closes"},
     {"QTN", "frmPaymentSummary", "menu", "mnuOverCollectionDetail", "menu", "mnuPaymentReport", "closes", "closes"},
-    {"QTN", "frmReportMonth", "menu", "mnuDischarges", "menu", "mnuPerformanceCollectionReport", "closes", "closes"},
-    {"QTN", "frmRepPeriod", "menu", "mnuIncomeInDetailed", "call", "incomeReport", "closes", "closes"},
+    {"QTN", "frmReportMonth", "menu", "mnuDischarges", "menu", "mnuPerformanceCollectionReport", "stays", "closes"},
+    {"QTN", "frmRepPeriod", "menu", "mnuIncomeInDetailed", "call", "incomeReport", "stays", "closes"},
     {"QTN", "frmPerDoctorPerOR", "menu", "mnuDetails", "menu", "mnuPosted", "stays", "closes"},
     {"QTN", "frmStatementOfAccountOptions", "menu", "mnuSOA", "ledger", "0", "closes", "closes"},
     {"RVW", "frmUpDateAccountNum", "menu", "mnuUpdateOfAccountNumber", "lookup", "UPDATE ACCOUNT NUMBER", "closes", "asks"},

@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
 #include <QRegularExpression>
 
 namespace ar::test {
@@ -109,14 +112,23 @@ TEST_F(CollectionTest, ASavedNoteOpensAsSavedAtTheSitesThatShowAdditionalValues)
     });
 }
 
-TEST_F(CollectionTest, APastedApostropheIsStoredAsTyped) {
+// A name pasted (Ctrl+V) into a box that refuses a typed apostrophe keeps its apostrophe's
+// place as a backtick, not dropped: O'NEIL is not stored ONEIL.
+TEST_F(CollectionTest, APastedApostropheReachesTheSaveAsABacktick) {
     openNote("26001", false, [](frmPromisory& note) {
-        note.txtCollateral->setText("O'NEIL'S CAR");
-        note.txtDescription[1]->setText("D'SOUZA");
+        const auto paste = [](QLineEdit* box, const QString& text) {
+            box->setFocus();
+            box->clear();
+            QApplication::clipboard()->setText(text);
+            QTest::keySequence(box, QKeySequence::Paste);
+        };
+        paste(note.txtCollateral, "O'Neil's car");
+        paste(note.txtDescription[1], "D'SOUZA");
+        EXPECT_EQ(note.txtCollateral->text().toStdString(), "O`NEIL`S CAR");
         ASSERT_TRUE(note.UpdatePromisory());
     });
-    EXPECT_EQ(db.Scalar("SELECT Collateral FROM Billing..tbVelkPromisory").toString(), "O'NEIL'S CAR");
-    EXPECT_EQ(db.Scalar("SELECT Description2 FROM Billing..tbVelkPromisory").toString(), "D'SOUZA");
+    EXPECT_EQ(db.Scalar("SELECT Collateral FROM Billing..tbVelkPromisory").toString(), "O`NEIL`S CAR");
+    EXPECT_EQ(db.Scalar("SELECT Description2 FROM Billing..tbVelkPromisory").toString(), "D`SOUZA");
 }
 
 // A save that fails takes the whole note back and keeps the window; a full disk is said in

@@ -312,7 +312,23 @@ struct DamagedCase {
     const char* name;
     const char* file;
     std::function<void(QFile&)> damage;
+    bool foreign = false;  // another program's database rather than a damaged file
 };
+
+// The file replaced by another program's SQLite database: one table of 500 rows, the
+// program's own application id and storage version (0 when it sets none).
+void makeForeign(QFile& f, int applicationId, int userVersion) {
+    ASSERT_TRUE(f.resize(0));
+    OtherCopy other(f.fileName());
+    const QByteArray sql = QStringLiteral("CREATE TABLE readings (id INTEGER PRIMARY KEY, meter TEXT, kwh REAL); "
+                                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                                          "INSERT INTO readings (meter, kwh) SELECT 'M' || i, i * 1.5 FROM n; "
+                                          "PRAGMA application_id = %1; PRAGMA user_version = %2;")
+                               .arg(applicationId)
+                               .arg(userVersion)
+                               .toUtf8();
+    ASSERT_EQ(other.exec(sql.constData()), SQLITE_OK) << sqlite3_errmsg(other.h);
+}
 
 const DamagedCase kDamaged[] = {
     {"Billing.db as text", "Billing.db",
@@ -328,6 +344,9 @@ const DamagedCase kDamaged[] = {
     {"Billing.db cut to half", "Billing.db", [](QFile& f) { ASSERT_TRUE(f.resize(f.size() / 2)); }},
     {"Billing.db of 0 bytes", "Billing.db", [](QFile& f) { ASSERT_TRUE(f.resize(0)); }},
     {"Billing.db's schema overwritten", "Billing.db", [](QFile& f) { overwritePages(f, 100, 4096 - 100); }},
+    {"Billing.db another program's, with no application id", "Billing.db", [](QFile& f) { makeForeign(f, 0, 0); }, true},
+    {"Patient_Data.db another program's, with its own application id and version", "Patient_Data.db",
+     [](QFile& f) { makeForeign(f, 0x47504B47, 7); }, true},
 };
 
 TEST(DataFolderOpeningTest, ADamagedFileIsNamedAndNothingIsOpenedOrChanged) {
@@ -357,9 +376,11 @@ TEST(DataFolderOpeningTest, ADamagedFileIsNamedAndNothingIsOpenedOrChanged) {
                 refusal = e.Description();
             }
             setWritable(true);
-            EXPECT_EQ(refusal, QStringLiteral("%1 in the data folder '%2' is damaged or is not a data file; nothing was opened or changed. "
+            const QString what = c.foreign ? QStringLiteral("is not a data file of this program (it holds another program's tables)")
+                                           : QStringLiteral("is damaged or is not a data file");
+            EXPECT_EQ(refusal, QStringLiteral("%1 in the data folder '%2' %3; nothing was opened or changed. "
                                               "Put back %1 from the latest backup of the data folder, then open the program again.")
-                                   .arg(c.file, QDir::toNativeSeparators(folder.path())));
+                                   .arg(c.file, QDir::toNativeSeparators(folder.path()), what));
             EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), files);
             EXPECT_EQ(contents(folder.path()), bytes);
         }

@@ -334,7 +334,8 @@ TEST(ModKeys, AWindowKeepsItsKeysWhereverItStands) {
 
 namespace {
 
-// Text pasted into a box (Ctrl+V) is taken as the same text typed key by key would be.
+// Text pasted into a box (Ctrl+V) is taken as the same text typed key by key would be, but
+// for an apostrophe, which keeps its place as a backtick (typed, it would be dropped).
 TEST_F(KeyWindow, PastedTextFollowsTheKeyRules) {
     KeyRules window;
     window.refuseApostrophe = window.upperCase = true;
@@ -353,7 +354,7 @@ TEST_F(KeyWindow, PastedTextFollowsTheKeyRules) {
         int cursorAfter;
     };
     const Case cases[] = {
-        {"a name", first, "", 0, "dela paz, o'neil", "DELA PAZ, ONEIL", 15},
+        {"a name", first, "", 0, "dela paz, o'neil", "DELA PAZ, O`NEIL", 16},
         {"into the middle", first, "DE CRUZ", 3, "la ", "DE LA CRUZ", 6},
         {"an amount", second, "", 0, "P 1,250.50", "1250.50", 7},
     };

@@ -1,6 +1,7 @@
 // Text boxes that feed a column: they take no more than the column holds, and say so.
 #include "ShellTestSupport.h"
 #include "shell/TextBox.h"
+#include "shell/ModText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <functional>
 #include <memory>
 
 using namespace ar;
@@ -92,6 +94,60 @@ TEST(TextBoxLength, ABoxOfSeveralLinesTakesOutWhatGoesBeyond) {
     EXPECT_EQ(rich.toPlainText(), "O'NEI");
     EXPECT_EQ(scripted.messages().size(), 1);
     scripted.onMessage({});
+    setUi(nullptr);
+}
+
+// A cut at the box's length never halves a character held in two code units: a remark of
+// 254 letters and an emoji, cut at 255, keeps the letters and drops the emoji whole (a half
+// would show as a replacement mark and be stored as "?"); one that fits is kept whole.
+TEST(TextBoxLength, TheCutNeverHalvesACharacter) {
+    ScriptedUi& scripted = ScriptedUi::install();
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, two code units
+    const QString letters(254, QLatin1Char('A'));
+    const auto whole = [](const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
+            else if (text.at(i).isSurrogate()) return false;
+        }
+        return true;
+    };
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit&)> enter;
+        QString expected;
+    } cases[] = {
+        {"pasted past the length", [&](QLineEdit& box) { QApplication::clipboard()->setText(letters + emoji); box.paste(); }, letters},
+        {"typed at the last place", [&](QLineEdit& box) {
+             box.setText(letters);
+             box.end(false);
+             QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, emoji);
+             QApplication::sendEvent(&box, &key);
+         }, letters},
+        {"set by the window", [&](QLineEdit& box) { box.setText(letters + emoji + "B"); }, letters},
+        {"fitting", [&](QLineEdit& box) { box.setText(letters.left(253) + emoji); }, letters.left(253) + emoji},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit box;
+        LimitBoxLength(&box, 255);
+        QStringList changes;
+        QObject::connect(&box, &QLineEdit::textChanged, [&](const QString& text) { changes << text; });
+        c.enter(box);
+        EXPECT_EQ(box.text(), c.expected);
+        for (const QString& seen : changes) EXPECT_TRUE(whole(seen)) << "a half character was shown";
+        EXPECT_EQ(box.text().toUtf8().count('?'), 0);
+    }
+    // Several lines: what goes beyond is taken out before the cursor, the emoji whole.
+    QPlainTextEdit lines;
+    LimitBoxLength(&lines, 255);
+    lines.setPlainText(letters);
+    lines.moveCursor(QTextCursor::End);
+    lines.insertPlainText(emoji);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lines.toPlainText(), letters);
+    // A text cut by the program to a column's length keeps its characters whole too.
+    EXPECT_EQ(LeftMax(letters + emoji, 255), letters);
+    EXPECT_EQ(LeftMax(letters + emoji, 256), letters + emoji);
     setUi(nullptr);
 }
 

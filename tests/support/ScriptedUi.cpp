@@ -140,6 +140,7 @@ int ScriptedUi::showModal(QWidget* w) {
     m_modalsShown << windowName(w);
     KeepOwnTitle(w);
     KeepValuesWhole(w);
+    ForgetFocusWhenClosed(w);
 
     QPointer<QWidget> window(w);
     auto* dialog = qobject_cast<QDialog*>(w);

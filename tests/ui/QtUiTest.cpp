@@ -358,8 +358,10 @@ TEST_F(QtUiTest, ADialogWhoseEscIsItsControlsStaysOpenOnEsc) {
     }
 }
 
-// Esc that no box of a child window takes leaves the window by its own Cancel (which may
-// ask first); a window without one, or one that takes Esc itself, keeps it.
+// A window gives Esc no meaning unless its setting does: with none, Esc that no box takes
+// does nothing, its Cancel notwithstanding. Set to leave by its button, Esc leaves the
+// window by its own Cancel (which may ask first); a window without one, or one that takes
+// Esc itself, keeps it.
 TEST_F(QtUiTest, EscLeavesAChildWindowByItsOwnCancel) {
     QMainWindow main;
     showWorkArea(main);
@@ -377,6 +379,10 @@ TEST_F(QtUiTest, EscLeavesAChildWindowByItsOwnCancel) {
     ui().showChild(registration);
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_TRUE(registration->isVisible());
+    SetEscLeaves(registration, EscLeaves::ByLeavingButton);
+    QTest::keyClick(name, Qt::Key_Escape);
     EXPECT_EQ(cancelled, 1);
     EXPECT_TRUE(registration->isVisible());
     // A window whose keys say Esc leaves at once closes without its Cancel's question.
@@ -387,6 +393,7 @@ TEST_F(QtUiTest, EscLeavesAChildWindowByItsOwnCancel) {
 
     auto* report = new QWidget;
     report->setWindowTitle("Patient Search");
+    SetEscLeaves(report, EscLeaves::ByLeavingButton);
     auto* period = new QLineEdit(report);
     new QPushButton("Search", report);
     ui().showChild(report);
@@ -404,6 +411,7 @@ TEST_F(QtUiTest, EscLeavesAChildWindowByItsOwnCancel) {
     };
     auto* own = new OwnEsc;
     own->setWindowTitle("Transaction Entry");
+    SetEscLeaves(own, EscLeaves::ByLeavingButton);
     auto* ownCancel = new QPushButton("E&xit", own);
     int left = 0;
     QObject::connect(ownCancel, &QPushButton::clicked, own, [&] { ++left; });
@@ -888,6 +896,7 @@ TEST_F(QtUiTest, AWindowShownModallyOnceStillClosesByItsOwnKeysInTheArea) {
         std::unique_ptr<QWidget> shared(c.dialog ? new QDialog : new QWidget);
         shared->setObjectName("frmReportPeriod");
         shared->setWindowTitle("Report Period");
+        SetEscLeaves(shared.get(), EscLeaves::ByLeavingButton);  // Esc is its Cancel
         auto* layout = new QVBoxLayout(shared.get());
         auto* date = new QLineEdit(shared.get());
         layout->addWidget(date);

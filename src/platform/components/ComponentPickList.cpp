@@ -1,4 +1,5 @@
 #include "ComponentPickList.h"
+#include "platform/ui/LeavingButton.h"
 
 #include "platform/ui/TextWidths.h"
 #include "platform/ui/Ui.h"
@@ -24,6 +25,8 @@ namespace ar {
 ComponentPickList::ComponentPickList(const QString& name, const QString& caption, const QStringList& headings,
                                      const QStringList& fields, Loader loader)
     : m_loader(std::move(loader)), m_fields(fields) {
+    // Esc leaves the list without a choice, as its Cancel does.
+    SetEscLeaves(this, EscLeaves::ByLeavingButton);
     setObjectName(name);
     setWindowTitle(caption);
     txtSearch = new QLineEdit(this);

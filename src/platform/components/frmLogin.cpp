@@ -1,4 +1,5 @@
 #include "frmLogin.h"
+#include "platform/ui/LeavingButton.h"
 
 #include "clsCurrentUser.h"
 #include "platform/ui/Ui.h"
@@ -13,6 +14,8 @@
 namespace ar {
 
 frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : QDialog(parent), m_user(user) {
+    // Esc gives up the sign-in, as its Cancel does.
+    SetEscLeaves(this, EscLeaves::ByLeavingButton);
     setObjectName("frmLogin");
     setWindowTitle("Log In");
     setModal(true);

@@ -20,14 +20,22 @@ QWidget* WindowOf(QWidget* widget);
 // and the one that reaches a child window's frame in the main window's area.
 enum class EscLeaves {
     Not,              // Esc is left to the controls: the window has no Esc of its own
-                      // (a dialog set so does not close on an Esc no control took)
+                      // (a dialog set so does not close on an Esc no control took). A
+                      // window given no setting is so: it closes only by the ways it
+                      // names (its buttons, its frame), never by an Esc it did not ask for.
     ByLeavingButton,  // as the window's leaving button, with the question it asks first
     AtOnce,           // the window closes at once, without the question its leaving
                       // button asks ("exit without saving?"): nothing is saved
 };
 void SetEscLeaves(QWidget* window, EscLeaves how);
-// The window's setting; ByLeavingButton for a window that was given none.
+// The window's setting; Not for a window that was given none.
 EscLeaves EscLeavesOf(const QWidget* window);
+
+// The title bar's close box of `window` (and the close of its frame in the main window's
+// area) presses the window's leaving button instead of closing it, so that the window leaves
+// only by that button, with its remark and its question. For a window whose way out is its
+// Cancel or Close alone.
+void CloseBoxLeavesByButton(QWidget* window);
 
 // Esc in `window`: a window set to leave at once closes; otherwise its shown and enabled
 // Close, Exit or Quit button (else its Cancel) is clicked, with whatever question it asks

@@ -166,6 +166,7 @@ int QtUi::showModal(QWidget* w) {
     FocusReturn focus;
     KeepOwnTitle(w);
     KeepValuesWhole(w);
+    ForgetFocusWhenClosed(w);
     widenForTitle(w, w->windowTitle());
     if (auto* dialog = qobject_cast<QDialog*>(w)) {
         placeOnScreen(w);

@@ -133,7 +133,11 @@ FocusReturn::~FocusReturn() {
 // ---------------------------------------------------------------------------------------------
 // Ui
 
-Ui::Ui() = default;
+namespace {
+void installEscAsSet();
+}  // namespace
+
+Ui::Ui() { installEscAsSet(); }
 Ui::~Ui() = default;
 
 int Ui::MsgBox(const QString& prompt, int buttons, const QString& title) {
@@ -360,38 +364,96 @@ QPushButton* leavingButtonOf(QWidget* window) {
 
 namespace {
 const char* const kEscLeaves = "arEscLeaves";
-const char* const kEscKept = "arEscKeptForControls";
 
-// A dialog closes itself on an Esc that none of its controls took; in a dialog whose Esc is
-// its controls' own, that Esc does nothing.
-class EscKeptForControls : public QObject {
+// A window of the program's own (not one of Qt's boxes and file dialogs, which keep their
+// Esc): its class is in the program's namespace.
+bool isProgramWindow(const QObject* o) {
+    return qstrncmp(o->metaObject()->className(), "ar::", 4) == 0;
+}
+
+// A dialog closes itself on an Esc that none of its controls took. A window of the program
+// closes on Esc only where its setting says so: an Esc that reaches a dialog whose Esc has
+// no meaning of its own (its setting Not, or none given to a window of the program) does
+// nothing. Watched for the whole application, so that no window escapes it by having been
+// made or shown some other way.
+class EscAsSet : public QObject {
 public:
-    explicit EscKeptForControls(QWidget* dialog) : QObject(dialog), m_dialog(dialog) { dialog->installEventFilter(this); }
+    using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_dialog || event->type() != QEvent::KeyPress) return false;
+        if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && EscLeavesOf(m_dialog) == EscLeaves::Not;
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || EscLeavesOf(dialog) != EscLeaves::Not) return false;
+        return isProgramWindow(dialog) || dialog->property(kEscLeaves).isValid();
     }
-
-private:
-    QWidget* m_dialog;
 };
+
+void installEscAsSet() {
+    static QPointer<QObject> installed;
+    if (installed || !qApp) return;
+    installed = new EscAsSet(qApp);
+    qApp->installEventFilter(installed);
+}
 }  // namespace
 
 void SetEscLeaves(QWidget* window, EscLeaves how) {
     if (!window) return;
     window->setProperty(kEscLeaves, int(how));
-    // Once for each dialog, however often its setting is given (and whatever children it has
-    // by then: a search among them by type would take any of them for the filter).
-    if (how == EscLeaves::Not && qobject_cast<QDialog*>(window) && !window->property(kEscKept).toBool()) {
-        window->setProperty(kEscKept, true);
-        new EscKeptForControls(window);
-    }
+    installEscAsSet();
 }
 
 EscLeaves EscLeavesOf(const QWidget* window) {
     const QVariant how = window ? window->property(kEscLeaves) : QVariant();
-    return how.isValid() ? EscLeaves(how.toInt()) : EscLeaves::ByLeavingButton;
+    return how.isValid() ? EscLeaves(how.toInt()) : EscLeaves::Not;
+}
+
+namespace {
+const char* const kCloseBoxLeaves = "arCloseBoxLeavesByButton";
+
+// The close box of a window that leaves only by its button: a close of the window standing
+// on its own (the title bar's box, Alt+F4, a close asked by another window), or of the frame
+// that holds it in the main window's area, presses the button instead, so its remark and its
+// question come as they do for the button. The closing the button itself makes goes through.
+class CloseBoxPressesButton : public QObject {
+public:
+    CloseBoxPressesButton(QWidget* window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ParentChange && watched == m_window) {
+            watchFrame();
+            return false;
+        }
+        if (event->type() != QEvent::Close || m_pressing) return false;
+        const bool byDesktop = watched == m_window && m_window->isWindow();
+        const bool byFrame = watched != m_window && watched == m_frame;
+        if (!byDesktop && !byFrame) return false;
+        QPushButton* button = leavingButtonOf(m_window);
+        if (!button) return false;
+        event->ignore();
+        m_pressing = true;
+        button->click();
+        m_pressing = false;
+        return true;
+    }
+    void watchFrame() {
+        auto* frame = qobject_cast<QMdiSubWindow*>(m_window->parentWidget());
+        if (frame == m_frame) return;
+        if (m_frame) m_frame->removeEventFilter(this);
+        m_frame = frame;
+        if (m_frame) m_frame->installEventFilter(this);
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<QMdiSubWindow> m_frame;
+    bool m_pressing = false;
+};
+}  // namespace
+
+void CloseBoxLeavesByButton(QWidget* window) {
+    if (!window || window->property(kCloseBoxLeaves).toBool()) return;
+    window->setProperty(kCloseBoxLeaves, true);
+    (new CloseBoxPressesButton(window))->watchFrame();
 }
 
 bool LeaveByEsc(QWidget* window) {
@@ -635,6 +697,28 @@ QWidget* Ui::dialogParent() const {
 namespace {
 
 const char* const kOpenedMaximized = "arOpenedMaximized";
+const char* const kForgetsFocus = "arForgetsFocusWhenClosed";
+
+// A window that closes forgets where its focus stood: Qt would give the focus back to that
+// control when the window is shown again (and a frame of the main window's area to the one
+// it stored on losing the activation), past where the next loading puts it, and a control
+// with a check on leaving would be "left" as the window came back. Done as it hides, before
+// its frame goes and stores the focus.
+void forgetFocus(QWidget* window) {
+    if (QWidget* focus = window->focusWidget(); focus && (focus == window || window->isAncestorOf(focus))) focus->clearFocus();
+}
+
+class FocusForgottenWhenClosed : public QObject {
+public:
+    explicit FocusForgottenWhenClosed(QWidget* window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Hide && m_window->isHidden()) forgetFocus(m_window);
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
 
 // Keeps an MDI frame in step with the window inside it. A window that closes or hides itself
 // only hides its own widget, which would leave an empty frame behind; this hides the frame
@@ -650,6 +734,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()
             && !m_frame->isMinimized() && m_frame->isVisible()) {
+            forgetFocus(static_cast<QWidget*>(watched));
             const bool lentTitle = m_frame->isMaximized();
             m_frame->hide();
             bringNextForward();
@@ -724,8 +809,15 @@ private:
 
 }  // namespace
 
+void Ui::ForgetFocusWhenClosed(QWidget* window) {
+    if (!window || window->property(kForgetsFocus).toBool()) return;
+    window->setProperty(kForgetsFocus, true);
+    new FocusForgottenWhenClosed(window);
+}
+
 void Ui::showChild(QWidget* w, bool maximized) {
     if (!w) return;
+    ForgetFocusWhenClosed(w);
     // A window showing modally stays so: it comes to the front rather than into the area.
     if (isShowingModally(w)) {
         w->raise();

@@ -162,6 +162,11 @@ public:
     // characters), whenever the window is shown or the value changes. Called by every way of
     // showing a window; once is enough.
     static void KeepValuesWhole(QWidget* window);
+    // Each showing of `window` after it closed is a loading of its own: the window forgets,
+    // as it closes, the control its focus stood in, so that the next loading starts where it
+    // puts the focus (else at its first control), never in the last loading's. Called by
+    // every way of showing a window; once is enough.
+    static void ForgetFocusWhenClosed(QWidget* window);
 
 protected:
     // Called with the effective title, never empty text for a box that was given none.

@@ -44,6 +44,31 @@ static QString damagedFileText(const QString& file, const QString& folder) {
         .arg(file, QDir::toNativeSeparators(folder), damagedFileRemedy(file));
 }
 
+// A file that is some other program's database (its tables are none of this program's):
+// named, and the folder left as it is, so that the program never writes its tables into it.
+static QString foreignFileText(const QString& file, const QString& folder) {
+    return QStringLiteral("%1 in the data folder '%2' is not a data file of this program (it holds another program's tables); "
+                          "nothing was opened or changed. %3")
+        .arg(file, QDir::toNativeSeparators(folder), damagedFileRemedy(file));
+}
+
+// The tables each database of the schema makes ("Billing" -> "tbvelkmaster", ...; lower
+// case), read once from the schema files: what tells a file of this program, of any build,
+// from another program's.
+const QHash<QString, QSet<QString>>& EmbeddedServer::schemaTables() {
+    static const QHash<QString, QSet<QString>> tables = [] {
+        QHash<QString, QSet<QString>> all;
+        static const QRegularExpression create(QStringLiteral("\\bCREATE\\s+TABLE\\s+([\\w\\[\\]\\.\"]+)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        for (const QString& db : databaseNames())
+            for (const QString& path : schemaFiles(db))
+                for (auto it = create.globalMatch(embedded::readResource(path)); it.hasNext();)
+                    all[db].insert(it.next().captured(1).section(QLatin1Char('.'), -1).remove(QRegularExpression(QStringLiteral("[\\[\\]\"]"))).toLower());
+        return all;
+    }();
+    return tables;
+}
+
 // A file found damaged while the folder is open: nothing more is written into it.
 static QString damagedOpenFileText(const QString& file, const QString& folder) {
     return QStringLiteral("%1 in the data folder '%2' is damaged; nothing more is written into it. %3")
@@ -205,6 +230,10 @@ void EmbeddedServer::open(bool demo) {
     m_setAside.clear();
     m_workTablesAtBegin.reset();
     indexRoutines();
+    if (!memory) {
+        const QString foreign = foreignFile();
+        if (!foreign.isEmpty()) throw DbError(foreignFileText(foreign + ".db", m_folder));
+    }
     // Each database file carries the mark of the schema it was last given. A folder whose
     // every file carries this build's mark is only read: an opening writes nothing, so that it
     // neither waits for nor disturbs another copy's save, and a read-only folder opens.
@@ -399,6 +428,27 @@ QString EmbeddedServer::emptyFileBesideData() const {
         if (empty.isEmpty() && QFileInfo(QDir(m_folder).filePath(name + ".db")).size() == 0) empty = name;
     }
     return anyHeld ? empty : QString();
+}
+
+// The folder's file that holds tables of which none is a table of this program's schema for
+// its database: another program's file put in its place. A file of an older build holds
+// some of them (its schema then lacked only later tables) and is brought up to date; an
+// empty one is new. Reads only the files' schemas, which attaching has read already.
+QString EmbeddedServer::foreignFile() const {
+    const auto& ours = schemaTables();
+    for (const QString& name : databaseNames()) {
+        sqlite3_stmt* st = nullptr;
+        const QString sql = QStringLiteral("SELECT lower(name) FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'").arg(name);
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail();
+        bool any = false, known = false;
+        while (!known && sqlite3_step(st) == SQLITE_ROW) {
+            any = true;
+            known = ours.value(name).contains(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+        }
+        sqlite3_finalize(st);
+        if (any && !known) return name;
+    }
+    return {};
 }
 
 bool EmbeddedServer::holdsTables(const QString& db) const {

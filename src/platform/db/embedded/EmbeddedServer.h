@@ -120,6 +120,11 @@ private:
     // The databases whose stored mark differs from the one last learned.
     QStringList staleFiles(const QHash<QString, qint32>& stored) const;
     bool holdsTables(const QString& db) const;
+    // The first database whose file holds tables and none of this program's: another
+    // program's file in its place. Empty when none.
+    QString foreignFile() const;
+    // The tables the schema makes in each database (lower case), read once.
+    static const QHash<QString, QSet<QString>>& schemaTables();
     // The first database whose file is empty (no byte at all) while another file holds
     // tables: a file emptied or cut to nothing, never part of a new folder. Empty when none.
     QString emptyFileBesideData() const;

@@ -778,6 +778,10 @@ const Row kInTurn[] = {
      "1900-01-01 00:00:00.000|2026-12-31 10:30:00.000"},
     {"a whole-number text in a union of numbers after another",
      "SELECT 1 UNION ALL SELECT '2'\nSELECT 1 UNION ALL SELECT ' 3'", "1|3"},
+    {"a date of a month's name into a datetime column after one in digits",
+     "CREATE TABLE #day (K int, D datetime)\nINSERT INTO #day VALUES (1, '12/31/2026')\nINSERT INTO #day VALUES (2, 'Dec 25 2026 10:30')\n"
+     "SELECT D FROM #day ORDER BY K",
+     "2026-12-31 00:00:00.000|2026-12-25 10:30:00.000"},
 };
 
 class InTurn : public Case {
@@ -802,6 +806,12 @@ const Row kRefusedInTurn[] = {
     {"a text that is no date into a datetime column after a date",
      "CREATE TABLE #when (D datetime)\nINSERT INTO #when VALUES ('12/31/2026')\nINSERT INTO #when VALUES ('12/32/2026')",
      "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."},
+    {"a date before datetime's first year into a datetime column after a date within it",
+     "CREATE TABLE #when (D datetime)\nINSERT INTO #when VALUES ('12/31/2026')\nINSERT INTO #when VALUES ('12/31/1752')",
+     "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."},
+    {"a month's name that is none into a datetime column after a date of a month's name",
+     "CREATE TABLE #when (D datetime)\nINSERT INTO #when VALUES ('Dec 25 2026')\nINSERT INTO #when VALUES ('Dex 25 2026')",
+     "Conversion failed when converting date and/or time from character string."},
 };
 CONFORMANCE_SUITE_ON(InTurn, OneShapeRefusedInTurn, kRefusedInTurn, FailsEachAsIfItCameFirst, refusedInTurn)
 

@@ -7,6 +7,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 
 #include <cmath>
@@ -242,18 +243,28 @@ QString renderNumber(const NumberSection& sec, DecimalNumber d, bool& roundedZer
     return out;
 }
 
+// A section as parsed, kept by its text: a report formats every cell of a column with the
+// same few patterns.
+const NumberSection& numberSectionOf(const QString& s) {
+    thread_local QHash<QString, NumberSection> parsed;
+    const auto known = parsed.constFind(s);
+    if (known != parsed.constEnd()) return *known;
+    if (parsed.size() >= 256) parsed.clear();
+    return *parsed.insert(s, parseNumberSection(s));
+}
+
 QString formatNumber(const DecimalNumber& value, const QStringList& sections) {
     const bool negative = value.negative && !value.isZero();
     if (negative && sections.size() >= 2 && !sections[1].isEmpty()) {
         bool zero = false;
-        return renderNumber(parseNumberSection(sections[1]), value, zero);
+        return renderNumber(numberSectionOf(sections[1]), value, zero);
     }
     if (value.isZero() && sections.size() >= 3 && !sections[2].isEmpty()) {
         bool zero = false;
-        return renderNumber(parseNumberSection(sections[2]), value, zero);
+        return renderNumber(numberSectionOf(sections[2]), value, zero);
     }
     bool roundedZero = false;
-    const QString text = renderNumber(parseNumberSection(sections[0]), value, roundedZero);
+    const QString text = renderNumber(numberSectionOf(sections[0]), value, roundedZero);
     return negative && !roundedZero ? QLatin1Char('-') + text : text;
 }
 
@@ -458,6 +469,8 @@ QString resolveNamed(const QString& pattern, Named& named) {
         {"short time", "hh:mm"},
     };
     const QString key = pattern.trimmed();
+    // Every name begins with a letter; a pattern of digit places is told without a look.
+    if (key.isEmpty() || !key[0].isLetter()) return pattern;
     if (key.compare(u"general number", Qt::CaseInsensitive) == 0) {
         named = Named::GeneralNumber;
         return {};
@@ -481,7 +494,7 @@ QString Format(const QVariant& value, const QString& rawPattern) {
     if (detail::isNull(value)) {
         if (sections.size() >= 4) {
             bool zero = false;
-            return renderNumber(parseNumberSection(sections[3]), DecimalNumber(), zero);
+            return renderNumber(numberSectionOf(sections[3]), DecimalNumber(), zero);
         }
         return {};
     }

@@ -3,6 +3,7 @@
 #include "platform/numeric/ExactNumber.h"
 #include "Refusals.h"
 #include <QUuid>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -1057,23 +1058,39 @@ static QString dateToText(const QDateTime& d, int style) {
 // straight from its text: a report converts the date of every line it prints, and reading
 // the text into a date and back costs more than the rest of the line. Empty for any other
 // style, which goes the long way.
-static QByteArray storedDateInStyle(const char* s, int style) {
-    const QByteArray y(s, 4), m(s + 5, 2), d(s + 8, 2), t(s + 11, 8);
+// The text goes into `out` (room for 19 characters); answers its length.
+static int storedDateInStyle(const char* s, int style, char* out) {
+    // Each style is a pattern of the stored text's parts: Y the year, y its last two digits,
+    // M the month, D the day, T the time to the second; any other character stands for itself.
+    const char* pattern = nullptr;
     switch (style) {
-    case 1: return m + '/' + d + '/' + y.right(2);
-    case 101: return m + '/' + d + '/' + y;
-    case 3: return d + '/' + m + '/' + y.right(2);
-    case 103: return d + '/' + m + '/' + y;
-    case 102: return y + '.' + m + '.' + d;
-    case 104: return d + '.' + m + '.' + y;
-    case 105: return d + '-' + m + '-' + y;
-    case 8: case 108: return t;
-    case 110: return m + '-' + d + '-' + y;
-    case 111: return y + '/' + m + '/' + d;
-    case 112: return y + m + d;
-    case 120: return y + '-' + m + '-' + d + ' ' + t;
-    default: return QByteArray();
+    case 1: pattern = "M/D/y"; break;
+    case 101: pattern = "M/D/Y"; break;
+    case 3: pattern = "D/M/y"; break;
+    case 103: pattern = "D/M/Y"; break;
+    case 102: pattern = "Y.M.D"; break;
+    case 104: pattern = "D.M.Y"; break;
+    case 105: pattern = "D-M-Y"; break;
+    case 8: case 108: pattern = "T"; break;
+    case 110: pattern = "M-D-Y"; break;
+    case 111: pattern = "Y/M/D"; break;
+    case 112: pattern = "YMD"; break;
+    case 120: pattern = "Y-M-D T"; break;
+    default: return 0;
     }
+    int n = 0;
+    const auto copy = [&](int from, int len) { for (int i = 0; i < len; ++i) out[n++] = s[from + i]; };
+    for (const char* p = pattern; *p; ++p) {
+        switch (*p) {
+        case 'Y': copy(0, 4); break;
+        case 'y': copy(2, 2); break;
+        case 'M': copy(5, 2); break;
+        case 'D': copy(8, 2); break;
+        case 'T': copy(11, 8); break;
+        default: out[n++] = *p;
+        }
+    }
+    return n;
 }
 
 // A money or decimal value written with its decimals, rounded half away from zero.
@@ -1099,6 +1116,9 @@ static QString numberText(sqlite3_value* v) {
 struct ConvertType {
     QString base;  // the type's name alone, "varchar" of "varchar(10)"
     int len = -1, scale = -1;
+    bool varyingText = false;  // varchar or nvarchar: a text that fits is kept as it is
+    bool text = false;         // any text type but text's wide ones
+    bool exact = false;        // money or decimal
 
     bool isOneOf(std::initializer_list<const char*> names) const {
         for (const char* name : names)
@@ -1116,6 +1136,9 @@ static ConvertType readConvertType(sqlite3_value* written) {
         t.len = inner.section(',', 0, 0).toInt();
         if (inner.contains(',')) t.scale = inner.section(',', 1).toInt();
     }
+    t.varyingText = t.isOneOf({"varchar", "nvarchar"});
+    t.text = t.isOneOf({"varchar", "nvarchar", "char", "nchar", "text"});
+    t.exact = t.isOneOf({"money", "smallmoney", "decimal", "numeric"});
     return t;
 }
 
@@ -1139,20 +1162,39 @@ FN(fnConvert) {
     // The type of the value converted, where the translation could tell it.
     static const ConvertType unknown;
     const ConvertType& source = argc > 3 ? convertTypeOf(ctx, argv, 3) : unknown;
-    const bool fromText = source.isOneOf({"varchar", "nvarchar", "char", "nchar", "text"});
+    const int vt = sqlite3_value_type(v);
+    // What a report converts on every line, answered from the value's own bytes: a text into
+    // a varchar it fits as it stands (a byte count within the length is a character count
+    // within it), a stored date into a style that only moves its digits.
+    if (target.varyingText && vt == SQLITE_TEXT && !source.exact) {
+        const char* raw = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const int bytes = sqlite3_value_bytes(v);
+        const int room = target.len < 0 ? 30 : target.len;
+        if (source.text && bytes <= room) {
+            sqlite3_result_value(ctx, v);
+            return;
+        }
+        char styled[24];
+        const int n = !source.text && hasStyle && hasStoredForm(raw, bytes) ? storedDateInStyle(raw, style, styled) : 0;
+        if (n > 0) {
+            sqlite3_result_text(ctx, styled, std::min(n, room), SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    const bool fromText = source.text;
     const bool fromDate = source.isOneOf({"datetime", "smalldatetime", "date"});
     const QString& base = target.base;
     int len = target.len, scale = target.scale;
-    const int vt = sqlite3_value_type(v);
     if (target.isOneOf({"varchar", "nvarchar", "char", "nchar", "text", "ntext"})) {
         QString s;
-        const bool fromExact = source.isOneOf({"money", "smallmoney", "decimal", "numeric"});
+        const bool fromExact = source.exact;
         if (vt == SQLITE_TEXT && !fromExact) {
             const char* raw = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            const QByteArray quick =
-                !fromText && hasStyle && hasStoredForm(raw, sqlite3_value_bytes(v)) ? storedDateInStyle(raw, style) : QByteArray();
-            if (!quick.isEmpty()) {
-                s = QString::fromLatin1(quick);
+            char quick[24];
+            const int quickLength =
+                !fromText && hasStyle && hasStoredForm(raw, sqlite3_value_bytes(v)) ? storedDateInStyle(raw, style, quick) : 0;
+            if (quickLength > 0) {
+                s = QString::fromLatin1(quick, quickLength);
             } else {
                 s = textOf(v);
                 QDateTime d;

@@ -2,6 +2,7 @@
 #include "EmbeddedServer.h"
 #include "Internals.h"
 #include "Refusals.h"
+#include <QVarLengthArray>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -18,14 +19,23 @@ std::shared_ptr<const CachedStatement> StatementCache::statementFor(const Tokens
     // takes a translation made for literals of another kind: 5.0 / 2 is no int division, and
     // 1e3 no decimal. A number whose value decides the translation's form (a long amount
     // written whole, a number past int's range) stays in the text, its value kept below.
-    QString key;
-    key.reserve(int(tokens.size()) * 4);
+    // The key is written into a buffer on the stack and made a QString once: a statement the
+    // cache holds costs no more to key than its tokens cost to read.
+    QVarLengthArray<QChar, 1024> written;
+    const auto put = [&written](const QString& text) { written.append(text.constData(), text.size()); };
+    QString kind;
     for (const Token& k : tokens) {
-        key += QChar(u'0' + int(k.kind));
-        if (k.kind != Tok::String && k.kind != Tok::Number) key += k.text;
-        else appendLiteralKind(k, key);
-        key += QChar(u'\x1f');
+        written.append(QChar(u'0' + int(k.kind)));
+        if (k.kind != Tok::String && k.kind != Tok::Number) {
+            put(k.text);
+        } else {
+            kind.resize(0);
+            appendLiteralKind(k, kind);
+            put(kind);
+        }
+        written.append(QChar(u'\x1f'));
     }
+    const QString key(written.constData(), written.size());
     std::shared_ptr<CachedStatement> shape;
     auto& entries = m_shapes[key];
     for (const auto& candidate : entries) {

@@ -35,11 +35,37 @@ static bool exactLiteral(const QString& text, bool negative, QString& out) {
 // value decides the types of the statement and its form, so it stays in the text.
 bool numberShapesStatement(const QString& text) { return text.size() >= 10; }
 
+namespace {
+// A date and time as datetime holds it, to 1/300 s; the empty text's is 1900-01-01.
+struct DateParts {
+    int y = 1900, m = 1, d = 1, h = 0, mi = 0, sec = 0, ms = 0;
+};
+}  // namespace
+static bool readDateText(const QString& s, DateParts& p);
+
 // A number's kind is its form, each digit standing for any: its count of digits, its point
 // and its exponent type it as an int(n), a decimal(p,s) or a float. A text's kind is whether
 // it is N'...' (an nvarchar), and what it reads as where that decides how it is written: a
 // whole number (in a union's column of numbers), a bit word (into a bit column), a date (into
 // a datetime column, which takes none before 1753).
+// Whether a trimmed text reads as a whole number of bigint's range, as toLongLong reads it:
+// a sign and a few plain digits are told at a glance, a text with any other plain character
+// is none, and only what is left (a long number, a character past ASCII) is read in full.
+static bool wholeNumberText(const QString& text) {
+    bool ascii = true, digits = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 128) ascii = false;
+        else if (!(c >= u'0' && c <= u'9') && !(i == 0 && (c == u'+' || c == u'-'))) digits = false;
+    }
+    if (ascii && !digits) return false;
+    const bool signedText = !text.isEmpty() && (text[0] == u'+' || text[0] == u'-');
+    if (ascii && text.size() > (signedText ? 1 : 0) && text.size() <= 18) return true;
+    bool whole = false;
+    text.toLongLong(&whole);
+    return whole;
+}
+
 void appendLiteralKind(const Token& k, QString& key) {
     if (k.kind == Tok::Number) {
         for (const QChar c : k.text) key += c.isDigit() ? QChar(u'9') : c;
@@ -48,15 +74,19 @@ void appendLiteralKind(const Token& k, QString& key) {
     if (k.kind != Tok::String) return;
     key += k.unicode ? QChar(u'N') : QChar(u'V');
     const QString trimmed = k.text.trimmed();
-    bool whole = trimmed.isEmpty();
-    if (!whole) trimmed.toLongLong(&whole);
+    bool whole = trimmed.isEmpty() || wholeNumberText(trimmed);
     if (whole) key += QChar(u'W');
-    for (const char* word : {"true", "false", "1", "0"})
-        if (trimmed.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) key += QChar(u'B');
+    // A bit word is one of four, told by its length and first letter before it is compared.
+    const QChar first = trimmed.isEmpty() ? QChar() : trimmed[0].toLower();
+    if (trimmed.size() <= 5 && (first == u't' || first == u'f' || first == u'1' || first == u'0'))
+        for (const char* word : {"true", "false", "1", "0"})
+            if (trimmed.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) key += QChar(u'B');
     // Every date but the empty text holds a digit: a name is no date, read without a parse.
     if (!whole && std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); })) return;
-    const QString date = normalizeDateText(k.text);
-    if (!date.isNull()) key += date >= QLatin1String("1753") ? QChar(u'D') : QChar(u'd');
+    // Only the year decides the kind, so the date is read, never written out: a statement
+    // the cache holds is keyed at the cost of reading its literals.
+    DateParts date;
+    if (trimmed.isEmpty() || readDateText(trimmed, date)) key += date.y >= 1753 ? QChar(u'D') : QChar(u'd');
 }
 
 // ---------------------------------------------------------------------------------------
@@ -100,6 +130,15 @@ static bool readMonthNameDate(const QString& s, int& y, int& m, int& d, int& res
     if (k > 0 && (k >= s.size() || s[k] != ' ')) return false;
     while (k < s.size() && s[k] == ' ') ++k;
     if (k >= s.size() || !s[k].isLetter()) return false;
+    if (k == 0) {
+        // A month's name comes first: at least three letters, perhaps a point, then a blank
+        // ("OR5", "C12AR" are no dates, told before a pattern is tried).
+        int end = 0;
+        while (end < s.size() && end < 10 && s[end].isLetter() && s[end].unicode() < 128) ++end;
+        if (end < 3) return false;
+        if (end < s.size() && s[end] == '.') ++end;
+        if (end >= s.size() || s[end] != ' ') return false;
+    }
     static const QRegularExpression monthFirst(QStringLiteral(R"(^([A-Za-z]+)\.? +(\d{1,2}),? +(\d{4})(?=$| ))"));
     static const QRegularExpression dayFirst(QStringLiteral(R"(^(\d{1,2}) +([A-Za-z]+)\.?,? +(\d{4})(?=$| ))"));
     QRegularExpressionMatch match = monthFirst.match(s);
@@ -158,41 +197,41 @@ static bool parseTime(const QString& s, int i, int& h, int& mi, int& sec, int& m
     return h < 24 && mi < 60 && sec < 60;
 }
 
-QString normalizeDateText(const QString& input) {
-    const QString s = input.trimmed();
-    int y = 1900, m = 1, d = 1, h = 0, mi = 0, sec = 0, ms = 0;
-    if (s.isEmpty()) return QStringLiteral("1900-01-01 00:00:00.000");
+// Reads a trimmed, non-empty date text into `p`, its milliseconds rounded as datetime
+// rounds them; false when the text is no date.
+static bool readDateText(const QString& s, DateParts& p) {
+    int &y = p.y, &m = p.m, &d = p.d, &h = p.h, &mi = p.mi, &sec = p.sec, &ms = p.ms;
     int i = 0, a, b, c, da, db, dc, from = 0;
     if (readMonthNameDate(s, y, m, d, from)) {
-        if (from < s.size() && !parseTime(s, from, h, mi, sec, ms)) return {};
+        if (from < s.size() && !parseTime(s, from, h, mi, sec, ms)) return false;
     } else if (!readInt(s, i, 8, a, da)) {
-        return {};
+        return false;
     } else if (i < s.size() && s[i] == ':') {  // a time alone
-        if (!parseTime(s, 0, h, mi, sec, ms)) return {};
+        if (!parseTime(s, 0, h, mi, sec, ms)) return false;
     } else if (da == 8 && (i == s.size() || s[i] == ' ' || s[i] == 'T')) {  // yyyymmdd
         y = a / 10000; m = (a / 100) % 100; d = a % 100;
-        if (i < s.size() && !parseTime(s, i + 1, h, mi, sec, ms)) return {};
+        if (i < s.size() && !parseTime(s, i + 1, h, mi, sec, ms)) return false;
     } else {
-        if (i >= s.size()) return {};
+        if (i >= s.size()) return false;
         const QChar sep = s[i];
-        if (sep != '/' && sep != '-' && sep != '.') return {};
+        if (sep != '/' && sep != '-' && sep != '.') return false;
         ++i;
-        if (!readInt(s, i, 4, b, db)) return {};
-        if (i >= s.size() || s[i] != sep) return {};
+        if (!readInt(s, i, 4, b, db)) return false;
+        if (i >= s.size() || s[i] != sep) return false;
         ++i;
-        if (!readInt(s, i, 4, c, dc)) return {};
+        if (!readInt(s, i, 4, c, dc)) return false;
         if (da == 4) { y = a; m = b; d = c; }          // yyyy-mm-dd
         else {
             m = a; d = b; y = c;                        // mm/dd/yyyy
             if (dc <= 2) y += (y < 50 ? 2000 : 1900);
-            else if (dc == 3) return {};
+            else if (dc == 3) return false;
         }
         if (i < s.size()) {
-            if (s[i] != ' ' && s[i] != 'T') return {};
-            if (!parseTime(s, i + 1, h, mi, sec, ms)) return {};
+            if (s[i] != ' ' && s[i] != 'T') return false;
+            if (!parseTime(s, i + 1, h, mi, sec, ms)) return false;
         }
     }
-    if (!validDate(y, m, d)) return {};
+    if (!validDate(y, m, d)) return false;
     if (ms % 10 != 0 && ms % 10 != 3 && ms % 10 != 7) {
         // datetime counts time in 1/300 s: .999 is the next second, perhaps the next day.
         const int ticks = int(std::lround(ms * 0.3));
@@ -200,13 +239,25 @@ QString normalizeDateText(const QString& input) {
         y = at.date().year(); m = at.date().month(); d = at.date().day();
         h = at.time().hour(); mi = at.time().minute(); sec = at.time().second(); ms = at.time().msec();
     }
-    QString out;
-    out.reserve(23);
-    out = QStringLiteral("%1-%2-%3 %4:%5:%6.%7")
-              .arg(y, 4, 10, QChar('0')).arg(m, 2, 10, QChar('0')).arg(d, 2, 10, QChar('0'))
-              .arg(h, 2, 10, QChar('0')).arg(mi, 2, 10, QChar('0')).arg(sec, 2, 10, QChar('0'))
-              .arg(ms, 3, 10, QChar('0'));
-    return out;
+    return true;
+}
+
+QString normalizeDateText(const QString& input) {
+    const QString s = input.trimmed();
+    DateParts p;
+    if (!s.isEmpty() && !readDateText(s, p)) return {};
+    // "yyyy-MM-dd HH:mm:ss.zzz", written digit by digit: dates are normalized row by row. (The
+    // last moment of 9999 rounds into a fifth digit of the year.)
+    char16_t out[24];
+    int at = 0;
+    const auto put = [&out, &at](int value, int width, char16_t after) {
+        for (int k = at + width - 1; k >= at; --k, value /= 10) out[k] = char16_t(u'0' + value % 10);
+        at += width;
+        if (after) out[at++] = after;
+    };
+    put(p.y, p.y > 9999 ? 5 : 4, u'-'); put(p.m, 2, u'-'); put(p.d, 2, u' ');
+    put(p.h, 2, u':'); put(p.mi, 2, u':'); put(p.sec, 2, u'.'); put(p.ms, 3, 0);
+    return QString(reinterpret_cast<const QChar*>(out), at);
 }
 
 QString dateConversionError(const QString& text) {

@@ -354,10 +354,10 @@ TEST_F(LedgerStateTest, ResetPartitionTakesBackTheFeeMovesAndKeepsAnAccountsOwnM
 }
 
 // The bill's account changed to a partition's account (Edit of the receivable): the former
-// primary takes its place and keeps its money (CO0101 paid 500.00). A reset then gives the
-// whole bill to the bill's own account and names the former primary as the account that stays;
-// never the bill's own. The HMO owes the charges 13,000.00 less the 4,000.00 naming no account
-// (the bill's account's) and its own 1,000.00.
+// primary takes its place and keeps its money: the 500.00 paid in its name and the 4,000.00
+// written in no name while it was the bill's account. A reset then gives the whole bill to the
+// bill's own account and names the former primary as the account that stays; never the bill's
+// own. The HMO owes the charges 13,000.00 less its own 1,000.00.
 TEST_F(LedgerStateTest, AResetAfterTheBillsAccountChangedKeepsTheFormerPrimary) {
     partitionWithTheHmosMoney();
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, TransDate, DrCr, AccountNum) VALUES "
@@ -368,14 +368,14 @@ TEST_F(LedgerStateTest, AResetAfterTheBillsAccountChangedKeepsTheFormerPrimary) 
     openLedger("100001", "26001", "", [](frmPatientsLedger& l) { l.vkResetPartation->click(); });
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
               "Reset Partition  successfully done\r\n\r\nCO0101 stays in the partition with a share of 0.00: the bill holds "
-              "money of its own (payments, refunds and adjustments in its name: 500.00 on the hospital bill, 0.00 on the "
+              "money of its own (payments, refunds and adjustments in its name: 4,500.00 on the hospital bill, 0.00 on the "
               "professional fees).\r\nIts money stays its own, a credit refundable to it; the rest of the bill is the other "
               "accounts'.");
     Recordset row = db.Execute("SELECT PrimaryAccount, Account1, IsNull(Account2, '') AS Account2 FROM Billing..tbVelkMultipleCompanyMaster "
                                "WHERE IDNum = '26001'");
     ASSERT_FALSE(row.Eof());
     EXPECT_EQ(row.Text("PrimaryAccount") + " " + row.Text("Account1") + " " + row.Text("Account2"), "HMO001 CO0101 ");
-    EXPECT_EQ(owed(), (QStringList{"HMO001 8000.00", "CO0101 -500.00"}));
+    EXPECT_EQ(owed(), (QStringList{"HMO001 12000.00", "CO0101 -4500.00"}));
 }
 
 TEST_F(LedgerStateTest, ConsolidationMenuChecksTheAdmissionAndUnconsolidates) {

@@ -76,7 +76,10 @@ TEST_F(RestructuringDemo, PartitionConsolidateAndChangeAnAccount) {
     update.txtAccount[0]->setText("HMO002");
     ASSERT_TRUE(update.txtAccount_Validate());
     update.optOptions_Click(0);
-    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    // The company's 3,500.00 stays its own: the bill is now shared, and the clerk is told.
+    EXPECT_EQ(scripted->lastMessage().text.toStdString(),
+              "Data successfully saved!\r\n\r\nThe bill is now shared among its accounts: CO0102 keeps the money it paid on it, a "
+              "credit of 3,500.00 refundable to it; HMO002 owes 11,175.00.");
     EXPECT_EQ(demo->Execute("Billing..sp_VELK_RepAccountNumHistory '26005'").Text("NewAccount"), "INTELLICARE HMO");
 }
 

@@ -179,13 +179,17 @@ INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum) VAL
 TEST_F(WhoPaid, AccountNumberUpdateOfAPersonalBillKeepsThePatientsPaymentAndSaysSo) {
     db.Run("UPDATE Billing..tbVelkMaster SET AccountNum = '100001' WHERE IDNum = '26001'");
     db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = '100001' WHERE IDNum = '26001'");
-    frmUpDateAccountNum& w = frmUpDateAccountNum::instance();
-    w.HospNum("100001");
-    w.AdmissionNumber("26001");
-    w.Form_Load();
-    w.txtAccount[0]->setText("CO0303");
-    ASSERT_TRUE(w.txtAccount_Validate());
-    w.optOptions_Click(0);
+    // Update of Account Number of the stay to the company, as the clerk saves it.
+    const auto update = [](const char* stay) {
+        frmUpDateAccountNum& w = frmUpDateAccountNum::instance();
+        w.HospNum("100001");
+        w.AdmissionNumber(stay);
+        w.Form_Load();
+        w.txtAccount[0]->setText("CO0303");
+        ASSERT_TRUE(w.txtAccount_Validate());
+        w.optOptions_Click(0);
+    };
+    update("26001");
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
               "Data successfully saved!\r\n\r\nThe bill is now shared among its accounts: 100001 keeps the money it paid on it, a "
               "credit of 1,000.00 refundable to it; CO0303 owes 5,000.00.");
@@ -198,13 +202,7 @@ TEST_F(WhoPaid, AccountNumberUpdateOfAPersonalBillKeepsThePatientsPaymentAndSays
               "PAYMENT");
 
     // A change that leaves no account's money behind says only that it saved.
-    frmUpDateAccountNum& again = frmUpDateAccountNum::instance();
-    again.HospNum("100001");
-    again.AdmissionNumber("P0000101");
-    again.Form_Load();
-    again.txtAccount[0]->setText("CO0303");
-    ASSERT_TRUE(again.txtAccount_Validate());
-    again.optOptions_Click(0);
+    update("P0000101");
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
 }
 

@@ -222,13 +222,14 @@ TEST_F(SearcherTest, TypedAndPastedApostrophesAreRefusedAndOthersStayValues) {
     QTest::keyClicks(window->txtSearch, "o'brien");
     EXPECT_EQ(window->txtSearch->text(), "OBRIEN");
 
-    // Pasted text is taken as typed text would be.
+    // Pasted text is taken as typed text would be, but the apostrophe keeps its place as a
+    // backtick.
     window->txtSearch->clear();
     QApplication::clipboard()->setText("o'brien");
     window->txtSearch->paste();
-    EXPECT_EQ(window->txtSearch->text(), "OBRIEN");
+    EXPECT_EQ(window->txtSearch->text(), "O`BRIEN");
     QTest::keyClick(window->txtSearch, Qt::Key_Return);
-    EXPECT_EQ(sent(), QStringList{"Billing..sp_VELK_LoadAllAdmissions 'OBRIEN','',''"});
+    EXPECT_EQ(sent(), QStringList{"Billing..sp_VELK_LoadAllAdmissions 'O`BRIEN','',''"});
 
     // Text put in the box otherwise reaches the server as a value.
     window->txtSearch->setText("O'BRIEN");

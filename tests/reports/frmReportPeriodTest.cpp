@@ -225,16 +225,19 @@ TEST_F(frmReportPeriodTest, AskedForModallyWhileInTheMainWindowItIsShownOnceForT
     EXPECT_EQ(scripted->modalsShown(), QStringList{"frmReportPeriod"});
 }
 
-// Esc in a report window opened beside the others (a child of the main window) leaves that
-// window only, wherever the focus is in it: the main window and the other windows stay.
-TEST_F(frmReportPeriodTest, EscInAReportWindowLeavesThatWindowOnly) {
+// Esc in a report window opened beside the others (a child of the main window) does what
+// the window's keys say: the period, date and month windows close by Cancel alone and stay;
+// the collection summary, whose Esc closes it, leaves that window only. Either way the main
+// window stays.
+TEST_F(frmReportPeriodTest, EscInAReportWindowDoesWhatItsKeysSay) {
     const struct {
         const char* menu;
         const char* site;
+        bool closes;
     } cases[] = {
-        {"mnuMonthlyRental", "QTN"},       {"mnuSummaryofDiscount", "QTN"}, {"mnuSpecialProcedues", "QTN"},
-        {"mnuRentalReport", "QTN"},        {"mnuAssess", "QTN"},            {"mnuDischarges", "TEST"},
-        {"mnuOverCollectionDetail", "TEST"},
+        {"mnuMonthlyRental", "QTN", false},  {"mnuSummaryofDiscount", "QTN", false}, {"mnuSpecialProcedues", "QTN", false},
+        {"mnuRentalReport", "QTN", false},   {"mnuAssess", "QTN", false},            {"mnuDischarges", "TEST", false},
+        {"mnuOverCollectionDetail", "TEST", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menu);
@@ -252,7 +255,7 @@ TEST_F(frmReportPeriodTest, EscInAReportWindowLeavesThatWindowOnly) {
         QWidget* focused = report->focusWidget() ? report->focusWidget() : report->nextInFocusChain();
         focused->setFocus();
         QTest::keyClick(focused, Qt::Key_Escape);
-        EXPECT_FALSE(report->isVisible()) << report->objectName().toStdString();
+        EXPECT_EQ(report->isVisible(), !c.closes) << report->objectName().toStdString();
         EXPECT_TRUE(main.isVisible());
         delete frmMain::existing();
     }
@@ -277,7 +280,7 @@ TEST_F(frmReportPeriodTest, TheLoadTakesTheWorkstationDateAndTheDiscountTypes) {
     EXPECT_EQ(w.cmbDiscount->count(), 3);
 }
 
-TEST_F(frmReportPeriodTest, EnterGoesFromStartToEndAndEscCloses) {
+TEST_F(frmReportPeriodTest, EnterGoesFromStartToEndAndOnlyCancelCloses) {
     OpenPeriodReport("Monthly Census", nullptr, false);
     frmReportPeriod& w = window();
     w.activateWindow();
@@ -286,6 +289,8 @@ TEST_F(frmReportPeriodTest, EnterGoesFromStartToEndAndEscCloses) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(w.dtpPeriod[1]->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
 }
 

@@ -104,7 +104,10 @@ TEST_F(ChargeSlipDemo, WriteASpecificationVerifyAReceiptAndMoveASlip) {
     EXPECT_TRUE(scripted->lastMessage().text.startsWith("HMO001 is not an account of the bill of 26019, whose charges are all 100022's"))
         << scripted->lastMessage().text.toStdString();
     EXPECT_EQ(scalar("SELECT Min(AccountNum) FROM Inventory..tbInvStockCard WHERE RefNum = 'C1003AR'").toString(), "100022");
-    // The bill made the HMO's, the slip follows it.
+    // The bill made the HMO's, the slip follows it. The patient's own payment on D005's fee is
+    // taken back first: a change of the bill's account that would leave a paid fee with another
+    // account is refused.
+    demo->Execute("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = '26019' AND RefNum = 'OR77001'");
     demo->Execute("Billing..sp_VELK_UpdateAccountNum '26019',  'HMO001', 'DEMO'");
     scripted->pushAnswer(vbYes);
     slip.cmdOK_Click();

@@ -136,7 +136,8 @@ TEST_F(StaleSaves, AnAccountChangedFromAStaleWindowIsRefused) {
     w.txtAccount[0]->setText("CO0102");
     ASSERT_TRUE(w.txtAccount_Validate());
     w.optOptions_Click(0);
-    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    // HMO001's 5,000.00 stays its own: the clerk is told the bill is now shared.
+    EXPECT_TRUE(scripted->lastMessage().text.startsWith("Data successfully saved!")) << scripted->lastMessage().text.toStdString();
     EXPECT_EQ(vb::Trim(vb::CStr(demo->Execute("SELECT AccountNum FROM Billing..tbVelkMaster WHERE IDNum = '26002'").Fields("AccountNum"))),
               "CO0102");
 }

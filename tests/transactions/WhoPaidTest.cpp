@@ -15,8 +15,9 @@ namespace ar::test {
 namespace {
 
 // Admission 26001 of the restructuring fixture, the company CO0101's: hospital bill 1,000.00,
-// fees 4,000.00 (D001 2,500.00, D002 1,500.00). CO0101 paid on receipt OR9001, whose lines
-// name no account: 600.00 on the hospital bill and 400.00 on D001's fee. Visit P0000102 (its
+// fees 4,000.00 (D001 2,500.00, D002 1,500.00). CO0101 paid 600.00 on the hospital bill on
+// receipt OR9001, whose line names no account (a payment on a doctor's fee keeps its fee with
+// its payer: a change that would move it away is refused, see the paid fees' tests). Visit P0000102 (its
 // receivable row added, CO0101's) was charged 800.00 and paid 300.00 by CO0101 on OR1, a line
 // naming no account.
 class WhoPaid : public RestructuringTest {
@@ -25,8 +26,7 @@ protected:
         RestructuringTest::SetUp();
         db.Run(R"(
 INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate) VALUES
-    ('26001', '100001', 'OR9001', 'PY', NULL, 1, 600, 'C', '01/08/2026'),
-    ('26001', '100001', 'OR9001', 'FP', 'D001', 1, 400, 'C', '01/08/2026');
+    ('26001', '100001', 'OR9001', 'PY', NULL, 1, 600, 'C', '01/08/2026');
 INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AccountStatus) VALUES ('P0000102', '100001', 'O', 'CO0101', '0');
 )");
         db.ClearLog();
@@ -109,30 +109,30 @@ TEST_F(WhoPaid, EveryWriterOfTheBillsAccountLeavesEachAccountTheMoneyItPaid) {
         std::vector<Step> steps;
         std::vector<Owed> owed;
     } roads[] = {
-        // HMO002 has the whole bill; CO0101 keeps its 600.00/400.00 with a share of 0.00.
+        // HMO002 has the whole bill; CO0101 keeps its 600.00 with a share of 0.00.
         {"Update of Account Number", "26001", {Update("26001", "HMO002")},
-         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "-400.00", "1000.00"}}},
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
         {"Edit", "26001", {Edit("26001", "HMO002")},
-         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "-400.00", "1000.00"}}},
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
         {"the billing's account update", "26001", {Billing("26001", "HMO002")},
-         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "-400.00", "1000.00"}}},
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
         {"the receivables' account update", "26001", {Receivables("26001", "HMO002")},
-         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "-400.00", "1000.00"}}},
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
         // HMO002 pays 300.00 in no name while the bill is its own; changed back, CO0101 owes
-        // the bill less its own 600.00/400.00 and HMO002 keeps its 300.00.
+        // the bill less its own 600.00 and HMO002 keeps its 300.00.
         {"Update, a payment by the new account, Update back", "26001",
          {Update("26001", "HMO002"), Pays("26001", "300"), Update("26001", "CO0101")},
-         {{"CO0101", "400.00", "3600.00", "0.00"}, {"HMO002", "-300.00", "0.00", "300.00"}}},
+         {{"CO0101", "400.00", "4000.00", "0.00"}, {"HMO002", "-300.00", "0.00", "300.00"}}},
         {"Edit, a payment by the new account, the billing's update back", "26001",
          {Edit("26001", "HMO002"), Pays("26001", "300"), Billing("26001", "CO0101")},
-         {{"CO0101", "400.00", "3600.00", "0.00"}, {"HMO002", "-300.00", "0.00", "300.00"}}},
+         {{"CO0101", "400.00", "4000.00", "0.00"}, {"HMO002", "-300.00", "0.00", "300.00"}}},
         {"the same, then a reset", "26001",
          {Edit("26001", "HMO002"), Pays("26001", "300"), Receivables("26001", "CO0101"), Reset("26001")},
-         {{"CO0101", "400.00", "3600.00", "0.00"}, {"HMO002", "-300.00", "0.00", "300.00"}}},
+         {{"CO0101", "400.00", "4000.00", "0.00"}, {"HMO002", "-300.00", "0.00", "300.00"}}},
         // Nothing paid by the new account: changing back leaves no partition, every line the
         // company's own as it was.
         {"Update and back", "26001", {Update("26001", "HMO002"), Update("26001", "CO0101")},
-         {{"CO0101", "400.00", "3600.00", "0.00"}}},
+         {{"CO0101", "400.00", "4000.00", "0.00"}}},
         // The visit: 800.00 charged, CO0101's 300.00.
         {"a visit registered again under the HMO", "P0000102", {Register("P0000102", "HMO002")},
          {{"HMO002", "800.00", "0.00", "0.00"}, {"CO0101", "-300.00", "0.00", "300.00"}}},
@@ -171,9 +171,9 @@ INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum) VAL
     }
 }
 
-// The patient's own bill (account 100001) paid by the patient on OR9001, lines naming no
+// The patient's own bill (account 100001) paid by the patient on OR9001, a line naming no
 // account, moved to the company CO0303 through Update of Account Number: the company owes the
-// bill, 1,000.00 + 4,000.00; the patient keeps the 1,000.00 paid, a credit refundable to the
+// bill, 1,000.00 + 4,000.00; the patient keeps the 600.00 paid, a credit refundable to the
 // patient, and the payment stays the patient's on the statement; the clerk is told the bill
 // is now shared, with both figures.
 TEST_F(WhoPaid, AccountNumberUpdateOfAPersonalBillKeepsThePatientsPaymentAndSaysSo) {
@@ -192,12 +192,12 @@ TEST_F(WhoPaid, AccountNumberUpdateOfAPersonalBillKeepsThePatientsPaymentAndSays
     update("26001");
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
               "Data successfully saved!\r\n\r\nThe bill is now shared among its accounts: 100001 keeps the money it paid on it, a "
-              "credit of 1,000.00 refundable to it; CO0303 owes 5,000.00.");
-    EXPECT_EQ(shareRule("26001"), (std::map<QString, QString>{{"CO0303", "1000.00/4000.00"}, {"100001", "-600.00/-400.00"}}));
+              "credit of 600.00 refundable to it; CO0303 owes 5,000.00.");
+    EXPECT_EQ(shareRule("26001"), (std::map<QString, QString>{{"CO0303", "1000.00/4000.00"}, {"100001", "-600.00/0.00"}}));
     const std::optional<Currency> patient = frmRefundVoucher::AccountPart(*db.connection(), "26001", "100001");
     ASSERT_TRUE(patient);
-    EXPECT_EQ(vb::Format(*patient, "0.00"), "-1000.00");
-    EXPECT_EQ(db.Scalar("SELECT Count(*) FROM Billing..vwVelkHeadedLines WHERE RefNum = 'OR9001' AND PaidByPatient = 1").toInt(), 2);
+    EXPECT_EQ(vb::Format(*patient, "0.00"), "-600.00");
+    EXPECT_EQ(db.Scalar("SELECT Count(*) FROM Billing..vwVelkHeadedLines WHERE RefNum = 'OR9001' AND PaidByPatient = 1").toInt(), 1);
     EXPECT_EQ(db.Scalar("SELECT Heading FROM Billing..vwVelkHeadedLines WHERE RefNum = 'OR9001' AND RevenueID = 'PY'").toString(),
               "PAYMENT");
 

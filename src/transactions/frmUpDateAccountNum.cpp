@@ -290,7 +290,7 @@ QString frmUpDateAccountNum::SharedBillNote(const QString& admission) {
     QString primary;
     QStringList kept;
     try {
-        Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + EscapeQuotes(admission) + "'");
+        Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + accounts::Literal(admission));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString account = vb::Trim(rs.Text("AccountNum"));
             const Currency amount = vb::CCur(rs.Fields("Amount"));

@@ -44,7 +44,7 @@ void showingFailure(F&& command) {
 QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& theme, QStyle::StandardPixmap fallback) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(fallback)));
+    b->setIcon(ReportViewer::picture(theme, fallback));
     b->setIconSize(QSize(TwipsToPixels(600) - 8, TwipsToPixels(600) - 8));
     b->setFixedSize(TwipsToPixels(600), TwipsToPixels(600));
     b->setAutoRaise(true);

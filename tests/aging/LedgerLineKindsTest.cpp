@@ -258,5 +258,40 @@ TEST(LedgerLineKinds, APartitionedConfinementsPaymentsAreHeadedByWhoPaidThemInEv
     }
 }
 
+// A bill with lines in both line tables (H700: a confinement with an out-patient charge and
+// payment booked to it): the certification and the processing sheet sum each revenue code's
+// lines of both tables into one line.
+TEST(LedgerLineKinds, ABillsLinesInBothTablesAreSummedIntoOneLinePerRevenue) {
+    auto server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    for (const char* sql : {
+             "INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) VALUES ('B5', 'ROOM AND BOARD'), ('LB', 'LABORATORY'), "
+             "('PY', 'PAYMENT')",
+             "INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES ('700100', 'DIAZ', 'ANA')",
+             "INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmDate, DcrDate) VALUES ('H700', '700100', 'I', "
+             "'', '11/02/2026', '11/06/2026')",
+             "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, Amount, DrCr, TransDate) VALUES "
+             "('H700', '700100', 'B5', 1000, 'D', '11/03/2026'), ('H700', '700100', 'LB', 400.25, 'D', '11/03/2026'), "
+             "('H700', '700100', 'PY', 300, 'C', '11/06/2026')",
+             "INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, Amount, DrCr, TransDate) VALUES "
+             "('H700', '700100', 'B5', 250.50, 'D', '11/04/2026'), ('H700', '700100', 'PY', 200, 'C', '11/07/2026')",
+         })
+        server->Execute(sql);
+    const auto lines = [&](const QString& call, const QStringList& fields) {
+        QStringList found;
+        for (Recordset rs = server->Execute(call); !rs.Eof(); rs.MoveNext()) {
+            QStringList line;
+            for (const QString& f : fields) line << rs.Text(f).trimmed();
+            line << QString::number(rs.Fields("Amount").toDouble(), 'f', 2);
+            found << line.join(' ');
+        }
+        return found;
+    };
+    EXPECT_EQ(lines("Billing..sp_VELK_RepCertHospitalBill 'H700'", {"Particulars"}),
+              (QStringList{"ROOM AND BOARD 1250.50", "LABORATORY 400.25", "PAYMENT -500.00"}));
+    EXPECT_EQ(lines("Billing..sp_VELK_RepHBPS 'H700'", {"PatientName", "Section", "RevenueID", "Revenue"}),
+              (QStringList{"DIAZ, ANA CHARGES B5 ROOM AND BOARD 1250.50", "DIAZ, ANA CHARGES LB LABORATORY 400.25",
+                           "DIAZ, ANA LESS PY PAYMENT -500.00"}));
+}
+
 }  // namespace
 }  // namespace ar::test::linekinds

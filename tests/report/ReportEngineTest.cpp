@@ -84,6 +84,44 @@ QStringList lineTexts(const report::Content& c) {
     return out;
 }
 
+// A cell's text in the reports' amount patterns: every digit, the thousands, the sign, the
+// centavos, to money's ends; a figure with more than centavos is rounded half away from zero.
+TEST(CellText, AmountsAreWrittenWholeInTheAmountPatterns) {
+    const qint64 top = std::numeric_limits<qint64>::max() / 100 * 100;  // 922,337,203,685,477.58
+    const struct {
+        qint64 units;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {0, "#,##0.00", "0.00"},
+        {100, "#,##0.00", "0.01"},
+        {-100, "#,##0.00", "-0.01"},
+        {5000, "#,##0.00", "0.50"},
+        {9999900, "#,##0.00", "999.99"},
+        {10000000, "#,##0.00", "1,000.00"},
+        {-12345678900, "#,##0.00", "-1,234,567.89"},
+        {10000000100, "#,##0.00", "1,000,000.01"},
+        {top, "#,##0.00", "922,337,203,685,477.58"},
+        {-top, "#,##0.00", "-922,337,203,685,477.58"},
+        {-12345678900, "0.00", "-1234567.89"},
+        {top, "0.00", "922337203685477.58"},
+        {0, "0.00", "0.00"},
+        // More than centavos: rounded as the general pattern rounds.
+        {12345, "#,##0.00", "1.23"},
+        {12350, "#,##0.00", "1.24"},
+        {-12350, "#,##0.00", "-1.24"},
+        {10000000050, "0.00", "1000000.01"},
+        // Other amount patterns.
+        {12345678900, "###,###.00", "1,234,567.89"},
+        {12345678900, "#,##0", "1,234,568"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(report::cellText(QVariant::fromValue(Currency::fromUnits(c.units)), c.format), c.text) << c.units << " " << c.format;
+    EXPECT_EQ(report::cellText(QVariant(1234.5), "#,##0.00"), "1,234.50") << "a double";
+    EXPECT_EQ(report::cellText(QVariant(qlonglong(-1234)), "#,##0.00"), "-1,234.00") << "a whole number";
+    EXPECT_EQ(report::cellText(QVariant(), "#,##0.00"), "") << "no value";
+}
+
 TEST_F(EngineTest, ParametersEnterTheQueryAsLiteralsOfTheirType) {
     auto report = open(file);
     ASSERT_EQ(report->ParameterFields().size(), 3u);

@@ -348,13 +348,16 @@ bool isAmountFormat(const QString& format) {
 // repeats) is formatted once.
 class CellTexts {
 public:
-    explicit CellTexts(QString format) : m_format(std::move(format)) {}
+    explicit CellTexts(QString format)
+        : m_format(std::move(format)), m_amounts(m_format == QLatin1String("#,##0.00") || m_format == QLatin1String("0.00")) {}
     QString text(const QVariant& v) {
         if (!v.isValid() || v.isNull()) return {};
         if (m_format.isEmpty() && (v.typeId() == QMetaType::QString)) return v.toString();
         qint64 key = 0;
         QHash<qint64, QString>* cache = nullptr;
         if (v.metaType() == QMetaType::fromType<Currency>()) {
+            // An amount is written faster than it is looked up (and a running balance never repeats).
+            if (m_amounts) return report::cellText(v, m_format);
             key = v.value<Currency>().units();
             cache = &m_currency;
         } else if (v.typeId() == QMetaType::QDateTime) {
@@ -376,6 +379,7 @@ public:
 private:
     static constexpr int kRemembered = 20000;
     QString m_format;
+    bool m_amounts;
     QHash<qint64, QString> m_currency, m_dates, m_integers;
 };
 

@@ -36,6 +36,40 @@ namespace {
 
 bool isDate(const QVariant& v) { return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate; }
 
+// An amount in whole centavos in the reports' amount patterns "#,##0.00" and "0.00", written
+// straight from its units as the general formatter writes it (a minus sign, at least one
+// digit before the point, no rounding to do). False for any other pattern or value. A
+// statement's running balance is a new figure on every line: through the general
+// formatter, its figures cost more than laying out the pages.
+bool centavoText(const QVariant& value, const QString& format, QString& text) {
+    if (value.metaType() != QMetaType::fromType<Currency>()) return false;
+    bool grouped = false;
+    if (format == QLatin1String("#,##0.00")) grouped = true;
+    else if (format != QLatin1String("0.00")) return false;
+    const qint64 units = value.value<Currency>().units();
+    if (units % 100 != 0) return false;
+    // Whole centavos of money's range are far from the ends of a 64-bit number: no sign to overflow.
+    const qint64 whole = units / 100;
+    quint64 cents = quint64(whole < 0 ? -whole : whole);
+    char buffer[40];
+    int at = int(sizeof buffer);
+    buffer[--at] = char('0' + cents % 10);
+    cents /= 10;
+    buffer[--at] = char('0' + cents % 10);
+    cents /= 10;
+    buffer[--at] = '.';
+    int digits = 0;
+    do {
+        if (grouped && digits > 0 && digits % 3 == 0) buffer[--at] = ',';
+        buffer[--at] = char('0' + cents % 10);
+        cents /= 10;
+        ++digits;
+    } while (cents > 0);
+    if (units < 0) buffer[--at] = '-';
+    text = QString::fromLatin1(buffer + at, int(sizeof buffer) - at);
+    return true;
+}
+
 }  // namespace
 
 // Whether a column lines up on the right: as its definition says, else when its values are
@@ -65,6 +99,7 @@ int labelSpan(const Line& line) {
 
 QString cellText(const QVariant& value, const QString& format) {
     if (!value.isValid() || value.isNull()) return {};
+    if (QString text; centavoText(value, format, text)) return text;
     if (!format.isEmpty()) return vb::Format(value, format);
     if (isDate(value)) {
         const QDateTime d = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();

@@ -5,6 +5,9 @@
 #include "platform/ui/Ui.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QHash>
+#include <QPointer>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,10 +35,33 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QString& tip
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
     b->setToolTip(tip);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(ReportViewer::picture(QString(), icon));
     b->setAutoRaise(true);
     return b;
 }
+
+// The pictures made so far, by name, dropped with the application. A preview opens a viewer
+// afresh each time, and reading the style's pictures from their files again cost more than
+// laying out the statement's pages.
+class Pictures : public QObject {
+public:
+    using QObject::QObject;
+    template <typename Make>
+    QIcon get(const QString& key, Make make) {
+        auto it = m_icons.constFind(key);
+        if (it == m_icons.constEnd()) it = m_icons.insert(key, make());
+        return *it;
+    }
+
+    static Pictures& instance() {
+        static QPointer<Pictures> pictures;
+        if (!pictures) pictures = new Pictures(QCoreApplication::instance());
+        return *pictures;
+    }
+
+private:
+    QHash<QString, QIcon> m_icons;
+};
 
 }  // namespace
 
@@ -215,23 +241,32 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), m_printer(std::ma
 
 ReportViewer::~ReportViewer() = default;
 
+QIcon ReportViewer::picture(const QString& theme, QStyle::StandardPixmap fallback) {
+    return Pictures::instance().get(theme + QLatin1Char('/') + QString::number(int(fallback)), [&] {
+        const QIcon own = QApplication::style()->standardIcon(fallback);
+        return theme.isEmpty() ? own : QIcon::fromTheme(theme, own);
+    });
+}
+
 QIcon ReportViewer::printIcon() {
-    const QIcon themed = QIcon::fromTheme("document-print");
-    if (!themed.isNull()) return themed;
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 1.5));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(9.5, 3.5, 13, 10));    // the sheet going in
-    p.setBrush(QColor(150, 150, 160));
-    p.drawRoundedRect(QRectF(3.5, 12.5, 25, 11), 2, 2);  // the body
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(8.5, 19.5, 15, 9));    // the sheet coming out
-    p.drawLine(QPointF(11, 23), QPointF(21, 23));
-    p.drawLine(QPointF(11, 26), QPointF(19, 26));
-    return QIcon(pixmap);
+    return Pictures::instance().get(QStringLiteral("document-print/printer"), [] {
+        const QIcon themed = QIcon::fromTheme("document-print");
+        if (!themed.isNull()) return themed;
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(60, 60, 60), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9.5, 3.5, 13, 10));    // the sheet going in
+        p.setBrush(QColor(150, 150, 160));
+        p.drawRoundedRect(QRectF(3.5, 12.5, 25, 11), 2, 2);  // the body
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8.5, 19.5, 15, 9));    // the sheet coming out
+        p.drawLine(QPointF(11, 23), QPointF(21, 23));
+        p.drawLine(QPointF(11, 26), QPointF(19, 26));
+        return QIcon(pixmap);
+    });
 }
 
 void ReportViewer::SetReportSource(std::shared_ptr<Report> report) {

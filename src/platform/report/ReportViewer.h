@@ -6,6 +6,7 @@
 // time while the window waits for events, and the page count, the navigation and the group
 // tree grow as they are. Going to a page not yet cut cuts the pages up to it first. Only the
 // page in view is painted, so a report of any length holds no more than its rows.
+#include <QStyle>
 #include <QWidget>
 #include <memory>
 
@@ -73,6 +74,9 @@ public:
 
     // The picture of a printer, for print commands.
     static QIcon printIcon();
+    // The picture of the icon theme's `theme` (none: the style's own), else the style's
+    // `fallback`; made once, then kept as long as the application.
+    static QIcon picture(const QString& theme, QStyle::StandardPixmap fallback);
     // Where the page in view stands in the view, in the view's pixels.
     QRect PageRect() const;
     // The page as painted, one pixel to a pixel of 1/96 inch at 100%.

@@ -733,6 +733,15 @@ TEST_F(EngineTest, AReportTooWideForPortraitTurnsThenShrinksItsFont) {
         EXPECT_GE(fit.fontSize, 7);
         report::Layout layout(report->Content(), fit.landscape ? landscape : portrait, fit.fontSize);
         ExpectCleanPages(layout, c.orientation);
+        // The measures the fit took at its size lay the columns out as measuring anew does.
+        ASSERT_TRUE(fit.measures);
+        const report::Layout measured(std::make_shared<const report::Content>(report->Content()), fit.landscape ? landscape : portrait,
+                                      fit.fontSize, fit.measures);
+        ASSERT_EQ(measured.columns().size(), layout.columns().size());
+        for (size_t i = 0; i < layout.columns().size(); ++i) {
+            EXPECT_DOUBLE_EQ(measured.columns()[i].x, layout.columns()[i].x) << i;
+            EXPECT_DOUBLE_EQ(measured.columns()[i].width, layout.columns()[i].width) << i;
+        }
     }
 }
 

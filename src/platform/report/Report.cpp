@@ -721,7 +721,7 @@ std::shared_ptr<report::Layout> Report::LayoutFor(QPrinter* printer) {
     if (page.orientation() != orientation) printer->setPageOrientation(orientation);
     const QSizeF size = body(orientation);
     if (!m_layout || m_layout->bodySize() != size || m_layout->fontSize() != fit.fontSize)
-        m_layout = std::make_shared<report::Layout>(m_content, size, fit.fontSize);
+        m_layout = std::make_shared<report::Layout>(m_content, size, fit.fontSize, fit.measures);
     return m_layout;
 }
 

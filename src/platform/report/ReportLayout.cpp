@@ -145,15 +145,6 @@ ColumnKind columnKind(const Content& c, int column) {
 namespace {
 
 // What a column needs, measured on its heading and values.
-struct ColumnMeasure {
-    ColumnKind kind = ColumnKind::Text;
-    bool right = false;
-    double value = 0;     // the widest value (totals in bold)
-    double word = 0;      // text columns: the widest word of a value
-    double headWord = 0;  // the widest word of the heading
-    double heading = 0;   // the whole heading on one line
-};
-
 std::vector<ColumnMeasure> measureColumns(const Content& c, const ReportFonts& f) {
     const int n = int(c.columns.size());
     std::vector<ColumnMeasure> m{size_t(n)};
@@ -279,12 +270,21 @@ std::vector<ColumnPlan> planColumns(const Content& c, double width, double point
 
 PageFit choosePageFit(const Content& c, QSizeF portraitBody, QSizeF landscapeBody) {
     // Glyphs do not grow quite in proportion to the size: each size is measured as it prints.
+    // The measures at one size serve both orientations; those of the size that fits are
+    // handed on with it. A subreport is measured only once the parts above it fit.
+    std::shared_ptr<ContentMeasures> measured;
+    std::unique_ptr<ReportFonts> fonts;
     auto fitsAt = [&](bool landscape, double size) {
-        const ReportFonts fonts(size);
+        if (!fonts || fonts->pointSize() != size) {
+            fonts = std::make_unique<ReportFonts>(size);
+            measured = std::make_shared<ContentMeasures>();
+        }
         const double width = landscape ? landscapeBody.width() : portraitBody.width();
-        bool fits = false;
-        allocate(measureColumns(c, fonts), width, 1.0, &fits);
-        for (size_t k = 0; fits && k < c.subreports.size(); ++k) allocate(measureColumns(c.subreports[k], fonts), width, 1.0, &fits);
+        bool fits = true;
+        for (size_t k = 0; fits && k <= c.subreports.size(); ++k) {
+            if (measured->size() <= k) measured->push_back(measureColumns(k == 0 ? c : c.subreports[k - 1], *fonts));
+            allocate((*measured)[k], width, 1.0, &fits);
+        }
         return fits;
     };
     const double base = c.fontSize;
@@ -292,11 +292,11 @@ PageFit choosePageFit(const Content& c, QSizeF portraitBody, QSizeF landscapeBod
     if (c.orientation != Orientation::Landscape) orientations.push_back(false);
     if (c.orientation != Orientation::Portrait) orientations.push_back(true);
     for (bool landscape : orientations)
-        if (fitsAt(landscape, base)) return {landscape, base};
+        if (fitsAt(landscape, base)) return {landscape, base, measured};
     const bool widest = orientations.back();
     for (double size = base - 0.5; size > c.minFontSize + 1e-9; size -= 0.5)
-        if (fitsAt(widest, size)) return {widest, size};
-    return {widest, std::min(base, c.minFontSize)};
+        if (fitsAt(widest, size)) return {widest, size, measured};
+    return {widest, std::min(base, c.minFontSize), {}};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -319,9 +319,9 @@ struct Layout::Section {
     double tableWidth = 0;
 };
 
-Layout::Layout(std::shared_ptr<const Content> content, QSizeF bodySize, double fontSize)
+Layout::Layout(std::shared_ptr<const Content> content, QSizeF bodySize, double fontSize, std::shared_ptr<const ContentMeasures> measures)
     : m_content(std::move(content)), m_body(bodySize), m_fonts(fontSize > 0 ? fontSize : m_content->fontSize) {
-    init();
+    init(measures.get());
 }
 
 Layout::Layout(const Content& content, QSizeF bodySize, double fontSize)
@@ -331,15 +331,16 @@ Layout::~Layout() = default;
 
 double Layout::pageHeight() const { return std::max(50.0, m_body.height() - kFooterHeight); }
 
-void Layout::init() {
+void Layout::init(const ContentMeasures* measures) {
     const double width = m_body.width();
     std::vector<const Content*> parts{m_content.get()};
     for (const Content& sub : m_content->subreports) parts.push_back(&sub);
+    if (measures && measures->size() != parts.size()) measures = nullptr;
     for (size_t k = 0; k < parts.size(); ++k) {
         const Content& c = *parts[k];
         Section s;
         s.content = &c;
-        s.columns = planWith(c, width, m_fonts, nullptr);
+        s.columns = measures ? allocate((*measures)[k], width, 1.0, nullptr) : planWith(c, width, m_fonts, nullptr);
         if (!s.columns.empty()) s.tableWidth = s.columns.back().x + s.columns.back().width;
         for (int i = 0; i < c.header.size(); ++i)
             s.titles.push_back({c.header[i], i == 0 ? ReportFonts::Big : ReportFonts::Plain});

@@ -35,10 +35,26 @@ struct ColumnPlan {
     bool wraps() const { return kind == ColumnKind::Text; }
 };
 
-// The orientation and font size a report prints with.
+// What a column's values and heading measure at one font size (see measureColumns).
+struct ColumnMeasure {
+    ColumnKind kind = ColumnKind::Text;
+    bool right = false;
+    double value = 0;     // the widest value (totals in bold)
+    double word = 0;      // text columns: the widest word of a value
+    double headWord = 0;  // the widest word of the heading
+    double heading = 0;   // the whole heading on one line
+};
+
+// The measures of a report's columns, then of each subreport's, at one font size.
+using ContentMeasures = std::vector<std::vector<ColumnMeasure>>;
+
+// The orientation and font size a report prints with, and its columns' measures at that
+// size when the fit took them (its layout then lays them out without measuring every line
+// again).
 struct PageFit {
     bool landscape = false;
     double fontSize = 8.5;
+    std::shared_ptr<const ContentMeasures> measures;
 };
 
 // The kind of a column for the rows the report has: its own when the file gives one.
@@ -103,7 +119,9 @@ public:
 
     // bodySize: the printable area of a page in pixels of 1/96 inch. Without a font size,
     // the report's own.
-    Layout(std::shared_ptr<const Content> content, QSizeF bodySize, double fontSize = 0);
+    // `measures`, when given, are the content's measures at `fontSize` (PageFit's).
+    Layout(std::shared_ptr<const Content> content, QSizeF bodySize, double fontSize = 0,
+           std::shared_ptr<const ContentMeasures> measures = {});
     Layout(const Content& content, QSizeF bodySize, double fontSize = 0);
     ~Layout();
     Layout(const Layout&) = delete;
@@ -148,7 +166,7 @@ private:
         bool isDouble = false;
     };
 
-    void init();
+    void init(const ContentMeasures* measures);
     double itemHeight(const Pos& p) const;
     bool next(Pos& p) const;  // false past the end
     void step();

@@ -66,7 +66,9 @@ bool centavoText(const QVariant& value, const QString& format, QString& text) {
         ++digits;
     } while (cents > 0);
     if (units < 0) buffer[--at] = '-';
-    text = QString::fromLatin1(buffer + at, int(sizeof buffer) - at);
+    text = QString(qsizetype(sizeof buffer) - at, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = at; i < int(sizeof buffer); ++i) *out++ = QLatin1Char(buffer[i]);
     return true;
 }
 

@@ -273,17 +273,17 @@ PageFit choosePageFit(const Content& c, QSizeF portraitBody, QSizeF landscapeBod
     // The measures at one size serve both orientations; those of the size that fits are
     // handed on with it. A subreport is measured only once the parts above it fit.
     std::shared_ptr<ContentMeasures> measured;
-    std::unique_ptr<ReportFonts> fonts;
     auto fitsAt = [&](bool landscape, double size) {
-        if (!fonts || fonts->pointSize() != size) {
-            fonts = std::make_unique<ReportFonts>(size);
+        if (!measured || measured->fonts->pointSize() != size) {
             measured = std::make_shared<ContentMeasures>();
+            measured->fonts = std::make_shared<const ReportFonts>(size);
         }
         const double width = landscape ? landscapeBody.width() : portraitBody.width();
         bool fits = true;
         for (size_t k = 0; fits && k <= c.subreports.size(); ++k) {
-            if (measured->size() <= k) measured->push_back(measureColumns(k == 0 ? c : c.subreports[k - 1], *fonts));
-            allocate((*measured)[k], width, 1.0, &fits);
+            if (measured->columns.size() <= k)
+                measured->columns.push_back(measureColumns(k == 0 ? c : c.subreports[k - 1], *measured->fonts));
+            allocate(measured->columns[k], width, 1.0, &fits);
         }
         return fits;
     };
@@ -320,8 +320,13 @@ struct Layout::Section {
 };
 
 Layout::Layout(std::shared_ptr<const Content> content, QSizeF bodySize, double fontSize, std::shared_ptr<const ContentMeasures> measures)
-    : m_content(std::move(content)), m_body(bodySize), m_fonts(fontSize > 0 ? fontSize : m_content->fontSize) {
-    init(measures.get());
+    : m_content(std::move(content)),
+      m_body(bodySize),
+      m_ownFonts(measures && measures->fonts->pointSize() == (fontSize > 0 ? fontSize : m_content->fontSize)
+                     ? measures->fonts
+                     : std::make_shared<const ReportFonts>(fontSize > 0 ? fontSize : m_content->fontSize)),
+      m_fonts(*m_ownFonts) {
+    init(measures && measures->fonts == m_ownFonts ? measures.get() : nullptr);
 }
 
 Layout::Layout(const Content& content, QSizeF bodySize, double fontSize)
@@ -335,12 +340,12 @@ void Layout::init(const ContentMeasures* measures) {
     const double width = m_body.width();
     std::vector<const Content*> parts{m_content.get()};
     for (const Content& sub : m_content->subreports) parts.push_back(&sub);
-    if (measures && measures->size() != parts.size()) measures = nullptr;
+    if (measures && measures->columns.size() != parts.size()) measures = nullptr;
     for (size_t k = 0; k < parts.size(); ++k) {
         const Content& c = *parts[k];
         Section s;
         s.content = &c;
-        s.columns = measures ? allocate((*measures)[k], width, 1.0, nullptr) : planWith(c, width, m_fonts, nullptr);
+        s.columns = measures ? allocate(measures->columns[k], width, 1.0, nullptr) : planWith(c, width, m_fonts, nullptr);
         if (!s.columns.empty()) s.tableWidth = s.columns.back().x + s.columns.back().width;
         for (int i = 0; i < c.header.size(); ++i)
             s.titles.push_back({c.header[i], i == 0 ? ReportFonts::Big : ReportFonts::Plain});

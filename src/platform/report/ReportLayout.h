@@ -45,8 +45,14 @@ struct ColumnMeasure {
     double heading = 0;   // the whole heading on one line
 };
 
-// The measures of a report's columns, then of each subreport's, at one font size.
-using ContentMeasures = std::vector<std::vector<ColumnMeasure>>;
+class ReportFonts;
+
+// The measures of a report's columns, then of each subreport's, with the fonts (of one
+// size) that took them.
+struct ContentMeasures {
+    std::shared_ptr<const ReportFonts> fonts;
+    std::vector<std::vector<ColumnMeasure>> columns;
+};
 
 // The orientation and font size a report prints with, and its columns' measures at that
 // size when the fit took them (its layout then lays them out without measuring every line
@@ -177,7 +183,8 @@ private:
 
     std::shared_ptr<const Content> m_content;
     QSizeF m_body;
-    ReportFonts m_fonts;
+    std::shared_ptr<const ReportFonts> m_ownFonts;
+    const ReportFonts& m_fonts;
     std::vector<Section> m_sections;
     std::vector<Pos> m_pageStarts;
     std::vector<GroupMark> m_groups;

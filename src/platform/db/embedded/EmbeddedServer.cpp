@@ -221,6 +221,20 @@ bool exactOfVariant(const QVariant& v, ExactNumber& x) {
     return false;
 }
 
+// An exact column's value that SQLite holds as a double, rounded to the column's scale:
+// Currency up to four decimals, else the double.
+QVariant exactOfDouble(double d, int scale) {
+    d = roundedTo(d, scale);
+    if (scale > 4) return d;
+    // Rounded to four places or fewer and well inside the doubles' exact integers, the
+    // amount's units are its nearest integer: no decimal reading needed.
+    if (std::fabs(d) < 1e11) return QVariant::fromValue(Currency::fromUnits(std::llround(d * 10000.0)));
+    // Larger amounts: every digit the double carries, not fifteen of them.
+    ExactNumber x;
+    if (ExactNumber::fromDouble(d, x)) return amountOf(x, scale);
+    return d;
+}
+
 // How the values of a result column reach the client.
 enum class ValueKind { Raw, Exact, Float, Int, Bit, Date, Text, Binary };
 
@@ -288,15 +302,7 @@ QVariant valueOfKind(ValueKind kind, int scale, const QVariant& v) {
         } else {
             d = v.toDouble();
         }
-        d = roundedTo(d, scale);
-        if (scale > 4) return d;
-        // Rounded to four places or fewer and well inside the doubles' exact integers, the
-        // amount's units are its nearest integer: no decimal reading needed.
-        if (std::fabs(d) < 1e11) return QVariant::fromValue(Currency::fromUnits(std::llround(d * 10000.0)));
-        // Larger amounts: every digit the double carries, not fifteen of them.
-        ExactNumber x;
-        if (ExactNumber::fromDouble(d, x)) return amountOf(x, scale);
-        return d;
+        return exactOfDouble(d, scale);
     }
     case ValueKind::Float:
         return v.typeId() == QMetaType::QString ? v : QVariant(v.toDouble());
@@ -1247,7 +1253,13 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QVector<QVariant> row(cols);
         for (int c = 0; c < cols; ++c) {
-            const bool isText = sqlite3_column_type(st, c) == SQLITE_TEXT;
+            const int type = sqlite3_column_type(st, c);
+            // An amount SQLite holds as a double, the most common value of a statement.
+            if (type == SQLITE_FLOAT && kinds[c] == ValueKind::Exact) {
+                row[c] = exactOfDouble(sqlite3_column_double(st, c), scales[c]);
+                continue;
+            }
+            const bool isText = type == SQLITE_TEXT;
             const char* text = isText ? reinterpret_cast<const char*>(sqlite3_column_text(st, c)) : nullptr;
             const size_t n = isText ? size_t(sqlite3_column_bytes(st, c)) : 0;
             LastText& last = lastTexts[c];

@@ -184,6 +184,28 @@ TEST_F(EdgeValuesTest, DecimalsReachTheProgramWithEveryDigit) {
     EXPECT_EQ(db.Scalar("SELECT Big FROM tbEdgeAmount WHERE ID = 2").value<Currency>(), Currency::fromUnits(100));
 }
 
+// A money column's values and sums reach the program as Currency with every digit, however
+// SQLite holds them: a double, a whole number (a sum of whole amounts), near and at money's ends.
+TEST_F(EdgeValuesTest, MoneyReachesTheProgramAsCurrencyWithEveryDigit) {
+    db.Run("CREATE TABLE #amounts (G int, A money)");
+    db.Run("INSERT INTO #amounts (G, A) VALUES (1, 12), (1, 30), (2, 99999999999), (3, 100000000000), (4, 922337203685477), "
+           "(5, -922337203685477), (6, 0.25), (6, 0.5), (7, 123456789012.34), (8, 922337203685477.5807), (9, -0.0001)");
+    const struct {
+        int group;
+        qint64 units;
+    } cases[] = {
+        {1, 420000}, {2, 999999999990000}, {3, 1000000000000000}, {4, 9223372036854770000}, {5, -9223372036854770000},
+        {6, 7500},   {7, 1234567890123400}, {8, 9223372036854775807}, {9, -1},
+    };
+    for (const auto& c : cases) {
+        const QVariant sum = db.Scalar(QString("SELECT Sum(A) FROM #amounts WHERE G = %1").arg(c.group));
+        ASSERT_EQ(sum.metaType(), QMetaType::fromType<Currency>()) << c.group;
+        EXPECT_EQ(sum.value<Currency>().units(), c.units) << c.group;
+        const QVariant first = db.Scalar(QString("SELECT Max(A) FROM #amounts WHERE G = %1").arg(c.group));
+        EXPECT_EQ(first.metaType(), QMetaType::fromType<Currency>()) << c.group;
+    }
+}
+
 // A smalldatetime column keeps the nearest minute of what is stored in it, as CAST does.
 TEST_F(EdgeValuesTest, ASmalldatetimeColumnKeepsTheNearestMinute) {
     db.Run("CREATE TABLE tbEdgeWhen (ID int, D smalldatetime, W datetime)");

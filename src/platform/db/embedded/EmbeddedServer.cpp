@@ -221,6 +221,9 @@ bool exactOfVariant(const QVariant& v, ExactNumber& x) {
     return false;
 }
 
+// Whole amounts this far from zero are Currency without a look at their digits.
+constexpr qint64 kWholeCurrency = 100000000000LL;
+
 // An exact column's value that SQLite holds as a double, rounded to the column's scale:
 // Currency up to four decimals, else the double.
 QVariant exactOfDouble(double d, int scale) {
@@ -1244,8 +1247,7 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
     // that value again, shared rather than made anew.
     struct LastText {
         std::string bytes;
-        QVariant value;
-        bool kept = false;
+        qsizetype row = -1;  // the row whose value in the column these bytes gave
     };
     QVarLengthArray<LastText, 16> lastTexts(cols);
     QVector<QVector<QVariant>> data;
@@ -1254,17 +1256,27 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         QVector<QVariant> row(cols);
         for (int c = 0; c < cols; ++c) {
             const int type = sqlite3_column_type(st, c);
-            // An amount SQLite holds as a double, the most common value of a statement.
-            if (type == SQLITE_FLOAT && kinds[c] == ValueKind::Exact) {
-                row[c] = exactOfDouble(sqlite3_column_double(st, c), scales[c]);
-                continue;
+            // An amount SQLite holds as a double or (a sum of whole amounts) as an integer,
+            // the most common values of a statement.
+            if (kinds[c] == ValueKind::Exact) {
+                if (type == SQLITE_FLOAT) {
+                    row[c] = exactOfDouble(sqlite3_column_double(st, c), scales[c]);
+                    continue;
+                }
+                if (type == SQLITE_INTEGER && scales[c] <= 4) {
+                    const qint64 whole = sqlite3_column_int64(st, c);
+                    if (whole > -kWholeCurrency && whole < kWholeCurrency) {
+                        row[c] = QVariant::fromValue(Currency::fromUnits(whole * Currency::Scale));
+                        continue;
+                    }
+                }
             }
             const bool isText = type == SQLITE_TEXT;
             const char* text = isText ? reinterpret_cast<const char*>(sqlite3_column_text(st, c)) : nullptr;
             const size_t n = isText ? size_t(sqlite3_column_bytes(st, c)) : 0;
             LastText& last = lastTexts[c];
-            if (isText && last.kept && last.bytes.size() == n && std::memcmp(text, last.bytes.data(), n) == 0) {
-                row[c] = last.value;
+            if (isText && last.row >= 0 && last.bytes.size() == n && std::memcmp(text, last.bytes.data(), n) == 0) {
+                row[c] = data.at(last.row).at(c);
                 continue;
             }
             // A date column's stored text is read straight into a date, without a text made
@@ -1280,8 +1292,7 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
             }
             if (isText) {
                 last.bytes.assign(text, n);
-                last.value = row[c];
-                last.kept = true;
+                last.row = data.size();
             }
         }
         data.append(std::move(row));

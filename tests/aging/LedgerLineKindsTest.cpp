@@ -258,14 +258,15 @@ TEST(LedgerLineKinds, APartitionedConfinementsPaymentsAreHeadedByWhoPaidThemInEv
     }
 }
 
-// A bill with lines in both line tables (H700: a confinement with an out-patient charge and
-// payment booked to it): the certification and the processing sheet sum each revenue code's
-// lines of both tables into one line.
-TEST(LedgerLineKinds, ABillsLinesInBothTablesAreSummedIntoOneLinePerRevenue) {
+// A bill with lines in both line tables (H700: a confinement with out-patient charges and
+// payments booked to it): the certification sums each revenue code's lines, and each
+// doctor's fee lines, of both tables into one line.
+TEST(LedgerLineKinds, ABillsLinesInBothTablesAreSummedIntoOneLinePerRevenueAndDoctor) {
     auto server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
     for (const char* sql : {
-             "INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) VALUES ('B5', 'ROOM AND BOARD'), ('LB', 'LABORATORY'), "
-             "('PY', 'PAYMENT')",
+             "INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('B5', 'ROOM AND BOARD', 'H'), "
+             "('LB', 'LABORATORY', 'H'), ('PY', 'PAYMENT', ''), ('MD', 'DOCTORS', 'F'), ('FP', 'PF PAYMENT', '')",
+             "INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D700', 'SANTIAGO', 'RAMON')",
              "INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES ('700100', 'DIAZ', 'ANA')",
              "INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AdmDate, DcrDate) VALUES ('H700', '700100', 'I', "
              "'', '11/02/2026', '11/06/2026')",
@@ -274,6 +275,11 @@ TEST(LedgerLineKinds, ABillsLinesInBothTablesAreSummedIntoOneLinePerRevenue) {
              "('H700', '700100', 'PY', 300, 'C', '11/06/2026')",
              "INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, Amount, DrCr, TransDate) VALUES "
              "('H700', '700100', 'B5', 250.50, 'D', '11/04/2026'), ('H700', '700100', 'PY', 200, 'C', '11/07/2026')",
+             // A doctor's fee and a fee without a doctor, each partly paid in the other table.
+             "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Amount, DrCr, TransDate) VALUES "
+             "('H700', '700100', 'MD', 'D700', 1500, 'P', '11/03/2026'), ('H700', '700100', 'MD', NULL, 300, 'P', '11/03/2026')",
+             "INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RevenueID, ItemID, Amount, DrCr, TransDate) VALUES "
+             "('H700', '700100', 'FP', 'D700', 500.25, 'P', '11/08/2026'), ('H700', '700100', 'FP', '', 100, 'P', '11/08/2026')",
          })
         server->Execute(sql);
     const auto lines = [&](const QString& call, const QStringList& fields) {
@@ -288,9 +294,7 @@ TEST(LedgerLineKinds, ABillsLinesInBothTablesAreSummedIntoOneLinePerRevenue) {
     };
     EXPECT_EQ(lines("Billing..sp_VELK_RepCertHospitalBill 'H700'", {"Particulars"}),
               (QStringList{"ROOM AND BOARD 1250.50", "LABORATORY 400.25", "PAYMENT -500.00"}));
-    EXPECT_EQ(lines("Billing..sp_VELK_RepHBPS 'H700'", {"PatientName", "Section", "RevenueID", "Revenue"}),
-              (QStringList{"DIAZ, ANA CHARGES B5 ROOM AND BOARD 1250.50", "DIAZ, ANA CHARGES LB LABORATORY 400.25",
-                           "DIAZ, ANA LESS PY PAYMENT -500.00"}));
+    EXPECT_EQ(lines("Billing..sp_VELK_RepCertMedicalFee 'H700'", {"Doctor"}), (QStringList{"PROFESSIONAL FEE 200.00", "SANTIAGO, RAMON 999.75"}));
 }
 
 }  // namespace

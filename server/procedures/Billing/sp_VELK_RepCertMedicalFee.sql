@@ -9,12 +9,22 @@ CREATE PROCEDURE sp_VELK_RepCertMedicalFee
 AS
 BEGIN
     SET NOCOUNT ON
+    -- Each line table's fee lines are read on their own: grouped over the union of both
+    -- tables, every column of every line would be worked out first.
     SELECT x.Doctor, Sum(x.Amount) AS Amount
     FROM (SELECT CASE WHEN IsNull(l.DoctorID, '') <> ''
                       THEN IsNull(LTrim(RTrim(d.LastName)) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))), l.DoctorID)
                       ELSE 'PROFESSIONAL FEE' END AS Doctor,
                  l.FeeAmount AS Amount
-          FROM vwVelkLedgerLines l
+          FROM vwVelkInPatientLines l
+          LEFT OUTER JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.DoctorID
+          WHERE l.IDNum = @IDNum AND l.Side = 'F'
+          UNION ALL
+          SELECT CASE WHEN IsNull(l.DoctorID, '') <> ''
+                      THEN IsNull(LTrim(RTrim(d.LastName)) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))), l.DoctorID)
+                      ELSE 'PROFESSIONAL FEE' END AS Doctor,
+                 l.FeeAmount AS Amount
+          FROM vwVelkOutPatientLines l
           LEFT OUTER JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.DoctorID
           WHERE l.IDNum = @IDNum AND l.Side = 'F') x
     GROUP BY x.Doctor

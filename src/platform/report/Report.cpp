@@ -345,21 +345,21 @@ bool isAmountFormat(const QString& format) {
 }
 
 // The texts of one column's values. A value seen before (a date, a code, an amount that
-// repeats) is formatted once.
+// repeats) is formatted once, its text shared. A column of amounts that seldom repeat (a
+// running balance) stops looking them up: they are written faster than looked up.
 class CellTexts {
 public:
-    explicit CellTexts(QString format)
-        : m_format(std::move(format)), m_amounts(m_format == QLatin1String("#,##0.00") || m_format == QLatin1String("0.00")) {}
+    explicit CellTexts(QString format) : m_format(std::move(format)) {}
     QString text(const QVariant& v) {
         if (!v.isValid() || v.isNull()) return {};
         if (m_format.isEmpty() && (v.typeId() == QMetaType::QString)) return v.toString();
         qint64 key = 0;
         QHash<qint64, QString>* cache = nullptr;
         if (v.metaType() == QMetaType::fromType<Currency>()) {
-            // An amount is written faster than it is looked up (and a running balance never repeats).
-            if (m_amounts) return report::cellText(v, m_format);
+            if (m_amountLookups >= kTrial && m_amountHits * 4 < m_amountLookups) return report::cellText(v, m_format);
             key = v.value<Currency>().units();
             cache = &m_currency;
+            ++m_amountLookups;
         } else if (v.typeId() == QMetaType::QDateTime) {
             const QDateTime d = v.toDateTime();
             key = qint64(d.date().toJulianDay()) * 86400000LL + d.time().msecsSinceStartOfDay();
@@ -369,7 +369,10 @@ public:
             cache = &m_integers;
         }
         if (!cache) return report::cellText(v, m_format);
-        if (auto it = cache->constFind(key); it != cache->constEnd()) return *it;
+        if (auto it = cache->constFind(key); it != cache->constEnd()) {
+            if (cache == &m_currency) ++m_amountHits;
+            return *it;
+        }
         QString t = report::cellText(v, m_format);
         // Values that never repeat would only fill the memory.
         if (cache->size() < kRemembered) cache->insert(key, t);
@@ -378,8 +381,9 @@ public:
 
 private:
     static constexpr int kRemembered = 20000;
+    static constexpr int kTrial = 200;  // amounts looked up before the column's repeats are judged
     QString m_format;
-    bool m_amounts;
+    int m_amountLookups = 0, m_amountHits = 0;
     QHash<qint64, QString> m_currency, m_dates, m_integers;
 };
 

@@ -106,6 +106,8 @@ const Row kAnswers[] = {
     {"smalldatetime's first and last minutes", "SELECT CAST('1900-01-01' AS smalldatetime), CONVERT(smalldatetime, '2079-06-06 23:59')",
      "1900-01-01 00:00:00.000,2079-06-06 23:59:00.000"},
     {"datetime's first day", "SELECT CAST('1753-01-01' AS datetime), CONVERT(datetime, '01/01/1753')", "1753-01-01 00:00:00.000,1753-01-01 00:00:00.000"},
+    {"datetime's last moment", "SELECT CAST('9999-12-31 23:59:59.997' AS datetime), CONVERT(datetime, '12/31/9999 23:59:59.998')",
+     "9999-12-31 23:59:59.997,9999-12-31 23:59:59.997"},
 
     // DATENAME answers text; DATEPART(weekday) counts from the first day SET DATEFIRST names.
     {"datename of month and weekday", "SELECT DATENAME(month, '2026-12-25'), DATENAME(weekday, '2026-12-25'), DATENAME(dw, '2026-01-01')",
@@ -152,6 +154,10 @@ const Row kRefusals[] = {
      "SELECT SUM(A) FROM (SELECT CAST(922337203685477.5807 AS money) AS A UNION ALL SELECT CAST(0.0001 AS money)) x", kMoneyOverflow},
     {"addition past money's highest", "SELECT CAST(922337203685477.5807 AS money) + CAST(0.0001 AS money)", kMoneyOverflow},
     {"datetime before 1753", "SELECT CAST('1752-12-31' AS datetime)", kDatetimeRange},
+    {"datetime rounded past 9999", "SELECT CAST('9999-12-31 23:59:59.999' AS datetime)", kDatetimeRange},
+    {"datetime rounded past 9999 written with slashes", "SELECT CONVERT(datetime, '12/31/9999 23:59:59.999')", kDatetimeRange},
+    {"text rounded past a datetime column's range",
+     "CREATE TABLE #when (D smalldatetime, W datetime) INSERT INTO #when (W) VALUES ('9999-12-31 23:59:59.999')", kDatetimeRange},
     {"datetime before 1753 written with slashes", "SELECT CONVERT(datetime, '12/31/1752')", kDatetimeRange},
     {"smalldatetime past 2079-06-06", "SELECT CAST('2079-06-07' AS smalldatetime)", kSmallFromText},
     {"smalldatetime before 1900", "SELECT CONVERT(smalldatetime, '1899-12-31 23:59')", kSmallFromText},

@@ -1245,7 +1245,16 @@ FN(fnConvert) {
             ok = valueDate(v, d);
         }
         if (!ok) { resultError(ctx, vt == SQLITE_TEXT ? dateConversionError(textOf(v)) : QStringLiteral("Conversion failed when converting date and/or time from character string.")); return; }
-        if (base != QLatin1String("datetime2")) d = parseDateText(normalizeDateText(storedDateText(d)));  // to 1/300 s
+        if (base != QLatin1String("datetime2")) {
+            // To 1/300 s; the last moment of 9999 rounds past the range.
+            const QString rounded = normalizeDateText(storedDateText(d));
+            if (rounded.isNull()) {
+                resultError(ctx, QStringLiteral("The conversion of a %1 data type to a %2 data type resulted in an out-of-range value.")
+                                     .arg(fromText || fromDate ? source.base : QStringLiteral("varchar"), base));
+                return;
+            }
+            d = parseDateText(rounded);
+        }
         if (base == QLatin1String("date")) d.setTime(QTime(0, 0));
         if (base == QLatin1String("smalldatetime")) d = nearestMinute(d);
         // datetime starts at 1753; smalldatetime runs from 1900 to 2079-06-06 23:59.

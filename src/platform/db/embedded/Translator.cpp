@@ -238,6 +238,8 @@ static bool readDateText(const QString& s, DateParts& p) {
         const QDateTime at = QDateTime(QDate(y, m, d), QTime(h, mi, sec)).addMSecs(std::lround(ticks / 0.3));
         y = at.date().year(); m = at.date().month(); d = at.date().day();
         h = at.time().hour(); mi = at.time().minute(); sec = at.time().second(); ms = at.time().msec();
+        // The last moment of 9999 rounds past datetime's range: no date, as the server has it.
+        if (y > 9999) return false;
     }
     return true;
 }
@@ -246,8 +248,7 @@ QString normalizeDateText(const QString& input) {
     const QString s = input.trimmed();
     DateParts p;
     if (!s.isEmpty() && !readDateText(s, p)) return {};
-    // "yyyy-MM-dd HH:mm:ss.zzz", written digit by digit: dates are normalized row by row. (The
-    // last moment of 9999 rounds into a fifth digit of the year.)
+    // "yyyy-MM-dd HH:mm:ss.zzz", written digit by digit: dates are normalized row by row.
     char16_t out[24];
     int at = 0;
     const auto put = [&out, &at](int value, int width, char16_t after) {
@@ -255,7 +256,7 @@ QString normalizeDateText(const QString& input) {
         at += width;
         if (after) out[at++] = after;
     };
-    put(p.y, p.y > 9999 ? 5 : 4, u'-'); put(p.m, 2, u'-'); put(p.d, 2, u' ');
+    put(p.y, 4, u'-'); put(p.m, 2, u'-'); put(p.d, 2, u' ');
     put(p.h, 2, u':'); put(p.mi, 2, u':'); put(p.sec, 2, u'.'); put(p.ms, 3, 0);
     return QString(reinterpret_cast<const QChar*>(out), at);
 }

@@ -5,7 +5,10 @@
 //                 (translation, the stored procedures' scripts, reading into Recordsets);
 //   BareSqlite    the same rows written for SQLite and run on the handle;
 //   PressToPreview the window's "&View": the patient's data read, the report opened with its
-//                 values and subreports, and its content built as the viewer shows it.
+//                 values and subreports, and its content built as the viewer shows it;
+//   PressSideBySide the press and the bare queries in turn, round after round, each timed in
+//                 the CPU time of the thread (the second of two runs in a row): their medians
+//                 and the press's over the bare's.
 #include "platform/components/ConnectionPool.h"
 #include "platform/components/PasswordHash.h"
 #include "platform/components/clsCurrentUser.h"
@@ -28,6 +31,10 @@
 #include "DirectQuery.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
 
 using namespace ar;
 
@@ -159,6 +166,45 @@ void BM_PressToPreview(benchmark::State& state) {
     soa.close();
 }
 
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The press and the bare queries taken in turn, so that a shared machine's changes of pace
+// fall on both alike.
+void BM_PressSideBySide(benchmark::State& state) {
+    frmStatementOfAccountOptions& soa = frmStatementOfAccountOptions::instance();
+    soa.HospNum("100001");
+    soa.AdmissionNumber("26001");
+    soa.AccountNum("100001");
+    soa.ShowChild();
+    soa.optOptions[6]->setChecked(true);
+    std::vector<double> press, bare;
+    // Each is timed the second time it runs in a row, as it runs when measured alone: the
+    // first run after the other finds the caches holding the other's data.
+    for (auto _ : state) {
+        double t = 0;
+        for (int k = 0; k < 2; ++k) {
+            t = threadMs();
+            soa.cmdOptions[2]->click();
+        }
+        press.push_back(threadMs() - t);
+        for (int k = 0; k < 2; ++k) {
+            t = threadMs();
+            for (const char* sql : kBareQueries) ar::bench::runDirect(server()->Handle(), sql);
+        }
+        bare.push_back(threadMs() - t);
+    }
+    soa.close();
+    std::sort(press.begin(), press.end());
+    std::sort(bare.begin(), bare.end());
+    state.counters["press_ms"] = press[press.size() / 2];
+    state.counters["bare_ms"] = bare[bare.size() / 2];
+    state.counters["over_bare"] = press[press.size() / 2] / bare[bare.size() / 2];
+}
+
 // The tabular summary of the same confinement: the load procedure fills the summary of the
 // admission for the user, then the report is opened with its values and built as the viewer
 // shows it.
@@ -180,6 +226,7 @@ BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Query)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQuery)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressToPreview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressSideBySide)->Unit(benchmark::kMillisecond)->Iterations(31);
 BENCHMARK(BM_SummaryToPreview)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QVarLengthArray>
@@ -20,6 +21,7 @@
 #include <limits>
 #include <utility>
 #include <string>
+#include <vector>
 #include <sqlite3.h>
 
 namespace ar {
@@ -176,6 +178,24 @@ QVariant columnValue(sqlite3_stmt* st, int i) {
     default:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
     }
+}
+
+// The digits of a date in its stored form, "yyyy-mm-dd hh:mm:ss.fff", as one number: the
+// same number for the same date. False for any other text.
+static bool storedDateKey(const char* s, size_t n, qint64& key) {
+    if (n != 23) return false;
+    static const char shape[] = "dddd-dd-dd dd:dd:dd.ddd";
+    qint64 k = 0;
+    for (size_t i = 0; i < 23; ++i) {
+        if (shape[i] != 'd') {
+            if (s[i] != shape[i]) return false;
+            continue;
+        }
+        if (s[i] < '0' || s[i] > '9') return false;
+        k = k * 10 + (s[i] - '0');
+    }
+    key = k;
+    return true;
 }
 
 // A number rounded to `scale` decimals, halves away from zero, as SQL Server rounds a
@@ -1242,12 +1262,24 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         bool kept = false;
     };
     QVarLengthArray<LastText, 16> lastTexts(cols);
+    // A date column's dates met before in the result (a list's days repeat over its rows, not
+    // always one after the other), by their stored form's digits: a date is made once.
+    std::vector<QHash<qint64, QVariant>> datesSeen(static_cast<size_t>(cols));
     QVector<QVector<QVariant>> data;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QVector<QVariant> row(cols);
         for (int c = 0; c < cols; ++c) {
-            const bool isText = sqlite3_column_type(st, c) == SQLITE_TEXT;
+            const int columnType = sqlite3_column_type(st, c);
+            // A money amount held as the double nearest its four decimals is its units as
+            // they stand: no decimal reading, no rounding.
+            long long units = 0;
+            if (columnType == SQLITE_FLOAT && kinds[c] == ValueKind::Exact && scales[c] == 4 &&
+                ExactNumber::fourDecimalSteps(sqlite3_column_double(st, c), units)) {
+                row[c] = QVariant::fromValue(Currency::fromUnits(units));
+                continue;
+            }
+            const bool isText = columnType == SQLITE_TEXT;
             const char* text = isText ? reinterpret_cast<const char*>(sqlite3_column_text(st, c)) : nullptr;
             const size_t n = isText ? size_t(sqlite3_column_bytes(st, c)) : 0;
             LastText& last = lastTexts[c];
@@ -1255,11 +1287,28 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
                 row[c] = last.value;
                 continue;
             }
+            qint64 dateKey = 0;
+            const bool keyed = isText && kinds[c] == ValueKind::Date && storedDateKey(text, n, dateKey);
+            if (keyed) {
+                const auto seen = datesSeen[size_t(c)].constFind(dateKey);
+                if (seen != datesSeen[size_t(c)].cend()) {
+                    row[c] = *seen;
+                    last.bytes.assign(text, n);
+                    last.value = row[c];
+                    last.kept = true;
+                    continue;
+                }
+            }
             // A date column's stored text is read straight into a date, without a text made
             // of it first.
             const QDateTime date = isText && kinds[c] == ValueKind::Date ? storedDateOf(text, qsizetype(n)) : QDateTime();
             if (date.isValid()) {
                 row[c] = date;
+                if (keyed) {
+                    QHash<qint64, QVariant>& seen = datesSeen[size_t(c)];
+                    if (seen.size() >= 4096) seen.clear();
+                    seen.insert(dateKey, row[c]);
+                }
             } else if (isText && kinds[c] == ValueKind::Text) {
                 row[c] = QString::fromUtf8(text, qsizetype(n));
             } else {

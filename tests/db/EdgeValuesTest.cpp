@@ -74,6 +74,8 @@ const Row kAnswers[] = {
     {"money's amounts each to its last place",
      "SELECT CAST(0.0001 AS money), CAST(-12.3456 AS money), CAST(0 AS money), CAST(99999999999.9999 AS money), CAST(100000000000.0001 AS money)",
      "$0.0001,$-12.3456,$0.0000,$99999999999.9999,$100000000000.0001"},
+    {"money's whole amounts", "SELECT CASE WHEN 1 = 1 THEN 0 ELSE CAST(1 AS money) END, CAST(-99999999999 AS money), CAST(123456789012345 AS money)",
+     "$0.0000,$-99999999999.0000,$123456789012345.0000"},
 
     // Money and decimals become text with their scale: money as style 0 gives it, with two
     // decimals; a decimal with every decimal of its type.

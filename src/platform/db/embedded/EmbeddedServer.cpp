@@ -1271,13 +1271,22 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         QVector<QVariant> row(cols);
         for (int c = 0; c < cols; ++c) {
             const int columnType = sqlite3_column_type(st, c);
-            // A money amount held as the double nearest its four decimals is its units as
-            // they stand: no decimal reading, no rounding.
-            long long units = 0;
-            if (columnType == SQLITE_FLOAT && kinds[c] == ValueKind::Exact && scales[c] == 4 &&
-                ExactNumber::fourDecimalSteps(sqlite3_column_double(st, c), units)) {
-                row[c] = QVariant::fromValue(Currency::fromUnits(units));
-                continue;
+            // A money amount held as the double nearest its four decimals, or as a whole number
+            // (a CASE's 0), is its units as they stand: no decimal reading, no rounding.
+            if (kinds[c] == ValueKind::Exact && scales[c] == 4) {
+                long long units = 0;
+                bool onScale = false;
+                if (columnType == SQLITE_FLOAT) {
+                    onScale = ExactNumber::fourDecimalSteps(sqlite3_column_double(st, c), units);
+                } else if (columnType == SQLITE_INTEGER) {
+                    const qint64 whole = sqlite3_column_int64(st, c);
+                    onScale = whole > -100000000000LL && whole < 100000000000LL;
+                    units = whole * 10000;
+                }
+                if (onScale) {
+                    row[c] = QVariant::fromValue(Currency::fromUnits(units));
+                    continue;
+                }
             }
             const bool isText = columnType == SQLITE_TEXT;
             const char* text = isText ? reinterpret_cast<const char*>(sqlite3_column_text(st, c)) : nullptr;

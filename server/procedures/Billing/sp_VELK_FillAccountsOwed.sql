@@ -29,6 +29,7 @@ BEGIN
     INSERT INTO #OwedPartitioned (IDNum)
     SELECT m.IDNum FROM tbVelkMultipleCompanyMaster m
     WHERE m.IDNum IN (SELECT IDNum FROM #OwedAdmissions)
+    -- The bills never partitioned that have no row yet (the count falls as rows are written).
     DECLARE @Whole int
     SET @Whole = (SELECT Count(*) FROM #OwedAdmissions) - (SELECT Count(*) FROM #OwedPartitioned)
 

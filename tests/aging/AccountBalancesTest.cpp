@@ -93,6 +93,11 @@ const ReportCase kReports[] = {
     {"ConfinementsOfAnotherAccount", "", "Billing..sp_VELK_RepConfinementBalances '100002', 'CO0101', 'FALSE'", "Charges", "Credits", {}},
     {"OpenItemsOfAnAccount", "", "Billing..sp_VELK_RepOpenItems 'HMO001', 'A', 0, 0", "", "", {"26002", "P0001", "26004"}, true},
     {"OpenItemsOfItsVisits", "", "Billing..sp_VELK_RepOpenItems 'HMO001', 'O', 0, 0", "", "", {"P0001"}},
+    // The aging of every account with the fees: each admission that owes anything (not 26001,
+    // paid in full, nor the two with no lines), by its lines in both tables; the partitioned
+    // one's parts add up to its lines.
+    {"AgingEveryAccount", "", "Billing..sp_VELK_RepPatientAging '12/01/2026', '12/12/2026 23:59:59.99', '', '', '1', '12', '0', '0', 0", "", "",
+     {"26002", "26003", "P0001", "26004"}},
     {"VisitsEvery", "", "Billing..sp_Velk_RepOPDAccountStatus '12/01/2026', '12/12/2026', ''", "Charges", "Payments+Adjustments", {"P0001", "P0002"}},
     {"ConsolidatedOfAPatient", "Billing..sp_Velk_RepConsolidatedPatientsAR '100002'", "SELECT * FROM Billing..tbVelkRepConsolidatedAR", "Charges",
      "Payments", {"26002", "26004", "26005"}},

@@ -71,6 +71,11 @@ const Row kAnswers[] = {
      "SELECT SUM(A) FROM (SELECT CAST(900000000000000 AS money) AS A UNION ALL SELECT CAST(22337203685477.5807 AS money)) x",
      "$922337203685477.5807"},
     {"sum of a column's negations", "SELECT SUM(-Amount) FROM tbEdgeAmount", "$-0.0001"},
+    {"money's amounts each to its last place",
+     "SELECT CAST(0.0001 AS money), CAST(-12.3456 AS money), CAST(0 AS money), CAST(99999999999.9999 AS money), CAST(100000000000.0001 AS money)",
+     "$0.0001,$-12.3456,$0.0000,$99999999999.9999,$100000000000.0001"},
+    {"money's whole amounts", "SELECT CASE WHEN 1 = 1 THEN 0 ELSE CAST(1 AS money) END, CAST(-99999999999 AS money), CAST(123456789012345 AS money)",
+     "$0.0000,$-99999999999.0000,$123456789012345.0000"},
 
     // Money and decimals become text with their scale: money as style 0 gives it, with two
     // decimals; a decimal with every decimal of its type.
@@ -105,6 +110,12 @@ const Row kAnswers[] = {
     {"smalldatetime from a datetime", "SELECT CAST(CAST('2026-12-25 10:15:40' AS datetime) AS smalldatetime)", "2026-12-25 10:16:00.000"},
     {"smalldatetime's first and last minutes", "SELECT CAST('1900-01-01' AS smalldatetime), CONVERT(smalldatetime, '2079-06-06 23:59')",
      "1900-01-01 00:00:00.000,2079-06-06 23:59:00.000"},
+    // A list's dates repeat, not always one after the other: each row keeps its own.
+    {"dates met again further down a list",
+     "SELECT D FROM (SELECT 1 AS K, CAST('2026-12-25 10:15' AS datetime) AS D UNION ALL SELECT 2, CAST('2026-12-26' AS datetime) "
+     "UNION ALL SELECT 3, CAST('2026-12-25 10:15' AS datetime) UNION ALL SELECT 4, CAST('2025-12-25 10:15' AS datetime) "
+     "UNION ALL SELECT 5, CAST('2026-12-26' AS datetime)) x ORDER BY K",
+     "2026-12-25 10:15:00.000|2026-12-26 00:00:00.000|2026-12-25 10:15:00.000|2025-12-25 10:15:00.000|2026-12-26 00:00:00.000"},
     {"datetime's first day", "SELECT CAST('1753-01-01' AS datetime), CONVERT(datetime, '01/01/1753')", "1753-01-01 00:00:00.000,1753-01-01 00:00:00.000"},
     {"datetime's last moment", "SELECT CAST('9999-12-31 23:59:59.997' AS datetime), CONVERT(datetime, '12/31/9999 23:59:59.998')",
      "9999-12-31 23:59:59.997,9999-12-31 23:59:59.997"},

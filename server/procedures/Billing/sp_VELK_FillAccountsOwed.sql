@@ -15,8 +15,9 @@
 --   @Figures 0: only HospBill and ProfFee are wanted (the agings): the charges, payments and
 -- credits are not worked out (0).
 -- Every line is read once: the bills never partitioned have each line table's lines summed
--- per bill in the order of the table's index of admissions; the partitioned ones' lines are
--- read by the rule alone.
+-- per bill in the order of the list, each bill's lines reached through the table's index of
+-- admissions, and written as what the account owes without being copied first; the
+-- partitioned ones' lines are read by the rule alone.
 CREATE PROCEDURE sp_VELK_FillAccountsOwed
     @DayAfter datetime,
     @CutOff smallint = 0,
@@ -28,74 +29,82 @@ BEGIN
     INSERT INTO #OwedPartitioned (IDNum)
     SELECT m.IDNum FROM tbVelkMultipleCompanyMaster m
     WHERE m.IDNum IN (SELECT IDNum FROM #OwedAdmissions)
-    -- The bills never partitioned, whose lines' sums are what their account owes; the
-    -- partitioned ones' lines are read by the share rule alone.
-    CREATE TABLE #OwedWhole (IDNum varchar(10) PRIMARY KEY)
-    INSERT INTO #OwedWhole (IDNum)
-    SELECT a.IDNum FROM #OwedAdmissions a WHERE a.IDNum NOT IN (SELECT IDNum FROM #OwedPartitioned)
+    -- The bills never partitioned that have no row yet (the count falls as rows are written).
+    DECLARE @Whole int
+    SET @Whole = (SELECT Count(*) FROM #OwedAdmissions) - (SELECT Count(*) FROM #OwedPartitioned)
 
-    -- Each bill's figures: one grouped pass over each line table's lines, reached from the
-    -- bills through the table's index of admissions, only the columns summed worked out (the
-    -- agings sum two of them: the four others would cost them a tenth of their time).
-    CREATE TABLE #OwedTableSums (IDNum varchar(10) PRIMARY KEY, HospBill money, ProfFee money,
-        HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
+    -- The bills never partitioned: one account, the lines' figures. The out-patients' lines
+    -- are summed first, by bill; then each bill with in-patients' lines is written with
+    -- their sums (only the columns summed worked out: the agings sum two of them, the four
+    -- others would cost them a tenth of their time). Read from the list, each bill's lines
+    -- come through the table's index of admissions, in the list's order, grouped as they
+    -- come; the paying account is read once per bill (its master row is found before its
+    -- lines, and the same on each of them: Max only names it).
     CREATE TABLE #OwedOutSums (IDNum varchar(10) PRIMARY KEY, HospBill money, ProfFee money,
         HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money)
     IF @Figures = 0
     BEGIN
-        INSERT INTO #OwedTableSums (IDNum, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
-        SELECT l.IDNum, Sum(l.HospitalAmount), Sum(l.FeeAmount), 0, 0, 0, 0
-        FROM vwVelkInPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedWhole)
-          AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-        GROUP BY l.IDNum
         INSERT INTO #OwedOutSums (IDNum, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
         SELECT l.IDNum, Sum(l.HospitalAmount), Sum(l.FeeAmount), 0, 0, 0, 0
         FROM vwVelkOutPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedWhole)
+        WHERE l.IDNum IN (SELECT IDNum FROM #OwedAdmissions) AND l.IDNum NOT IN (SELECT IDNum FROM #OwedPartitioned)
           AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
         GROUP BY l.IDNum
+        INSERT INTO #AccountsOwed (IDNum, AccountNum, HospBill, ProfFee, HospitalCharge, FeeCharge, HospitalPayment,
+            HospitalCredit, FeePayment, FeeCredit)
+        SELECT a.IDNum, Max(v.PayingAccount),
+            Sum(l.HospitalAmount), Sum(l.FeeAmount), 0, 0, 0, 0, 0, 0
+        FROM #OwedAdmissions a
+        LEFT JOIN tbVelkMaster v ON v.IDNum = a.IDNum
+        CROSS JOIN vwVelkInPatientLines l
+        WHERE l.IDNum = a.IDNum AND a.IDNum NOT IN (SELECT IDNum FROM #OwedPartitioned)
+          AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+        GROUP BY a.IDNum
     END
     ELSE
     BEGIN
-        INSERT INTO #OwedTableSums (IDNum, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
-        SELECT l.IDNum, Sum(l.HospitalAmount), Sum(l.FeeAmount), Sum(l.HospitalPayment), Sum(l.HospitalCredit), Sum(l.FeePayment), Sum(l.FeeCredit)
-        FROM vwVelkInPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedWhole)
-          AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
-        GROUP BY l.IDNum
         INSERT INTO #OwedOutSums (IDNum, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
         SELECT l.IDNum, Sum(l.HospitalAmount), Sum(l.FeeAmount), Sum(l.HospitalPayment), Sum(l.HospitalCredit), Sum(l.FeePayment), Sum(l.FeeCredit)
         FROM vwVelkOutPatientLines l
-        WHERE l.IDNum IN (SELECT IDNum FROM #OwedWhole)
+        WHERE l.IDNum IN (SELECT IDNum FROM #OwedAdmissions) AND l.IDNum NOT IN (SELECT IDNum FROM #OwedPartitioned)
           AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
         GROUP BY l.IDNum
+        INSERT INTO #AccountsOwed (IDNum, AccountNum, HospBill, ProfFee, HospitalCharge, FeeCharge, HospitalPayment,
+            HospitalCredit, FeePayment, FeeCredit)
+        SELECT a.IDNum, Max(v.PayingAccount),
+            Sum(l.HospitalAmount), Sum(l.FeeAmount), 0, 0, Sum(l.HospitalPayment), Sum(l.HospitalCredit), Sum(l.FeePayment), Sum(l.FeeCredit)
+        FROM #OwedAdmissions a
+        LEFT JOIN tbVelkMaster v ON v.IDNum = a.IDNum
+        CROSS JOIN vwVelkInPatientLines l
+        WHERE l.IDNum = a.IDNum AND a.IDNum NOT IN (SELECT IDNum FROM #OwedPartitioned)
+          AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
+        GROUP BY a.IDNum
     END
+    SET @Whole = @Whole - @@ROWCOUNT
 
-    -- A bill with lines in both tables (seldom) has its two sums added.
     IF EXISTS (SELECT 1 FROM #OwedOutSums)
-    BEGIN
+        -- A bill with lines in both tables (seldom) has its two sums added; the rows written
+        -- so far are the bills with in-patients' lines.
         UPDATE t SET HospBill = t.HospBill + o.HospBill, ProfFee = t.ProfFee + o.ProfFee,
             HospitalPayment = t.HospitalPayment + o.HospitalPayment, HospitalCredit = t.HospitalCredit + o.HospitalCredit,
             FeePayment = t.FeePayment + o.FeePayment, FeeCredit = t.FeeCredit + o.FeeCredit
-        FROM #OwedTableSums t JOIN #OwedOutSums o ON o.IDNum = t.IDNum
-        INSERT INTO #OwedTableSums (IDNum, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit)
-        SELECT IDNum, HospBill, ProfFee, HospitalPayment, HospitalCredit, FeePayment, FeeCredit FROM #OwedOutSums
-        WHERE IDNum NOT IN (SELECT IDNum FROM #OwedTableSums)
-    END
+        FROM #AccountsOwed t JOIN #OwedOutSums o ON o.IDNum = t.IDNum
+    -- The other bills, when there are any: those with out-patients' lines only, and those with
+    -- no line counted yet (nothing owed). Every admission of the list has its master row: the
+    -- LEFT JOIN only has the list read first, each master row found by its key (SQLite would
+    -- read the whole master table for a short list it has no statistics of).
+    IF @Whole > 0
+        INSERT INTO #AccountsOwed (IDNum, AccountNum, HospBill, ProfFee, HospitalCharge, FeeCharge, HospitalPayment,
+            HospitalCredit, FeePayment, FeeCredit)
+        SELECT a.IDNum, v.PayingAccount, IsNull(o.HospBill, 0), IsNull(o.ProfFee, 0),
+            0, 0, IsNull(o.HospitalPayment, 0), IsNull(o.HospitalCredit, 0), IsNull(o.FeePayment, 0), IsNull(o.FeeCredit, 0)
+        FROM #OwedAdmissions a
+        LEFT JOIN tbVelkMaster v ON v.IDNum = a.IDNum
+        LEFT JOIN #OwedOutSums o ON o.IDNum = a.IDNum
+        WHERE a.IDNum NOT IN (SELECT IDNum FROM #OwedPartitioned)
+          AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill l WHERE l.IDNum = a.IDNum
+              AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter)
     DROP TABLE #OwedOutSums
-
-    -- The bills never partitioned: one account, the lines' figures (nothing owed when the
-    -- bill has no line yet). Every admission of the list has its master row: the LEFT JOIN
-    -- only has the list read first, each master row found by its key (SQLite would read
-    -- the whole master table for a short list it has no statistics of).
-    INSERT INTO #AccountsOwed (IDNum, AccountNum, HospBill, ProfFee, HospitalCharge, FeeCharge, HospitalPayment,
-        HospitalCredit, FeePayment, FeeCredit)
-    SELECT v.IDNum, v.PayingAccount, IsNull(b.HospBill, 0), IsNull(b.ProfFee, 0),
-        0, 0, IsNull(b.HospitalPayment, 0), IsNull(b.HospitalCredit, 0), IsNull(b.FeePayment, 0), IsNull(b.FeeCredit, 0)
-    FROM #OwedWhole a
-    LEFT JOIN tbVelkMaster v ON v.IDNum = a.IDNum
-    LEFT JOIN #OwedTableSums b ON b.IDNum = a.IDNum
 
     IF EXISTS (SELECT 1 FROM #OwedPartitioned)
     BEGIN
@@ -146,7 +155,5 @@ BEGIN
         UPDATE #AccountsOwed SET
             HospitalCharge = HospBill + HospitalPayment + HospitalCredit,
             FeeCharge = ProfFee + FeePayment + FeeCredit
-    DROP TABLE #OwedTableSums
-    DROP TABLE #OwedWhole
     DROP TABLE #OwedPartitioned
 END

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QVarLengthArray>
@@ -20,6 +21,7 @@
 #include <limits>
 #include <utility>
 #include <string>
+#include <vector>
 #include <sqlite3.h>
 
 namespace ar {
@@ -176,6 +178,24 @@ QVariant columnValue(sqlite3_stmt* st, int i) {
     default:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
     }
+}
+
+// The digits of a date in its stored form, "yyyy-mm-dd hh:mm:ss.fff", as one number: the
+// same number for the same date. False for any other text.
+static bool storedDateKey(const char* s, size_t n, qint64& key) {
+    if (n != 23) return false;
+    static const char shape[] = "dddd-dd-dd dd:dd:dd.ddd";
+    qint64 k = 0;
+    for (size_t i = 0; i < 23; ++i) {
+        if (shape[i] != 'd') {
+            if (s[i] != shape[i]) return false;
+            continue;
+        }
+        if (s[i] < '0' || s[i] > '9') return false;
+        k = k * 10 + (s[i] - '0');
+    }
+    key = k;
+    return true;
 }
 
 // A number rounded to `scale` decimals, halves away from zero, as SQL Server rounds a
@@ -1250,17 +1270,24 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         qsizetype row = -1;  // the row whose value in the column these bytes gave
     };
     QVarLengthArray<LastText, 16> lastTexts(cols);
+    // A date column's dates met before in the result (a list's days repeat over its rows, not
+    // always one after the other), by their stored form's digits: a date is made once.
+    std::vector<QHash<qint64, QVariant>> datesSeen(static_cast<size_t>(cols));
     QVector<QVector<QVariant>> data;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QVector<QVariant> row(cols);
         for (int c = 0; c < cols; ++c) {
             const int type = sqlite3_column_type(st, c);
-            // An amount SQLite holds as a double or (a sum of whole amounts) as an integer,
-            // the most common values of a statement.
+            // An amount SQLite holds as a double or (a sum of whole amounts, a CASE's 0) as an
+            // integer, the most common values of a statement. A double nearest a money amount
+            // on its four decimals is its units as they stand: no decimal reading, no rounding.
             if (kinds[c] == ValueKind::Exact) {
                 if (type == SQLITE_FLOAT) {
-                    row[c] = exactOfDouble(sqlite3_column_double(st, c), scales[c]);
+                    const double d = sqlite3_column_double(st, c);
+                    long long units = 0;
+                    row[c] = scales[c] == 4 && ExactNumber::fourDecimalSteps(d, units) ? QVariant::fromValue(Currency::fromUnits(units))
+                                                                                        : exactOfDouble(d, scales[c]);
                     continue;
                 }
                 if (type == SQLITE_INTEGER && scales[c] <= 4) {
@@ -1279,11 +1306,27 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
                 row[c] = data.at(last.row).at(c);
                 continue;
             }
+            qint64 dateKey = 0;
+            const bool keyed = isText && kinds[c] == ValueKind::Date && storedDateKey(text, n, dateKey);
+            if (keyed) {
+                const auto seen = datesSeen[size_t(c)].constFind(dateKey);
+                if (seen != datesSeen[size_t(c)].cend()) {
+                    row[c] = *seen;
+                    last.bytes.assign(text, n);
+                    last.row = data.size();
+                    continue;
+                }
+            }
             // A date column's stored text is read straight into a date, without a text made
             // of it first.
             const QDateTime date = isText && kinds[c] == ValueKind::Date ? storedDateOf(text, qsizetype(n)) : QDateTime();
             if (date.isValid()) {
                 row[c] = date;
+                if (keyed) {
+                    QHash<qint64, QVariant>& seen = datesSeen[size_t(c)];
+                    if (seen.size() >= 4096) seen.clear();
+                    seen.insert(dateKey, row[c]);
+                }
             } else if (isText && kinds[c] == ValueKind::Text) {
                 row[c] = QString::fromUtf8(text, qsizetype(n));
             } else {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <string_view>
 #include <sqlite3.h>
 
 namespace ar::tsql {
@@ -912,7 +913,7 @@ FN(fnDateadd) {
 }
 
 // DateDiff of the parts counted in whole days: the boundaries passed from `da` to `db`.
-static qint64 dayDiff(const QString& part, const QDate& da, const QDate& db) {
+static qint64 dayDiff(std::string_view part, const QDate& da, const QDate& db) {
     if (part == "year") return db.year() - da.year();
     if (part == "quarter") return (db.year() * 4 + (db.month() - 1) / 3) - (da.year() * 4 + (da.month() - 1) / 3);
     if (part == "month") return (db.year() * 12 + db.month()) - (da.year() * 12 + da.month());
@@ -927,7 +928,9 @@ static qint64 dayDiff(const QString& part, const QDate& da, const QDate& db) {
 // Number of boundaries of the part crossed from a to b, as SQL Server counts them.
 FN(fnDatediff) {
     NULL_IF_ANY_NULL
-    const QString part = textOf(argv[0]);
+    // The part's name read where SQLite holds it: a report's age of every row costs no text
+    // made of it.
+    const std::string_view part(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), size_t(sqlite3_value_bytes(argv[0])));
     // Parts counted in whole days need only the two dates.
     if (part == "year" || part == "quarter" || part == "month" || part == "day" || part == "dayofyear" || part == "weekday" ||
         part == "week") {

@@ -155,13 +155,19 @@ void BM_BareQuery(benchmark::State& state) {
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
-void BM_PressToPreview(benchmark::State& state) {
+// The statement window of the admission, "With Running Balance" chosen.
+frmStatementOfAccountOptions& runningBalanceWindow() {
     frmStatementOfAccountOptions& soa = frmStatementOfAccountOptions::instance();
     soa.HospNum("100001");
     soa.AdmissionNumber("26001");
     soa.AccountNum("100001");
     soa.ShowChild();
     soa.optOptions[6]->setChecked(true);
+    return soa;
+}
+
+void BM_PressToPreview(benchmark::State& state) {
+    frmStatementOfAccountOptions& soa = runningBalanceWindow();
     for (auto _ : state) soa.cmdOptions[2]->click();
     soa.close();
 }
@@ -175,12 +181,7 @@ double threadMs() {
 // The press and the bare queries taken in turn, so that a shared machine's changes of pace
 // fall on both alike.
 void BM_PressSideBySide(benchmark::State& state) {
-    frmStatementOfAccountOptions& soa = frmStatementOfAccountOptions::instance();
-    soa.HospNum("100001");
-    soa.AdmissionNumber("26001");
-    soa.AccountNum("100001");
-    soa.ShowChild();
-    soa.optOptions[6]->setChecked(true);
+    frmStatementOfAccountOptions& soa = runningBalanceWindow();
     std::vector<double> press, bare;
     // Each is timed the second time it runs in a row, as it runs when measured alone: the
     // first run after the other finds the caches holding the other's data.

@@ -167,6 +167,8 @@ const Row kRefusals[] = {
     {"datetime before 1753", "SELECT CAST('1752-12-31' AS datetime)", kDatetimeRange},
     {"datetime rounded past 9999", "SELECT CAST('9999-12-31 23:59:59.999' AS datetime)", kDatetimeRange},
     {"datetime rounded past 9999 written with slashes", "SELECT CONVERT(datetime, '12/31/9999 23:59:59.999')", kDatetimeRange},
+    {"comparison with a date rounded past 9999",
+     "CREATE TABLE #when (D smalldatetime, W datetime) SELECT W FROM #when WHERE W < '9999-12-31 23:59:59.999'", kDatetimeRange},
     {"text rounded past a datetime column's range",
      "CREATE TABLE #when (D smalldatetime, W datetime) INSERT INTO #when (W) VALUES ('9999-12-31 23:59:59.999')", kDatetimeRange},
     {"datetime before 1753 written with slashes", "SELECT CONVERT(datetime, '12/31/1752')", kDatetimeRange},

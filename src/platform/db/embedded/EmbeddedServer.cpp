@@ -247,6 +247,9 @@ constexpr qint64 kWholeCurrency = 100000000000LL;
 // An exact column's value that SQLite holds as a double, rounded to the column's scale:
 // Currency up to four decimals, else the double.
 QVariant exactOfDouble(double d, int scale) {
+    // A double nearest a money amount on its four decimals is its units as they stand: no
+    // decimal reading, no rounding.
+    if (long long units = 0; scale == 4 && ExactNumber::fourDecimalSteps(d, units)) return QVariant::fromValue(Currency::fromUnits(units));
     d = roundedTo(d, scale);
     if (scale > 4) return d;
     // Rounded to four places or fewer and well inside the doubles' exact integers, the
@@ -1280,14 +1283,10 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         for (int c = 0; c < cols; ++c) {
             const int type = sqlite3_column_type(st, c);
             // An amount SQLite holds as a double or (a sum of whole amounts, a CASE's 0) as an
-            // integer, the most common values of a statement. A double nearest a money amount
-            // on its four decimals is its units as they stand: no decimal reading, no rounding.
+            // integer, the most common values of a statement.
             if (kinds[c] == ValueKind::Exact) {
                 if (type == SQLITE_FLOAT) {
-                    const double d = sqlite3_column_double(st, c);
-                    long long units = 0;
-                    row[c] = scales[c] == 4 && ExactNumber::fourDecimalSteps(d, units) ? QVariant::fromValue(Currency::fromUnits(units))
-                                                                                        : exactOfDouble(d, scales[c]);
+                    row[c] = exactOfDouble(sqlite3_column_double(st, c), scales[c]);
                     continue;
                 }
                 if (type == SQLITE_INTEGER && scales[c] <= 4) {

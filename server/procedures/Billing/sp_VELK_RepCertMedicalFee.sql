@@ -9,24 +9,19 @@ CREATE PROCEDURE sp_VELK_RepCertMedicalFee
 AS
 BEGIN
     SET NOCOUNT ON
-    -- Each line table's fee lines are read on their own: grouped over the union of both
-    -- tables, every column of every line would be worked out first.
+    -- Each line table's fee lines are summed by doctor on their own, then named: grouped
+    -- over the union of both tables, every column of every line would be worked out first.
     SELECT x.Doctor, Sum(x.Amount) AS Amount
-    FROM (SELECT CASE WHEN IsNull(l.DoctorID, '') <> ''
-                      THEN IsNull(LTrim(RTrim(d.LastName)) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))), l.DoctorID)
+    FROM (SELECT CASE WHEN IsNull(f.DoctorID, '') <> ''
+                      THEN IsNull(LTrim(RTrim(d.LastName)) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))), f.DoctorID)
                       ELSE 'PROFESSIONAL FEE' END AS Doctor,
-                 l.FeeAmount AS Amount
-          FROM vwVelkInPatientLines l
-          LEFT OUTER JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.DoctorID
-          WHERE l.IDNum = @IDNum AND l.Side = 'F'
-          UNION ALL
-          SELECT CASE WHEN IsNull(l.DoctorID, '') <> ''
-                      THEN IsNull(LTrim(RTrim(d.LastName)) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))), l.DoctorID)
-                      ELSE 'PROFESSIONAL FEE' END AS Doctor,
-                 l.FeeAmount AS Amount
-          FROM vwVelkOutPatientLines l
-          LEFT OUTER JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.DoctorID
-          WHERE l.IDNum = @IDNum AND l.Side = 'F') x
+                 f.Amount
+          FROM (SELECT l.DoctorID, Sum(l.FeeAmount) AS Amount FROM vwVelkInPatientLines l
+                WHERE l.IDNum = @IDNum AND l.Side = 'F' GROUP BY l.DoctorID
+                UNION ALL
+                SELECT l.DoctorID, Sum(l.FeeAmount) AS Amount FROM vwVelkOutPatientLines l
+                WHERE l.IDNum = @IDNum AND l.Side = 'F' GROUP BY l.DoctorID) f
+          LEFT OUTER JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.DoctorID) x
     GROUP BY x.Doctor
     ORDER BY x.Doctor
 END

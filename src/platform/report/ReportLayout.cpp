@@ -319,13 +319,21 @@ struct Layout::Section {
     double tableWidth = 0;
 };
 
+namespace {
+
+// The fonts of `size`: those the measures were taken with when they are of that size.
+std::shared_ptr<const ReportFonts> fontsOf(double size, const std::shared_ptr<const ContentMeasures>& measures) {
+    return measures && measures->fonts->pointSize() == size ? measures->fonts : std::make_shared<const ReportFonts>(size);
+}
+
+}  // namespace
+
 Layout::Layout(std::shared_ptr<const Content> content, QSizeF bodySize, double fontSize, std::shared_ptr<const ContentMeasures> measures)
     : m_content(std::move(content)),
       m_body(bodySize),
-      m_ownFonts(measures && measures->fonts->pointSize() == (fontSize > 0 ? fontSize : m_content->fontSize)
-                     ? measures->fonts
-                     : std::make_shared<const ReportFonts>(fontSize > 0 ? fontSize : m_content->fontSize)),
+      m_ownFonts(fontsOf(fontSize > 0 ? fontSize : m_content->fontSize, measures)),
       m_fonts(*m_ownFonts) {
+    // The measures serve only when they were taken with these fonts.
     init(measures && measures->fonts == m_ownFonts ? measures.get() : nullptr);
 }
 

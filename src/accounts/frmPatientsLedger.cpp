@@ -504,7 +504,6 @@ void frmPatientsLedger::LoadLedger() {
     } else {
         if (OpenOutPatientRecord()) LoadOutPatientInfo();
     }
-    PatientList().Update_LogFile(gEmployeeCode, "Open Patient Info " + txtIDNum->text() + ";");
     LoadPatientMaster();
     ShowBlocklistMark();
     // A ledger some of whose sums money cannot hold opens with the rest, and says which.
@@ -526,6 +525,10 @@ void frmPatientsLedger::LoadLedger() {
     LoadCollectorList();
     ShowAccountCollector();
     txtPackage->setText(GetPackageName(txtIDNum->text()));
+    // The log records the patient's information as opened once it has been read: a load
+    // that cannot read it (a damaged file) is told as a read that changed nothing, and so
+    // it is.
+    PatientList().Update_LogFile(gEmployeeCode, "Open Patient Info " + txtIDNum->text() + ";");
     if (!m_figuresOutOfRange.isEmpty())
         ui().MsgBox(LedgerFiguresOutOfRange(m_figuresOutOfRange, m_admissionNumber), vbExclamation);
 }

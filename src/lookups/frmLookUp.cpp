@@ -135,7 +135,9 @@ frmLookUp::frmLookUp() {
     layout->addLayout(bottom);
 
     // The window sees every key first: the apostrophe is refused, letters are upper-cased,
-    // Esc closes.
+    // Esc closes. The search box takes a last name's apostrophe (O'BRIEN), typed or pasted,
+    // as the statement quotes it.
+    KeepApostrophes(txtSearch);
     KeyRules keys;
     keys.refuseApostrophe = true;
     keys.upperCase = true;

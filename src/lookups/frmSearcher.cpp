@@ -408,10 +408,14 @@ frmSearcher::frmSearcher() {
     lvwLookUp->viewport()->installEventFilter(this);
     imgSplitter->installEventFilter(this);
 
-    // The window sees every key first: no apostrophe, and letters in upper case.
+    // The window sees every key first: letters in upper case. The search boxes take a name's
+    // apostrophe, typed or pasted (O'BRIEN), as the statement quotes it; the window's other
+    // boxes refuse it.
     KeyRules keys;
     keys.refuseApostrophe = true;
     keys.upperCase = true;
+    KeepApostrophes(txtSearch);
+    for (QLineEdit* box : txtSearchCategory) KeepApostrophes(box);
     InstallKeyFilter(this, keys);
 }
 

@@ -161,7 +161,10 @@ void frmCompanyBF::showEvent(QShowEvent* event) {
     if (!FirstShowing(event, m_loaded)) return;
     ChkCode->setChecked(false);
     txtSearch->clear();
+    // Nothing of the company shown at the last opening stays: every field is emptied, also
+    // the four that the list's own clearing leaves (contact, position, credit limit, discount).
     ClearCompanyDetails();
+    for (QLineEdit* box : {txtContactPerson, txtPosition, txtCreditLimit, txtDiscount}) box->clear();
     RunGuarded([this] { Form_Activate(); });
     Grid1->setFocus();
 }

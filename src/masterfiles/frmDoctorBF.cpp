@@ -348,6 +348,10 @@ void frmDoctorBF::showEvent(QShowEvent* event) {
     guarded([this] {
         Form_Load();
         Form_Activate();
+        // The log records the doctors' file as opened once its list could be read: a list
+        // that cannot be read (a damaged file) is told as a read that changed nothing, and so
+        // it is.
+        remark(QStringLiteral("Open Doctor;"));
     });
 }
 
@@ -397,7 +401,6 @@ void frmDoctorBF::ResetControls() {
 
 void frmDoctorBF::Form_Load() {
     ResetControls();
-    remark(QStringLiteral("Open Doctor;"));
     m_firstActivation = true;
     if (const QScreen* screen = this->screen()) Ui::MoveFrameTo(this, QPoint((screen->availableGeometry().width() - width()) / 2, TwipsToPixels(50)));
     cmdSave->setEnabled(false);

@@ -174,7 +174,9 @@ frmMasterSearch::frmMasterSearch() {
     layout->addWidget(lblGuide);
 
     // The window sees every key first: Enter moves on, an apostrophe is dropped, letters
-    // are upper-cased.
+    // are upper-cased. The name boxes take a name's apostrophe (O'BRIEN), typed or pasted,
+    // as the statements quote it.
+    for (QLineEdit* name : txtName) KeepApostrophes(name);
     KeyRules keys;
     keys.enterMovesOn = true;
     keys.refuseApostrophe = true;

@@ -123,6 +123,16 @@ TEST_F(LedgerLoadTest, TheActivityLogGetsTheOpeningRemark) {
            "VALUES (1, 'CLERK1', 'LogIn (VELK):', '12/12/2026 08:00', 'Start;')");
     openLedger("100001", "26001", "CO0101");
     EXPECT_EQ(db.Scalar("Select Remarks From tbBilling_UserLogin Where LogSequence = 1").toString(), "Start;Open Patient Info 26001;");
+
+    // A load that cannot read the account (its receivable row's table gone, as a damaged
+    // file would leave it) opens nothing, and nothing is written: the remark neither.
+    db.Run("UPDATE tbBilling_UserLogin SET Remarks = 'Start;'");
+    db.Run("DROP TABLE Billing..tbVelkMaster");
+    try {
+        openLedger("100001", "26001", "CO0101");
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(db.Scalar("Select Remarks From tbBilling_UserLogin Where LogSequence = 1").toString(), "Start;");
 }
 
 // The admission number decides the panel and the bill procedure.

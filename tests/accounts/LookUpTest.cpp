@@ -53,10 +53,16 @@ TEST_F(LookUpTest, ANameSearchListsThePatientsThenAChoiceListsThatPatientsVisits
     showLookUp("Patient's Ledger", "", [&](frmLookUp& l) {
         EXPECT_EQ(l.grdLookup->rowCount(), 0);
         EXPECT_FALSE(l.cmdSelect->isEnabled());
-        // Enter in an empty box searches nothing; letters are upper-cased and an apostrophe refused.
+        // Enter in an empty box searches nothing; letters are upper-cased, and a name's
+        // apostrophe is kept and quoted.
         QTest::keyClick(l.txtSearch, Qt::Key_Return);
         EXPECT_TRUE(sent().filter("sp_VELK_Load_AllConsultationsInAndOut").isEmpty());
-        QTest::keyClicks(l.txtSearch, "dela'");
+        QTest::keyClicks(l.txtSearch, "o'brien");
+        EXPECT_EQ(l.txtSearch->text(), "O'BRIEN");
+        QTest::keyClick(l.txtSearch, Qt::Key_Return);
+        EXPECT_TRUE(sent().contains("Billing..sp_VELK_Load_AllConsultationsInAndOut 'O''BRIEN'"));
+        l.txtSearch->clear();
+        QTest::keyClicks(l.txtSearch, "dela");
         EXPECT_EQ(l.txtSearch->text(), "DELA");
         QTest::keyClick(l.txtSearch, Qt::Key_Return);
         EXPECT_EQ(l.lblTotal->text(), "3");

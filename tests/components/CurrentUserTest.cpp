@@ -145,6 +145,48 @@ TEST_F(CurrentUserTest, ServerThatCannotOpenIsShownAndRefused) {
     EXPECT_FALSE(user.Connected());
 }
 
+// The Server box opens a data folder that is there and makes none: a name typed wrong, a
+// file, or a folder without the program's files is refused in a sentence that names it, and
+// nothing is made, in the current folder or anywhere else.
+TEST(SignInServerBox, OpensOnlyAFolderThatHoldsTheProgramsFiles) {
+    QTemporaryDir base;
+    ASSERT_TRUE(QDir(base.path()).mkdir("empty"));
+    QFile plain(QDir(base.path()).filePath("notes.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString made = QDir(base.path()).filePath("made");
+    { EmbeddedServer folder(made, "Embedded=" + made, true); }
+    const QString remedy = " In the Server box, give the program's data folder or an ODBC connection string.";
+    const QString at = QDir::toNativeSeparators(base.path()) + QDir::separator();
+    struct Case {
+        const char* name;
+        QString server;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a typo, taken in the current folder", "hello world",
+         "The data folder '" + at + "hello world' does not exist; nothing was opened or made." + remedy},
+        {"a folder that is not there", "Embedded=" + base.path() + "/missing",
+         "The data folder '" + at + "missing' does not exist; nothing was opened or made." + remedy},
+        {"a file", base.path() + "/notes.txt", "'" + at + "notes.txt' is a file, not a data folder; nothing was opened." + remedy},
+        {"an empty folder", base.path() + "/empty",
+         "The folder '" + at + "empty' holds no data files of this program; nothing was opened or made." + remedy},
+        {"the program's folder", made, ""},
+    };
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(base.path()));
+    const QStringList before = QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsCurrentUser user;
+        EXPECT_EQ(user.SignIn("DEMO", "demo", c.server), c.refusal);
+        EXPECT_EQ(user.Connected(), c.refusal.isEmpty());
+        EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        EXPECT_TRUE(QDir(base.path() + "/empty").isEmpty());
+    }
+    QDir::setCurrent(current);
+}
+
 // Signing in while another copy holds the data folder's lock (in the middle of a save):
 // the sign-in waits for it; a lock held past the wait is told in a sentence.
 TEST(SignInBesideAnotherCopy, WaitsForItsSaveThenOpensOrSaysItIsLocked) {

@@ -634,33 +634,59 @@ TEST(DataFolderOpeningTest, AReadThatFailsIsToldAsARead) {
 }
 
 // Only a folder without any of its files is new: one missing a file beside files that hold
-// data is refused and left without it, and one whose files are all empty (a copy stopped as
-// it began making it) is made.
+// data is refused and left without it, in a sentence that says what the files there are, and
+// one whose files are all empty (a copy stopped as it began making it) is made.
 TEST(DataFolderOpeningTest, OnlyAFolderWithNoneOfItsFilesIsNew) {
-    QTemporaryDir folder;
-    const QString cs = "Embedded=" + folder.path();
+    QTemporaryDir made;
     int users = 0;
-    { users = EmbeddedServer(folder.path(), cs, true).Execute("SELECT Count(*) FROM Password..tbPasswordMain").Fields(0).toInt(); }
+    { users = EmbeddedServer(made.path(), "Embedded=" + made.path(), true).Execute("SELECT Count(*) FROM Password..tbPasswordMain").Fields(0).toInt(); }
     ASSERT_GT(users, 0);
-    ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath("Inventory.db")));
-    const auto bytes = contents(folder.path());
-    QString refusal;
-    try {
-        EmbeddedServer opened(folder.path(), cs, true);
-    } catch (const DbError& e) {
-        refusal = e.Description();
+    struct Case {
+        const char* name;
+        bool programsFiles;  // the program's files are there, but Inventory.db
+        bool foreignBilling;  // Billing.db is another program's
+        const char* refusal;  // %1 the folder
+    };
+    const Case cases[] = {
+        {"the program's files but one", true, false,
+         "Inventory.db is missing from the data folder '%1', which holds the program's other data files; nothing was opened or changed."},
+        {"only another program's file", false, true,
+         "The folder '%1' is not a data folder of this program: Billing.db in it holds another program's tables, and the "
+         "program's data files are not there; nothing was opened or changed."},
+        {"another program's file beside the program's", true, true,
+         "Billing.db in the data folder '%1' is not a data file of this program (it holds another program's tables); nothing was "
+         "opened or changed. Put back Billing.db from the latest backup of the data folder, then open the program again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        if (c.programsFiles)
+            for (const QString& name : QDir(made.path()).entryList(QDir::Files))
+                if (name != "Inventory.db") ASSERT_TRUE(QFile::copy(QDir(made.path()).filePath(name), QDir(folder.path()).filePath(name)));
+        if (c.foreignBilling) {
+            QFile billing(QDir(folder.path()).filePath("Billing.db"));
+            ASSERT_TRUE(billing.open(QIODevice::WriteOnly));
+            billing.close();
+            makeForeign(billing, 0, 0);
+        }
+        const auto bytes = contents(folder.path());
+        QString refusal;
+        try {
+            EmbeddedServer opened(folder.path(), "Embedded=" + folder.path(), true);
+        } catch (const DbError& e) {
+            refusal = e.Description();
+        }
+        EXPECT_EQ(refusal, QString::fromUtf8(c.refusal).arg(QDir::toNativeSeparators(folder.path())));
+        EXPECT_EQ(contents(folder.path()), bytes);
     }
-    EXPECT_EQ(refusal, QStringLiteral("Inventory.db is missing from the data folder '%1', which holds the program's other data files; "
-                                      "nothing was opened or changed.").arg(QDir::toNativeSeparators(folder.path())));
-    EXPECT_EQ(contents(folder.path()), bytes);
 
     QTemporaryDir begun;
     for (const QString& name : EmbeddedServer::databaseNames()) {
         QFile empty(QDir(begun.path()).filePath(name + ".db"));
         ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     }
-    EmbeddedServer made(begun.path(), "Embedded=" + begun.path(), true);
-    EXPECT_EQ(made.Execute("SELECT Count(*) FROM Password..tbPasswordMain").Fields(0).toInt(), users);
+    EmbeddedServer fresh(begun.path(), "Embedded=" + begun.path(), true);
+    EXPECT_EQ(fresh.Execute("SELECT Count(*) FROM Password..tbPasswordMain").Fields(0).toInt(), users);
 }
 
 // Copies of the program started together on a folder that does not exist yet: one makes it

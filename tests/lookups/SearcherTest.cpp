@@ -4,6 +4,8 @@
 #include "lookups/frmSearcher.h"
 #include "shell/ModAccounts.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -217,26 +219,31 @@ TEST_F(SearcherTest, RowsShowEveryColumnAsTextWithTheirIcon) {
     EXPECT_EQ(headings(), QStringList({"Hosp #", "Last Name", "First Name", "Middle Name", "Birth Date", "Acct #"}));
 }
 
-TEST_F(SearcherTest, TypedAndPastedApostrophesAreRefusedAndOthersStayValues) {
-    window->txtSearch->clear();
-    QTest::keyClicks(window->txtSearch, "o'brien");
-    EXPECT_EQ(window->txtSearch->text(), "OBRIEN");
-
-    // Pasted text is taken as typed text would be, but the apostrophe keeps its place as a
-    // backtick.
-    window->txtSearch->clear();
-    QApplication::clipboard()->setText("o'brien");
-    window->txtSearch->paste();
-    EXPECT_EQ(window->txtSearch->text(), "O`BRIEN");
-    QTest::keyClick(window->txtSearch, Qt::Key_Return);
-    EXPECT_EQ(sent(), QStringList{"Billing..sp_VELK_LoadAllAdmissions 'O`BRIEN','',''"});
-
-    // Text put in the box otherwise reaches the server as a value.
-    window->txtSearch->setText("O'BRIEN");
-    QTest::keyClick(window->txtSearch, Qt::Key_Return);
-    EXPECT_EQ(sent(), QStringList{"Billing..sp_VELK_LoadAllAdmissions 'O''BRIEN','',''"});
-    EXPECT_EQ(column(1), QStringList{"27003"});
-    EXPECT_EQ(scripted->messages().size(), 1);  // the first search found nobody
+// A name with an apostrophe is found however it reaches the search box, typed, pasted or put
+// there: the apostrophe keeps its place and the statement quotes it.
+TEST_F(SearcherTest, ANameWithAnApostropheIsFoundTypedOrPasted) {
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+    } cases[] = {
+        {"typed", [&] { QTest::keyClicks(window->txtSearch, "o'brien"); }},
+        {"pasted", [&] {
+             QApplication::clipboard()->setText("o'brien");
+             window->txtSearch->paste();
+         }},
+        {"put in the box", [&] { window->txtSearch->setText("O'BRIEN"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->txtSearch->clear();
+        window->txtSearch->setFocus();
+        c.enter();
+        EXPECT_EQ(window->txtSearch->text(), "O'BRIEN");
+        QTest::keyClick(window->txtSearch, Qt::Key_Return);
+        EXPECT_EQ(sent(), QStringList{"Billing..sp_VELK_LoadAllAdmissions 'O''BRIEN','',''"});
+        EXPECT_EQ(column(1), QStringList{"27003"});
+    }
+    EXPECT_TRUE(scripted->messages().isEmpty());
 
     // Text meant to end the statement stays a name that nobody has.
     window->cboSearch->setCurrentText("Last Name");

@@ -122,6 +122,28 @@ TEST_F(CompanyViewer, TheListAndTheRecordOfTheChosenCompany) {
     });
 }
 
+// Opened again, the window shows nothing of the company shown before: every field is empty,
+// the search box too, and "Code" is unchecked.
+TEST_F(CompanyViewer, OpenedAgainNothingOfTheLastCompanyStays) {
+    addCompanies();
+    db.Run("UPDATE Build_File..tbCoCompany SET ContactPerson = 'ANA REYES', Position = 'HR HEAD' WHERE AccountNum = 'H1'", "Build_File");
+    open([&](frmCompanyBF& w) {
+        w.txtSearch->setFocus();
+        QTest::keyClicks(w.txtSearch, "healthw");
+        ASSERT_EQ(w.txtContactPerson->text(), "ANA REYES");
+        ASSERT_FALSE(w.txtCreditLimit->text().isEmpty());
+        w.ChkCode->setChecked(true);
+        QTest::keyClick(w.txtSearch, Qt::Key_Escape);
+    });
+    open([&](frmCompanyBF& w) {
+        for (QLineEdit* box : w.fraCompany->findChildren<QLineEdit*>()) EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+        EXPECT_FALSE(w.chkActive->isChecked());
+        EXPECT_EQ(w.txtSearch->text(), "");
+        EXPECT_FALSE(w.ChkCode->isChecked());
+        QTest::keyClick(w.Grid1, Qt::Key_Escape);
+    });
+}
+
 TEST_F(CompanyViewer, TheSearchBoxPagesElevenRows) {
     addCompanies();
     open([&](frmCompanyBF& w) {

@@ -34,6 +34,31 @@ TEST_F(DoctorList, AnEmptyFileIsToldAtEveryActivationAndLeavesEditDisabled) {
     EXPECT_TRUE(remarks().endsWith("Open Doctor;"));
 }
 
+// The opening is logged once the list has been read: a list that cannot be read is told, and
+// nothing is written, the log's remark included.
+TEST_F(DoctorList, TheOpeningIsLoggedOnceTheListIsRead) {
+    addTwelve();
+    const struct {
+        const char* name;
+        const char* before;  // run before the opening
+        const char* remarks;
+        bool told;
+    } cases[] = {
+        {"a list that is read", nullptr, "Login;Open Doctor;", false},
+        {"a list that cannot be read", "DROP TABLE Build_File..tbCoDoctor", "Login;", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Run("UPDATE Billing..tbBilling_UserLogin SET Remarks = 'Login;'");
+        if (c.before) db.Run(c.before);
+        open([&](frmDoctorBF& w) {
+            EXPECT_EQ(!shown().isEmpty(), c.told);
+            w.close();
+        });
+        EXPECT_EQ(remarks(), c.remarks);
+    }
+}
+
 TEST_F(DoctorList, TheFirstActivationShowsRowOneAndLaterOnesKeepWhatIsTyped) {
     addTwelve();
     open([this](frmDoctorBF& w) {

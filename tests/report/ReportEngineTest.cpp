@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTreeWidget>
+#include <sqlite3.h>
 
 using namespace ar;
 using namespace ar::test;
@@ -249,6 +250,37 @@ TEST_F(EngineTest, MoneyTotalsAreExactAndAreRefusedPastMoneysTop) {
         EXPECT_EQ(e.Description().toStdString(),
                   "The report \"SUMMED BY COMPANY\" cannot be made: its amounts add up to more than the largest amount money holds "
                   "(922,337,203,685,477.58). The server said: Arithmetic overflow error converting expression to data type money.");
+    }
+    // The data folder's storage refusing the report's query (another copy's lock held past
+    // the wait, a full disk) is told as the report that could not be made: nothing the clerk
+    // entered is said to be kept, as the window that asked for it may have closed.
+    const struct {
+        const char* name;
+        int code;
+        const char* refusal;
+    } storage[] = {
+        {"locked past the wait", SQLITE_BUSY,
+         "The report \"REFUSED\" could not be made: the data is locked by another copy of the program; try again when the "
+         "other copy has finished."},
+        {"a full disk", SQLITE_FULL,
+         "The report \"REFUSED\" could not be made: the disk that holds the data folder is full; try again when this is mended."},
+    };
+    for (const auto& c : storage) {
+        SCOPED_TRACE(c.name);
+        sqlite3_create_function(db.server().Handle(), "storage_refuses", 0, SQLITE_UTF8, reinterpret_cast<void*>(qintptr(c.code)),
+                                [](sqlite3_context* ctx, int, sqlite3_value**) {
+                                    sqlite3_result_error_code(ctx, int(reinterpret_cast<qintptr>(sqlite3_user_data(ctx))));
+                                },
+                                nullptr, nullptr);
+        auto refused = open(writeReport("Refused", R"({"title": "REFUSED", "tables": [{"name": "tbRptAccount", "location": "Billing.dbo.tbRptAccount"}],
+            "query": "SELECT IDNum, storage_refuses() AS Refused FROM {table:tbRptAccount}",
+            "columns": [{"heading": "Adm", "field": "IDNum"}]})"));
+        try {
+            refused->Content();
+            ADD_FAILURE() << "the report was made";
+        } catch (const ReportError& e) {
+            EXPECT_EQ(e.Description().toStdString(), c.refusal);
+        }
     }
     // Amounts a query hands over as doubles (a procedure whose sums' types the server cannot
     // tell) are read as the amounts they stand for, added exactly and refused past the top.

@@ -225,8 +225,18 @@ TEST_F(MasterSearch, KeysAndChecksOfTheBoxes) {
         EXPECT_TRUE(searches().isEmpty());
         EXPECT_TRUE(f.txtName[0]->hasFocus());
 
+        // A name's apostrophe is kept, typed as pasted: a name the file holds asks nothing.
         f.txtName[0]->clear();
-        QTest::keyClicks(f.txtName[0], "o'brien");  // the apostrophe is dropped
+        QTest::keyClicks(f.txtName[0], "o'brien");
+        EXPECT_EQ(f.txtName[0]->text().toStdString(), "O'BRIEN");
+        scripted->clearMessages();
+        QTest::keyClick(f.txtName[0], Qt::Key_Tab);
+        EXPECT_TRUE(scripted->messages().isEmpty());
+        EXPECT_TRUE(f.txtName[1]->hasFocus());
+
+        f.txtName[0]->setFocus();
+        f.txtName[0]->clear();
+        QTest::keyClicks(f.txtName[0], "obrien");
         EXPECT_EQ(f.txtName[0]->text().toStdString(), "OBRIEN");
         scripted->clearMessages();
         scripted->pushAnswer(vbYes);  // "OBRIEN" is no known name: spelled as meant

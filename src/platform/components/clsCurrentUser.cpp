@@ -4,9 +4,11 @@
 #include "ConnectionPool.h"
 #include "PasswordHash.h"
 #include "frmLogin.h"
+#include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace ar {
@@ -53,6 +55,28 @@ QString joinName(const QStringList& parts) {
     for (const QString& p : parts)
         if (!p.trimmed().isEmpty()) kept << p.trimmed();
     return kept.join(' ');
+}
+
+// The sign-in opens a data folder that is there; it makes none but the demo's. A name typed
+// wrong ("hello world") would otherwise become a new folder of empty databases beside the
+// program, and the sign-in would then refuse the right password for want of users in it.
+// Empty when the folder may be opened.
+QString folderRefusal(const QString& cs) {
+    if (!isEmbedded(cs)) return {};
+    const QString folder = attribute(cs, "Embedded");
+    if (folder.isEmpty() || folder == QLatin1String(":memory:")) return {};
+    for (const QString& part : cs.split(';', Qt::SkipEmptyParts))
+        if (part.trimmed().compare(QLatin1String("Demo=1"), Qt::CaseInsensitive) == 0) return {};
+    const QFileInfo info(folder);
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    const QString remedy = QStringLiteral(" In the Server box, give the program's data folder or an ODBC connection string.");
+    if (!info.exists())
+        return QStringLiteral("The data folder '%1' does not exist; nothing was opened or made.").arg(shown) + remedy;
+    if (!info.isDir()) return QStringLiteral("'%1' is a file, not a data folder; nothing was opened.").arg(shown) + remedy;
+    const QDir dir(info.absoluteFilePath());
+    for (const QString& name : EmbeddedServer::databaseNames())
+        if (QFileInfo::exists(dir.filePath(name + ".db"))) return {};
+    return QStringLiteral("The folder '%1' holds no data files of this program; nothing was opened or made.").arg(shown) + remedy;
 }
 
 }  // namespace
@@ -133,6 +157,8 @@ QString clsCurrentUser::SignIn(const QString& userId, const QString& password, c
     if (!RequiredConnection.isEmpty() && !sameServer(cs, RequiredConnection))
         return "The server cannot be changed while windows are open. Please sign in to " +
                serverTextFor(RequiredConnection) + ".";
+
+    if (const QString refusal = folderRefusal(cs); !refusal.isEmpty()) return refusal;
 
     ConnectionPtr connection;
     Recordset user;

@@ -2,6 +2,7 @@
 #include "ReportContent.h"
 #include "ReportDefinition.h"
 
+#include "platform/db/StorageFailure.h"
 #include "platform/numeric/ExactNumber.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Currency.h"
@@ -519,6 +520,13 @@ report::Content Report::buildContent() {
     try {
         rs = connection->Execute(sql);
     } catch (const DbError& e) {
+        // The data folder's storage refused the report's query (locked by another copy past
+        // the wait, damaged, full): a report saves nothing the clerk entered, and the window
+        // that asked for it may have closed already, so the sentence says only what failed
+        // and what to do.
+        if (const QString cause = StorageFailureCause(e.Description()); !cause.isEmpty())
+            throw ReportError(QStringLiteral("The report \"%1\" could not be made: %2; %3.")
+                                  .arg(shownName(), cause, StorageFailureRemedy(e.Description())));
         // The server refuses a sum of money past its range with its own words alone; the
         // clerk is told which report it was and what the words mean.
         if (!e.Description().startsWith(QLatin1String("Arithmetic overflow error converting expression to data type money"))) throw;

@@ -52,6 +52,61 @@ static QString foreignFileText(const QString& file, const QString& folder) {
         .arg(file, QDir::toNativeSeparators(folder), damagedFileRemedy(file));
 }
 
+// What a file of the folder holds, read from its schema alone through a connection of its own
+// that only reads: this program's tables, another program's, none, or no readable schema.
+enum class FileHolds { Ours, Foreign, Nothing, Unreadable };
+
+static FileHolds whatFileHolds(const QString& path, const QSet<QString>& ours) {
+    sqlite3* h = nullptr;
+    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded() + "?mode=ro";
+    FileHolds holds = FileHolds::Unreadable;
+    if (sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, "SELECT lower(name) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                               -1, &st, nullptr) == SQLITE_OK) {
+            bool any = false, known = false;
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                any = true;
+                known = known || ours.contains(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+            }
+            if (rc == SQLITE_DONE) holds = !any ? FileHolds::Nothing : known ? FileHolds::Ours : FileHolds::Foreign;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close_v2(h);
+    return holds;
+}
+
+// A folder that lacks one of the program's files beside files that hold something: what the
+// files there are decides what is said. Another program's file is named as such, and a folder
+// that holds none of the program's data is not said to hold the program's files.
+static QString missingFileText(const QString& missing, const QString& folder, const QHash<QString, QSet<QString>>& schemaTables) {
+    QString foreign, unreadable;
+    bool oursHeld = false;
+    for (const QString& name : EmbeddedServer::databaseNames()) {
+        const QFileInfo file(QDir(folder).filePath(name + ".db"));
+        if (!file.exists() || file.size() == 0) continue;
+        switch (whatFileHolds(file.filePath(), schemaTables.value(name))) {
+        case FileHolds::Ours: oursHeld = true; break;
+        case FileHolds::Foreign: if (foreign.isEmpty()) foreign = file.fileName(); break;
+        case FileHolds::Unreadable: if (unreadable.isEmpty()) unreadable = file.fileName(); break;
+        case FileHolds::Nothing: break;
+        }
+    }
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!foreign.isEmpty() && !oursHeld)
+        return QStringLiteral("The folder '%1' is not a data folder of this program: %2 in it holds another program's tables, and the "
+                              "program's data files are not there; nothing was opened or changed.")
+            .arg(shown, foreign);
+    if (!foreign.isEmpty()) return foreignFileText(foreign, folder);
+    if (!unreadable.isEmpty()) return damagedFileText(unreadable, folder);
+    if (oursHeld)
+        return QStringLiteral("%1 is missing from the data folder '%2', which holds the program's other data files; "
+                              "nothing was opened or changed.").arg(missing, shown);
+    return QStringLiteral("%1 is missing from the data folder '%2'; nothing was opened or changed.").arg(missing, shown);
+}
+
 // The tables each database of the schema makes ("Billing" -> "tbvelkmaster", ...; lower
 // case), read once from the schema files: what tells a file of this program, of any build,
 // from another program's.
@@ -156,9 +211,7 @@ void EmbeddedServer::open(bool demo) {
                 holdsData = true;
             }
         }
-        if (holdsData && !missing.isEmpty())
-            throw DbError(QStringLiteral("%1 is missing from the data folder '%2', which holds the program's other data files; "
-                                         "nothing was opened or changed.").arg(missing, QDir::toNativeSeparators(m_folder)));
+        if (holdsData && !missing.isEmpty()) throw DbError(missingFileText(missing, m_folder, schemaTables()));
         // A folder whose files may not be written (a copy on a read-only share, an archive)
         // is opened for reading: SQLite could not even make the journal a save needs.
         // (The permission bits count too: a user whose rights pass over them, the system's

@@ -2,6 +2,7 @@
 
 #include "shell/Globals.h"
 #include "platform/db/FailedSave.h"
+#include "platform/db/Recordset.h"
 #include "platform/vb/Vb.h"
 
 namespace ar::accounts {
@@ -37,6 +38,15 @@ void InTransaction(const std::function<void(Connection&)>& work) {
         throw;
     }
     connection->CommitTrans();
+}
+
+QString BillStamp(const QString& admissionNumber) {
+    Recordset rs = SQLConnection()->Execute("SELECT Billing.dbo.fn_VELK_BillStamp(" + Literal(admissionNumber) + ") AS Stamp");
+    return rs.Eof() ? QString() : rs.Text("Stamp");
+}
+
+QString BillStampCheckStatement(const QString& admissionNumber, const QString& stamp) {
+    return "Billing..sp_VELK_CheckBillStamp " + Literal(admissionNumber) + ", " + Literal(stamp);
 }
 
 QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee) {

@@ -31,6 +31,14 @@ void InTransaction(const std::function<void(Connection&)>& work);
 // `hospital` and `fee`, what they took off either side) stays in the bill's partition with a
 // share of 0.00 when it is taken out of it: only an account of the partition keeps its own
 // money, which would otherwise become the primary account's.
+// The bill's account, partition, fee moves, line and per-item splits and HMO marks as one text
+// (Billing.dbo.fn_VELK_BillStamp), read when a window that writes any of them loads.
+QString BillStamp(const QString& admissionNumber);
+// The statement a save runs first in its transaction with the bill as its window read it
+// (BillStamp): it refuses the save, saying so, when another copy changed the bill since. An
+// empty stamp is not compared.
+QString BillStampCheckStatement(const QString& admissionNumber, const QString& stamp);
+
 QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee);
 
 }  // namespace ar::accounts

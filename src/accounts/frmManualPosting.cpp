@@ -1,6 +1,7 @@
 #include "accounts/frmManualPosting.h"
 
 #include "accounts/AccountWindowKit.h"
+#include "accounts/LedgerSupport.h"
 #include "platform/db/FailedSave.h"
 #include "platform/components/Admission.h"
 #include "platform/components/PatientClass.h"
@@ -219,8 +220,11 @@ void frmManualPosting::Form_Load() {
     clearFields();
     txtHospNum->setText(m_hospNum);
     txtIDNum->setText(m_admissionNumber);
+    m_stamp.clear();
     try {
         if (m_admissionNumber != QLatin1String("NEW")) {
+            // Read before the bill itself, so that a change made while it is read counts as made since.
+            m_stamp = accounts::BillStamp(m_admissionNumber);
             if (vb::IsNumeric(m_admissionNumber)) {
                 if (gAdmission && gAdmission->OpenAdmission(m_admissionNumber, m_hospNum)) fillFromAdmission();
             } else {
@@ -469,6 +473,8 @@ void frmManualPosting::Save() {
         connection->BeginTrans();
         try {
             m_postingNumber = newVisit ? GetNewOPDNum() : m_admissionNumber;
+            // An edit is not saved over another copy's change of the bill's account or partition.
+            if (!newVisit) connection->Execute(accounts::BillStampCheckStatement(m_postingNumber, m_stamp));
             connection->Execute(postingStatement(m_postingNumber));
             connection->CommitTrans();
         } catch (...) {

@@ -91,6 +91,8 @@ private:
     QString m_admissionNumber;
     QString m_postingNumber;
     QString m_age;
+    // The bill as the window read it (BillStamp): an edit is not saved over another copy's change.
+    QString m_stamp;
     bool m_loaded = false;
     bool m_closing = false;
     // Whether the admission and billing dates were blank at load: only such a date follows

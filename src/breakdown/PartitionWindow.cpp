@@ -298,14 +298,16 @@ void PartitionWindow::resetControls() {
 
 void PartitionWindow::Form_Load() {
     resetControls();
+    // Read before the bill itself, so that a change made while it is read counts as made since.
+    m_stamp = BillStamp(m_admissionNumber);
     if (!m_twoHMOs) {
         QString admission = m_admissionNumber;
         txtHospitalBill->setText(gBilling ? cellAmount(gBilling->HospitalBill(admission)) : QString());
         txtProfFee->setText(gBilling ? cellAmount(gBilling->MedicalFee(admission)) : QString());
-        // The shares divide what the bill charges, whatever was paid since.
-        PartitionSlots read;
-        read.LoadCredits(admission);
-        m_charged = read.charged;
+        // The shares divide what the bill charges, whatever was paid since; the partition as
+        // stored is read before the grids, whose totals are worked out from it.
+        readStoredPartition();
+        m_charged = m_stored.charged;
         txtHospitalCharges->setText(regional(m_charged.hospital));
         txtProfFeeCharges->setText(regional(m_charged.fee));
     }
@@ -314,7 +316,6 @@ void PartitionWindow::Form_Load() {
     m_primaryAmount = m_hospitalBillPrimary = m_profFeePrimary = m_hospBill1 = m_profFee1 = m_account1Amount = Currency();
     m_account1.clear();
     m_noMultipleCompanyRow = true;
-    m_stamp = m_twoHMOs ? QString() : BillStamp(m_admissionNumber);
 
     if (m_twoHMOs) {
         Recordset rs = SQLConnection()->Execute(
@@ -357,6 +358,8 @@ void PartitionWindow::Form_Load() {
         chkMultipleCompany_Click();
         m_noMultipleCompanyRow = false;
     }
+    showStoredShares();
+    ComputeTotal();
     if (ToCurrency(txtHMOAmount->text()) == Currency() && m_primaryAmount != Currency()) {
         chkMultipleCompany->setEnabled(true);
         txtHMOAmount->setText(vb::CStr(m_primaryAmount));
@@ -537,10 +540,15 @@ void PartitionWindow::ComputeTotal() {
     txtPrimaryHB->setText(regional(hbPrimary));
     txtPrimaryPF->setText(regional(pfPrimary));
     if (!m_twoHMOs) {
-        // The secondary account's share is what the bill charges less the primary's share;
-        // each account's own money is taken off its own share by the share rule, not here.
-        txtSecondaryHB->setText(regional(m_charged.hospital - hbPrimary));
-        txtSecondaryPF->setText(regional(m_charged.fee - pfPrimary));
+        // The secondary account takes what the primary's share gives up of its stored share,
+        // or gives what it takes: the other accounts of the partition keep theirs. Without a
+        // partition the primary carried the whole bill, and the secondary's share is the
+        // charges less the primary's. Each account's own money is taken off its own share by
+        // the share rule, not here.
+        const PartitionSlot& primary = m_stored.slot[PartitionSlots::kPrimary];
+        const PartitionSlot& first = m_stored.slot[0];
+        txtSecondaryHB->setText(regional(PartitionSlots::SlotAmount(first.hospital) + PartitionSlots::SlotAmount(primary.hospital) - hbPrimary));
+        txtSecondaryPF->setText(regional(PartitionSlots::SlotAmount(first.totalPF) + PartitionSlots::SlotAmount(primary.totalPF) - pfPrimary));
         txtExcess->setText(regional(ToCurrency(txtSecondaryPF->text()) + ToCurrency(txtSecondaryHB->text())));
         return;
     }
@@ -554,25 +562,6 @@ void PartitionWindow::ComputeTotal() {
     txtHBExcess->setText(regional(hbExcess));
     txtPFExcess->setText(regional(pfExcess));
     txtTotalExcess->setText(regional(hbExcess + pfExcess + ToCurrency(txtTotalIncremental->text())));
-}
-
-PartitionSlots PartitionWindow::accountSlots() const {
-    PartitionSlots parts;
-    parts.hospitalBill = PartitionSlots::TwoDecimals(m_charged.hospital);
-    parts.profFee = PartitionSlots::TwoDecimals(m_charged.fee);
-    const struct {
-        int slot;
-        QLineEdit *account, *hospital, *fee, *total;
-    } boxes[] = {{PartitionSlots::kPrimary, txtPrimaryAccountNum, txtPrimaryHB, txtPrimaryPF, txtHMOAmount},
-                 {0, txtAccount, txtSecondaryHB, txtSecondaryPF, txtExcess}};
-    for (const auto& b : boxes) {
-        PartitionSlot& slot = parts.slot[size_t(b.slot)];
-        slot.account = b.account->text();
-        slot.hospital = PartitionSlots::TwoDecimals(ToCurrency(b.hospital->text()));
-        slot.totalPF = PartitionSlots::TwoDecimals(ToCurrency(b.fee->text()));
-        slot.total = PartitionSlots::TwoDecimals(ToCurrency(b.total->text()));
-    }
-    return parts;
 }
 
 void PartitionWindow::ComputeTotalPersonal() {
@@ -703,24 +692,212 @@ QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridM
     return sql;
 }
 
-QString PartitionWindow::partitionRowStatement() const {
-    // The boxes hold each account's share of the bill's charges: stored as they stand.
+QString PartitionWindow::partitionRowStatement(const PartitionSlots& parts) const {
+    // The boxes hold the two accounts' shares of the bill's charges: stored as they stand. The
+    // further accounts of the stored partition stay, with their shares.
+    bool further = false;
+    for (int i : PartitionSlots::kPartitions)
+        if (i != 0 && !vb::Trim(parts.slot[size_t(i)].account).isEmpty()) further = true;
+    if (further) return parts.MultipleCompanyStatement(m_admissionNumber, BreakdownEmployeeCode());
     return MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
                                     {txtHMOAmount->text(), txtExcess->text(), txtPrimaryHB->text(), txtSecondaryHB->text(),
                                      txtPrimaryPF->text(), txtSecondaryPF->text()},
-                                    BreakdownEmployeeCode(), m_stamp);
+                                    BreakdownEmployeeCode());
 }
 
-Currency PartitionWindow::secondaryFeeShare(int row) const {
-    return ToCurrency(grdProfFee->GetText(row, m_fee.amount)) - ToCurrency(grdProfFee->GetText(row, m_fee.hmo));
+bool PartitionWindow::partitionDiffers(const PartitionSlots& parts) const {
+    for (int i : PartitionSlots::kOrder) {
+        const PartitionSlot& now = parts.slot[size_t(i)];
+        const PartitionSlot& was = m_stored.slot[size_t(i)];
+        if (vb::Trim(now.account).compare(vb::Trim(was.account), Qt::CaseInsensitive) != 0) return true;
+        if (PartitionSlots::SlotAmount(now.hospital) != PartitionSlots::SlotAmount(was.hospital)) return true;
+        if (PartitionSlots::SlotAmount(now.totalPF) != PartitionSlots::SlotAmount(was.totalPF)) return true;
+    }
+    return false;
 }
 
-QString PartitionWindow::feeMoveStatement(int row) const {
-    // The secondary account takes the fee as charged less the primary's share, as the account
-    // partition window moves a fee: the moves add up to the secondary's stored share of the
-    // fees, and what was paid on the fee stays the money of whoever paid it.
-    return FeeMoveStatement(m_admissionNumber, grdProfFee->GetText(row, m_fee.itemID), vb::Trim(txtAccount->text()),
-                            vb::Trim(txtPrimaryAccountNum->text()), twoDecimals(secondaryFeeShare(row)), BreakdownEmployeeCode());
+// ---- the partition as stored ----------------------------------------------------------------
+
+void PartitionWindow::readStoredPartition() {
+    m_stored.Clear();
+    m_storedMoves.clear();
+    m_openedFeeShare.clear();
+    m_stored.LoadCredits(m_admissionNumber);
+    PartitionSlot& primary = m_stored.slot[PartitionSlots::kPrimary];
+    primary.account = m_accountNum;
+    Recordset rs = SQLConnection()->Execute(
+        "select PrimaryAccount, Account1, Account2, Account3, Account4, Account5, HospBillPrimary, HospBill1, HospBill2, HospBill3, "
+        "HospBill4, HospBill5, ProfFeePrimary, ProfFee1, ProfFee2, ProfFee3, ProfFee4, ProfFee5, Account1Amount, Account2Amount, "
+        "Account3Amount, Account4Amount, Account5Amount "
+        "From Billing..tbVelkMultipleCompanyMaster Where IDNum = " + Literal(m_admissionNumber));
+    m_storedSides = !rs.Eof() && (rs.Fields("HospBillPrimary").isValid() && !rs.Fields("HospBillPrimary").isNull());
+    if (!m_storedSides) {
+        // No partition, or one stored as totals without their sides: the primary account
+        // carries the whole bill (the further accounts' totals on the hospital bill, as the
+        // paying accounts' list reads them), and the grids keep the stored line splits.
+        Currency hospital = m_stored.charged.hospital;
+        if (!rs.Eof()) {
+            static const char* const further[] = {"1", "2", "3", "4", "5"};
+            for (size_t n = 1; n < PartitionSlots::kOrder.size(); ++n) {
+                PartitionSlot& slot = m_stored.slot[size_t(PartitionSlots::kOrder[n])];
+                slot.account = vb::Trim(rs.Text(QStringLiteral("Account") + QString::fromLatin1(further[n - 1])));
+                const Currency total = ToCurrency(rs.Text(QStringLiteral("Account") + QString::fromLatin1(further[n - 1]) + QStringLiteral("Amount")));
+                slot.hospital = PartitionSlots::TwoDecimals(total);
+                slot.totalPF = PartitionSlots::TwoDecimals(Currency());
+                hospital -= total;
+            }
+        }
+        primary.hospital = PartitionSlots::TwoDecimals(hospital);
+        primary.totalPF = PartitionSlots::TwoDecimals(m_stored.charged.fee);
+    } else {
+        static const char* const suffix[] = {"Primary", "1", "2", "3", "4", "5"};
+        for (size_t n = 0; n < PartitionSlots::kOrder.size(); ++n) {
+            PartitionSlot& slot = m_stored.slot[size_t(PartitionSlots::kOrder[n])];
+            const QString part = QString::fromLatin1(suffix[n]);
+            const QString account = rs.Text(n == 0 ? QStringLiteral("PrimaryAccount") : QStringLiteral("Account") + part);
+            if (n > 0) slot.account = vb::Trim(account);
+            slot.hospital = PartitionSlots::TwoDecimals(ToCurrency(rs.Text(QStringLiteral("HospBill") + part)));
+            slot.totalPF = PartitionSlots::TwoDecimals(ToCurrency(rs.Text(QStringLiteral("ProfFee") + part)));
+        }
+    }
+    for (int i : PartitionSlots::kOrder) {
+        PartitionSlot& slot = m_stored.slot[size_t(i)];
+        slot.total = PartitionSlots::TwoDecimals(PartitionSlots::SlotAmount(slot.hospital) + PartitionSlots::SlotAmount(slot.totalPF));
+    }
+    m_stored.hospitalBill = PartitionSlots::TwoDecimals(m_stored.charged.hospital);
+    m_stored.profFee = PartitionSlots::TwoDecimals(m_stored.charged.fee);
+    Recordset moves = SQLConnection()->Execute("select ItemID, ToAccount, FromAccount, Amount from Billing..tbVelkProfFeeTransfer "
+                                               "where IDNum = " + Literal(m_admissionNumber) + " order by TransferID");
+    for (; !moves.Eof(); moves.MoveNext())
+        m_storedMoves.append({vb::Trim(moves.Text("ItemID")), vb::Trim(moves.Text("ToAccount")), vb::Trim(moves.Text("FromAccount")),
+                              ToCurrency(moves.Text("Amount"))});
+}
+
+Currency PartitionWindow::storedFeeShare(const QString& code, const Currency& amount) const {
+    // The fee as charged, less what was moved from the primary to another account, plus what
+    // was moved back to it.
+    const QString primary = vb::Trim(m_stored.slot[PartitionSlots::kPrimary].account);
+    Currency share = amount;
+    for (const StoredMove& move : m_storedMoves) {
+        if (move.code.compare(vb::Trim(code), Qt::CaseInsensitive) != 0) continue;
+        if (move.from.compare(primary, Qt::CaseInsensitive) == 0) share -= move.amount;
+        if (move.to.compare(primary, Qt::CaseInsensitive) == 0) share += move.amount;
+    }
+    return share;
+}
+
+void PartitionWindow::showStoredShares() {
+    if (m_noMultipleCompanyRow || !m_storedSides) {
+        // Without a partition the primary account carries every fee whole.
+        for (int row = 1; row < grdProfFee->Rows(); ++row)
+            m_openedFeeShare[vb::Trim(grdProfFee->GetText(row, m_fee.itemID))] = ToCurrency(grdProfFee->GetText(row, m_fee.amount));
+        return;
+    }
+    const PartitionSlot& primary = m_stored.slot[PartitionSlots::kPrimary];
+    // The stored line splits stand when they say what the partition says.
+    bool agree = columnSum(grdHospCharges, m_hosp.hmo, true) == PartitionSlots::SlotAmount(primary.hospital);
+    for (int row = 1; agree && row < grdProfFee->Rows(); ++row)
+        if (!blank(grdProfFee->GetText(row, m_fee.revenueID)) &&
+            ToCurrency(grdProfFee->GetText(row, m_fee.hmo)) !=
+                storedFeeShare(grdProfFee->GetText(row, m_fee.itemID), ToCurrency(grdProfFee->GetText(row, m_fee.amount))))
+            agree = false;
+    if (!agree) {
+        for (int row = 1; row < grdProfFee->Rows(); ++row) {
+            if (blank(grdProfFee->GetText(row, m_fee.revenueID))) continue;
+            grdProfFee->SetText(row, m_fee.hmo, twoDecimals(storedFeeShare(grdProfFee->GetText(row, m_fee.itemID),
+                                                                           ToCurrency(grdProfFee->GetText(row, m_fee.amount)))));
+            grdProfFee->SetText(row, m_fee.excess, twoDecimals(lineExcess(grdProfFee, m_fee, row)));
+        }
+        Currency left = PartitionSlots::SlotAmount(primary.hospital);
+        int last = -1;
+        for (int row = 1; row < grdHospCharges->Rows(); ++row) {
+            if (blank(grdHospCharges->GetText(row, m_hosp.revenueID))) continue;
+            const Currency charged = ToCurrency(grdHospCharges->GetText(row, m_hosp.amount));
+            const Currency share = left < Currency() ? Currency() : (charged < left ? charged : left);
+            left -= share;
+            grdHospCharges->SetText(row, m_hosp.hmo, twoDecimals(share));
+            last = row;
+        }
+        // A share above the lines' charges (none is stored so) stays whole on the last line.
+        if (last > 0 && left != Currency())
+            grdHospCharges->SetText(last, m_hosp.hmo, twoDecimals(ToCurrency(grdHospCharges->GetText(last, m_hosp.hmo)) + left));
+        for (int row = 1; row < grdHospCharges->Rows(); ++row)
+            if (!blank(grdHospCharges->GetText(row, m_hosp.revenueID)))
+                grdHospCharges->SetText(row, m_hosp.excess, twoDecimals(lineExcess(grdHospCharges, m_hosp, row)));
+        totalGroups();
+    }
+    for (int row = 1; row < grdProfFee->Rows(); ++row)
+        m_openedFeeShare[vb::Trim(grdProfFee->GetText(row, m_fee.itemID))] = ToCurrency(grdProfFee->GetText(row, m_fee.hmo));
+}
+
+std::optional<PartitionSlots> PartitionWindow::savedPartition(QStringList* feeMoves) {
+    PartitionSlots parts = m_stored;
+    PartitionSlot& primary = parts.slot[PartitionSlots::kPrimary];
+    PartitionSlot& second = parts.slot[0];
+    const QString before = vb::Trim(second.account);
+    const QString after = vb::Trim(txtAccount->text());
+    primary.account = vb::Trim(txtPrimaryAccountNum->text());
+    primary.hospital = PartitionSlots::TwoDecimals(ToCurrency(txtPrimaryHB->text()));
+    primary.totalPF = PartitionSlots::TwoDecimals(ToCurrency(txtPrimaryPF->text()));
+    second.account = after;
+    second.hospital = PartitionSlots::TwoDecimals(ToCurrency(txtSecondaryHB->text()));
+    second.totalPF = PartitionSlots::TwoDecimals(ToCurrency(txtSecondaryPF->text()));
+    for (PartitionSlot* slot : {&primary, &second})
+        slot->total = PartitionSlots::TwoDecimals(PartitionSlots::SlotAmount(slot->hospital) + PartitionSlots::SlotAmount(slot->totalPF));
+    // The secondary named before that holds money of its own stays, in the first free place.
+    const bool replaced = !before.isEmpty() && before.compare(after, Qt::CaseInsensitive) != 0;
+    if (replaced && m_stored.HasOwnMoney(before)) {
+        for (int i : PartitionSlots::kPartitions) {
+            PartitionSlot& slot = parts.slot[size_t(i)];
+            if (i == 0 || !vb::Trim(slot.account).isEmpty()) continue;
+            slot.account = before;
+            slot.hospital = slot.totalPF = slot.total = PartitionSlots::TwoDecimals(Currency());
+            break;
+        }
+    }
+
+    // The fee moves of the partition: each account's net share of each doctor's fee as stored,
+    // the secondary's changed by what the clerk changed in the primary's share of the fee.
+    QList<QPair<QString, QString>> order;  // (code, account) in the order first met
+    QHash<QString, Currency> net;
+    const auto key = [](const QString& code, const QString& account) { return code.toUpper() + '\x1f' + account.toUpper(); };
+    const auto add = [&](const QString& code, const QString& account, const Currency& amount) {
+        const QString k = key(code, account);
+        if (!net.contains(k)) order.append({code, account});
+        net[k] += amount;
+    };
+    const QString primaryAccount = vb::Trim(m_stored.slot[PartitionSlots::kPrimary].account);
+    for (const StoredMove& move : m_storedMoves) {
+        if (move.to.compare(primaryAccount, Qt::CaseInsensitive) != 0)
+            add(move.code, replaced && move.to.compare(before, Qt::CaseInsensitive) == 0 ? after : move.to, move.amount);
+        if (move.from.compare(primaryAccount, Qt::CaseInsensitive) != 0)
+            add(move.code, replaced && move.from.compare(before, Qt::CaseInsensitive) == 0 ? after : move.from, -move.amount);
+    }
+    for (int row = 1; row < grdProfFee->Rows(); ++row) {
+        if (blank(grdProfFee->GetText(row, m_fee.revenueID))) continue;
+        const QString code = vb::Trim(grdProfFee->GetText(row, m_fee.itemID));
+        const Currency given = m_openedFeeShare.value(code) - ToCurrency(grdProfFee->GetText(row, m_fee.hmo));
+        if (given != Currency()) add(code, after, given);
+    }
+    feeMoves->clear();
+    for (const auto& [code, account] : order) {
+        const Currency amount = net.value(key(code, account));
+        if (amount == Currency()) continue;
+        if (amount < Currency()) {
+            QString doctor = code;
+            for (int row = 1; row < grdProfFee->Rows(); ++row)
+                if (vb::Trim(grdProfFee->GetText(row, m_fee.itemID)).compare(code, Qt::CaseInsensitive) == 0)
+                    doctor = vb::Trim(grdProfFee->GetText(row, m_fee.description));
+            ui().MsgBox(primary.account + "'s share of the fee of " + doctor + " would take " +
+                            vb::Format(-amount, QStringLiteral("#,##0.00")) + " more than " + account +
+                            " carries of it.\r\nOnly the secondary account's part of a fee can move to the primary account here.",
+                        vbCritical);
+            return std::nullopt;
+        }
+        *feeMoves << FeeMoveStatement(m_admissionNumber, code, account, primary.account, PartitionSlots::TwoDecimals(amount),
+                                      BreakdownEmployeeCode());
+    }
+    return parts;
 }
 
 QStringList PartitionWindow::SaveStatements() {
@@ -740,37 +917,54 @@ QStringList PartitionWindow::SaveStatements() {
     if (multiple && m_noMultipleCompanyRow)
         m_directPartitionAccepted = ui().MsgBox(QStringLiteral("Do you want to directly partition the allocated amounts?"), vbYesNo,
                                                 QStringLiteral("IMPORTANT")) == vbYes;
-    const bool partition = multiple && (m_directPartitionAccepted || !m_noMultipleCompanyRow) && secondaryChanged();
+    QStringList feeMoves;
+    std::optional<PartitionSlots> parts;
+    if (multiple && (m_directPartitionAccepted || !m_noMultipleCompanyRow)) {
+        parts = savedPartition(&feeMoves);
+        if (!parts) return {};
+    }
+    // Only a partition the clerk changed is stored again, with every fee move of it (storing
+    // the row replaces the moves).
+    const bool partition = parts.has_value() && (secondaryChanged() || partitionDiffers(*parts));
     if (partition) {
         // The division is checked as the account partition window checks its own: the two
         // accounts differ, and no share is below zero nor above what the bill charges.
-        const PartitionSlots parts = accountSlots();
-        for (const auto& refusal : {parts.CheckPrimaryAgainstFirst(), parts.CheckPartition()})
+        for (const auto& refusal : {parts->CheckPrimaryAgainstFirst(), parts->CheckPartition()})
             if (refusal) {
                 ui().MsgBox(refusal->text, refusal->buttons, refusal->title);
                 return {};
             }
+        // The secondary account named before leaves the partition, unless it holds money of
+        // its own on the bill: then it stays with a share of 0.00, as in every window that
+        // divides a bill, and the clerk is told.
+        const QString before = vb::Trim(m_stored.slot[0].account);
+        for (int i : PartitionSlots::kPartitions)
+            if (i != 0 && !before.isEmpty() && vb::Trim(parts->slot[size_t(i)].account).compare(before, Qt::CaseInsensitive) == 0) {
+                const AccountCredit own = m_stored.OwnMoney(before);
+                ui().MsgBox(accounts::KeptAccountSentence(before, own.hospital, own.fee), vbInformation, QStringLiteral("Message"));
+            }
     }
 
-    QStringList statements{"Billing..sp_BILLING_ClearPxHMO " + Literal(m_admissionNumber)};
+    // First of all, in the save's transaction: the bill is still as this window read it.
+    QStringList statements;
+    statements << BillStampCheckStatement(m_admissionNumber, m_stamp);
+    statements << "Billing..sp_BILLING_ClearPxHMO " + Literal(m_admissionNumber);
     auto isLine = [](const ctlGrid* grid, const PartitionGridMap& m, int row) {
         return !blank(grid->GetText(row, m.revenueID)) && !blank(grid->GetText(row, m.amount));
     };
     for (int row = 1; row < grdHospCharges->Rows(); ++row)
         if (isLine(grdHospCharges, m_hosp, row)) statements << lineStatement(grdHospCharges, m_hosp, row, true);
-    if (partition) statements << partitionRowStatement();
-    for (int row = 1; row < grdProfFee->Rows(); ++row) {
+    if (partition) statements << partitionRowStatement(*parts);
+    for (int row = 1; row < grdProfFee->Rows(); ++row)
         if (isLine(grdProfFee, m_fee, row)) statements << lineStatement(grdProfFee, m_fee, row, false);
-        if (partition && secondaryFeeShare(row) != Currency()) statements << feeMoveStatement(row);
-    }
-    if (partition) statements << PaidFeesCheckStatement(m_admissionNumber);
+    if (partition) statements << feeMoves << PaidFeesCheckStatement(m_admissionNumber);
     return statements;
 }
 
 void PartitionWindow::optOptions_Click(int index) {
     if (index == 1) {
-        // Cancel prints nothing: the statement follows only the buttons that ask for it.
-        if (!m_twoHMOs) m_printSOA = false;
+        // Cancel saves nothing and answers that the summarized statement prints.
+        if (!m_twoHMOs) m_printSOA = true;
         accept();
         return;
     }

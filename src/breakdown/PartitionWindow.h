@@ -25,12 +25,14 @@
 #include "transactions/PartitionSlots.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QShowEvent>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -164,14 +166,10 @@ private:
     Currency lineExcess(const ctlGrid* grid, const PartitionGridMap& map, int row) const;
     Currency columnSum(const ctlGrid* grid, int col, bool itemRowsOnly) const;
     QString lineStatement(const ctlGrid* grid, const PartitionGridMap& map, int row, bool hospitalCharge) const;
-    QString partitionRowStatement() const;
-    // The secondary account's share of a fee row: its amount less the primary's share.
-    Currency secondaryFeeShare(int row) const;
-    QString feeMoveStatement(int row) const;
+    QString partitionRowStatement(const PartitionSlots& parts) const;
+    // Whether the partition to store differs from the stored one.
+    bool partitionDiffers(const PartitionSlots& parts) const;
     bool secondaryChanged() const;
-    // The two accounts as partition slots (the primary in its place, the secondary as the
-    // first partition), each with its shares as the boxes show them, of the bill's charges.
-    PartitionSlots accountSlots() const;
 
     const bool m_twoHMOs;
     PartitionGridMap m_hosp;
@@ -197,9 +195,33 @@ private:
     // What the bill charges on either side, read at the opening: what the shares divide.
     AccountCredit m_charged;
     bool m_noMultipleCompanyRow = true;
-    // The bill as this window read it (BillStamp): its partition is not saved over another
-    // copy's change made since.
+    // The bill as this window read it (BillStamp): nothing is saved over another copy's change
+    // made since.
     QString m_stamp;
+    // The partition as stored when the window read it, every account of it (the primary in its
+    // place, the secondary as the first partition): the window changes only what the clerk
+    // changed in it, and keeps the other accounts. Without a partition row the primary carries
+    // the whole of the bill's charges.
+    PartitionSlots m_stored;
+    bool m_storedSides = false;  // a partition row with its hospital and fee shares
+    // The fee moves stored with it, and the primary's share of each fee line (by its code) as
+    // the grid opened with it.
+    struct StoredMove {
+        QString code, to, from;
+        Currency amount;
+    };
+    QList<StoredMove> m_storedMoves;
+    QHash<QString, Currency> m_openedFeeShare;
+    void readStoredPartition();
+    // The grid's HMO/Comp cells as the stored partition has them, when the stored line splits
+    // do not say the same: the fee lines by their moves, the hospital charges in their order
+    // up to the primary's stored share of them.
+    void showStoredShares();
+    Currency storedFeeShare(const QString& code, const Currency& amount) const;
+    // The partition the save stores: the stored one, with the primary's shares as the grids
+    // give them and the difference made up by the secondary account. Nothing when a fee line
+    // would take more than the secondary carries of it (told).
+    std::optional<PartitionSlots> savedPartition(QStringList* feeMoves);
     bool m_directPartitionAccepted = false;
 };
 

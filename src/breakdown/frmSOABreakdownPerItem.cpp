@@ -3,6 +3,7 @@
 
 #include "breakdown/BreakdownCells.h"
 #include "breakdown/PartitionStatements.h"
+#include "transactions/PartitionSlots.h"
 
 #include "accounts/AccountCommands2.h"
 #include "accounts/AccountWindowKit.h"
@@ -20,6 +21,7 @@
 #include "statements/frmStatementOfAccountOptions.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -297,13 +299,36 @@ void frmSOABreakdownPerItem::fillPayerSlots() {
     const auto ledger = frmPatientsLedger::ShownPayerSlots();
     // The ledger's box of each slot: its primary account (box 3) first, then its rows.
     const size_t boxOf[] = {3, 0, 1, 2, 4, 5};
+    bool shown[6] = {};
     for (size_t slot = 0; slot < m_payers.size(); ++slot) {
         const frmPatientsLedger::PayerSlot& box = ledger[boxOf[slot]];
         PayerSlot& payer = m_payers[slot];
         payer.name = slot == 0 ? txtPrimaryAccountName->text() : box.company;
         payer.ledgerName = box.company;
         payer.amount = box.amount.isEmpty() ? Currency() : ToCurrency(box.amount);
+        shown[slot] = !box.amount.isEmpty();
         payer.accountNum = box.accountNumber;
+    }
+    // On a partitioned bill each account itemizes its share of what the bill charges, as the
+    // partition stores it, not what the ledger shows it still owes (its share less its own
+    // money on the bill): its money is no item of the bill.
+    Recordset rs = SQLConnection()->Execute(
+        "select PrimaryAccount, Account1, Account2, Account3, Account4, Account5, PrimaryAccountAmount, Account1Amount, "
+        "Account2Amount, Account3Amount, Account4Amount, Account5Amount From Billing..tbVelkMultipleCompanyMaster Where IDNum = " +
+        Literal(m_admissionNumber));
+    if (rs.Eof()) return;
+    QHash<QString, Currency> shares;
+    static const char* const accountFields[] = {"PrimaryAccount", "Account1", "Account2", "Account3", "Account4", "Account5"};
+    static const char* const amountFields[] = {"PrimaryAccountAmount", "Account1Amount", "Account2Amount",
+                                          "Account3Amount", "Account4Amount", "Account5Amount"};
+    for (int i = 0; i < 6; ++i) {
+        const QString account = vb::Trim(rs.Text(QString::fromLatin1(accountFields[i]))).toUpper();
+        if (!account.isEmpty() && !shares.contains(account)) shares[account] = ToCurrency(rs.Text(QString::fromLatin1(amountFields[i])));
+    }
+    for (size_t slot = 0; slot < m_payers.size(); ++slot) {
+        PayerSlot& payer = m_payers[slot];
+        const QString account = vb::Trim(slot == 0 && payer.accountNum.isEmpty() ? m_accountNum : payer.accountNum).toUpper();
+        if (shown[slot] && shares.contains(account)) payer.amount = shares.value(account);
     }
 }
 
@@ -697,12 +722,14 @@ void frmSOABreakdownPerItem::optOptions_Click() {
     {
         HourglassGuard hourglass;
         const QString transDate = vb::Format(QVariant(GetServerDate()), QStringLiteral("mm/dd/yyyy hh:nn:ss"));
-        statements = SaveItemCharges(transDate);
+        // First of all, in the save's transaction: the bill is still as this window read it.
+        statements << BillStampCheckStatement(m_admissionNumber, m_stamp);
+        statements << SaveItemCharges(transDate);
         if (partition)
             statements << MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
                                                    {txtHMOAmount->text(), txtExcess->text(), txtPrimaryHB->text(), txtSecondaryHB->text(),
                                                     txtPrimaryPF->text(), txtSecondaryPF->text()},
-                                                   BreakdownEmployeeCode(), m_stamp);
+                                                   BreakdownEmployeeCode());
         statements << SaveItemFees(transDate, partition);
         if (partition) statements << PaidFeesCheckStatement(m_admissionNumber);
         statements << "Billing..sp_BILLING_SaveHMO_Summary " + Literal(m_admissionNumber);
@@ -743,8 +770,12 @@ void frmSOABreakdownPerItem::cmdReset_Click() {
     if (ui().MsgBox(QStringLiteral("Are you sure you want to Reset HMO Allocation? "), vbYesNo | vbInformation,
                     QStringLiteral("IMPORTANT!")) != vbYes)
         return;
-    // A failing reset reaches the guard, which shows it; the window stays open.
-    SQLConnection()->Execute("Billing..sp_Velk_ResetHMOAllocation " + Literal(m_admissionNumber) + ", " + Literal(BreakdownEmployeeCode()));
+    // A failing reset reaches the guard, which shows it; the window stays open. It is not made
+    // over another copy's change of the bill since this window read it.
+    accounts::InTransaction([&](Connection& connection) {
+        connection.Execute(BillStampCheckStatement(m_admissionNumber, m_stamp));
+        connection.Execute("Billing..sp_Velk_ResetHMOAllocation " + Literal(m_admissionNumber) + ", " + Literal(BreakdownEmployeeCode()));
+    });
     ui().MsgBox(QStringLiteral("Reset HMO Allocation successfully done"), vbInformation);
     m_printSOA = false;
     accept();

@@ -252,6 +252,8 @@ void frmForHMODetailed::Form_Load() {
 
 void frmForHMODetailed::LoadGrid() {
     SQLConnection()->Execute("Billing..sp_VELK_RepStatementOfAccountForHMODetailed " + Literal(m_admissionNumber));
+    // The marks as listed below: each mark written later is checked against them.
+    m_stamp = accounts::BillStamp(m_admissionNumber);
     m_model->Unbind();
     listLines(QString());
 }
@@ -299,10 +301,25 @@ void frmForHMODetailed::grdForHMO_Click(int row) {
     } else if (mark == QLatin1String("2")) {
         ui().MsgBox(QStringLiteral("Patient already selected!"), vbOKOnly);
     }
-    SQLConnection()->Execute("Update Billing..tmpHMO set isHMO = " + Literal(CellText(row, kColMark)) +
-                             " where IDNum = " + Literal(m_admissionNumber) + " and Refnum = " + Literal(CellText(row, kColRefnum)) +
-                             " and RevenueiD = " + Literal(CellText(row, kColRevenueID)) +
-                             " and ItemID = " + Literal(CellText(row, kColItemID)));
+    // A mark is written over the marks as this window read them, never over another copy's
+    // change of the bill made since: that is refused, the mark shown as it was.
+    try {
+        accounts::InTransaction([&](Connection& db) {
+            db.Execute(accounts::BillStampCheckStatement(m_admissionNumber, m_stamp));
+            db.Execute("Update Billing..tmpHMO set isHMO = " + Literal(CellText(row, kColMark)) +
+                       " where IDNum = " + Literal(m_admissionNumber) + " and Refnum = " + Literal(CellText(row, kColRefnum)) +
+                       " and RevenueiD = " + Literal(CellText(row, kColRevenueID)) +
+                       " and ItemID = " + Literal(CellText(row, kColItemID)));
+        });
+    } catch (const std::exception& e) {
+        if (mark != CellText(row, kColMark)) {
+            m_model->SetMark(row, mark);
+            m_model->SetPicture(row, mark.isEmpty() ? EmptyPicture : mark == QLatin1String("1") ? PrintPicture : NoPicture);
+        }
+        ui().MsgBox(ErrorDescription(e), vbCritical);
+        return;
+    }
+    m_stamp = accounts::BillStamp(m_admissionNumber);
     ComputeHMOTotal();
 }
 

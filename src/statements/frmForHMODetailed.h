@@ -124,6 +124,8 @@ private:
     QString m_admissionNumber;
     QString m_hospNumber;
     QString m_revenueFilter;
+    // The bill as the list read it (BillStamp), after each mark this window wrote.
+    QString m_stamp;
     ReportDetails m_details;
 
     QString m_memberType;

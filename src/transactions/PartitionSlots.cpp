@@ -51,6 +51,7 @@ void PartitionSlots::Clear() {
     hospitalBill.clear();
     profFee.clear();
     credits.clear();
+    ownMoney.clear();
     charged = {};
 }
 
@@ -70,14 +71,23 @@ void PartitionSlots::LoadCredits(const QString& admissionNumber) {
             charged.fee -= fee;
         }
     }
+    ownMoney.clear();
+    Recordset own = SQLConnection()->Execute("Billing..sp_VELK_LoadOwnMoney " + accounts::Literal(admissionNumber));
+    for (; !own.Eof(); own.MoveNext())
+        ownMoney.append({own.Text("AccountNum"), SlotAmount(vb::CStr(own.Fields("Hospital"))), SlotAmount(vb::CStr(own.Fields("Fee"))), 1});
+}
+
+AccountCredit PartitionSlots::OwnMoney(const QString& account) const {
+    const QString wanted = vb::Trim(account);
+    if (!wanted.isEmpty())
+        for (const AccountCredit& c : ownMoney)
+            if (vb::Trim(c.account).compare(wanted, Qt::CaseInsensitive) == 0) return c;
+    return {wanted, {}, {}};
 }
 
 bool PartitionSlots::HasOwnMoney(const QString& account) const {
-    const QString wanted = vb::Trim(account);
-    if (wanted.isEmpty()) return false;
-    for (const AccountCredit& c : credits)
-        if (c.lines > 0 && vb::Trim(c.account).compare(wanted, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    const AccountCredit own = OwnMoney(account);
+    return own.hospital != Currency() || own.fee != Currency();
 }
 
 bool PartitionSlots::KeepAccountWithMoney(int index, const QString& account, const QString& company) {
@@ -352,11 +362,6 @@ std::optional<PartitionRefusal> PartitionSlots::CheckShares() const {
         for (const Side& side : sides)
             if (SlotAmount(slot[size_t(i)].*side.figure) < Currency()) return refusal(i, side, QString());
     return std::nullopt;
-}
-
-QString BillStamp(const QString& admissionNumber) {
-    Recordset rs = SQLConnection()->Execute("SELECT Billing.dbo.fn_VELK_BillStamp(" + accounts::Literal(admissionNumber) + ") AS Stamp");
-    return rs.Eof() ? QString() : rs.Text("Stamp");
 }
 
 QString PaidFeesCheckStatement(const QString& admissionNumber) {

@@ -14,6 +14,7 @@
 // Amounts live as text, as the boxes and cells show them; they are read as money (a blank
 // as 0) when used. Computed shares are written with two decimals; the moves write theirs
 // as plain numbers, as the window always did.
+#include "accounts/LedgerSupport.h"
 #include "platform/vb/Currency.h"
 
 #include <QList>
@@ -65,10 +66,9 @@ struct PartitionRefusal {
     QString title;    // empty: the program's title
 };
 
-// The bill's account, partition row and fee moves as one text (Billing.dbo.fn_VELK_BillStamp),
-// read when a window that changes them loads and handed to its save: the save is refused when
-// another copy changed them meanwhile.
-QString BillStamp(const QString& admissionNumber);
+// The bill as a window read it, handed to its save (accounts::BillStamp).
+using accounts::BillStamp;
+using accounts::BillStampCheckStatement;
 // The statement a save that changes who carries a bill's fees runs after its last write, in
 // its transaction: it refuses the save when an account has paid on a doctor's fee more than
 // the part of it the account would carry.
@@ -102,9 +102,14 @@ public:
     // The bill's credits by the account each line names, and its charges, in one pass over
     // its lines.
     void LoadCredits(const QString& admissionNumber);
-    // Whether the bill holds a line of money (a payment, a refund, an adjustment or another
-    // credit) in the account's name.
+    // The accounts that hold money of their own on the bill, with what it took off either
+    // side: the server's one rule (Billing..sp_VELK_LoadOwnMoney), read by LoadCredits, so that
+    // every window keeps the same accounts in a partition as the server does.
+    QList<AccountCredit> ownMoney;
+    // Whether the account holds money of its own on the bill (ownMoney).
     bool HasOwnMoney(const QString& account) const;
+    // The account's money of its own (zero when it holds none).
+    AccountCredit OwnMoney(const QString& account) const;
     // The account of a partition with money of its own on the bill taken out of its box:
     // it stays, its shares go to the primary account (its hospital share 0.00, its fee lines
     // back to the primary's grid). False when the account holds no money of its own.

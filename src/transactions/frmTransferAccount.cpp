@@ -415,7 +415,8 @@ bool frmTransferAccount::txtAccount_Validate(int index) {
     if (vb::Trim(typed).compare(vb::Trim(before), Qt::CaseInsensitive) != 0 &&
         m_slots.KeepAccountWithMoney(index, before, beforeCompany)) {
         ShowSlots();
-        const AccountCredit own = m_slots.Credited(index);
+        // The sentence tells the money the rule kept it for.
+        const AccountCredit own = m_slots.OwnMoney(before);
         ui().MsgBox(accounts::KeptAccountSentence(own.account, own.hospital, own.fee), vbInformation, QStringLiteral("Message"));
         return true;
     }

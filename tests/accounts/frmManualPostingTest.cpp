@@ -99,7 +99,11 @@ TEST_F(ManualPosting, AnAdmissionLoadsFromTheRecordsAndPostsTheEighteenValuesInO
         checked = true;
     });
     ASSERT_TRUE(checked);
-    EXPECT_EQ(saveStatements(),
+    // First in the transaction, the bill as the window read it; the posting's text is its own.
+    QStringList save = saveStatements();
+    ASSERT_GE(save.size(), 2);
+    EXPECT_TRUE(save.takeAt(1).startsWith("Billing..sp_VELK_CheckBillStamp '2601234', 'A:"));
+    EXPECT_EQ(save,
               QStringList({"BEGIN TRANSACTION",
                            "Billing..sp_Velk_ManualPosting  '100001' , '2601234', '11/25/2026', '11/25/2026', 'HMO001',  "
                            "'12/25/2026', 'PEDRO DELA CRUZ', 'MAIN ST.', 'O`HARA SHIPPING', '555-1234', 'PIER 4', 'E042', "
@@ -114,6 +118,32 @@ TEST_F(ManualPosting, AnAdmissionLoadsFromTheRecordsAndPostsTheEighteenValuesInO
                        "GuarantorEmployer = 'O`HARA SHIPPING' And DueDate = '12/25/2026'"),
               1);
     EXPECT_EQ(frmManualPosting::instance().AdmissionNumber().toStdString(), "2601234");
+}
+
+// Edit opened before another copy changed the bill's account: its save is refused, saying so,
+// and the other copy's account stays. Opened again, the change is saved and written to the
+// history of account changes, as the update of the account number writes it.
+TEST_F(ManualPosting, AStaleEditIsRefusedAndAnAccountChangeIsWrittenToTheHistory) {
+    open("100001", "2601234", [&](frmManualPosting& f) {
+        db.Run("Billing..sp_VELK_UpdateAccountNum '2601234', 'CO0101', 'E001'");
+        f.txtAccount[0]->setText("CO0102");
+        QTest::mouseClick(f.optOptions[0], Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        f.reject();
+    });
+    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill's account, partition or HMO items"))
+        << scripted->lastMessage().text.toStdString();
+    EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Patient_Data..tbPatient WHERE IDNum = '2601234'").toString().trimmed(), "CO0101");
+    EXPECT_EQ(db.Count("Billing..tbVelkAccountNumHistory WHERE IDNum = '2601234'"), 1);
+
+    open("100001", "2601234", [&](frmManualPosting& f) {
+        f.txtAccount[0]->setText("CO0102");
+        QTest::mouseClick(f.optOptions[0], Qt::LeftButton);
+    });
+    EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Patient_Data..tbPatient WHERE IDNum = '2601234'").toString().trimmed(), "CO0102");
+    EXPECT_EQ(db.Count("Billing..tbVelkAccountNumHistory WHERE IDNum = '2601234' AND OldAccountNum = 'CO0101' AND NewAccountNum = 'CO0102' "
+                       "AND UserID = 'E042'"),
+              1);
 }
 
 TEST_F(ManualPosting, AnAdmissionsCreditLimitIsTheSumOfItsParts) {

@@ -413,13 +413,20 @@ class PartitionSave : public BreakdownTest, public ::testing::WithParamInterface
 
 TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
     const SaveCase& c = GetParam();
-    if (c.storedRow)
+    if (c.storedRow) {
         db.Run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount, "
                "HospBillPrimary, HospBill1, ProfFeePrimary, ProfFee1) VALUES ('26050', 'HMO001', 'CO0101', 2000, 14275, 1000, 10275, 1000, 4000)");
+        // The fees moved with it: CO0101's 4,000.00 of them.
+        db.Run("INSERT INTO Billing..tbVelkProfFeeTransfer (IDNum, ItemID, ToAccount, FromAccount, Amount) VALUES "
+               "('26050', 'D001', 'CO0101', 'HMO001', 2000), ('26050', 'D002', 'CO0101', 'HMO001', 2000)");
+    }
     db.ClearLog();
     openPartition([&](Partition& w) {
-        typeShare(w.grdHospCharges, 4, 5, "1,000.00");
-        typeShare(w.grdProfFee, 1, 6, "1000");
+        // A stored partition saved as it opened is stored again only where a cell changed.
+        if (!c.storedRow || c.changeSecondary) {
+            typeShare(w.grdHospCharges, 4, 5, "1,000.00");
+            typeShare(w.grdProfFee, 1, 6, "1000");
+        }
         if (c.multiple && !c.storedRow) {
             // HMO001 keeps the 500.00 of D002's fee it paid: moved away, it would be refused.
             typeShare(w.grdProfFee, 2, 6, "500");
@@ -432,6 +439,7 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
         if (c.directAnswer) scripted->pushAnswer(c.directAnswer);
         w.optOptions[0]->click();
     });
+    const QStringList log = db.Log();
     const QStringList rows = sentMatching("sp_VELK_MultipleCompany");
     EXPECT_EQ(rows.size(), c.partitionRow ? 1 : 0);
     EXPECT_EQ(db.Count("Billing..tbVelkProfFeeTransfer"), c.feeMoves);
@@ -439,9 +447,11 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
     if (c.partitionRow && !c.storedRow) {
         // Each account's share: CO0101's is the charges less HMO001's share (the credits naming
         // no account are HMO001's own).
-        // The shares, then the bill as the window read it.
-        EXPECT_TRUE(rows[0].contains(", 'A:")) << rows[0].toStdString();
-        EXPECT_EQ(rows[0].section(", 'A:", 0, 0), "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 2500, 13775, 0, 0, 0, 0, "
+        // The bill as the window read it is checked first in the save's transaction, then the shares.
+        const qsizetype begin = log.indexOf("BEGIN TRANSACTION");
+        ASSERT_GE(begin, 0);
+        EXPECT_TRUE(log.value(begin + 1).startsWith("Billing..sp_VELK_CheckBillStamp '26050', 'A:")) << log.value(begin + 1).toStdString();
+        EXPECT_EQ(rows[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 2500, 13775, 0, 0, 0, 0, "
                            "'CLERK1', 1000, 10275, 0, 0, 0, 0, 1500, 3500, 0, 0, 0, 0");
         EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D001'").toDouble(), 2000.0);
     }
@@ -451,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PartitionSave,
                          ::testing::Values(SaveCase{"SingleAccount", false, false, 0, false, false, 0},
                                            SaveCase{"FirstPartitionAccepted", true, false, vbYes, false, true, 2},
                                            SaveCase{"FirstPartitionRefused", true, false, vbNo, false, false, 0},
-                                           SaveCase{"StoredRowUnchanged", true, true, 0, false, false, 0},
+                                           SaveCase{"StoredRowUnchanged", true, true, 0, false, false, 2},
                                            SaveCase{"StoredRowChanged", true, true, 0, true, true, 2}),
                          [](const auto& info) { return caseName(info.param.name); });
 
@@ -488,8 +498,8 @@ TEST_F(BreakdownTest, AMissingSecondaryAccountOrAFailingLineLeavesTheStoredSplit
 }
 
 TEST_F(BreakdownTest, PrintAnswerFollowsTheButtonAndStartsFalse) {
-    // Cancel saves nothing and asks for no statement.
-    EXPECT_FALSE(openPartition([](Partition& w) { w.optOptions[1]->click(); }));
+    // Cancel saves nothing and answers that the summarized statement prints.
+    EXPECT_TRUE(openPartition([](Partition& w) { w.optOptions[1]->click(); }));
     EXPECT_EQ(sentMatching("SaveHMO").size(), 0);
     // Closed by its title bar, the window answers no print, whatever the last use answered.
     EXPECT_FALSE(openPartition([](Partition& w) { w.close(); }));

@@ -460,9 +460,9 @@ TEST_F(PerItemTest, MultipleCompanyAsksFirstThenPartitionsAndMovesOnlyWrittenFee
     const QStringList log = sent();
     const QStringList partition = among(log, "sp_VELK_MultipleCompany");
     ASSERT_EQ(partition.size(), 1);
-    // The shares, then the bill as the window read it.
-    EXPECT_TRUE(partition[0].contains(", 'A:")) << partition[0].toStdString();
-    EXPECT_EQ(partition[0].section(", 'A:", 0, 0), "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 1000, 14766, 0, 0, 0, 0, "
+    // The bill as the window read it is checked first in the save's transaction, then the shares.
+    EXPECT_FALSE(log.filter(QRegularExpression("^Billing\\.\\.sp_VELK_CheckBillStamp '26050', 'A:")).isEmpty());
+    EXPECT_EQ(partition[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 1000, 14766, 0, 0, 0, 0, "
                             "'CLERK1', 0, 11266, 0, 0, 0, 0, 1000, 3500, 0, 0, 0, 0");
     EXPECT_EQ(among(log, "sp_VELK_UpdateAccountProfessionalFees"),
               QStringList({"Billing..sp_VELK_UpdateAccountProfessionalFees '26050', 'D001', 'CO0101', 'HMO001', 2000.00, 'CLERK1'"}));
@@ -671,6 +671,59 @@ TEST_F(PerItemTest, RoutinesWithoutACallerKeepTheirContract) {
     });
     EXPECT_EQ(db.Count("Billing..tbBillHMOChargesDetailed_TEMP"), 0);
     EXPECT_EQ(db.Count("Billing..tbBillHMOCharges"), 0);
+}
+
+// ---- an account holding money, refunds, stale saves ------------------------------------------
+
+// HMO001's share of the partition is 4,000.00 of the hospital bill; it paid 5,000.00, so the
+// ledger shows it owing 1,509.00 less than nothing (its money and the credits naming no
+// account). It itemizes its share, 4,000.00 on the room, and the save takes it. The patient's
+// refund of 2,000.00 is his money, never a charge: no line of the grid is it.
+TEST_F(PerItemTest, AnAccountHoldingMoneyItemizesItsShareAndNoRefundIsACharge) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, TransDate, DrCr, AccountNum) VALUES "
+           "('26050', '100001', 'OR9201', 'PY', 1, 5000.00, '03/10/2024', 'C', 'HMO001'), "
+           "('26050', '100001', 'OR9202', 'PY', 1, 2000.00, '03/10/2024', 'C', '100001'), "
+           "('26050', '100001', 'RV9201', 'RV', 1, 2000.00, '03/11/2024', 'D', '100001')");
+    db.Run("Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101', '', '', '', '', 4000, 12275, 0, 0, 0, 0, 'E042', "
+           "4000, 7275, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0");
+    showLedger({{3, {"MEDICARD", "HMO001", "-1,509.00"}}, {0, {"BATANGAS POWER CORP.", "CO0101", "12,275.00"}}});
+    openPerItem([&](PerItem& w) {
+        EXPECT_EQ(w.PayerSlots()[0].amount, Currency::fromUnits(40000000));
+        EXPECT_EQ(w.txtPartitionAmount->text(), "4,000.00");
+        EXPECT_EQ(rowOf(w.grdHospCharges, 0, "RV"), -1);
+        EXPECT_EQ(rowOf(w.grdHospCharges, 0, "PY"), -1);
+        typeShare(w.grdHospCharges, rowOf(w.grdHospCharges, 0, "RM"), 7, "4000");
+        w.optOptions->click();
+    });
+    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    EXPECT_EQ(db.Scalar("SELECT Sum(HMO) FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE Accountnum = 'HMO001'").toDouble(), 4000.0);
+}
+
+// Another copy changed the bill while the window was open: its save and its reset are refused,
+// saying so, and nothing of the window's is written.
+TEST_F(PerItemTest, AStaleSaveOrResetIsRefusedWithNothingWritten) {
+    showMedicard("1,500.00");
+    openPerItem([&](PerItem& w) {
+        db.Run("Billing..sp_BILLING_SaveHMO '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, 6500, 0, 'D', 'H', 0, '1'");
+        typeShare(w.grdHospCharges, rowOf(w.grdHospCharges, 0, "RM"), 7, "1500");
+        w.optOptions->click();
+        EXPECT_TRUE(w.isVisible());
+    });
+    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill's account, partition or HMO items"))
+        << scripted->lastMessage().text.toStdString();
+    EXPECT_EQ(allocations("HMO001"), 0);
+
+    allocate("HMO001", "LB", "CBC", "0", "350", "03/10/2024");
+    openPerItem([&](PerItem& w) {
+        allocate("CO0101", "RM", "301", "0", "100", "03/10/2024");
+        scripted->pushAnswer(vbYes);
+        w.cmdReset->click();
+        EXPECT_TRUE(w.isVisible());
+    });
+    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill's account, partition or HMO items"))
+        << scripted->lastMessage().text.toStdString();
+    EXPECT_EQ(allocations("HMO001"), 1);
+    EXPECT_EQ(allocations("CO0101"), 1);
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST_F(PickListTest, MarksLinesForTheHMOAndTotalsThem) {
         EXPECT_EQ(w.CellText(drug, 12), "1");
         EXPECT_EQ(w.MarkPicture(drug), 1);
         EXPECT_EQ(w.txtTotal->text(), "1,380.00");
-        EXPECT_EQ(sent().first(), "Update Billing..tmpHMO set isHMO = '1' where IDNum = '26050' and Refnum = 'C101' "
-                                  "and RevenueiD = 'PH' and ItemID = 'CEFUROXIME'");
+        EXPECT_TRUE(sent().contains("Update Billing..tmpHMO set isHMO = '1' where IDNum = '26050' and Refnum = 'C101' "
+                                    "and RevenueiD = 'PH' and ItemID = 'CEFUROXIME'"));
         w.grdForHMO_Click(rowOf(w, "RB01"));
         EXPECT_EQ(w.txtTotal->text(), "10,380.00");
         w.grdForHMO_Click(drug);

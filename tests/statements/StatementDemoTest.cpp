@@ -248,7 +248,9 @@ TEST_F(StatementDemo, TheDepartmentalStatementGivesEachFigureOneMeaning) {
                                       "GROUP BY Section ORDER BY Section");
          !rs.Eof(); rs.MoveNext())
         balance << rs.Text("Section") + " " + vb::Format(rs.Fields("Balance"), "#,##0.00");
-    EXPECT_EQ(balance, (QStringList{"HB 8,851.00", "PF 2,000.00"}));
+    // What the paying accounts together still owe (8,240.50 and 10,851.00 below): one meaning,
+    // the ledger's.
+    EXPECT_EQ(balance, (QStringList{"HB 16,091.50", "PF 3,000.00"}));
     // Its paying accounts: what each account owes.
     QStringList accounts;
     for (Recordset rs = demo->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26021'"); !rs.Eof(); rs.MoveNext())

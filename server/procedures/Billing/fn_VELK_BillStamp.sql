@@ -1,10 +1,16 @@
 -- What decides who carries an admission's or visit's bill, as one text: the bill's account
--- (its receivable row's, its admission's, its visit's), its partition row and its fee moves.
+-- (its receivable row's, its admission's, its visit's), its partition row, its fee moves, its
+-- line splits, its per-item splits and the HMO marks of its charge lines. They hang together:
+-- a window that writes one of them shows the others as it read them, so a change of any of them
+-- by another copy makes its view stale.
 -- A window that divides the bill or changes its account reads it when it loads and hands it
 -- to its save, which is refused when the bill's text is no longer the same: another copy
 -- changed the bill meanwhile, and a save over it would undo that copy's work unseen.
 --   Amounts are written with their four decimals and a missing one as "N", so that two
--- different rows never give the same text.
+-- different rows never give the same text. The line splits and per-item splits are written
+-- anew by every save (a cleared account's rows deleted, the new ones inserted): their count and
+-- their highest row number, which is never given twice, change with every save. The marks are
+-- changed in place: their count, their total and each marked line are in the text.
 CREATE FUNCTION fn_VELK_BillStamp (@IDNum varchar(10))
 RETURNS varchar(8000)
 AS
@@ -45,5 +51,15 @@ BEGIN
                + ',' + IsNull(Convert(varchar(40), Cast(Amount AS decimal(19, 4))), 'N')
     FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum
     ORDER BY LTrim(RTrim(IsNull(ItemID, ''))), LTrim(RTrim(IsNull(ToAccount, ''))), LTrim(RTrim(IsNull(FromAccount, ''))), Amount
+    SELECT @Stamp = @Stamp + '|H:' + Convert(varchar(12), Count(*)) + ',' + IsNull(Convert(varchar(12), Max(LineID)), 'N')
+    FROM tbBillHMOCharges WHERE IDNum = @IDNum
+    SELECT @Stamp = @Stamp + '|I:' + Convert(varchar(12), Count(*)) + ',' + IsNull(Convert(varchar(12), Max(LineID)), 'N')
+    FROM tbBillHMOChargesDetailed_TEMP WHERE IDNum = @IDNum
+    SELECT @Stamp = @Stamp + '|T:' + Convert(varchar(12), Count(*)) + ',' + IsNull(Convert(varchar(40), Cast(Sum(Amount) AS decimal(19, 4))), 'N')
+    FROM tmpHMO WHERE IDNum = @IDNum AND IsNull(isHMO, '') <> ''
+    SELECT @Stamp = @Stamp + ';' + LTrim(RTrim(IsNull(Refnum, ''))) + ',' + LTrim(RTrim(IsNull(RevenueID, '')))
+               + ',' + LTrim(RTrim(IsNull(ItemID, ''))) + '=' + isHMO
+    FROM tmpHMO WHERE IDNum = @IDNum AND IsNull(isHMO, '') <> ''
+    ORDER BY LTrim(RTrim(IsNull(Refnum, ''))), LTrim(RTrim(IsNull(RevenueID, ''))), LTrim(RTrim(IsNull(ItemID, ''))), isHMO
     RETURN @Stamp
 END

@@ -4,7 +4,8 @@
 -- (charges less credits), what it charged (Charged: its charges alone, the whole that the
 -- paying accounts' shares divide; a return or credit on it is an account's money), the
 -- discount and PHIC given on it, and the shares stored for the primary (hmo) and secondary
--- (hmo2) accounts. Professional fees, payments and credits without a charge are left out.
+-- (hmo2) accounts. Professional fees, payments and credits without a charge are left out: a
+-- refund or a deposit applied is an account's money, never a charge (the ledger lines' kind).
 CREATE PROCEDURE sp_BILLING_LoadHospCharges_Columns
     @IDNum varchar(10)
 AS
@@ -28,12 +29,16 @@ BEGIN
                l.ItemID, 'D' AS DrCr, IsNull(r.LGRP, l.LGRP) AS LGRP
         FROM (SELECT a.RevenueID, IsNull(a.ItemID, '') AS ItemID,
                      Sum(CASE WHEN a.DrCr = 'C' THEN -a.Amount ELSE a.Amount END) AS Amount,
-                     Sum(CASE WHEN a.DrCr = 'D' THEN a.Amount ELSE 0 END) AS Charged,
+                     Sum(CASE WHEN a.IsCharge = 1 THEN a.Amount ELSE 0 END) AS Charged,
                      Max(IsNull(a.LGRP, '')) AS LGRP,
-                     Sum(CASE WHEN a.DrCr = 'D' THEN 1 ELSE 0 END) AS Charges
-              FROM (SELECT RevenueID, ItemID, DrCr, Amount, LGRP FROM tbBillDailyBill WHERE IDNum = @IDNum
+                     Sum(a.IsCharge) AS Charges
+              FROM (SELECT RevenueID, ItemID, DrCr, Amount, LGRP,
+                           CASE WHEN HospitalCharge <> 0 AND OfAccount = 0 THEN 1 ELSE 0 END AS IsCharge
+                    FROM vwVelkInPatientLines WHERE IDNum = @IDNum
                     UNION ALL
-                    SELECT RevenueID, ItemID, DrCr, Amount, LGRP FROM tbBillOPDailyOut WHERE IDNum = @IDNum) a
+                    SELECT RevenueID, ItemID, DrCr, Amount, LGRP,
+                           CASE WHEN HospitalCharge <> 0 AND OfAccount = 0 THEN 1 ELSE 0 END
+                    FROM vwVelkOutPatientLines WHERE IDNum = @IDNum) a
               GROUP BY a.RevenueID, IsNull(a.ItemID, '')) l
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
         WHERE l.Charges > 0 AND l.RevenueID <> 'MD' AND IsNull(r.LGRP, '') NOT IN ('F', 'P') AND IsNull(r.DrCr, 'D') <> 'P'

@@ -2,7 +2,8 @@
 -- one line per revenue and item with its department, the item's name, its amount (charges
 -- less credits), the discount and PHIC given on it, and the share that the given paying
 -- account already holds of it (hmo). Professional fees, payments and credits without a
--- charge are left out.
+-- charge are left out: a refund or a deposit applied is an account's money, never a
+-- charge, whatever its revenue code (the ledger lines' kind).
 CREATE PROCEDURE sp_BILLING_LoadHospCharges_Columns_PerItem_TEMP
     @IDNum varchar(10),
     @AccountNum varchar(20)
@@ -23,10 +24,14 @@ BEGIN
     FROM (SELECT a.RevenueID, IsNull(a.ItemID, '') AS ItemID,
                  Sum(CASE WHEN a.DrCr = 'C' THEN -a.Amount ELSE a.Amount END) AS Amount,
                  Max(IsNull(a.LGRP, '')) AS LGRP,
-                 Sum(CASE WHEN a.DrCr = 'D' THEN 1 ELSE 0 END) AS Charges
-          FROM (SELECT RevenueID, ItemID, DrCr, Amount, LGRP FROM tbBillDailyBill WHERE IDNum = @IDNum
+                 Sum(a.IsCharge) AS Charges
+          FROM (SELECT RevenueID, ItemID, DrCr, Amount, LGRP,
+                       CASE WHEN HospitalCharge <> 0 AND OfAccount = 0 THEN 1 ELSE 0 END AS IsCharge
+                FROM vwVelkInPatientLines WHERE IDNum = @IDNum
                 UNION ALL
-                SELECT RevenueID, ItemID, DrCr, Amount, LGRP FROM tbBillOPDailyOut WHERE IDNum = @IDNum) a
+                SELECT RevenueID, ItemID, DrCr, Amount, LGRP,
+                       CASE WHEN HospitalCharge <> 0 AND OfAccount = 0 THEN 1 ELSE 0 END
+                FROM vwVelkOutPatientLines WHERE IDNum = @IDNum) a
           GROUP BY a.RevenueID, IsNull(a.ItemID, '')) l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     WHERE l.Charges > 0 AND l.RevenueID <> 'MD' AND IsNull(r.LGRP, '') NOT IN ('F', 'P') AND IsNull(r.DrCr, 'D') <> 'P'

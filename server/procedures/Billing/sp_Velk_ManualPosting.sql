@@ -40,6 +40,7 @@ BEGIN
     DECLARE @dAdm datetime
     DECLARE @nAge int
     DECLARE @Refused int
+    DECLARE @Old varchar(20)
 
     SET @TypeOrCreditLimit = LTrim(RTrim(IsNull(@TypeOrCreditLimit, '')))
     IF @TypeOrCreditLimit = 'I' OR @TypeOrCreditLimit = 'O'
@@ -64,6 +65,14 @@ BEGIN
     SET @dDue = NullIf(LTrim(RTrim(IsNull(@DueDate, ''))), '')
     SET @dAdm = NullIf(LTrim(RTrim(IsNull(@AdmDate, ''))), '')
     IF IsNumeric(@Age) = 1 SET @nAge = Convert(int, Convert(float, @Age))
+
+    -- The account the bill had: a change of it is written to the history of account changes,
+    -- as the update of the account number writes it.
+    SELECT @Old = AccountNum FROM Patient_Data..tbPatient WHERE IDNum = @IDNum
+    IF @Old IS NULL
+        SELECT @Old = AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = @IDNum
+    IF @Old IS NULL
+        SELECT @Old = AccountNum FROM tbVelkMaster WHERE IDNum = @IDNum
 
     BEGIN TRAN
     -- The partition follows the bill's account (its primary is always the bill's account); a
@@ -119,5 +128,8 @@ BEGIN
     -- A patient first written by this registration (the master-file procedure is told no
     -- user) is marked as made by the clerk who registered him.
     UPDATE Patient_Data..tbMaster SET UserID = @UserID WHERE HospNum = @HospNum AND UserID IS NULL
+    IF @Old IS NOT NULL AND LTrim(RTrim(@Old)) <> LTrim(RTrim(IsNull(@AccountNum, '')))
+        INSERT INTO tbVelkAccountNumHistory (IDNum, OldAccountNum, NewAccountNum, UserID, ChangeDate)
+        VALUES (@IDNum, @Old, @AccountNum, @UserID, GetDate())
     COMMIT TRAN
 END

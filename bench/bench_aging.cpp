@@ -10,7 +10,8 @@
 //   BareSqliteExact    the same, its sums exact as the procedure's;
 //   BareSqliteKinds    the same, each line's kind told as the ledger's line-kind view tells it;
 //   SideBySide         the procedure, BareSqlite and BareSqliteKinds in turn, five rounds: the
-//                      medians and the procedure's ratios to each;
+//                      medians and the procedure's ratios to each, by the clock and by the
+//                      thread's processor time;
 //   FirstPageInViewer  a detail of about a thousand pages (the discharges of 2026) from its
 //                      opening to its first page painted in the viewer;
 //   WholeDetailAsPdf   the same report written as a PDF, page by page.
@@ -38,6 +39,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -253,24 +255,37 @@ void BM_SideBySide(benchmark::State& state) {
         [] { ar::bench::runDirect(server()->Handle(), kBare); },
         [&] { ar::bench::runDirect(server()->Handle(), kinds); },
     };
-    std::vector<double> ms[3];
+    // The time on the clock and the processor time of the thread that runs them: on a
+    // shared machine the clock also counts the time other work took the core away.
+    const auto threadMs = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+    };
+    std::vector<double> ms[3], cpu[3];
     for (auto _ : state)
         for (int k = 0; k < 3; ++k) {
             QElapsedTimer t;
+            const double cpuFrom = threadMs();
             t.start();
             runs[k]();
             ms[k].push_back(double(t.nsecsElapsed()) / 1e6);
+            cpu[k].push_back(threadMs() - cpuFrom);
         }
-    double median[3];
+    double median[3], cpuMedian[3];
     for (int k = 0; k < 3; ++k) {
         std::sort(ms[k].begin(), ms[k].end());
+        std::sort(cpu[k].begin(), cpu[k].end());
         median[k] = ms[k][ms[k].size() / 2];
+        cpuMedian[k] = cpu[k][cpu[k].size() / 2];
     }
     state.counters["procedure_ms"] = median[0];
     state.counters["bare_ms"] = median[1];
     state.counters["kinds_ms"] = median[2];
     state.counters["over_bare"] = median[0] / median[1];
     state.counters["over_kinds"] = median[0] / median[2];
+    state.counters["cpu_over_bare"] = cpuMedian[0] / cpuMedian[1];
+    state.counters["cpu_over_kinds"] = cpuMedian[0] / cpuMedian[2];
 }
 
 void BM_FirstPageInViewer(benchmark::State& state) {

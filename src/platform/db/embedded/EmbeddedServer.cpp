@@ -215,15 +215,17 @@ double roundedTo(double d, int scale) {
 }
 
 // An exact value as the program reads it: Currency when it has four decimals or fewer and
-// lies in money's range; else its double when that gives it back whole; else (a decimal of
-// more digits) its decimal text with its scale, every digit kept, as a client asking for a
-// decimal's text receives it.
+// lies in money's range; past money's range, its decimal text with its scale, every digit
+// kept, as a client asking for a decimal's text receives it (a double would hold a whole
+// number of sixteen digits or more only by chance); a small amount of more decimals than
+// money keeps, its double when that gives it back whole, else its text.
 QVariant amountOf(ExactNumber x, int scale) {
     if (scale >= 0 && !x.rescale(scale, false, x)) return x.toDouble();
     ExactNumber units;
-    if (scale <= 4 && x.rescale(4, false, units) && ExactNumber{units.m, 0}.fitsInt64())
+    const bool withinMoney = x.rescale(4, true, units) && ExactNumber{units.m, 0}.fitsInt64();
+    if (withinMoney && scale <= 4 && x.rescale(4, false, units))
         return QVariant::fromValue(Currency::fromUnits(qint64(units.m)));
-    if (!x.needsExactForm()) return x.toDouble();
+    if (withinMoney && !x.needsExactForm()) return x.toDouble();
     return x.toText(x.scale);
 }
 
@@ -325,6 +327,9 @@ QVariant valueOfKind(ValueKind kind, int scale, const QVariant& v) {
             d = v.value<Currency>().toDouble();
         } else if (v.typeId() == QMetaType::Bool || v.typeId() == QMetaType::QDateTime) {
             return v;
+        } else if (v.typeId() == QMetaType::LongLong && std::llabs(v.toLongLong()) >= kWholeCurrency) {
+            // A whole number past a double's digits is read as the integer it is.
+            return amountOf(ExactNumber::fromInt(v.toLongLong()), scale);
         } else {
             d = v.toDouble();
         }
@@ -423,23 +428,18 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
         }
         return s;
     }
+    if (isText && (isIntType(base) || isDecimalType(base) || isDateType(base) || base == "bit")) {
+        // A text becomes a number, a bit or a date by the very conversion a statement's
+        // CAST makes (blanks, currency signs, grouping, rounding, ranges, refusals), so that
+        // a variable or an argument takes it as a column or a comparison does.
+        QVariant converted;
+        QString error;
+        if (!convertText(type, value.toString(), converted, error)) throw DbError(serverMessage(error));
+        if (isDateType(base) || !converted.isValid() || converted.typeId() == QMetaType::QString) return converted;
+        return coerceToType(type, converted);
+    }
     if (isIntType(base)) {
         // A value past the type's range is refused (bigint's range is the variant's own).
-        auto fits = [&](qint64 v) { return fitsInteger(v, base); };
-        const QString article = base == "int" ? QStringLiteral("an") : QStringLiteral("a");
-        if (isText) {
-            bool ok = false;
-            const QString s = value.toString().trimmed();
-            const qint64 v = s.isEmpty() ? 0 : s.toLongLong(&ok);
-            if (!ok && !s.isEmpty()) {
-                static const QRegularExpression whole(QStringLiteral("^[-+]?[0-9]+$"));
-                if (whole.match(s).hasMatch() && base != "bigint")
-                    throw DbError(QStringLiteral("The conversion of the varchar value '%1' overflowed %2 %3 column.").arg(value.toString(), article, base));
-                throw DbError(QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(value.toString(), base));
-            }
-            if (!fits(v)) throw DbError(QStringLiteral("The conversion of the varchar value '%1' overflowed %2 %3 column.").arg(value.toString(), article, base));
-            return v;
-        }
         qint64 v;
         if (value.typeId() == QMetaType::Double) {
             const double d = std::trunc(value.toDouble());
@@ -449,40 +449,25 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
         } else {
             v = value.toLongLong();
         }
-        if (!fits(v)) throw DbError(integerOverflowText(base, v));
+        if (!fitsInteger(v, base)) throw DbError(integerOverflowText(base, v));
         return v;
     }
     if (isDecimalType(base)) {
-        // An amount of more digits than a double keeps (an exact form, a Currency, a long
-        // text) stays whole: rounded at the type's scale and held to its range.
+        // An amount held exactly (an exact form, a Currency, a whole number) stays whole:
+        // rounded at the type's scale and held to its range.
         ExactNumber x;
         bool exact = exactOfVariant(value, x);
-        if (!exact && isText) {
-            QString s = value.toString().trimmed();
-            if (base == "money" || base == "smallmoney") s.remove(',');
-            exact = s.size() >= 16 && ExactNumber::fromText(s, x) && x.needsExactForm();
+        if (!exact && (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)) {
+            x = ExactNumber::fromInt(value.toLongLong());
+            exact = true;
         }
         if (exact) {
             const int scale = scaleOf(type);
             if (scale < 0) return x.toDouble();
             const ExactLimit limit = limitOf(type);
             ExactNumber at;
-            if (!x.rescale(scale, false, at) || exceeds(at, limit)) throw DbError(overflowText(limit, isText ? "varchar" : "numeric"));
+            if (!x.rescale(scale, false, at) || exceeds(at, limit)) throw DbError(overflowText(limit, "numeric"));
             return at.needsExactForm() ? amountOf(at, scale) : QVariant(at.toDouble());
-        }
-        if (isText) {
-            bool ok = false;
-            QString s = value.toString().trimmed();
-            if (base == "money" || base == "smallmoney") s.remove(',');  // money accepts grouped digits
-            double d = s.toDouble(&ok);
-            // Money and decimals read no exponent ('1e3'); a float does.
-            const bool floating = base == "float" || base == "real";
-            if (ok && !floating && s.contains(u'e', Qt::CaseInsensitive)) ok = false;
-            if (!ok && (base == "money" || base == "smallmoney")) throw DbError(moneySyntaxText(base));
-            if (!ok) throw DbError(QStringLiteral("Error converting data type varchar to %1.").arg(floating ? "float" : "numeric"));
-            const int scale = scaleOf(type);
-            if (scale >= 0) checkRange(type, d, "varchar");
-            return scale >= 0 ? roundedTo(d, scale) : d;
         }
         // Money and decimals hold real numbers, so that a whole amount divides as an amount.
         const int scale = scaleOf(type);
@@ -491,24 +476,16 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
         return scale >= 0 ? roundedTo(d, scale) : d;
     }
     if (isDateType(base)) {
-        if (value.typeId() == QMetaType::QDateTime) return storedDateText(value.toDateTime());
-        if (value.typeId() == QMetaType::QDate) return storedDateText(QDateTime(value.toDate(), QTime(0, 0)));
-        if (isText) {
-            const QString n = normalizeDateText(value.toString());
-            if (n.isNull()) throw DbError(dateConversionError(value.toString()));
-            return n;
-        }
-        return storedDateText(QDateTime(QDate(1900, 1, 1), QTime(0, 0)).addDays(qint64(value.toDouble())));
+        QDateTime d;
+        QString from = QStringLiteral("datetime");
+        if (value.typeId() == QMetaType::QDateTime) d = value.toDateTime();
+        else if (value.typeId() == QMetaType::QDate) d = QDateTime(value.toDate(), QTime(0, 0)), from = QStringLiteral("date");
+        else d = QDateTime(QDate(1900, 1, 1), QTime(0, 0)).addDays(qint64(value.toDouble()));
+        const QString refused = holdAsDateType(base, d, from);
+        if (!refused.isEmpty()) throw DbError(refused);
+        return storedDateText(d);
     }
-    if (base == "bit") {
-        if (isText) {
-            const QString t = value.toString().trimmed().toLower();
-            if (t == "true" || t == "1") return qint64(1);
-            if (t == "false" || t == "0") return qint64(0);
-            throw DbError(QStringLiteral("Conversion failed when converting the varchar value '%1' to data type bit.").arg(value.toString()));
-        }
-        return qint64(value.toDouble() != 0 ? 1 : 0);
-    }
+    if (base == "bit") return qint64(value.toDouble() != 0 ? 1 : 0);
     return value;
 }
 
@@ -768,7 +745,7 @@ bool EmbeddedServer::isDatabase(const QString& name) const { return m_dbSet.cont
 static ColumnClass classOf(const QString& declType) {
     const QString d = declType.toUpper();
     if (d.startsWith("TEXT") || d.startsWith("NTEXT") || d.contains("CHAR")) return ColumnClass::Text;
-    if (d.startsWith("DATETIME") || d.startsWith("SMALLDATETIME") || d == "DATE") return ColumnClass::Date;
+    if (d.startsWith("DATETIME") || d.startsWith("SMALLDATETIME") || d.startsWith("DATE_TEXT") || d == "DATE") return ColumnClass::Date;
     if (d == "BIT") return ColumnClass::Bit;
     return ColumnClass::Number;
 }

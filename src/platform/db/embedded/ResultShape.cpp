@@ -179,7 +179,8 @@ public:
                     Typer inner(t, cat, vars, scope.outer, lengths);
                     ScopeTable s;
                     s.derived = true;
-                    for (const ResultColumn& c : inner.shape(i + 1, rp))
+                    s.listed = inner.shape(i + 1, rp);
+                    for (const ResultColumn& c : s.listed)
                         if (!c.name.isEmpty()) s.columns.insert(c.name.toLower(), c.type);
                     int j = rp + 1;
                     if (j < e && t[j].isWord("AS")) ++j;
@@ -482,7 +483,14 @@ public:
                 bool found = false;
                 for (const ScopeTable& s : scope.tables) {
                     if (!qual.isEmpty() && s.alias.compare(qual, Qt::CaseInsensitive) != 0) continue;
-                    const QStringList cols = cat && !s.derived ? cat->columns(s.db, s.table) : QStringList();
+                    if (s.derived) {
+                        // A derived table's columns keep the types its select gives them.
+                        if (s.listed.empty()) return {};
+                        for (const ResultColumn& c : s.listed) out.push_back({c.type, false, c.name});
+                        found = true;
+                        continue;
+                    }
+                    const QStringList cols = cat ? cat->columns(s.db, s.table) : QStringList();
                     if (cols.isEmpty()) return {};
                     for (const QString& c : cols) out.push_back({cat->columnType(s.db, s.table, c), false, c});
                     found = true;

@@ -21,6 +21,7 @@ struct ScopeTable {
     QString alias, db, table;
     bool derived = false;
     QHash<QString, QString> columns;
+    ResultShape listed;  // a derived table's columns in their order, for its *
 };
 // The tables a name can bind to, innermost first: a query's own FROM, then the FROM of the
 // queries around it (a correlated subquery sees those too).

@@ -30,13 +30,22 @@ static int digitOf(char c) { return c - '0'; }
 static bool isChar(QChar c, char want) { return c == QLatin1Char(want); }
 static bool isChar(char c, char want) { return c == want; }
 
+// A datetime counts time in 1/300 s, so its milliseconds end in 0, 3 or 7: a text of the
+// stored form whose milliseconds fall between ticks ('.998') is a text the server rounds
+// when it becomes a datetime, never a datetime as it stands.
+template <typename Char>
+static bool onTick(const Char* s) {
+    const int last = digitOf(s[22]);
+    return last == 0 || last == 3 || last == 7;
+}
+
 template <typename Char>
 static bool hasStoredForm(const Char* s, qsizetype n) {
     if (n != 23) return false;
     static const char* shape = "dddd-dd-dd dd:dd:dd.ddd";
     for (int i = 0; i < 23; ++i)
         if (shape[i] == 'd' ? !isDigitChar(s[i]) : !isChar(s[i], shape[i])) return false;
-    return true;
+    return onTick(s);
 }
 
 // The number written in `len` digits from `from` of a stored date.
@@ -244,7 +253,9 @@ static int compareText(int n1, const void* p1, int n2, const void* p2) {
     return n1 - n2;
 }
 
-static bool storedShape(const char* s, int n) { return n == 23 && s[4] == '-' && s[10] == ' ' && s[19] == '.' && s[0] >= '0' && s[0] <= '9'; }
+static bool storedShape(const char* s, int n) {
+    return n == 23 && s[4] == '-' && s[10] == ' ' && s[19] == '.' && s[0] >= '0' && s[0] <= '9' && onTick(s);
+}
 
 // SQL Server's default collation: case-insensitive and blind to trailing blanks. A stored
 // date met by a date written another way ('12/01/2026', '', '20261201') compares as a
@@ -277,7 +288,8 @@ static std::function<QDateTime()>& clockFn() {
     return f;
 }
 
-FN(fnGetdate) { resultDate(ctx, clockFn()()); }
+// GETDATE answers a datetime: the clock's time on datetime's 1/300 s.
+FN(fnGetdate) { resultText(ctx, normalizeDateText(storedDateText(clockFn()()))); }
 
 // A datetime minus a datetime: the time between them, as a datetime counted from
 // 1900-01-01 (its days are what a conversion to int gives). False, answering nothing, when
@@ -526,8 +538,15 @@ FN(fnScale) {
     bool ok;
     // A text written into money or a decimal takes no exponent ('1e3'), as the server reads it.
     const bool text = sqlite3_value_type(v) == SQLITE_TEXT;
-    if (text && money) ok = ExactNumber::fromText(moneyText(textOf(v)), x);
-    else ok = exactOf(v, x);
+    if (text && money) {
+        // Money reads a blank text as 0, a currency sign and grouped digits, as CAST does.
+        const QString written = moneyText(textOf(v));
+        ok = written.isEmpty() ? (x = ExactNumber(), true) : ExactNumber::fromText(written, x);
+    } else if (text && isBlankText(v)) {
+        ok = false;  // a decimal reads no blank text
+    } else {
+        ok = exactOf(v, x);
+    }
     if (ok && text && textOf(v).contains(u'e', Qt::CaseInsensitive)) ok = false;
     if (!ok) {
         if (text)
@@ -1114,6 +1133,34 @@ static QString numberText(sqlite3_value* v) {
     return textOfDouble(sqlite3_value_double(v));
 }
 
+// A date as a value of the date type `base` holds it: datetime and smalldatetime on
+// 1/300 s (the last moment of 9999 rounds past the range), smalldatetime then to the
+// nearest minute, date to its day; each held to its range. Answers the server's words
+// when the date is out of the type's range (`from`: the type converted, a varchar when
+// empty), else an empty text.
+QString holdAsDateType(const QString& base, QDateTime& d, const QString& from) {
+    const QString source = from.isEmpty() ? QStringLiteral("varchar") : from;
+    const bool fromDate = from == QLatin1String("datetime") || from == QLatin1String("smalldatetime") || from == QLatin1String("date");
+    const int lastDigit = d.time().msec() % 10;
+    if (base != QLatin1String("datetime2") && lastDigit != 0 && lastDigit != 3 && lastDigit != 7) {
+        const QString rounded = normalizeDateText(storedDateText(d));
+        if (rounded.isNull())
+            return QStringLiteral("The conversion of a %1 data type to a %2 data type resulted in an out-of-range value.").arg(source, base);
+        d = fromStored(rounded);
+    }
+    if (base == QLatin1String("date")) d.setTime(QTime(0, 0));
+    if (base == QLatin1String("smalldatetime")) d = nearestMinute(d);
+    // datetime starts at 1753; smalldatetime runs from 1900 to 2079-06-06 23:59.
+    static const QDateTime smallFirst(kBaseDate, QTime(0, 0)), smallLast(QDate(2079, 6, 6), QTime(23, 59));
+    const bool small = base == QLatin1String("smalldatetime");
+    if ((base == QLatin1String("datetime") && d.date().year() < 1753) || (small && (d < smallFirst || d > smallLast))) {
+        if (small && fromDate)
+            return QStringLiteral("The conversion from %1 data type to smalldatetime data type resulted in a smalldatetime overflow error.").arg(from);
+        return QStringLiteral("The conversion of a %1 data type to a %2 data type resulted in an out-of-range value.").arg(source, base);
+    }
+    return {};
+}
+
 // A Convert's target type and source type as written, read once per statement: the texts
 // are constants of the translated statement, so SQLite keeps the reading beside them.
 struct ConvertType {
@@ -1248,30 +1295,8 @@ FN(fnConvert) {
             ok = valueDate(v, d);
         }
         if (!ok) { resultError(ctx, vt == SQLITE_TEXT ? dateConversionError(textOf(v)) : QStringLiteral("Conversion failed when converting date and/or time from character string.")); return; }
-        if (base != QLatin1String("datetime2")) {
-            // To 1/300 s; the last moment of 9999 rounds past the range.
-            const QString rounded = normalizeDateText(storedDateText(d));
-            if (rounded.isNull()) {
-                resultError(ctx, QStringLiteral("The conversion of a %1 data type to a %2 data type resulted in an out-of-range value.")
-                                     .arg(fromText || fromDate ? source.base : QStringLiteral("varchar"), base));
-                return;
-            }
-            d = parseDateText(rounded);
-        }
-        if (base == QLatin1String("date")) d.setTime(QTime(0, 0));
-        if (base == QLatin1String("smalldatetime")) d = nearestMinute(d);
-        // datetime starts at 1753; smalldatetime runs from 1900 to 2079-06-06 23:59.
-        static const QDateTime smallFirst(kBaseDate, QTime(0, 0)), smallLast(QDate(2079, 6, 6), QTime(23, 59));
-        const bool small = base == QLatin1String("smalldatetime");
-        if ((base == QLatin1String("datetime") && d.date().year() < 1753) || (small && (d < smallFirst || d > smallLast))) {
-            if (small && fromDate)
-                resultError(ctx, QStringLiteral("The conversion from %1 data type to smalldatetime data type resulted in a smalldatetime overflow error.")
-                                     .arg(source.base));
-            else
-                resultError(ctx, QStringLiteral("The conversion of a %1 data type to a %2 data type resulted in an out-of-range value.")
-                                     .arg(fromText ? source.base : QStringLiteral("varchar"), base));
-            return;
-        }
+        const QString refused = holdAsDateType(base, d, fromText || fromDate ? source.base : QString());
+        if (!refused.isEmpty()) { resultError(ctx, refused); return; }
         resultDate(ctx, d);
         return;
     }
@@ -1319,8 +1344,9 @@ FN(fnConvert) {
             return;
         }
         written = s;
-        // A blank text is 0 to the whole numbers and money, as on the server.
-        const bool blankIsZero = s.trimmed().isEmpty() && target.isOneOf({"int", "bigint", "smallint", "tinyint", "bit", "money", "smallmoney"});
+        // A blank text is 0 to the whole numbers, money and float (not to a decimal), as on
+        // the server.
+        const bool blankIsZero = s.trimmed().isEmpty() && target.isOneOf({"int", "bigint", "smallint", "tinyint", "bit", "money", "smallmoney", "float", "real"});
         if (blankIsZero) {
             isInt = true;
         } else if (!textNumber(s, dv, isInt, iv)) {
@@ -1393,6 +1419,56 @@ FN(fnConvert) {
     } else {
         sqlite3_result_value(ctx, v);
     }
+}
+
+bool convertText(const QString& type, const QString& text, QVariant& out, QString& error) {
+    // A handle of its own, with the functions every statement calls, and one prepared
+    // conversion per type (the type is a constant of its statement, read once).
+    struct Converter {
+        sqlite3* db = nullptr;
+        QHash<QString, sqlite3_stmt*> statements;
+        Converter() {
+            sqlite3_open(":memory:", &db);
+            registerFunctions(db, {});
+        }
+        ~Converter() {
+            for (sqlite3_stmt* st : std::as_const(statements)) sqlite3_finalize(st);
+            sqlite3_close(db);
+        }
+    };
+    thread_local Converter c;
+    sqlite3_stmt*& st = c.statements[type];
+    if (!st) {
+        QString quoted = type;
+        quoted.replace('\'', QLatin1String("''"));
+        const QByteArray sql = ("SELECT tsql_convert('" + quoted + "', ?1, NULL, 'varchar')").toUtf8();
+        if (sqlite3_prepare_v2(c.db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+            error = QString::fromUtf8(sqlite3_errmsg(c.db));
+            c.statements.remove(type);
+            return false;
+        }
+    }
+    const QByteArray bytes = text.toUtf8();
+    sqlite3_bind_text(st, 1, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+    const bool ok = sqlite3_step(st) == SQLITE_ROW;
+    if (!ok) {
+        error = QString::fromUtf8(sqlite3_errmsg(c.db));
+    } else {
+        switch (sqlite3_column_type(st, 0)) {
+        case SQLITE_INTEGER: out = QVariant(qint64(sqlite3_column_int64(st, 0))); break;
+        case SQLITE_FLOAT: out = QVariant(sqlite3_column_double(st, 0)); break;
+        case SQLITE_TEXT:
+            out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
+            break;
+        case SQLITE_BLOB:
+            out = QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+            break;
+        default: out = QVariant();
+        }
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return ok;
 }
 
 // LIKE as SQL Server matches it: % and _, bracket classes [a-c], [^0-9], [%], blind to

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 struct sqlite3;
@@ -61,5 +62,15 @@ bool isStoredDateText(const QString& text);
 // The date of `n` UTF-8 bytes in the stored form, read without making a text of them;
 // invalid when the bytes are not in that form.
 QDateTime storedDateOf(const char* bytes, qsizetype n);
+
+// A date as a value of the date type `base` (datetime, smalldatetime, date, datetime2)
+// holds it: rounded to the type's step, held to its range. Answers the server's words
+// when it is out of range (`from`: the type converted, a varchar when empty), else empty.
+QString holdAsDateType(const QString& base, QDateTime& d, const QString& from);
+
+// A text converted to `type` by the conversion CAST(text AS type) makes, for a value given
+// outside a statement (a variable, an argument): the value as SQLite holds it (an integer,
+// a double, a text, an amount's exact form), or false with the server's words in `error`.
+bool convertText(const QString& type, const QString& text, QVariant& out, QString& error);
 
 }  // namespace ar::tsql

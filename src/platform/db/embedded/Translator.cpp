@@ -1,6 +1,7 @@
 #include "Translator.h"
 #include "ResultShape.h"
 #include "Refusals.h"
+#include "SqlFunctions.h"
 #include "platform/numeric/ExactNumber.h"
 #include "../DbError.h"
 #include <QDateTime>
@@ -1067,10 +1068,10 @@ void Tx::checkTextsTested(int start, int at, int e) {
             asDate(QString(), k, k + 1);
             return;
         }
-        const QString text = t[k].text.trimmed();
-        bool ok = text.isEmpty();
-        if (!ok) text.toLongLong(&ok);
-        if (!ok) throw DbError(QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(t[k].text, whole));
+        // Converted as CAST converts it: '2.5' is no int, '3000000000' overflows one.
+        QVariant converted;
+        QString error;
+        if (!convertText(whole, t[k].text, converted, error)) throw DbError(error);
     };
     const int j = at + (t[at].isWord("NOT") ? 2 : 1);
     if (j >= e) return;
@@ -1127,6 +1128,12 @@ QString Tx::valueFor(const QString& db, const QString& table, const QString& col
     // A text column's value taken from a text column no longer than it always fits: it is
     // written as it stands, without its length checked row by row.
     if (cls == ColumnClass::Text && fitsTextColumn(cat->columnType(db, table, col), b, e)) return v;
+    // A text written into a float column converts as CAST converts it ('' is 0, a word is
+    // refused), never stored as the text.
+    const QString columnType = cat->columnType(db, table, col);
+    if ((columnType == QLatin1String("float") || columnType == QLatin1String("real")) &&
+        typeFamily(expressionType(t, b, e, cat, varTypes, scope)) == 't')
+        return "tsql_convert('float', " + v + ", NULL, 'varchar')";
     return storedValue(db, table, col, v, asDate, cls == ColumnClass::Date ? expressionType(t, b, e, cat, varTypes, scope) : QString());
 }
 
@@ -1146,8 +1153,9 @@ bool Tx::fitsTextColumn(const QString& type, int b, int e) {
 
 QString Tx::storedValue(const QString& db, const QString& table, const QString& col, QString v, bool asDate, const QString& from) {
     const QString type = cat->columnType(db, table, col);
-    // smalldatetime holds its own range, to the minute.
-    if (type == QLatin1String("smalldatetime")) return "tsql_convert('smalldatetime', " + v + ", NULL, " + quoteLiteral(from) + ")";
+    // smalldatetime holds its own range, to the minute; date holds the day alone.
+    if (type == QLatin1String("smalldatetime") || type == QLatin1String("date"))
+        return "tsql_convert(" + quoteLiteral(type) + ", " + v + ", NULL, " + quoteLiteral(from) + ")";
     if (asDate) v = "tsql_convert('datetime', " + v + ", NULL, '')";
     if (type.startsWith(QLatin1String("char(")) || type.startsWith(QLatin1String("nchar(")))
         return "tsql_padchar(" + v + ", " + type.section('(', 1).section(')', 0, 0) + ")";
@@ -1425,6 +1433,8 @@ static QString columnType(const QString& type, bool& isText) {
     // Dates keep text affinity, so that '20261201' compares as the date text it is.
     // smalldatetime names itself, for the range and the minute its values keep.
     if (base == "smalldatetime") return "SMALLDATETIME_TEXT COLLATE TSQL";
+    // date names itself too, for the day alone its values keep.
+    if (base == "date") return "DATE_TEXT COLLATE TSQL";
     if (dates.contains(base)) return "DATETIME_TEXT COLLATE TSQL";
     // bigint, smallint and tinyint name themselves, for the ranges their values keep.
     if (base == "bigint") return "BIGINT";
@@ -1456,6 +1466,7 @@ QString typeOfDeclared(const QString& declared) {
     if (d.startsWith("NTEXT_CHAR(")) return "nchar(" + d.section('(', 1).section(')', 0, 0) + ")";
     if (d.startsWith("NTEXT")) return QStringLiteral("nvarchar");
     if (d.startsWith("TEXT") || d.contains("CHAR")) return QStringLiteral("varchar");
+    if (d.startsWith("DATE_TEXT")) return QStringLiteral("date");
     if (d.startsWith("DATETIME") || d == "DATE") return QStringLiteral("datetime");
     if (d.startsWith("SMALLDATETIME")) return QStringLiteral("smalldatetime");
     if (d == "BIT") return QStringLiteral("bit");

@@ -90,6 +90,7 @@ private:
     QString m_hospNum;
     QString m_admissionNumber;
     QString m_postingNumber;
+    QString m_loadedAccount;  // the bill's account as the window read it
     QString m_age;
     bool m_loaded = false;
     bool m_closing = false;

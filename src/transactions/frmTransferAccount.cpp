@@ -416,7 +416,7 @@ bool frmTransferAccount::txtAccount_Validate(int index) {
         m_slots.KeepAccountWithMoney(index, before, beforeCompany)) {
         ShowSlots();
         const AccountCredit own = m_slots.Credited(index);
-        ui().MsgBox(accounts::KeptAccountSentence(own.account, own.hospital, own.fee), vbInformation, QStringLiteral("Message"));
+        ui().MsgBox(accounts::KeptAccountSentence(own.account, own.paidHospital, own.paidFee), vbInformation, QStringLiteral("Message"));
         return true;
     }
     bool stay = false;

@@ -712,8 +712,8 @@ protected:
 };
 
 TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
-    const QString kept = "stays in the partition with a share of 0.00: the bill holds money of its own (payments, refunds and "
-                         "adjustments in its name: %1 on the hospital bill, %2 on the professional fees).\r\nIts money stays "
+    const QString kept = "stays in the partition with a share of 0.00: the bill holds money of its own (what it paid on it, less "
+                         "refunds given back to it: %1 on the hospital bill, %2 on the professional fees).\r\nIts money stays "
                          "its own, a credit refundable to it; the rest of the bill is the other accounts'.";
     const std::string hmoKept = ("HMO077 " + kept.arg("4,250.00", "500.00")).toStdString();
     const Figures start[] = {{"CO0770", "3000.00", "2500.00", "1000.00", "1500.00"},

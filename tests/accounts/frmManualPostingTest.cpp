@@ -303,7 +303,8 @@ TEST_F(ManualPosting, TheErrorOfAFailedPostingCarriesItsTitle) {
 // the clerk is told so as Update of Account Number tells it. An Edit that leaves the account as
 // it was says only that it saved.
 TEST_F(ManualPosting, AnEditThatLeavesTheBillSharedSaysSo) {
-    db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = '100001' WHERE IDNum = '2601235'");
+    db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = '100001', DcrDate = '12/05/2026', BillingDate = '12/05/2026' "
+           "WHERE IDNum = '2601235'");
     db.Run("INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AccountStatus) VALUES ('2601235', '100001', "
            "'I', '100001', '0')");
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, DrCr, TransDate) VALUES "

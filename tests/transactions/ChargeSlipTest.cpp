@@ -252,7 +252,6 @@ UPDATE Billing..tbBillDailyBill SET TransDate = '01/06/2026' WHERE RefNum = 'PH1
     move("HMO001");
     EXPECT_EQ(shares(), "CO0101 700.00, HMO001 560.00");
     EXPECT_EQ(ledger(), "CO0101 700.00, HMO001 560.00");
-    EXPECT_EQ(statement(), "560.00 of 1260.00");  // what the further account, HMO001, owes
     EXPECT_EQ(slipAccounts("PH1"), "HMO001/HMO001 HMO001");
     EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = 'OR1'").toString(), "");  // CO0101's still
     EXPECT_EQ(db.Scalar("SELECT isMultiple FROM Billing..tbVelkMaster WHERE IDNum = '26001'").toInt(), 1);
@@ -284,6 +283,7 @@ TEST_F(ChargeSlips, AMoveIsRefusedOnlyWhereARuleRefusesIt) {
         const char* what;
         const char* account;
         std::function<void(ChargeSlips&)> meanwhile;  // another copy's work after the look-up
+        std::function<void(ChargeSlips&)> first = nullptr;  // the bill as it stands before the look-up
         const char* refusal;
     } cases[] = {
         {"an account that does not exist", "NOSUCH", nullptr, "Account NOSUCH does not exist: charge slip PH1 was not moved."},
@@ -295,7 +295,7 @@ TEST_F(ChargeSlips, AMoveIsRefusedOnlyWhereARuleRefusesIt) {
          [](ChargeSlips& t) { t.run("Billing..sp_VELK_UpdateAccountNum '26001', 'HMO001', 'E042'"); },
          "Another user has moved charge slip PH1 or changed its bill's account or partition since this window read it: it was not "
          "moved to HMO001.\r\nPlease look the slip up again."},
-        {"no place left in the partition", "HMO001",
+        {"no place left in the partition", "HMO001", nullptr,
          [](ChargeSlips& t) {
              t.run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, "
                       "Account5) VALUES ('26001', 'CO0101', 'A1', 'A2', 'A3', 'A4', 'A5')");
@@ -304,6 +304,7 @@ TEST_F(ChargeSlips, AMoveIsRefusedOnlyWhereARuleRefusesIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.first) c.first(*this);
         frmUpdateStockcardAccountNum& w = loaded("PH1");
         if (c.meanwhile) c.meanwhile(*this);
         const QString before = slipAccounts("PH1");

@@ -6,9 +6,9 @@
 -- and the doctor collected beyond his fee. The clerk is told the account, the doctor and what
 -- it paid, and to correct or refund that payment first. The return value is then 1, and the
 -- caller rolls its writes back.
---   What an account paid on a fee is its own money on it (its payments and the taxes withheld
--- from them, less what was refunded to it); a discount or other credit in its name lowers its
--- part but was never paid. Its part is what the rule gives it of the fee charged.
+--   What an account paid on a fee is its own money on it (its payments, taxes withheld,
+-- discounts and other credits in its name, less what was refunded to it), as the share rule
+-- counts it; its part is what the rule gives it of the fee charged.
 CREATE PROCEDURE sp_VELK_CheckPaidFees
     @IDNum varchar(10)
 AS
@@ -25,7 +25,7 @@ BEGIN
     INSERT INTO #ShareAdmissions (IDNum) VALUES (@IDNum)
     CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money)
     CREATE TABLE #AdmissionShareDoctors (IDNum varchar(10), AccountNum varchar(20), DoctorID varchar(20), ProfFee money, Payable money)
-    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.Paid, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, CAST(NULL AS int) AS OwnerSlot
+    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, CAST(NULL AS int) AS OwnerSlot
     INTO #ShareLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum = @IDNum
@@ -36,15 +36,14 @@ BEGIN
     -- it paid beyond its part; the first account, by code, then doctor, is told.
     CREATE TABLE #PaidBeyond (AccountNum varchar(20), DoctorID varchar(20), Paid money, Part money)
     INSERT INTO #PaidBeyond (AccountNum, DoctorID, Paid, Part)
-    SELECT s.AccountNum, o.DoctorID, -o.PaidFee, d.ProfFee - o.PaidFee
-    FROM (SELECT IsNull(OwnerSlot, 0) AS Slot, IsNull(DoctorID, '') AS DoctorID, Sum(FeeAmount) AS Fee,
-              Sum(CASE WHEN Paid = 1 THEN FeeAmount ELSE 0 END) AS PaidFee
+    SELECT s.AccountNum, o.DoctorID, -o.Fee, d.ProfFee - o.Fee
+    FROM (SELECT IsNull(OwnerSlot, 0) AS Slot, IsNull(DoctorID, '') AS DoctorID, Sum(FeeAmount) AS Fee
           FROM #ShareLines
           WHERE Side = 'F' AND OfAccount = 1
           GROUP BY IsNull(OwnerSlot, 0), IsNull(DoctorID, '')) o
     JOIN #AdmissionShares s ON s.Slot = o.Slot
     JOIN #AdmissionShareDoctors d ON d.AccountNum = s.AccountNum AND d.DoctorID = o.DoctorID
-    WHERE o.PaidFee < 0 AND d.ProfFee < 0
+    WHERE o.Fee < 0 AND d.ProfFee < 0
     SELECT @Account = Min(AccountNum) FROM #PaidBeyond
     SELECT @Doctor = Min(DoctorID) FROM #PaidBeyond WHERE AccountNum = @Account
     SELECT @Paid = Paid, @Part = Part FROM #PaidBeyond WHERE AccountNum = @Account AND DoctorID = @Doctor

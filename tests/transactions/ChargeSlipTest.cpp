@@ -283,8 +283,8 @@ TEST_F(ChargeSlips, AMoveIsRefusedOnlyWhereARuleRefusesIt) {
         const char* what;
         const char* account;
         std::function<void(ChargeSlips&)> meanwhile;  // another copy's work after the look-up
-        std::function<void(ChargeSlips&)> first = nullptr;  // the bill as it stands before the look-up
         const char* refusal;
+        std::function<void(ChargeSlips&)> first = nullptr;  // the bill as it stands before the look-up
     } cases[] = {
         {"an account that does not exist", "NOSUCH", nullptr, "Account NOSUCH does not exist: charge slip PH1 was not moved."},
         {"another copy moved the slip", "HMO001",
@@ -296,11 +296,11 @@ TEST_F(ChargeSlips, AMoveIsRefusedOnlyWhereARuleRefusesIt) {
          "Another user has moved charge slip PH1 or changed its bill's account or partition since this window read it: it was not "
          "moved to HMO001.\r\nPlease look the slip up again."},
         {"no place left in the partition", "HMO001", nullptr,
+         "The partition of 26001 has no place left for HMO001: charge slip PH1 stays on CO0101.",
          [](ChargeSlips& t) {
              t.run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, "
                       "Account5) VALUES ('26001', 'CO0101', 'A1', 'A2', 'A3', 'A4', 'A5')");
-         },
-         "The partition of 26001 has no place left for HMO001: charge slip PH1 stays on CO0101."},
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -296,7 +296,7 @@ TEST_F(ChargeSlips, AMoveIsRefusedOnlyWhereARuleRefusesIt) {
          "Another user has moved charge slip PH1 or changed its bill's account or partition since this window read it: it was not "
          "moved to HMO001.\r\nPlease look the slip up again."},
         {"no place left in the partition", "HMO001", nullptr,
-         "The partition of 26001 has no place left for HMO001: charge slip PH1 stays on CO0101.",
+         "The partition of 26001 has no place left for HMO001: charge slip PH1 stays on CO0101.\n\nNothing was saved.",
          [](ChargeSlips& t) {
              t.run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, "
                       "Account5) VALUES ('26001', 'CO0101', 'A1', 'A2', 'A3', 'A4', 'A5')");

@@ -27,7 +27,7 @@ QString Literal(const QString& value);
 // rolled back (and the failure passed on) when it throws.
 void InTransaction(const std::function<void(Connection&)>& work);
 
-// Why an account with money of its own on a bill (payments, refunds, adjustments in its name:
+// Why an account with money of its own on a bill (what it paid, less refunds to it:
 // `hospital` and `fee`, what they took off either side) stays in the bill's partition with a
 // share of 0.00 when it is taken out of it: only an account of the partition keeps its own
 // money, which would otherwise become the primary account's.
@@ -40,5 +40,11 @@ QString BillStamp(const QString& admissionNumber);
 QString BillStampCheckStatement(const QString& admissionNumber, const QString& stamp);
 
 QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee);
+
+// What the clerk is told beside the save's own message when a change of the bill's account
+// left it shared: an account that paid on the bill keeps its money there, with what each
+// account now owes or holds; empty when the bill is not shared. Every writer of a bill's
+// account tells it alike.
+QString SharedBillNote(const QString& admission);
 
 }  // namespace ar::accounts

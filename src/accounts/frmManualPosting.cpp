@@ -237,6 +237,7 @@ void frmManualPosting::Form_Load() {
                 if (found) fillFromOutPatient();
             }
         }
+        m_loadedAccount = vb::Trim(txtAccount[0]->text());
         fillFromPatientRecord();
         loadCreditLimit();
     } catch (const std::exception& e) {
@@ -490,7 +491,12 @@ void frmManualPosting::Save() {
         return;
     }
     ui().setHourglass(false);
-    ui().MsgBox(QStringLiteral("Data has been successfully saved!"), vbInformation, QStringLiteral("Notification"));
+    // A change of the bill's account that leaves it shared is told as Update of Account Number
+    // tells it.
+    const bool accountChanged = vb::Trim(txtAccount[0]->text()).compare(m_loadedAccount, Qt::CaseInsensitive) != 0;
+    ui().MsgBox(QStringLiteral("Data has been successfully saved!") +
+                    (accountChanged ? accounts::SharedBillNote(m_postingNumber) : QString()),
+                vbInformation, QStringLiteral("Notification"));
     accept();
 }
 

@@ -90,6 +90,7 @@ private:
     QString m_hospNum;
     QString m_admissionNumber;
     QString m_postingNumber;
+    QString m_loadedAccount;  // the bill's account as the window read it
     QString m_age;
     // The bill as the window read it (BillStamp): an edit is not saved over another copy's change.
     QString m_stamp;

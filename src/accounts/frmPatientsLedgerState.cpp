@@ -225,7 +225,7 @@ void frmPatientsLedger::vkResetPartation_Click() {
         Recordset rs = connection.Execute(
             "SELECT LTrim(RTrim(l.AccountNum)) AS AccountNum, -Sum(l.HospitalAmount) AS Hospital, -Sum(l.FeeAmount) AS Fee "
             "FROM Billing..vwVelkLedgerLines l JOIN Billing..tbVelkMultipleCompanyMaster m ON m.IDNum = l.IDNum "
-            "WHERE l.IDNum = " + Literal(m_admissionNumber) + " AND l.OfAccount = 1 AND LTrim(RTrim(l.AccountNum)) IN "
+            "WHERE l.IDNum = " + Literal(m_admissionNumber) + " AND l.Paid = 1 AND LTrim(RTrim(l.AccountNum)) IN "
             "(LTrim(RTrim(m.Account1)), LTrim(RTrim(m.Account2)), LTrim(RTrim(m.Account3)), LTrim(RTrim(m.Account4)), "
             "LTrim(RTrim(m.Account5))) GROUP BY LTrim(RTrim(l.AccountNum)) ORDER BY LTrim(RTrim(l.AccountNum))");
         for (; !rs.Eof(); rs.MoveNext())

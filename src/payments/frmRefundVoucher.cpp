@@ -400,8 +400,12 @@ QList<frmRefundVoucher::BillAccount> frmRefundVoucher::BillAccounts(Connection& 
         const auto same = std::find_if(accounts.begin(), accounts.end(), [&](const BillAccount& a) {
             return a.account.compare(account, Qt::CaseInsensitive) == 0;
         });
-        if (same != accounts.end()) same->part = same->part + fieldMoney(rs, "Amount");
-        else accounts.append({account, vb::Trim(rs.Text("Company")), fieldMoney(rs, "Amount")});
+        if (same != accounts.end()) {
+            same->part = same->part + fieldMoney(rs, "Amount");
+            same->paid = same->paid + fieldMoney(rs, "Paid");
+        } else {
+            accounts.append({account, vb::Trim(rs.Text("Company")), fieldMoney(rs, "Amount"), fieldMoney(rs, "Paid")});
+        }
     }
     rs.Close();
     return accounts;
@@ -416,7 +420,7 @@ void frmRefundVoucher::LoadBillAccounts() {
     QList<BillAccount> bill = BillAccounts(*SQLConnection(), m_voucherIDNum);
     // The handed account's own part as AccountPart gives it: none without an account or a bill.
     m_handedPart = handed.isEmpty() ? std::nullopt : PartAmong(bill, handed);
-    BillAccount first{handed, QString(), Currency()};
+    BillAccount first{handed, QString(), Currency(), Currency()};
     for (qsizetype i = 0; i < bill.size(); ++i)
         if (!handed.isEmpty() && bill[i].account.compare(handed, Qt::CaseInsensitive) == 0) {
             first = bill.takeAt(i);
@@ -451,7 +455,7 @@ void frmRefundVoucher::cboAccount_Click(int index) {
     const BillAccount& chosen = m_billAccounts[index];
     m_voucherAccountNum = chosen.account;
     if (index == 0) ShowAccountFigures(HandedAccountFigure(), m_handedPart);
-    else ShowAccountFigures(chosen.part, chosen.part);
+    else ShowAccountFigures(chosen.part, chosen.refundablePart());
 }
 
 void frmRefundVoucher::ShowCounterMissing() {
@@ -725,11 +729,16 @@ std::optional<Currency> frmRefundVoucher::AccountPart(Connection& db, const QStr
     return PartAmong(accounts, payer);
 }
 
+Currency frmRefundVoucher::BillAccount::refundablePart() const {
+    const Currency most = paid > Currency() ? -paid : Currency();
+    return part < most ? most : part;
+}
+
 std::optional<Currency> frmRefundVoucher::PartAmong(const QList<BillAccount>& accounts, const QString& payer) {
     // None when the bill has no paying accounts; nothing owed by an account not among them.
     if (accounts.isEmpty()) return std::nullopt;
     for (const BillAccount& a : accounts)
-        if (a.account.compare(payer, Qt::CaseInsensitive) == 0) return a.part;
+        if (a.account.compare(payer, Qt::CaseInsensitive) == 0) return a.refundablePart();
     return Currency();
 }
 

@@ -134,10 +134,15 @@ public:
         QString account;  // trimmed
         QString name;
         Currency part;  // below zero: the account's own credit
+        Currency paid;  // what it paid on the bill, less the refunds given back to it
+        // Its part as far as a refund goes: a credit beyond what it paid (a deduction, a
+        // discount, a return or an adjustment in its name) is never refunded to it.
+        Currency refundablePart() const;
     };
     // The bill's paying accounts, the primary first, each once.
     static QList<BillAccount> BillAccounts(Connection& db, const QString& admission);
-    // The part of `payer` among the bill's accounts, as AccountPart gives it.
+    // The part of `payer` among the bill's accounts, as AccountPart gives it: its credit only
+    // as far as it paid.
     static std::optional<Currency> PartAmong(const QList<BillAccount>& accounts, const QString& payer);
 
 protected:

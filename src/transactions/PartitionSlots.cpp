@@ -59,13 +59,16 @@ void PartitionSlots::LoadCredits(const QString& admissionNumber) {
     credits.clear();
     charged = {};
     Recordset rs = SQLConnection()->Execute(
-        "SELECT OfAccount, AccountNum, -Sum(HospitalAmount) AS Hospital, -Sum(FeeAmount) AS Fee, Count(*) AS Lines "
+        "SELECT OfAccount, AccountNum, -Sum(HospitalAmount) AS Hospital, -Sum(FeeAmount) AS Fee, "
+        "Sum(CASE WHEN Paid = 1 THEN HospitalAmount ELSE 0 END) AS PaidHospital, "
+        "Sum(CASE WHEN Paid = 1 THEN FeeAmount ELSE 0 END) AS PaidFee "
         "FROM Billing..vwVelkLedgerLines WHERE IDNum = " + accounts::Literal(admissionNumber) + " GROUP BY OfAccount, AccountNum");
     for (; !rs.Eof(); rs.MoveNext()) {
         const Currency hospital = SlotAmount(vb::CStr(rs.Fields("Hospital")));
         const Currency fee = SlotAmount(vb::CStr(rs.Fields("Fee")));
         if (accounts::IsSet(rs.Fields("OfAccount"))) {
-            credits.append({rs.Text("AccountNum"), hospital, fee, rs.Fields("Lines").toInt()});
+            credits.append({rs.Text("AccountNum"), hospital, fee, -SlotAmount(vb::CStr(rs.Fields("PaidHospital"))),
+                            -SlotAmount(vb::CStr(rs.Fields("PaidFee")))});
         } else {
             charged.hospital -= hospital;
             charged.fee -= fee;
@@ -74,7 +77,7 @@ void PartitionSlots::LoadCredits(const QString& admissionNumber) {
     ownMoney.clear();
     Recordset own = SQLConnection()->Execute("Billing..sp_VELK_LoadOwnMoney " + accounts::Literal(admissionNumber));
     for (; !own.Eof(); own.MoveNext())
-        ownMoney.append({own.Text("AccountNum"), SlotAmount(vb::CStr(own.Fields("Hospital"))), SlotAmount(vb::CStr(own.Fields("Fee"))), 1});
+        ownMoney.append({own.Text("AccountNum"), SlotAmount(vb::CStr(own.Fields("Hospital"))), SlotAmount(vb::CStr(own.Fields("Fee")))});
 }
 
 AccountCredit PartitionSlots::OwnMoney(const QString& account) const {
@@ -119,6 +122,8 @@ AccountCredit PartitionSlots::Credited(int index) const {
             if (vb::Trim(c.account).compare(sum.account, Qt::CaseInsensitive) == 0) {
                 sum.hospital += c.hospital;
                 sum.fee += c.fee;
+                sum.paidHospital += c.paidHospital;
+                sum.paidFee += c.paidFee;
             }
         return sum;
     };

@@ -283,28 +283,7 @@ void frmUpDateAccountNum::save() {
     close();
 }
 
-QString frmUpDateAccountNum::SharedBillNote(const QString& admission) {
-    // An account that paid on the bill keeps its money when the bill's account changes: it
-    // stays an account of the bill, which is then shared. The clerk is told so, with what
-    // each account now owes or holds, rather than finding the bill partitioned later.
-    QString primary;
-    QStringList kept;
-    try {
-        Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + accounts::Literal(admission));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QString account = vb::Trim(rs.Text("AccountNum"));
-            const Currency amount = vb::CCur(rs.Fields("Amount"));
-            const QString figure = vb::Format(amount < Currency() ? -amount : amount, QStringLiteral("#,##0.00"));
-            if (rs.Fields("IsPrimary").toInt() == 1) primary = account + " owes " + figure;
-            else if (amount < Currency()) kept << account + " keeps the money it paid on it, a credit of " + figure + " refundable to it";
-            else kept << account + " keeps the money it paid on it and owes " + figure;
-        }
-    } catch (const std::exception&) {
-        return QString();  // the save stands; the note is only a courtesy of the window
-    }
-    if (kept.isEmpty() || primary.isEmpty()) return QString();
-    return "\r\n\r\nThe bill is now shared among its accounts: " + kept.join(QStringLiteral("; ")) + "; " + primary + ".";
-}
+QString frmUpDateAccountNum::SharedBillNote(const QString& admission) { return accounts::SharedBillNote(admission); }
 
 void frmUpDateAccountNum::closeEvent(QCloseEvent* event) {
     m_checks->setSuspended(true);

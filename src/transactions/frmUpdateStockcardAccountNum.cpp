@@ -90,6 +90,7 @@ void frmUpdateStockcardAccountNum::LoadChargeslipAccount() {
         txtCurrentAccount->setText(rs.Text("AccountNum"));
         txtCurrentAccountName->setText(rs.Text("AccountName"));
         m_loadedRefNum = refNum;
+        m_stamp = rs.Text("Stamp");
     } catch (const std::exception& e) {
         ui().MsgBox(ErrorDescription(e), vbCritical, QStringLiteral("Error"));
     }
@@ -98,6 +99,7 @@ void frmUpdateStockcardAccountNum::LoadChargeslipAccount() {
 void frmUpdateStockcardAccountNum::ClearAll() {
     for (QLineEdit* box : {txtRefNum, txtCurrentAccount, txtCurrentAccountName, txtAccount[0], txtAccount[1]}) box->clear();
     m_loadedRefNum.clear();
+    m_stamp.clear();
 }
 
 bool frmUpdateStockcardAccountNum::txtAccount_Validate() {
@@ -138,7 +140,9 @@ void frmUpdateStockcardAccountNum::cmdOK_Click() {
         HourglassGuard hourglass;
         // The move and its remark in the user's log stand or fall together.
         accounts::InTransaction([&](Connection& db) {
-            db.Execute("Billing..VELK_UpdateChargeslipAccount '" + EscapeQuotes(refNum) + "', '" + EscapeQuotes(code) + "'");
+            // The slip as the window read it: a move over another copy's change is refused.
+            db.Execute("Billing..VELK_UpdateChargeslipAccount '" + EscapeQuotes(refNum) + "', '" + EscapeQuotes(code) + "', '" +
+                       EscapeQuotes(m_stamp) + "'");
             PatientList().Update_LogFile(gEmployeeCode, "Update Account for Chargeslip " + refNum);
         });
     } catch (const std::exception& e) {

@@ -47,6 +47,7 @@ private:
 
     // The trimmed reference number whose slip was found last; a save needs it on screen.
     QString m_loadedRefNum;
+    QString m_stamp;  // where the slip stood when it was looked up, handed to the move
     FocusLeaveChecks* m_checks = nullptr;
 };
 

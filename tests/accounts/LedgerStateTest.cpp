@@ -337,7 +337,7 @@ TEST_F(LedgerStateTest, ResetPartitionTakesBackTheFeeMovesAndKeepsAnAccountsOwnM
     openLedger("100001", "26001", "", [](frmPatientsLedger& l) { l.vkResetPartation->click(); });
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
               "Reset Partition  successfully done\r\n\r\nHMO001 stays in the partition with a share of 0.00: the bill holds "
-              "money of its own (payments, refunds and adjustments in its name: 1,000.00 on the hospital bill, 0.00 on the "
+              "money of its own (what it paid on it, less refunds given back to it: 1,000.00 on the hospital bill, 0.00 on the "
               "professional fees).\r\nIts money stays its own, a credit refundable to it; the rest of the bill is the other "
               "accounts'.");
     EXPECT_EQ(db.Count("tbVelkProfFeeTransfer"), 0);
@@ -368,14 +368,14 @@ TEST_F(LedgerStateTest, AResetAfterTheBillsAccountChangedKeepsTheFormerPrimary) 
     openLedger("100001", "26001", "", [](frmPatientsLedger& l) { l.vkResetPartation->click(); });
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
               "Reset Partition  successfully done\r\n\r\nCO0101 stays in the partition with a share of 0.00: the bill holds "
-              "money of its own (payments, refunds and adjustments in its name: 4,500.00 on the hospital bill, 0.00 on the "
+              "money of its own (what it paid on it, less refunds given back to it: 2,000.00 on the hospital bill, 0.00 on the "
               "professional fees).\r\nIts money stays its own, a credit refundable to it; the rest of the bill is the other "
               "accounts'.");
     Recordset row = db.Execute("SELECT PrimaryAccount, Account1, IsNull(Account2, '') AS Account2 FROM Billing..tbVelkMultipleCompanyMaster "
                                "WHERE IDNum = '26001'");
     ASSERT_FALSE(row.Eof());
     EXPECT_EQ(row.Text("PrimaryAccount") + " " + row.Text("Account1") + " " + row.Text("Account2"), "HMO001 CO0101 ");
-    EXPECT_EQ(owed(), (QStringList{"HMO001 12000.00", "CO0101 -4500.00"}));
+    EXPECT_EQ(owed(), (QStringList{"HMO001 9500.00", "CO0101 -2000.00"}));
 }
 
 TEST_F(LedgerStateTest, ConsolidationMenuChecksTheAdmissionAndUnconsolidates) {

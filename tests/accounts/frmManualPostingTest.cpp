@@ -327,6 +327,35 @@ TEST_F(ManualPosting, TheErrorOfAFailedPostingCarriesItsTitle) {
     EXPECT_EQ(db.Count("Billing..tbVelkMaster"), 0);
 }
 
+// Edit from the patient's own account to a company, on a bill the patient paid 700.00 on
+// (a receipt naming no account) with a PhilHealth deduction of 300.00 and 2,000.00 charged: the
+// patient keeps the 700.00 paid, the company carries the bill less the deduction, 1,700.00, and
+// the clerk is told so as Update of Account Number tells it. An Edit that leaves the account as
+// it was says only that it saved.
+TEST_F(ManualPosting, AnEditThatLeavesTheBillSharedSaysSo) {
+    db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = '100001', DcrDate = '12/05/2026', BillingDate = '12/05/2026' "
+           "WHERE IDNum = '2601235'");
+    db.Run("INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AccountStatus) VALUES ('2601235', '100001', "
+           "'I', '100001', '0')");
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, DrCr, TransDate) VALUES "
+           "('2601235', '100001', 'LB1', 'LB', 1, 2000, 'D', '12/01/2026'), ('2601235', '100001', 'PHIC1', 'MC', 1, 300, 'C', "
+           "'12/02/2026'), ('2601235', '100001', 'OR1', 'PY', 1, 700, 'C', '12/02/2026')");
+    const auto edit = [&](const char* account) {
+        open("100001", "2601235", [&](frmManualPosting& f) {
+            typeInto(f.txtAccount[0], account);
+            leave(f.txtAccount[0]);
+            QTest::mouseClick(f.optOptions[0], Qt::LeftButton);
+        });
+        scripted->clearModalHooks();
+    };
+    edit("100001");
+    EXPECT_EQ(scripted->lastMessage().text.toStdString(), "Data has been successfully saved!");
+    edit("CO0101");
+    EXPECT_EQ(scripted->lastMessage().text.toStdString(),
+              "Data has been successfully saved!\r\n\r\nThe bill is now shared among its accounts: 100001 keeps the money it paid "
+              "on it, a credit of 700.00 refundable to it; CO0101 owes 1,700.00.");
+}
+
 TEST_F(ManualPosting, TheAccountCodeIsLookedUpWhenLeft) {
     struct Case {
         const char* name;

@@ -151,6 +151,7 @@ TEST_F(TransactionSafety, EveryProcedureThatOpensATransactionRollsItBackWhenItFa
         {"sp_VELK_CancelInvoiceMaster", "Billing..sp_VELK_CancelInvoiceMaster '90000001'"},
         {"spVelk_Save_MedicalFeeCollection", "Billing..spVelk_Save_MedicalFeeCollection 'NEW', 'E042', '03/01/2026', '03/31/2026', 'A'"},
         {"sp_VELK_ChangeBillAccount", "Billing..sp_VELK_ChangeBillAccount 'P9000001', 'CO0101'"},
+        {"VELK_UpdateChargeslipAccount", "Billing..VELK_UpdateChargeslipAccount 'NOSLIP', '900001'"},
     };
     int procedures = 0;
     QDirIterator it(QStringLiteral(":/server/procedures"), {"*.sql"}, QDir::Files, QDirIterator::Subdirectories);

@@ -98,23 +98,33 @@ TEST_F(ChargeSlipDemo, WriteASpecificationVerifyAReceiptAndMoveASlip) {
     slip.txtAccount[0]->setText("HMO001");
     ASSERT_TRUE(slip.txtAccount_Validate());
     EXPECT_EQ(slip.txtAccount[1]->text(), "MEDICARD HEALTH PLANS INC.");
-    // The bill is the patient's own: its charges are no other account's.
-    scripted->pushAnswer(vbYes);
-    slip.cmdOK_Click();
-    EXPECT_TRUE(scripted->lastMessage().text.startsWith("HMO001 is not an account of the bill of 26019, whose charges are all 100022's"))
-        << scripted->lastMessage().text.toStdString();
-    EXPECT_EQ(scalar("SELECT Min(AccountNum) FROM Inventory..tbInvStockCard WHERE RefNum = 'C1003AR'").toString(), "100022");
-    // The bill made the HMO's, the slip follows it. The patient's own payment on D005's fee is
-    // taken back first: a change of the bill's account that would leave a paid fee with another
-    // account is refused.
-    demo->Execute("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = '26019' AND RefNum = 'OR77001'");
-    demo->Execute("Billing..sp_VELK_UpdateAccountNum '26019',  'HMO001', 'DEMO'");
+    // The bill is the patient's own: the slip's 1,380.00 becomes the HMO's part of it, the bill
+    // shared between them.
+    const auto shares = [&] {
+        QStringList out;
+        for (Recordset rs = demo->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26019'"); !rs.Eof(); rs.MoveNext())
+            out << rs.Text("AccountNum").trimmed() + " " + QString::number(rs.Fields("Amount").toDouble(), 'f', 2);
+        return out;
+    };
+    const QStringList before = shares();
+    ASSERT_EQ(before.size(), 1);
+    const double whole = before[0].section(' ', 1).toDouble();
     scripted->pushAnswer(vbYes);
     slip.cmdOK_Click();
     EXPECT_EQ(scripted->lastMessage().text, "Account has been successfully changed.");
     EXPECT_EQ(scalar("SELECT Min(AccountNum) FROM Inventory..tbInvStockCard WHERE RefNum = 'C1003AR'").toString(), "HMO001");
     EXPECT_EQ(scalar("SELECT Min(AccountNum) + Max(AccountNum) FROM Billing..tbBillDailyBill WHERE RefNum = 'C1003AR'").toString(),
               "HMO001HMO001");
+    EXPECT_EQ(shares(), (QStringList{"100022 " + QString::number(whole - 1380, 'f', 2), "HMO001 1380.00"}));
+    // Moved back, the bill is the patient's alone as it was.
+    slip.txtRefNum->setText("C1003AR");
+    slip.LoadChargeslipAccount();
+    slip.txtAccount[0]->setText("100022");
+    scripted->pushAnswer(vbYes);
+    slip.cmdOK_Click();
+    EXPECT_EQ(scripted->lastMessage().text, "Account has been successfully changed.");
+    EXPECT_EQ(shares(), before);
+    EXPECT_EQ(scalar("SELECT Count(*) FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26019'").toInt(), 0);
 }
 
 TEST_F(ChargeSlipDemo, TheReportsListTheDocumentsOfTheNumber) {

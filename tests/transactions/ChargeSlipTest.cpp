@@ -5,11 +5,19 @@
 #include "support/ShownReports.h"
 #include "transactions/frmReprintSlip.h"
 #include "transactions/frmUpdateStockcardAccountNum.h"
+#include "platform/vb/Vb.h"
+
+#include <functional>
+#include <map>
 
 namespace ar::test {
 namespace {
 
 class ChargeSlips : public TransactionTest {
+public:
+    // Another copy's work, for a case's table.
+    void run(const QString& sql) { db.Run(sql); }
+
 protected:
     void SetUp() override {
         TransactionTest::SetUp();
@@ -128,12 +136,14 @@ TEST_F(ChargeSlips, SaveMovesTheSlipWritesTheRemarkAndClearsTheWindow) {
     EXPECT_TRUE(sentLike("Billing..VELK_Update").isEmpty());
     EXPECT_EQ(w.txtAccount[0]->text(), "HMO001");
 
+    // The slip as the window read it goes with the move.
+    const QString stamp = db.Scalar("SELECT Billing.dbo.fn_VELK_SlipStamp('PH1')").toString();
     scripted->pushAnswer(vbYes);
     w.cmdOK_Click();
     const auto& asked = scripted->messages()[scripted->messages().size() - 2];
     EXPECT_EQ(asked.text, "Are you sure you want to update Chargeslip Account?");
     EXPECT_EQ(asked.icon(), 0);
-    EXPECT_EQ(sentLike("Billing..VELK_Update"), QStringList{"Billing..VELK_UpdateChargeslipAccount 'PH1', 'HMO001'"});
+    EXPECT_EQ(sentLike("Billing..VELK_Update"), QStringList{"Billing..VELK_UpdateChargeslipAccount 'PH1', 'HMO001', '" + stamp + "'"});
     EXPECT_EQ(scripted->lastMessage().text, "Account has been successfully changed.");
     EXPECT_EQ(scripted->lastMessage().title, "MESSAGE");
     EXPECT_EQ(remarks(), "Login;Update Account for Chargeslip PH1");
@@ -144,11 +154,12 @@ TEST_F(ChargeSlips, SaveMovesTheSlipWritesTheRemarkAndClearsTheWindow) {
     // A personal account, with an apostrophe typed into the number.
     db.Run("UPDATE Inventory..tbInvStockCard SET RefNum = 'CS''9' WHERE RefNum = 'CS9'");
     frmUpdateStockcardAccountNum& again = loaded("CS'9");
-    again.txtAccount[0]->setText("100002");
+    again.txtAccount[0]->setText("100001");
     scripted->pushAnswer(vbYes);
     db.ClearLog();
     again.cmdOK_Click();
-    EXPECT_EQ(sentLike("Billing..VELK_Update"), QStringList{"Billing..VELK_UpdateChargeslipAccount 'CS''9', '100002'"});
+    ASSERT_EQ(sentLike("Billing..VELK_Update").size(), 1);
+    EXPECT_TRUE(sentLike("Billing..VELK_Update")[0].startsWith("Billing..VELK_UpdateChargeslipAccount 'CS''9', '100001', 'S:"));
     EXPECT_EQ(remarks(), "Login;Update Account for Chargeslip PH1Update Account for Chargeslip CS'9");
 }
 
@@ -193,48 +204,140 @@ TEST_F(ChargeSlips, SaveRefusesASlipNotFoundOrAnEmptyCode) {
     EXPECT_EQ(slipAccounts("PH1"), "CO0101/CO0101 CO0101");
 }
 
-// A bill's charges are its account's (shared only by its partition): a slip charged on a bill
-// moves to no other account, whatever calls the move, and nothing is written.
-TEST_F(ChargeSlips, ASlipMovesToNoAccountButItsBills) {
+// A slip moved to another account becomes that account's charges in every reader, as the
+// per-item breakdown gives an account its items: 26001 (CO0101's) is charged 1,000.00 at the
+// laboratory besides slip PH1's 560.00, and CO0101 paid 300.00 on OR1 in no name. Moved to
+// HMO001 the bill is shared: HMO001 owes the slip, 560.00, CO0101 the rest, 1,000.00 less its
+// 300.00; moved back, the bill is CO0101's alone again as it was. Figures worked out by hand,
+// read through the share rule, each account's ledger and the statement's summary.
+TEST_F(ChargeSlips, ASlipMovesToAnotherAccountAndBack) {
+    db.Run(R"(
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate) VALUES
+    ('26001', '100001', 'LB7', 'LB', 'LB001', 1, 1000, 'D', '01/06/2026'),
+    ('26001', '100001', 'OR1', 'PY', NULL, 1, 300, 'C', '01/07/2026');
+UPDATE Billing..tbBillDailyBill SET TransDate = '01/06/2026' WHERE RefNum = 'PH1';
+)");
+    const auto shares = [&] {
+        QStringList out;
+        for (Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26001'"); !rs.Eof(); rs.MoveNext())
+            out << vb::Trim(rs.Text("AccountNum")) + " " + vb::Format(rs.Fields("Amount"), "0.00");
+        return out.join(", ");
+    };
+    const auto ledger = [&] {
+        std::map<QString, Currency> sums;
+        for (Recordset rs = db.Execute("Billing..sp_VELK_RepAccountLedger '01/01/2026', '12/31/2026', '', '', 0"); !rs.Eof(); rs.MoveNext())
+            if (vb::Trim(rs.Text("IDNum")) == "26001") sums[vb::Trim(rs.Text("AccountNum"))] += vb::CCur(rs.Fields("Net"));
+        QStringList out;
+        for (const auto& [account, sum] : sums) out << account + " " + vb::Format(sum, "0.00");
+        return out.join(", ");
+    };
+    // The summarized statement: what is left to pay (Balance) and the bill's net.
+    const auto statement = [&] {
+        db.Run("Billing..sp_VELK_LoadSOA_Ver2 '26001', '', 'Y', 'E042'");
+        return vb::Format(db.Scalar("SELECT Sum(Balance) FROM Billing..tbBillSOASummary WHERE IDNum = '26001' AND UserID = 'E042'"), "0.00") +
+               " of " + vb::Format(db.Scalar("SELECT Sum(Charges) - Sum(Credits) FROM Billing..tbBillSOASummary WHERE IDNum = '26001' "
+                                             "AND UserID = 'E042'"), "0.00");
+    };
+    const auto move = [&](const char* account) {
+        frmUpdateStockcardAccountNum& w = loaded("PH1");
+        w.txtAccount[0]->setText(account);
+        scripted->pushAnswer(vbYes);
+        w.cmdOK_Click();
+        EXPECT_EQ(scripted->lastMessage().text, "Account has been successfully changed.");
+    };
+    EXPECT_EQ(shares(), "CO0101 1260.00");
+    EXPECT_EQ(ledger(), "CO0101 1260.00");
+    EXPECT_EQ(statement(), "1260.00 of 1260.00");
+
+    move("HMO001");
+    EXPECT_EQ(shares(), "CO0101 700.00, HMO001 560.00");
+    EXPECT_EQ(ledger(), "CO0101 700.00, HMO001 560.00");
+    EXPECT_EQ(slipAccounts("PH1"), "HMO001/HMO001 HMO001");
+    EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = 'OR1'").toString(), "");  // CO0101's still
+    EXPECT_EQ(db.Scalar("SELECT isMultiple FROM Billing..tbVelkMaster WHERE IDNum = '26001'").toInt(), 1);
+
+    move("CO0101");
+    EXPECT_EQ(shares(), "CO0101 1260.00");
+    EXPECT_EQ(ledger(), "CO0101 1260.00");
+    EXPECT_EQ(statement(), "1260.00 of 1260.00");
+    EXPECT_EQ(slipAccounts("PH1"), "CO0101/CO0101 CO0101");
+    EXPECT_EQ(db.Scalar("SELECT Count(*) FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26001'").toInt(), 0);
+    EXPECT_EQ(db.Scalar("SELECT isMultiple FROM Billing..tbVelkMaster WHERE IDNum = '26001'").toInt(), 0);
+
+    // On a bill already shared, the slip's charges leave the account that carried them for the
+    // new one: HMO001 has 1,000.00 of the bill, and takes the slip too; moved to the patient,
+    // the slip leaves HMO001 its 1,000.00 and the patient owes 560.00.
+    db.Run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account1Amount, HospBill1, ProfFee1) "
+           "VALUES ('26001', 'CO0101', 'HMO001', 1000, 1000, 0)");
+    move("HMO001");
+    EXPECT_EQ(shares(), "CO0101 -300.00, HMO001 1560.00");
+    move("100001");
+    EXPECT_EQ(shares(), "CO0101 -300.00, HMO001 1000.00, 100001 560.00");
+    EXPECT_EQ(ledger(), "100001 560.00, CO0101 -300.00, HMO001 1000.00");
+}
+
+// A move is refused, in a sentence naming the account, only where a rule refuses it; nothing
+// is written.
+TEST_F(ChargeSlips, AMoveIsRefusedOnlyWhereARuleRefusesIt) {
     const struct {
         const char* what;
-        const char* partition;  // a stored partition of 26001, or none
         const char* account;
+        std::function<void(ChargeSlips&)> meanwhile;  // another copy's work after the look-up
         const char* refusal;
+        std::function<void(ChargeSlips&)> first = nullptr;  // the bill as it stands before the look-up
     } cases[] = {
-        {"an account not of the bill", nullptr, "HMO001",
-         "HMO001 is not an account of the bill of 26001, whose charges are all CO0101's: charge slip PH1 stays on CO0101. To have "
-         "HMO001 pay these charges, share the bill with it in the Multiple Company window, or change the bill's account."},
-        {"the patient's own account", nullptr, "100001",
-         "100001 is not an account of the bill of 26001, whose charges are all CO0101's: charge slip PH1 stays on CO0101. To have "
-         "100001 pay these charges, share the bill with it in the Multiple Company window, or change the bill's account."},
-        {"a further account of the bill's partition", "HMO001", "HMO001",
-         "The charges of 26001 are shared among its accounts by its partition, not by charge slip: charge slip PH1 stays on the "
-         "bill's account, CO0101. To have HMO001 pay these charges, give it that share in the Multiple Company window."},
+        {"an account that does not exist", "NOSUCH", nullptr, "Account NOSUCH does not exist: charge slip PH1 was not moved."},
+        {"another copy moved the slip", "HMO001",
+         [](ChargeSlips& t) { t.run("Billing..VELK_UpdateChargeslipAccount 'PH1', '100001'"); },
+         "Another user has moved charge slip PH1 or changed its bill's account or partition since this window read it: it was not "
+         "moved to HMO001.\r\nPlease look the slip up again."},
+        {"another copy changed the bill's account", "HMO001",
+         [](ChargeSlips& t) { t.run("Billing..sp_VELK_UpdateAccountNum '26001', 'HMO001', 'E042'"); },
+         "Another user has moved charge slip PH1 or changed its bill's account or partition since this window read it: it was not "
+         "moved to HMO001.\r\nPlease look the slip up again."},
+        {"no place left in the partition", "HMO001", nullptr,
+         "The partition of 26001 has no place left for HMO001: charge slip PH1 stays on CO0101.\n\nNothing was saved.",
+         [](ChargeSlips& t) {
+             t.run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, "
+                      "Account5) VALUES ('26001', 'CO0101', 'A1', 'A2', 'A3', 'A4', 'A5')");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        db.Run("DELETE FROM Billing..tbVelkMultipleCompanyMaster");
-        if (c.partition)
-            db.Run(QStringLiteral("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, HospBill1, ProfFee1) "
-                                  "VALUES ('26001', 'CO0101', '%1', 100, 0)").arg(c.partition));
+        if (c.first) c.first(*this);
         frmUpdateStockcardAccountNum& w = loaded("PH1");
+        if (c.meanwhile) c.meanwhile(*this);
+        const QString before = slipAccounts("PH1");
+        const QVariant partition = db.Scalar("SELECT Count(*) FROM Billing..tbVelkMultipleCompanyMaster");
         w.txtAccount[0]->setText(c.account);
         scripted->pushAnswer(vbYes);
         w.cmdOK_Click();
         EXPECT_EQ(scripted->lastMessage().text.toStdString(), c.refusal);
         EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
-        EXPECT_EQ(slipAccounts("PH1"), "CO0101/CO0101 CO0101");
+        EXPECT_EQ(slipAccounts("PH1"), before);
+        EXPECT_EQ(db.Scalar("SELECT Count(*) FROM Billing..tbVelkMultipleCompanyMaster"), partition);
         EXPECT_EQ(remarks(), "Login;");
+        // Each case from the fixture's state.
+        db.Run("DELETE FROM Billing..tbVelkMultipleCompanyMaster");
+        db.Run("UPDATE Inventory..tbInvStockCard SET AccountNum = 'CO0101' WHERE RefNum = 'PH1'");
+        db.Run("UPDATE Billing..tbBillDailyBill SET AccountNum = 'CO0101' WHERE RefNum = 'PH1'");
+        db.Run("UPDATE Billing..tbVelkMaster SET AccountNum = 'CO0101', isMultiple = 0 WHERE IDNum = '26001'");
+        db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = 'CO0101', isMultiple = 0 WHERE IDNum = '26001'");
     }
-    // Moved to the bill's own account, it is moved.
-    db.Run("UPDATE Billing..tbBillDailyBill SET AccountNum = 'HMO001' WHERE RefNum = 'PH1'");
-    db.Run("Billing..VELK_UpdateChargeslipAccount 'PH1', 'CO0101'");
+    // An empty account, sent by another caller than the window (which asks for a code first).
+    try {
+        db.Run("Billing..VELK_UpdateChargeslipAccount 'PH1', ''");
+        ADD_FAILURE() << "an empty account was taken";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Charge slip PH1 was not moved: no account was given to charge it to."), std::string::npos)
+            << e.what();
+    }
     EXPECT_EQ(slipAccounts("PH1"), "CO0101/CO0101 CO0101");
 }
 
 TEST_F(ChargeSlips, AFailedMoveIsShownAndTheWindowKeepsItsBoxes) {
-    db.Define("Billing", "CREATE PROCEDURE VELK_UpdateChargeslipAccount @RefNum varchar(20), @AccountNum varchar(20) AS BEGIN "
+    db.Define("Billing", "CREATE PROCEDURE VELK_UpdateChargeslipAccount @RefNum varchar(20), @AccountNum varchar(20), "
+                         "@Stamp varchar(8000) = NULL AS BEGIN "
                          "RAISERROR('stock card locked', 16, 1) END");
     frmUpdateStockcardAccountNum& w = loaded("PH1");
     w.txtAccount[0]->setText("HMO001");

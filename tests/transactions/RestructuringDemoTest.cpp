@@ -4,6 +4,9 @@
 // (the one with a pending request is refused), and changes another admission's account.
 #include "DemoDatabaseTestSupport.h"
 
+#include "payments/frmRefundVoucher.h"
+#include "platform/vb/Vb.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -76,10 +79,17 @@ TEST_F(RestructuringDemo, PartitionConsolidateAndChangeAnAccount) {
     update.txtAccount[0]->setText("HMO002");
     ASSERT_TRUE(update.txtAccount_Validate());
     update.optOptions_Click(0);
-    // The company's 3,500.00 stays its own: the bill is now shared, and the clerk is told.
+    // The company's receipt of 1,000.00 stays its own; the PhilHealth deduction of 2,500.00,
+    // which nobody paid, lowers the bill the HMO now carries: 11,175.00 charged less 2,500.00.
+    // The bill is now shared, and the clerk is told.
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
               "Data successfully saved!\r\n\r\nThe bill is now shared among its accounts: CO0102 keeps the money it paid on it, a "
-              "credit of 3,500.00 refundable to it; HMO002 owes 11,175.00.");
+              "credit of 1,000.00 refundable to it; HMO002 owes 8,675.00.");
+    EXPECT_EQ(demo->Execute("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = 'PHIC0305' AND IDNum = '26005'").Text("AccountNum"),
+              "");
+    const std::optional<Currency> refundable = frmRefundVoucher::AccountPart(*SQLConnection(), "26005", "CO0102");
+    ASSERT_TRUE(refundable);
+    EXPECT_EQ(vb::Format(*refundable, "0.00"), "-1000.00");
     EXPECT_EQ(demo->Execute("Billing..sp_VELK_RepAccountNumHistory '26005'").Text("NewAccount"), "INTELLICARE HMO");
 }
 

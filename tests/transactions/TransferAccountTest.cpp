@@ -712,10 +712,10 @@ protected:
 };
 
 TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
-    const QString kept = "stays in the partition with a share of 0.00: the bill holds money of its own (payments, refunds and "
-                         "adjustments in its name: %1 on the hospital bill, %2 on the professional fees).\r\nIts money stays "
+    const QString kept = "stays in the partition with a share of 0.00: the bill holds money of its own (what it paid on it, less "
+                         "refunds given back to it: %1 on the hospital bill, %2 on the professional fees).\r\nIts money stays "
                          "its own, a credit refundable to it; the rest of the bill is the other accounts'.";
-    const std::string hmoKept = ("HMO077 " + kept.arg("4,250.00", "500.00")).toStdString();
+    const std::string hmoKept = ("HMO077 " + kept.arg("4,000.00", "200.00")).toStdString();
     const Figures start[] = {{"CO0770", "3000.00", "2500.00", "1000.00", "1500.00"},
                              {"HMO077", "4000.00", "1500.00", "-250.00", "1000.00"},
                              {"770001", "1345.75", "1200.00", "845.75", "500.00"}};
@@ -865,7 +865,7 @@ TEST_F(TransferAccountOfASharedBill, ARefusedPartitionOrAccountChangeWritesNothi
         {"five other accounts: the HMO's money has no place",
          "Billing..sp_VELK_MultipleCompany '27701', 'CO0770', 'CO0771', 'CO0772', 'CO0773', 'CO0774', 'CO0775', 13545.75, 0, 0, 0, "
          "0, 0, 'E042', 8345.75, 0, 0, 0, 0, 0, 5200.00, 0, 0, 0, 0, 0",
-         "HMO077 has money of its own on this bill (4,250.00 on the hospital bill, 500.00 on the professional fees) and must stay "
+         "HMO077 has money of its own on this bill (4,000.00 on the hospital bill, 200.00 on the professional fees) and must stay "
          "in its partition, but no place is left for it."},
         {"a primary other than the bill's account",
          "Billing..sp_VELK_MultipleCompany '27701', 'HMO077', 'CO0770', '770001', '', '', '', 5500.00, 5500.00, 2545.75, 0, 0, 0, "

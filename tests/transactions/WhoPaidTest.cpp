@@ -171,6 +171,80 @@ INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum) VAL
     }
 }
 
+// What an account paid is its money, and nothing else: on the company CO0101's stay (hospital
+// bill 1,000.00, fees 4,000.00, its 600.00 on OR9001 in no name) one more line of each kind in
+// no name, then the bill's account changed to HMO002 by each writer. A payment or a deposit is
+// CO0101's and stays with it; a refund given back to it lowers its money; a deduction, a
+// discount and a pharmacy return lower the bill for HMO002, which now carries it, and are never
+// CO0101's credit. A discount naming CO0101 lowers its part, but is not refunded to it: the
+// refund voucher offers what it paid. Figures worked out by hand.
+TEST_F(WhoPaid, OnlyWhatAnAccountPaidStaysItsMoneyWhenTheBillsAccountChanges) {
+    struct Owed {
+        const char* account;
+        const char* hospital;
+        const char* fees;
+        const char* refundable;
+    };
+    const struct Kind {
+        const char* name;
+        const char* line;  // RevenueID, ItemID, Quantity, Amount, DrCr, AccountNum of the line added
+        std::vector<Owed> owed;
+    } kinds[] = {
+        {"a payment", "'PY', NULL, 1, 200, 'C', NULL",
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-800.00", "0.00", "800.00"}}},
+        {"a deposit applied", "'DP', NULL, 1, 300, 'C', NULL",
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-900.00", "0.00", "900.00"}}},
+        {"a refund given back", "'RV', NULL, 1, 200, 'D', NULL",
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-400.00", "0.00", "400.00"}}},
+        {"a PhilHealth deduction", "'MC', NULL, 1, 250, 'C', NULL",
+         {{"HMO002", "750.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
+        {"a discount", "'DS', NULL, 1, 100, 'C', NULL",
+         {{"HMO002", "900.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
+        {"a pharmacy return", "'PH', 'PH001', 1, 9, 'C', NULL",
+         {{"HMO002", "991.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
+        {"a discount naming CO0101", "'DS', NULL, 1, 100, 'C', 'CO0101'",
+         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-700.00", "0.00", "600.00"}}},
+    };
+    const struct Writer {
+        const char* name;
+        Step step;
+    } writers[] = {
+        {"Update of Account Number", Update("26001", "HMO002")},
+        {"Edit", Edit("26001", "HMO002")},
+        {"the billing's account update", Billing("26001", "HMO002")},
+        {"the receivables' account update", Receivables("26001", "HMO002")},
+    };
+    for (const Kind& kind : kinds)
+        for (const Writer& writer : writers) {
+            SCOPED_TRACE(std::string(kind.name) + " / " + writer.name);
+            db.Run(R"(
+DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'X1';
+UPDATE Billing..tbBillDailyBill SET AccountNum = NULL WHERE IDNum = '26001';
+DELETE FROM Billing..tbVelkMultipleCompanyMaster;
+UPDATE Billing..tbVelkMaster SET AccountNum = 'CO0101', isMultiple = 0 WHERE IDNum = '26001';
+UPDATE Patient_Data..tbPatient SET AccountNum = 'CO0101', isMultiple = 0 WHERE IDNum = '26001';
+)");
+            db.Run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, "
+                                  "AccountNum, TransDate) VALUES ('26001', '100001', 'X1', %1, '01/09/2026')")
+                       .arg(kind.line));
+            writer.step(*this);
+            std::map<QString, QString> owed, owedTotal, offered, offers;
+            for (const Owed& o : kind.owed) {
+                owed[o.account] = QString(o.hospital) + "/" + o.fees;
+                owedTotal[o.account] = vb::Format(vb::CCur(QString(o.hospital)) + vb::CCur(QString(o.fees)), "0.00");
+                offered[o.account] = o.refundable;
+                const std::optional<Currency> part = frmRefundVoucher::AccountPart(*db.connection(), "26001", o.account);
+                offers[o.account] = vb::Format(part && *part < Currency() ? -*part : Currency(), "0.00");
+            }
+            EXPECT_EQ(shareRule("26001"), owed) << "share rule";
+            EXPECT_EQ(ledger("26001"), owedTotal) << "account's ledger";
+            EXPECT_EQ(offers, offered) << "refund voucher's offer";
+            // No account change names an account on a line that is not money paid.
+            EXPECT_EQ(db.Scalar("SELECT Count(*) FROM Billing..vwVelkInPatientLines WHERE IDNum = '26001' AND Paid = 0 "
+                                "AND OfAccount = 1 AND IsNull(AccountNum, '') NOT IN ('', 'CO0101')").toInt(), 0);
+        }
+}
+
 // The patient's own bill (account 100001) paid by the patient on OR9001, a line naming no
 // account, moved to the company CO0303 through Update of Account Number: the company owes the
 // bill, 1,000.00 + 4,000.00; the patient keeps the 600.00 paid, a credit refundable to the

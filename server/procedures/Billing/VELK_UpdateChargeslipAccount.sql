@@ -1,14 +1,24 @@
--- Moves a charge slip of the pharmacy or the central supply room to another account: its
--- stock-card lines and the charge lines posted from it on the same admission or visit.
---   A bill's charges are its account's, shared among its accounts only by its partition: a
--- charge line named for any other account would be that account's in no reader (the ledger,
--- the statements, the agings and the account's ledger all count it the bill's). So a slip
--- posted on a bill moves only to that bill's own account (the patient's hospital number where
--- the bill names none); any other account is refused, before anything is written, in a
--- sentence naming the bill, its account and where the charges of another account are put.
+-- Moves a charge slip of the pharmacy or the central supply room to another paying account: its
+-- stock-card lines, and on each admission or visit it was charged on, its charges.
+--   A bill's charges are shared among its accounts by its partition, so a slip's charges become
+-- the new account's as the per-item breakdown gives an account its items: the slip's charges on
+-- that bill (its charge lines, returns and corrections on it among them) are taken off the
+-- share of the account that carried them (none when that was the bill's primary account, which
+-- has the rest) and added to the new account's share of the hospital bill. A new account not yet
+-- in the partition takes its first free place; a bill not yet shared is partitioned so, its own
+-- account the primary. Moving the slip back gives the first partition again: a place left
+-- without a share, a fee moved to it or money of its own leaves, and a partition left without a
+-- further account is no partition. The slip's lines are named for the new account, but for the
+-- money an account paid, which stays its payer's.
+--   Refused, before anything is kept and in a sentence naming the account: an empty account, an
+-- account that is neither a company nor a patient's hospital number, a slip moved or a bill
+-- changed by another copy since the window read it (@Stamp, fn_VELK_SlipStamp; an empty one is
+-- not compared), a partition with no place left for the new account, and a move that would
+-- leave an account less of a doctor's fee than it paid on it. The return value is then 1.
 CREATE PROCEDURE VELK_UpdateChargeslipAccount
     @RefNum varchar(20),
-    @AccountNum varchar(20)
+    @AccountNum varchar(20),
+    @Stamp varchar(8000) = NULL
 AS
 BEGIN
     SET NOCOUNT ON
@@ -17,44 +27,175 @@ BEGIN
     DECLARE @IDNum varchar(10)
     DECLARE @Bill varchar(20)
     DECLARE @HospNum varchar(20)
+    DECLARE @Primary varchar(20)
+    DECLARE @From varchar(20)
+    DECLARE @Stored int
+    DECLARE @FromPlace int
+    DECLARE @ToPlace int
+    DECLARE @Place int
+    DECLARE @Add money
+    DECLARE @Amount money
+    DECLARE @Hosp money
+    DECLARE @Fee money
+    DECLARE @Refused int
     DECLARE @Message varchar(600)
     SET @New = LTrim(RTrim(IsNull(@AccountNum, '')))
+    IF @New = ''
+    BEGIN
+        SET @Message = 'Charge slip ' + IsNull(@RefNum, '') + ' was not moved: no account was given to charge it to.'
+        RAISERROR('%s', 16, 1, @Message)
+        RETURN 1
+    END
+    IF NOT EXISTS (SELECT 1 FROM Build_File..tbCoCompany WHERE AccountNum = @New)
+       AND NOT EXISTS (SELECT 1 FROM Patient_Data..tbMaster WHERE HospNum = @New)
+    BEGIN
+        SET @Message = 'Account ' + @New + ' does not exist: charge slip ' + IsNull(@RefNum, '') + ' was not moved.'
+        RAISERROR('%s', 16, 1, @Message)
+        RETURN 1
+    END
+    IF IsNull(@Stamp, '') <> '' AND @Stamp <> dbo.fn_VELK_SlipStamp(@RefNum)
+    BEGIN
+        SET @Message = 'Another user has moved charge slip ' + IsNull(@RefNum, '') + ' or changed its bill''s account or partition '
+                       + 'since this window read it: it was not moved to ' + @New + '.' + Char(13) + Char(10)
+                       + 'Please look the slip up again.'
+        RAISERROR('%s', 16, 1, @Message)
+        RETURN 1
+    END
+
+    BEGIN TRAN
     -- Each admission or visit the slip was charged on, in turn.
     SET @IDNum = ''
     WHILE 1 = 1
     BEGIN
         SET @Bill = NULL
-        SELECT @Bill = Min(l.IDNum)
-        FROM (SELECT IDNum FROM tbBillDailyBill WHERE RefNum = @RefNum
-              UNION ALL
-              SELECT IDNum FROM tbBillOPDailyOut WHERE RefNum = @RefNum) l
-        WHERE l.IDNum > @IDNum
-          AND l.IDNum IN (SELECT IDNum FROM Inventory..tbInvStockCard WHERE RefNum = @RefNum AND LocationID IN ('PHARMACY', 'CSR'))
+        SELECT @Bill = Min(s.IDNum) FROM Inventory..tbInvStockCard s
+        WHERE s.RefNum = @RefNum AND s.LocationID IN ('PHARMACY', 'CSR') AND s.IDNum > @IDNum
+          AND (EXISTS (SELECT 1 FROM tbBillDailyBill l WHERE l.RefNum = @RefNum AND l.IDNum = s.IDNum)
+               OR EXISTS (SELECT 1 FROM tbBillOPDailyOut l WHERE l.RefNum = @RefNum AND l.IDNum = s.IDNum))
         IF @Bill IS NULL BREAK
         SET @IDNum = @Bill
         EXEC sp_VELK_GetBillAccount @IDNum, @Bill OUTPUT, @HospNum OUTPUT
-        IF @Bill IS NOT NULL AND @Bill <> @New
+        SET @Primary = @Bill
+        SET @Stored = 0
+        SELECT @Primary = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Bill), @Stored = 1
+        FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+        -- The account that carries the slip on this bill: the one it names when that is a further
+        -- account of the bill, else the primary, as the share rule has it.
+        SELECT @From = Min(LTrim(RTrim(IsNull(AccountNum, ''))))
+        FROM Inventory..tbInvStockCard WHERE RefNum = @RefNum AND LocationID IN ('PHARMACY', 'CSR') AND IDNum = @IDNum
+        SET @FromPlace = 0
+        SET @ToPlace = 0
+        IF @Stored = 1
+            SELECT @FromPlace = CASE WHEN LTrim(RTrim(IsNull(Account1, ''))) = @From THEN 1 WHEN LTrim(RTrim(IsNull(Account2, ''))) = @From THEN 2 WHEN LTrim(RTrim(IsNull(Account3, ''))) = @From THEN 3 WHEN LTrim(RTrim(IsNull(Account4, ''))) = @From THEN 4 WHEN LTrim(RTrim(IsNull(Account5, ''))) = @From THEN 5 ELSE 0 END,
+                   @ToPlace = CASE WHEN @New = @Primary THEN 0 ELSE CASE WHEN LTrim(RTrim(IsNull(Account1, ''))) = @New THEN 1 WHEN LTrim(RTrim(IsNull(Account2, ''))) = @New THEN 2 WHEN LTrim(RTrim(IsNull(Account3, ''))) = @New THEN 3 WHEN LTrim(RTrim(IsNull(Account4, ''))) = @New THEN 4 WHEN LTrim(RTrim(IsNull(Account5, ''))) = @New THEN 5 ELSE 0 END END
+            FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+        -- The slip's charges on this bill: what is not money an account paid.
+        SELECT @Amount = IsNull(Sum(a.HospitalAmount), 0)
+        FROM (SELECT HospitalAmount FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum AND OfAccount = 0
+              UNION ALL
+              SELECT HospitalAmount FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum AND OfAccount = 0) a
+
+        IF @New <> @Primary AND @ToPlace = 0
         BEGIN
-            IF EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum)
-                SET @Message = 'The charges of ' + @IDNum + ' are shared among its accounts by its partition, not by charge slip: '
-                               + 'charge slip ' + @RefNum + ' stays on the bill''s account, ' + @Bill + '. To have ' + @New
-                               + ' pay these charges, give it that share in the Multiple Company window.'
-            ELSE
-                SET @Message = @New + ' is not an account of the bill of ' + @IDNum + ', whose charges are all ' + @Bill
-                               + '''s: charge slip ' + @RefNum + ' stays on ' + @Bill + '. To have ' + @New
-                               + ' pay these charges, share the bill with it in the Multiple Company window, or change the bill''s account.'
-            RAISERROR('%s', 16, 1, @Message)
+            -- The new account takes the first free place, the bill shared first where it is not.
+            IF @Stored = 0
+            BEGIN
+                SELECT @Hosp = IsNull(Sum(HospitalAmount), 0), @Fee = IsNull(Sum(FeeAmount), 0)
+                FROM vwVelkLedgerLines WHERE IDNum = @IDNum AND OfAccount = 0
+                INSERT INTO tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, Account5,
+                    PrimaryAccountAmount, Account1Amount, Account2Amount, Account3Amount, Account4Amount, Account5Amount, UserID,
+                    HospBillPrimary, HospBill1, HospBill2, HospBill3, HospBill4, HospBill5,
+                    ProfFeePrimary, ProfFee1, ProfFee2, ProfFee3, ProfFee4, ProfFee5)
+                VALUES (@IDNum, @Bill, '', '', '', '', '', @Hosp + @Fee, 0, 0, 0, 0, 0, NULL,
+                    @Hosp, 0, 0, 0, 0, 0, @Fee, 0, 0, 0, 0, 0)
+                SET @Stored = 1
+            END
+            SELECT @ToPlace = CASE WHEN LTrim(RTrim(IsNull(Account1, ''))) = '' THEN 1 WHEN LTrim(RTrim(IsNull(Account2, ''))) = '' THEN 2 WHEN LTrim(RTrim(IsNull(Account3, ''))) = '' THEN 3 WHEN LTrim(RTrim(IsNull(Account4, ''))) = '' THEN 4 WHEN LTrim(RTrim(IsNull(Account5, ''))) = '' THEN 5 ELSE 0 END FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+            IF @ToPlace = 0
+            BEGIN
+                ROLLBACK TRAN
+                SET @Message = 'The partition of ' + @IDNum + ' has no place left for ' + @New + ': charge slip ' + @RefNum
+                               + ' stays on ' + CASE WHEN @FromPlace > 0 THEN @From ELSE @Primary END + '.'
+                RAISERROR('%s', 16, 1, @Message)
+                RETURN 1
+            END
+            SET @Place = @ToPlace
+            UPDATE tbVelkMultipleCompanyMaster SET
+            Account1 = CASE WHEN @Place = 1 THEN @New ELSE Account1 END,
+            Account1Amount = CASE WHEN @Place = 1 THEN 0 ELSE Account1Amount END,
+            HospBill1 = CASE WHEN @Place = 1 THEN 0 ELSE HospBill1 END,
+            ProfFee1 = CASE WHEN @Place = 1 THEN 0 ELSE ProfFee1 END,
+            Account2 = CASE WHEN @Place = 2 THEN @New ELSE Account2 END,
+            Account2Amount = CASE WHEN @Place = 2 THEN 0 ELSE Account2Amount END,
+            HospBill2 = CASE WHEN @Place = 2 THEN 0 ELSE HospBill2 END,
+            ProfFee2 = CASE WHEN @Place = 2 THEN 0 ELSE ProfFee2 END,
+            Account3 = CASE WHEN @Place = 3 THEN @New ELSE Account3 END,
+            Account3Amount = CASE WHEN @Place = 3 THEN 0 ELSE Account3Amount END,
+            HospBill3 = CASE WHEN @Place = 3 THEN 0 ELSE HospBill3 END,
+            ProfFee3 = CASE WHEN @Place = 3 THEN 0 ELSE ProfFee3 END,
+            Account4 = CASE WHEN @Place = 4 THEN @New ELSE Account4 END,
+            Account4Amount = CASE WHEN @Place = 4 THEN 0 ELSE Account4Amount END,
+            HospBill4 = CASE WHEN @Place = 4 THEN 0 ELSE HospBill4 END,
+            ProfFee4 = CASE WHEN @Place = 4 THEN 0 ELSE ProfFee4 END,
+            Account5 = CASE WHEN @Place = 5 THEN @New ELSE Account5 END,
+            Account5Amount = CASE WHEN @Place = 5 THEN 0 ELSE Account5Amount END,
+            HospBill5 = CASE WHEN @Place = 5 THEN 0 ELSE HospBill5 END,
+            ProfFee5 = CASE WHEN @Place = 5 THEN 0 ELSE ProfFee5 END
+            WHERE IDNum = @IDNum
+        END
+
+        IF @FromPlace <> @ToPlace AND @Amount <> 0
+        BEGIN
+            SET @Add = -@Amount
+            EXEC sp_VELK_AddPlaceShare @IDNum, @FromPlace, @Add
+            EXEC sp_VELK_AddPlaceShare @IDNum, @ToPlace, @Amount
+        END
+        -- The account the slip left, placed now with no share, no fee moved to it and no money of
+        -- its own, leaves the partition; with it the last further account, the partition.
+        IF @FromPlace > 0 AND @FromPlace <> @ToPlace
+           AND NOT EXISTS (SELECT 1 FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum AND LTrim(RTrim(ToAccount)) = @From)
+        BEGIN
+            CREATE TABLE #OwnMoney (AccountNum varchar(20), Hospital money, Fee money)
+            EXEC sp_VELK_FillOwnMoney @IDNum
+            IF NOT EXISTS (SELECT 1 FROM #OwnMoney WHERE AccountNum = @From)
+            BEGIN
+                SET @Place = @FromPlace
+                UPDATE tbVelkMultipleCompanyMaster SET
+            Account1 = CASE WHEN @Place = 1 AND IsNull(Account1Amount, 0) = 0 AND IsNull(HospBill1, 0) = 0
+                                 AND IsNull(ProfFee1, 0) = 0 THEN '' ELSE Account1 END,
+            Account2 = CASE WHEN @Place = 2 AND IsNull(Account2Amount, 0) = 0 AND IsNull(HospBill2, 0) = 0
+                                 AND IsNull(ProfFee2, 0) = 0 THEN '' ELSE Account2 END,
+            Account3 = CASE WHEN @Place = 3 AND IsNull(Account3Amount, 0) = 0 AND IsNull(HospBill3, 0) = 0
+                                 AND IsNull(ProfFee3, 0) = 0 THEN '' ELSE Account3 END,
+            Account4 = CASE WHEN @Place = 4 AND IsNull(Account4Amount, 0) = 0 AND IsNull(HospBill4, 0) = 0
+                                 AND IsNull(ProfFee4, 0) = 0 THEN '' ELSE Account4 END,
+            Account5 = CASE WHEN @Place = 5 AND IsNull(Account5Amount, 0) = 0 AND IsNull(HospBill5, 0) = 0
+                                 AND IsNull(ProfFee5, 0) = 0 THEN '' ELSE Account5 END
+                WHERE IDNum = @IDNum
+                DELETE FROM tbVelkMultipleCompanyMaster
+                WHERE IDNum = @IDNum AND IsNull(Account1, '') = '' AND IsNull(Account2, '') = '' AND IsNull(Account3, '') = ''
+                  AND IsNull(Account4, '') = '' AND IsNull(Account5, '') = ''
+            END
+            DROP TABLE #OwnMoney
+        END
+
+        -- The slip's lines in the new account's name; what an account paid stays its payer's.
+        UPDATE tbBillDailyBill SET AccountNum = @New
+        WHERE IDNum = @IDNum AND RefNum = @RefNum
+          AND LineID IN (SELECT LineID FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum AND Paid = 0)
+        UPDATE tbBillOPDailyOut SET AccountNum = @New
+        WHERE IDNum = @IDNum AND RefNum = @RefNum
+          AND LineID IN (SELECT LineID FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum AND Paid = 0)
+        EXEC sp_VELK_MarkShared @IDNum
+        EXEC @Refused = sp_VELK_CheckPaidFees @IDNum
+        IF @Refused <> 0
+        BEGIN
+            ROLLBACK TRAN
             RETURN 1
         END
     END
-    BEGIN TRAN
-    UPDATE tbBillDailyBill SET AccountNum = @AccountNum
-    WHERE RefNum = @RefNum
-      AND IDNum IN (SELECT IDNum FROM Inventory..tbInvStockCard WHERE RefNum = @RefNum AND LocationID IN ('PHARMACY', 'CSR'))
-    UPDATE tbBillOPDailyOut SET AccountNum = @AccountNum
-    WHERE RefNum = @RefNum
-      AND IDNum IN (SELECT IDNum FROM Inventory..tbInvStockCard WHERE RefNum = @RefNum AND LocationID IN ('PHARMACY', 'CSR'))
-    UPDATE Inventory..tbInvStockCard SET AccountNum = @AccountNum
+    UPDATE Inventory..tbInvStockCard SET AccountNum = @New
     WHERE RefNum = @RefNum AND LocationID IN ('PHARMACY', 'CSR')
     COMMIT TRAN
+    RETURN 0
 END

@@ -13,7 +13,9 @@
 --   A bill never partitioned whose old account holds money of its own is partitioned so: the
 -- new account has the whole bill, the old one its money and a share of 0.00.
 --   Who paid is kept on the money: the old account's money on lines naming no account is named
--- as its own before the change (a line naming no account is always the bill's account's).
+-- as its own before the change (a line naming no account is always the bill's account's). Only
+-- what it paid is named so: a deduction, a discount, a return or an adjustment stays in no name
+-- and lowers the bill for whoever carries it, the new account.
 --   An old account with money of its own and no free place for it is refused, naming the
 -- account and its money, before anything is written; the return value is then 1.
 CREATE PROCEDURE sp_VELK_ChangeBillAccount
@@ -45,7 +47,7 @@ BEGIN
     SET @New = IsNull(NullIf(LTrim(RTrim(IsNull(@AccountNum, ''))), ''), @HospNum)
     IF @New = @Old RETURN 0
 
-    -- Who paid stays with the money: a line that is some account's money and names no account
+    -- Who paid stays with the money: a line that is money paid and names no account
     -- was the old account's (the bill's account when it was written). It counts as the old
     -- account's own money here and is named so in the transaction below, before the account
     -- changes, so that the new account never takes it over.
@@ -88,10 +90,10 @@ BEGIN
     BEGIN TRAN
     UPDATE tbBillDailyBill SET AccountNum = @Old
     WHERE IDNum = @IDNum AND IsNull(LTrim(RTrim(AccountNum)), '') = ''
-      AND LineID IN (SELECT LineID FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND OfAccount = 1)
+      AND LineID IN (SELECT LineID FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND Paid = 1)
     UPDATE tbBillOPDailyOut SET AccountNum = @Old
     WHERE IDNum = @IDNum AND IsNull(LTrim(RTrim(AccountNum)), '') = ''
-      AND LineID IN (SELECT LineID FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND OfAccount = 1)
+      AND LineID IN (SELECT LineID FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND Paid = 1)
     IF @Stored = 0
     BEGIN
         IF @Place > 0

@@ -35,9 +35,15 @@
 -- and Credit the line's amount on the side of the statement it stands on.
 -- DoctorID is the doctor of a fee line. Side is "H" for the hospital bill's lines, "F" for
 -- the doctors' fees' lines, empty for lines that move no money. IsCredit is 1 for every kind of credit, hospital
--- or fee. OfAccount is 1 for the lines whose money is the paying account's that the line names,
--- not the bill's: every credit, a refund given back to it and a deposit it moved to the fees;
+-- or fee. OfAccount is 1 for the lines that stand with the paying account the line names, not
+-- with the bill: every credit, a refund given back to it and a deposit it moved to the fees;
 -- the bill's charges (0) are what the accounts share.
+-- Paid is 1 for the lines that are an account's own money, what it paid: its payments of the
+-- hospital bill and of the fees with the taxes withheld from them, a refund given back to it
+-- and a deposit it moved to the fees. A deduction (medicare), a discount, a return of items or
+-- another adjustment lowers the bill for whoever carries it and is no one's money: named for an
+-- account it lowers that account's part (OfAccount), but it is never kept for the account when
+-- the bill's account changes nor refunded to it.
 
 -- The kinds of line, numbered by side and sort (1-4 the hospital's debits, 5 the fee,
 -- 6 the hospital bill's payments, 7-10 its other credits, 11 the fees' payments, 12-14 their
@@ -110,6 +116,7 @@ CREATE VIEW vwVelkInPatientLines AS
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
         CASE WHEN kt.IsCredit = 1 OR kt.KindNo IN (3, 4) THEN 1 ELSE 0 END AS OfAccount,
+        CASE WHEN kt.KindNo IN (3, 4, 6, 7, 11, 14) THEN 1 ELSE 0 END AS Paid,
         r.ItemName AS RevenueName
     FROM Billing..tbBillDailyBill l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
@@ -136,6 +143,7 @@ CREATE VIEW vwVelkOutPatientLines AS
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
         CASE WHEN kt.IsCredit = 1 OR kt.KindNo IN (3, 4) THEN 1 ELSE 0 END AS OfAccount,
+        CASE WHEN kt.KindNo IN (3, 4, 6, 7, 11, 14) THEN 1 ELSE 0 END AS Paid,
         r.ItemName AS RevenueName
     FROM Billing..tbBillOPDailyOut l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
@@ -149,13 +157,13 @@ CREATE VIEW vwVelkLedgerLines AS
     SELECT PatientType, LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID,
         TransDate, DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom, LineKind,
         HospitalCharge, HospitalPayment, HospitalCredit, FeeCharge, FeePayment, FeeCredit,
-        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit, OfAccount
+        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit, OfAccount, Paid
     FROM Billing..vwVelkInPatientLines
     UNION ALL
     SELECT PatientType, LineID, IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID,
         TransDate, DrCr, AccountNum, CutOffDate, LGRP, ConsolidatedFrom, LineKind,
         HospitalCharge, HospitalPayment, HospitalCredit, FeeCharge, FeePayment, FeeCredit,
-        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit, OfAccount
+        HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit, OfAccount, Paid
     FROM Billing..vwVelkOutPatientLines
 
 -- What an official receipt paid is found by its number on the ledger lines.

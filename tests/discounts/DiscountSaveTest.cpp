@@ -305,6 +305,36 @@ TEST_F(DiscountSaveTest, ATypedFigureIsShownAndWrittenToTheCentavo) {
     }
 }
 
+// Save clicked while a discount typed in its cell still waits for Enter: the save takes it as
+// Enter would, or refuses it in a sentence naming the column and writes nothing.
+TEST_F(DiscountSaveTest, AFigureStillOpenInItsCellIsTakenOrRefusedBySave) {
+    const struct {
+        QString typed;
+        QString written;  // the hospital bill's discount line; empty: none
+        QString told;
+    } cases[] = {
+        {"1,000.00", "1000", "Discount Successfully Saved!"},
+        {"1,2", {}, "Please enter a numeric value for Discount!"},
+        {"12.345", {}, "Discount cannot have more than 2 decimals!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID IN ('EM', 'FD')");
+        db.Run("DELETE FROM Billing..tbVelkLastNumber");
+        W& w = computed({gridRow("LB", "    CBC", "5000.00", "0.00", "Y", "0.00", "N", "10.0000", "LB001")}, false);
+        w.grdSeniorDiscount->setCurrentCell(0, Discount);
+        ASSERT_FALSE(w.txtEntry->isHidden());
+        w.txtEntry->setText(c.typed);
+        w.cmdSaveDiscount->click();
+        QStringList told;
+        for (const auto& m : scripted->messages()) told << m.text;
+        EXPECT_TRUE(told.contains(c.told)) << told.join(" | ").toStdString();
+        const QVariant written =
+            db.Scalar("SELECT Amount FROM Billing..tbBillDailyBill WHERE IDNum = '26050' AND RevenueID = 'EM' AND RefNum = '1D'");
+        EXPECT_EQ(written.isNull() ? QString() : vb::CStr(written), c.written);
+    }
+}
+
 TEST_F(DiscountSaveTest, SaveWithoutAComputedGridWritesNothing) {
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, RefNum, Amount, DrCr) VALUES ('26050', 'EM', '12D', 640, 'C')");
     db.Run("INSERT INTO Billing..tbBillDiscountDetails (IDNum, DiscountCode, RevenueID, Discount) VALUES ('26050', 'EM', 'LB', 640)");

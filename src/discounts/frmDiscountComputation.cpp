@@ -811,7 +811,8 @@ bool frmDiscountComputation::EntryRefused(const QString& field) {
     rule.negativeAllowed = true;
     const QString refusal = NumberRefusal(txtEntry->text(), field, rule);
     if (refusal.isEmpty()) return false;
-    RefuseEntry(refusal, QStringLiteral("Information"));
+    // Titled as the column's other refusals are.
+    RefuseEntry(refusal, field == QLatin1String("Discount") ? QStringLiteral("Message") : QStringLiteral("Information"));
     return true;
 }
 

@@ -4,7 +4,8 @@
 // figure the rule takes) and judge it by its rule: the figure as typed, or a refusal naming
 // the box. Grid cells of figures are judged by the grid's one rule, tested with the grid.
 // Boxes whose window rewrites them as they change (the note's Total Hosp and Amount Due, worked
-// out from the others; the partition's incremental costs, kept to a sum money holds) are
+// out from the others; the allocation's Withholding Tax, worked out from its rate; the
+// partition's incremental costs, kept to a sum money holds) are
 // judged by the same rule and tested with their windows.
 #include "transactions/DemoDatabaseTestSupport.h"
 
@@ -129,14 +130,13 @@ const Figure kInventory[] = {
     {"Refund Voucher", the<frmRefundVoucher>(), "txtWithHoldingTax", "W/ Tax", "tax", Kind::SignedAmount},
     {"Allocation", the<frmAllocationPayment>(), "txtAmount_3", "Amount", "payment", Kind::SignedAmount},
     {"Allocation", the<frmAllocationPayment>(), "txtAmount_1", "Discount", "discount", Kind::SignedAmount},
-    {"Allocation", the<frmAllocationPayment>(), "txtAmount_2", "Withholding Tax", "tax", Kind::SignedAmount},
     {"Allocation", the<frmAllocationPayment>(), "txtPaymentFor", "Withholding Tax Percent", "percentage", Kind::Percent},
     {"Allocation", the<frmAllocationPayment>(), "txtTaxPercent", "Tax Percentage", "percentage", Kind::Percent},
     {"Batch Allocation", the<frmBatchAllocation>(), "txtDiscount", "Discount %", "percentage", Kind::Rate},
     {"Batch Allocation", the<frmBatchAllocation>(), "txtWtax", "WTax %", "percentage", Kind::Rate},
     {"Update Lump Sum", the<frmUpdateLumpsum>(), "txtAmount", "Current Amount", "receipt", Kind::SignedAmount},
     {"Report Period", the<frmReportPeriod>(), "txtAmount", "Amount", "threshold", Kind::RequiredFigure},
-    {"Upload CC Report", the<frmUploadCCReport>(), "txtBeginningBalance", "Beginning Balance", "balance", Kind::SignedAmount},
+    {"Credit Card Report item", the<frmUpdateCCReportItem>(), "txtBeginningBalance", "Beginning Balance", "balance", Kind::SignedAmount},
     {"Manual Posting", the<frmManualPosting>(), "txtCheck", "Check", "credit", Kind::SignedAmount},
     {"Manual Posting", the<frmManualPosting>(), "txtLOA", "LOA", "credit", Kind::SignedAmount},
     {"Manual Posting", the<frmManualPosting>(), "txtCard", "Card", "credit", Kind::SignedAmount},

@@ -91,7 +91,7 @@ TEST_F(DiscountEditorTest, EnterAcceptsOrRefusesAndKeepsTheTotalsInStep) {
             ASSERT_EQ(scripted->messages().size(), 1);
             EXPECT_EQ(scripted->lastMessage().text, c.message);
             EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
-            EXPECT_EQ(scripted->lastMessage().title, c.col == Discount && QString(c.message).startsWith("Discount") ? "Message" : "Information");
+            EXPECT_EQ(scripted->lastMessage().title, c.col == Discount && !QString(c.message).startsWith("Negative") ? "Message" : "Information");
             EXPECT_EQ(g->currentRow() + 1, c.row) << "a refused value keeps the editor on its cell";
             EXPECT_EQ(w.txtEntry->text(), c.cell) << "with the old value back";
             EXPECT_FALSE(w.txtEntry->isHidden());

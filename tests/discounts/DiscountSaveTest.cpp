@@ -265,7 +265,7 @@ TEST_F(DiscountSaveTest, ATypedFigureIsShownAndWrittenToTheCentavo) {
         {"sixteen digits", large, large, {}, {}, large, large, large, "Discount Successfully Saved!"},
         {"money's top figure", top, top, {}, {}, top, top, top, "Discount Successfully Saved!"},
         {"a centavo past the top figure", top, "922337203685477.59", {}, {}, "0.00", "0.00", {},
-         "Discount cannot be greater than total charges."},
+         "Discount cannot be more than 922,337,203,685,477.58!"},
         {"a total past the top figure", top, top, "0.01", {}, top, "922337203685477.59", {}, rangeSentence},
         // 12,345,678,901,234.68 x 12.5% = 1,543,209,862,654.335: through a double, .33.
         {"12.5% of sixteen digits", "12345678901234.68", {}, {}, "12.5", "1543209862654.34", "1543209862654.34", "1543209862654.34",

@@ -446,7 +446,8 @@ bool frmARRegistration::ageLeft() {
 bool frmARRegistration::amountLeft() {
     if (vb::Trim(txtAmount->text()).isEmpty()) txtAmount->setText(QStringLiteral("0"));
     if (vb::IsNumeric(txtAmount->text())) return true;
-    ui().MsgBox(QStringLiteral("Invalid amount!"), vbCritical);
+    // Named as the box is, in the number rule's words.
+    ui().MsgBox(NumberBoxRefusal(txtAmount), vbCritical);
     return false;
 }
 

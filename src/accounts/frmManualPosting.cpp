@@ -125,6 +125,11 @@ frmManualPosting::frmManualPosting() {
         creditBoxes[i]->setAlignment(Qt::AlignRight);
         companyGrid->addWidget(lblCreditLimit[i], 1 + i / 2, (i % 2) * 3);
         companyGrid->addWidget(creditBoxes[i], 1 + i / 2, (i % 2) * 3 + 1, 1, 2);
+        // Each amount is one the procedure takes as text: taken whole as typed, to the centavo,
+        // or refused naming its box; its keys (an apostrophe too) all reach the box.
+        NumberRule rule = AmountCellRule();
+        rule.negativeAllowed = true;
+        MakeNumberBox(creditBoxes[i], creditLabels[i], rule);
     }
 
     // The admission.
@@ -440,12 +445,6 @@ void frmManualPosting::Save() {
     // Credit Limit that is the sum of its parts is past the range only as their total.
     for (int i : {3, 1, 2, 0}) {
         QLineEdit* box = std::array{txtCreditLimit, txtCheck, txtLOA, txtCard}[size_t(i)];
-        const QString amount = vb::Trim(box->text());
-        if (!amount.isEmpty() && !vb::IsNumeric(amount)) {
-            ui().MsgBox(QStringLiteral("Invalid amount!"), vbCritical);
-            refused = true;
-            break;
-        }
         if (box == txtCreditLimit && box->isReadOnly()) {
             const __int128 sum = sumOfParts({txtCheck, txtCard, txtLOA});
             if (!FitsMoney(sum)) {
@@ -455,10 +454,8 @@ void frmManualPosting::Save() {
                 break;
             }
         }
-        NumberRule rule;
-        rule.negativeAllowed = true;
-        rule.decimals = 2;
-        if (!NumberBoxAccepts(box, lblCreditLimit[size_t(i)]->text(), rule)) {
+        // Text that is no amount is refused in the rule's words, naming the box.
+        if (!NumberBoxAccepts(box)) {
             refused = true;
             break;
         }

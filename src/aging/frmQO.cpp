@@ -11,6 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModKeys.h"
+#include "shell/MoneyFigures.h"
 #include "shell/NumberBox.h"
 
 #include <QDateEdit>
@@ -158,8 +159,15 @@ void frmQO::post() {
         ui().MsgBox(kNoAccount, vbCritical, kImportant);
         return;
     }
-    Currency sum;
-    for (QLineEdit* box : bucketBoxes()) sum += ToCurrency(box->text());
+    // The buckets are added up exactly: past money's range their sum is refused naming it,
+    // with nothing posted, rather than failing with a bare overflow.
+    __int128 units = 0;
+    for (QLineEdit* box : bucketBoxes()) units += MoneyFigures::UnitsOfText(box->text());
+    if (!FitsMoney(units)) {
+        ui().MsgBox(MoneyFigures::RangeSentence(QStringLiteral("The breakdown, its five buckets added up,"), units), vbCritical, kImportant);
+        return;
+    }
+    const Currency sum = Currency::fromUnits(qint64(units));
     if (ToCurrency(txtAmount->text()) == Currency()) txtAmount->setText(vb::CStr(sum));
     const Currency total = ToCurrency(txtAmount->text());
     if (!(sum == total)) {

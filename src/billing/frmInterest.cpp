@@ -312,7 +312,7 @@ void frmUnpaidBill::optOptions_Click(int index) {
         reject();
         return;
     }
-    const double rate = vb::Val(txtRate->text());
+    double rate = vb::Val(txtRate->text());
     if (rate == 0) {
         ui().MsgBox(QStringLiteral("Please enter the Interest Rate."), vbInformation, QStringLiteral("IMPORTANT"));
         txtRate->setFocus();
@@ -332,6 +332,15 @@ void frmUnpaidBill::optOptions_Click(int index) {
         txtRate->setFocus();
         return;
     }
+    // The rate charged is the whole text as the clerk sees it, or it is refused naming the box:
+    // "1,2" is no rate, and its leading 1 would be charged to every bill.
+    if (const QString refusal = NumberBoxRefusal(txtRate); !refusal.isEmpty()) {
+        ui().MsgBox(refusal, vbInformation, QStringLiteral("IMPORTANT"));
+        txtRate->setFocus();
+        txtRate->selectAll();
+        return;
+    }
+    rate = TypedNumberText(txtRate->text()).value_or(QStringLiteral("0")).toDouble();
     if (vb::Trim(txtAccount[0]->text()).isEmpty()) {
         ui().MsgBox(QStringLiteral("Please enter the Company Account to be generated."), vbInformation, QStringLiteral("IMPORTANT"));
         return;

@@ -84,7 +84,9 @@ QString PromissoryAmounts::DeductionsTotal() const {
 void PromissoryAmounts::RunRule(NoteBox box) {
     switch (box) {
     case NoteBox::Amount:
-        Write(NoteBox::Total, PlainNumberText(PlainReading(Text(NoteBox::ARBalance)) - PlainReading(Text(NoteBox::LOA))));
+        // Read as the LOA HB's own rule reads them: the leading number of "1,000.00" is 1, and
+        // the two rules would leave Total Hosp less 1 instead of less 1,000.00.
+        Write(NoteBox::Total, PlainNumberText(RoundedReading(Text(NoteBox::ARBalance)) - RoundedReading(Text(NoteBox::LOA))));
         break;
     case NoteBox::Total:
         // The LOA on the fees comes off the amount due here as after every other change;

@@ -11,6 +11,7 @@
 #include "reports/ReportWindowKit.h"
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
+#include "shell/MoneyFigures.h"
 #include "shell/ModErrors.h"
 #include "shell/ModKeys.h"
 #include "shell/ModText.h"
@@ -504,7 +505,7 @@ bool frmReminderLetter::txtAmount_Validate() {
                         vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Warning!")) == vbNo)
             return false;
     }
-    txtAmount->setText(vb::Format(QVariant(txtAmount->text()), QStringLiteral("####,###,##0.00")));
+    txtAmount->setText(FormatAmountText(vb::Trim(txtAmount->text()), 0));
     RecomputeTotal();
     return true;
 }
@@ -514,14 +515,20 @@ bool frmReminderLetter::txtInterest_Validate() {
         ui().MsgBox(QStringLiteral("Invalid amount entered."), vbCritical, QStringLiteral("Warning!"));
         return false;
     }
-    txtInterest->setText(vb::Format(QVariant(txtInterest->text()), QStringLiteral("#,##0.00")));
+    if (const QString refusal = NumberBoxRefusal(txtInterest); !refusal.isEmpty()) {
+        ui().MsgBox(refusal, vbExclamation, QStringLiteral("Warning!"));
+        return false;
+    }
+    txtInterest->setText(FormatAmountText(vb::Trim(txtInterest->text()), 0));
     RecomputeTotal();
     return true;
 }
 
 void frmReminderLetter::RecomputeTotal() {
-    const Currency interest = vb::Trim(txtInterest->text()).isEmpty() ? Currency() : ToCurrency(txtInterest->text());
-    txtTotalAmount->setText(vb::Format(ToCurrency(txtAmount->text()) + interest, QStringLiteral("#,##0.00")));
+    // Added up exactly: a total past money's range is shown as the figure it is, for the save
+    // to refuse by name, rather than failing here and leaving the last total in the box.
+    const __int128 total = MoneyFigures::UnitsOfText(txtAmount->text()) + MoneyFigures::UnitsOfText(txtInterest->text());
+    txtTotalAmount->setText(MoneyFigures::AmountText(total));
 }
 
 QLineEdit* frmReminderLetter::UnreadableAmountBox() const {

@@ -89,10 +89,10 @@ QString AmortizationText(const QString& granted, const QString& payments) {
     return TwoDecimals(cents * 100);
 }
 
-QString FigureRefusal(double value, const QString& employeeId) {
-    if (value == 0) return "You are not allowed to save zero quantity" + employeeId + ".";
-    if (value < 0) return "You are not allowed to enter a negative amount." + employeeId + ".";
-    return {};
+QString FigureRefusal(double value, const QString& field, const QString& employeeId) {
+    if (value > 0) return {};
+    const QString employee = vb::Trim(employeeId).isEmpty() ? QString() : " for employee " + vb::Trim(employeeId);
+    return (value == 0 ? "You are not allowed to save zero in " : "You are not allowed to save a negative figure in ") + field + employee + ".";
 }
 
 // The schedules on file that a new one of the period would clash with, selecting `columns`.

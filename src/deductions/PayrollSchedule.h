@@ -54,10 +54,10 @@ std::optional<double> PaymentCount(const QString& text);
 // The amount granted divided by the number of payments, "0.00"; empty without a count.
 QString AmortizationText(const QString& granted, const QString& payments);
 
-// The check of a listed figure before a save: the message naming the row's employee ID
-// (the zero message or the negative one, the ID and a full stop), or empty text when the
-// figure is above zero.
-QString FigureRefusal(double value, const QString& employeeId);
+// The check of a listed figure before a save: the message naming the figure's box or column
+// and the row's employee ID ("You are not allowed to save zero in Amortization for employee
+// 00123."), or empty text when the figure is above zero.
+QString FigureRefusal(double value, const QString& field, const QString& employeeId);
 
 // ---- schedules ---------------------------------------------------------------------------
 

@@ -326,9 +326,9 @@ bool SalaryDeductionWindow::ValidateLines() {
         if (!ExactCellValue(m_lines.Text(r, colAmount)))
             message = MoneyRangeRefusal("The Amount of line " + QString::number(r));
         else if (amount == 0 && m_lines.Text(r, colDrCr) != QLatin1String("P"))
-            message = "Enter the quantity for the exam " + item + ".";
+            message = LineAmountRefusal(r, item, false);
         else if (amount < 0)
-            message = "You are not allowed to enter a negative amount for the exam." + item + ".";
+            message = LineAmountRefusal(r, item, true);
         if (message.isEmpty()) continue;
         ui().MsgBox(message);
         m_lines.Row = r;

@@ -198,6 +198,9 @@ void frmPayrollDeduction::SetupGrid() {
         g->SetColumnLock(c, c == 0 || c == ColEmployeeId || c == ColEmployeeName || c == ColPatientName || c == ColAmortization);
         // Enter on an empty Code or ID Num opens the picker; an empty Payment is refused.
         g->ValidateBlank(c, c == ColCode || c == ColIdNum || c == ColGranted || c == ColPayment);
+        // The amount granted and the count are judged whole by their rules: every key typed
+        // reaches them.
+        g->SetColumnFigure(c, c == ColGranted || c == ColPayment);
     }
     g->SetRow(1);
     g->SetCol(ColCode);
@@ -364,7 +367,8 @@ void frmPayrollDeduction::cmdOptions_Click(int Index) {
 bool frmPayrollDeduction::ValidateListAmounts() {
     for (int row = 1; row < grdEntry->Rows(); ++row) {
         if (grdEntry->GetText(row, ColCode).isEmpty()) continue;
-        const QString refusal = FigureRefusal(vb::Val(grdEntry->GetText(row, ColAmortization)), grdEntry->GetText(row, ColEmployeeId));
+        const QString refusal = FigureRefusal(vb::Val(grdEntry->GetText(row, ColAmortization)), vb::Trim(grdEntry->GetText(0, ColAmortization)),
+                                              grdEntry->GetText(row, ColEmployeeId));
         if (refusal.isEmpty()) continue;
         ui().MsgBox(refusal, vbOKOnly);
         grdEntry->SetRow(row);

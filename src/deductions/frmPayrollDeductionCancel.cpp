@@ -434,8 +434,10 @@ bool frmPayrollDeductionCancel::SaveAdjustment() {
     const Currency amortization = ToCurrency(txtAmortization->text());
     const Currency payments = ToCurrency(txtPayments->text());
     const Currency amount = Currency::fromUnits(qint64(granted));
-    for (const Currency& figure : {amortization, payments, amount}) {
-        const QString refusal = FigureRefusal(figure.toDouble(), m_loadedEmployeeId);
+    const std::pair<Currency, QString> figures[] = {
+        {amortization, QStringLiteral("Amortization")}, {payments, QStringLiteral("Payments")}, {amount, QStringLiteral("Amount Granted")}};
+    for (const auto& [figure, field] : figures) {
+        const QString refusal = FigureRefusal(figure.toDouble(), field, m_loadedEmployeeId);
         if (refusal.isEmpty()) continue;
         ui().MsgBox(refusal, vbOKOnly);
         return false;

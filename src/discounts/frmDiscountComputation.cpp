@@ -803,10 +803,23 @@ void frmDiscountComputation::RefuseEntry(const QString& message, const QString& 
     if (!txtEntry->isHidden()) txtEntry->setFocus();
 }
 
+bool frmDiscountComputation::EntryRefused(const QString& field) {
+    // The cell holds the figure typed, to the centavo, or nothing new: "1,2", "(100.00)" and a
+    // third decimal are refused naming the column, never stored as 12.00, 0.00 or rounded.
+    // Below zero is told in the window's own words.
+    NumberRule rule = AmountCellRule();
+    rule.negativeAllowed = true;
+    const QString refusal = NumberRefusal(txtEntry->text(), field, rule);
+    if (refusal.isEmpty()) return false;
+    // Titled as the column's other refusals are.
+    RefuseEntry(refusal, field == QLatin1String("Discount") ? QStringLiteral("Message") : QStringLiteral("Information"));
+    return true;
+}
+
 bool frmDiscountComputation::AcceptDiscountEntry(int row) {
     QTableWidget* grid = grdSeniorDiscount;
+    if (EntryRefused(QStringLiteral("Discount"))) return false;
     const __int128 gross = unitsOf(FlexText(grid, row, Gross));
-    // A text that is no number is a discount of 0, stored as one.
     const __int128 value = unitsOf(txtEntry->text());
     if (value > gross) {
         RefuseEntry(QStringLiteral("Discount cannot be greater than total charges."), QStringLiteral("Message"));
@@ -827,6 +840,7 @@ bool frmDiscountComputation::AcceptDiscountEntry(int row) {
 
 bool frmDiscountComputation::AcceptPHICEntry(int row) {
     QTableWidget* grid = grdSeniorDiscount;
+    if (EntryRefused(QStringLiteral("PHIC"))) return false;
     const __int128 gross = unitsOf(FlexText(grid, row, Gross));
     const __int128 value = unitsOf(txtEntry->text());
     if (value > gross) {
@@ -1075,6 +1089,15 @@ void frmDiscountComputation::SaveDiscount(bool print) {
     if (!m_computed || mDiscountCode.isEmpty()) {
         ui().MsgBox(QStringLiteral("No computed discount was saved."), vbCritical, QStringLiteral("Information"));
         return;
+    }
+    // A figure still open in a cell (Save clicked, or its key pressed, before Enter) is taken
+    // as Enter takes it, or refused with nothing saved: the save stores what the grid shows.
+    if (!txtEntry->isHidden() && txtEntry->text() != Tag(txtEntry)) {
+        const int row = grdSeniorDiscount->currentRow() + 1;
+        const int col = grdSeniorDiscount->currentColumn();
+        if (row >= 1 && col == Discount && !AcceptDiscountEntry(row)) return;
+        if (row >= 1 && col == PHIC && !AcceptPHICEntry(row)) return;
+        HideCellEditor(txtEntry, grdSeniorDiscount);
     }
     const QString discountText = txtDiscount->text(), profText = txtProfDiscount->text(), controlNumber = mControlNumber;
     const __int128 totalDiscount = mTotalDiscount, profDiscount = mProfDiscount;

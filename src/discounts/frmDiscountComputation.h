@@ -211,6 +211,8 @@ private:
     // Save and Save/Print: the whole save in one transaction, then its message and the form.
     void SaveDiscount(bool print);
     // Enter in the editor on the discount or PHIC column: false when the value is refused.
+    // True after the cell's text was refused by the number rule, naming the column `field`.
+    bool EntryRefused(const QString& field);
     bool AcceptDiscountEntry(int row);
     bool AcceptPHICEntry(int row);
     void RefuseEntry(const QString& message, const QString& title);

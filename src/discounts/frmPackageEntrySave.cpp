@@ -12,6 +12,7 @@
 #include "shell/ModAccounts.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModErrors.h"
+#include "shell/NumberBox.h"
 #include "shell/frmPassword.h"
 
 #include <QKeyEvent>
@@ -154,9 +155,14 @@ bool frmPackageEntry::AcceptEntry() {
     const int col = grdPackage->currentColumn();
     const int row = grdPackage->currentRow() + 1;
     if ((col != ChargeColumn::Amount && col != ChargeColumn::Quantity) || row < 1) return false;
-    // An amount or a quantity is a number; anything else would be saved as if it were one.
-    if (!vb::IsNumeric(QVariant(txtEntry->text()))) {
-        ui().MsgBox(QStringLiteral("Please enter a number."), vbExclamation);
+    // An amount or a quantity is the number typed, the amount to the centavo; anything else
+    // ("1e3", "1,2", a third decimal) is refused naming the column, never saved as another figure.
+    NumberRule rule = col == ChargeColumn::Amount ? AmountCellRule() : NumberRule();
+    rule.negativeAllowed = true;
+    rule.required = true;
+    const QString refusal = NumberRefusal(txtEntry->text(), col == ChargeColumn::Amount ? QStringLiteral("Amount") : QStringLiteral("Quantity"), rule);
+    if (!refusal.isEmpty()) {
+        ui().MsgBox(refusal, vbExclamation);
         txtEntry->setText(FlexText(grdPackage, row, col));
         txtEntry->setFocus();
         return false;

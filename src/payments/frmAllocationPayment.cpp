@@ -737,11 +737,14 @@ bool frmAllocationPayment::CheckAllocationEntries() {
         const auto value = HospitalBillAmounts::ValueOf(amount);
         // A negative discount or tax would post the reverse of what it names: a payment
         // raising what is owed, an adjustment giving a discount instead of taking one back.
-        const bool negative = vb::Val(amount) < 0 || vb::Val(grdRevenueEntry->GetText(row, ColDiscount)) < 0 ||
-                              vb::Val(grdRevenueEntry->GetText(row, ColTax)) < 0;
+        // The sentence names the cell below zero and the doctor whose fee it is.
+        int negativeCol = 0;
+        for (int col : {ColAmount, ColDiscount, ColTax})
+            if (!negativeCol && vb::Val(grdRevenueEntry->GetText(row, col)) < 0) negativeCol = col;
+        const bool negative = negativeCol != 0;
         if (negative || !value) {
-            ui().MsgBox(negative ? "You are not allowed to enter a negative amount for the exam." +
-                                       grdRevenueEntry->GetText(row, ColDescription) + "."
+            ui().MsgBox(negative ? "You are not allowed to enter a negative " + vb::Trim(grdRevenueEntry->GetText(0, negativeCol)) + " for " +
+                                       vb::Trim(grdRevenueEntry->GetText(row, ColDescription)) + "."
                                  : QStringLiteral("Please enter a valid amount!"),
                         negative ? vbOKOnly : vbInformation, negative ? QString() : QStringLiteral("Warning"));
             grdRevenueEntry->SetRow(row);

@@ -83,6 +83,8 @@ void frmAllocationPayment::SetUpFeeGrid() {
         const bool locked = c == 0 || c == ColDescription || c >= ColLoaded;
         g->SetColumnLock(c, locked);
         g->SetColumnFilter(c, c == ColCode ? ctlGrid::FilterUpperCase : ctlGrid::FilterNone);
+        // The fee figures are judged whole by the number rule: every key typed reaches them.
+        g->SetColumnFigure(c, c == ColTax || c == ColDiscount || c == ColAmount);
         // Enter on an empty code looks it up, and an empty amount becomes "0.00".
         g->ValidateBlank(c, !locked);
     }

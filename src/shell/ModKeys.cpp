@@ -153,7 +153,7 @@ private:
     void textEdited(QLineEdit* edit, const QString& text) {
         // A number box keeps a pasted text whole, for its rule to take or refuse: characters
         // left out of it would make another figure ("12/31/9999" read 12319999).
-        if (IsNumberBox(edit)) return;
+        if (TakesEveryKey(edit)) return;
         const KeyRules rules = rulesFor(edit);
         const QString fixed = ApplyKeyRules(rules, text);
         if (fixed == text) return;
@@ -170,16 +170,18 @@ private:
         // A number box takes every key, as it takes a pasted text: a key dropped here would
         // make another figure of the rest ("12/31/9999" typed would read 12319999). Its rule
         // judges the whole text instead.
-        if (!m_rules.allowedChars.isEmpty() && !IsNumberBox(target) && FilterKey(m_rules.allowedChars, code) == 0) return true;
+        if (!m_rules.allowedChars.isEmpty() && !TakesEveryKey(target) && FilterKey(m_rules.allowedChars, code) == 0) return true;
         if (m_rules.zeroReplaced && code >= 32)
             if (auto* edit = qobject_cast<QLineEdit*>(target); edit && edit->text() == QLatin1String("0") && !edit->isReadOnly())
                 edit->clear();
         if (m_rules.commaSearch && FilterCommaKey(textOf(target), code) == 0) return true;
-        if (code == '\'' && !KeepsApostrophes(target)) {
+        // A box of figures keeps a typed apostrophe as it keeps a pasted one: dropped, "5'"
+        // would be taken as 5 where the same text pasted is refused.
+        if (code == '\'' && !KeepsApostrophes(target) && !TakesEveryKey(target)) {
             if (m_rules.refuseApostrophe) return true;
             if (m_rules.apostropheToBacktick) code = '`';
         }
-        if (m_rules.upperCase && code >= 32) code = QChar(code).toUpper().unicode();
+        if (m_rules.upperCase && code >= 32 && !TakesEveryKey(target)) code = QChar(code).toUpper().unicode();
         if (code == 13 && m_rules.enterMovesOn && !usesEnter(target)) {
             if (QDateTimeEdit* picker = datePickerOf(target)) {
                 focusNextControl(picker);

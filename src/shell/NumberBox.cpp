@@ -164,8 +164,29 @@ void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule)
     box->setProperty(kRequiredProperty, rule.required);
     box->setProperty(kMaximumProperty, rule.maximum);
     box->setProperty(kDecimalsProperty, rule.decimals);
+    // The box holds every text the rule takes: a length cut shorter would drop the last
+    // decimal of a figure the rule allows ("12.25" kept as 12.2) without a word. A longer
+    // length (a column the figure is kept in as text) stays.
+    if (const int length = NumberRuleLength(rule); length > box->maxLength()) box->setMaxLength(length);
     SelectWholeTextOnFocus(box);
 }
+
+int NumberRuleLength(const NumberRule& rule) {
+    if (!rule.wholeOnly && rule.decimals < 0) return -1;
+    const QString maximum = !rule.maximum.isEmpty() ? rule.maximum : QString::fromLatin1(rule.wholeOnly ? kIntMaximum : kMoneyMaximum);
+    vb::detail::DecimalNumber limit;
+    if (!vb::detail::parseNumericText(maximum, limit)) return -1;
+    const int whole = std::max(1, limit.point);
+    const int grouped = whole + (whole - 1) / 3;
+    const int decimals = rule.wholeOnly ? 0 : rule.decimals;
+    return 1 + grouped + (decimals > 0 ? 1 + decimals : 0);
+}
+
+void SetTakesEveryKey(QWidget* box, bool takes) {
+    if (box) box->setProperty("arTakesEveryKey", takes);
+}
+
+bool TakesEveryKey(const QWidget* box) { return box && (IsNumberBox(box) || box->property("arTakesEveryKey").toBool()); }
 
 void MakeAmountBox(QLineEdit* box, const QString& field) {
     NumberRule rule = AmountCellRule();

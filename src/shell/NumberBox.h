@@ -103,6 +103,18 @@ void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule 
 
 // Whether MakeNumberBox made `box` a number box.
 bool IsNumberBox(const QWidget* box);
+
+// Marks a box that takes a figure without being a number box (a grid's entry box while it
+// edits a column of figures, whose grid or window judges the whole text by the number
+// rule): the key filters leave every key typed into it, as they do for a number box.
+void SetTakesEveryKey(QWidget* box, bool takes);
+// True for a number box and for a box marked by SetTakesEveryKey: no key filter drops or
+// changes a key typed into it, so that the rule judges the text as it was typed.
+bool TakesEveryKey(const QWidget* box);
+
+// The most characters a text the rule takes can have: its largest figure grouped, a sign,
+// the point and its decimals (-1 when the rule keeps any number of decimals).
+int NumberRuleLength(const NumberRule& rule);
 // The refusal of the number box's whole text by its rule, in the rule's words naming its
 // field; empty for a number the rule takes and for a box that is no number box.
 QString NumberBoxRefusal(const QLineEdit* box);

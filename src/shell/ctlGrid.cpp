@@ -52,13 +52,9 @@ QString storedText(const QString& text, qint32 filter) {
     return text;
 }
 
-// Keys a filter lets through; the others are dropped.
+// Keys a filter lets through; the others are dropped. A column of figures takes every key.
 bool filterAccepts(qint32 filter, QChar ch, bool textHasPoint) {
     switch (filter) {
-    case ctlGrid::FilterSigned:
-        return QStringLiteral("1234567890.+-").contains(ch) && !(ch == u'.' && textHasPoint);
-    case ctlGrid::FilterUnsigned:
-        return QStringLiteral("1234567890.+").contains(ch) && !(ch == u'.' && textHasPoint);
     case ctlGrid::FilterDate:
         return QStringLiteral("1234567890/").contains(ch);
     default:
@@ -299,6 +295,7 @@ ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent) {
     m_browse.assign(cols, false);
     m_blank.assign(cols, false);
     m_filter.assign(cols, FilterNone);
+    m_figure.assign(cols, false);
     m_maxLength.assign(cols, 0);
     syncView();
 }
@@ -335,6 +332,8 @@ void ctlGrid::ShowEntry(const QString& strShowText) {
     txtEntry->setFont(grdGrid->font());
     placeEntry();
     SetBoxLength(txtEntry, m_maxLength[size_t(m_col)]);
+    const qint32 filter = m_filter[size_t(m_col)];
+    SetTakesEveryKey(txtEntry, m_figure[size_t(m_col)] || filter == FilterSigned || filter == FilterUnsigned);
     txtEntry->setText(strShowText.isEmpty() ? m_model->text(m_row, m_col) : strShowText);
     txtEntry->show();
     cmdEntry->setVisible(m_browse[size_t(m_col)]);
@@ -355,6 +354,7 @@ void ctlGrid::SetCols(int value) {
     m_browse.resize(size_t(value), false);
     m_blank.resize(size_t(value), false);
     m_filter.resize(size_t(value), FilterNone);
+    m_figure.resize(size_t(value), false);
     m_maxLength.resize(size_t(value), 0);
     m_col = std::clamp(m_col, std::min(1, value - 1), value - 1);
     syncView();
@@ -474,6 +474,11 @@ void ctlGrid::SetColumnLock(int intCol, bool blnLock) {
 void ctlGrid::SetColumnFilter(int intCol, qint32 intFilter) {
     if (intCol < 0 || intCol >= Cols()) throw subscriptOutOfRange();
     m_filter[size_t(intCol)] = intFilter;
+}
+
+void ctlGrid::SetColumnFigure(int intCol, bool blnFigure) {
+    if (intCol < 0 || intCol >= Cols()) throw subscriptOutOfRange();
+    m_figure[size_t(intCol)] = blnFigure;
 }
 
 void ctlGrid::SetColumnMaxLength(int intCol, int intLength) {
@@ -858,6 +863,10 @@ bool ctlGrid::filterEntryKey(QKeyEvent* key) {
     if (!m_editing) return false;
     const qint32 filter = m_filter[size_t(m_editCol)];
     if (filter < FilterUpperCase || filter > FilterDate) return false;
+    // A column of figures takes every key: a key dropped here would make another figure of
+    // the rest ("1,2" read 12, "(100.00)" 100.00). The number rule judges the whole text
+    // when the entry is stored.
+    if (filter == FilterSigned || filter == FilterUnsigned) return false;
     const QString typed = key->text();
     if (typed.isEmpty()) return false;
     QString kept;

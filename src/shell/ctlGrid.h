@@ -65,6 +65,10 @@ public:
     void SetColumnBrowse(int intCol, bool blnBrowse);
     void SetColumnLock(int intCol, bool blnLock);
     void SetColumnFilter(int intCol, qint32 intFilter);
+    // A column of figures whose host judges the whole text by the number rule (the Signed
+    // and Unsigned filters' columns are such columns already): its entry box takes every key
+    // typed, none dropped by a window's key rules, so that "5'" is judged as typed.
+    void SetColumnFigure(int intCol, bool blnFigure);
     // The most characters the entry box takes in the column (what the column is saved to
     // holds); what is typed or pasted beyond them is refused aloud. 0: no limit.
     void SetColumnMaxLength(int intCol, int intLength);
@@ -171,6 +175,7 @@ private:
     std::vector<bool> m_browse;
     std::vector<bool> m_blank;
     std::vector<qint32> m_filter;
+    std::vector<bool> m_figure;
     std::vector<int> m_maxLength;
     std::vector<int> m_widthTwips;  // the widths given, by column; -1 for none
     QString m_formatString;

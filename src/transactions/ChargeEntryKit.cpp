@@ -25,6 +25,7 @@ constexpr const char* kHeadings[kMaxCols] = {"",         "Dept. Code", "Item Cod
 // without a heading hold what the line keeps for its own checks, never shown.
 constexpr int kWidths[kMaxCols] = {0, 1000, 1000, -1, 4000, 1000, 1000, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr int kDocNumCol = 3;
+constexpr int kPriceCol = 5, kQuantityCol = 6, kAmountCol = 7;
 
 ConnectionPtr patientConnection() {
     return gPatientSearch && gPatientSearch->Connection() ? gPatientSearch->Connection() : SQLConnection();
@@ -77,6 +78,10 @@ void SetUpChargeGrid(ctlGrid& grid, int lines, int cols) {
     }
     // A typed document number is saved as the line's reference number (20 characters).
     if (cols > kDocNumCol) grid.SetColumnMaxLength(kDocNumCol, 20);
+    // Price, Quantity and Amount are judged whole by the lines' number rule: their entry box
+    // takes every key typed, an apostrophe included, as it takes a pasted text.
+    for (int c : {kPriceCol, kQuantityCol, kAmountCol})
+        if (c < cols) grid.SetColumnFigure(c, true);
     grid.SetRow(1);
     grid.SetCol(1);
 }

@@ -64,6 +64,12 @@ QString TypedAmountRefusal(const QString& text, const QString& field) {
     return NumberRefusal(text, field, rule);
 }
 
+QString LineAmountRefusal(int line, const QString& item, bool negative) {
+    const QString exam = vb::Trim(item);
+    const QString where = (exam.isEmpty() ? QString() : " for the exam " + exam) + " on line " + QString::number(line) + ".";
+    return negative ? "You are not allowed to enter a negative Amount" + where : "Enter the Amount" + where;
+}
+
 void ChargeLineGrid::SetUp() {
     for (auto& line : m_cells) line.fill(QString());
     m_validated.fill(QString());

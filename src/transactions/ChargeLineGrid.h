@@ -53,6 +53,11 @@ std::optional<Currency> ExactCellValue(const QString& text);
 // is refused, not rounded away unseen.
 QString TypedAmountRefusal(const QString& text, const QString& field);
 
+// The save's refusal of a line whose Amount is blank or zero (or below zero): naming the
+// Amount, the line and its exam, "Enter the Amount for the exam LB001 on line 2." (without
+// an exam, "Enter the Amount on line 2.").
+QString LineAmountRefusal(int line, const QString& item, bool negative);
+
 class Connection;
 
 // What is still posted of one item of a charge slip: its lines less the corrections and

@@ -433,12 +433,12 @@ bool frmTransactionEntry::CheckLines() {
             return false;
         }
         if (amount == 0 && m_lines.Text(r, colDrCr) != QLatin1String("P")) {
-            ui().MsgBox("Enter the quantity for the exam " + item + ".");
+            ui().MsgBox(LineAmountRefusal(r, item, false));
             showLine(r);
             return false;
         }
         if (amount < 0) {
-            ui().MsgBox("You are not allowed to enter a negative amount for the exam." + item + ".");
+            ui().MsgBox(LineAmountRefusal(r, item, true));
             showLine(r);
             return false;
         }

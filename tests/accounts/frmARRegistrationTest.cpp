@@ -383,7 +383,7 @@ TEST_F(Registration, PersonalParticularsAreCheckedWhenLeft) {
     f.txtAmount->setText("12..5");  // pasted
     f.txtAmount->setFocus();
     leave(f.txtAmount);
-    EXPECT_EQ(shown(), QStringList({"Invalid amount!"}));
+    EXPECT_EQ(shown(), QStringList({"Please enter a numeric value for Hospital Bill!"}));
     EXPECT_TRUE(f.txtAmount->hasFocus());
 }
 

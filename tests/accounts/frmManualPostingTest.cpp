@@ -268,7 +268,7 @@ TEST_F(ManualPosting, ANewVisitTakesItsNumberInsideThePostingsTransaction) {
         f.txtCard->setText("12X");  // pasted
         db.ClearLog();
         QTest::mouseClick(f.optOptions[0], Qt::LeftButton);
-        EXPECT_EQ(shown(), QStringList({"Invalid amount!"}));
+        EXPECT_EQ(shown(), QStringList({"Please enter a numeric value for Card!"}));
         EXPECT_TRUE(db.Log().filter("GetNewOPDID").isEmpty());
         f.txtCard->clear();
         QTest::mouseClick(f.optOptions[0], Qt::LeftButton);
@@ -402,7 +402,7 @@ TEST_F(ManualPosting, PastedTextCannotChangeThePostingStatement) {
         f.txtCard->setText("1); DELETE FROM Billing..tbVelkMaster --");
         db.ClearLog();
         QTest::mouseClick(f.optOptions[0], Qt::LeftButton);
-        EXPECT_EQ(shown(), QStringList({"Invalid amount!"}));
+        EXPECT_EQ(shown(), QStringList({"Please enter a numeric value for Card!"}));
         EXPECT_TRUE(postings().isEmpty());
         f.txtCard->setText("25");
         QTest::mouseClick(f.optOptions[0], Qt::LeftButton);

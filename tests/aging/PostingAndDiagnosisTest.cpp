@@ -207,6 +207,20 @@ TEST_F(frmQOTest, ABucketThatIsNoAmountIsRefusedNamingIt) {
     }
 }
 
+// Two buckets at money's top: each fits, their sum does not. It is refused by name with
+// nothing posted, never a bare "Overflow".
+TEST_F(frmQOTest, BucketsAddingUpPastMoneysTopAreRefusedByName) {
+    scripted->clearMessages();
+    frmQO& w = open();
+    fill(w, "HMO001", "0", {"922,337,203,685,477.58", "0.01", "0", "0", "0"});
+    w.cmdPost->click();
+    EXPECT_EQ(scripted->lastMessage().text,
+              "The breakdown, its five buckets added up, would come to 922,337,203,685,477.59, more than the largest amount money holds "
+              "(922,337,203,685,477.58). Nothing was saved.");
+    EXPECT_TRUE(sentStarting("Billing..VELK_SavePostedSummaryLog").isEmpty());
+    EXPECT_EQ(postings(), 0);
+}
+
 TEST_F(frmQOTest, AnEarlierPostingIsReplacedOnlyWhenConfirmed) {
     frmQO& w = open();
     fill(w, "HMO001", "300", {"100", "100", "100", "0", "0"});

@@ -75,7 +75,11 @@ TEST_F(InterestTest, TheRateAndAccountAreCheckedBeforeAnything) {
         {"PERSONAL", "0", "Please enter the Interest Rate.", ""},
         {"PERSONAL", "ABC", "Please enter the Interest Rate.", ""},
         {"", "2", "Please enter the Company Account to be generated.", ""},
-        {"PERSONAL", "2.5%", "", "BILLING..VELK_LoadUnpaidBills 'E042', 2.5"},
+        // The rate charged is the whole text or nothing: "1,2" is not charged as 1%.
+        {"PERSONAL", "2.5%", "Please enter a numeric value for Interest Rate!", ""},
+        {"PERSONAL", "1,2", "Please enter a numeric value for Interest Rate!", ""},
+        {"PERSONAL", "5'", "Please enter a numeric value for Interest Rate!", ""},
+        {"PERSONAL", "2.5", "", "BILLING..VELK_LoadUnpaidBills 'E042', 2.5"},
         {"PERSONAL", "-5", "The Interest Rate must be above zero.", ""},
         {"PERSONAL", "-0.01", "The Interest Rate must be above zero.", ""},
         // Refused before the unpaid bills are gathered: no rows are left in the work table.

@@ -51,6 +51,10 @@ const RuleCase kRuleCases[] = {
      {{Box::Total, "100"}, {Box::Amount, "120"}}},
     {"RoundedReadingsInTheDeductionsTotal", {{Box::LOA, "1.005"}, {Box::LOAPF, "2.125"}}, {{Box::Deduction, "3.12"}}},
     {"TwoPointsReadTheirLeadingNumber", {{Box::ARBalance, "50"}, {Box::LOA, "1.2.3"}}, {{Box::Total, "48.8"}, {Box::Deduction, "1.20"}}},
+    // A grouped LOA HB comes off Total Hosp whole, however the chain of rules runs.
+    {"GroupedLOAComesOffWhole",
+     {{Box::ARBalance, "14974.06"}, {Box::Total, "14974.06"}, {Box::PF, "0.00"}, {Box::LOA, "1,000.00"}, {Box::LOAPF, "1,500.00"}},
+     {{Box::Total, "13974.06"}, {Box::Amount, "12474.06"}, {Box::Deduction, "2500.00"}}},
     {"EmptyBoxesReadZero", {{Box::PF, "7"}}, {{Box::Amount, "7"}, {Box::Total, "0"}}},
 };
 

@@ -20,7 +20,7 @@ TEST_F(CollectionTest, KeysAreCapitalsWithoutApostrophesAndAmountsAreTakenWhole)
         EXPECT_EQ(note.txtCollateral->text(), "ONEIL CAR");
         note.txtMBF->clear();
         typeInto(note.txtMBF, "1a 2.5.");
-        EXPECT_EQ(note.txtMBF->text(), "1A 2.5.") << "an amount box takes every key, whole; the save refuses the text";
+        EXPECT_EQ(note.txtMBF->text(), "1a 2.5.") << "an amount box takes every key as typed; the save refuses the text";
         note.txtPN->clear();
         typeInto(note.txtPN, "12a.3");
         EXPECT_EQ(note.txtPN->text(), "123") << "note numbers are digits only";

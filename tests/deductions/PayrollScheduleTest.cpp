@@ -70,9 +70,10 @@ TEST(PayrollFigures, AmortizationAndRefusedCounts) {
         {"100", "2.5", ""},       {"100", " 4 ", "25.00"},  {"100", "-2", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(AmortizationText(c.granted, c.payments), c.amortization) << c.granted << "/" << c.payments;
-    EXPECT_EQ(FigureRefusal(0, "00123"), "You are not allowed to save zero quantity00123.");
-    EXPECT_EQ(FigureRefusal(-1, "E1"), "You are not allowed to enter a negative amount.E1.");
-    EXPECT_EQ(FigureRefusal(0.01, "E1"), "");
+    EXPECT_EQ(FigureRefusal(0, "Amortization", "00123"), "You are not allowed to save zero in Amortization for employee 00123.");
+    EXPECT_EQ(FigureRefusal(-1, "Payments", "E1"), "You are not allowed to save a negative figure in Payments for employee E1.");
+    EXPECT_EQ(FigureRefusal(0, "Payments", ""), "You are not allowed to save zero in Payments.");
+    EXPECT_EQ(FigureRefusal(0.01, "Amortization", "E1"), "");
 }
 
 TEST_F(PayrollSchedule, TheSaveStatementCarriesTheRowAsItStands) {

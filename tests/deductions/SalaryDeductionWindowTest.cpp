@@ -227,11 +227,11 @@ TEST_F(SalaryDeductionWindowTest, ChecksBeforeSavingStopAtTheFirstFailingLine) {
         QString message;  // empty: the line passes
     };
     const Case cases[] = {
-        {"C", "SD001", "", "Enter the quantity for the exam SD001."},
-        {"C", "", "0.00", "Enter the quantity for the exam ."},
+        {"C", "SD001", "", "Enter the Amount for the exam SD001 on line 4."},
+        {"C", "", "0.00", "Enter the Amount on line 4."},
         {"P", "D001", "0.00", ""},
-        {"P", "D001", "-5", "You are not allowed to enter a negative amount for the exam.D001."},
-        {"C", "SD002", "-0.01", "You are not allowed to enter a negative amount for the exam.SD002."},
+        {"P", "D001", "-5", "You are not allowed to enter a negative Amount for the exam D001 on line 4."},
+        {"C", "SD002", "-0.01", "You are not allowed to enter a negative Amount for the exam SD002 on line 4."},
     };
     for (const Case& c : cases) {
         frmSalaryDeductionEntry& w = load("26001");

@@ -126,7 +126,7 @@ TEST_F(PayrollAdjustmentWindow, EditRecomputesTheAmountAndSaveSendsCheckedNumber
         scripted->pushAnswer(vbYes);
         w.cmdSave_Click();
         EXPECT_EQ(shown(), (QStringList{"Are you sure you want to save the data?|292|Verification",
-                                        "You are not allowed to save zero quantityE1001.|0|"}));
+                                        "You are not allowed to save zero in Payments for employee E1001.|0|"}));
         EXPECT_TRUE(w.isVisible());
 
         // A figure that is no number (a second point is typed as the window's keys allow, and

@@ -219,12 +219,12 @@ TEST_F(PayrollDeductionWindow, SaveRefusalsLeaveTheGridAsItWas) {
         scripted->pushAnswer(vbYes);
         w.cmdOptions_Click(0);
         EXPECT_EQ(shown(), (QStringList{"Are you sure you want to save the data?|292|Verification",
-                                        "You are not allowed to save zero quantity00123.|0|"}));
+                                        "You are not allowed to save zero in Amortization for employee 00123.|0|"}));
         EXPECT_EQ(w.grdEntry->Row() * 10 + w.grdEntry->Col(), 20 + W::ColCode);
         w.grdEntry->SetText(2, W::ColAmortization, "-5.00");
         scripted->pushAnswer(vbYes);
         w.cmdOptions_Click(0);
-        EXPECT_EQ(shown().last(), "You are not allowed to enter a negative amount.00123.|0|");
+        EXPECT_EQ(shown().last(), "You are not allowed to save a negative figure in Amortization for employee 00123.|0|");
         scripted->pushAnswer(vbNo);
         w.cmdOptions_Click(0);
         EXPECT_EQ(shown().size(), 1);

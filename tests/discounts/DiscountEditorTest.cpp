@@ -55,7 +55,18 @@ TEST_F(DiscountEditorTest, EnterAcceptsOrRefusesAndKeepsTheTotalsInStep) {
         {"discount a cent above the gross", 2, Discount, "1000.01", "Discount cannot be greater than total charges.", "100.00", "100.00",
          "440.00", "300.00"},
         {"negative discount", 2, Discount, "-5", "Negative Amount is not allowed.", "100.00", "100.00", "440.00", "300.00"},
-        {"discount that is no number", 2, Discount, "abc", "", "0.00", "0.00", "340.00", "300.00"},
+        // The cell takes the figure typed or nothing: never 0.00, 12.00 or a rounded figure.
+        {"discount that is no number", 2, Discount, "abc", "Please enter a numeric value for Discount!", "100.00", "100.00", "440.00",
+         "300.00"},
+        {"discount with a third decimal", 2, Discount, "12.345", "Discount cannot have more than 2 decimals!", "100.00", "100.00",
+         "440.00", "300.00"},
+        {"discount with a stray comma", 2, Discount, "1,2", "Please enter a numeric value for Discount!", "100.00", "100.00", "440.00",
+         "300.00"},
+        {"discount in brackets", 2, Discount, "(100.00)", "Please enter a numeric value for Discount!", "100.00", "100.00", "440.00",
+         "300.00"},
+        {"grouped discount", 2, Discount, "1,000.00", "", "1000.00", "1000.00", "1340.00", "300.00"},
+        {"PHIC past money's top", 2, PHIC, "922,337,203,685,477.59", "PHIC cannot be more than 922,337,203,685,477.58!", "0.00",
+         "100.00", "440.00", "300.00"},
         {"doctor's discount", 4, Discount, "250", "", "250.00", "250.00", "390.00", "250.00"},
         {"PHIC on a net-of-PHIC row", 3, PHIC, "50", "", "50.00", "37.50", "437.50", "300.00"},
         {"PHIC on a gross-rated row", 2, PHIC, "50", "", "50.00", "100.00", "440.00", "300.00"},
@@ -80,7 +91,7 @@ TEST_F(DiscountEditorTest, EnterAcceptsOrRefusesAndKeepsTheTotalsInStep) {
             ASSERT_EQ(scripted->messages().size(), 1);
             EXPECT_EQ(scripted->lastMessage().text, c.message);
             EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
-            EXPECT_EQ(scripted->lastMessage().title, c.col == Discount && QString(c.message).startsWith("Discount") ? "Message" : "Information");
+            EXPECT_EQ(scripted->lastMessage().title, c.col == Discount && !QString(c.message).startsWith("Negative") ? "Message" : "Information");
             EXPECT_EQ(g->currentRow() + 1, c.row) << "a refused value keeps the editor on its cell";
             EXPECT_EQ(w.txtEntry->text(), c.cell) << "with the old value back";
             EXPECT_FALSE(w.txtEntry->isHidden());

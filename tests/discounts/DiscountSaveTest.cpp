@@ -265,7 +265,7 @@ TEST_F(DiscountSaveTest, ATypedFigureIsShownAndWrittenToTheCentavo) {
         {"sixteen digits", large, large, {}, {}, large, large, large, "Discount Successfully Saved!"},
         {"money's top figure", top, top, {}, {}, top, top, top, "Discount Successfully Saved!"},
         {"a centavo past the top figure", top, "922337203685477.59", {}, {}, "0.00", "0.00", {},
-         "Discount cannot be greater than total charges."},
+         "Discount cannot be more than 922,337,203,685,477.58!"},
         {"a total past the top figure", top, top, "0.01", {}, top, "922337203685477.59", {}, rangeSentence},
         // 12,345,678,901,234.68 x 12.5% = 1,543,209,862,654.335: through a double, .33.
         {"12.5% of sixteen digits", "12345678901234.68", {}, {}, "12.5", "1543209862654.34", "1543209862654.34", "1543209862654.34",
@@ -302,6 +302,36 @@ TEST_F(DiscountSaveTest, ATypedFigureIsShownAndWrittenToTheCentavo) {
         // The line's detail carries its discount as the cell showed it.
         const QVariant detail = db.Scalar("SELECT Discount FROM Billing..tbBillDiscountDetails WHERE Description = 'CBC'");
         EXPECT_EQ(detail.isNull() ? QString() : vb::CStr(detail), c.written);
+    }
+}
+
+// Save clicked while a discount typed in its cell still waits for Enter: the save takes it as
+// Enter would, or refuses it in a sentence naming the column and writes nothing.
+TEST_F(DiscountSaveTest, AFigureStillOpenInItsCellIsTakenOrRefusedBySave) {
+    const struct {
+        QString typed;
+        QString written;  // the hospital bill's discount line; empty: none
+        QString told;
+    } cases[] = {
+        {"1,000.00", "1000", "Discount Successfully Saved!"},
+        {"1,2", {}, "Please enter a numeric value for Discount!"},
+        {"12.345", {}, "Discount cannot have more than 2 decimals!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID IN ('EM', 'FD')");
+        db.Run("DELETE FROM Billing..tbVelkLastNumber");
+        W& w = computed({gridRow("LB", "    CBC", "5000.00", "0.00", "Y", "0.00", "N", "10.0000", "LB001")}, false);
+        w.grdSeniorDiscount->setCurrentCell(0, Discount);
+        ASSERT_FALSE(w.txtEntry->isHidden());
+        w.txtEntry->setText(c.typed);
+        w.cmdSaveDiscount->click();
+        QStringList told;
+        for (const auto& m : scripted->messages()) told << m.text;
+        EXPECT_TRUE(told.contains(c.told)) << told.join(" | ").toStdString();
+        const QVariant written =
+            db.Scalar("SELECT Amount FROM Billing..tbBillDailyBill WHERE IDNum = '26050' AND RevenueID = 'EM' AND RefNum = '1D'");
+        EXPECT_EQ(written.isNull() ? QString() : vb::CStr(written), c.written);
     }
 }
 

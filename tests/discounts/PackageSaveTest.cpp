@@ -243,7 +243,16 @@ TEST_F(PackageSaveTest, TheEditorOpensOnlyBehindThePasswordAndTakesOnlyNumbers) 
     QTest::keyClick(w.txtEntry, Qt::Key_Return);
     EXPECT_EQ(FlexText(w.grdPackage, 1, 4), "300.00");
     EXPECT_EQ(w.txtEntry->text(), "300.00");
-    EXPECT_EQ(scripted->lastMessage().text, "Please enter a number.");
+    EXPECT_EQ(scripted->lastMessage().text, "Please enter a numeric value for Amount!");
+    // Text a loose reading takes for another figure is refused whole, naming the column.
+    for (const auto& [typed, told] : {std::pair{"1e3", "Please enter a numeric value for Amount!"},
+                                      std::pair{"1,2", "Please enter a numeric value for Amount!"},
+                                      std::pair{"12.345", "Amount cannot have more than 2 decimals!"}}) {
+        w.txtEntry->setText(typed);
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+        EXPECT_EQ(FlexText(w.grdPackage, 1, 4), "300.00");
+        EXPECT_EQ(scripted->lastMessage().text, told);
+    }
 
     w.txtEntry->setText("350");
     QTest::keyClick(w.txtEntry, Qt::Key_Return);

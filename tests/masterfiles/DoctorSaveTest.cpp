@@ -158,6 +158,10 @@ TEST_F(DoctorSave, LicenceAndAccreditationComeBackInTheirBoxesAfterAddAndEdit) {
         EXPECT_TRUE(sentWith("sp_Bui_Insert_Doctor").isEmpty());
         EXPECT_EQ(shown().last().section('|', 0, 0), "Please enter a numeric value for With Holding Tax!");
         EXPECT_TRUE(w.txtWithTax->hasFocus());
+        // Typed key by key, the four decimals its rule takes all reach the box.
+        w.txtWithTax->selectAll();
+        QTest::keyClicks(w.txtWithTax, "12.25");
+        EXPECT_EQ(w.txtWithTax->text(), "12.25");
         w.txtWithTax->setText("12");
         QTest::mouseClick(w.cmdSave, Qt::LeftButton);
         const QStringList inserts = sentWith("sp_Bui_Insert_Doctor");

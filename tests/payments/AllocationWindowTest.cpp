@@ -593,15 +593,15 @@ void feeRow(frmAllocationPayment& f, int row, const char* code, const char* tax,
 
 const Refusal kRefusals[] = {
     {"NegativeFee", "A", "10000", nullptr, [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "-5.00", "100"); },
-     "You are not allowed to enter a negative amount for the exam.DR. SANTIAGO, RAMON."},
+     "You are not allowed to enter a negative Amount for DR. SANTIAGO, RAMON."},
     // A negative discount or tax of a fee: a payment would raise what is owed, an
     // adjustment give a discount instead of taking one back.
     {"NegativeFeeDiscountOfAnAdjustment", "A", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi&) { feeRow(f, 1, nullptr, "", "-5.00", "50.00"); },
-     "You are not allowed to enter a negative amount for the exam.DR. SANTIAGO, RAMON."},
+     "You are not allowed to enter a negative Discount for DR. SANTIAGO, RAMON."},
     {"NegativeFeeTaxOfAPayment", "P", "10000", nullptr,
      [](frmAllocationPayment& f, ScriptedUi&) { feeRow(f, 1, nullptr, "-2.24", "", "50.00"); },
-     "You are not allowed to enter a negative amount for the exam.DR. SANTIAGO, RAMON."},
+     "You are not allowed to enter a negative W/ Tax for DR. SANTIAGO, RAMON."},
     {"FeesAndNetTogetherOverWhatTheReceiptHasLeft", "P", "10000",
      [](TestServer& db) { db.Run("INSERT INTO Billing..tbCashLumpSum (RefNum, Amount) VALUES ('OR300001', 9000)"); },
      [](frmAllocationPayment& f, ScriptedUi& s) { feeAndBill(f, s, "100.00", "900.01"); },

@@ -269,13 +269,17 @@ TEST(NumberBox, AWindowsKeyFilterLeavesTheTextOfANumberBoxWhole) {
     KeyRules numeric;
     numeric.allowedChars = QStringLiteral("1234567890.");
     InstallKeyFilter(amount, numeric);
+    // The window's own rules drop an apostrophe and upper-case letters; a number box takes
+    // the keys as typed, as it takes them pasted.
+    InstallKeyFilter(&window, EntryWindowKeys());
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     amount->setFocus();
     for (const bool pasting : {false, true}) {
-        for (const QString text : {QStringLiteral("12/31/9999"), QStringLiteral("1e3"), QStringLiteral("1a5")}) {
+        for (const QString text : {QStringLiteral("12/31/9999"), QStringLiteral("1e3"), QStringLiteral("1a5"), QStringLiteral("5'"),
+                                   QStringLiteral("7'8")}) {
             SCOPED_TRACE((pasting ? "pasted " : "typed ") + text.toStdString());
             ui.clearMessages();
             amount->clear();
@@ -297,8 +301,30 @@ TEST(NumberBox, AWindowsKeyFilterLeavesTheTextOfANumberBoxWhole) {
     layout->addWidget(code);
     InstallKeyFilter(code, numeric);
     code->setFocus();
-    QTest::keyClicks(code, "1a5");
+    QTest::keyClicks(code, "1a5'");
     EXPECT_EQ(code->text(), "15");
+}
+
+// A box made shorter than the figures its rule takes holds them all once it is a number box:
+// "12.25" in a percentage box of four characters is not cut to 12.2. A longer box, and a box
+// whose rule keeps any number of decimals, keeps its length.
+TEST(NumberBox, TheBoxHoldsEveryFigureItsRuleTakes) {
+    QLineEdit percent, rate;
+    percent.setMaxLength(4);
+    rate.setMaxLength(10);
+    MakeNumberBox(&percent, "With Holding Tax", PercentRule());
+    MakeNumberBox(&rate, "Rate", RateRule("100"));
+    EXPECT_EQ(percent.maxLength(), NumberRuleLength(PercentRule()));
+    percent.setText("100.00001");
+    EXPECT_EQ(NumberBoxRefusal(&percent), "With Holding Tax cannot be more than 100!");
+    percent.setText("12.25");
+    EXPECT_EQ(percent.text(), "12.25");
+    EXPECT_EQ(NumberBoxRefusal(&percent), "");
+    EXPECT_EQ(rate.maxLength(), 10);
+    EXPECT_EQ(NumberRuleLength(PercentRule()), 9);             // "-100.0000"
+    EXPECT_EQ(NumberRuleLength(AmountCellRule()), 23);         // "-922,337,203,685,477.58"
+    EXPECT_EQ(NumberRuleLength(CountRule()), 14);              // "-2,147,483,647"
+    EXPECT_EQ(NumberRuleLength(RateRule("100")), -1);
 }
 
 // A number the program put into the box is replaced by what the clerk types, whether the

@@ -1,5 +1,6 @@
 #include "shell/ctlGrid.h"
 #include "shell/GridColumns.h"
+#include "shell/ModKeys.h"
 
 #include "platform/vb/VbError.h"
 #include "shell/Twips.h"
@@ -244,15 +245,24 @@ TEST(ctlGridEntry, ANumberColumnRefusesWhatIsNotANumberNamingTheColumn) {
         {ctlGrid::FilterSigned, "100.12", ""},
         {ctlGrid::FilterSigned, "1e3", "Please enter a numeric value for Col 2!"},
         {ctlGrid::FilterSigned, "1,2,3", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterUnsigned, "1,2", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterSigned, "(100.00)", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterUnsigned, "5'", "Please enter a numeric value for Col 2!"},
+        {ctlGrid::FilterSigned, "$5", "Please enter a numeric value for Col 2!"},
     };
+    for (const bool typed : {false, true})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pasted.toStdString());
+        SCOPED_TRACE(c.pasted.toStdString() + (typed ? " typed" : " pasted"));
         ar::ScriptedUi& ui = ar::ScriptedUi::install();
         Harness h;
         h.grid->SetColumnFilter(2, c.filter);
         h.click(1, 2);
-        QApplication::clipboard()->setText(c.pasted);
-        h.press(Qt::Key_V, Qt::ControlModifier);
+        if (typed) {
+            h.type(c.pasted);
+        } else {
+            QApplication::clipboard()->setText(c.pasted);
+            h.press(Qt::Key_V, Qt::ControlModifier);
+        }
         h.press(Qt::Key_Return);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(ui.messages().isEmpty());
@@ -278,8 +288,11 @@ TEST(ctlGridEntry, KeyFiltersRefuseAndUpperCase) {
     const Case cases[] = {
         {ctlGrid::FilterNone, "", "a.b-c/'", "a.b-c/'"},
         {ctlGrid::FilterUpperCase, "", "abc d-1", "ABC D-1"},
-        {ctlGrid::FilterSigned, "", "-1x2.3.4 5", "-12.34 5"},
-        {ctlGrid::FilterUnsigned, "", "-1x2.3.4+ 5", "12.34+ 5"},
+        // A column of figures takes every key: its rule judges the whole text when it is
+        // stored ("1,2" is refused there, never taken as 12).
+        {ctlGrid::FilterSigned, "", "-1x2.3.4 5", "-1x2.3.4 5"},
+        {ctlGrid::FilterUnsigned, "", "1,2", "1,2"},
+        {ctlGrid::FilterUnsigned, "", "(100.00)", "(100.00)"},
         {ctlGrid::FilterDate, "", "1a2/3-1/2024 ", "12/31/2024 "},
         // A point selected and about to be replaced does not count: ".7" typed over the
         // value is taken whole, not as 7.
@@ -291,6 +304,35 @@ TEST(ctlGridEntry, KeyFiltersRefuseAndUpperCase) {
         Harness h;
         h.grid->SetColumnFilter(1, c.filter);
         h.grid->SetText(1, 1, c.cell);
+        h.click(1, 1);
+        h.type(c.keys);
+        EXPECT_EQ(h.grid->TextEntry(), c.box);
+    }
+}
+
+// A window whose keys drop the apostrophe and upper-case letters leaves a column of figures
+// every key as typed, for the number rule to judge: "5'" is not taken as 5. Its text
+// columns keep the window's rules.
+TEST(ctlGridEntry, AWindowsKeyRulesLeaveAColumnOfFiguresWhole) {
+    struct Case {
+        qint32 filter;
+        bool figure;
+        QString keys;
+        QString box;
+    };
+    const Case cases[] = {
+        {ctlGrid::FilterNone, true, "5'", "5'"},
+        {ctlGrid::FilterNone, true, "7'8e", "7'8e"},
+        {ctlGrid::FilterSigned, false, "5'", "5'"},
+        {ctlGrid::FilterUnsigned, false, "1e3", "1e3"},
+        {ctlGrid::FilterNone, false, "o'b", "OB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.toStdString() + " filter " + std::to_string(c.filter));
+        Harness h;
+        ar::InstallKeyFilter(h.window.get(), ar::EntryWindowKeys());
+        h.grid->SetColumnFilter(1, c.filter);
+        h.grid->SetColumnFigure(1, c.figure);
         h.click(1, 1);
         h.type(c.keys);
         EXPECT_EQ(h.grid->TextEntry(), c.box);

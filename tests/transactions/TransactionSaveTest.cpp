@@ -244,9 +244,9 @@ TEST_F(TransactionSave, ChecksRefuseLinesThatMayNotBePosted) {
     };
     const Case cases[] = {
         {"amount 0", [](ChargeLineGrid& g) { line(g, 1, "LB", "LB001", "", "1", "0.00"); }, 0,
-         "Enter the quantity for the exam LB001."},
+         "Enter the Amount for the exam LB001 on line 1."},
         {"negative amount", [](ChargeLineGrid& g) { line(g, 1, "LB", "LB002", "", "1", "-5"); }, 0,
-         "You are not allowed to enter a negative amount for the exam.LB002."},
+         "You are not allowed to enter a negative Amount for the exam LB002 on line 1."},
         {"family transfer answered No", [](ChargeLineGrid& g) { line(g, 1, "FM", "", "", "1", "100"); }, vbNo,
          "Please verify your entry for Account Name before saving. Do you wish to continue?"},
         {"a Dept. Code typed but not checked", [](ChargeLineGrid& g) {

@@ -5,7 +5,8 @@
 //                    clicked, then the window's timer takes the six steps on the event loop
 //                    until the report of the run has been shown; counters: the longest gap
 //                    between two turns of the event loop while the balances step works, and
-//                    the slices it took;
+//                    the slices it took; and what the run cost the disk: the syncs of the
+//                    data folder's files and the files deleted (a journal for each save);
 //   BareBalanceCalls the statements the balances step needs, one set per distinct admission
 //                    (the consolidated visit's look-up and the lines' procedure), sent
 //                    through Connection::Execute as the account-status object sends them.
@@ -30,6 +31,7 @@
 #include "BenchMain.h"
 #include "BenchServer.h"
 #include "BenchUi.h"
+#include "DiskCounts.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -217,6 +219,7 @@ void BM_CommissionRun(benchmark::State& state) {
     frmCommission& w = window();
     qint64 longestTurnGap = 0;
     int slices = 0;
+    DiskCounts disk;
     for (auto _ : state) {
         state.PauseTiming();
         undoRun();
@@ -246,19 +249,25 @@ void BM_CommissionRun(benchmark::State& state) {
             lastRow = row;
             if (!w.tmr1->isActive() && w.StepsDone() == 0) loop.quit();
         });
+        const DiskCounts diskBefore = DiskCounted();
         state.ResumeTiming();
         clock.start();
         beat.start();
         w.cmdNext->click();
         loop.exec();
         state.PauseTiming();
+        disk.syncs += DiskCounted().syncs - diskBefore.syncs;
+        disk.deletions += DiskCounted().deletions - diskBefore.deletions;
         beat.stop();
         state.ResumeTiming();
     }
     state.counters["listed"] = w.ListedRows();
     state.counters["tagged"] = double(scalar("SELECT Count(*) FROM Billing.tbBillDailyBill WHERE CommissionNum = '0000000042'"));
+    state.counters["workRows"] = double(scalar("SELECT Count(*) FROM Billing.tbVelkReceivableVimbel"));
     state.counters["turnGapMs"] = double(longestTurnGap);
     state.counters["slices"] = double(slices) / double(state.iterations());
+    state.counters["syncs"] = double(disk.syncs) / double(state.iterations());
+    state.counters["deletions"] = double(disk.deletions) / double(state.iterations());
     if (scalar("SELECT Count(*) FROM Billing.tbVelkCommissionRun WHERE CommissionNum = '0000000042'") != 1)
         state.SkipWithError("the run did not record its number");
 }
@@ -299,6 +308,7 @@ BENCHMARK(BM_CommissionRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
     return ar::bench::RunBenchmarks(argc, argv, [] {
         setUi(std::make_unique<BenchUi>());
+        CountDisk();
         buildServer();
     });
 }

@@ -11,18 +11,22 @@
 #include "doctors/commission/frmCommission.h"
 #include "platform/components/Settings.h"
 #include "shell/frmMain.h"
+#include "support/LockWaitClock.h"
 #include "support/PrivateSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -186,10 +190,13 @@ TEST_F(CommissionTest, ARunTagsRecordsAndReportsTheFullyPaidExaminationsUnderThe
         "Billing..sp_Velk_Update_LastCommissionNum '0000000042'",
         "COMMIT TRANSACTION",
         "Billing..sp_velk_search_commission_information '0000000042'"};
-    ASSERT_GE(sent.size(), expectedTail.size() + 2);
+    ASSERT_GE(sent.size(), expectedTail.size() + 3);
     EXPECT_EQ(sent[0], "Billing..sp_Velk_Commission_Covered_By_Date_Range '11/01/2026', '11/30/2026', 1");
-    EXPECT_EQ(sent[1], "Billing..sp_Velk_Delete_tbVelkReceivableVimbel");
-    EXPECT_EQ(sent.mid(sent.indexOf("BEGIN TRANSACTION"), expectedTail.size()), expectedTail);
+    // The work table, emptied and filled in one save once the balances are known.
+    EXPECT_EQ(sent[1], "BEGIN TRANSACTION");
+    EXPECT_EQ(sent[2], "Billing..sp_Velk_Delete_tbVelkReceivableVimbel");
+    EXPECT_EQ(sent[8], "COMMIT TRANSACTION");
+    EXPECT_EQ(sent.mid(sent.lastIndexOf("BEGIN TRANSACTION"), expectedTail.size()), expectedTail);
     // The balance of an admission listed three times is asked for once, and added per row.
     EXPECT_EQ(db.Log().filter("sp_transactions_with_doctor_related_entries '27005',1").size(), 1);
     EXPECT_EQ(sent.filter("sp_velk_insert_to_tbvelkReceivableVimbel '27005'").size(), 3);
@@ -369,6 +376,128 @@ TEST_F(CommissionTest, BalancesLoadInSlicesWithTheProgressBarShowingTheRowReache
         EXPECT_FALSE(w.pb1->isVisible());
         Q_UNUSED(slices);
     });
+}
+
+// A run over many slices writes what a save per row wrote: the work table holds the
+// admission of every listed row found fully paid (an admission once per row), and the run
+// tags their examinations. It writes in two saves, the work table's after the last balance
+// is read and the tagging with the run's record, so the balances step holds nothing while
+// it reads.
+TEST_F(CommissionTest, ARunOverManySlicesWritesTheSameRowsInTwoSaves) {
+    QStringList paid = {"27001", "27002", "27005"};
+    for (int i = 0; i < 300; ++i) {
+        const QString id = QString::number(30000 + i);
+        exam("tbBillDailyBill", id, "XR", 10, "11/15/2026 09:00");
+        if (i % 4 == 1) exam("tbBillDailyBill", id, "XR", 10, "11/16/2026 09:00");  // listed twice
+        if (i % 3 == 0) {
+            line(id, "PY", i % 4 == 1 ? 20 : 10, "C");
+            paid << id;
+        }
+    }
+    db.Run("INSERT INTO Billing..tbVelkReceivableVimbel (IDNum) VALUES ('26999')");  // an earlier run's
+    QStringList expected;
+    open([&](frmCommission& w) {
+        unlock(w);
+        run(w);
+        EXPECT_EQ(w.StepsDone(), 0);
+        for (int row = 1; row <= w.ListedRows(); ++row)
+            if (paid.contains(w.ListedAdmission(row))) expected << w.ListedAdmission(row);
+    });
+    for (const auto& m : scripted->messages()) ADD_FAILURE() << m.text.toStdString();
+    expected.sort();
+    ASSERT_EQ(expected.size(), 5 + 100 + 25);  // 100 paid, 25 of them listed twice
+    EXPECT_EQ(workTable(), expected);
+    EXPECT_EQ(tagged("0000000042"), expected);
+    EXPECT_EQ(counter(), "0000000042");
+    EXPECT_EQ(runs(), 1);
+
+    const QStringList log = db.Log();
+    EXPECT_EQ(log.filter(QRegularExpression("^(BEGIN|COMMIT) TRANSACTION$")),
+              QStringList({"BEGIN TRANSACTION", "COMMIT TRANSACTION", "BEGIN TRANSACTION", "COMMIT TRANSACTION"}));
+    const qsizetype begin = log.indexOf("BEGIN TRANSACTION"), commit = log.indexOf("COMMIT TRANSACTION");
+    qsizetype lastBalance = -1;
+    for (qsizetype i = 0; i < log.size(); ++i)
+        if (log[i].contains("sp_transactions_with_doctor_related_entries")) lastBalance = i;
+    EXPECT_LT(lastBalance, begin) << "a write of the work table before the last balance was read";
+    EXPECT_EQ(log[begin + 1], "Billing..sp_Velk_Delete_tbVelkReceivableVimbel");
+    EXPECT_EQ(commit - begin - 2, expected.size());
+    EXPECT_EQ(log.mid(begin + 2, commit - begin - 2).filter("sp_velk_insert_to_tbvelkReceivableVimbel '").size(), expected.size());
+}
+
+// The work table's save fails (the disk fills at one of its rows): the run stops with the
+// failure told, the work table keeps what it held before, and nothing is tagged or recorded.
+TEST_F(CommissionTest, AWorkTableSaveThatFailsLeavesTheTableAsItWas) {
+    db.Run("INSERT INTO Billing..tbVelkReceivableVimbel (IDNum) VALUES ('26999')");
+    db.FillDiskOnInsert("Billing", "tbVelkReceivableVimbel", "NEW.IDNum = '27005'");
+    open([&](frmCommission& w) {
+        unlock(w);
+        run(w);
+        EXPECT_EQ(w.StepsDone(), 0);
+        EXPECT_FALSE(w.tmr1->isActive());
+        EXPECT_TRUE(w.cmdNext->isEnabled());
+    });
+    db.FreeDisk("Billing");
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_TRUE(scripted->messages()[0].text.contains("disk")) << scripted->messages()[0].text.toStdString();
+    EXPECT_EQ(workTable(), QStringList({"26999"}));
+    EXPECT_EQ(taggedLines(), 0);
+    EXPECT_EQ(runs(), 0);
+    EXPECT_EQ(counter(), "0000000041");
+    EXPECT_EQ(SQLConnection()->TransactionLevel(), 0);
+}
+
+// Another copy of the program is saving all through a run: the balances are read as ever,
+// and the work table's save waits the one bound and is refused with the sentence of every
+// save, before anything is written. Once the other copy has finished, the next run goes
+// through.
+TEST_F(CommissionTest, AnotherCopysSaveRefusesTheRunOnceWithNothingWritten) {
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    const std::shared_ptr<LockWaitClock> clock = LockWaitClock::install();
+    struct ClockBack {
+        ~ClockBack() { WaitClock::set(nullptr); }
+    } clockBack;
+    auto copy = std::make_shared<EmbeddedServer>(folder.path(), cs, false);
+    for (const QString& sql : {
+             "INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES ('E042', 'SANTOS', "
+             "'LIZA', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')",
+             QString("INSERT INTO Billing..tbVelkLastCommissionNum (LastCommissionNum) VALUES ('0000000041')"),
+             QString("INSERT INTO Billing..tbVelkReceivableVimbel (IDNum) VALUES ('26999')"),
+             QString("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr) "
+                     "VALUES ('27001', '100001', 'R27001', 'XR', 'XR001', 450, '11/03/2026 09:00', 'D')"),
+             QString("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('27001', 'PY', 450, "
+                     "'11/20/2026', 'C')")})
+        copy->Execute(sql);
+    adoptConnection(copy);
+    gCurrentUser = std::make_shared<clsCurrentUser>();
+    ASSERT_EQ(gCurrentUser->SignIn("E042", "pw", cs), "");
+    const auto workTableThere = [&] { return copy->Execute("SELECT IDNum FROM Billing..tbVelkReceivableVimbel").Text("IDNum"); };
+    const auto counterThere = [&] { return copy->Execute("SELECT LastCommissionNum FROM Billing..tbVelkLastCommissionNum").Text("LastCommissionNum");
+    };
+    {
+        HeldFile otherSave(QDir(folder.path()).filePath("Billing.db"), "BEGIN IMMEDIATE");
+        open([&](frmCommission& w) {
+            unlock(w);
+            run(w);
+            EXPECT_EQ(w.StepsDone(), 0);
+            EXPECT_TRUE(w.cmdNext->isEnabled());
+        });
+        EXPECT_EQ(clock->waited(), EmbeddedServer::kLockWaitMs);
+    }
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(scripted->messages()[0].text, "Nothing was saved: the data is locked by another copy of the program. What you entered is still "
+                                            "in the window; try again when the other copy has finished.");
+    EXPECT_EQ(workTableThere(), "26999");
+    EXPECT_EQ(counterThere(), "0000000041");
+    EXPECT_EQ(SQLConnection()->TransactionLevel(), 0);
+
+    open([&](frmCommission& w) {
+        unlock(w);
+        run(w);
+    });
+    EXPECT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(workTableThere(), "27001");
+    EXPECT_EQ(counterThere(), "0000000042");
 }
 
 TEST_F(CommissionTest, OneListedRowRunsWithoutTheProgressBar) {

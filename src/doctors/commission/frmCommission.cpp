@@ -376,6 +376,7 @@ void frmCommission::done(int result) {
     RollBackRun();
     m_nextBalanceRow = 0;
     m_balances.clear();
+    m_fullyPaid.clear();
     m_accountStatus.reset();
     m_loaded = false;
     txtPassword->clear();
@@ -550,9 +551,8 @@ void frmCommission::LoadPatientBalances() {
         pb1->setRange(0, n);
         pb1->setValue(0);
         pb1->setVisible(n > 1);
-        gDeleteProcedures->TbVelkReceivableVimbel();
         m_nextBalanceRow = 1;
-        m_anyFullyPaid = false;
+        m_fullyPaid.clear();
         m_balances.clear();
         if (!m_accountStatus) m_accountStatus = std::make_unique<clsAccountStatus>();
     }
@@ -574,10 +574,7 @@ void frmCommission::LoadPatientBalances() {
                 balance = vb::ValOfFixed(m_accountStatus->BalanceWithMedicalFees(), 2);
             m_balances.insert(admission, balance);
         }
-        if (balance && !(*balance > 0)) {
-            gInsertProcedures->TbVelkReceivableVimbel(admission);
-            m_anyFullyPaid = true;
-        }
+        if (balance && !(*balance > 0)) m_fullyPaid << admission;
         ++m_nextBalanceRow;
         if (m_nextBalanceRow <= n && slice.elapsed() >= kBalanceSliceMs) {
             // The window repaints and answers before the next rows; the bar moves once a
@@ -592,13 +589,28 @@ void frmCommission::LoadPatientBalances() {
     m_nextBalanceRow = 0;
     m_balances.clear();
     tmr1->setInterval(100);
-    if (m_anyFullyPaid) {
+    SaveFullyPaid();
+    const bool anyFullyPaid = !m_fullyPaid.isEmpty();
+    m_fullyPaid.clear();
+    if (anyFullyPaid) {
         MarkStep(3, true);
         tmr1->start();
         return;
     }
     Message(QStringLiteral("No transaction with commission is fully paid."));
     BackToIdle(1);
+}
+
+// The work table is emptied and filled in one save once every balance is known: a save per
+// row cost the disk a wait for each of thousands of rows, and while the balances are read
+// the step holds nothing another copy of the program waits for.
+void frmCommission::SaveFullyPaid() {
+    SQLConnection()->BeginTrans();
+    m_runTransaction = true;
+    gDeleteProcedures->TbVelkReceivableVimbel();
+    for (const QString& admission : std::as_const(m_fullyPaid)) gInsertProcedures->TbVelkReceivableVimbel(admission);
+    SQLConnection()->CommitTrans();
+    m_runTransaction = false;
 }
 
 bool frmCommission::GetNextCommissionNumber() {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -133,6 +134,7 @@ private:
     void MarkStep(int step, bool done);
     void BackToIdle(int pendingFrom);
     void RollBackRun();
+    void SaveFullyPaid();
     void RunStep(const std::function<void()>& step);
     void Message(const QString& text);
 
@@ -145,13 +147,15 @@ private:
     std::unique_ptr<clsAccountStatus> m_accountStatus;
     RecordsetModel* m_list = nullptr;
     bool m_loaded = false;
-    // The tagging and the recording of a run are one unit: open from the draw of the number
-    // to the write of the counter.
+    // A save of the run is open: the work table's (at the end of step 3), or the tagging and
+    // the recording of the run, one unit from the draw of the number to the write of the
+    // counter.
     bool m_runTransaction = false;
-    // Step 3 in progress: the next listed row, whether one was fully paid, and the balance
-    // already found for an admission in this run.
+    // Step 3 in progress: the next listed row, the admissions of the rows found fully paid
+    // (one per row, in the list's order), and the balance already found for an admission in
+    // this run.
     int m_nextBalanceRow = 0;
-    bool m_anyFullyPaid = false;
+    QStringList m_fullyPaid;
     QHash<QString, std::optional<double>> m_balances;  // none: the account has no lines
 };
 

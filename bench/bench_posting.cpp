@@ -16,8 +16,29 @@ namespace {
 const char* const kCodes[] = {"PY", "CD", "LB", "MD", "RV", "WT", "AF", "66"};
 const char* const kSides[] = {"C", "C", "D", "D", "D", "C", "D", "C"};
 
+// A ledger line as the windows post one: the i-th of a batch of charges and payments.
+QString postLine(qint64 i) {
+    const int k = int(i % 8);
+    return QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr) "
+                          "VALUES ('%1', '%2', 'OR%3', '%4', '', %5, '12/01/2026', '%6')")
+        .arg(700000 + i % 5000)
+        .arg(300000 + i % 5000)
+        .arg(i)
+        .arg(QLatin1String(kCodes[k]))
+        .arg(100 + i % 97)
+        .arg(QLatin1String(kSides[k]));
+}
+
+// The lines the re-coding benches change, LineID 1 onwards, posted when the data folder is
+// made: those benches then find them when they run alone, not only after the posting ones.
+constexpr qint64 kRecodedLines = 20000;
+
 EmbeddedServer& server() {
-    static std::shared_ptr<EmbeddedServer> s = bench::OpenBenchServer("posting", 1, [](const std::shared_ptr<EmbeddedServer>&) {});
+    static std::shared_ptr<EmbeddedServer> s = bench::OpenBenchServer("posting", 2, [](const std::shared_ptr<EmbeddedServer>& srv) {
+        srv->BeginTrans();
+        for (qint64 i = 0; i < kRecodedLines; ++i) srv->Execute(postLine(1000000 + i));
+        srv->CommitTrans();
+    });
     return *s;
 }
 
@@ -47,15 +68,7 @@ void BM_PostLine_Translated(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         saves.line();
-        const int k = i % 8;
-        server().Execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr) "
-                                        "VALUES ('%1', '%2', 'OR%3', '%4', '', %5, '12/01/2026', '%6')")
-                             .arg(700000 + i % 5000)
-                             .arg(300000 + i % 5000)
-                             .arg(i)
-                             .arg(QLatin1String(kCodes[k]))
-                             .arg(100 + i % 97)
-                             .arg(QLatin1String(kSides[k])));
+        server().Execute(postLine(i));
         ++i;
     }
     saves.end();
@@ -86,17 +99,8 @@ void BM_PostLine_Direct(benchmark::State& state) {
     sqlite3_finalize(st);
 }
 
-qint64 lines() {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(server().Handle(), "SELECT max(LineID) FROM Billing.tbBillDailyBill", -1, &st, nullptr);
-    sqlite3_step(st);
-    const qint64 n = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
-    return n;
-}
-
 void BM_RecodeLine_Translated(benchmark::State& state) {
-    const qint64 n = lines();
+    const qint64 n = kRecodedLines;
     Saves saves;
     int i = 0;
     for (auto _ : state) {
@@ -108,7 +112,7 @@ void BM_RecodeLine_Translated(benchmark::State& state) {
 }
 
 void BM_RecodeLine_Direct(benchmark::State& state) {
-    const qint64 n = lines();
+    const qint64 n = kRecodedLines;
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(server().Handle(), "UPDATE Billing.tbBillDailyBill SET RevenueID = ? WHERE LineID = ?", -1, &st, nullptr);
     Saves saves{true};

@@ -796,6 +796,55 @@ TEST_F(EngineTest, ThePrinterTurnsToTheOrientationTheReportFits) {
     EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
 }
 
+// Every page keeps a quarter inch clear at each edge, however the printer was set up (Qt's
+// PDF printer keeps 10 points, 3.5 mm), in either orientation; a printer's own wider margins
+// stay. The widest text, the last column's, ends inside the margin on paper.
+TEST_F(EngineTest, EveryPageStaysInsideThePrintableMargin) {
+    QStringList columns, fields;
+    for (int i = 0; i < 9; ++i) {
+        columns << QString(R"({"heading": "Amount %1", "field": "A%1", "format": "#,##0.00"})").arg(i);
+        fields << QString("123456789.25 AS A%1").arg(i);
+    }
+    auto wide = open(writeReport("Wide", QString(R"({"query": "SELECT %1", "columns": [%2]})").arg(fields.join(", "), columns.join(", ")).toUtf8()));
+    auto narrow = open(file);
+    const struct {
+        QPageSize::PageSizeId paper;
+        double margin;  // as the printer was set up, in points
+        double kept;    // as the page is printed
+    } cases[] = {{QPageSize::Letter, 10, 18}, {QPageSize::A4, 0, 18}, {QPageSize::Letter, 36, 36}};
+    for (const auto& k : cases) {
+        for (Report* report : {wide.get(), narrow.get()}) {
+            SCOPED_TRACE(QString("%1 %2").arg(k.margin).arg(report == wide.get() ? "wide" : "narrow").toStdString());
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setPageSize(QPageSize(k.paper));
+            printer.setPageMargins(QMarginsF(k.margin, k.margin, k.margin, k.margin), QPageLayout::Point);
+            auto layout = report->LayoutFor(&printer);
+            const QPageLayout page = printer.pageLayout();
+            const QRectF paper = page.fullRect(QPageLayout::Point);
+            const QRectF body = page.paintRect(QPageLayout::Point);
+            EXPECT_NEAR(body.left(), k.kept, 0.01);
+            EXPECT_NEAR(body.top(), k.kept, 0.01);
+            EXPECT_NEAR(paper.right() - body.right(), k.kept, 0.01);
+            EXPECT_NEAR(paper.bottom() - body.bottom(), k.kept, 0.01);
+            layout->layOutAll();
+            double rightmost = 0;
+            for (int p = 0; p < layout->pageCount(); ++p)
+                for (const report::PlacedText& t : layout->pageTexts(p)) {
+                    // From pixels of the body to points of the sheet.
+                    const QRectF onPaper(body.left() + t.rect.left() * 0.75, body.top() + t.rect.top() * 0.75, t.rect.width() * 0.75,
+                                         t.rect.height() * 0.75);
+                    EXPECT_GE(onPaper.left(), k.kept - 0.01) << t.text.toStdString();
+                    EXPECT_GE(onPaper.top(), k.kept - 0.01) << t.text.toStdString();
+                    EXPECT_LE(onPaper.right(), paper.width() - k.kept + 0.01) << t.text.toStdString();
+                    EXPECT_LE(onPaper.bottom(), paper.height() - k.kept + 0.01) << t.text.toStdString();
+                    rightmost = std::max(rightmost, onPaper.right());
+                }
+            if (report == wide.get()) EXPECT_GT(rightmost, paper.width() - k.kept - 36);  // the wide report reaches the margin
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Long reports
 

@@ -102,6 +102,29 @@ TEST_F(ReportFilesTest, StatementsNameThePatientsTheyCover) {
             }
 }
 
+// Every layout of a transmittal prints the date it was made on beside its number, read with
+// its lines (the window passes no date): 00004730 of 11/25/2026 10:00.
+TEST_F(ReportFilesTest, TransmittalsPrintTheirDate) {
+    const std::pair<const char*, const char*> layouts[] = {
+        {"OriginalBillingStatement", "Billing Statement No. 00004730   Date: 11/25/2026"},
+        {"OriginalBillingStatementReprint", "Billing Statement No. 00004730   Date: 11/25/2026"},
+        {"OriginalBillingStatement_Class", "Billing Statement No. 00004730   Date: 11/25/2026"},
+        {"OriginalBillingStatement_ClassReprint", "Billing Statement No. 00004730   Date: 11/25/2026"},
+        {"OriginalBillingStatement_Form3", "Billing Statement No. 2026-11-00004730   Date: 11/25/2026"},
+        {"Transmittal_HMO", "Transmittal No. 00004730   Date: 11/25/2026"},
+    };
+    for (const auto& [file, line] : layouts) {
+        SCOPED_TRACE(file);
+        auto report = ReportApplication().OpenReport(QString("/opt/ar/REPORTS_QTN/%1.rpt").arg(file), 1);
+        report->SetConnection(demo);
+        for (ParameterField& p : report->ParameterFields())
+            p.SetCurrentValue(p.Name() == "BSNum" ? "00004730" : p.Name() == "StatementNumber" ? "2026-11-00004730" : "");
+        const QStringList lines = report->Content().subtitle;
+        EXPECT_EQ(report->Content().recordCount, 3);
+        EXPECT_TRUE(lines.contains(line)) << lines.join(" | ").toStdString();
+    }
+}
+
 TEST_F(DbTest, BlocklistingTogglesOnlyTheUpperCaseMark) {
     db.Run("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, PatientStatus) VALUES ('100013', 'TAN', 'B');"
            "INSERT INTO Patient_Data..tbMaster (HospNum, LastName, PatientStatus) VALUES ('100020', 'LIM', 'b');"

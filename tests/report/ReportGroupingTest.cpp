@@ -4,6 +4,7 @@
 #include "platform/report/ReportLayout.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -143,6 +144,20 @@ TEST_F(ReportGroupingTest, HeaderTextsShowEachLineOnceDatesWithoutTimeAndCodesAs
     }
 }
 
+// A header line may name a field: its value on the query's first row, nothing without rows.
+TEST_F(ReportGroupingTest, HeaderLinesTakeFieldsFromTheFirstRow) {
+    const QByteArray json = R"({"title": "T", "subtitle": ["No. 7   Date: {Taken}"],
+        "parameters": [{"name": "Seq", "type": "number"}],
+        "query": "SELECT Seq, Convert(varchar(10), Taken, 101) AS Taken FROM Billing..tbGroupRows WHERE Seq >= {?Seq} ORDER BY Seq",
+        "columns": [{"heading": "Seq", "field": "Seq"}]})";
+    const std::pair<int, const char*> cases[] = {{4, "No. 7   Date: 12/20/2025"}, {9, "No. 7   Date: "}};
+    for (const auto& [seq, line] : cases) {
+        auto report = open(writeReport("FieldInHeader", json));
+        report->ParameterFields().at(0).SetCurrentValue(seq);
+        EXPECT_EQ(report->Content().subtitle, QStringList{line});
+    }
+}
+
 // A number parameter with a format prints in it in texts (a statement's shares): grouped with
 // two decimals, and nothing for a zero when the pattern's third section is empty; one without
 // prints as it is.
@@ -171,6 +186,170 @@ TEST_F(ReportGroupingTest, NumberParametersPrintInTheirFormatInTexts) {
     EXPECT_THROW(ReportApplication().OpenReport(writeReport("BadFormat", QByteArray(json).replace(R"("name": "Company", "type": "string")",
                                                                                                   R"("name": "Company", "type": "string", "format": "0")"))),
                  ReportError);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every report file's groups read back over two accounts of one name.
+
+// Fields that name something rather than tell it apart: two accounts may share one (every
+// personal account is "PERSONAL"), as may two patients, classes or doctors.
+const QStringList kNames = {"Company",  "BusinessClass",  "PatientName",     "Revenue",       "Doctor",     "DoctorName",
+                            "DoctorLastName", "DoctorFirstName", "Employee", "EmployeeName", "GuarantorName", "Department",
+                            "SectionName", "Section"};
+
+bool isName(const QString& field) { return kNames.contains(field, Qt::CaseInsensitive); }
+
+// The fields a definition reads: its columns', its groups' and those its group texts print.
+QStringList fieldsRead(const QJsonObject& def) {
+    static const QRegularExpression placeholder(R"(\{([^?{}]+)\})");
+    QStringList out;
+    auto add = [&](const QString& f) {
+        if (!f.isEmpty() && !out.contains(f, Qt::CaseInsensitive) && f != "ReportTitle" && f != "ReportComments") out << f;
+    };
+    for (const QJsonValue& c : def.value("columns").toArray()) add(c.toObject().value("field").toString());
+    for (const QJsonValue& g : def.value("groups").toArray()) {
+        const QJsonObject o = g.toObject();
+        add(o.value("field").toString());
+        add(o.value("sortField").toString());
+        for (const QString key : {"heading", "footer"})
+            for (auto it = placeholder.globalMatch(o.value(key).toString()); it.hasNext();) add(it.next().captured(1));
+    }
+    return out;
+}
+
+// Two accounts A and B of one name, their lines in the order a query sorted by name gives
+// them: A's 1.00, B's 10.00, A's 2.00, B's 20.00. The fields of the groups around level
+// `level` are the same for both (two accounts of one class, one patient type, one day), names
+// too; every other field is the account's own ("IDNUM-A"), amounts and dates the line's.
+QString twoAccountsOfOneName(const QJsonObject& def, int level) {
+    QStringList shared;
+    const QJsonArray groups = def.value("groups").toArray();
+    for (int g = 0; g < level; ++g) shared << groups[g].toObject().value("field").toString() << groups[g].toObject().value("sortField").toString();
+    QSet<QString> amounts, dates;
+    for (const QJsonValue& c : def.value("columns").toArray()) {
+        const QJsonObject o = c.toObject();
+        const QString format = o.value("format").toString(), kind = o.value("kind").toString();
+        if (kind == "date" || format.contains("yy", Qt::CaseInsensitive)) dates << o.value("field").toString().toLower();
+        else if (kind == "amount" || kind == "number" || format.contains('0') || format.contains('#')) amounts << o.value("field").toString().toLower();
+    }
+    auto addTotals = [&](const QJsonArray& totals) {
+        for (const QJsonValue& t : totals) amounts << t.toString().toLower();
+    };
+    addTotals(def.value("totals").toArray());
+    for (const QJsonValue& g : groups) addTotals(g.toObject().value("totals").toArray());
+    const std::pair<char, int> lines[] = {{'A', 1}, {'B', 10}, {'A', 2}, {'B', 20}};
+    QStringList selects;
+    for (const auto& [account, amount] : lines) {
+        QStringList values;
+        for (const QString& f : fieldsRead(def)) {
+            const bool same = shared.contains(f, Qt::CaseInsensitive);
+            QString v;
+            if (amounts.contains(f.toLower())) v = QString("CAST(%1 AS money)").arg(same ? 5 : amount);
+            else if (dates.contains(f.toLower())) v = QString("CAST('12/%1/2026' AS datetime)").arg(same ? 5 : amount, 2, 10, QChar('0'));
+            else if (isName(f)) v = "'PERSONAL'";
+            else v = QString("'%1-%2'").arg(f.toUpper()).arg(same ? 'X' : account);
+            values << v + " AS [" + f + "]";
+        }
+        selects << "SELECT " + values.join(", ");
+    }
+    return selects.join(" UNION ALL ");
+}
+
+// The account a text or a value belongs to: 'A', 'B', or 0 for none.
+char accountOf(const report::Cell& cell) {
+    if (report::isNumber(cell.value)) {
+        const double v = cell.value.toDouble();
+        return v == 1 || v == 2 ? 'A' : v == 10 || v == 20 ? 'B' : 0;
+    }
+    const QString text = cell.value.toString();
+    return text.endsWith("-A") ? 'A' : text.endsWith("-B") ? 'B' : 0;
+}
+
+char accountNamedIn(const QString& heading) {
+    static const QRegularExpression a("[A-Z]-A\\b"), b("[A-Z]-B\\b");
+    const bool isA = a.match(heading).hasMatch(), isB = b.match(heading).hasMatch();
+    return isA == isB ? 0 : isA ? 'A' : 'B';
+}
+
+// Each group heading at `level` that names an account holds that account's lines only, and
+// its subtotals are theirs. Answers the accounts the headings named.
+QSet<char> expectLinesUnderTheirOwnAccount(const report::Content& c, int level, const std::string& what) {
+    QSet<char> named;
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+        const report::Line& head = c.lines[i];
+        if (head.kind != report::LineKind::GroupHeader || head.level != level) continue;
+        const char account = accountNamedIn(head.text);
+        if (!account) continue;
+        named << account;
+        std::vector<double> sums(c.columns.size(), 0);
+        for (size_t j = i + 1; j < c.lines.size(); ++j) {
+            const report::Line& line = c.lines[j];
+            if (line.kind == report::LineKind::Detail) {
+                for (size_t k = 0; k < line.cells.size(); ++k) {
+                    const char owner = accountOf(line.cells[k]);
+                    EXPECT_TRUE(owner == 0 || owner == account)
+                        << what << ": a line of account " << owner << " under \"" << head.text.toStdString() << "\"";
+                    if (report::isNumber(line.cells[k].value)) sums[k] += line.cells[k].value.toDouble();
+                }
+            } else if (line.kind == report::LineKind::GroupFooter && line.level == level) {
+                for (size_t k = 0; k < line.cells.size(); ++k)
+                    if (line.cells[k].value.isValid())
+                        EXPECT_NEAR(line.cells[k].value.toDouble(), sums[k], 0.005)
+                            << what << ": the subtotal \"" << line.text.toStdString() << "\" of " << c.columns[k].heading.toStdString();
+                break;
+            } else if (line.kind == report::LineKind::GrandTotal || (line.kind != report::LineKind::Detail && line.level < level) ||
+                       (line.kind == report::LineKind::GroupHeader && line.level == level)) {
+                break;
+            }
+        }
+    }
+    return named;
+}
+
+// A group whose heading prints a code beside a name is grouped by the code: two accounts
+// named "PERSONAL" print apart, each under its own code with its own subtotal, in every
+// report file (and subreport) of every site's folder.
+TEST_F(ReportGroupingTest, EveryGroupThatPrintsACodeHoldsThatCodesLinesOnly) {
+    static const QRegularExpression placeholder(R"(\{([^?{}]+)\})");
+    QStringList checked;
+    QDirIterator it(":/reports", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QJsonObject file = QJsonDocument::fromJson(readFile(path)).object();
+        std::vector<QJsonObject> definitions{file};
+        for (const QJsonValue& sub : file.value("subreports").toArray()) definitions.push_back(sub.toObject());
+        for (QJsonObject def : definitions) {
+            const QJsonArray groups = def.value("groups").toArray();
+            for (int level = 0; level < groups.size(); ++level) {
+                // Groups whose heading prints a code (their own field's or another's).
+                const QJsonObject group = groups[level].toObject();
+                bool printsACode = false;
+                for (auto m = placeholder.globalMatch(group.value("heading").toString()); m.hasNext();) {
+                    const QString f = m.next().captured(1);
+                    printsACode |= !isName(f) && f != "ReportTitle" && f != "ReportComments";
+                }
+                if (!printsACode) continue;
+                const std::string what = QString("%1 %2 level %3").arg(path, def.value("name").toString()).arg(level).toStdString();
+                QJsonObject fixture = def;
+                for (const QString key : {"header", "subtitle", "parameters", "tables", "subreports", "name"}) fixture.remove(key);
+                fixture["title"] = "T";
+                fixture["query"] = twoAccountsOfOneName(def, level);
+                try {
+                    const report::Content c = open(writeReport("Groups", QJsonDocument(fixture).toJson()))->Content();
+                    // A heading that prints a rate or a year names no account.
+                    const QSet<char> named = expectLinesUnderTheirOwnAccount(c, level, what);
+                    if (!named.isEmpty()) EXPECT_EQ(named, (QSet<char>{'A', 'B'})) << what << "\n" << groupLines(c).join('\n').toStdString();
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << what << ": " << e.what();
+                }
+                checked << QFileInfo(path).completeBaseName();
+            }
+        }
+    }
+    // The reports the fault was seen in are among those read.
+    for (const char* name : {"UnallocatedPayments", "AccountsReceivable", "rptARCollectionDetailed", "SummaryOfAccountsAgingDetails",
+                             "UnTransmittedAccountsDetailed", "DailyOPDChargesBC"})
+        EXPECT_TRUE(checked.contains(name)) << name;
 }
 
 // ---------------------------------------------------------------------------------------------

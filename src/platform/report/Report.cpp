@@ -483,7 +483,8 @@ report::Content Report::buildContent() {
             } else if (name.compare("ReportComments", Qt::CaseInsensitive) == 0) {
                 out += top->ReportComments;
             } else if (row && row->HasField(name)) {
-                out += report::cellText(row->Fields(name), QString());
+                // A report without rows has no first row to take a field from.
+                if (!row->Eof()) out += report::cellText(row->Fields(name), QString());
             } else {
                 out += m.captured(0);
             }
@@ -549,14 +550,16 @@ report::Content Report::buildContent() {
     c.minFontSize = def.minFontSize;
     c.columns = def.columns;
     QStringList seen;
+    // Header and subtitle lines may name a field: its value on the first row (a statement's
+    // own date, read with its lines).
     for (const QString& h : def.header) {
-        const QString line = resolve(h, nullptr);
+        const QString line = resolve(h, &rs);
         if (line.trimmed().isEmpty() || seen.contains(headerKey(line))) continue;
         seen << headerKey(line);
         c.header << line;
     }
     for (const QString& h : def.subtitle)
-        if (const QString line = resolve(h, nullptr); !line.trimmed().isEmpty()) c.subtitle << line;
+        if (const QString line = resolve(h, &rs); !line.trimmed().isEmpty()) c.subtitle << line;
 
     std::vector<int> columnIndex;
     std::vector<bool> amountColumn;
@@ -721,6 +724,14 @@ report::Content Report::buildContent() {
 
 std::shared_ptr<report::Layout> Report::LayoutFor(QPrinter* printer) {
     Content();
+    // Most printers cannot print the outer few millimetres of a sheet, and a page set up with
+    // less (Qt's PDF printer keeps 10 points) would put the last column there: every edge
+    // keeps at least the printable margin; a printer's own wider margins stay.
+    const QMarginsF margins = printer->pageLayout().margins(QPageLayout::Point);
+    const double least = report::kPrintableMargin;
+    const QMarginsF printable(std::max(margins.left(), least), std::max(margins.top(), least), std::max(margins.right(), least),
+                              std::max(margins.bottom(), least));
+    if (printable != margins) printer->setPageMargins(printable, QPageLayout::Point);
     const QPageLayout page = printer->pageLayout();
     auto body = [&](QPageLayout::Orientation orientation) {
         QPageLayout turned = page;

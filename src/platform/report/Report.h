@@ -162,8 +162,9 @@ public:
 
     // Paints every page onto `printer`, one page after the other.
     void PaintPages(QPrinter* printer);
-    // The pages for a printer's paper: turns the printer to the orientation the report fits
-    // (see ReportDefinition.h) and answers the layout PaintPages uses, its pages cut as they
+    // The pages for a printer's paper: widens the printer's margins to the printable margin
+    // where they are narrower (kPrintableMargin), turns the printer to the orientation the
+    // report fits (see ReportDefinition.h) and answers the layout PaintPages uses, its pages cut as they
     // are asked for.
     std::shared_ptr<report::Layout> LayoutFor(QPrinter* printer);
 

@@ -26,7 +26,8 @@
 // truth values bare; {table:Name} is the table's current location. In header, subtitle and
 // group texts {?Name} is the value as text (a number or date parameter with a "format" in
 // that VB Format pattern: with an empty third section a zero prints nothing), {ReportTitle} and {ReportComments} the
-// report-level texts and, in group texts, {Field} a field of the group's first row. There a
+// report-level texts and {Field} a field: in group texts of the group's first row, in header
+// and subtitle lines of the report's first row (nothing when it has no rows). There a
 // parameter's code listed under "shown" prints as its word, and a period end passed as the
 // last instant of its day ("12/31/2026 23:59:59.99") prints as its date. A header line that
 // repeats one above it (the hospital's name given both as the report title and as a value)

@@ -26,6 +26,10 @@ struct Content;
 // Space kept between neighbouring columns, in pixels of 1/96 inch (an eighth of an inch).
 inline constexpr double kColumnGap = 12;
 
+// The least margin a printed page keeps at each edge, in points: a quarter inch (6.35 mm),
+// inside what most printers can print.
+inline constexpr double kPrintableMargin = 18;
+
 // One column of the printed table: where it stands, how wide it is, how it lines up.
 struct ColumnPlan {
     double x = 0;

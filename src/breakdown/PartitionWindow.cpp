@@ -801,13 +801,33 @@ void PartitionWindow::showStoredShares() {
             ToCurrency(grdProfFee->GetText(row, m_fee.hmo)) !=
                 storedFeeShare(grdProfFee->GetText(row, m_fee.itemID), ToCurrency(grdProfFee->GetText(row, m_fee.amount))))
             agree = false;
+    // A partition may divide the fees by amount without a move per doctor: the lines then
+    // take the primary's stored share of the fees in order, as the hospital lines do.
+    Currency movedFees;
+    for (int row = 1; row < grdProfFee->Rows(); ++row)
+        if (!blank(grdProfFee->GetText(row, m_fee.revenueID)))
+            movedFees += storedFeeShare(grdProfFee->GetText(row, m_fee.itemID), ToCurrency(grdProfFee->GetText(row, m_fee.amount)));
+    const bool feesByMoves = movedFees == PartitionSlots::SlotAmount(primary.totalPF);
+    if (!feesByMoves) agree = false;
     if (!agree) {
+        Currency feeLeft = PartitionSlots::SlotAmount(primary.totalPF);
+        int lastFee = -1;
         for (int row = 1; row < grdProfFee->Rows(); ++row) {
             if (blank(grdProfFee->GetText(row, m_fee.revenueID))) continue;
-            grdProfFee->SetText(row, m_fee.hmo, twoDecimals(storedFeeShare(grdProfFee->GetText(row, m_fee.itemID),
-                                                                           ToCurrency(grdProfFee->GetText(row, m_fee.amount)))));
-            grdProfFee->SetText(row, m_fee.excess, twoDecimals(lineExcess(grdProfFee, m_fee, row)));
+            const Currency charged = ToCurrency(grdProfFee->GetText(row, m_fee.amount));
+            Currency share = storedFeeShare(grdProfFee->GetText(row, m_fee.itemID), charged);
+            if (!feesByMoves) {
+                share = feeLeft < Currency() ? Currency() : (charged < feeLeft ? charged : feeLeft);
+                feeLeft -= share;
+                lastFee = row;
+            }
+            grdProfFee->SetText(row, m_fee.hmo, twoDecimals(share));
         }
+        if (lastFee > 0 && feeLeft != Currency())
+            grdProfFee->SetText(lastFee, m_fee.hmo, twoDecimals(ToCurrency(grdProfFee->GetText(lastFee, m_fee.hmo)) + feeLeft));
+        for (int row = 1; row < grdProfFee->Rows(); ++row)
+            if (!blank(grdProfFee->GetText(row, m_fee.revenueID)))
+                grdProfFee->SetText(row, m_fee.excess, twoDecimals(lineExcess(grdProfFee, m_fee, row)));
         Currency left = PartitionSlots::SlotAmount(primary.hospital);
         int last = -1;
         for (int row = 1; row < grdHospCharges->Rows(); ++row) {

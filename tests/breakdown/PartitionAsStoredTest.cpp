@@ -86,6 +86,25 @@ TEST_F(PartitionAsStored, OpensWithEachLinesStoredShareAndSavedUnchangedStoresTh
     });
 }
 
+// A partition may divide the fees by amount with no move per doctor (HMO001 3,500.00 of the
+// 5,000.00 of fees, CO0101 1,500.00): the fee lines take HMO001's 3,500.00 in their order, D001
+// 3,000.00 and D002 500.00, and the boxes show the stored shares, not every fee with HMO001.
+TEST_F(PartitionAsStored, FeesDividedByAmountOpenWithThePrimarysStoredShareInOrder) {
+    db.Run("DELETE FROM Billing..tbVelkProfFeeTransfer WHERE IDNum = '26050'");
+    const QStringList before = storedPartition();
+    openPartition([&](Partition& w) {
+        EXPECT_EQ(w.grdProfFee->GetText(1, 6), "3000.00");
+        EXPECT_EQ(w.grdProfFee->GetText(2, 6), "500.00");
+        EXPECT_EQ(w.txtPrimaryPF->text(), "3,500.00");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "1,500.00");
+        w.optOptions[0]->click();
+    });
+    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    EXPECT_TRUE(sentMatching("sp_VELK_MultipleCompany").isEmpty());
+    EXPECT_EQ(storedPartition(), before);
+    EXPECT_TRUE(storedMoves().isEmpty());
+}
+
 // By hand: the room's HMO/Comp from 6,275.00 to 4,000.00 gives CO0101 2,275.00 more of the
 // hospital bill (7,275.00); D001's from 3,000.00 to 2,500.00 moves 500.00 of it to CO0101
 // (2,000.00 of the fees). The patient keeps his place with nothing, D002's move stays.

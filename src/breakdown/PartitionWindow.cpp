@@ -238,12 +238,11 @@ PartitionWindow::PartitionWindow(const QString& objectName, bool twoHMOs)
     connect(chkMultipleCompany, &QCheckBox::clicked, this, [this] { chkMultipleCompany_Click(); });
     connect(grdHospCharges, &ctlGrid::AfterValidate, this, [this] { lineEdited(grdHospCharges, m_hosp); });
     connect(grdProfFee, &ctlGrid::AfterValidate, this, [this] { lineEdited(grdProfFee, m_fee); });
-    // A group row is a heading, never a line to edit.
-    connect(grdHospCharges, &ctlGrid::EnterCell, this, [this](bool& Cancel) {
-        const int row = grdHospCharges->Row();
-        if (!blank(grdHospCharges->GetText(row, m_hosp.description)) && blank(grdHospCharges->GetText(row, m_hosp.revenueID)))
-            Cancel = true;
-    });
+    // Only a line is edited: a group row is a heading, never a line.
+    for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}})
+        connect(grid, &ctlGrid::EnterCell, this, [grid, map](bool& Cancel) {
+            if (blank(grid->GetText(grid->Row(), map->revenueID))) Cancel = true;
+        });
 }
 
 void ShowFailureOf(const std::function<void()>& work) {
@@ -397,6 +396,8 @@ void PartitionWindow::Refresh_Data() {
 void PartitionWindow::setUpGrid(ctlGrid* grid, const PartitionGridMap& map) {
     // Every opening starts from empty grids: rows of an earlier admission never stay.
     grid->SetRows(1);
+    // The rows are the bill's lines: Enter on the last one adds no row to type a share on.
+    grid->SetFixedRows(true);
     grid->SetCols(map.cols);
     for (int col = 0; col < map.cols; ++col) {
         grid->SetColWidth(col, map.widths[col]);
@@ -773,6 +774,21 @@ void PartitionWindow::readStoredPartition() {
                               ToCurrency(moves.Text("Amount"))});
 }
 
+void PartitionWindow::fillShareInOrder(ctlGrid* grid, const PartitionGridMap& m, Currency share) {
+    // The primary's share taken by the lines in their order, each up to its charge; a share
+    // above the lines' charges (none is stored so) stays whole on the last line.
+    int last = -1;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        if (blank(grid->GetText(row, m.revenueID))) continue;
+        const Currency charged = ToCurrency(grid->GetText(row, m.amount));
+        const Currency taken = share < Currency() ? Currency() : (charged < share ? charged : share);
+        share -= taken;
+        grid->SetText(row, m.hmo, twoDecimals(taken));
+        last = row;
+    }
+    if (last > 0 && share != Currency()) grid->SetText(last, m.hmo, twoDecimals(ToCurrency(grid->GetText(last, m.hmo)) + share));
+}
+
 Currency PartitionWindow::storedFeeShare(const QString& code, const Currency& amount) const {
     // The fee as charged, less what was moved from the primary to another account, plus what
     // was moved back to it.
@@ -810,40 +826,18 @@ void PartitionWindow::showStoredShares() {
     const bool feesByMoves = movedFees == PartitionSlots::SlotAmount(primary.totalPF);
     if (!feesByMoves) agree = false;
     if (!agree) {
-        Currency feeLeft = PartitionSlots::SlotAmount(primary.totalPF);
-        int lastFee = -1;
-        for (int row = 1; row < grdProfFee->Rows(); ++row) {
-            if (blank(grdProfFee->GetText(row, m_fee.revenueID))) continue;
-            const Currency charged = ToCurrency(grdProfFee->GetText(row, m_fee.amount));
-            Currency share = storedFeeShare(grdProfFee->GetText(row, m_fee.itemID), charged);
-            if (!feesByMoves) {
-                share = feeLeft < Currency() ? Currency() : (charged < feeLeft ? charged : feeLeft);
-                feeLeft -= share;
-                lastFee = row;
-            }
-            grdProfFee->SetText(row, m_fee.hmo, twoDecimals(share));
+        if (feesByMoves) {
+            for (int row = 1; row < grdProfFee->Rows(); ++row)
+                if (!blank(grdProfFee->GetText(row, m_fee.revenueID)))
+                    grdProfFee->SetText(row, m_fee.hmo, twoDecimals(storedFeeShare(grdProfFee->GetText(row, m_fee.itemID),
+                                                                                   ToCurrency(grdProfFee->GetText(row, m_fee.amount)))));
+        } else {
+            fillShareInOrder(grdProfFee, m_fee, PartitionSlots::SlotAmount(primary.totalPF));
         }
-        if (lastFee > 0 && feeLeft != Currency())
-            grdProfFee->SetText(lastFee, m_fee.hmo, twoDecimals(ToCurrency(grdProfFee->GetText(lastFee, m_fee.hmo)) + feeLeft));
-        for (int row = 1; row < grdProfFee->Rows(); ++row)
-            if (!blank(grdProfFee->GetText(row, m_fee.revenueID)))
-                grdProfFee->SetText(row, m_fee.excess, twoDecimals(lineExcess(grdProfFee, m_fee, row)));
-        Currency left = PartitionSlots::SlotAmount(primary.hospital);
-        int last = -1;
-        for (int row = 1; row < grdHospCharges->Rows(); ++row) {
-            if (blank(grdHospCharges->GetText(row, m_hosp.revenueID))) continue;
-            const Currency charged = ToCurrency(grdHospCharges->GetText(row, m_hosp.amount));
-            const Currency share = left < Currency() ? Currency() : (charged < left ? charged : left);
-            left -= share;
-            grdHospCharges->SetText(row, m_hosp.hmo, twoDecimals(share));
-            last = row;
-        }
-        // A share above the lines' charges (none is stored so) stays whole on the last line.
-        if (last > 0 && left != Currency())
-            grdHospCharges->SetText(last, m_hosp.hmo, twoDecimals(ToCurrency(grdHospCharges->GetText(last, m_hosp.hmo)) + left));
-        for (int row = 1; row < grdHospCharges->Rows(); ++row)
-            if (!blank(grdHospCharges->GetText(row, m_hosp.revenueID)))
-                grdHospCharges->SetText(row, m_hosp.excess, twoDecimals(lineExcess(grdHospCharges, m_hosp, row)));
+        fillShareInOrder(grdHospCharges, m_hosp, PartitionSlots::SlotAmount(primary.hospital));
+        for (auto [grid, map] : {std::pair{grdProfFee, &m_fee}, std::pair{grdHospCharges, &m_hosp}})
+            for (int row = 1; row < grid->Rows(); ++row)
+                if (!blank(grid->GetText(row, map->revenueID))) grid->SetText(row, map->excess, twoDecimals(lineExcess(grid, *map, row)));
         totalGroups();
     }
     for (int row = 1; row < grdProfFee->Rows(); ++row)

@@ -217,6 +217,8 @@ private:
     // do not say the same: the fee lines by their moves, the hospital charges in their order
     // up to the primary's stored share of them.
     void showStoredShares();
+    // Gives the grid's lines the primary's share in their order, each up to its charge.
+    void fillShareInOrder(ctlGrid* grid, const PartitionGridMap& m, Currency share);
     Currency storedFeeShare(const QString& code, const Currency& amount) const;
     // The partition the save stores: the stored one, with the primary's shares as the grids
     // give them and the difference made up by the secondary account. Nothing when a fee line

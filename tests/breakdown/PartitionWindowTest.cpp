@@ -4,6 +4,8 @@
 
 #include "shell/ModAmounts.h"
 
+#include <QtTest/QTest>
+
 namespace ar::test {
 namespace {
 
@@ -168,6 +170,17 @@ TEST_F(BreakdownTest, OnlyTheSharesOfLinesCanBeEdited) {
         EXPECT_FALSE(entryOpens(w.grdHospCharges, 2, 2)) << "amounts are locked";
         EXPECT_FALSE(entryOpens(w.grdHospCharges, 1, 5)) << "a group row is never entered";
         EXPECT_TRUE(entryOpens(w.grdProfFee, 1, 6));
+        // A share typed on the last fee line and left with Enter is taken there, and no row
+        // opens below the lines for a share that no line carries.
+        const int rows = w.grdProfFee->Rows();
+        ASSERT_TRUE(entryOpens(w.grdProfFee, rows - 1, 6));
+        w.grdProfFee->ShowEntry();
+        w.grdProfFee->txtEntry->selectAll();
+        QTest::keyClicks(w.grdProfFee->txtEntry, "1500");
+        QTest::keyClick(w.grdProfFee->txtEntry, Qt::Key_Return);
+        EXPECT_EQ(w.grdProfFee->Rows(), rows);
+        EXPECT_EQ(w.grdProfFee->Row(), rows - 1);
+        EXPECT_EQ(w.grdProfFee->GetText(rows - 1, 6), "1500");
     });
     // The patient himself as primary account: nothing is shared out.
     openPartition(

@@ -159,22 +159,7 @@ BEGIN
             EXEC sp_VELK_FillOwnMoney @IDNum
             IF NOT EXISTS (SELECT 1 FROM #OwnMoney WHERE AccountNum = @From)
             BEGIN
-                SET @Place = @FromPlace
-                UPDATE tbVelkMultipleCompanyMaster SET
-            Account1 = CASE WHEN @Place = 1 AND IsNull(Account1Amount, 0) = 0 AND IsNull(HospBill1, 0) = 0
-                                 AND IsNull(ProfFee1, 0) = 0 THEN '' ELSE Account1 END,
-            Account2 = CASE WHEN @Place = 2 AND IsNull(Account2Amount, 0) = 0 AND IsNull(HospBill2, 0) = 0
-                                 AND IsNull(ProfFee2, 0) = 0 THEN '' ELSE Account2 END,
-            Account3 = CASE WHEN @Place = 3 AND IsNull(Account3Amount, 0) = 0 AND IsNull(HospBill3, 0) = 0
-                                 AND IsNull(ProfFee3, 0) = 0 THEN '' ELSE Account3 END,
-            Account4 = CASE WHEN @Place = 4 AND IsNull(Account4Amount, 0) = 0 AND IsNull(HospBill4, 0) = 0
-                                 AND IsNull(ProfFee4, 0) = 0 THEN '' ELSE Account4 END,
-            Account5 = CASE WHEN @Place = 5 AND IsNull(Account5Amount, 0) = 0 AND IsNull(HospBill5, 0) = 0
-                                 AND IsNull(ProfFee5, 0) = 0 THEN '' ELSE Account5 END
-                WHERE IDNum = @IDNum
-                DELETE FROM tbVelkMultipleCompanyMaster
-                WHERE IDNum = @IDNum AND IsNull(Account1, '') = '' AND IsNull(Account2, '') = '' AND IsNull(Account3, '') = ''
-                  AND IsNull(Account4, '') = '' AND IsNull(Account5, '') = ''
+                EXEC sp_VELK_DropEmptyPlace @IDNum, @FromPlace
             END
             DROP TABLE #OwnMoney
         END

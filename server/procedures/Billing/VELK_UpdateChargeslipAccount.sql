@@ -35,8 +35,6 @@ BEGIN
     DECLARE @Place int
     DECLARE @Add money
     DECLARE @Amount money
-    DECLARE @Hosp money
-    DECLARE @Fee money
     DECLARE @Refused int
     DECLARE @Message varchar(600)
     SET @New = LTrim(RTrim(IsNull(@AccountNum, '')))
@@ -100,14 +98,7 @@ BEGIN
             -- The new account takes the first free place, the bill shared first where it is not.
             IF @Stored = 0
             BEGIN
-                SELECT @Hosp = IsNull(Sum(HospitalAmount), 0), @Fee = IsNull(Sum(FeeAmount), 0)
-                FROM vwVelkLedgerLines WHERE IDNum = @IDNum AND OfAccount = 0
-                INSERT INTO tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, Account5,
-                    PrimaryAccountAmount, Account1Amount, Account2Amount, Account3Amount, Account4Amount, Account5Amount, UserID,
-                    HospBillPrimary, HospBill1, HospBill2, HospBill3, HospBill4, HospBill5,
-                    ProfFeePrimary, ProfFee1, ProfFee2, ProfFee3, ProfFee4, ProfFee5)
-                VALUES (@IDNum, @Bill, '', '', '', '', '', @Hosp + @Fee, 0, 0, 0, 0, 0, NULL,
-                    @Hosp, 0, 0, 0, 0, 0, @Fee, 0, 0, 0, 0, 0)
+                EXEC sp_VELK_ShareBill @IDNum, @Bill, ''
                 SET @Stored = 1
             END
             SELECT @ToPlace = CASE WHEN LTrim(RTrim(IsNull(Account1, ''))) = '' THEN 1 WHEN LTrim(RTrim(IsNull(Account2, ''))) = '' THEN 2 WHEN LTrim(RTrim(IsNull(Account3, ''))) = '' THEN 3 WHEN LTrim(RTrim(IsNull(Account4, ''))) = '' THEN 4 WHEN LTrim(RTrim(IsNull(Account5, ''))) = '' THEN 5 ELSE 0 END FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum

@@ -34,8 +34,6 @@ BEGIN
     DECLARE @Took int
     DECLARE @OwnHosp money
     DECLARE @OwnFee money
-    DECLARE @Hosp money
-    DECLARE @Fee money
     DECLARE @Message varchar(600)
 
     EXEC sp_VELK_GetBillAccount @IDNum, @Old OUTPUT, @HospNum OUTPUT
@@ -98,14 +96,7 @@ BEGIN
     BEGIN
         IF @Place > 0
         BEGIN
-            SELECT @Hosp = IsNull(Sum(HospitalAmount), 0), @Fee = IsNull(Sum(FeeAmount), 0)
-            FROM vwVelkLedgerLines WHERE IDNum = @IDNum AND OfAccount = 0
-            INSERT INTO tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, Account5,
-                PrimaryAccountAmount, Account1Amount, Account2Amount, Account3Amount, Account4Amount, Account5Amount, UserID,
-                HospBillPrimary, HospBill1, HospBill2, HospBill3, HospBill4, HospBill5,
-                ProfFeePrimary, ProfFee1, ProfFee2, ProfFee3, ProfFee4, ProfFee5)
-            VALUES (@IDNum, @AccountNum, @Old, '', '', '', '', @Hosp + @Fee, 0, 0, 0, 0, 0, @UserID,
-                @Hosp, 0, 0, 0, 0, 0, @Fee, 0, 0, 0, 0, 0)
+            EXEC sp_VELK_ShareBill @IDNum, @AccountNum, @Old, @UserID
         END
     END
     ELSE

@@ -59,16 +59,13 @@ void PartitionSlots::LoadCredits(const QString& admissionNumber) {
     credits.clear();
     charged = {};
     Recordset rs = SQLConnection()->Execute(
-        "SELECT OfAccount, AccountNum, -Sum(HospitalAmount) AS Hospital, -Sum(FeeAmount) AS Fee, "
-        "Sum(CASE WHEN Paid = 1 THEN HospitalAmount ELSE 0 END) AS PaidHospital, "
-        "Sum(CASE WHEN Paid = 1 THEN FeeAmount ELSE 0 END) AS PaidFee "
+        "SELECT OfAccount, AccountNum, -Sum(HospitalAmount) AS Hospital, -Sum(FeeAmount) AS Fee "
         "FROM Billing..vwVelkLedgerLines WHERE IDNum = " + accounts::Literal(admissionNumber) + " GROUP BY OfAccount, AccountNum");
     for (; !rs.Eof(); rs.MoveNext()) {
         const Currency hospital = SlotAmount(vb::CStr(rs.Fields("Hospital")));
         const Currency fee = SlotAmount(vb::CStr(rs.Fields("Fee")));
         if (accounts::IsSet(rs.Fields("OfAccount"))) {
-            credits.append({rs.Text("AccountNum"), hospital, fee, -SlotAmount(vb::CStr(rs.Fields("PaidHospital"))),
-                            -SlotAmount(vb::CStr(rs.Fields("PaidFee")))});
+            credits.append({rs.Text("AccountNum"), hospital, fee});
         } else {
             charged.hospital -= hospital;
             charged.fee -= fee;
@@ -122,8 +119,6 @@ AccountCredit PartitionSlots::Credited(int index) const {
             if (vb::Trim(c.account).compare(sum.account, Qt::CaseInsensitive) == 0) {
                 sum.hospital += c.hospital;
                 sum.fee += c.fee;
-                sum.paidHospital += c.paidHospital;
-                sum.paidFee += c.paidFee;
             }
         return sum;
     };

@@ -56,11 +56,6 @@ struct AccountCredit {
     QString account;
     Currency hospital;
     Currency fee;
-    // What it paid on the bill (payments, less refunds given back to it), of hospital and fee:
-    // money that did not come back to nothing keeps an account in a partition. A discount or
-    // deduction in its name lowers its part (above) but keeps no account.
-    Currency paidHospital;
-    Currency paidFee;
 };
 
 // A message that refuses what the user asked for.

@@ -209,14 +209,14 @@ TEST(PartitionSlots, CheckRefusesWhatCannotBeStored) {
         // 100.00 refunded) leaves its share of 0.00 a share, its credit its own.
         {"a share of 0.00 beside the account's own money",
          [](PartitionSlots& s) {
-             s.credits = {{"HMO001", Currency(300), {}, Currency(300), {}}, {" hmo001", Currency(-100), {}, Currency(-100), {}}};
+             s.credits = {{"HMO001", Currency(300), {}}, {" hmo001", Currency(-100), {}}};
              s.slot[0].hospital = "0.00";
              s.HospitalShareLeft(0);
          },
          QString(), QString()},
         {"the partitions together above the bill",
          [](PartitionSlots& s) {
-             s.credits = {{"", Currency(75), {}, Currency(75), {}}};
+             s.credits = {{"", Currency(75), {}}};
              s.slot[0].hospital = "1000.00";
              s.slot[1].account = "HMO002";
              s.slot[1].hospital = "0.01";

@@ -406,9 +406,9 @@ TEST(LockWait, OverAModalWindowTheWaitIsANoteOverIt) {
     setUi(nullptr);
 }
 
-// Before the main window exists, at the sign-in, the wait is a note of its own below the
-// sign-in dialog, taken away when the wait is over; each thing waited for has its line.
-TEST(LockWait, AtTheSignInTheWaitIsANoteBelowTheDialog) {
+// Before the main window exists, at the sign-in, the wait is a note of its own, taken away
+// when the wait is over; each thing waited for has its line.
+TEST(LockWait, AtTheSignInTheWaitIsANoteOfItsOwn) {
     ScriptedUi& scripted = ScriptedUi::install();
     ShowLockWaits();
     QTemporaryDir folder;

@@ -118,7 +118,8 @@ bool ProfFeeGrid::WriteChargeLines(const QString& patientType, const QString& ad
         }
     } catch (const std::exception& e) {
         ui().setHourglass(false);
-        ui().MsgBox(ErrorDescription(e), vbCritical, QStringLiteral("Error!"));
+        // Held while the caller's save is open, as the lines' own failures are.
+        ShowOrHold(ErrorDescription(e), vbCritical, QStringLiteral("Error!"));
         return false;
     }
     ui().setHourglass(false);

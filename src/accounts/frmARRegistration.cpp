@@ -580,7 +580,7 @@ bool frmARRegistration::saveInTransaction(const QString& patientType, bool& numb
                 m_fees->WriteChargeLines(patientType, m_admissionNumber, m_hospNum, txtAmount->text());
         if (saved) connection->CommitTrans();
     } catch (const std::exception& e) {
-        if (!numberRefused) ui().MsgBox(ErrorDescription(e), vbCritical, QStringLiteral("Error!"));
+        if (!numberRefused) ShowOrHold(ErrorDescription(e), vbCritical, QStringLiteral("Error!"));
         saved = false;
     }
     if (!saved) {
@@ -592,6 +592,8 @@ bool frmARRegistration::saveInTransaction(const QString& patientType, bool& numb
         }
         m_admissionNumber.clear();
     }
+    // What failed is told once the save no longer holds the data.
+    ShowHeldMessages();
     ui().setHourglass(false);
     return saved;
 }

@@ -480,7 +480,8 @@ void frmManualPosting::Save() {
             throw;
         }
     } catch (const NumberNotIssued&) {
-        ui().setHourglass(false);  // the number procedure has told the user
+        ui().setHourglass(false);
+        ShowHeldMessages();  // the number procedure's, told now that the save is given back
         return;
     } catch (const std::exception& e) {
         ui().setHourglass(false);

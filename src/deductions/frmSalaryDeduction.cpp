@@ -285,7 +285,11 @@ bool frmSalaryDeduction::SaveData() {
     }
     const QString user = SignedInEmployeeCode();
     ConnectionPtr connection = SQLConnection();
-    const auto rollBack = [&connection] { RollbackFailedSave(*connection); };
+    // A credit's failure is told once the save is given back, not while it holds the data.
+    const auto rollBack = [&connection] {
+        RollbackFailedSave(*connection);
+        ShowHeldMessages();
+    };
     bool begun = false;
     try {
         connection->BeginTrans();

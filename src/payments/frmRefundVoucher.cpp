@@ -9,6 +9,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/ModPosting.h"
 #include "platform/db/HoldRow.h"
 #include "shell/SignedInUser.h"
 #include "shell/ModAmounts.h"
@@ -653,7 +654,8 @@ bool SendRefundVoucher(const RefundVoucherValues& v) {
         SQLConnection()->Execute(RefundVoucherStatement(v));
     } catch (const std::exception& e) {
         ui().setHourglass(false);
-        ui().MsgBox(SaveFailureText(e, kNotSaved), vbCritical, QStringLiteral("Warning"));
+        // Held while the voucher's save is open: told once the save is given back.
+        ShowOrHold(SaveFailureText(e, kNotSaved), vbCritical, QStringLiteral("Warning"));
         return false;
     }
     return true;
@@ -785,6 +787,7 @@ bool frmRefundVoucher::IssueNewVoucher(const Currency& amount, const Currency& n
         if (!SaveRefundVoucher(number, m_voucherIDNum, m_voucherHospNum, netAmount, m_refundType, txtDoctor->text(),
                                m_voucherAccountNum, tax, txtRecipient->text(), txtRelationship->text())) {
             RollbackFailedSave(*db);
+            ShowHeldMessages();
             return false;
         }
         const RefundLineContext context{m_voucherIDNum, m_voucherHospNum, number, txtDoctor->text(), SignedInEmployeeCode(),

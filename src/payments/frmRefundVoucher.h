@@ -31,7 +31,8 @@ namespace ar {
 class Connection;
 
 // Sends a voucher's statement; true when it ran. A failure shows its text followed by
-// ". Data is not successfully saved. Please try again." and answers false.
+// ". Data is not successfully saved. Please try again." (held while a save is open, as
+// ShowOrHold holds it) and answers false.
 bool SendRefundVoucher(const RefundVoucherValues& v);
 
 class frmRefundVoucher : public QDialog {

@@ -406,8 +406,10 @@ void frmReportPeriod::runTransfer() {
         db->Execute("Billing..sp_VELK_TransferTransactions_OutPatient '" + EscapeQuotes(start) + "', '" + EscapeQuotes(end) + "'");
         db->CommitTrans();
     } catch (const std::exception&) {
-        ui().MsgBox(QStringLiteral("There was an error in transferring data. !"), vbInformation);
+        // Given back before the message: a message left on screen must not keep the data
+        // held from every other copy.
         if (db) RollbackFailedSave(*db);
+        ui().MsgBox(QStringLiteral("There was an error in transferring data. !"), vbInformation);
         ui().setHourglass(false);
         return;
     }

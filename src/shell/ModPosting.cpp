@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ar {
 
@@ -23,12 +24,23 @@ QString callText(const QString& head, const QStringList& values, int count) {
     return head + parts.join("', '") + "'";
 }
 
+struct HeldMessage {
+    QString text;
+    int buttons;
+    QString title;
+};
+
+QList<HeldMessage>& heldMessages() {
+    static QList<HeldMessage> held;
+    return held;
+}
+
 bool runStatement(const QString& sql, bool pointerBack) {
     try {
         SQLConnection()->Execute(sql);
     } catch (const std::exception& e) {
         const auto* db = dynamic_cast<const DbError*>(&e);
-        ui().MsgBox(db ? db->Description() : QString::fromStdString(e.what()), vbCritical, QStringLiteral("Error!"));
+        ShowOrHold(db ? db->Description() : QString::fromStdString(e.what()), vbCritical, QStringLiteral("Error!"));
         return false;
     }
     if (pointerBack) ui().setHourglass(false);
@@ -49,13 +61,32 @@ QString issueNumber(const QString& procedure, const QString& parameter, int size
         value.clear();
     }
     if (vb::Trim(value).isEmpty()) {
-        ui().MsgBox(failure, vbCritical, QStringLiteral("Error"));
+        ShowOrHold(failure, vbCritical, QStringLiteral("Error"));
         throw NumberNotIssued(failure);
     }
     return value;
 }
 
 }  // namespace
+
+void ShowOrHold(const QString& text, int buttons, const QString& title) {
+    int openSaves = 0;
+    try {
+        openSaves = SQLConnection()->TransactionLevel();
+    } catch (const std::exception&) {
+        // No connection: no save can be open.
+    }
+    if (openSaves > 0) {
+        heldMessages().append({text, buttons, title});
+        return;
+    }
+    ui().MsgBox(text, buttons, title);
+}
+
+void ShowHeldMessages() {
+    const QList<HeldMessage> held = std::exchange(heldMessages(), {});
+    for (const HeldMessage& m : held) ui().MsgBox(m.text, m.buttons, m.title);
+}
 
 bool PostManualReceivable(const QStringList& values) {
     QString sql = "Billing..sp_Velk_ManualPosting  '" + EscapeQuotes(vb::Trim(values.value(0))) + "' , '" + escapedAt(values, 1);

@@ -25,7 +25,8 @@ private:
 // "Billing..sp_Velk_ManualPosting" with fifteen values (hospital number, admission
 // number, discharge date twice, account, due date, five empty texts, employee code,
 // admission date, age, patient type "I" or "O"); values 1 and 5 trimmed. True when it
-// ran; a failure shows its description (critical, "Error!") and answers false. On
+// ran; a failure shows its description (critical, "Error!", held as ShowOrHold holds it) and
+// answers false. On
 // success the hourglass goes off.
 bool PostManualReceivable(const QStringList& values);
 
@@ -40,10 +41,19 @@ bool UpdateMasterFile(const QStringList& values);
 // the pointer is left alone.
 bool SaveCharges(const QStringList& values);
 
+// The failure messages of the helpers here, and of a caller's own steps inside its save: a
+// message is shown at once when no save is open on the connection; while one is open it is
+// held, and the caller shows what was held once it has given the save back
+// (ShowHeldMessages), so that no message waits on the clerk while the save holds the data
+// every other copy of the program waits for.
+void ShowOrHold(const QString& text, int buttons, const QString& title);
+void ShowHeldMessages();
+
 // New numbers from the server: a hospital number; "P" and an out-patient number; a
 // temporary admission number. When none can be issued (a failure, or an empty number)
 // they show "Unable to assign a new hospnum", "Unable to assign a new OPD Number" or
-// "Unable to assign a new Admission Number" (critical, "Error") and throw NumberNotIssued.
+// "Unable to assign a new Admission Number" (critical, "Error", held as ShowOrHold holds it)
+// and throw NumberNotIssued.
 QString GetNewHospNum();
 QString GetNewOPDNum();
 QString GetNewTempAdmissionNum();

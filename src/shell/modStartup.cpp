@@ -67,13 +67,17 @@ void readSettingsRow(const Recordset& rs) {
 }  // namespace
 
 QString ErrorDescription(const std::exception& failure) {
+    return ErrorDescription(failure, QStringLiteral("What you entered is still in the window"));
+}
+
+QString ErrorDescription(const std::exception& failure, const QString& whatStays) {
     if (const auto* db = dynamic_cast<const DbError*>(&failure)) {
         // A statement that only read, with no save open, saved nothing: it could not read.
         if (db->WhileReading())
             if (const QString sentence = StorageReadFailure(db->Description()); !sentence.isEmpty()) return sentence;
         const QString cause = StorageFailureCause(db->Description());
         if (cause.isEmpty()) return db->Description();
-        return QStringLiteral("Nothing was saved: %1. What you entered is still in the window; %2.").arg(cause, StorageFailureRemedy(db->Description()));
+        return QStringLiteral("Nothing was saved: %1. %2; %3.").arg(cause, whatStays, StorageFailureRemedy(db->Description()));
     }
     if (const auto* vbError = dynamic_cast<const VbError*>(&failure)) return vbError->Description();
     return QString::fromUtf8(failure.what());

@@ -31,6 +31,9 @@ QVariant GetNextLogSequence();
 // The text a failure is shown with: the database provider's message for a failed
 // statement, the runtime's for a VB error, else the exception's own text.
 QString ErrorDescription(const std::exception& failure);
+// The same, where a failed save of storage ("Nothing was saved: <why>. ...") leaves the window
+// otherwise than with what was entered: `whatStays` says what the window shows instead.
+QString ErrorDescription(const std::exception& failure, const QString& whatStays);
 
 // The text a failure is shown with where the program was reading (a window opening on its
 // data): "The data could not be read: <why>. ..." for the storage failures above, else

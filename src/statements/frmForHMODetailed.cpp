@@ -316,7 +316,10 @@ void frmForHMODetailed::grdForHMO_Click(int row) {
             m_model->SetMark(row, mark);
             m_model->SetPicture(row, mark.isEmpty() ? EmptyPicture : mark == QLatin1String("1") ? PrintPicture : NoPicture);
         }
-        ui().MsgBox(ErrorDescription(e), vbCritical);
+        // The click is undone on the screen, so the sentence cannot say the entry is still
+        // there: the line shows the mark the data keeps, the earlier clicks being saved each.
+        ui().MsgBox(ErrorDescription(e, QStringLiteral("The line keeps the mark it had, and the marks clicked before it are saved")),
+                    vbCritical);
         return;
     }
     m_stamp = accounts::BillStamp(m_admissionNumber);

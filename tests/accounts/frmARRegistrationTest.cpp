@@ -179,7 +179,12 @@ TEST_F(Registration, AFailingChargeLineLeavesNothingBehindAndGivesItsNumbersBack
     grid().SetText(2, ProfFeeGrid::ColCode, "D002");
     grid().SetText(2, ProfFeeGrid::ColAmount, "250.00");
     db.ClearLog();
+    // Each message waits on the clerk: none may come while the save still holds the data.
+    QList<int> openAtMessage;
+    scripted->onMessage([&](const ScriptedUi::Message&) { openAtMessage << db.connection()->TransactionLevel(); });
     save();
+    scripted->onMessage({});
+    EXPECT_EQ(openAtMessage, QList<int>({0, 0}));
     EXPECT_EQ(shown(), QStringList({"The doctor is not accredited.", "There was an error in saving the data!"}));
     EXPECT_TRUE(db.Log().contains("ROLLBACK TRANSACTION"));
     EXPECT_TRUE(f.isVisible());
@@ -255,7 +260,11 @@ TEST_F(Registration, NoNumberNoSave) {
     fillValid(f);
     f.cboPatientType->setCurrentText("In-Patient");
     db.ClearLog();
+    QList<int> openAtMessage;
+    scripted->onMessage([&](const ScriptedUi::Message&) { openAtMessage << db.connection()->TransactionLevel(); });
     save();
+    scripted->onMessage({});
+    EXPECT_EQ(openAtMessage, QList<int>({0}));
     EXPECT_EQ(shown(), QStringList({"Unable to assign a new Admission Number"}));
     EXPECT_EQ(scripted->lastMessage().title.toStdString(), "");
     EXPECT_TRUE(db.Log().contains("ROLLBACK TRANSACTION"));

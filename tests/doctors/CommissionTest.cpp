@@ -11,6 +11,7 @@
 #include "doctors/commission/frmCommission.h"
 #include "platform/components/Settings.h"
 #include "shell/frmMain.h"
+#include "shell/modStartup.h"
 #include "support/LockWaitClock.h"
 #include "support/PrivateSettings.h"
 
@@ -183,20 +184,20 @@ TEST_F(CommissionTest, ARunTagsRecordsAndReportsTheFullyPaidExaminationsUnderThe
     EXPECT_EQ(counter(), "0000000042");
     const QStringList sent = runStatements();
     const QStringList expectedTail = {
-        "BEGIN TRANSACTION",
         "Billing..sp_velk_search_lastcommissionnum",
         "Billing..sp_Velk_Tag_Transactions_To_Be_Given_Commission '11/01/2026', '11/30/2026', '0000000042', 1",
         "Billing..sp_Velk_Insert_Commission '0000000042', '11/01/2026', '11/30/2026', '12/12/2026', '10:00 am','XR'",
         "Billing..sp_Velk_Update_LastCommissionNum '0000000042'",
         "COMMIT TRANSACTION",
         "Billing..sp_velk_search_commission_information '0000000042'"};
-    ASSERT_GE(sent.size(), expectedTail.size() + 3);
+    ASSERT_GE(sent.size(), expectedTail.size() + 8);
     EXPECT_EQ(sent[0], "Billing..sp_Velk_Commission_Covered_By_Date_Range '11/01/2026', '11/30/2026', 1");
-    // The work table, emptied and filled in one save once the balances are known.
+    // One save, from the work table, emptied and filled once the balances are known, to the
+    // counter.
+    EXPECT_EQ(sent.count("BEGIN TRANSACTION"), 1);
     EXPECT_EQ(sent[1], "BEGIN TRANSACTION");
     EXPECT_EQ(sent[2], "Billing..sp_Velk_Delete_tbVelkReceivableVimbel");
-    EXPECT_EQ(sent[8], "COMMIT TRANSACTION");
-    EXPECT_EQ(sent.mid(sent.lastIndexOf("BEGIN TRANSACTION"), expectedTail.size()), expectedTail);
+    EXPECT_EQ(sent.mid(8, expectedTail.size()), expectedTail);
     // The balance of an admission listed three times is asked for once, and added per row.
     EXPECT_EQ(db.Log().filter("sp_transactions_with_doctor_related_entries '27005',1").size(), 1);
     EXPECT_EQ(sent.filter("sp_velk_insert_to_tbvelkReceivableVimbel '27005'").size(), 3);
@@ -215,7 +216,7 @@ struct IdleCase {
     const char* fixture;  // statements run before the run
     const char* message;
     int listed;           // rows the list holds afterwards
-    bool workTableFilled;
+    bool workTableFilled;  // a run that stops gives back its own rows
 };
 
 void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
@@ -225,6 +226,8 @@ class CommissionIdle : public CommissionTest, public ::testing::WithParamInterfa
 TEST_P(CommissionIdle, TheRunStopsWithItsMessageAndTagsNothing) {
     const IdleCase& c = GetParam();
     db.Run(c.fixture);
+    QList<int> openAtMessage;
+    scripted->onMessage([&](const ScriptedUi::Message&) { openAtMessage << SQLConnection()->TransactionLevel(); });
     open([&](frmCommission& w) {
         unlock(w);
         run(w);
@@ -237,6 +240,7 @@ TEST_P(CommissionIdle, TheRunStopsWithItsMessageAndTagsNothing) {
         EXPECT_EQ(w.ListedRows(), c.listed);
     });
     ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(openAtMessage, QList<int>({0})) << "the message waited on the clerk with the run's save open";
     EXPECT_EQ(scripted->messages()[0].text, c.message);
     EXPECT_EQ(scripted->messages()[0].title, "Notification");
     EXPECT_EQ(scripted->messages()[0].buttons, vbOKOnly);
@@ -258,11 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      "INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('27005', 'B5', 1, 'D'); "
                                      "UPDATE Billing..tbBillOPDailyOut SET CommissionNum = '0000000001'",
                  "No transaction with commission is fully paid.", 6, false},
-        IdleCase{"NoCounterRow", "DELETE FROM Billing..tbVelkLastCommissionNum", "The table tbVelkLastCommissionNum has no data.", 7, true},
+        IdleCase{"NoCounterRow", "DELETE FROM Billing..tbVelkLastCommissionNum", "The table tbVelkLastCommissionNum has no data.", 7, false},
         IdleCase{"EmptyCounter", "UPDATE Billing..tbVelkLastCommissionNum SET LastCommissionNum = ''",
-                 "The table tbVelkLastCommissionNum has no data.", 7, true},
+                 "The table tbVelkLastCommissionNum has no data.", 7, false},
         IdleCase{"TextCounter", "UPDATE Billing..tbVelkLastCommissionNum SET LastCommissionNum = 'ABC'",
-                 "The table tbVelkLastCommissionNum has no data.", 7, true}),
+                 "The table tbVelkLastCommissionNum has no data.", 7, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Commission is paid on collected money only: an account whose lines are not found was not
@@ -309,6 +313,8 @@ TEST_F(CommissionTest, ClosingTheWindowAfterTaggingGivesTheNumberBack) {
 
 TEST_F(CommissionTest, ARunWhoseNumberIsTakenMeanwhileIsGivenBack) {
     // Another workstation recorded run 42 after this one drew its number.
+    QList<int> openAtMessage;
+    scripted->onMessage([&](const ScriptedUi::Message&) { openAtMessage << SQLConnection()->TransactionLevel(); });
     open([&](frmCommission& w) {
         unlock(w);
         w.cmdNext->click();
@@ -321,6 +327,7 @@ TEST_F(CommissionTest, ARunWhoseNumberIsTakenMeanwhileIsGivenBack) {
     EXPECT_EQ(taggedLines(), 0);
     EXPECT_EQ(counter(), "0000000041");
     EXPECT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(openAtMessage, QList<int>({0})) << "the failure was told with the run's save open";
     EXPECT_EQ(SQLConnection()->TransactionLevel(), 0);
 }
 
@@ -380,10 +387,9 @@ TEST_F(CommissionTest, BalancesLoadInSlicesWithTheProgressBarShowingTheRowReache
 
 // A run over many slices writes what a save per row wrote: the work table holds the
 // admission of every listed row found fully paid (an admission once per row), and the run
-// tags their examinations. It writes in two saves, the work table's after the last balance
-// is read and the tagging with the run's record, so the balances step holds nothing while
-// it reads.
-TEST_F(CommissionTest, ARunOverManySlicesWritesTheSameRowsInTwoSaves) {
+// tags their examinations. It writes in one save, begun with the work table after the last
+// balance is read, so the balances step holds nothing while it reads.
+TEST_F(CommissionTest, ARunOverManySlicesWritesTheSameRowsInOneSave) {
     QStringList paid = {"27001", "27002", "27005"};
     for (int i = 0; i < 300; ++i) {
         const QString id = QString::number(30000 + i);
@@ -412,16 +418,15 @@ TEST_F(CommissionTest, ARunOverManySlicesWritesTheSameRowsInTwoSaves) {
     EXPECT_EQ(runs(), 1);
 
     const QStringList log = db.Log();
-    EXPECT_EQ(log.filter(QRegularExpression("^(BEGIN|COMMIT) TRANSACTION$")),
-              QStringList({"BEGIN TRANSACTION", "COMMIT TRANSACTION", "BEGIN TRANSACTION", "COMMIT TRANSACTION"}));
-    const qsizetype begin = log.indexOf("BEGIN TRANSACTION"), commit = log.indexOf("COMMIT TRANSACTION");
+    EXPECT_EQ(log.filter(QRegularExpression("^(BEGIN|COMMIT) TRANSACTION$")), QStringList({"BEGIN TRANSACTION", "COMMIT TRANSACTION"}));
+    const qsizetype begin = log.indexOf("BEGIN TRANSACTION"), draw = log.indexOf("Billing..sp_velk_search_lastcommissionnum");
     qsizetype lastBalance = -1;
     for (qsizetype i = 0; i < log.size(); ++i)
         if (log[i].contains("sp_transactions_with_doctor_related_entries")) lastBalance = i;
     EXPECT_LT(lastBalance, begin) << "a write of the work table before the last balance was read";
     EXPECT_EQ(log[begin + 1], "Billing..sp_Velk_Delete_tbVelkReceivableVimbel");
-    EXPECT_EQ(commit - begin - 2, expected.size());
-    EXPECT_EQ(log.mid(begin + 2, commit - begin - 2).filter("sp_velk_insert_to_tbvelkReceivableVimbel '").size(), expected.size());
+    EXPECT_EQ(draw - begin - 2, expected.size());
+    EXPECT_EQ(log.mid(begin + 2, draw - begin - 2).filter("sp_velk_insert_to_tbvelkReceivableVimbel '").size(), expected.size());
 }
 
 // The work table's save fails (the disk fills at one of its rows): the run stops with the
@@ -498,6 +503,138 @@ TEST_F(CommissionTest, AnotherCopysSaveRefusesTheRunOnceWithNothingWritten) {
     EXPECT_EQ(scripted->messages().size(), 1);
     EXPECT_EQ(workTableThere(), "27001");
     EXPECT_EQ(counterThere(), "0000000042");
+}
+
+// Two copies of the program on one data folder: the program's connection (this copy) and
+// another copy's, with the signed-in clerk, the counter at 41 and, in November, an X-ray of
+// 27001 and one of 27002 (450.00 each, both paid) and an ultrasound of 27006 (paid).
+class CommissionTwoCopies : public CommissionTest {
+protected:
+    void SetUp() override {
+        CommissionTest::SetUp();
+        clock = LockWaitClock::install();
+        const QString cs = "Embedded=" + folder.path();
+        const auto here = std::make_shared<EmbeddedServer>(folder.path(), cs, false);
+        for (const QString& sql : {
+                 "INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES ('E042', "
+                 "'SANTOS', 'LIZA', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')",
+                 QString("INSERT INTO Billing..tbVelkLastCommissionNum (LastCommissionNum) VALUES ('0000000041')"),
+                 examRow("27001", "XR", "11/03/2026 09:00"), paidRow("27001"),
+                 examRow("27002", "XR", "11/04/2026 09:00"), paidRow("27002"),
+                 examRow("27006", "US", "11/05/2026 09:00"), paidRow("27006")})
+            here->Execute(sql);
+        adoptConnection(here);
+        gCurrentUser = std::make_shared<clsCurrentUser>();
+        ASSERT_EQ(gCurrentUser->SignIn("E042", "pw", cs), "");
+        other = std::make_shared<EmbeddedServer>(folder.path(), cs, false);
+    }
+    void TearDown() override {
+        other.reset();
+        WaitClock::set(nullptr);
+        CommissionTest::TearDown();
+    }
+    static QString examRow(const QString& id, const QString& revenue, const QString& when) {
+        return QString("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr) "
+                       "VALUES ('%1', '100001', 'R%1', '%2', '%2001', 450, '%3', 'D')")
+            .arg(id, revenue, when);
+    }
+    static QString paidRow(const QString& id) {
+        return QString("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('%1', 'PY', 450, "
+                       "'11/20/2026', 'C')")
+            .arg(id);
+    }
+    // The other copy's run of the ultrasound centre, its first save: the work table emptied
+    // and filled with its own fully paid admission. Answers the failure told, empty when saved.
+    QString otherCopysFirstSave() {
+        try {
+            other->BeginTrans();
+            other->Execute("Billing..sp_Velk_Delete_tbVelkReceivableVimbel");
+            other->Execute("Billing..sp_velk_insert_to_tbvelkReceivableVimbel '27006'");
+            other->CommitTrans();
+            return {};
+        } catch (const DbError& e) {
+            if (other->TransactionLevel() > 0) other->RollbackTrans();
+            return ErrorDescription(e);
+        }
+    }
+    QStringList taggedThere(const QString& number) {
+        QStringList ids;
+        Recordset rs = other->Execute("SELECT IDNum FROM Billing..tbBillDailyBill WHERE CommissionNum = '" + number + "' ORDER BY IDNum");
+        for (; !rs.Eof(); rs.MoveNext()) ids << rs.Fields(0).toString();
+        return ids;
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<LockWaitClock> clock;
+    std::shared_ptr<EmbeddedServer> other;
+};
+
+// The other copy's run comes between this run's save of its fully paid admissions and its
+// tagging: it cannot empty or refill this run's list, so this run tags, records and prints
+// its own X-rays; the other copy's save goes through once this run has finished.
+TEST_F(CommissionTwoCopies, AnotherRunBetweenARunsStepsLeavesTheRunItsExaminations) {
+    QString meanwhile = "(not tried)";
+    double printedTotal = -1;
+    int printedRows = -1;
+    open([&](frmCommission& w) {
+        unlock(w);
+        w.cmdNext->click();
+        while (w.StepsDone() < 3 && w.tmr1->isActive()) w.tmr1_Timer();
+        ASSERT_EQ(w.StepsDone(), 3);
+        meanwhile = otherCopysFirstSave();
+        while (w.tmr1->isActive()) w.tmr1_Timer();
+        EXPECT_EQ(w.StepsDone(), 0);
+    });
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].values.value(4).toString(), "0000000042");
+    // The report as printed: its rows and their total.
+    OpenReportFile(reports[0].file, reports[0].values);
+    const auto& content = gReport->Content();
+    printedRows = content.recordCount;
+    int amount = -1;
+    for (int i = 0; i < int(content.columns.size()); ++i)
+        if (content.columns[i].field == "Amount") amount = i;
+    ASSERT_GE(amount, 0);
+    printedTotal = 0;
+    for (const auto& line : content.lines)
+        if (line.kind == report::LineKind::Detail) printedTotal += line.cells[amount].value.toDouble();
+    EXPECT_EQ(meanwhile, "Nothing was saved: the data is locked by another copy of the program. What you entered is still in the window; "
+                         "try again when the other copy has finished.");
+    for (const auto& m : scripted->messages()) ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(taggedThere("0000000042"), QStringList({"27001", "27002"}));
+    EXPECT_EQ(printedRows, 2);
+    EXPECT_DOUBLE_EQ(printedTotal, 900);
+
+    // Once the run is over, the other copy's run goes on with its own list.
+    EXPECT_EQ(otherCopysFirstSave(), "");
+    EXPECT_EQ(other->Execute("SELECT IDNum FROM Billing..tbVelkReceivableVimbel").Text("IDNum"), "27006");
+    EXPECT_EQ(taggedThere("0000000042"), QStringList({"27001", "27002"}));
+}
+
+// A counter that cannot be read stops the run with its message; while the message is up the
+// run holds nothing, so another copy saves at once.
+TEST_F(CommissionTwoCopies, WhileTheCounterMessageIsUpAnotherCopySaves) {
+    other->Execute("UPDATE Billing..tbVelkLastCommissionNum SET LastCommissionNum = ''");
+    QString savedMeanwhile = "(no message)";
+    int openAtMessage = -1;
+    scripted->onMessage([&](const ScriptedUi::Message&) {
+        openAtMessage = SQLConnection()->TransactionLevel();
+        clock->resetWaited();
+        savedMeanwhile = otherCopysFirstSave();
+        if (clock->waited() > 0) savedMeanwhile += " (after a wait)";
+    });
+    open([&](frmCommission& w) {
+        unlock(w);
+        run(w);
+        EXPECT_EQ(w.StepsDone(), 0);
+    });
+    scripted->onMessage({});
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(scripted->messages()[0].text, "The table tbVelkLastCommissionNum has no data.");
+    EXPECT_EQ(openAtMessage, 0);
+    EXPECT_EQ(savedMeanwhile, "");
+    EXPECT_TRUE(taggedThere("0000000000").isEmpty());
+    EXPECT_EQ(other->Execute("SELECT Count(*) FROM Billing..tbVelkCommissionRun").Fields(0).toInt(), 0);
 }
 
 TEST_F(CommissionTest, OneListedRowRunsWithoutTheProgressBar) {

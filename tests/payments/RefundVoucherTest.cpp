@@ -741,6 +741,23 @@ TEST_F(RefundVoucher, AFailingLineKeepsNothingAndLeavesNewForAnotherTry) {
     EXPECT_TRUE(reports.isEmpty());
 }
 
+// The voucher's statement refused by the server inside the save: the clerk is told once the
+// save is given back, never while it holds the data, and the counter is not drawn.
+TEST_F(RefundVoucher, AVoucherRefusedIsToldOnceTheSaveIsGivenBack) {
+    db.Define("Billing", "CREATE PROCEDURE sp_Billing_Save_Refund_Voucher @a varchar(12), @b varchar(10), @c varchar(8), @d money, "
+                         "@e varchar(5), @f varchar(20), @g varchar(20), @h money, @i varchar(50), @j varchar(50), @k varchar(20) "
+                         "AS RAISERROR('The voucher is in use.', 16, 1)");
+    QList<int> openAtMessage;
+    scripted->onMessage([&](const ScriptedUi::Message&) { openAtMessage << db.connection()->TransactionLevel(); });
+    issue(2, "800.00", "720.00", "80.00");
+    scripted->onMessage({});
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_TRUE(scripted->lastMessage().text.startsWith("The voucher is in use.")) << scripted->lastMessage().text.toStdString();
+    EXPECT_EQ(openAtMessage, QList<int>({0}));
+    EXPECT_EQ(counter().toInt(), 41);
+    EXPECT_EQ(db.Count("Billing..tbBillRefundVoucher"), 0);
+}
+
 // A full disk while the voucher is written: SQLite gives the whole transaction back itself;
 // the clerk reads the storage sentence once (not the rollback's "no transaction is active",
 // nor a second "not saved" after it), the counter is not drawn, and a later try saves.

@@ -90,6 +90,40 @@ TEST_F(ModPosting, AFailedStatementShowsTheServersTextAndAnswersFalse) {
     EXPECT_EQ(db.Count("Patient_Data..tbMaster"), 0);
 }
 
+// Inside a caller's save the failures are held, not shown: the save still holds the data, and
+// a message left on screen would keep every other copy's save waiting. The caller shows them
+// once it has given the save back; outside a save they show at once.
+TEST_F(ModPosting, AFailureInsideASaveIsToldOnceTheSaveIsGivenBack) {
+    // A refusal of the procedure's own, and a number procedure that issues none: neither ends
+    // the caller's save.
+    db.Define("Billing", "CREATE PROCEDURE sp_VELK_UpdateMasterFile @HospNum varchar(8), @a varchar(50), @b varchar(50), "
+                         "@c varchar(50), @d varchar(50), @e varchar(50), @f varchar(50), @g varchar(50), @h varchar(50), "
+                         "@i varchar(50), @j varchar(50), @k varchar(50) AS BEGIN RAISERROR('The record is in use.', 16, 1) END");
+    db.Define("Patient_Data", "CREATE PROCEDURE sp_aopd_GetNewOPDID @IdNum varchar(10) OUTPUT AS BEGIN SET @IdNum = '' END");
+    const QStringList values = {"100031", "A", "B", "", "", "", "", "M", "09/09/1984", "", "1", ""};
+    QList<int> openAtMessage;
+    scripted->onMessage([&](const ScriptedUi::Message&) { openAtMessage << db.connection()->TransactionLevel(); });
+    db.connection()->BeginTrans();
+    EXPECT_FALSE(UpdateMasterFile(values));
+    EXPECT_THROW(GetNewOPDNum(), NumberNotIssued);
+    EXPECT_EQ(db.connection()->TransactionLevel(), 1);
+    EXPECT_TRUE(scripted->messages().isEmpty());
+    db.connection()->RollbackTrans();
+    ShowHeldMessages();
+    ASSERT_EQ(scripted->messages().size(), 2);
+    EXPECT_EQ(scripted->messages()[0].text.toStdString(), "The record is in use.");
+    EXPECT_EQ(scripted->messages()[0].title.toStdString(), "Error!");
+    EXPECT_EQ(scripted->messages()[1].text.toStdString(), "Unable to assign a new OPD Number");
+    EXPECT_EQ(scripted->messages()[1].title.toStdString(), "Error");
+    EXPECT_EQ(openAtMessage, QList<int>({0, 0}));
+    // Told once; and at once where no save is open.
+    ShowHeldMessages();
+    EXPECT_EQ(scripted->messages().size(), 2);
+    EXPECT_FALSE(UpdateMasterFile(values));
+    EXPECT_EQ(scripted->messages().size(), 3);
+    scripted->onMessage({});
+}
+
 TEST_F(ModPosting, ChargeLines) {
     ui().setHourglass(true);
     ASSERT_TRUE(SaveCharges({"I", "T000001", "100001", "", "B5", "", "1", "12500.50", "E042", "OPD", "D", ""}));

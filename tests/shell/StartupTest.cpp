@@ -10,12 +10,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QTimer>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -287,9 +289,13 @@ TEST(LockWait, ASaveThatWaitsShowsItUntilItHasSaved) {
     const QString cs = "Embedded=" + folder.path();
     { EmbeddedServer made(folder.path(), cs, false); }
     EmbeddedServer one(folder.path(), cs, false), other(folder.path(), cs, false);
-    PaintCount window;
-    window.show();
-    QCoreApplication::processEvents();
+    // The clerk works in the main window: the bar is where the line is seen.
+    auto* shown = new PaintCount;
+    PaintCount& window = *shown;
+    main.setCentralWidget(shown);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     struct Seen {
         QString line, bar;
         bool hourglass = false;
@@ -346,9 +352,63 @@ TEST(LockWait, ASaveThatWaitsShowsItUntilItHasSaved) {
     setUi(nullptr);
 }
 
-// Before the main window exists, at the sign-in, the wait is a note of its own below the
-// sign-in dialog, taken away when the wait is over; each thing waited for has its line.
-TEST(LockWait, AtTheSignInTheWaitIsANoteBelowTheDialog) {
+// A window of its own over the main window (a statement window shown modally) covers the main
+// window's status bar: the wait is a note over the lower part of that window, where the clerk
+// looks, and is taken away when the wait is over.
+TEST(LockWait, OverAModalWindowTheWaitIsANoteOverIt) {
+    ScriptedUi& scripted = ScriptedUi::install();
+    QMainWindow main;
+    scripted.setMainWindow(&main);
+    main.setGeometry(0, 0, 780, 560);
+    main.show();
+    QDialog statement(&main);
+    statement.setWindowModality(Qt::ApplicationModal);
+    statement.setGeometry(90, 80, 600, 400);
+    statement.show();
+    statement.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&statement));
+    ShowLockWaits();
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    { EmbeddedServer made(folder.path(), cs, false); }
+    EmbeddedServer one(folder.path(), cs, false), other(folder.path(), cs, false);
+    const auto note = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "lblStatusNote") return qobject_cast<QLabel*>(w);
+        return static_cast<QLabel*>(nullptr);
+    };
+    struct Seen {
+        QString note;  // the note's text, "(no note)" when none is shown
+        bool overTheWindow = false;
+        QString bar;
+    };
+    QList<Seen> seen;
+    scripted.onStatusLine([&](const QString&) {
+        QLabel* label = note();
+        const bool visible = label && label->isVisible();
+        seen.append({visible ? label->text() : QStringLiteral("(no note)"),
+                     visible && statement.frameGeometry().contains(label->frameGeometry()), main.statusBar()->currentMessage()});
+    });
+    one.BeginTrans();
+    one.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('FIRST', 1)");
+    std::thread firstEnds([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        one.CommitTrans();
+    });
+    EXPECT_NO_THROW(other.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, Amount) VALUES ('SECOND', 2)"));
+    firstEnds.join();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].note, LockWaitLine(Connection::WaitFor::AnotherCopy));
+    EXPECT_TRUE(seen[0].overTheWindow) << "the note is not over the window that waits";
+    EXPECT_EQ(seen[0].bar, "") << "the line went to the covered status bar";
+    EXPECT_EQ(seen[1].note, "(no note)");
+    Connection::SetLockWaitNotice({});
+    setUi(nullptr);
+}
+
+// Before the main window exists, at the sign-in, the wait is a note of its own, taken away
+// when the wait is over; each thing waited for has its line.
+TEST(LockWait, AtTheSignInTheWaitIsANoteOfItsOwn) {
     ScriptedUi& scripted = ScriptedUi::install();
     ShowLockWaits();
     QTemporaryDir folder;

@@ -121,6 +121,27 @@ TEST_F(PickListTest, MarksLinesForTheHMOAndTotalsThem) {
     });
 }
 
+// A mark the data refuses (another copy holds it past the wait) is undone on the line, and the
+// sentence says what the window shows: not "what you entered is still in the window".
+TEST_F(PickListTest, AMarkRefusedAsLockedSaysTheLineKeepsItsMark) {
+    open("26050", "100001", [&](PickList& w) {
+        const int drug = rowOf(w, "C101");
+        const int room = rowOf(w, "RB01");
+        w.grdForHMO_Click(room);
+        db.LockOnUpdate("Billing", "tmpHMO");
+        w.grdForHMO_Click(drug);
+        db.LetGo("Billing");
+        EXPECT_EQ(scripted->lastMessage().text,
+                  "Nothing was saved: the data is locked by another copy of the program. The line keeps the mark it had, and the "
+                  "marks clicked before it are saved; try again when the other copy has finished.");
+        EXPECT_EQ(w.CellText(drug, 12), "");
+        EXPECT_EQ(w.MarkPicture(drug), 0);
+        EXPECT_EQ(w.CellText(room, 12), "1");
+        EXPECT_EQ(w.txtTotal->text(), "9,000.00");
+    });
+    EXPECT_EQ(db.Count("Billing..tmpHMO WHERE IDNum = '26050' AND isHMO = '1'"), 1);
+}
+
 TEST_F(PickListTest, AnEmptyListWritesNoMark) {
     open("26099", "100001", [&](PickList& w) {
         EXPECT_EQ(w.grdForHMO->model()->rowCount(), 1);

@@ -47,4 +47,11 @@ void TestServer::FillDiskOnInsert(const QString& db, const QString& table, const
 
 void TestServer::FreeDisk(const QString& db) { runOnEngine(*m_server, "DROP TRIGGER " + db + ".trDiskFull"); }
 
+void TestServer::LockOnUpdate(const QString& db, const QString& table) {
+    runOnEngine(*m_server, "CREATE TRIGGER " + db + ".trLocked BEFORE UPDATE ON " + table +
+                               " BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
+}
+
+void TestServer::LetGo(const QString& db) { runOnEngine(*m_server, "DROP TRIGGER " + db + ".trLocked"); }
+
 }  // namespace ar::test

@@ -28,6 +28,10 @@ public:
     // back by itself, as it does when the disk really fills. FreeDisk ends it.
     void FillDiskOnInsert(const QString& db, const QString& table, const QString& condition = {});
     void FreeDisk(const QString& db);
+    // Another copy holds the data past the wait at the next update of `table` of `db`: the
+    // statement fails with SQLite's "database is locked". LetGo ends it.
+    void LockOnUpdate(const QString& db, const QString& table);
+    void LetGo(const QString& db);
 
 private:
     std::shared_ptr<EmbeddedServer> m_server;

@@ -489,7 +489,17 @@ void frmCommission::RollBackRun() {
 // A step that fails ends the run: what it began is given back, the failure is shown and
 // the window is ready for a new run.
 void frmCommission::RunStep(const std::function<void()>& step) {
-    if (RunGuarded(step)) return;
+    // The run's unit is given back before the failure is told: a message waiting on the
+    // clerk must not keep every other copy's save waiting on the data the run holds.
+    const bool done = RunGuarded([&] {
+        try {
+            step();
+        } catch (...) {
+            RollBackRun();
+            throw;
+        }
+    });
+    if (done) return;
     RollBackRun();
     BackToIdle(1);
 }
@@ -604,11 +614,16 @@ void frmCommission::LoadPatientBalances() {
 // The work table is emptied and filled in one save once every balance is known: a save per
 // row cost the disk a wait for each of thousands of rows, and while the balances are read
 // the step holds nothing another copy of the program waits for.
+// The table is shared by every copy of the program, and the tagging reads it: the save that
+// fills it opens the run's unit, kept open until the counter is written, so another copy's run
+// cannot empty or refill it before this run has tagged its examinations. A run that finds
+// nothing fully paid only empties it.
 void frmCommission::SaveFullyPaid() {
     SQLConnection()->BeginTrans();
     m_runTransaction = true;
     gDeleteProcedures->TbVelkReceivableVimbel();
     for (const QString& admission : std::as_const(m_fullyPaid)) gInsertProcedures->TbVelkReceivableVimbel(admission);
+    if (!m_fullyPaid.isEmpty()) return;
     SQLConnection()->CommitTrans();
     m_runTransaction = false;
 }
@@ -624,6 +639,8 @@ bool frmCommission::GetNextCommissionNumber() {
     const qint64 value = numeric ? last.toLongLong(&numeric) : 0;
     // A counter without a number would give this run a number already used (or none).
     if (!found || !numeric) {
+        // Given back before the message: the clerk may leave it on screen for long.
+        RollBackRun();
         Message(QStringLiteral("The table tbVelkLastCommissionNum has no data."));
         return false;
     }
@@ -633,10 +650,13 @@ bool frmCommission::GetNextCommissionNumber() {
 
 void frmCommission::TagCommissionTransactions() {
     StartAnimation();
-    // From the draw of the number to the write of the counter, the run is one unit: no
-    // examination keeps a number that no run row and no counter holds.
-    SQLConnection()->BeginTrans();
-    m_runTransaction = true;
+    // From the work table's save through the draw of the number to the write of the counter,
+    // the run is one unit: no examination keeps a number that no run row and no counter
+    // holds, and the fully paid admissions tagged are this run's own.
+    if (!m_runTransaction) {
+        SQLConnection()->BeginTrans();
+        m_runTransaction = true;
+    }
     if (!GetNextCommissionNumber()) {
         StopAnimation();
         RollBackRun();

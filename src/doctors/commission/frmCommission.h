@@ -147,9 +147,8 @@ private:
     std::unique_ptr<clsAccountStatus> m_accountStatus;
     RecordsetModel* m_list = nullptr;
     bool m_loaded = false;
-    // A save of the run is open: the work table's (at the end of step 3), or the tagging and
-    // the recording of the run, one unit from the draw of the number to the write of the
-    // counter.
+    // The run's unit is open: one save from the filling of the work table (at the end of
+    // step 3) through the tagging to the write of the counter (step 5).
     bool m_runTransaction = false;
     // Step 3 in progress: the next listed row, the admissions of the rows found fully paid
     // (one per row, in the list's order), and the balance already found for an admission in

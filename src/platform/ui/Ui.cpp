@@ -171,7 +171,13 @@ QPointer<QLabel>& statusNote() {
     return note;
 }
 
-void showStatusNote(const QString& text) {
+// The window the clerk works in: the modal one on top, else the active one.
+QWidget* workingWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+void showStatusNote(const QString& text, QWidget* over) {
     QPointer<QLabel>& note = statusNote();
     if (text.isEmpty()) {
         if (note) note->hide();
@@ -188,13 +194,23 @@ void showStatusNote(const QString& text) {
         note->setAutoFillBackground(true);
     }
     note->setText(text);
-    QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    const QRect area = over ? over->frameGeometry() : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect());
-    note->setFixedWidth(std::max(360, std::min(560, area.width())));
+    QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->availableGeometry() : QRect();
+    const QRect area = over ? over->frameGeometry() : desk;
+    note->setFixedWidth(std::max(360, std::min(560, area.width() - 24)));
     note->adjustSize();
-    // Below the window it is about, or in the middle of the screen.
-    const QPoint at = over ? QPoint(area.center().x() - note->width() / 2, area.bottom() + 8)
-                           : area.center() - QPoint(note->width() / 2, note->height() / 2);
+    // Over the lower part of the window it is about, where the clerk looks for the window's
+    // answer; below it when the window is too small to hold it; in the middle of the screen
+    // when no window is about. Always whole on the screen.
+    QPoint at = area.center() - QPoint(note->width() / 2, note->height() / 2);
+    if (over) {
+        at.setY(area.bottom() - 12 - note->height());
+        if (at.y() < area.top()) at.setY(area.bottom() + 8);
+    }
+    if (!desk.isEmpty()) {
+        at.setX(std::clamp(at.x(), desk.left(), std::max(desk.left(), desk.right() - note->width())));
+        at.setY(std::clamp(at.y(), desk.top(), std::max(desk.top(), desk.bottom() - note->height())));
+    }
     note->move(at);
     note->show();
     note->raise();
@@ -209,13 +225,15 @@ void Ui::repaintWhileWaiting() {
 
 void Ui::setStatusLine(const QString& text) {
     auto* main = qobject_cast<QMainWindow*>(mainWindow());
-    if (!main) {
-        showStatusNote(text);
-        return;
-    }
-    showStatusNote({});
+    QWidget* working = workingWindow();
+    // The main window's bar is seen only while the clerk works in the main window (its child
+    // windows included); a window of its own, a modal one above all, covers it: the line is
+    // then a note over that window.
+    const bool onBar = main && main->isVisible() && (!working || working == main);
+    showStatusNote(onBar ? QString() : text, working);
+    if (!main) return;
     QStatusBar* bar = main->statusBar();
-    if (text.isEmpty()) bar->clearMessage();
+    if (text.isEmpty() || !onBar) bar->clearMessage();
     else bar->showMessage(text);
     bar->repaint();
 }

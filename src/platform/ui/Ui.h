@@ -131,10 +131,11 @@ public:
     // VB's DoEvents: lets pending window events run.
     virtual void doEvents();
 
-    // A line of the main window's status bar, shown at once (the program may be busy and not
-    // come back to its event loop until it is done); empty text takes it away again. Before
-    // the main window exists (the sign-in) the line is a note of its own below the active
-    // window.
+    // A line shown at once where the clerk looks (the program may be busy and not come back
+    // to its event loop until it is done); empty text takes it away again. It is the main
+    // window's status bar while the clerk works in the main window; over any other window
+    // (a modal one, or the sign-in before the main window exists) it is a note of its own
+    // over the lower part of that window.
     virtual void setStatusLine(const QString& text);
 
     // While a statement waits (another copy holds the data): the windows repaint what was

@@ -452,15 +452,27 @@ void frmInvoicing::LoadPatients() {
     rs.Close();
 }
 
-bool frmInvoicing::HasLateCharges(const QString& admissionNumber) {
-    const QString number = EscapeQuotes(admissionNumber);
-    const QString daily = vb::IsNumeric(admissionNumber) ? QStringLiteral("Billing..tbbilldailybill") : QStringLiteral("Billing..tbbillopdailyout");
-    Recordset rs = SQLConnection()->Execute("Select CutOffDate from " + daily + " where IDNum = '" + number +
-                                            "' and isnull(CutOffDate,'')= ''" + " Union All " +
-                                            " Select CutOffDate from Inventory..tbinvstockcard where IDNum = '" + number +
-                                            "' and isnull(CutOffDate,'')= ''");
-    const bool late = !rs.Eof();
+bool frmInvoicing::HasLateCharges(const QString& admissionNumber) { return !LateAdmissions({admissionNumber}).isEmpty(); }
+
+QSet<QString> frmInvoicing::LateAdmissions(const QStringList& admissionNumbers) {
+    QSet<QString> late;
+    if (admissionNumbers.isEmpty()) return late;
+    // One query for the whole list: a list of thousands checked one admission at a time
+    // cost four times what listing them did. What a late line is, the server's view says.
+    QStringList quoted;
+    quoted.reserve(admissionNumbers.size());
+    for (const QString& number : admissionNumbers) quoted << u'\'' + EscapeQuotes(number) + u'\'';
+    Recordset rs = SQLConnection()->Execute("SELECT DISTINCT IDNum FROM Billing..vwVelkLateLines WHERE IDNum IN (" +
+                                            quoted.join(u',') + ")");
+    // The server compares numbers without case and trailing blanks: the numbers given are
+    // answered in the form they were given.
+    const auto key = [](const QString& number) { return vb::RTrim(number).toUpper(); };
+    QSet<QString> found;
+    for (const auto& row : rs.Rows())
+        if (!row.isEmpty()) found.insert(key(row[0].toString()));
     rs.Close();
+    for (const QString& number : admissionNumbers)
+        if (found.contains(key(number))) late.insert(number);
     return late;
 }
 
@@ -498,9 +510,13 @@ bool frmInvoicing::addAll() {
     Init_Adjustment();
     int found = 0;
     const int rows = grdPatients->rowCount();
-    for (int r = 0; r < rows; ++r) {
+    QStringList listed;
+    for (int r = 0; r < rows; ++r)
+        if (holdsAdmission(grdPatients, r)) listed << cellText(grdPatients, r, 2);
+    const QSet<QString> late = LateAdmissions(listed);
+    for (int r = 0; r < rows && !late.isEmpty(); ++r) {
         const QString admission = cellText(grdPatients, r, 2);
-        if (admission.isEmpty() || !HasLateCharges(admission)) continue;
+        if (admission.isEmpty() || !late.contains(admission)) continue;
         ++found;
         frmAdjustment->show();
         if (grdAdjustment->rowCount() < found) grdAdjustment->setRowCount(found);
@@ -632,8 +648,11 @@ void frmInvoicing::cmdSave_Click() {
     }
     QString late;
     if (!guarded([&] {
+            QStringList included;
+            for (const TransmittalLine& line : in.lines) included << line.admission;
+            const QSet<QString> found = LateAdmissions(included);
             for (const TransmittalLine& line : in.lines)
-                if (HasLateCharges(line.admission)) {
+                if (found.contains(line.admission)) {
                     late = line.admission;
                     return;
                 }

@@ -381,9 +381,7 @@ bool frmInvoicing::AccountChosen() {
 }
 
 bool frmInvoicing::txtAccount_Validate() {
-    // Leaving the box empty looks nothing up: Search Patients and Generate Report say that a
-    // company must be chosen.
-    if (vb::Trim(txtAccount[0]->text()).isEmpty()) return true;
+    // An empty box opens the look-up with an empty search text, as any other text does.
     return CheckAccountCode(txtAccount[0], txtAccount[1], optClass->isChecked() ? AccountLookUp::BusinessClass : AccountLookUp::Company);
 }
 

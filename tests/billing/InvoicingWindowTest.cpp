@@ -411,20 +411,23 @@ TEST_F(BillingTest, MovingAllTakesThePatientsFromTheCurrentRowDownThenUp) {
     }
 }
 
-// Searching or generating with no company chosen says so, and looks nothing up.
+// Leaving the box empty opens the look-up with an empty search text; choosing nothing there
+// refuses the box. Searching or generating with no company chosen says so.
 TEST_F(BillingTest, AnAccountMustBeChosenFirst) {
-    bool lookedUp = false;
-    scripted->onModal("frmSearchCompanyAccount", [&](QWidget*) { lookedUp = true; });
+    QStringList searched;
+    scripted->onModal("frmSearchCompanyAccount", [&](QWidget* list) {
+        searched << list->findChild<QLineEdit*>("txtSearch")->text();
+    });
     inWindow([&](frmInvoicing& w) {
-        EXPECT_TRUE(w.txtAccount_Validate()) << "leaving the box empty looks nothing up";
+        EXPECT_FALSE(w.txtAccount_Validate());
         w.cmdSearchPatients->click();
         w.cmdSave->click();
         w.optClass->setChecked(true);
         w.cmdSearchPatients->click();
     });
-    EXPECT_FALSE(lookedUp);
-    EXPECT_EQ(messageTexts(), QStringList({"Please choose the company first.", "Please choose the company first.",
-                                           "Please choose the business class first."}));
+    EXPECT_EQ(searched, QStringList{""});
+    EXPECT_EQ(messageTexts(), QStringList({"Account Code does not exist...", "Please choose the company first.",
+                                           "Please choose the company first.", "Please choose the business class first."}));
     EXPECT_TRUE(sentStarting("Billing..sp_VELK_LoadPatientsPerAccountNum_New").isEmpty());
     EXPECT_TRUE(sentStarting("Billing..sp_VELK_GetNewBSNum").isEmpty());
 }

@@ -42,14 +42,15 @@ namespace {
 
 const QString kRefusal = QStringLiteral("There's an adjustment that has been processed. Please recompute bill before proceeding.");
 
-// The refusal with what the check found missing: charges or stock-card lines without a
-// cut-off date, which recomputing the bill does not give them; the bill's cut-off does.
+// The refusal with what the check found and what takes it away: charges or stock-card lines
+// posted after the bill was cut off, which the ledger's Recompute Bill takes into the bill.
 // `admission` empty: the patients listed in the recompute list.
 QString lateChargesRefusal(const QString& admission) {
-    const QString whose = admission.isEmpty() ? QStringLiteral("The patients listed have")
-                                              : "Admission " + admission + " has";
-    return kRefusal + "\n\n" + whose +
-           " charges without a cut-off date: they can be transmitted once the bill has been cut off.";
+    if (admission.isEmpty())
+        return kRefusal + "\n\nThe patients listed have charges posted after their bills were cut off: "
+                          "Recompute Bill in each patient's ledger takes them into the bill.";
+    return kRefusal + "\n\nAdmission " + admission +
+           " has charges posted after its bill was cut off: Recompute Bill in the patient's ledger takes them into the bill.";
 }
 const QString kImportant = QStringLiteral("Important!");
 

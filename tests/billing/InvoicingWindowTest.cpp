@@ -447,10 +447,11 @@ TEST_F(BillingTest, AddRefusesAPatientWithLateCharges) {
         emit w.grdIncludedPatients->cellDoubleClicked(0, 1);
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{""});
     });
-    // What the check found missing is said too: recomputing the bill gives no cut-off date.
+    // What the check found is said too, and where the recompute is.
     EXPECT_EQ(scripted->messages().first().text,
               "There's an adjustment that has been processed. Please recompute bill before proceeding.\n\n"
-              "Admission 26002 has charges without a cut-off date: they can be transmitted once the bill has been cut off.");
+              "Admission 26002 has charges posted after its bill was cut off: Recompute Bill in the patient's ledger takes "
+              "them into the bill.");
     EXPECT_EQ(scripted->messages().first().icon(), vbCritical);
     EXPECT_EQ(scripted->messages().first().title, "Important!");
 }
@@ -485,7 +486,8 @@ TEST_F(BillingTest, AddAllListsEveryPatientToRecomputeAndMovesNone) {
         EXPECT_GE(w.grdPatients->columnWidth(1), ContentPixels(w.grdPatients, 1));
     });
     EXPECT_EQ(scripted->messages().first().text.section('\n', -1),
-              "The patients listed have charges without a cut-off date: they can be transmitted once the bill has been cut off.");
+              "The patients listed have charges posted after their bills were cut off: Recompute Bill in each patient's "
+              "ledger takes them into the bill.");
     EXPECT_EQ(scripted->messages().first().icon(), vbInformation);
     EXPECT_EQ(scripted->messages().first().title, "Important!");
 }

@@ -143,7 +143,7 @@ TEST_F(TransmittalDemo, APaidBillIsBilledAndARecomputedOneNext) {
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{"26101"});
     });
     ASSERT_EQ(scripted->messages().size(), 1);
-    EXPECT_TRUE(scripted->lastMessage().text.contains("Admission 26103 has charges without a cut-off date"));
+    EXPECT_TRUE(scripted->lastMessage().text.contains("Admission 26103 has charges posted after its bill was cut off"));
 
     // Recompute Bill in 26103's ledger.
     RegisterPatientsLedger();

@@ -4,7 +4,9 @@
 //   ListQuery    the month's list procedure through Connection::Execute;
 //   ListBare     the same rows written for SQLite and run on the handle;
 //   ListFill     "&Search Patients": the procedure and the list filled;
-//   AddAll       "Add All >>" over the 3,000 (late-charge check of each, then the moves);
+//   AddAll       "Add All >>" over the 3,000 (the late-charge check of the list, then the moves);
+//   LateQuery    the late-charge check of the 3,000 alone (frmInvoicing::LateAdmissions);
+//   LateBare     the same answer written for SQLite and run on the handle;
 //   Generate     "&Generate Report" for the 3,000: the check again, the number, the lines,
 //                the master and the endorsement in one transaction, the report opened and
 //                its content built as the viewer shows it.
@@ -125,6 +127,33 @@ const char* const kBareList =
     "                WHERE D.IDNum = V.IDNum AND D.AccountNum = V.AccountNum AND IfNull(I.Status, '') <> 'C') "
     "ORDER BY PatientName, V.IDNum";
 
+// The 3,000 listed admissions, as the window holds them.
+const QStringList& listed() {
+    static const QStringList numbers = [] {
+        QStringList out;
+        for (Recordset rs = server()->Execute(kListCall); !rs.Eof(); rs.MoveNext()) out << rs.Fields(1).toString();
+        return out;
+    }();
+    return numbers;
+}
+
+// Which of them have a charge line without a cut-off date, written for SQLite: the charge
+// kinds of the line tables' own columns (a revenue code of the fees' group makes a debit a fee).
+QByteArray bareLateCheck() {
+    QStringList quoted;
+    for (const QString& n : listed()) quoted << "'" + n + "'";
+    const QString in = "(" + quoted.join(',') + ")";
+    const QString kind =
+        "(CASE WHEN r.LGRP = 'F' AND l.KindNo <> 15 THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END ELSE l.KindNo END) IN (1, 2, 5)";
+    return ("SELECT DISTINCT IDNum FROM ("
+            "SELECT l.IDNum FROM Billing.tbBillDailyBill l LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
+            "WHERE l.IDNum IN " + in + " AND IfNull(l.CutOffDate, '') = '' AND " + kind +
+            " UNION ALL SELECT l.IDNum FROM Billing.tbBillOPDailyOut l LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
+            "WHERE l.IDNum IN " + in + " AND IfNull(l.CutOffDate, '') = '' AND " + kind +
+            " UNION ALL SELECT s.IDNum FROM Inventory.tbInvStockCard s WHERE s.IDNum IN " + in + " AND IfNull(s.CutOffDate, '') = '')")
+        .toUtf8();
+}
+
 frmInvoicing& window() {
     frmInvoicing& w = frmInvoicing::instance();
     if (!w.isVisible()) w.show();
@@ -167,6 +196,21 @@ void BM_AddAll(benchmark::State& state) {
     state.counters["included"] = w.grdIncludedPatients->rowCount();
 }
 
+void BM_LateQuery(benchmark::State& state) {
+    const QStringList& numbers = listed();
+    long long late = 0;
+    for (auto _ : state) late += frmInvoicing::LateAdmissions(numbers).size();
+    state.counters["checked"] = double(numbers.size());
+    state.counters["late"] = double(late) / double(state.iterations());
+}
+
+void BM_LateBare(benchmark::State& state) {
+    const QByteArray sql = bareLateCheck();
+    long long late = 0;
+    for (auto _ : state) late += ar::bench::runDirect(server()->Handle(), sql);
+    state.counters["late"] = double(late) / double(state.iterations());
+}
+
 void BM_Generate(benchmark::State& state) {
     frmInvoicing& w = window();
     for (auto _ : state) {
@@ -186,6 +230,8 @@ BENCHMARK(BM_ListQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LateQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LateBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Generate)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

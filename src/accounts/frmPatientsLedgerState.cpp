@@ -277,7 +277,7 @@ void frmPatientsLedger::mnuUnconsolidate_Click() {
     if (done) {
         ui().MsgBox("In patient charges has been successfully unconsolidated with OPD charges", vbInformation);
         ReloadKeepingTyped([this] { LoadLedger(); });
-    } else ui().MsgBox("An error occurred while unconsolidating the patients", vbCritical);
+    } else ui().MsgBox("An error occurred while consolidating the patients", vbCritical);
 }
 
 bool frmPatientsLedger::Unconsolidate(const QString& admissionNumber, const QString& hospNum) {

@@ -44,6 +44,14 @@ namespace {
 
 QString plain(double value) { return QString::number(value, 'g', 15); }
 
+// The rate typed, without the percent sign a clerk may type after it ("2.5%" is 2.5); the
+// rest is judged by the number rule.
+QString rateText(const QString& typed) {
+    QString text = typed.trimmed();
+    if (text.endsWith(u'%')) text.chop(1);
+    return text;
+}
+
 enum Column { ColHospNum = 1, ColAdmission, ColName, ColBalance, ColInterest, ColInclude, ColCount };
 constexpr int kWidths[] = {0, 1500, 1500, 4500, 1500, 1500, 1200};
 const char* const kHeadings[] = {"", "Hosp. #", "Adm. #", "Patient Name", "Balance", "Interest", "INCLUDE?"};
@@ -227,7 +235,9 @@ void frmInterest::cmdPrint_Click() {
     try {
         OpenReportFile(gReportFolder + "\\SubjectforInterestCharging.rpt",
                        {employeeCode(), m_interest, gCompany, gAddress1, m_accountNum, m_accountName, m_startDate, m_endDate, plain(m_interest)});
-        // The list is printed for checking before charging: both windows stay open.
+        // Printing the list ends the dialogue, as charging does: the list is read from the
+        // report, and a charge is a new run of Charge Interest Rate.
+        accept();
         ui().setHourglass(false);
         ShowReport(false, QStringLiteral("List of Patients Subject for Interest Charging"), false, true);
     } catch (const std::exception& e) {
@@ -334,13 +344,15 @@ void frmUnpaidBill::optOptions_Click(int index) {
     }
     // The rate charged is the whole text as the clerk sees it, or it is refused naming the box:
     // "1,2" is no rate, and its leading 1 would be charged to every bill.
-    if (const QString refusal = NumberBoxRefusal(txtRate); !refusal.isEmpty()) {
+    const QString typed = rateText(txtRate->text());
+    if (const QString refusal = NumberRefusal(typed, QStringLiteral("Interest Rate"), RateRule(QString::number(kMaximumRate)));
+        !refusal.isEmpty()) {
         ui().MsgBox(refusal, vbInformation, QStringLiteral("IMPORTANT"));
         txtRate->setFocus();
         txtRate->selectAll();
         return;
     }
-    rate = TypedNumberText(txtRate->text()).value_or(QStringLiteral("0")).toDouble();
+    rate = TypedNumberText(typed).value_or(QStringLiteral("0")).toDouble();
     if (vb::Trim(txtAccount[0]->text()).isEmpty()) {
         ui().MsgBox(QStringLiteral("Please enter the Company Account to be generated."), vbInformation, QStringLiteral("IMPORTANT"));
         return;

@@ -42,14 +42,15 @@ namespace {
 
 const QString kRefusal = QStringLiteral("There's an adjustment that has been processed. Please recompute bill before proceeding.");
 
-// The refusal with what the check found missing: charges or stock-card lines without a
-// cut-off date, which recomputing the bill does not give them; the bill's cut-off does.
+// The refusal with what the check found and what takes it away: charges or stock-card lines
+// posted after the bill was cut off, which the ledger's Recompute Bill takes into the bill.
 // `admission` empty: the patients listed in the recompute list.
 QString lateChargesRefusal(const QString& admission) {
-    const QString whose = admission.isEmpty() ? QStringLiteral("The patients listed have")
-                                              : "Admission " + admission + " has";
-    return kRefusal + "\n\n" + whose +
-           " charges without a cut-off date: they can be transmitted once the bill has been cut off.";
+    if (admission.isEmpty())
+        return kRefusal + "\n\nThe patients listed have charges posted after their bills were cut off: "
+                          "Recompute Bill in each patient's ledger takes them into the bill.";
+    return kRefusal + "\n\nAdmission " + admission +
+           " has charges posted after its bill was cut off: Recompute Bill in the patient's ledger takes them into the bill.";
 }
 const QString kImportant = QStringLiteral("Important!");
 
@@ -381,9 +382,7 @@ bool frmInvoicing::AccountChosen() {
 }
 
 bool frmInvoicing::txtAccount_Validate() {
-    // Leaving the box empty looks nothing up: Search Patients and Generate Report say that a
-    // company must be chosen.
-    if (vb::Trim(txtAccount[0]->text()).isEmpty()) return true;
+    // An empty box opens the look-up with an empty search text, as any other text does.
     return CheckAccountCode(txtAccount[0], txtAccount[1], optClass->isChecked() ? AccountLookUp::BusinessClass : AccountLookUp::Company);
 }
 
@@ -452,15 +451,27 @@ void frmInvoicing::LoadPatients() {
     rs.Close();
 }
 
-bool frmInvoicing::HasLateCharges(const QString& admissionNumber) {
-    const QString number = EscapeQuotes(admissionNumber);
-    const QString daily = vb::IsNumeric(admissionNumber) ? QStringLiteral("Billing..tbbilldailybill") : QStringLiteral("Billing..tbbillopdailyout");
-    Recordset rs = SQLConnection()->Execute("Select CutOffDate from " + daily + " where IDNum = '" + number +
-                                            "' and isnull(CutOffDate,'')= ''" + " Union All " +
-                                            " Select CutOffDate from Inventory..tbinvstockcard where IDNum = '" + number +
-                                            "' and isnull(CutOffDate,'')= ''");
-    const bool late = !rs.Eof();
+bool frmInvoicing::HasLateCharges(const QString& admissionNumber) { return !LateAdmissions({admissionNumber}).isEmpty(); }
+
+QSet<QString> frmInvoicing::LateAdmissions(const QStringList& admissionNumbers) {
+    QSet<QString> late;
+    if (admissionNumbers.isEmpty()) return late;
+    // One query for the whole list: a list of thousands checked one admission at a time
+    // cost four times what listing them did. What a late line is, the server's view says.
+    QStringList quoted;
+    quoted.reserve(admissionNumbers.size());
+    for (const QString& number : admissionNumbers) quoted << u'\'' + EscapeQuotes(number) + u'\'';
+    Recordset rs = SQLConnection()->Execute("SELECT DISTINCT IDNum FROM Billing..vwVelkLateLines WHERE IDNum IN (" +
+                                            quoted.join(u',') + ")");
+    // The server compares numbers without case and trailing blanks: the numbers given are
+    // answered in the form they were given.
+    const auto key = [](const QString& number) { return vb::RTrim(number).toUpper(); };
+    QSet<QString> found;
+    for (const auto& row : rs.Rows())
+        if (!row.isEmpty()) found.insert(key(row[0].toString()));
     rs.Close();
+    for (const QString& number : admissionNumbers)
+        if (found.contains(key(number))) late.insert(number);
     return late;
 }
 
@@ -498,9 +509,13 @@ bool frmInvoicing::addAll() {
     Init_Adjustment();
     int found = 0;
     const int rows = grdPatients->rowCount();
-    for (int r = 0; r < rows; ++r) {
+    QStringList listed;
+    for (int r = 0; r < rows; ++r)
+        if (holdsAdmission(grdPatients, r)) listed << cellText(grdPatients, r, 2);
+    const QSet<QString> late = LateAdmissions(listed);
+    for (int r = 0; r < rows && !late.isEmpty(); ++r) {
         const QString admission = cellText(grdPatients, r, 2);
-        if (admission.isEmpty() || !HasLateCharges(admission)) continue;
+        if (admission.isEmpty() || !late.contains(admission)) continue;
         ++found;
         frmAdjustment->show();
         if (grdAdjustment->rowCount() < found) grdAdjustment->setRowCount(found);
@@ -632,8 +647,11 @@ void frmInvoicing::cmdSave_Click() {
     }
     QString late;
     if (!guarded([&] {
+            QStringList included;
+            for (const TransmittalLine& line : in.lines) included << line.admission;
+            const QSet<QString> found = LateAdmissions(included);
             for (const TransmittalLine& line : in.lines)
-                if (HasLateCharges(line.admission)) {
+                if (found.contains(line.admission)) {
                     late = line.admission;
                     return;
                 }

@@ -10,7 +10,9 @@
 #include "billing/TransmittalStatements.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -44,6 +46,9 @@ public:
     void Init_Adjustment();
     // True when the admission has a charge line without a cut-off date.
     static bool HasLateCharges(const QString& admissionNumber);
+    // Of the admissions given, those that have a charge line without a cut-off date, found
+    // in one query whatever their number.
+    static QSet<QString> LateAdmissions(const QStringList& admissionNumbers);
     // The validation of the account boxes (it always works on txtAccount(0)); false keeps
     // the focus there.
     bool txtAccount_Validate();

@@ -72,21 +72,14 @@ QString frmLookUpNew::BuildStatement(qint16 lookupType, const QString& t) {
          "ItemName", " ORDER by ItemName"},
         {"Select isnull(Category,'') as ItemName, CategoryID as Code From Build_File..tbCoDocCategory", "CategoryID",
          "Category", " ORDER by Category"},
-        {"Select isnull(ItemName,'') as ItemName, RevenueID as Code From Billing..tbCashRentalRevenue", "RevenueID",
-         "ItemName", " ORDER by ItemName"},
     };
-    if (lookupType < 1 || lookupType > 4) return {};
+    if (lookupType < 1 || lookupType > 3) return {};
     const File& f = files[lookupType - 1];
     const QString v = vb::UCase(vb::Trim(t));
     QString sql = QString::fromLatin1(f.base);
-    // The rental codes mix digits and letters ("13", "MC"): a text is their code or the
-    // beginning of their name.
-    if (lookupType == 4)
-        sql += " Where " + QString::fromLatin1(f.codeColumn) + " = '" + EscapeQuotes(v) + "' Or " +
-               LikeBeginning(QString::fromLatin1(f.nameColumn), v);
-    // Elsewhere a text that reads as a number is a code; anything else (an empty text too)
-    // is the beginning of a name.
-    else if (vb::IsNumeric(t)) sql += " Where " + QString::fromLatin1(f.codeColumn) + " = '" + EscapeQuotes(v) + "'";
+    // A text that reads as a number is a code; anything else (an empty text too) is the
+    // beginning of a name.
+    if (vb::IsNumeric(t)) sql += " Where " + QString::fromLatin1(f.codeColumn) + " = '" + EscapeQuotes(v) + "'";
     else sql += " Where " + LikeBeginning(QString::fromLatin1(f.nameColumn), v);
     return sql + QString::fromLatin1(f.order);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The look-up window of four master files: doctors (look-up type 1), revenue codes (2),
-// doctors' categories (3) and the revenue codes of clinic-rental assessments (4). Its look-up classes load it hidden; a search that finds
+// The look-up window of three master files: doctors (look-up type 1), revenue codes (2)
+// and doctors' categories (3). Its look-up classes load it hidden; a search that finds
 // exactly one row is taken without showing it, otherwise it is shown for the user to
 // choose. The chosen code travels back in gLookupResult.
 #include "LookupGridWindow.h"

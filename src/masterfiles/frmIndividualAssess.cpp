@@ -2,7 +2,7 @@
 
 #include "accounts/AccountWindowKit.h"
 #include "lookups/clsDoctor.h"
-#include "lookups/clsRentalRevenue.h"
+#include "lookups/clsRevenue.h"
 #include "masterfiles/RentalStatements.h"
 #include "masterfiles/RentalWindowKit.h"
 #include "platform/db/Connection.h"
@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ar {
@@ -164,8 +163,8 @@ void frmIndividualAssess::cmdSearchDoctor_Click() {
 
 void frmIndividualAssess::cmdSearchRevenue_Click() {
     RunGuarded([this] {
-        // The codes of assessment lines, not the hospital's revenue codes.
-        clsRentalRevenue revenue;
+        // Any revenue code of the code table may be assessed to a tenant.
+        clsRevenue revenue;
         revenue.ActiveConnection(SQLConnection());
         if (revenue.SearchRevenue(txtRevenueID->text().trimmed())) {
             txtRevenueID->setText(revenue.code());
@@ -176,30 +175,7 @@ void frmIndividualAssess::cmdSearchRevenue_Click() {
 }
 
 void frmIndividualAssess::txtDoctorID_LostFocus() {
-    // A code typed and left with Tab is looked up as Enter would; one that names no occupant
-    // is emptied with a word, since a number stays only beside the name its look-up found.
-    const QString typed = txtDoctorID->text().trimmed();
-    if (!typed.isEmpty() && txtOccupant->text().isEmpty()) {
-        bool found = false;
-        RunGuarded([&] {
-            clsDoctor doctor;
-            doctor.ActiveConnection(SQLConnection());
-            found = doctor.LoadDoctor(typed);
-            if (found) {
-                txtDoctorID->setText(doctor.code());
-                txtOccupant->setText(doctor.Description());
-            }
-        });
-        if (!found) {
-            txtDoctorID->clear();
-            // Said once the focus has settled, not from inside its move.
-            QTimer::singleShot(0, this, [this, typed] {
-                if (isVisible())
-                    ui().MsgBox(QStringLiteral("There is no occupant with the code %1.").arg(typed), vbInformation);
-            });
-        }
-        return;
-    }
+    // A doctor number stays only beside the name its look-up found.
     if (txtOccupant->text().isEmpty()) txtDoctorID->clear();
 }
 

@@ -409,12 +409,12 @@ TEST_F(LedgerStateTest, ConsolidationMenuChecksTheAdmissionAndUnconsolidates) {
     }
 }
 
-TEST_F(LedgerStateTest, AFailedUnconsolidationNamesWhatFailed) {
+TEST_F(LedgerStateTest, AFailedUnconsolidationSaysSo) {
     db.Run("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, AdmNum) VALUES ('P0000102', '100001', '01/04/2026', '26001')");
     db.Define("Billing", "CREATE PROCEDURE sp_BILLING_UnConsolidate @I varchar(10), @H varchar(8), @U varchar(20) AS BEGIN RAISERROR('x', 16, 1) END");
     scripted->pushAnswer(vbYes);
     openLedger("100001", "26001", "", [](frmPatientsLedger& l) { l.mnuUnconsolidate->trigger(); });
-    EXPECT_EQ(scripted->lastMessage().text, "An error occurred while unconsolidating the patients");
+    EXPECT_EQ(scripted->lastMessage().text, "An error occurred while consolidating the patients");
     EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
 }
 

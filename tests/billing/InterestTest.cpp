@@ -75,8 +75,13 @@ TEST_F(InterestTest, TheRateAndAccountAreCheckedBeforeAnything) {
         {"PERSONAL", "0", "Please enter the Interest Rate.", ""},
         {"PERSONAL", "ABC", "Please enter the Interest Rate.", ""},
         {"", "2", "Please enter the Company Account to be generated.", ""},
-        // The rate charged is the whole text or nothing: "1,2" is not charged as 1%.
-        {"PERSONAL", "2.5%", "Please enter a numeric value for Interest Rate!", ""},
+        // The rate charged is the whole text or nothing: "1,2" is not charged as 1%. A
+        // percent sign after the rate is the rate's own.
+        {"PERSONAL", "2.5%", "", "BILLING..VELK_LoadUnpaidBills 'E042', 2.5"},
+        {"PERSONAL", " 2.5 % ", "", "BILLING..VELK_LoadUnpaidBills 'E042', 2.5"},
+        {"PERSONAL", "2.5x", "Please enter a numeric value for Interest Rate!", ""},
+        {"PERSONAL", "2.5%%", "Please enter a numeric value for Interest Rate!", ""},
+        {"PERSONAL", "1,2%", "Please enter a numeric value for Interest Rate!", ""},
         {"PERSONAL", "1,2", "Please enter a numeric value for Interest Rate!", ""},
         {"PERSONAL", "5'", "Please enter a numeric value for Interest Rate!", ""},
         {"PERSONAL", "2.5", "", "BILLING..VELK_LoadUnpaidBills 'E042', 2.5"},
@@ -119,10 +124,9 @@ TEST_F(InterestTest, TheGridListsThePersonalAccountsWithTheirInterest) {
         EXPECT_GE(view->columnViewportPosition(1), 0);
         EXPECT_LE(view->columnViewportPosition(6) + view->columnWidth(6), view->viewport()->width());
         w.cmdPrint->click();
-        EXPECT_TRUE(w.isVisible()) << "the list is printed for checking; charging still follows";
-        EXPECT_TRUE(frmUnpaidBill::existing()->isVisible());
-        EXPECT_EQ(w.grdCharges->GetText(1, 5), "37.50");
+        EXPECT_FALSE(w.isVisible()) << "printing the list ends the dialogue";
     });
+    EXPECT_FALSE(frmUnpaidBill::existing()->isVisible());
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].file.endsWith("SubjectforInterestCharging.rpt"));
     EXPECT_EQ(reports[0].caption, "List of Patients Subject for Interest Charging");

@@ -217,39 +217,135 @@ TEST_F(BillingTest, TheListLeavesOutLiveTransmittalsOnlyAndTheLineProcedureRefus
 // ---------------------------------------------------------------------------------------
 // Late charges
 
-struct LateCase {
-    const char* table;
-    const char* admission;
-    bool cutOff;
-};
-
-class LateCharges : public BillingTest, public ::testing::WithParamInterface<LateCase> {};
-
-TEST_P(LateCharges, AreLinesWithoutACutOffDate) {
-    const LateCase& c = GetParam();
-    db.Run(QString("INSERT INTO %1 (IDNum, Amount, TransDate, CutOffDate) VALUES ('%2', 10, '05/17/2024', %3)")
-               .arg(c.table, c.admission, c.cutOff ? "'05/17/2024'" : "NULL"));
-    EXPECT_EQ(frmInvoicing::HasLateCharges(c.admission), !c.cutOff);
-    // The daily bill of in-patients is never read for a visit, nor the visits' for an admission.
-    EXPECT_FALSE(frmInvoicing::HasLateCharges(QString(c.admission) == "26001" ? "P0001" : "26001"));
+// A line is late by its kind: what was charged to the bill after its cut-off; money paid or
+// credited on the bill after it is not.
+TEST_F(BillingTest, OnlyChargesWithoutACutOffDateAreLate) {
+    db.Run("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('AN', 'ANESTHESIA FEE', 'F')");
+    const struct {
+        const char* name;
+        const char* table;
+        const char* admission;
+        const char* revenue;
+        const char* drCr;
+        const char* cutOff;
+        bool late;
+    } cases[] = {
+        {"charge", "Billing..tbBillDailyBill", "26001", "B5", "D", "NULL", true},
+        {"charge cut off", "Billing..tbBillDailyBill", "26001", "B5", "D", "'05/17/2024'", false},
+        {"charge on an empty cut-off", "Billing..tbBillDailyBill", "26001", "B5", "D", "''", true},
+        {"doctor's fee", "Billing..tbBillDailyBill", "26001", "MD", "P", "NULL", true},
+        {"fee of a fees' revenue code", "Billing..tbBillDailyBill", "26001", "AN", "D", "NULL", true},
+        {"fund paid out", "Billing..tbBillDailyBill", "26001", "FP", "D", "NULL", true},
+        {"payment", "Billing..tbBillDailyBill", "26001", "CP", "C", "NULL", false},
+        {"payment's mirror", "Billing..tbBillDailyBill", "26001", "AI", "C", "NULL", false},
+        {"fee payment", "Billing..tbBillDailyBill", "26001", "FP", "P", "NULL", false},
+        {"withholding tax", "Billing..tbBillDailyBill", "26001", "WT", "C", "NULL", false},
+        {"discount", "Billing..tbBillDailyBill", "26001", "CD", "C", "NULL", false},
+        {"medicare", "Billing..tbBillDailyBill", "26001", "MC", "C", "NULL", false},
+        {"fee taken back", "Billing..tbBillDailyBill", "26001", "AN", "C", "NULL", false},
+        {"refund", "Billing..tbBillDailyBill", "26001", "RV", "D", "NULL", false},
+        {"deposit moved to a fee", "Billing..tbBillDailyBill", "26001", "AF", "D", "NULL", false},
+        {"line of no side", "Billing..tbBillDailyBill", "26001", "B5", "NULL", "NULL", false},
+        {"visit's charge", "Billing..tbBillOPDailyOut", "P0001", "B5", "D", "NULL", true},
+        {"visit's payment", "Billing..tbBillOPDailyOut", "P0001", "PY", "C", "NULL", false},
+        {"admission's charge among the visits' lines", "Billing..tbBillOPDailyOut", "26001", "B5", "D", "NULL", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Run(QString("DELETE FROM %1 WHERE IDNum = '%2'").arg(c.table, c.admission));
+        db.Run(QString("INSERT INTO %1 (IDNum, RevenueID, Amount, TransDate, DrCr, CutOffDate) VALUES ('%2', '%3', 10, '05/17/2024', %4, %5)")
+                   .arg(c.table, c.admission, c.revenue, QString(c.drCr) == "NULL" ? "NULL" : "'" + QString(c.drCr) + "'", c.cutOff));
+        EXPECT_EQ(frmInvoicing::HasLateCharges(c.admission), c.late);
+        EXPECT_FALSE(frmInvoicing::HasLateCharges("26003")) << "another admission's line";
+        db.Run(QString("DELETE FROM %1 WHERE IDNum = '%2'").arg(c.table, c.admission));
+    }
+    // An item issued is a charge.
+    db.Run("INSERT INTO Inventory..tbInvStockCard (IDNum, ItemID, Amount, TransDate, CutOffDate) VALUES ('26002', 'MED1', 50, '05/17/2024', '05/17/2024')");
+    EXPECT_FALSE(frmInvoicing::HasLateCharges("26002"));
+    db.Run("INSERT INTO Inventory..tbInvStockCard (IDNum, ItemID, Amount, TransDate) VALUES ('26002', 'MED2', 50, '05/17/2024')");
+    EXPECT_TRUE(frmInvoicing::HasLateCharges("26002"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, LateCharges,
-                         ::testing::Values(LateCase{"Billing..tbBillDailyBill", "26001", false}, LateCase{"Billing..tbBillDailyBill", "26001", true},
-                                           LateCase{"Billing..tbBillOPDailyOut", "P0001", false}, LateCase{"Billing..tbBillOPDailyOut", "P0001", true},
-                                           LateCase{"Inventory..tbInvStockCard", "26001", false}, LateCase{"Inventory..tbInvStockCard", "26001", true}),
-                         [](const auto& info) {
-                             return caseName(info.param.table) + (info.param.cutOff ? "_CutOff" : "_Late");
-                         });
+// The check of a whole list is one query, and finds what the check of each finds: the numbers
+// come back as they were given, quoted where they hold an apostrophe.
+TEST_F(BillingTest, TheLateAdmissionsOfAListAreFoundInOneQuery) {
+    db.Run(R"(
+INSERT INTO Inventory..tbInvStockCard (IDNum, ItemID, Amount, TransDate) VALUES ('26002', 'MED1', 50, '05/17/2024');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26003', 'CP', 500, '05/17/2024', 'C');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, TransDate, DrCr) VALUES ('26004', 'MD', 'D001', 700, '05/17/2024', 'P');
+INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('P0001', 'LB', 80, '05/17/2024', 'D');
+INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('P0''1', 'LB', 80, '05/17/2024', 'D');
+)");
+    const QStringList all{"26001", "26002", "26003", "26004", "P0001", "p0001 ", "P0'1", "NONE"};
+    db.ClearLog();
+    const QSet<QString> late = frmInvoicing::LateAdmissions(all);
+    EXPECT_EQ(db.Log().size(), 1);
+    EXPECT_EQ(late, QSet<QString>({"26002", "26004", "P0001", "p0001 ", "P0'1"}));
+    for (const QString& admission : all) EXPECT_EQ(frmInvoicing::HasLateCharges(admission), late.contains(admission)) << admission.toStdString();
+    EXPECT_TRUE(frmInvoicing::LateAdmissions({}).isEmpty());
+}
 
-TEST_F(BillingTest, TheLateChargeQueryIsSentAsWritten) {
-    frmInvoicing::HasLateCharges("26001");
-    frmInvoicing::HasLateCharges("P0'1");
-    EXPECT_EQ(db.Log(),
-              QStringList({"Select CutOffDate from Billing..tbbilldailybill where IDNum = '26001' and isnull(CutOffDate,'')= '' Union All  "
-                           "Select CutOffDate from Inventory..tbinvstockcard where IDNum = '26001' and isnull(CutOffDate,'')= ''",
-                           "Select CutOffDate from Billing..tbbillopdailyout where IDNum = 'P0''1' and isnull(CutOffDate,'')= '' Union All  "
-                           "Select CutOffDate from Inventory..tbinvstockcard where IDNum = 'P0''1' and isnull(CutOffDate,'')= ''"}));
+// "Add All >>" lists for recompute exactly the patients "Add >" refuses one by one.
+TEST_F(BillingTest, AddAllFindsThePatientsAddRefusesOneByOne) {
+    db.Run(R"(
+INSERT INTO Inventory..tbInvStockCard (IDNum, ItemID, Amount, TransDate) VALUES ('26002', 'MED1', 50, '05/17/2024');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26003', 'CP', 500, '05/17/2024', 'C');
+INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('P0001', 'LB', 80, '05/17/2024', 'D');
+)");
+    QStringList listed, refused, toRecompute;
+    inWindow([&](frmInvoicing& w) {
+        w.optPatientType[2]->click();
+        search(w, "HMO001");
+        listed = admissions(w.grdPatients);
+        w.cmdOptions[1]->click();
+        toRecompute = admissions(w.grdAdjustment);
+        for (const QString& admission : listed) {
+            selectRow(w.grdPatients, admission);
+            const qsizetype before = scripted->messages().size();
+            w.cmdOptions[0]->click();
+            if (scripted->messages().size() > before) refused << admission;
+        }
+    });
+    ASSERT_EQ(listed.size(), 4);
+    EXPECT_EQ(toRecompute, refused);
+    EXPECT_EQ(QSet<QString>(refused.begin(), refused.end()), QSet<QString>({"26002", "P0001"}));
+}
+
+// The recompute of a discharged bill takes its late charges in: they get the recompute's date
+// as their cut-off, and the transmittal takes the bill. A payment keeps its own date, a line
+// cut off keeps its cut-off, and a bill not discharged stays open.
+TEST_F(BillingTest, TheRecomputeCutsOffTheLateChargesOfADischargedBill) {
+    db.Run(R"(
+INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum) VALUES ('26009', '100002', 'I', 'HMO001');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26002', 'LB', 150, '05/16/2024', 'D');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26002', 'CP', 400, '05/16/2024', 'C');
+INSERT INTO Inventory..tbInvStockCard (IDNum, ItemID, Amount, TransDate) VALUES ('26002', 'MED1', 50, '05/16/2024');
+INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('26009', 'LB', 150, '05/16/2024', 'D');
+INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount, TransDate, DrCr) VALUES ('P0001', 'LB', 80, '05/16/2024', 'D');
+)");
+    const auto cutOffs = [&](const QString& sql) {
+        QStringList out;
+        for (Recordset rs = db.connection()->Execute(sql); !rs.Eof(); rs.MoveNext())
+            out << (rs.Fields(0).isNull() ? QStringLiteral("none") : rs.Fields(0).toDateTime().date().toString("MM/dd/yyyy"));
+        return out;
+    };
+    const QString today = "05/17/2024";  // the server's clock
+    db.Execute("Billing..sp_VELK_RecomputeInPatient '26002'");
+    db.Execute("Billing..sp_VELK_RecomputeInPatient '26009'");
+    db.Execute("Billing..sp_VELK_RecomputeOutPatient 'P0001'");
+    EXPECT_EQ(cutOffs("SELECT CutOffDate FROM Billing..tbBillDailyBill WHERE IDNum = '26002' ORDER BY LineID"),
+              QStringList({"05/10/2024", today, "none"}));
+    EXPECT_EQ(cutOffs("SELECT CutOffDate FROM Inventory..tbInvStockCard WHERE IDNum = '26002'"), QStringList{today});
+    EXPECT_EQ(cutOffs("SELECT CutOffDate FROM Billing..tbBillOPDailyOut WHERE IDNum = 'P0001' ORDER BY LineID"),
+              QStringList({"05/12/2024", today}));
+    EXPECT_EQ(cutOffs("SELECT CutOffDate FROM Billing..tbBillDailyBill WHERE IDNum = '26009'"), QStringList{"none"});
+    EXPECT_EQ(db.Scalar("SELECT HospitalBill FROM Billing..tbVelkConfinementBill WHERE IDNum = '26002'").toDouble(), 1400.75);
+    inWindow([&](frmInvoicing& w) {
+        search(w, "HMO001");
+        w.cmdOptions[1]->click();
+        EXPECT_EQ(admissions(w.grdIncludedPatients).size(), 3);
+    });
+    EXPECT_TRUE(scripted->messages().isEmpty()) << scripted->lastMessage().text.toStdString();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -315,20 +411,23 @@ TEST_F(BillingTest, MovingAllTakesThePatientsFromTheCurrentRowDownThenUp) {
     }
 }
 
-// Searching or generating with no company chosen says so, and looks nothing up.
+// Leaving the box empty opens the look-up with an empty search text; choosing nothing there
+// refuses the box. Searching or generating with no company chosen says so.
 TEST_F(BillingTest, AnAccountMustBeChosenFirst) {
-    bool lookedUp = false;
-    scripted->onModal("frmSearchCompanyAccount", [&](QWidget*) { lookedUp = true; });
+    QStringList searched;
+    scripted->onModal("frmSearchCompanyAccount", [&](QWidget* list) {
+        searched << list->findChild<QLineEdit*>("txtSearch")->text();
+    });
     inWindow([&](frmInvoicing& w) {
-        EXPECT_TRUE(w.txtAccount_Validate()) << "leaving the box empty looks nothing up";
+        EXPECT_FALSE(w.txtAccount_Validate());
         w.cmdSearchPatients->click();
         w.cmdSave->click();
         w.optClass->setChecked(true);
         w.cmdSearchPatients->click();
     });
-    EXPECT_FALSE(lookedUp);
-    EXPECT_EQ(messageTexts(), QStringList({"Please choose the company first.", "Please choose the company first.",
-                                           "Please choose the business class first."}));
+    EXPECT_EQ(searched, QStringList{""});
+    EXPECT_EQ(messageTexts(), QStringList({"Account Code does not exist...", "Please choose the company first.",
+                                           "Please choose the company first.", "Please choose the business class first."}));
     EXPECT_TRUE(sentStarting("Billing..sp_VELK_LoadPatientsPerAccountNum_New").isEmpty());
     EXPECT_TRUE(sentStarting("Billing..sp_VELK_GetNewBSNum").isEmpty());
 }
@@ -348,10 +447,11 @@ TEST_F(BillingTest, AddRefusesAPatientWithLateCharges) {
         emit w.grdIncludedPatients->cellDoubleClicked(0, 1);
         EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{""});
     });
-    // What the check found missing is said too: recomputing the bill gives no cut-off date.
+    // What the check found is said too, and where the recompute is.
     EXPECT_EQ(scripted->messages().first().text,
               "There's an adjustment that has been processed. Please recompute bill before proceeding.\n\n"
-              "Admission 26002 has charges without a cut-off date: they can be transmitted once the bill has been cut off.");
+              "Admission 26002 has charges posted after its bill was cut off: Recompute Bill in the patient's ledger takes "
+              "them into the bill.");
     EXPECT_EQ(scripted->messages().first().icon(), vbCritical);
     EXPECT_EQ(scripted->messages().first().title, "Important!");
 }
@@ -386,7 +486,8 @@ TEST_F(BillingTest, AddAllListsEveryPatientToRecomputeAndMovesNone) {
         EXPECT_GE(w.grdPatients->columnWidth(1), ContentPixels(w.grdPatients, 1));
     });
     EXPECT_EQ(scripted->messages().first().text.section('\n', -1),
-              "The patients listed have charges without a cut-off date: they can be transmitted once the bill has been cut off.");
+              "The patients listed have charges posted after their bills were cut off: Recompute Bill in each patient's "
+              "ledger takes them into the bill.");
     EXPECT_EQ(scripted->messages().first().icon(), vbInformation);
     EXPECT_EQ(scripted->messages().first().title, "Important!");
 }

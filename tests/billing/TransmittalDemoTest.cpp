@@ -6,6 +6,7 @@
 
 #include "platform/report/ReportContent.h"
 
+#include "accounts/frmPatientsLedger.h"
 #include "billing/frmInterest.h"
 #include "billing/frmInvoiceCancellation.h"
 #include "billing/frmInvoiceReprinting.h"
@@ -14,6 +15,7 @@
 #include "shell/ModAmounts.h"
 #include "shell/ctlGrid.h"
 #include "platform/components/clsCurrentUser.h"
+#include "platform/components/clsPatientSearch.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "support/DemoClerk.h"
 
@@ -50,6 +52,7 @@ protected:
         delete frmInvoiceCancellation::existing();
         delete frmUnpaidbyInvoice::existing();
         delete frmStatementOfAccounts::existing();
+        delete frmPatientsLedger::existing();
         delete frmUnpaidBill::existing();
         gReport.reset();
         ResetGlobals();
@@ -100,6 +103,76 @@ TEST_F(TransmittalDemo, APersonBillsPhilcaresNovemberDischarges) {
     EXPECT_EQ(rs.Fields(0).toString(), "00004732");
     EXPECT_TRUE(IsAccountInvoiced("26104", "HMO004"));
     EXPECT_FALSE(IsAccountInvoiced("26103", "HMO004"));
+}
+
+// PHILCARE pays 1,000.00 of 26101's bill before it is billed: the payment is no late charge,
+// and the bill goes on the transmittal for what is left. 26103, with an item issued after its
+// cut-off, is refused until the ledger's Recompute Bill takes the item in.
+TEST_F(TransmittalDemo, APaidBillIsBilledAndARecomputedOneNext) {
+    // The receipt's lines as the allocation window writes them: the payment and its mirror.
+    const QString head = "Billing..sp_VELK_SaveAllocatedCharges ";
+    demo->Execute(head + "'I', '26101', '100002', 'CP', '1000.00', 'DEMOCLERK', 'C', 'HM801', 'H', '', 'AR', 'HMO004', "
+                         "'OR880101', ' 8420.5', 'HMO004', '', 0, 0, 0, ''");
+    demo->Execute(head + "'I', '', '100002', 'AI', '1000.00', 'DEMOCLERK', 'C', 'HA801', 'H', '', 'AR', 'HMO004', "
+                         "'OR880101', ' 8420.5', 'HMO004', '', 0, 0, 0, ''");
+    ASSERT_EQ(demo->Execute("SELECT Count(*) FROM Billing..tbBillDailyBill WHERE IDNum = '26101' AND RefNum = 'OR880101' "
+                            "AND CutOffDate IS NULL").Fields(0).toInt(), 1);
+    const auto add = [&](frmInvoicing& w, const QString& admission) {
+        for (int r = 0; r < w.grdPatients->rowCount(); ++r)
+            if (w.grdPatients->item(r, 2) && w.grdPatients->item(r, 2)->text() == admission) w.grdPatients->setCurrentCell(r, 1);
+        w.cmdOptions[0]->click();
+    };
+    const auto openTransmittal = [&](const std::function<void(frmInvoicing&)>& work) {
+        scripted->onModal("frmInvoicing", [&](QWidget* window) {
+            auto& w = *static_cast<frmInvoicing*>(window);
+            w.txtAccount[0]->setText("HMO004");
+            ASSERT_TRUE(w.txtAccount_Validate());
+            w.dtpStartDate->setDate(QDate(2026, 11, 1));
+            w.dtpEndDate->setDate(QDate(2026, 11, 30));
+            w.cmdSearchPatients->click();
+            work(w);
+        });
+        mnuInvoicingNew_Click();
+    };
+    openTransmittal([&](frmInvoicing& w) {
+        add(w, "26101");
+        EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{"26101"});
+        EXPECT_EQ(w.grdIncludedPatients->item(0, 4)->text(), "7,420.50") << "8,420.50 less the 1,000.00 paid";
+        EXPECT_TRUE(scripted->messages().isEmpty()) << scripted->lastMessage().text.toStdString();
+        add(w, "26103");
+        EXPECT_EQ(admissions(w.grdIncludedPatients), QStringList{"26101"});
+    });
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_TRUE(scripted->lastMessage().text.contains("Admission 26103 has charges posted after its bill was cut off"));
+
+    // Recompute Bill in 26103's ledger.
+    RegisterPatientsLedger();
+    demo->Execute("INSERT INTO Billing..tbFinancialUserSettings (UserID, FormType, PatientLedger, RecomputeBill) "
+                  "VALUES ('DEMOCLERK', '3', 1, 1)");
+    gPatientSearch = std::make_shared<clsPatientSearch>();
+    ASSERT_TRUE(gPatientSearch->InitConnection(demo->ConnectionString(), "MTS"));
+    gAdmission = gPatientSearch->Admission();
+    scripted->onModal("frmPatientsLedger", [&](QWidget* window) {
+        auto& l = *static_cast<frmPatientsLedger*>(window);
+        ASSERT_TRUE(l.cmdOptions[10]->isEnabled());
+        l.cmdOptions[10]->click();
+    });
+    OpenLedger("100005", "26103", "HMO004");
+    EXPECT_EQ(scripted->lastMessage().text, "Patient's confinement bill has been recomputed");
+    EXPECT_EQ(demo->Execute("SELECT Convert(varchar(10), CutOffDate, 101) FROM Inventory..tbInvStockCard WHERE IDNum = '26103' "
+                            "AND ItemID = 'MED-0312'").Fields(0).toString(), "12/12/2026");
+    // The payment keeps its own date: the recompute of 26101 does not cut it off.
+    demo->Execute("Billing..sp_VELK_RecomputeInPatient '26101'");
+    EXPECT_EQ(demo->Execute("SELECT Count(*) FROM Billing..tbBillDailyBill WHERE RefNum = 'OR880101' AND CutOffDate IS NULL")
+                  .Fields(0).toInt(), 1);
+
+    scripted->clearMessages();
+    openTransmittal([&](frmInvoicing& w) {
+        w.cmdOptions[1]->click();
+        EXPECT_EQ(admissions(w.grdIncludedPatients).size(), 4);
+        EXPECT_TRUE(w.frmAdjustment->isHidden());
+    });
+    EXPECT_TRUE(scripted->messages().isEmpty()) << scripted->lastMessage().text.toStdString();
 }
 
 TEST_F(TransmittalDemo, APersonReprintsReceivesPicksAndCancelsTheTransmittal) {

@@ -278,7 +278,8 @@ TEST_F(BillingTest, LateChargesFoundAtGeneratingRefuseItAndTakeNoNumber) {
     ASSERT_EQ(scripted->messages().size(), 1);
     EXPECT_EQ(scripted->lastMessage().text,
               "There's an adjustment that has been processed. Please recompute bill before proceeding.\n\n"
-              "Admission 26003 has charges without a cut-off date: they can be transmitted once the bill has been cut off.");
+              "Admission 26003 has charges posted after its bill was cut off: Recompute Bill in the patient's ledger takes "
+              "them into the bill.");
     EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
     EXPECT_EQ(scripted->lastMessage().title, "Important!");
     EXPECT_TRUE(sentStarting("Billing..sp_VELK_GetNewBSNum").isEmpty());

@@ -14,12 +14,10 @@ namespace ar::test {
 namespace {
 
 TEST(frmLookUpNewStatement, ANumberIsACodeAnythingElseTheBeginningOfAName) {
-    // The rental codes mix digits and letters: a text is their code or their name's beginning.
     const QString doctors = "Select RTrim(isnull(LastName,'') + ', ' + isnull(FirstName,'') + ' ' + isnull(MiddleName, '')) as "
                             "DoctorName, DoctorID as Code From Build_File..tbCoDoctor";
     const QString revenues = "Select isnull(ItemName,'') as ItemName, RevenueID as Code From Build_File..tbCoRevenueCode";
     const QString categories = "Select isnull(Category,'') as ItemName, CategoryID as Code From Build_File..tbCoDocCategory";
-    const QString rentals = "Select isnull(ItemName,'') as ItemName, RevenueID as Code From Billing..tbCashRentalRevenue";
     struct Case { qint16 type; const char* text; QString sql; } cases[] = {
         {1, "0012", doctors + " Where DoctorID = '0012' ORDER by LastName"},
         {1, " rey ", doctors + " Where LastName Like 'REY%' ORDER by LastName"},
@@ -31,8 +29,7 @@ TEST(frmLookUpNewStatement, ANumberIsACodeAnythingElseTheBeginningOfAName) {
         {2, "12", revenues + " Where RevenueID = '12' ORDER by ItemName"},
         {3, "2", categories + " Where CategoryID = '2' ORDER by Category"},
         {3, "sur", categories + " Where Category Like 'SUR%' ORDER by Category"},
-        {4, "mc", rentals + " Where RevenueID = 'MC' Or ItemName Like 'MC%' ORDER by ItemName"},
-        {4, "13", rentals + " Where RevenueID = '13' Or ItemName Like '13%' ORDER by ItemName"},
+        {4, "x", ""},
         {0, "x", ""},
         {5, "x", ""},
     };

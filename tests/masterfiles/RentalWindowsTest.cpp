@@ -317,19 +317,24 @@ TEST_F(RentalWindows, AnIndividualAssessment) {
         EXPECT_TRUE(w.txtKWH->isVisible());
         EXPECT_EQ(w.dtpPeriodEnd->date(), QDate(2026, 12, 10));
 
-        // A code left with Tab is looked up as Enter does; one that names no occupant goes,
-        // and the clerk is told.
+        // A number stays only beside the name its look-up found: one typed and left without
+        // a look-up goes, without a look-up or a word.
         w.txtDoctorID->setText("D002");
-        w.txtDoctorID_LostFocus();
-        EXPECT_EQ(w.txtOccupant->text(), "AQUINO, TERESA M");
-        QTest::keyClicks(w.txtDoctorID, "X");  // changed by hand: the name found before goes
-        EXPECT_EQ(w.txtOccupant->text(), "");
-        w.txtDoctorID->setText("ZZZ");
+        db.ClearLog();
         w.txtDoctorID_LostFocus();
         QCoreApplication::processEvents();
         EXPECT_EQ(w.txtDoctorID->text(), "");
-        EXPECT_EQ(shown(), QStringList{QString("There is no occupant with the code ZZZ.|%1|").arg(vbInformation) +
-                                       scripted->appTitle()});
+        EXPECT_TRUE(db.Log().isEmpty()) << db.Log().join('\n').toStdString();
+        EXPECT_TRUE(shown().isEmpty());
+        w.txtDoctorID->setText("123");
+        w.cmdSearchDoctor_Click();
+        EXPECT_EQ(w.txtOccupant->text(), "REYES, JOSE C");
+        w.txtDoctorID_LostFocus();
+        EXPECT_EQ(w.txtDoctorID->text(), "123") << "found: it stays";
+        QTest::keyClicks(w.txtDoctorID, "X");  // changed by hand: the name found before goes
+        EXPECT_EQ(w.txtOccupant->text(), "");
+        w.txtDoctorID_LostFocus();
+        EXPECT_EQ(w.txtDoctorID->text(), "");
 
         // Nothing to record is refused before the question.
         w.cmdSave_Click();
@@ -341,7 +346,7 @@ TEST_F(RentalWindows, AnIndividualAssessment) {
         EXPECT_EQ(w.txtOccupant->text(), "REYES, JOSE C");
         w.txtRevenueID->setText("13");
         w.cmdSearchRevenue_Click();
-        EXPECT_EQ(w.txtRevenueName->text(), "ELECTRICITY");  // the rentals' code, not the hospital's
+        EXPECT_EQ(w.txtRevenueName->text(), "ELECTRIC");
         w.dtpPeriodStart->setDate(QDate(2026, 1, 1));
         w.dtpPeriodEnd->setDate(QDate(2026, 1, 31));
         w.txtAmount->setText("1,250.50");  // read whole
@@ -365,15 +370,16 @@ TEST_F(RentalWindows, AnIndividualAssessment) {
     EXPECT_EQ(lines("Refnum = '123126R' AND Amount = 1250.5 AND Occupant = '123'"), 1);
 }
 
-// The rentals' own codes are found by code or name; a charge is above zero.
-TEST_F(RentalWindows, TheIndividualAssessmentTakesRentalCodesAndRefusesANegativeCharge) {
+// Any revenue code of the code table is found, by its code or the beginning of its name; a
+// charge is above zero.
+TEST_F(RentalWindows, TheIndividualAssessmentTakesAnyRevenueCodeAndRefusesANegativeCharge) {
+    db.Run("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName) VALUES ('LB', 'LABORATORY')");
     open<frmIndividualAssess>("frmIndividualAssess", mnuIndividualAssess_Click, [&](frmIndividualAssess& w) {
         const struct {
             const char* typed;
             const char* code;
             const char* name;
-        } codes[] = {{"28", "28", "CLINIC RENTAL"}, {"mc", "MC", "MISCELLANEOUS CHARGES"}, {"MH", "MH", "GOOD WILL"},
-                     {"ELEC", "13", "ELECTRICITY"}};
+        } codes[] = {{"13", "13", "ELECTRIC"}, {"medi", "MC", "MEDICARE"}, {"LAB", "LB", "LABORATORY"}};
         for (const auto& c : codes) {
             w.txtRevenueID->setText(c.typed);
             w.cmdSearchRevenue_Click();

@@ -48,3 +48,22 @@ CREATE TABLE tbVelkBillingStatementForm3 (
     IncludePF varchar(1) NULL,
     StatementDate datetime NULL
 )
+
+-- The late lines of a bill: what was charged to it after it was cut off (a line without a
+-- cut-off date), in either line table or on the stock card. A bill with a late line is not
+-- billed to its account until the recompute of the bill takes the line in (it gives the
+-- line its cut-off date). Only charges are late: what the hospital charged, what it paid out
+-- for the patient and the doctors' fees. A payment, a credit, a refund or a deposit moved to
+-- a fee changes what is owed on the bill, not what the bill charges, and is never late. A
+-- stock-card line is an item issued, always a charge. Every reader of late lines (the
+-- transmittal's check, the recompute's cut-off) reads them here. Filtered by admission it
+-- reads that admission's lines through each table's index of admissions.
+CREATE VIEW vwVelkLateLines AS
+    SELECT 'I' AS Source, l.LineID, l.IDNum FROM Billing..vwVelkInPatientLines l
+    WHERE IsNull(l.CutOffDate, '') = '' AND l.LineKind IN ('CHARGE', 'DISBURSEMENT', 'FEE')
+    UNION ALL
+    SELECT 'O' AS Source, l.LineID, l.IDNum FROM Billing..vwVelkOutPatientLines l
+    WHERE IsNull(l.CutOffDate, '') = '' AND l.LineKind IN ('CHARGE', 'DISBURSEMENT', 'FEE')
+    UNION ALL
+    SELECT 'S' AS Source, s.LineID, s.IDNum FROM Inventory..tbInvStockCard s
+    WHERE IsNull(s.CutOffDate, '') = ''

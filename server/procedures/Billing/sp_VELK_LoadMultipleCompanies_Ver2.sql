@@ -11,9 +11,9 @@
 -- part is its own credit (its share below zero), and the shares together are always the open
 -- balance, side by side. No row when the admission has no receivable row.
 --   ShareHospBill and ShareProfFee are the further accounts' shares as the partition stores
--- them, parts of the bill's charges (what the partition window shows and stores again); a
--- share stored whole, without its parts, is given on the hospital bill. The primary
--- account's, which has the rest, are NULL, as are those of a bill never partitioned.
+-- them, parts of the bill's charges (what the partition window shows and stores again), read
+-- by the share rule whatever form the row was stored in (sp_VELK_FillPartitionShares). The
+-- primary account's, which has the rest, are NULL, as are those of a bill never partitioned.
 --   Paid is what the account paid on the bill, less the refunds given back to it (its payments,
 -- the taxes withheld from them, the deposits it applied), by whose the share rule finds each
 -- line: the most that can be refunded to it. A credit beyond it came from a deduction, a
@@ -37,22 +37,20 @@ BEGIN
           SELECT AccountNum, HospitalAmount + FeeAmount FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND Paid = 1) p
     LEFT JOIN #Shares f ON f.IsPrimary = 0 AND f.AccountNum = p.AccountNum
     GROUP BY IsNull(f.AccountNum, @Primary)
+    -- Each further place's share as stored, read as the share rule reads it.
+    CREATE TABLE #PartitionShares (Slot int, AccountNum varchar(20), HospBill money, ProfFee money)
+    EXEC sp_VELK_FillPartitionShares @IDNum
     SELECT a.IsPrimary, a.AccountNum, a.HospBill + a.ProfFee AS Amount, IsNull(c.Company, 'PERSONAL') AS Company,
         dbo.fnGetInvoiceNum(@IDNum, a.AccountNum) AS Invoice,
         a.HospBill, a.ProfFee,
-        CASE a.Slot WHEN 1 THEN IsNull(m.HospBill1, CASE WHEN m.ProfFee1 IS NULL THEN m.Account1Amount END)
-                    WHEN 2 THEN IsNull(m.HospBill2, CASE WHEN m.ProfFee2 IS NULL THEN m.Account2Amount END)
-                    WHEN 3 THEN IsNull(m.HospBill3, CASE WHEN m.ProfFee3 IS NULL THEN m.Account3Amount END)
-                    WHEN 4 THEN IsNull(m.HospBill4, CASE WHEN m.ProfFee4 IS NULL THEN m.Account4Amount END)
-                    WHEN 5 THEN IsNull(m.HospBill5, CASE WHEN m.ProfFee5 IS NULL THEN m.Account5Amount END) END AS ShareHospBill,
-        CASE a.Slot WHEN 1 THEN m.ProfFee1 WHEN 2 THEN m.ProfFee2 WHEN 3 THEN m.ProfFee3 WHEN 4 THEN m.ProfFee4
-                    WHEN 5 THEN m.ProfFee5 END AS ShareProfFee,
+        ps.HospBill AS ShareHospBill, ps.ProfFee AS ShareProfFee,
         IsNull(pd.Paid, 0) AS Paid
     FROM #Shares a
     LEFT JOIN #PaidBy pd ON pd.AccountNum = a.AccountNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = a.AccountNum
-    LEFT JOIN tbVelkMultipleCompanyMaster m ON m.IDNum = @IDNum
+    LEFT JOIN #PartitionShares ps ON ps.Slot = a.Slot AND a.Slot > 0
     WHERE IsNull(a.AccountNum, '') <> ''
     ORDER BY a.Slot
+    DROP TABLE #PartitionShares
     DROP TABLE #PaidBy
 END

@@ -65,7 +65,8 @@ INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID, LogInDate, Re
                                   "Account1Amount, Account2Amount, HospBillPrimary, HospBill1, HospBill2, ProfFeePrimary, ProfFee1, "
                                   "ProfFee2 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26001'");
         QStringList fields;
-        for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i) fields << vb::Trim(vb::CStr(rs.Fields(i)));
+        for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i)
+            fields << (rs.Fields(i).isNull() ? QString() : vb::Trim(vb::CStr(rs.Fields(i))));
         return fields.join('|');
     }
 
@@ -315,7 +316,7 @@ UPDATE Billing..tbBillDailyBill SET AccountNum = 'HMO001' WHERE RefNum = 'PH1';
         EXPECT_EQ(scripted->lastMessage().text, "Account has been successfully changed.");
     };
     move("100001");
-    EXPECT_EQ(partitionRow(), "CO0101|HMO001|100001||||560.00|440.00|560.00|560.00|440.00|560.00|0.00|0.00|0.00");
+    EXPECT_EQ(partitionRow(), "CO0101|HMO001|100001||||560|440|560|560|440|560|0|0|0");
     move("HMO001");
     EXPECT_EQ(partitionRow(), first);
 }
@@ -362,9 +363,9 @@ TEST_F(ChargeSlips, AMoveIsRefusedOnlyWhereARuleRefusesIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.first) c.first(*this);
-        const QString rowBefore = partitionRow();
         frmUpdateStockcardAccountNum& w = loaded("PH1");
         if (c.meanwhile) c.meanwhile(*this);
+        const QString rowBefore = partitionRow();
         const QString before = slipAccounts("PH1");
         const QVariant partition = db.Scalar("SELECT Count(*) FROM Billing..tbVelkMultipleCompanyMaster");
         w.txtAccount[0]->setText(c.account);

@@ -97,12 +97,12 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
             ui().setHourglass(false);
             opener->second(*this);
             ui().setHourglass(false);
-            // What the ledger shows again once the window has closed, whatever the window
-            // saved there or in the windows it opened in turn (the statement's partition
-            // windows among them). Entries, corrections and loyalty redemptions change the
-            // figures; every other window may change the bill, its partition and what the
-            // ledger lists, so all is read again. A window that closed the ledger leaves
-            // nothing to show. What the clerk typed here and has not saved stays either way.
+            // What the ledger shows again once the window has closed. Entries, corrections
+            // and loyalty redemptions change the figures; the statement of account (whose
+            // breakdown windows store partitions), a refund, a partition, a discount and a
+            // package change the bill, its shares and what the ledger lists, so all is read
+            // again. A window that closed the ledger leaves nothing to show. What the clerk
+            // typed here and has not saved stays either way.
             if (!isVisible()) return;
             if (index == 3 || index == 8) {
                 ReloadKeepingTyped([this] {
@@ -110,7 +110,7 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
                     LoadAccountSlots();
                     LoadReceivableInfo();
                 });
-            } else {
+            } else if (index == 0 || index == 5 || index == 11 || index == 14 || index == 15) {
                 ReloadKeepingTyped([this] { LoadLedger(); });
             }
             return;

@@ -1,7 +1,7 @@
 // A stored partition reads the same in every reader, whatever form its row was stored in: the
 // share rule, the departmental partition window, the per-item window and the account partition
-// window ("Multiple Company") each give CO0101 and HMO001 the same parts of the charges, and
-// the departmental window saves a changed cell of it.
+// window ("Multiple Company") and the Multiple Company Patients Report each give CO0101 and
+// HMO001 the same parts of the charges, and the departmental window saves a changed cell of it.
 //
 // Admission 26050 charges 11,275.00 on the hospital bill and 5,000.00 of fees (HMO001's own
 // 500.00 fee credit aside); HMO001 is its account, CO0101 the second.
@@ -9,6 +9,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/vb/Vb.h"
+#include "shell/ModAmounts.h"
 #include "transactions/frmTransferAccount.h"
 
 #include <functional>
@@ -78,6 +79,19 @@ TEST_P(StoredPartitionForms, EveryReaderGivesTheSameParts) {
     const QString primary = QString(f.primaryHosp) + " / " + f.primaryFee;
     EXPECT_EQ(rulePrimary, primary);
     EXPECT_EQ(ruleSecondary, *f.secondaryHosp ? secondary : QString());
+
+    // The Multiple Company Patients Report: each account's share in its place.
+    db.Run("UPDATE Billing..tbVelkMaster SET DcrDate = '03/09/2024' WHERE IDNum = '26050'");
+    QStringList reported;
+    for (Recordset rs = db.Execute("Billing..sp_VELK_RepMultipleCompany '03/01/2024', '03/31/2024'"); !rs.Eof(); rs.MoveNext())
+        reported << vb::Trim(rs.Text("AccountNum")) + " " + money(rs.Fields("Amount"));
+    const auto sum = [](const char* hosp, const char* fee) {
+        return vb::Format(CentavoAmount(QString(hosp)) + CentavoAmount(QString(fee)), "#,##0.00");
+    };
+    const QStringList byHand = *f.secondaryHosp ? QStringList{"HMO001 " + sum(f.primaryHosp, f.primaryFee),
+                                                              "CO0101 " + sum(f.secondaryHosp, f.secondaryFee)}
+                                                : QStringList{};
+    EXPECT_EQ(reported, byHand);
 
     // The account partition window: the first partition and the primary.
     {

@@ -11,8 +11,8 @@
 -- part is its own credit (its share below zero), and the shares together are always the open
 -- balance, side by side. No row when the admission has no receivable row.
 --   ShareHospBill and ShareProfFee are the further accounts' shares as the partition stores
--- them, parts of the bill's charges (what the partition window shows and stores again), read
--- by the share rule whatever form the row was stored in (sp_VELK_FillPartitionShares). The
+-- them, parts of the bill's charges (what the partition window shows and stores again), as the
+-- share rule reads the row whatever form it was stored in (sp_VELK_FillSharePlaces). The
 -- primary account's, which has the rest, are NULL, as are those of a bill never partitioned.
 --   Paid is what the account paid on the bill, less the refunds given back to it (its payments,
 -- the taxes withheld from them, the deposits it applied), by whose the share rule finds each
@@ -37,20 +37,29 @@ BEGIN
           SELECT AccountNum, HospitalAmount + FeeAmount FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND Paid = 1) p
     LEFT JOIN #Shares f ON f.IsPrimary = 0 AND f.AccountNum = p.AccountNum
     GROUP BY IsNull(f.AccountNum, @Primary)
-    -- Each further place's share as stored, read as the share rule reads it.
-    CREATE TABLE #PartitionShares (Slot int, AccountNum varchar(20), HospBill money, ProfFee money)
-    EXEC sp_VELK_FillPartitionShares @IDNum
+    -- Each further account's share as stored is what the share rule gave it less its own money
+    -- (the lines in its name that are an account's money), which the rule added to it.
+    CREATE TABLE #OwnLines (AccountNum varchar(20), Hosp money, Fee money)
+    IF EXISTS (SELECT 1 FROM #Shares WHERE IsPrimary = 0)
+        INSERT INTO #OwnLines (AccountNum, Hosp, Fee)
+        SELECT f.AccountNum, Sum(p.HospitalAmount), Sum(p.FeeAmount)
+        FROM (SELECT AccountNum, HospitalAmount, FeeAmount FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND OfAccount = 1
+              UNION ALL
+              SELECT AccountNum, HospitalAmount, FeeAmount FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND OfAccount = 1) p
+        JOIN #Shares f ON f.IsPrimary = 0 AND f.AccountNum = p.AccountNum
+        GROUP BY f.AccountNum
     SELECT a.IsPrimary, a.AccountNum, a.HospBill + a.ProfFee AS Amount, IsNull(c.Company, 'PERSONAL') AS Company,
         dbo.fnGetInvoiceNum(@IDNum, a.AccountNum) AS Invoice,
         a.HospBill, a.ProfFee,
-        ps.HospBill AS ShareHospBill, ps.ProfFee AS ShareProfFee,
+        CASE WHEN a.IsPrimary = 0 THEN a.HospBill - IsNull(o.Hosp, 0) END AS ShareHospBill,
+        CASE WHEN a.IsPrimary = 0 THEN a.ProfFee - IsNull(o.Fee, 0) END AS ShareProfFee,
         IsNull(pd.Paid, 0) AS Paid
     FROM #Shares a
     LEFT JOIN #PaidBy pd ON pd.AccountNum = a.AccountNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = a.AccountNum
-    LEFT JOIN #PartitionShares ps ON ps.Slot = a.Slot AND a.Slot > 0
+    LEFT JOIN #OwnLines o ON o.AccountNum = a.AccountNum
     WHERE IsNull(a.AccountNum, '') <> ''
     ORDER BY a.Slot
-    DROP TABLE #PartitionShares
+    DROP TABLE #OwnLines
     DROP TABLE #PaidBy
 END

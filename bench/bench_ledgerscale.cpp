@@ -5,6 +5,7 @@
 // same from the small ledger to the large one.
 //   FeeLoad      the partition windows' load of the doctors' fees;
 //   LedgerLoad   the ledger window's loads of the account (its bill and its paying accounts);
+//   PartitionedLedgerLoad  the same on a partitioned bill;
 //   Statement    the statement's three queries (lines with running balance, the hospital bill
 //                and the doctors' fees);
 //   and the receivable reports asked for one HMO (or its business class) and the day of its
@@ -122,6 +123,16 @@ void BM_LedgerLoad(benchmark::State& state) {
     run(state, {"Billing..sp_VELK_LoadConfinementBill " + kAdmission, "Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + kAdmission});
 }
 
+// The same loads on a partitioned bill (the third admission, shared with MAXICARE for a whole
+// amount), whose paying accounts read the stored partition as the share rule reads it.
+void BM_PartitionedLedgerLoad(benchmark::State& state) {
+    EmbeddedServer& srv = server(int(state.range(0)));
+    if (srv.Execute("SELECT IDNum FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '2600002'").RecordCount() == 0)
+        srv.Execute("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount) "
+                    "VALUES ('2600002', '100002', '100001', 0, 2000)");
+    run(state, {"Billing..sp_VELK_LoadConfinementBill '2600002'", "Billing..sp_VELK_LoadMultipleCompanies_Ver2 '2600002'"});
+}
+
 void BM_Statement(benchmark::State& state) {
     run(state, {"Billing..sp_VELK_RepSOALines " + kAdmission + ", 1", "Billing..sp_VELK_RepCertHospitalBill " + kAdmission,
                 "Billing..sp_VELK_RepCertMedicalFee " + kAdmission});
@@ -170,6 +181,7 @@ void BM_UnpaidBillsPerCompany(benchmark::State& state) {
 
 BENCHMARK(BM_FeeLoad)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LedgerLoad)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartitionedLedgerLoad)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Statement)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReceivablesByClass)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HMOReceivables)->Arg(1000)->Arg(300000)->Unit(benchmark::kMillisecond);

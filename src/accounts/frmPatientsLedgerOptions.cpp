@@ -98,16 +98,19 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
             opener->second(*this);
             ui().setHourglass(false);
             // What the ledger shows again once the window has closed. Entries, corrections
-            // and loyalty redemptions change the figures; a refund, a partition, a discount
-            // and a package change the bill and what the ledger lists, so all is read again.
-            // What the clerk typed here and has not saved stays either way.
+            // and loyalty redemptions change the figures; the statement of account (whose
+            // breakdown windows store partitions), a refund, a partition, a discount and a
+            // package change the bill, its shares and what the ledger lists, so all is read
+            // again. A window that closed the ledger leaves nothing to show. What the clerk
+            // typed here and has not saved stays either way.
+            if (!isVisible()) return;
             if (index == 3 || index == 8) {
                 ReloadKeepingTyped([this] {
                     LoadConfinementBill();
                     LoadAccountSlots();
                     LoadReceivableInfo();
                 });
-            } else if (index == 5 || index == 11 || index == 14 || index == 15) {
+            } else if (index == 0 || index == 5 || index == 11 || index == 14 || index == 15) {
                 ReloadKeepingTyped([this] { LoadLedger(); });
             }
             return;

@@ -339,20 +339,18 @@ void PartitionWindow::Form_Load() {
         return;
     }
 
-    Recordset rs = SQLConnection()->Execute(
-        "select IDNum, isnull(PrimaryAccountAmount,0) as PrimaryAmount, isnull(Account1,'') as Account1, "
-        "isnull(Account1Amount,0) as Account1Amount, isnull(HospBillPrimary,0) as HospitalBillPrimary, "
-        "isnull(HospBill1,0) as HospBill1, isnull(ProfFeePrimary,0) as ProfFeePrimary, isnull(ProfFee1,0) as ProfFee1 "
-        "From Billing..tbVelkMultipleCompanyMaster Where IDNum = " +
-        Literal(m_admissionNumber));
-    if (!rs.Eof()) {
-        m_primaryAmount = ToCurrency(fieldText(rs, "PrimaryAmount"));
-        m_hospitalBillPrimary = ToCurrency(fieldText(rs, "HospitalBillPrimary"));
-        m_profFeePrimary = ToCurrency(fieldText(rs, "ProfFeePrimary"));
-        m_hospBill1 = ToCurrency(fieldText(rs, "HospBill1"));
-        m_profFee1 = ToCurrency(fieldText(rs, "ProfFee1"));
-        m_account1Amount = ToCurrency(fieldText(rs, "Account1Amount"));
-        m_account1 = fieldText(rs, "Account1");
+    if (m_storedSides) {
+        // The shares as the opening read them (readStoredPartition), not the row's columns,
+        // which may hold whole amounts only or a primary's share a slip move left behind.
+        const PartitionSlot& primary = m_stored.slot[PartitionSlots::kPrimary];
+        const PartitionSlot& first = m_stored.slot[0];
+        m_primaryAmount = PartitionSlots::SlotAmount(primary.total);
+        m_hospitalBillPrimary = PartitionSlots::SlotAmount(primary.hospital);
+        m_profFeePrimary = PartitionSlots::SlotAmount(primary.totalPF);
+        m_hospBill1 = PartitionSlots::SlotAmount(first.hospital);
+        m_profFee1 = PartitionSlots::SlotAmount(first.totalPF);
+        m_account1Amount = PartitionSlots::SlotAmount(first.total);
+        m_account1 = first.account;
         chkMultipleCompany->setChecked(true);
         chkMultipleCompany_Click();
         m_noMultipleCompanyRow = false;
@@ -724,47 +722,20 @@ void PartitionWindow::readStoredPartition() {
     m_storedMoves.clear();
     m_openedFeeShare.clear();
     m_stored.LoadCredits(m_admissionNumber);
+    // The partition as the share rule reads it, whatever form the row was stored in: each
+    // account's parts of the charges, the primary's the rest. Without one the primary account
+    // carries the whole bill.
+    m_storedSides = m_stored.LoadStoredShares(m_admissionNumber);
     PartitionSlot& primary = m_stored.slot[PartitionSlots::kPrimary];
     primary.account = m_accountNum;
-    Recordset rs = SQLConnection()->Execute(
-        "select PrimaryAccount, Account1, Account2, Account3, Account4, Account5, HospBillPrimary, HospBill1, HospBill2, HospBill3, "
-        "HospBill4, HospBill5, ProfFeePrimary, ProfFee1, ProfFee2, ProfFee3, ProfFee4, ProfFee5, Account1Amount, Account2Amount, "
-        "Account3Amount, Account4Amount, Account5Amount "
-        "From Billing..tbVelkMultipleCompanyMaster Where IDNum = " + Literal(m_admissionNumber));
-    m_storedSides = !rs.Eof() && (rs.Fields("HospBillPrimary").isValid() && !rs.Fields("HospBillPrimary").isNull());
     if (!m_storedSides) {
-        // No partition, or one stored as totals without their sides: the primary account
-        // carries the whole bill (the further accounts' totals on the hospital bill, as the
-        // paying accounts' list reads them), and the grids keep the stored line splits.
-        Currency hospital = m_stored.charged.hospital;
-        if (!rs.Eof()) {
-            static const char* const further[] = {"1", "2", "3", "4", "5"};
-            for (size_t n = 1; n < PartitionSlots::kOrder.size(); ++n) {
-                PartitionSlot& slot = m_stored.slot[size_t(PartitionSlots::kOrder[n])];
-                slot.account = vb::Trim(rs.Text(QStringLiteral("Account") + QString::fromLatin1(further[n - 1])));
-                const Currency total = ToCurrency(rs.Text(QStringLiteral("Account") + QString::fromLatin1(further[n - 1]) + QStringLiteral("Amount")));
-                slot.hospital = PartitionSlots::TwoDecimals(total);
-                slot.totalPF = PartitionSlots::TwoDecimals(Currency());
-                hospital -= total;
-            }
-        }
-        primary.hospital = PartitionSlots::TwoDecimals(hospital);
+        primary.hospital = PartitionSlots::TwoDecimals(m_stored.charged.hospital);
         primary.totalPF = PartitionSlots::TwoDecimals(m_stored.charged.fee);
-    } else {
-        static const char* const suffix[] = {"Primary", "1", "2", "3", "4", "5"};
-        for (size_t n = 0; n < PartitionSlots::kOrder.size(); ++n) {
-            PartitionSlot& slot = m_stored.slot[size_t(PartitionSlots::kOrder[n])];
-            const QString part = QString::fromLatin1(suffix[n]);
-            const QString account = rs.Text(n == 0 ? QStringLiteral("PrimaryAccount") : QStringLiteral("Account") + part);
-            if (n > 0) slot.account = vb::Trim(account);
-            slot.hospital = PartitionSlots::TwoDecimals(ToCurrency(rs.Text(QStringLiteral("HospBill") + part)));
-            slot.totalPF = PartitionSlots::TwoDecimals(ToCurrency(rs.Text(QStringLiteral("ProfFee") + part)));
-        }
+        primary.total = PartitionSlots::TwoDecimals(m_stored.charged.hospital + m_stored.charged.fee);
     }
-    for (int i : PartitionSlots::kOrder) {
-        PartitionSlot& slot = m_stored.slot[size_t(i)];
-        slot.total = PartitionSlots::TwoDecimals(PartitionSlots::SlotAmount(slot.hospital) + PartitionSlots::SlotAmount(slot.totalPF));
-    }
+    for (PartitionSlot& slot : m_stored.slot)
+        for (QString* amount : {&slot.hospital, &slot.totalPF, &slot.total})
+            if (amount->isEmpty()) *amount = PartitionSlots::TwoDecimals(Currency());
     m_stored.hospitalBill = PartitionSlots::TwoDecimals(m_stored.charged.hospital);
     m_stored.profFee = PartitionSlots::TwoDecimals(m_stored.charged.fee);
     Recordset moves = SQLConnection()->Execute("select ItemID, ToAccount, FromAccount, Amount from Billing..tbVelkProfFeeTransfer "

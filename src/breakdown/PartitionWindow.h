@@ -199,11 +199,11 @@ private:
     // made since.
     QString m_stamp;
     // The partition as stored when the window read it, every account of it (the primary in its
-    // place, the secondary as the first partition): the window changes only what the clerk
-    // changed in it, and keeps the other accounts. Without a partition row the primary carries
-    // the whole of the bill's charges.
+    // place, the secondary as the first partition), each share as the share rule reads the
+    // row: the window changes only what the clerk changed in it, and keeps the other accounts.
+    // Without a partition row the primary carries the whole of the bill's charges.
     PartitionSlots m_stored;
-    bool m_storedSides = false;  // a partition row with its hospital and fee shares
+    bool m_storedSides = false;  // the bill has a stored partition (read by the share rule)
     // The fee moves stored with it, and the primary's share of each fee line (by its code) as
     // the grid opened with it.
     struct StoredMove {

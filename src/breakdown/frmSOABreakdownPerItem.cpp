@@ -262,17 +262,16 @@ void frmSOABreakdownPerItem::Form_Load() {
     Refresh_Data();
     m_estimated = false;
 
-    Recordset rs = SQLConnection()->Execute(
-        "select IDNum, isnull(PrimaryAccountAmount,0) as PrimaryAmount, isnull(Account1,'') as Account1, "
-        "isnull(Account1Amount,0) as Account1Amount, isnull(HospBill1,0) as HospBill1, isnull(ProfFee1,0) as ProfFee1 "
-        "From Billing..tbVelkMultipleCompanyMaster Where IDNum = " +
-        Literal(m_admissionNumber));
-    if (!rs.Eof()) {
-        m_primaryAmount = ToCurrency(rs.Text("PrimaryAmount"));
-        m_hospBill1 = ToCurrency(rs.Text("HospBill1"));
-        m_profFee1 = ToCurrency(rs.Text("ProfFee1"));
-        m_account1Amount = ToCurrency(rs.Text("Account1Amount"));
-        m_account1 = rs.Text("Account1");
+    // The partition as the share rule reads it, whatever form the row was stored in.
+    PartitionSlots stored;
+    const bool partitioned = stored.LoadStoredShares(m_admissionNumber);
+    if (partitioned) {
+        const PartitionSlot& first = stored.slot[0];
+        m_primaryAmount = PartitionSlots::SlotAmount(stored.slot[PartitionSlots::kPrimary].total);
+        m_hospBill1 = PartitionSlots::SlotAmount(first.hospital);
+        m_profFee1 = PartitionSlots::SlotAmount(first.totalPF);
+        m_account1Amount = PartitionSlots::SlotAmount(first.total);
+        m_account1 = first.account;
         m_noMultipleCompanyRow = false;
     }
     if (!m_account1.isEmpty()) {
@@ -285,7 +284,7 @@ void frmSOABreakdownPerItem::Form_Load() {
 
     // The payers are taken before the first choice, which reads them: a choice from what an
     // earlier opening left would load another admission's account.
-    fillPayerSlots();
+    fillPayerSlots(partitioned ? &stored : nullptr);
     cboAccount->addItem(txtPrimaryAccountName->text());
     for (int slot = 1; slot < int(m_payers.size()); ++slot) {
         const QString name = vb::Trim(m_payers[size_t(slot)].ledgerName);
@@ -295,7 +294,7 @@ void frmSOABreakdownPerItem::Form_Load() {
     cboAccount_Click();
 }
 
-void frmSOABreakdownPerItem::fillPayerSlots() {
+void frmSOABreakdownPerItem::fillPayerSlots(const PartitionSlots* stored) {
     const auto ledger = frmPatientsLedger::ShownPayerSlots();
     // The ledger's box of each slot: its primary account (box 3) first, then its rows.
     const size_t boxOf[] = {3, 0, 1, 2, 4, 5};
@@ -312,18 +311,11 @@ void frmSOABreakdownPerItem::fillPayerSlots() {
     // On a partitioned bill each account itemizes its share of what the bill charges, as the
     // partition stores it, not what the ledger shows it still owes (its share less its own
     // money on the bill): its money is no item of the bill.
-    Recordset rs = SQLConnection()->Execute(
-        "select PrimaryAccount, Account1, Account2, Account3, Account4, Account5, PrimaryAccountAmount, Account1Amount, "
-        "Account2Amount, Account3Amount, Account4Amount, Account5Amount From Billing..tbVelkMultipleCompanyMaster Where IDNum = " +
-        Literal(m_admissionNumber));
-    if (rs.Eof()) return;
+    if (!stored) return;
     QHash<QString, Currency> shares;
-    static const char* const accountFields[] = {"PrimaryAccount", "Account1", "Account2", "Account3", "Account4", "Account5"};
-    static const char* const amountFields[] = {"PrimaryAccountAmount", "Account1Amount", "Account2Amount",
-                                          "Account3Amount", "Account4Amount", "Account5Amount"};
-    for (int i = 0; i < 6; ++i) {
-        const QString account = vb::Trim(rs.Text(QString::fromLatin1(accountFields[i]))).toUpper();
-        if (!account.isEmpty() && !shares.contains(account)) shares[account] = ToCurrency(rs.Text(QString::fromLatin1(amountFields[i])));
+    for (int i : PartitionSlots::kOrder) {
+        const QString account = vb::Trim(stored->slot[size_t(i)].account).toUpper();
+        if (!account.isEmpty() && !shares.contains(account)) shares[account] = PartitionSlots::SlotAmount(stored->slot[size_t(i)].total);
     }
     for (size_t slot = 0; slot < m_payers.size(); ++slot) {
         PayerSlot& payer = m_payers[slot];

@@ -35,6 +35,7 @@ namespace ar {
 
 class ctlGrid;
 class FocusLeaveChecks;
+class PartitionSlots;
 
 class frmSOABreakdownPerItem : public QDialog {
     Q_OBJECT
@@ -153,7 +154,8 @@ private:
     void LoadItemCharges();
     void LoadItemFees();
     void loadAccount();
-    void fillPayerSlots();
+    // `stored`: the bill's partition as the share rule reads it; none when it has none.
+    void fillPayerSlots(const PartitionSlots* stored);
     void chooseAccount();
     void lineEdited(bool hospitalCharge);
     QString LookupCompanyName(const QVariant& accountNumber);

@@ -77,6 +77,23 @@ void PartitionSlots::LoadCredits(const QString& admissionNumber) {
         ownMoney.append({own.Text("AccountNum"), SlotAmount(vb::CStr(own.Fields("Hospital"))), SlotAmount(vb::CStr(own.Fields("Fee")))});
 }
 
+bool PartitionSlots::LoadStoredShares(const QString& admissionNumber) {
+    Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadPartitionShares " + accounts::Literal(admissionNumber));
+    if (rs.Eof()) return false;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int place = rs.Fields("Slot").toInt();
+        if (place < 0 || place >= int(kOrder.size())) continue;
+        PartitionSlot& s = slot[size_t(kOrder[size_t(place)])];
+        const Currency hospital = SlotAmount(vb::CStr(rs.Fields("HospBill")));
+        const Currency fee = SlotAmount(vb::CStr(rs.Fields("ProfFee")));
+        s.account = vb::Trim(rs.Text("AccountNum"));
+        s.hospital = TwoDecimals(hospital);
+        s.totalPF = TwoDecimals(fee);
+        s.total = TwoDecimals(hospital + fee);
+    }
+    return true;
+}
+
 AccountCredit PartitionSlots::OwnMoney(const QString& account) const {
     const QString wanted = vb::Trim(account);
     if (!wanted.isEmpty())

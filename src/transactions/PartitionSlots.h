@@ -101,6 +101,11 @@ public:
     // The bill's credits by the account each line names, and its charges, in one pass over
     // its lines.
     void LoadCredits(const QString& admissionNumber);
+    // The bill's stored partition as the share rule reads it, whatever form the row was stored
+    // in (Billing..sp_VELK_LoadPartitionShares): each place's account and its parts of the
+    // charges into its slot, the primary's the rest, each total their sum. False, with nothing
+    // changed, when the bill has no partition.
+    bool LoadStoredShares(const QString& admissionNumber);
     // The accounts that hold money of their own on the bill, with what it took off either
     // side: the server's one rule (Billing..sp_VELK_LoadOwnMoney), read by LoadCredits, so that
     // every window keeps the same accounts in a partition as the server does.

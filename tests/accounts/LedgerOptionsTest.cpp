@@ -259,6 +259,25 @@ TEST_F(LedgerOptionsTest, WindowsThatMoveMoneyRefreshTheFiguresWhenTheyClose) {
     frmPatientsLedger::RegisterConsolidationWindow(nullptr);
 }
 
+// A partition saved in a window the Statement of Account opened (its departmental window)
+// shows in the ledger's paying accounts when the statement closes, without opening the ledger
+// again: 26001 (CO0101's: 10,000.00 of hospital charges and 3,000.00 of fees, less its
+// 4,000.00 of credits, owes 9,000.00) shared with HMO001 for 2,000.00 of the hospital bill
+// leaves CO0101 7,000.00.
+TEST_F(LedgerOptionsTest, APartitionSavedFromTheStatementShowsWhenItCloses) {
+    frmPatientsLedger::RegisterOptionWindow(0, [this](frmPatientsLedger&) {
+        db.Run("Billing..sp_VELK_MultipleCompany '26001', 'CO0101', 'HMO001', '', '', '', '', 11000, 2000, 0, 0, 0, 0, 'E042', "
+               "8000, 2000, 0, 0, 0, 0, 3000, 0, 0, 0, 0, 0");
+    });
+    openLedger("100001", "26001", "", [&](frmPatientsLedger& l) {
+        EXPECT_EQ(l.txtTransferAmount[3]->text(), "9,000.00");
+        l.cmdOptions_Click(0);
+        EXPECT_EQ(l.txtAccountTransfer[3]->text() + " " + l.txtTransferAmount[3]->text(), "CO0101 7,000.00");
+        EXPECT_EQ(l.txtAccountTransfer[0]->text() + " " + l.txtTransferAmount[0]->text(), "HMO001 2,000.00");
+    });
+    frmPatientsLedger::RegisterOptionWindow(0, nullptr);
+}
+
 // A failed step ends the option: the failure is told and no success is.
 TEST_F(LedgerOptionsTest, AFailedRecomputeOrSaveIsShownInsteadOfItsConfirmation) {
     db.Define("Billing", "CREATE PROCEDURE sp_VELK_RecomputeInPatient @IDNum varchar(10) AS BEGIN RAISERROR('Bill is being edited', 16, 1) END");

@@ -88,8 +88,9 @@ INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Primary
     });
     EXPECT_EQ(bill, "9266.00");  // 11,266 less the hospital payment only
     EXPECT_EQ(fee, "3450.00");   // 4,500 less the 1,050 settled on D001's fee
-    // What was settled on the fee stands in Payment; the Excess is the fee less the primary's share.
-    EXPECT_EQ(fees.value(0), "MD|DR. SANTIAGO, RAMON|3000.00|1050.00|0.00|0.00|0.00|3000.00|D001|P|F");
+    // What was settled on the fee stands in Payment; the Excess is the fee less the primary's
+    // share. CO0101's whole 3,000.00 is on the hospital bill, so HMO001 carries the fee.
+    EXPECT_EQ(fees.value(0), "MD|DR. SANTIAGO, RAMON|3000.00|1050.00|0.00|0.00|3000.00|0.00|D001|P|F");
     // The two balances together are the ledger's.
     const double ledger = db.Scalar("SELECT Billing.dbo.fn_VELK_BillPart('26050', 'I', 'H') + Billing.dbo.fn_VELK_BillPart('26050', 'I', 'F')"
                                     " - Billing.dbo.fn_VELK_BillPart('26050', 'I', 'M') - Billing.dbo.fn_VELK_BillPart('26050', 'I', 'P')")

@@ -59,6 +59,17 @@ INSERT INTO Billing..tbBilling_UserLogin (LogSequence, EmployeeID, LogInDate, Re
                " " + db.Scalar("SELECT Min(AccountNum) FROM Billing..tbBillDailyBill WHERE RefNum = '" + refNum + "'").toString();
     }
 
+    // 26001's partition row, every column that holds a share.
+    QString partitionRow() {
+        Recordset rs = db.Execute("SELECT PrimaryAccount, Account1, Account2, Account3, Account4, Account5, PrimaryAccountAmount, "
+                                  "Account1Amount, Account2Amount, HospBillPrimary, HospBill1, HospBill2, ProfFeePrimary, ProfFee1, "
+                                  "ProfFee2 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26001'");
+        QStringList fields;
+        for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i)
+            fields << (rs.Fields(i).isNull() ? QString() : vb::Trim(vb::CStr(rs.Fields(i))));
+        return fields.join('|');
+    }
+
     QList<ShownReport> reports;
 };
 
@@ -255,6 +266,11 @@ UPDATE Billing..tbBillDailyBill SET TransDate = '01/06/2026' WHERE RefNum = 'PH1
     EXPECT_EQ(slipAccounts("PH1"), "HMO001/HMO001 HMO001");
     EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = 'OR1'").toString(), "");  // CO0101's still
     EXPECT_EQ(db.Scalar("SELECT isMultiple FROM Billing..tbVelkMaster WHERE IDNum = '26001'").toInt(), 1);
+    // The row stored adds up to the bill: CO0101 keeps the 1,000.00 the slip did not take.
+    EXPECT_EQ(db.Scalar("SELECT Convert(varchar(20), PrimaryAccountAmount) + '=' + Convert(varchar(20), HospBillPrimary) + '+' + "
+                        "Convert(varchar(20), ProfFeePrimary) + ', ' + Convert(varchar(20), Account1Amount) "
+                        "FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26001'").toString(),
+              "1000.00=1000.00+0.00, 560.00");
 
     move("CO0101");
     EXPECT_EQ(shares(), "CO0101 1260.00");
@@ -274,6 +290,35 @@ UPDATE Billing..tbBillDailyBill SET TransDate = '01/06/2026' WHERE RefNum = 'PH1
     move("100001");
     EXPECT_EQ(shares(), "CO0101 -300.00, HMO001 1000.00, 100001 560.00");
     EXPECT_EQ(ledger(), "100001 560.00, CO0101 -300.00, HMO001 1000.00");
+}
+
+// A slip moved away from the account that carries it and back gives the first partition
+// again, row for row: 26001 charges 1,560.00 (the laboratory's 1,000.00 and slip PH1's
+// 560.00), HMO001 has 1,000.00 of it and carries the slip, CO0101 the rest (560.00). Moved to
+// the patient, HMO001 keeps 440.00, the patient 560.00 and CO0101 its 560.00; moved back,
+// all is as it was.
+TEST_F(ChargeSlips, ASlipMovedAwayAndBackGivesTheFirstPartitionAgain) {
+    db.Run(R"(
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate) VALUES
+    ('26001', '100001', 'LB7', 'LB', 'LB001', 1, 1000, 'D', '01/06/2026');
+INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, Account5,
+    PrimaryAccountAmount, Account1Amount, Account2Amount, HospBillPrimary, HospBill1, HospBill2, ProfFeePrimary, ProfFee1, ProfFee2)
+    VALUES ('26001', 'CO0101', 'HMO001', '', '', '', '', 560, 1000, 0, 560, 1000, 0, 0, 0, 0);
+UPDATE Inventory..tbInvStockCard SET AccountNum = 'HMO001' WHERE RefNum = 'PH1';
+UPDATE Billing..tbBillDailyBill SET AccountNum = 'HMO001' WHERE RefNum = 'PH1';
+)");
+    const QString first = partitionRow();
+    const auto move = [&](const char* account) {
+        frmUpdateStockcardAccountNum& w = loaded("PH1");
+        w.txtAccount[0]->setText(account);
+        scripted->pushAnswer(vbYes);
+        w.cmdOK_Click();
+        EXPECT_EQ(scripted->lastMessage().text, "Account has been successfully changed.");
+    };
+    move("100001");
+    EXPECT_EQ(partitionRow(), "CO0101|HMO001|100001||||560|440|560|560|440|560|0|0|0");
+    move("HMO001");
+    EXPECT_EQ(partitionRow(), first);
 }
 
 // A move is refused, in a sentence naming the account, only where a rule refuses it; nothing
@@ -301,12 +346,26 @@ TEST_F(ChargeSlips, AMoveIsRefusedOnlyWhereARuleRefusesIt) {
              t.run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, "
                       "Account5) VALUES ('26001', 'CO0101', 'A1', 'A2', 'A3', 'A4', 'A5')");
          }},
+        // HMO001 carries the slip (560.00) with a share of 100.00: cut at zero, 460.00 would pass
+        // from CO0101 to the patient, and moved back HMO001 would have 560.00.
+        {"the carrying account's share is smaller than the slip", "100001", nullptr,
+         "Charge slip PH1 was not moved: its charges on 26001 (560.00) are more than HMO001's share of the hospital bill "
+         "(100.00), which would be cut at zero and the rest taken from the primary account.\r\nPlease give HMO001 at least the "
+         "slip's charges in the bill's partition first.\n\nNothing was saved.",
+         [](ChargeSlips& t) {
+             t.run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, "
+                      "Account1Amount, HospBillPrimary, HospBill1, ProfFeePrimary, ProfFee1) "
+                      "VALUES ('26001', 'CO0101', 'HMO001', 460, 100, 460, 100, 0, 0)");
+             t.run("UPDATE Inventory..tbInvStockCard SET AccountNum = 'HMO001' WHERE RefNum = 'PH1'");
+             t.run("UPDATE Billing..tbBillDailyBill SET AccountNum = 'HMO001' WHERE RefNum = 'PH1'");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.first) c.first(*this);
         frmUpdateStockcardAccountNum& w = loaded("PH1");
         if (c.meanwhile) c.meanwhile(*this);
+        const QString rowBefore = partitionRow();
         const QString before = slipAccounts("PH1");
         const QVariant partition = db.Scalar("SELECT Count(*) FROM Billing..tbVelkMultipleCompanyMaster");
         w.txtAccount[0]->setText(c.account);
@@ -316,6 +375,7 @@ TEST_F(ChargeSlips, AMoveIsRefusedOnlyWhereARuleRefusesIt) {
         EXPECT_EQ(scripted->lastMessage().icon(), vbCritical);
         EXPECT_EQ(slipAccounts("PH1"), before);
         EXPECT_EQ(db.Scalar("SELECT Count(*) FROM Billing..tbVelkMultipleCompanyMaster"), partition);
+        EXPECT_EQ(partitionRow(), rowBefore);
         EXPECT_EQ(remarks(), "Login;");
         // Each case from the fixture's state.
         db.Run("DELETE FROM Billing..tbVelkMultipleCompanyMaster");

@@ -14,7 +14,10 @@
 -- account that is neither a company nor a patient's hospital number, a slip moved or a bill
 -- changed by another copy since the window read it (@Stamp, fn_VELK_SlipStamp; an empty one is
 -- not compared), a partition with no place left for the new account, and a move that would
--- leave an account less of a doctor's fee than it paid on it. The return value is then 1.
+-- leave an account less of a doctor's fee than it paid on it, and a move off an account whose
+-- share of the hospital bill is smaller than the slip's charges (its share would be cut at
+-- zero and the rest taken from the primary account: moving the slip back would not give the
+-- first partition again). The return value is then 1.
 CREATE PROCEDURE VELK_UpdateChargeslipAccount
     @RefNum varchar(20),
     @AccountNum varchar(20),
@@ -138,7 +141,13 @@ BEGIN
         IF @FromPlace <> @ToPlace AND @Amount <> 0
         BEGIN
             SET @Add = -@Amount
-            EXEC sp_VELK_AddPlaceShare @IDNum, @FromPlace, @Add
+            EXEC @Refused = sp_VELK_AddPlaceShare @IDNum, @FromPlace, @Add
+            IF @Refused <> 0
+            BEGIN
+                ROLLBACK TRAN
+                EXEC sp_VELK_SlipShareRefusal @RefNum, @IDNum, @FromPlace, @From, @Amount
+                RETURN 1
+            END
             EXEC sp_VELK_AddPlaceShare @IDNum, @ToPlace, @Amount
         END
         -- The account the slip left, placed now with no share, no fee moved to it and no money of
@@ -162,6 +171,9 @@ BEGIN
         UPDATE tbBillOPDailyOut SET AccountNum = @New
         WHERE IDNum = @IDNum AND RefNum = @RefNum
           AND LineID IN (SELECT LineID FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum AND Paid = 0)
+        -- The primary's stored share stays the rest of the charges, so that the row adds up
+        -- to the bill.
+        EXEC sp_VELK_StorePrimaryShare @IDNum
         EXEC sp_VELK_MarkShared @IDNum
         EXEC @Refused = sp_VELK_CheckPaidFees @IDNum
         IF @Refused <> 0

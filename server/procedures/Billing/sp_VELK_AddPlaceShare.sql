@@ -1,6 +1,9 @@
 -- Adds @Add (less than zero: takes it off) to the hospital-bill share that place @Place (1 to 5)
 -- of an admission's or visit's stored partition gives its account, as a part of the bill's
--- charges; a share stored whole, without its parts, is changed whole. No share goes below zero.
+-- charges; a share stored whole, without its parts, is changed whole. No share goes below zero:
+-- a share smaller than what would be taken off it is left as it is and the return value is 1,
+-- for the caller to refuse its move (cut at zero, the difference would pass to the primary
+-- account, and moving the charges back would not give the first partition again).
 -- For the writers that move charges from one account of a bill to another.
 CREATE PROCEDURE sp_VELK_AddPlaceShare
     @IDNum varchar(10),
@@ -10,6 +13,16 @@ AS
 BEGIN
     SET NOCOUNT ON
     IF @Place < 1 OR @Place > 5 OR @Add = 0 RETURN 0
+    IF @Add < 0 AND EXISTS (
+        SELECT 1 FROM tbVelkMultipleCompanyMaster
+        WHERE IDNum = @IDNum
+          AND CASE @Place WHEN 1 THEN CASE WHEN HospBill1 IS NULL AND ProfFee1 IS NULL THEN IsNull(Account1Amount, 0) ELSE IsNull(HospBill1, 0) END
+                          WHEN 2 THEN CASE WHEN HospBill2 IS NULL AND ProfFee2 IS NULL THEN IsNull(Account2Amount, 0) ELSE IsNull(HospBill2, 0) END
+                          WHEN 3 THEN CASE WHEN HospBill3 IS NULL AND ProfFee3 IS NULL THEN IsNull(Account3Amount, 0) ELSE IsNull(HospBill3, 0) END
+                          WHEN 4 THEN CASE WHEN HospBill4 IS NULL AND ProfFee4 IS NULL THEN IsNull(Account4Amount, 0) ELSE IsNull(HospBill4, 0) END
+                          ELSE CASE WHEN HospBill5 IS NULL AND ProfFee5 IS NULL THEN IsNull(Account5Amount, 0) ELSE IsNull(HospBill5, 0) END
+              END + @Add < 0)
+        RETURN 1
     UPDATE tbVelkMultipleCompanyMaster SET
             Account1Amount = CASE WHEN @Place <> 1 THEN Account1Amount
                                     WHEN HospBill1 IS NULL AND ProfFee1 IS NULL THEN

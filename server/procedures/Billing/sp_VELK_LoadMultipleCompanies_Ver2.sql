@@ -11,9 +11,9 @@
 -- part is its own credit (its share below zero), and the shares together are always the open
 -- balance, side by side. No row when the admission has no receivable row.
 --   ShareHospBill and ShareProfFee are the further accounts' shares as the partition stores
--- them, parts of the bill's charges (what the partition window shows and stores again); a
--- share stored whole, without its parts, is given on the hospital bill. The primary
--- account's, which has the rest, are NULL, as are those of a bill never partitioned.
+-- them, parts of the bill's charges (what the partition window shows and stores again), as the
+-- share rule reads the row whatever form it was stored in (sp_VELK_FillSharePlaces). The
+-- primary account's, which has the rest, are NULL, as are those of a bill never partitioned.
 --   Paid is what the account paid on the bill, less the refunds given back to it (its payments,
 -- the taxes withheld from them, the deposits it applied), by whose the share rule finds each
 -- line: the most that can be refunded to it. A credit beyond it came from a deduction, a
@@ -37,22 +37,29 @@ BEGIN
           SELECT AccountNum, HospitalAmount + FeeAmount FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND Paid = 1) p
     LEFT JOIN #Shares f ON f.IsPrimary = 0 AND f.AccountNum = p.AccountNum
     GROUP BY IsNull(f.AccountNum, @Primary)
+    -- Each further account's share as stored is what the share rule gave it less its own money
+    -- (the lines in its name that are an account's money), which the rule added to it.
+    CREATE TABLE #OwnLines (AccountNum varchar(20), Hosp money, Fee money)
+    IF EXISTS (SELECT 1 FROM #Shares WHERE IsPrimary = 0)
+        INSERT INTO #OwnLines (AccountNum, Hosp, Fee)
+        SELECT f.AccountNum, Sum(p.HospitalAmount), Sum(p.FeeAmount)
+        FROM (SELECT AccountNum, HospitalAmount, FeeAmount FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND OfAccount = 1
+              UNION ALL
+              SELECT AccountNum, HospitalAmount, FeeAmount FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND OfAccount = 1) p
+        JOIN #Shares f ON f.IsPrimary = 0 AND f.AccountNum = p.AccountNum
+        GROUP BY f.AccountNum
     SELECT a.IsPrimary, a.AccountNum, a.HospBill + a.ProfFee AS Amount, IsNull(c.Company, 'PERSONAL') AS Company,
         dbo.fnGetInvoiceNum(@IDNum, a.AccountNum) AS Invoice,
         a.HospBill, a.ProfFee,
-        CASE a.Slot WHEN 1 THEN IsNull(m.HospBill1, CASE WHEN m.ProfFee1 IS NULL THEN m.Account1Amount END)
-                    WHEN 2 THEN IsNull(m.HospBill2, CASE WHEN m.ProfFee2 IS NULL THEN m.Account2Amount END)
-                    WHEN 3 THEN IsNull(m.HospBill3, CASE WHEN m.ProfFee3 IS NULL THEN m.Account3Amount END)
-                    WHEN 4 THEN IsNull(m.HospBill4, CASE WHEN m.ProfFee4 IS NULL THEN m.Account4Amount END)
-                    WHEN 5 THEN IsNull(m.HospBill5, CASE WHEN m.ProfFee5 IS NULL THEN m.Account5Amount END) END AS ShareHospBill,
-        CASE a.Slot WHEN 1 THEN m.ProfFee1 WHEN 2 THEN m.ProfFee2 WHEN 3 THEN m.ProfFee3 WHEN 4 THEN m.ProfFee4
-                    WHEN 5 THEN m.ProfFee5 END AS ShareProfFee,
+        CASE WHEN a.IsPrimary = 0 THEN a.HospBill - IsNull(o.Hosp, 0) END AS ShareHospBill,
+        CASE WHEN a.IsPrimary = 0 THEN a.ProfFee - IsNull(o.Fee, 0) END AS ShareProfFee,
         IsNull(pd.Paid, 0) AS Paid
     FROM #Shares a
     LEFT JOIN #PaidBy pd ON pd.AccountNum = a.AccountNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = a.AccountNum
-    LEFT JOIN tbVelkMultipleCompanyMaster m ON m.IDNum = @IDNum
+    LEFT JOIN #OwnLines o ON o.AccountNum = a.AccountNum
     WHERE IsNull(a.AccountNum, '') <> ''
     ORDER BY a.Slot
+    DROP TABLE #OwnLines
     DROP TABLE #PaidBy
 END

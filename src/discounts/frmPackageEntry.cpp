@@ -513,7 +513,7 @@ void frmPackageEntry::LoadGridPack() {
 
 void frmPackageEntry::flexGridLoadPack() {
     __int128 total = 0;
-    for (int row = 1; row < FlexRows(MSHFlexGrid1); ++row) total += MoneyFigures::LeadingUnits(FlexText(MSHFlexGrid1, row, ChargeColumn::Amount));
+    for (int row = 1; row < FlexRows(MSHFlexGrid1); ++row) total += MoneyFigures::UnitsOfText(FlexText(MSHFlexGrid1, row, ChargeColumn::Amount));
     lblOtherTotal->setText(FitsMoney(total) ? vb::CStr(Currency::fromUnits(qint64(total))) : MoneyFigures::AmountText(total, false));
 }
 
@@ -589,7 +589,7 @@ void frmPackageEntry::Load_SavedActualPackage(QString& admission) {
 
 QString frmPackageEntry::Sum_AmountsDetails() const {
     __int128 total = 0;
-    for (int row = 1; row < FlexRows(grdDetails); ++row) total += MoneyFigures::LeadingUnits(FlexText(grdDetails, row, PackageColumn::Amount));
+    for (int row = 1; row < FlexRows(grdDetails); ++row) total += MoneyFigures::UnitsOfText(FlexText(grdDetails, row, PackageColumn::Amount));
     return ' ' + (FitsMoney(total) ? vb::Format(Currency::fromUnits(qint64(total)), QStringLiteral("##,###,##0.00")) : MoneyFigures::AmountText(total));
 }
 

@@ -1,4 +1,6 @@
 #include "frmMasterSearch.h"
+
+#include "shell/NumberBox.h"
 #include "GridColumns.h"
 
 #include "Globals.h"
@@ -51,7 +53,7 @@ QLineEdit* box(const QString& name, int maxLength) {
 }
 
 // A typed age: its number made positive and rounded to a whole number (empty is 0).
-qint64 ageOf(const QLineEdit* edit) { return qint64(vb::RoundHalfEven(std::fabs(vb::Val(edit->text())))); }
+qint64 ageOf(const QLineEdit* edit) { return qint64(vb::RoundHalfEven(std::fabs(TypedFigure(edit->text())))); }
 
 QString cellText(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};

@@ -162,7 +162,9 @@ TEST_F(SalaryDeductionWindowTest, ACancellationWritesTheAmountItShowsNegated) {
     const std::vector<FigureCase> cases = {
         {"a figure past a double's centavos", kLarge, {}, "-" + kLargeWritten, {}},
         {"money's top figure", kTop, {}, "-" + kTopWritten, {}},
-        {"one centavo past it", kAboveTop, {}, {}, pastTop},
+        // Refused where it is typed: the cell keeps the posted line's amount, which the save
+        // then takes back.
+        {"one centavo past it", kAboveTop, {}, "-500", pastTop},
         {"31 digits", k31Digits, {}, {}, linePastTop},
     };
     ExpectFiguresWritten(cases, [&](const FigureCase& c) {

@@ -155,13 +155,19 @@ private:
     }
 
     bool calendarKey(QEvent* event) {
-        if (event->type() == QEvent::Hide) m_calendarTyped.clear();
+        // The calendar closed by another way than Enter: the typing is dropped, and the
+        // picker keeps the date it had.
+        if (event->type() == QEvent::Hide) {
+            if (!m_calendarTyped.isEmpty()) dropCalendarTyping();
+            return false;
+        }
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         const QString text = key->text();
         if (text.size() == 1 && (text.front().isDigit() || isDateSeparator(text.front()))) {
             if (m_calendarTyped.isEmpty() && isDateSeparator(text.front())) return true;
+            if (m_calendarTyped.isEmpty()) m_calendarBefore = m_picker->date();
             m_calendarTyped += text.front();
             const TypedParts parts = readTyping(m_calendarTyped, 0);
             const QDate soFar(parts.touched[2] ? fullYear(parts.digits[2]) : m_calendar->selectedDate().year(),
@@ -175,11 +181,12 @@ private:
             m_calendarTyped.chop(1);
             return true;
         case Qt::Key_Escape:
-            m_calendarTyped.clear();
+            dropCalendarTyping();
             return false;
         case Qt::Key_Return:
         case Qt::Key_Enter: {
-            const QString typedText = std::exchange(m_calendarTyped, QString());
+            const QString typedText = m_calendarTyped;
+            dropCalendarTyping();
             const TypedParts parts = readTyping(typedText, 0);
             const QDate typed = parts.touched[1] && parts.touched[2]
                                     ? QDate(fullYear(parts.digits[2]), parts.digits[0].toInt(), parts.digits[1].toInt())
@@ -203,6 +210,16 @@ private:
         default:
             return false;
         }
+    }
+
+    // The calendar shows the date as it is typed, and the picker follows the calendar: a
+    // typing dropped or refused puts both back to the date before it.
+    void dropCalendarTyping() {
+        m_calendarTyped.clear();
+        if (!m_calendarBefore.isValid()) return;
+        const QDate before = std::exchange(m_calendarBefore, QDate());
+        m_calendar->setSelectedDate(before);
+        m_picker->setDate(before);
     }
 
     void type(QChar c) {
@@ -277,6 +294,7 @@ private:
     QString m_typed;
     QPointer<QCalendarWidget> m_calendar;
     QString m_calendarTyped;
+    QDate m_calendarBefore;
     int m_firstPart = 0;
     QDate m_before;
 };

@@ -107,9 +107,9 @@ frmPayrollDeduction::frmPayrollDeduction() {
     grdEntry->SetEmptyCellStartsRow(true);
     grdEntry->setMinimumHeight(320);
     layout->addWidget(grdEntry, 1);
-    // What is typed stands in the cell at once, so a cell left by any way keeps it.
-    connect(txtEntry, &QLineEdit::textEdited, this,
-            [this](const QString& text) { grdEntry->SetText(grdEntry->Row(), grdEntry->Col(), text); });
+    // A cell left by any way keeps what was typed through the grid, which takes its open
+    // entry on every way out of it (a button or shortcut of the window included) and judges
+    // a figure by its rule first: nothing typed stands in a cell unjudged.
     connect(grdEntry, &ctlGrid::ValidateEntry, this, &frmPayrollDeduction::grdEntry_ValidateEntry);
     connect(grdEntry, &ctlGrid::EnterCell, this, [this](bool&) { grdEntry_EnterCell(); });
     connect(grdEntry, &ctlGrid::RowLimit, this, &frmPayrollDeduction::grdEntry_RowLimit);

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -321,6 +323,14 @@ bool frmPackageEntry::eventFilter(QObject* watched, QEvent* event) {
             txtEntry_KeyDown(key);
             return true;
         }
+    }
+    // A figure left by Tab or a click is taken as Enter takes it, or refused and the box
+    // keeps it; Close or Cancel taken by a click drops it. A menu or another window opening
+    // over the box is no leaving of it.
+    if (watched == txtEntry && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool away = reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason;
+        if (away && isVisible() && !IsLeavingButton(QApplication::focusWidget())) TakeOpenEntry();
     }
     if (watched == grdPackage->viewport() && event->type() == QEvent::MouseButtonPress)
         grdPackage_MouseDown(static_cast<QMouseEvent*>(event)->button());

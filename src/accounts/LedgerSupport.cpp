@@ -1,6 +1,7 @@
 #include "LedgerSupport.h"
 
 #include "shell/Globals.h"
+#include "shell/NumberBox.h"
 #include "platform/db/FailedSave.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/Vb.h"
@@ -14,7 +15,7 @@ QString AmountText(const QVariant& amount) {
     return vb::FormatNumber(amount);
 }
 
-double AmountOf(const QString& text) { return vb::Val(vb::Format(QVariant(text), QStringLiteral("0.00"))); }
+double AmountOf(const QString& text) { return TypedFigure(vb::Format(QVariant(text), QStringLiteral("0.00"))); }
 
 bool IsSet(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return false;

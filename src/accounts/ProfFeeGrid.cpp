@@ -5,6 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/NumberBox.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModPosting.h"
 #include "shell/ctlGrid.h"
@@ -102,7 +103,7 @@ bool ProfFeeGrid::WriteChargeLines(const QString& patientType, const QString& ad
     bool written = true;
     try {
         const QString bill = vb::Trim(hospitalBill);
-        if (!bill.isEmpty() && vb::IsNumeric(bill) && vb::Val(bill) != 0) {
+        if (!bill.isEmpty() && vb::IsNumeric(bill) && TypedFigure(bill) != 0) {
             written = SaveCharges({patientType, admissionNumber, hospNum, QString(), QStringLiteral("B5"), QString(),
                                    QStringLiteral("1"), hospitalBill, employee, QStringLiteral("OPD"), QStringLiteral("D"),
                                    QString()});

@@ -434,7 +434,7 @@ bool frmARRegistration::birthDateLeft() {
 
 bool frmARRegistration::ageLeft() {
     if (txtAge->isReadOnly()) return true;
-    const double age = vb::RoundHalfEven(vb::Val(vb::Trim(txtAge->text())));
+    const double age = vb::RoundHalfEven(TypedFigure(txtAge->text()));
     if (age == 0) cboCivilStatus->setCurrentIndex(kCivilStatuses.indexOf(QStringLiteral("Child")));
     if (age < 0 || age > 140) {
         ui().MsgBox(QStringLiteral("Invalid Age..."));

@@ -8,6 +8,7 @@
 #include "reports/PeriodReportCatalogue.h"
 #include "reports/ReportWindowKit.h"
 #include "shell/WindowHeading.h"
+#include "shell/NumberBox.h"
 #include "shell/Globals.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
@@ -193,7 +194,7 @@ AccountNameAddress ReadAccountName(const QString& code) {
 
 double PercentFraction(const QString& text) {
     if (vb::Trim(text).isEmpty()) return 0;
-    return vb::Val(text) * 0.01;
+    return TypedFigure(text) * 0.01;
 }
 
 QString SignedInName() { return gCurrentUser ? gCurrentUser->employeename() : QString(); }

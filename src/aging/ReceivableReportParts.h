@@ -92,8 +92,8 @@ struct AccountNameAddress {
 };
 AccountNameAddress ReadAccountName(const QString& code);
 
-// A percentage box as the fraction the reports take: 0 for an empty box, else the number
-// the text begins with (blanks before it skipped, 0 for none) times 0.01.
+// A percentage box as the fraction the reports take: its figure read whole, as its rule
+// took it, times 0.01 (0 for an empty box).
 double PercentFraction(const QString& text);
 
 // The signed-in user's name and code, empty when nobody is signed in.

@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
 #include "shell/Globals.h"
+#include "shell/NumberBox.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
 #include "shell/frmMain.h"
@@ -46,6 +47,8 @@ frmOpenItemsReport::frmOpenItemsReport() {
     Label1[2]->setVisible(false);
     txtRate = NewLineEdit(this, QStringLiteral("txtRate"));
     txtAttyFee = NewLineEdit(this, QStringLiteral("txtAttyFee"));
+    MakeNumberBox(txtRate, QStringLiteral("Interest Rate"), PercentRule());
+    MakeNumberBox(txtAttyFee, QStringLiteral("Attorney's Fee"), PercentRule());
     amounts->addWidget(Label1[0], 0, 0);
     amounts->addWidget(txtRate, 0, 1);
     amounts->addWidget(Label1[1], 0, 2);
@@ -133,6 +136,7 @@ void frmOpenItemsReport::allChosen() {
 
 
 void frmOpenItemsReport::Run() {
+    if (!NumberBoxesAccept(this)) return;
     RunGuarded([this] {
         const QString code = vb::Trim(options.txtAccount[0]->text());
         if (IsConfinementBalances()) {

@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 #include "reports/ReportWindowKit.h"
 #include "shell/Globals.h"
+#include "shell/NumberBox.h"
 #include "shell/ModKeys.h"
 #include "shell/ReportOutput.h"
 #include "shell/frmMain.h"
@@ -52,6 +53,7 @@ frmSummaryOfUnpaidBills::frmSummaryOfUnpaidBills() {
     Label1[0]->setObjectName(QStringLiteral("Label1_0"));
     Label1[1]->setObjectName(QStringLiteral("Label1_1"));
     txtRate = NewLineEdit(this, QStringLiteral("txtRate"));
+    MakeNumberBox(txtRate, QStringLiteral("Interest Rate"), PercentRule());
     rate->addWidget(Label1[0]);
     rate->addWidget(txtRate);
     rate->addWidget(Label1[1]);
@@ -137,6 +139,7 @@ QString frmSummaryOfUnpaidBills::ReportFileName(const QString& reportType, const
 }
 
 void frmSummaryOfUnpaidBills::Run() {
+    if (!NumberBoxesAccept(this)) return;
     RunGuarded([this] {
         // "All" prepares the report for every account, whatever the disabled box still holds.
         const QString account = options.optOption[0]->isChecked() ? QString() : vb::Trim(options.txtAccount[0]->text());

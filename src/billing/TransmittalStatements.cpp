@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
+#include "shell/NumberBox.h"
 
 namespace ar {
 
@@ -51,7 +52,7 @@ QString BeginningBalance(const TransmittalInput& in) {
     // A number typed with its digit grouping is the whole amount, not the digits before
     // the first separator.
     if (vb::IsNumeric(text)) return vb::CStr(ToCurrency(text));
-    return vb::CStr(vb::Val(text));
+    return vb::CStr(TypedFigure(text));
 }
 
 QString InvoiceStatement(const TransmittalInput& in, const QString& bsNum, const TransmittalAccount& account) {

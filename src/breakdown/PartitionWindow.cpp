@@ -576,21 +576,34 @@ void PartitionWindow::ComputeTotalPersonal() {
 
 void PartitionWindow::incrementalChanged(QLineEdit* box) {
     QString& kept = m_incrementalKept[box == txtPrimaryIncremental ? 0 : 1];
-    Currency total;
-    try {
-        total = ToCurrency(txtPrimaryIncremental->text()) + ToCurrency(txtSecondIncremental->text());
-    } catch (const VbError&) {
-        // Each cost fits money but not their sum: the change is not taken.
+    // Each cost read whole, as its rule reads it: a text that is no number yet counts as
+    // nothing until the box's rule refuses it; a figure money cannot hold, or a total that
+    // it cannot, is refused naming the box and the change is not taken.
+    const auto cost = [](const QLineEdit* cost) -> std::optional<Currency> {
+        if (!TypedNumberText(cost->text())) return Currency();
+        return TypedMoney(cost->text());
+    };
+    const auto refuse = [&] {
         {
             const QSignalBlocker quiet(box);
             box->setText(kept);
         }
         ui().MsgBox(MoneyRangeRefusal(QStringLiteral("Incremental Cost")), vbExclamation);
+    };
+    const QString before = txtTotalIncremental->text();
+    try {
+        const std::optional<Currency> primary = cost(txtPrimaryIncremental);
+        const std::optional<Currency> secondary = cost(txtSecondIncremental);
+        if (!primary || !secondary) return refuse();
+        txtTotalIncremental->setText(vb::Format(*primary + *secondary, QStringLiteral("#######0.00")));
+        ComputeTotal();
+    } catch (const VbError&) {
+        txtTotalIncremental->setText(before);
+        refuse();
+        ComputeTotal();
         return;
     }
     kept = box->text();
-    txtTotalIncremental->setText(vb::Format(total, QStringLiteral("#######0.00")));
-    ComputeTotal();
 }
 
 double PartitionWindow::LoadIncrementalGross() { return LoadIncrementalGrossOf(m_admissionNumber); }
@@ -667,8 +680,9 @@ QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridM
         }
         return sql;
     }
-    const QString primaryCost = vb::CStr(vb::Val(txtPrimaryIncremental->text()));
-    const QString secondaryCost = vb::CStr(vb::Val(txtSecondIncremental->text()));
+    // Every digit typed, as the boxes' rule took them (checked before the save).
+    const QString primaryCost = SqlAmount(TypedMoney(txtPrimaryIncremental->text()).value_or(Currency()));
+    const QString secondaryCost = SqlAmount(TypedMoney(txtSecondIncremental->text()).value_or(Currency()));
     const QString primaryAccount = vb::Trim(txtPrimaryAccountNum->text());
     const QString secondaryAccount = vb::Trim(txtAccount->text());
     const QString secondaryShare = cellAmount(cell(m.hmo2));

@@ -123,7 +123,7 @@ void frmReportCollectorArea::cmdOK_Click() {
     }
     const QVariantList values{dtpPeriod[0]->date().toString(QStringLiteral("MM/dd/yyyy")),
                               dtpPeriod[1]->date().toString(QStringLiteral("MM/dd/yyyy")), vb::Trim(txtBarangay[0]->text()),
-                              vb::Val(txtBalanceLimit->text()), gAddress1};
+                              TypedFigure(txtBalanceLimit->text()), gAddress1};
     RunGuarded([this, &values] {
         OpenReportFile(gReportFolder + "\\CollectorsAssignedArea.rpt", values);
         m_checks->setSuspended(true);

@@ -7,6 +7,7 @@
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
 #include "shell/MoneyFigures.h"
+#include "shell/NumberBox.h"
 #include "shell/modStartup.h"
 
 #include <QMetaType>
@@ -65,7 +66,7 @@ QString TwoDecimals(__int128 units) { return MoneyFigures::AmountText(units, fal
 
 QString TwoDecimals(const Currency& value) { return TwoDecimals(__int128(value.units())); }
 
-Currency GrantedValue(const QString& text) { return LeadingMoney(text); }
+Currency GrantedValue(const QString& text) { return TypedMoney(text).value_or(Currency()); }
 
 std::optional<double> PaymentCount(const QString& text) {
     const QString trimmed = vb::Trim(text);

@@ -45,8 +45,8 @@ inline const QString kInvalidEndDateMessage = QStringLiteral("Invalid Date. Plea
 // size (a total of figures in ten-thousandths, past money's range included).
 QString TwoDecimals(const Currency& value);
 QString TwoDecimals(__int128 units);
-// An amount granted typed into a cell: its leading number, a grouped "1,500" read whole,
-// exactly. Beyond money's range it throws VbError Overflow.
+// An amount granted typed into a cell, read whole and exactly ("1,500" is 1500), as its
+// cell's rule took it; 0 for a text the rule refuses.
 Currency GrantedValue(const QString& text);
 // The number of payments a cell holds, or none when it holds no whole number above zero (0,
 // empty, "2.5", "3X"): such a count gives no amortization and cannot be saved.

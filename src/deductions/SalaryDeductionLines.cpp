@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "platform/vb/VbError.h"
+#include "shell/ModAmounts.h"
 #include "shell/NumberBox.h"
 #include "shell/modStartup.h"
 #include "transactions/ChargeLineGrid.h"
@@ -16,6 +17,13 @@ namespace ar {
 namespace {
 
 constexpr int kNoCurrentRecord = 3021;
+
+QString figureField(int col) {
+    return col == colPrice ? QStringLiteral("Price") : col == colQuantity ? QStringLiteral("Quantity") : QStringLiteral("Amount");
+}
+
+// The figure of a cell its column's rule took, every digit of it.
+Currency cellMoney(const QString& text) { return TypedMoney(text).value_or(Currency()); }
 
 
 }  // namespace
@@ -63,8 +71,24 @@ bool SalaryDeductionLines::MoveToNextEntryCell() {
     return MoveToNextUnlockedCell(ColumnLocked.data(), kCols, kLines, Row, Col);
 }
 
+std::optional<NumberRule> SalaryDeductionLines::ColumnRule(int col) {
+    if (col != colPrice && col != colQuantity && col != colAmount) return std::nullopt;
+    NumberRule rule = AmountCellRule();
+    rule.negativeAllowed = true;  // a negative line is told at the save, in the save's words
+    return rule;
+}
+
+bool SalaryDeductionLines::Take(const QString& editorText) {
+    m_editorText = editorText;
+    m_textBefore = Text(Row, Col);
+    SetText(Row, Col, editorText);
+    if (!ColumnRule(Col)) return true;
+    return storeFigure();
+}
+
 SalaryDeductionLines::Move SalaryDeductionLines::Enter(const QString& editorText) {
     m_editorText = editorText;
+    m_textBefore = Text(Row, Col);
     SetText(Row, Col, editorText);
     switch (Col) {
     case colDeptCode: return enterDeptCode();
@@ -142,41 +166,47 @@ SalaryDeductionLines::Move SalaryDeductionLines::enterDocNum() {
     return Move::Jump;
 }
 
-SalaryDeductionLines::Move SalaryDeductionLines::enterPrice() {
-    SetText(Row, colPrice, MoneyText(vb::Val(Text(Row, colPrice))));
-    return continueFromCell();
+SalaryDeductionLines::Move SalaryDeductionLines::enterPrice() { return storeFigure() ? continueFromCell() : Move::Reopen; }
+
+SalaryDeductionLines::Move SalaryDeductionLines::enterQuantity() { return storeFigure() ? continueFromCell() : Move::Reopen; }
+
+SalaryDeductionLines::Move SalaryDeductionLines::enterAmount() { return storeFigure() ? continueFromCell() : Move::Reopen; }
+
+bool SalaryDeductionLines::refuseFigure(const QString& refusal) {
+    ui().MsgBox(refusal, vbExclamation);
+    // The refused figure does not stay in the cell to be saved later.
+    SetText(Row, Col, m_textBefore);
+    return false;
 }
 
-SalaryDeductionLines::Move SalaryDeductionLines::enterQuantity() {
-    if (m_editorText.isEmpty()) {
-        ui().MsgBox(QStringLiteral("Input quantity."), vbExclamation);
-        return Move::Reopen;
+bool SalaryDeductionLines::storeFigure() {
+    const QString text = Text(Row, Col);
+    if (Col == colQuantity && vb::Trim(m_editorText).isEmpty()) return refuseFigure(QStringLiteral("Input quantity."));
+    // The whole text is the figure, or it is refused naming the column: read by its leading
+    // digits "1,234.56" would be 1 and "1e3" 1, and a third decimal would be rounded away.
+    if (const QString refusal = NumberRefusal(text, figureField(Col), *ColumnRule(Col)); !refusal.isEmpty())
+        return refuseFigure(refusal);
+    const Currency figure = cellMoney(text);
+    const QString amountBefore = Text(Row, colAmount);
+    if (Col == colPrice) {
+        SetText(Row, colPrice, MoneyText(figure));
+        return true;
     }
-    if (Cancellation && vb::Val(Text(Row, colQuantity)) > m_postedQuantity[size_t(Row)]) {
-        ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
-        return Move::Reopen;
+    if (Col == colQuantity) {
+        if (Cancellation && figure.toDouble() > m_postedQuantity[size_t(Row)])
+            return refuseFigure(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
+        if (!ComputeLineAmount(Row)) return refuseFigure(MoneyRangeRefusal(QStringLiteral("Amount")));
+    } else {
+        // A reversal takes back at most what its posted line holds.
+        if (Cancellation && figure > m_postedAmount[size_t(Row)])
+            return refuseFigure(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
+        SetText(Row, colAmount, MoneyText(figure));
     }
-    ComputeLineAmount(Row);
+    if (ComputeTotalAmount()) return true;
+    SetText(Row, colAmount, amountBefore);
+    refuseFigure(MoneyRangeRefusal(QStringLiteral("The total")));
     ComputeTotalAmount();
-    return continueFromCell();
-}
-
-SalaryDeductionLines::Move SalaryDeductionLines::enterAmount() {
-    // Read exactly, as the line then shows and writes it: through a double a large amount's
-    // centavos would change. One money cannot hold is refused where it is typed.
-    const std::optional<Currency> amount = ExactCellValue(Text(Row, colAmount));
-    if (!amount) {
-        ui().MsgBox(MoneyRangeRefusal(QStringLiteral("Amount")), vbExclamation);
-        return Move::Reopen;
-    }
-    // A reversal takes back at most what its posted line holds.
-    if (Cancellation && *amount > m_postedAmount[size_t(Row)]) {
-        ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
-        return Move::Reopen;
-    }
-    SetText(Row, colAmount, MoneyText(*amount));
-    ComputeTotalAmount();
-    return continueFromCell();
+    return false;
 }
 
 SalaryDeductionLines::Move SalaryDeductionLines::continueFromCell() {
@@ -258,17 +288,29 @@ bool SalaryDeductionLines::IsItemAlreadySelected(int row, const QString& itemCod
     return false;
 }
 
-void SalaryDeductionLines::ComputeLineAmount(int row) {
-    SetText(row, colAmount, MoneyText(vb::Val(Text(row, colPrice)) * vb::Val(Text(row, colQuantity))));
+bool SalaryDeductionLines::ComputeLineAmount(int row) {
+    try {
+        // To the centavo, as the line shows and writes it.
+        SetText(row, colAmount, MoneyText(CentavosMoney(Centavos(cellMoney(Text(row, colPrice)) * cellMoney(Text(row, colQuantity))))));
+        return true;
+    } catch (const VbError&) {
+        return false;  // beyond money's range
+    }
 }
 
-void SalaryDeductionLines::ComputeTotalAmount() {
-    double total = 0;
-    for (int r = 1; r <= kLines; ++r) {
-        const double amount = vb::Val(Text(r, colAmount));
-        total += CountsAsCredit(Text(r, colDrCr), Text(r, colLGRP)) ? -amount : amount;
+bool SalaryDeductionLines::ComputeTotalAmount() {
+    Currency total;
+    try {
+        for (int r = 1; r <= kLines; ++r) {
+            const Currency amount = cellMoney(Text(r, colAmount));
+            if (CountsAsCredit(Text(r, colDrCr), Text(r, colLGRP))) total -= amount;
+            else total += amount;
+        }
+    } catch (const VbError&) {
+        return false;  // beyond money's range: the total keeps its last figure
     }
     Gross = MoneyText(total);
+    return true;
 }
 
 }  // namespace ar

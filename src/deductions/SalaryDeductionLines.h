@@ -7,6 +7,7 @@
 //
 // The revenue codes and posted lines come from the billing component, doctors and charge
 // items from the code look-up component; messages go through the Ui service.
+#include "shell/NumberBox.h"
 #include "transactions/ChargeLineGrid.h"
 
 #include <QString>
@@ -71,10 +72,20 @@ public:
     // stayed.
     bool MoveToNextEntryCell();
 
-    // Column 7 of the line: price times quantity, "0.00".
-    void ComputeLineAmount(int row);
-    // The signed total of the lines into Gross.
-    void ComputeTotalAmount();
+    // Column 7 of the line: price times quantity, "0.00"; false (the line unchanged) when
+    // money cannot hold it.
+    bool ComputeLineAmount(int row);
+    // The signed total of the lines into Gross; false (Gross unchanged) when money cannot
+    // hold it.
+    bool ComputeTotalAmount();
+
+    // The number rule of a column of figures (Price, Quantity, Amount); none for the others.
+    static std::optional<NumberRule> ColumnRule(int col);
+    // The editor on the current cell left by another way than Enter (Tab, a click, a save
+    // key): a figure is judged and stored as Enter stores it (the line's amount and the
+    // total follow), without moving on; other text is stored as typed. False after a
+    // refusal is shown, the cell keeping its figure from before.
+    bool Take(const QString& editorText);
     // True when a line other than `row` holds exactly `itemCode` in column 2.
     bool IsItemAlreadySelected(int row, const QString& itemCode) const;
 
@@ -98,6 +109,8 @@ private:
     Move enterQuantity();
     Move enterAmount();
     Move continueFromCell();
+    bool storeFigure();
+    bool refuseFigure(const QString& refusal);
     Move moveOn() { return MoveToNextEntryCell() ? Move::MovedOn : Move::Closed; }
     bool searchListing(QString& text, int listing);
 
@@ -105,6 +118,7 @@ private:
     std::array<double, kLines + 1> m_postedQuantity{};
     std::array<Currency, kLines + 1> m_postedAmount{};
     QString m_editorText;
+    QString m_textBefore;
 };
 
 }  // namespace ar

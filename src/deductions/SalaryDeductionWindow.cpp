@@ -138,10 +138,22 @@ SalaryDeductionWindow::SalaryDeductionWindow(SalaryDeductionSetup setup) : m_set
         else
             txtRevenueEntry->setMaxLength(QLineEdit().maxLength());
     });
-    // A text left by a click stays in its cell as typed; only Enter runs a rule.
-    connect(grdRevenueEntry, &ctlGrid::ValidateEntry, this,
-            [this](bool&) { m_lines.SetText(m_editRow, m_editCol, grdRevenueEntry->TextEntry()); });
-    connect(grdRevenueEntry, &ctlGrid::AfterValidate, this, [this] { syncGrid(); });
+    // A cell left by another way than Enter (Tab, a click, Save or its shortcut) keeps a
+    // figure only as Enter would take it: judged whole by its column's rule, the line's
+    // amount and the total following it. Other text stays in its cell as typed.
+    connect(grdRevenueEntry, &ctlGrid::ValidateEntry, this, [this](bool& cancel) {
+        const int row = m_lines.Row;
+        const int col = m_lines.Col;
+        m_lines.Row = m_editRow;
+        m_lines.Col = m_editCol;
+        if (!m_lines.Take(grdRevenueEntry->TextEntry())) cancel = true;
+        m_lines.Row = row;
+        m_lines.Col = col;
+    });
+    connect(grdRevenueEntry, &ctlGrid::AfterValidate, this, [this] {
+        syncGrid();
+        syncControls();
+    });
 
     setUpGrid();
 }
@@ -318,7 +330,7 @@ void SalaryDeductionWindow::cancel() { CancelChargeEntry(this, QStringLiteral("V
 bool SalaryDeductionWindow::ValidateLines() {
     for (int r = 1; r <= Lines::kLines; ++r) {
         if (m_lines.Text(r, colDeptCode).isEmpty()) continue;
-        const double amount = vb::Val(m_lines.Text(r, colAmount));
+        const double amount = CellValue(m_lines.Text(r, colAmount));
         const QString item = m_lines.Text(r, colItemCode);
         QString message;
         // A figure money cannot hold (one refused where it was typed stays in its cell) is

@@ -107,9 +107,9 @@ frmPayrollDeduction::frmPayrollDeduction() {
     grdEntry->SetEmptyCellStartsRow(true);
     grdEntry->setMinimumHeight(320);
     layout->addWidget(grdEntry, 1);
-    // What is typed stands in the cell at once, so a cell left by any way keeps it.
-    connect(txtEntry, &QLineEdit::textEdited, this,
-            [this](const QString& text) { grdEntry->SetText(grdEntry->Row(), grdEntry->Col(), text); });
+    // A cell left by any way keeps what was typed through the grid, which takes its open
+    // entry on every way out of it (a button or shortcut of the window included) and judges
+    // a figure by its rule first: nothing typed stands in a cell unjudged.
     connect(grdEntry, &ctlGrid::ValidateEntry, this, &frmPayrollDeduction::grdEntry_ValidateEntry);
     connect(grdEntry, &ctlGrid::EnterCell, this, [this](bool&) { grdEntry_EnterCell(); });
     connect(grdEntry, &ctlGrid::RowLimit, this, &frmPayrollDeduction::grdEntry_RowLimit);
@@ -202,6 +202,9 @@ void frmPayrollDeduction::SetupGrid() {
         // reaches them.
         g->SetColumnFigure(c, c == ColGranted || c == ColPayment);
     }
+    // The amount granted is kept to the centavo: a third decimal is refused, on any way out
+    // of its cell, rather than rounded away unseen.
+    g->SetColumnRule(ColGranted, AmountCellRule());
     g->SetRow(1);
     g->SetCol(ColCode);
 }
@@ -245,10 +248,12 @@ void frmPayrollDeduction::grdEntry_EnterCell() {
 }
 
 void frmPayrollDeduction::grdEntry_ValidateEntry(bool& cancel) {
-    // Leaving a cell by other ways keeps what was typed; only Enter acts on it.
-    if (!grdEntry->CommittingWithEnter()) return;
+    // Leaving a code's cell by other ways keeps what was typed; only Enter looks it up. A
+    // figure is taken as Enter takes it on every way out of its cell (Tab, a click, Save or
+    // its shortcut), so that the row's amortization and the total follow it.
     const int row = grdEntry->Row();
     const int col = grdEntry->Col();
+    if (!grdEntry->CommittingWithEnter() && col != ColGranted && col != ColPayment) return;
     try {
         enterAction(row, col, cancel);
     } catch (const std::exception& e) {
@@ -290,7 +295,7 @@ void frmPayrollDeduction::enterAction(int row, int col, bool& cancel) {
     }
     case ColGranted:
         // Text that is not an amount would be read as 0 and lock the row: it is refused.
-        if (const QString refusal = NumberRefusal(grdEntry->TextEntry(), QStringLiteral("Amount Granted")); !refusal.isEmpty()) {
+        if (const QString refusal = NumberRefusal(grdEntry->TextEntry(), QStringLiteral("Amount Granted"), AmountCellRule()); !refusal.isEmpty()) {
             ui().MsgBox(refusal, vbExclamation);
             txtEntry->selectAll();
             cancel = true;
@@ -367,7 +372,7 @@ void frmPayrollDeduction::cmdOptions_Click(int Index) {
 bool frmPayrollDeduction::ValidateListAmounts() {
     for (int row = 1; row < grdEntry->Rows(); ++row) {
         if (grdEntry->GetText(row, ColCode).isEmpty()) continue;
-        const QString refusal = FigureRefusal(vb::Val(grdEntry->GetText(row, ColAmortization)), vb::Trim(grdEntry->GetText(0, ColAmortization)),
+        const QString refusal = FigureRefusal(TypedFigure(grdEntry->GetText(row, ColAmortization)), vb::Trim(grdEntry->GetText(0, ColAmortization)),
                                               grdEntry->GetText(row, ColEmployeeId));
         if (refusal.isEmpty()) continue;
         ui().MsgBox(refusal, vbOKOnly);

@@ -491,7 +491,7 @@ void frmPayrollDeductionCancel::cmdDel_Click() {
         ui().MsgBox(QStringLiteral("Please select a patient first before revoking!"), vbExclamation, QStringLiteral("Message"));
         return;
     }
-    if (vb::Val(txtIsUploaded->text()) == 1) {
+    if (TypedFigure(txtIsUploaded->text()) == 1) {
         ui().MsgBox(QStringLiteral("This transaction is aleady uploaded. Revoke is not allowed"), vbCritical, QStringLiteral("Warning!"));
         return;
     }

@@ -475,7 +475,7 @@ void frmDiscountComputation::cmdCompute_Click() {
     lblDiscount->setText(QStringLiteral("TOTAL COMPUTED ") + mDiscountName);
     m_computed = false;
     SetupDiscountGrid();
-    mDiscountRate = mDiscountCode == QLatin1String("CF") ? 0.2 : ToDouble(txtRate->text()) / 100;
+    mDiscountRate = mDiscountCode == QLatin1String("CF") ? 0.2 : TypedFigure(txtRate->text()) / 100;
     ComputeDiscount(mDiscountCode, mDiscountRate);
     m_computed = true;
 }
@@ -483,14 +483,14 @@ void frmDiscountComputation::cmdCompute_Click() {
 bool frmDiscountComputation::rateTaken() {
     if (txtRate->isReadOnly()) return true;
     if (!NumberBoxAccepts(txtRate)) return false;
-    if (ToDouble(txtRate->text()) <= 100) return true;
+    if (TypedFigure(txtRate->text()) <= 100) return true;
     ui().MsgBox(QStringLiteral("Discount rate cannot be greater than 100 Percent."), vbCritical, QStringLiteral("Message"));
     txtRate->setFocus();
     return false;
 }
 
 bool frmDiscountComputation::txtRate_Validate() {
-    const double r = ToDouble(txtRate->text());
+    const double r = TypedFigure(txtRate->text());
     if (r == 0) return false;
     if (r > 100) {
         ui().MsgBox(QStringLiteral("Discount rate cannot be greater than 100 Percent."), vbCritical, QStringLiteral("Message"));
@@ -502,7 +502,7 @@ bool frmDiscountComputation::txtRate_Validate() {
 }
 
 void frmDiscountComputation::StepRate(double change) {
-    const double r = ToDouble(txtRate->text());
+    const double r = TypedFigure(txtRate->text());
     if (r + change < 0) {
         ui().MsgBox(QStringLiteral("Discount rate cannot be lesser than Zero(0)."), vbCritical, QStringLiteral("Message"));
         return;
@@ -512,7 +512,7 @@ void frmDiscountComputation::StepRate(double change) {
         return;
     }
     txtRate->setText(vb::CStr(r + change));
-    ApplyRateToGrid(ToDouble(txtRate->text()) / 100);
+    ApplyRateToGrid(TypedFigure(txtRate->text()) / 100);
 }
 
 void frmDiscountComputation::cmdRate_DownClick() { StepRate(-1); }
@@ -606,7 +606,7 @@ bool frmDiscountComputation::IsSeniorCitizenAge(const QString& admission) {
                                             quoted(admission));
     if (rs.Eof()) return false;
     const QString age = rs.Text(QStringLiteral("Age"));
-    return !age.isEmpty() && ToDouble(age) >= 60;
+    return !age.isEmpty() && TypedFigure(age) >= 60;
 }
 
 bool frmDiscountComputation::CheckIfSeniorCitizen(const QString& admission) {
@@ -861,7 +861,7 @@ bool frmDiscountComputation::AcceptPHICEntry(int row) {
     SetFlexText(grid, row, PHIC, money(value));
     const __int128 others = unitsOf(txtDiscount->text()) - unitsOf(FlexText(grid, row, Discount));
     const QString rateText = FlexText(grid, row, Rate);
-    const double rate = vb::IsNumeric(rateText) ? ToDouble(rateText) * 0.01 : 0;
+    const double rate = vb::IsNumeric(rateText) ? TypedFigure(rateText) * 0.01 : 0;
     const __int128 base = FlexText(grid, row, NetOfPHIC) == QLatin1String("Y") ? gross - unitsOf(FlexText(grid, row, PHIC)) : gross;
     // The line's discount as its cell shows it, a half centavo away from zero.
     const __int128 discount = RatedUnits(base, rate, false);
@@ -967,7 +967,7 @@ void frmDiscountComputation::RunSection(QTableWidget* grid, const std::function<
     cmdCompute->setEnabled(false);
     lblDiscount->setText(QStringLiteral("TOTAL COMPUTED ") + mDiscountName);
     LayoutDiscountGrid(grid, 12);
-    mDiscountRate = mDiscountCode == QLatin1String("CF") ? 0.2 : ToDouble(txtRate->text()) / 100;
+    mDiscountRate = mDiscountCode == QLatin1String("CF") ? 0.2 : TypedFigure(txtRate->text()) / 100;
     compute(mDiscountCode, mDiscountRate);
 }
 

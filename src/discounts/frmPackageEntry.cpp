@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -322,6 +324,14 @@ bool frmPackageEntry::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // A figure left by Tab or a click is taken as Enter takes it, or refused and the box
+    // keeps it; Close or Cancel taken by a click drops it. A menu or another window opening
+    // over the box is no leaving of it.
+    if (watched == txtEntry && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool away = reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason;
+        if (away && isVisible() && !IsLeavingButton(QApplication::focusWidget())) TakeOpenEntry();
+    }
     if (watched == grdPackage->viewport() && event->type() == QEvent::MouseButtonPress)
         grdPackage_MouseDown(static_cast<QMouseEvent*>(event)->button());
     return QDialog::eventFilter(watched, event);
@@ -513,7 +523,7 @@ void frmPackageEntry::LoadGridPack() {
 
 void frmPackageEntry::flexGridLoadPack() {
     __int128 total = 0;
-    for (int row = 1; row < FlexRows(MSHFlexGrid1); ++row) total += MoneyFigures::LeadingUnits(FlexText(MSHFlexGrid1, row, ChargeColumn::Amount));
+    for (int row = 1; row < FlexRows(MSHFlexGrid1); ++row) total += MoneyFigures::UnitsOfText(FlexText(MSHFlexGrid1, row, ChargeColumn::Amount));
     lblOtherTotal->setText(FitsMoney(total) ? vb::CStr(Currency::fromUnits(qint64(total))) : MoneyFigures::AmountText(total, false));
 }
 
@@ -589,7 +599,7 @@ void frmPackageEntry::Load_SavedActualPackage(QString& admission) {
 
 QString frmPackageEntry::Sum_AmountsDetails() const {
     __int128 total = 0;
-    for (int row = 1; row < FlexRows(grdDetails); ++row) total += MoneyFigures::LeadingUnits(FlexText(grdDetails, row, PackageColumn::Amount));
+    for (int row = 1; row < FlexRows(grdDetails); ++row) total += MoneyFigures::UnitsOfText(FlexText(grdDetails, row, PackageColumn::Amount));
     return ' ' + (FitsMoney(total) ? vb::Format(Currency::fromUnits(qint64(total)), QStringLiteral("##,###,##0.00")) : MoneyFigures::AmountText(total));
 }
 

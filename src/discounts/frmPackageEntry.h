@@ -162,7 +162,13 @@ private:
     // is emptied rather than removed.
     void TakeCharge(QTableWidget* source, int row, bool blankRow1);
     void SavePackage();
-    bool AcceptEntry();
+    // The open entry judged by its column's rule and stored, the totals following; false
+    // after the refusal is shown (the box goes back to the cell's figure, or with
+    // `keepTyped` keeps what was typed for the clerk to mend).
+    bool AcceptEntry(bool keepTyped = false);
+    // The entry still open in a figure's cell when the clerk leaves it by another way than
+    // Enter (Tab, a click, Save): taken as Enter takes it. False when it was refused.
+    bool TakeOpenEntry();
 
     QString m_idNum;
     std::unique_ptr<clsHELP> m_help;

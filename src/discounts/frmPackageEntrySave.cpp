@@ -103,8 +103,8 @@ QStringList frmPackageEntry::SaveStatements(const QString& chargeSlip) const {
 }
 
 void frmPackageEntry::Command2_Click() {
-    // Only a found package is saved.
-    if (!Command2->isEnabled()) return;
+    // Only a found package is saved, with the figure still open in its cell.
+    if (!Command2->isEnabled() || !TakeOpenEntry()) return;
     if (!RunGuarded([this] { SavePackage(); })) return;
     ui().MsgBox(QStringLiteral("Data successfully saved!"), vbInformation);
     close();
@@ -151,7 +151,16 @@ void frmPackageEntry::ShowCellEntry() {
     txtEntry->setFocus();
 }
 
-bool frmPackageEntry::AcceptEntry() {
+bool frmPackageEntry::TakeOpenEntry() {
+    if (txtEntry->isHidden() || !gPasswordAccepted) return true;
+    const int col = grdPackage->currentColumn();
+    const int row = grdPackage->currentRow() + 1;
+    if ((col != ChargeColumn::Amount && col != ChargeColumn::Quantity) || row < 1) return true;
+    if (txtEntry->text() == FlexText(grdPackage, row, col)) return true;
+    return AcceptEntry(true);
+}
+
+bool frmPackageEntry::AcceptEntry(bool keepTyped) {
     const int col = grdPackage->currentColumn();
     const int row = grdPackage->currentRow() + 1;
     if ((col != ChargeColumn::Amount && col != ChargeColumn::Quantity) || row < 1) return false;
@@ -163,7 +172,8 @@ bool frmPackageEntry::AcceptEntry() {
     const QString refusal = NumberRefusal(txtEntry->text(), col == ChargeColumn::Amount ? QStringLiteral("Amount") : QStringLiteral("Quantity"), rule);
     if (!refusal.isEmpty()) {
         ui().MsgBox(refusal, vbExclamation);
-        txtEntry->setText(FlexText(grdPackage, row, col));
+        if (keepTyped) txtEntry->selectAll();
+        else txtEntry->setText(FlexText(grdPackage, row, col));
         txtEntry->setFocus();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "frmSearchPatient.h"
 #include "shell/WindowHeading.h"
+#include "shell/NumberBox.h"
 #include "shell/GridColumns.h"
 
 #include "platform/db/Connection.h"
@@ -163,7 +164,7 @@ void frmSearchPatient::cmdSelect_Click() {
     QTreeWidgetItem* item = lvwDispWindow->currentItem();
     if (!item) return;
     m_resultCode = item->text(1);
-    m_amount = vb::Val(item->text(2));
+    m_amount = TypedFigure(item->text(2));
     if (m_amount > 0) {
         m_valid = true;
     } else {

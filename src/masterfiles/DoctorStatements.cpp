@@ -30,8 +30,8 @@ QString quotedList(const QStringList& values, const QString& separator) {
 
 QString NumberText(const QString& text) {
     // The figure as typed, every digit ("1,234.56" is 1234.56, not the 1 its leading digits
-    // read); a text that is no number (refused before any save) as Val reads it.
-    return TypedNumberText(text).value_or(vb::CStr(vb::Val(text)));
+    // read); a text that is no number is refused before any save, and is 0 here.
+    return TypedNumberText(text).value_or(QStringLiteral("0"));
 }
 
 QStringList DoctorValues(const DoctorEntry& e, bool forUpdate) {

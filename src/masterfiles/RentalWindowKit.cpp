@@ -7,6 +7,7 @@
 #include "platform/vb/Format.h"
 #include "shell/Globals.h"
 #include "shell/ModAmounts.h"
+#include "shell/NumberBox.h"
 #include "shell/MoneyFigures.h"
 #include "shell/GridColumns.h"
 #include "shell/ctlGrid.h"
@@ -25,6 +26,7 @@
 #include <QTableView>
 
 #include <cmath>
+#include <limits>
 
 namespace ar {
 
@@ -101,9 +103,12 @@ void FillRentalList(ctlGrid* grid, const QList<RentalColumn>& columns, Recordset
     rs.Close();
 }
 
-double ShownAmount(const QString& cellText) { return std::round(ToDouble(cellText) * 100.0) / 100.0; }
+double ShownAmount(const QString& cellText) { return std::round(TypedFigure(cellText) * 100.0) / 100.0; }
 
-QString LightBillText(const QString& rateText, const QString& wattsText) {
+namespace {
+
+// The light bill of a rate and watts in ten-thousandths, each figure taken to the centavo.
+__int128 lightUnits(const QString& rateText, const QString& wattsText) {
     // Each cell's figure in centavos, a half away from zero.
     const auto centavos = [](const QString& text) {
         const __int128 units = MoneyFigures::UnitsOfText(text);
@@ -117,7 +122,18 @@ QString LightBillText(const QString& rateText, const QString& wattsText) {
     const bool negative = (rate < 0) != (watts < 0);
     const __int128 units =
         rate != 0 && magnitude(watts) > kLongest / magnitude(rate) ? (negative ? -kLongest : kLongest) : rate * watts;  // ten-thousandths
-    return MoneyFigures::AmountText(units);
+    return units;
+}
+
+}  // namespace
+
+QString LightBillText(const QString& rateText, const QString& wattsText) {
+    return MoneyFigures::AmountText(lightUnits(rateText, wattsText));
+}
+
+bool LightBillFits(const QString& rateText, const QString& wattsText) {
+    const __int128 units = lightUnits(rateText, wattsText);
+    return units <= std::numeric_limits<qint64>::max() && units >= std::numeric_limits<qint64>::min();
 }
 
 

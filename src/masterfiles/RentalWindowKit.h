@@ -49,6 +49,9 @@ double ShownAmount(const QString& cellText);
 // Rate times consumption as the Light column shows it ("#,##0.00"): each figure as its cell
 // shows it, to the centavo, multiplied exactly and rounded to the centavo, at any size.
 QString LightBillText(const QString& rateText, const QString& wattsText);
+// Whether that light bill is an amount money holds: a rate or watts that would make it more
+// is refused where it is typed, before an assessment meets it.
+bool LightBillFits(const QString& rateText, const QString& wattsText);
 
 // Records a run's lines in one transaction. A failing line rolls the run back and shows
 // the failure; answers whether the run was committed.

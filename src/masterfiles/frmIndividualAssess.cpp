@@ -188,7 +188,7 @@ IndividualAssessment frmIndividualAssess::Entry() const {
     entry.end = dtpPeriodEnd->date();
     // Amounts are typed with grouping ("1,250.00"): read whole and exactly, every digit saved.
     entry.amount = ToCurrency(txtAmount->text());
-    entry.quantity = LeadingAmount(txtQuantity->text());
+    entry.quantity = TypedFigure(txtQuantity->text());
     entry.kwh = txtKWH->text();
     return entry;
 }

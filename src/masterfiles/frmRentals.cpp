@@ -112,6 +112,19 @@ frmRentals::frmRentals() {
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { cmdGenerate_Click(); });
     connect(fltAssess, &QPushButton::clicked, this, [this] { fltAssess_Click(); });
     connect(fltReAssess, &QPushButton::clicked, this, [this] { fltReAssess_Click(); });
+    // Per KwHrs and Watts make the line's Light: a figure that would make it more than money
+    // holds is refused in their cell, naming them, rather than met as an overflow at Assess.
+    connect(grdCharges, &ctlGrid::ValidateEntry, this, [this](bool& cancel) {
+        const int r = grdCharges->Row();
+        const int c = grdCharges->Col();
+        if (r < 1 || (c != ColRate && c != ColWatts)) return;
+        const QString typed = grdCharges->TextEntry();
+        const QString rate = c == ColRate ? typed : grdCharges->GetText(r, ColRate);
+        const QString watts = c == ColWatts ? typed : grdCharges->GetText(r, ColWatts);
+        if (LightBillFits(rate, watts)) return;
+        ui().MsgBox(MoneyRangeRefusal(QStringLiteral("Light (Per KwHrs times Watts)")), vbExclamation);
+        cancel = true;
+    });
     connect(grdCharges, &ctlGrid::AfterValidate, this, [this] { grdCharges_AfterValidate(); });
     resize(1420, 640);
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
+#include "shell/NumberBox.h"
 #include "shell/MoneyFigures.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ Currency RoundCents(const Currency& amount) {
     return Currency::fromUnits(qint64(DivideHalfEven(amount.units(), cent)) * cent);
 }
 
-QString LeadingNumberText(const QString& text) { return vb::CStr(vb::Val(text) + 0.0); }
+QString PercentFigureText(const QString& text) { return vb::CStr(TypedFigure(text) + 0.0); }
 
 void WriteBatchPatient(BatchCells& grid, int row, const BatchPatient& p) {
     const QString zero = QStringLiteral("0.00");
@@ -110,8 +111,8 @@ void ApplyBatchPercentages(BatchCells& grid, const QString& discountBox, const Q
     for (int r = 1; r < grid.Rows(); ++r) {
         if (!listed(grid, r)) continue;
         const Units bill = units(grid, r, BatchCol::HospitalBill);
-        grid.SetText(r, BatchCol::DiscountPct, LeadingNumberText(discountBox));
-        grid.SetText(r, BatchCol::TaxPct, LeadingNumberText(taxBox));
+        grid.SetText(r, BatchCol::DiscountPct, PercentFigureText(discountBox));
+        grid.SetText(r, BatchCol::TaxPct, PercentFigureText(taxBox));
         const Units discount = percentOf(bill, discountPct);
         grid.SetText(r, BatchCol::Discount, plainText(discount));
         const Units tax = taxOf(bill, discount, taxPct, netOfDiscount);
@@ -259,8 +260,8 @@ void ApplyDoctorPercentages(BatchCells& grid, const QString& discountBox, const 
     const Units taxPct = MoneyFigures::UnitsOfText(taxBox);
     for (int r = 1; r < grid.Rows(); ++r) {
         const Units balance = units(grid, r, DoctorCol::Balance);
-        grid.SetText(r, DoctorCol::DiscountPct, LeadingNumberText(discountBox));
-        grid.SetText(r, DoctorCol::TaxPct, LeadingNumberText(taxBox));
+        grid.SetText(r, DoctorCol::DiscountPct, PercentFigureText(discountBox));
+        grid.SetText(r, DoctorCol::TaxPct, PercentFigureText(taxBox));
         const Units discount = percentOf(balance, discountPct);
         const Units tax = taxOf(balance, discount, taxPct, netOfDiscount);
         grid.SetText(r, DoctorCol::Discount, BatchAmountText(discount));

@@ -58,8 +58,9 @@ enum : int { DoctorID = 1, DoctorName = 2, Balance = 3, DiscountPct = 4, TaxPct 
 QString BatchAmountText(const Currency& amount);
 // An amount rounded to cents, an exact half to the even cent.
 Currency RoundCents(const Currency& amount);
-// The number at the start of a text, as plain number text ("10", "12.5"; "0" for none).
-QString LeadingNumberText(const QString& text);
+// A percentage box's figure read whole, as plain number text ("10", "12.5"; "0" for a
+// blank or a text that is no number, which the box's rule refuses).
+QString PercentFigureText(const QString& text);
 
 // One work row of the batch as the list loads read it.
 struct BatchPatient {

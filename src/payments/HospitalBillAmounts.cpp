@@ -1,5 +1,7 @@
 #include "payments/HospitalBillAmounts.h"
 
+#include "shell/NumberBox.h"
+
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/Format.h"
@@ -57,7 +59,7 @@ std::optional<QString> HospitalBillAmounts::LeftAmountText(const QString& text) 
 
 bool HospitalBillAmounts::RefuseZeroBill(const QString& formType, bool allowZeroBill, const QString& hospitalBillText) {
     if (formType != QLatin1String("P") || allowZeroBill) return false;
-    if (vb::Val(hospitalBillText) > 0) return false;
+    if (TypedFigure(hospitalBillText) > 0) return false;
     Amount.clear();
     return true;
 }

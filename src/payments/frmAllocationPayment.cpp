@@ -576,8 +576,8 @@ bool frmAllocationPayment::saveHospitalBillLines(QString* failure) {
     const AllocationContext context = LineContext();
     const QString discount = txtAmount[1]->text();
     const QString tax = txtAmount[2]->text();
-    const bool withDiscount = vb::Val(discount) != 0;
-    const bool withTax = vb::Val(tax) != 0;
+    const bool withDiscount = TypedFigure(discount) != 0;
+    const bool withTax = TypedFigure(tax) != 0;
     // As with a doctor's fee: the payment and its mirror carry the balance before the bill's
     // part is settled, its discount and tax (and their mirrors) the balance after it.
     const AllocationLine payment = HospitalPaymentLine(context, net, m_accountBalance);
@@ -642,7 +642,7 @@ void frmAllocationPayment::Save() {
     // A negative figure would take back from the bill instead of paying it (or, in an
     // adjustment, pay it again): refused, as a negative fee is.
     for (QLineEdit* box : {txtAmount[3], txtAmount[0], txtAmount[1], txtAmount[2]}) {
-        if (vb::Val(box->text()) < 0) {
+        if (TypedFigure(box->text()) < 0) {
             ui().MsgBox(QStringLiteral("You are not allowed to enter a negative amount for the hospital bill."), vbOKOnly);
             if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
             return;
@@ -650,7 +650,7 @@ void frmAllocationPayment::Save() {
     }
     if (!DiscountAndTaxBesideTheirPayment()) return;
     // Only the Net Amount is posted: an Amount shown without it would look saved and not be.
-    if (blank(txtAmount[0]->text()) && vb::Val(txtAmount[3]->text()) != 0) {
+    if (blank(txtAmount[0]->text()) && TypedFigure(txtAmount[3]->text()) != 0) {
         ui().MsgBox("The hospital-bill Amount " + txtAmount[3]->text() +
                         " has no Net Amount and would not be saved.\r\n"
                         "Press Enter in Amount to work out the Net Amount, or clear the Amount.",
@@ -740,7 +740,7 @@ bool frmAllocationPayment::CheckAllocationEntries() {
         // The sentence names the cell below zero and the doctor whose fee it is.
         int negativeCol = 0;
         for (int col : {ColAmount, ColDiscount, ColTax})
-            if (!negativeCol && vb::Val(grdRevenueEntry->GetText(row, col)) < 0) negativeCol = col;
+            if (!negativeCol && TypedFigure(grdRevenueEntry->GetText(row, col)) < 0) negativeCol = col;
         const bool negative = negativeCol != 0;
         if (negative || !value) {
             ui().MsgBox(negative ? "You are not allowed to enter a negative " + vb::Trim(grdRevenueEntry->GetText(0, negativeCol)) + " for " +

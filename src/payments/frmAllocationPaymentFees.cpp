@@ -88,6 +88,11 @@ void frmAllocationPayment::SetUpFeeGrid() {
         // Enter on an empty code looks it up, and an empty amount becomes "0.00".
         g->ValidateBlank(c, !locked);
     }
+    // Judged by the grid on every way out of the cell, as Enter judges them; a negative figure
+    // has its own refusal at the save.
+    NumberRule figure = AmountCellRule();
+    figure.negativeAllowed = true;
+    for (int c : {ColTax, ColDiscount, ColAmount}) g->SetColumnRule(c, figure);
     g->SetRow(1);
     g->SetCol(ColCode);
 }
@@ -272,16 +277,16 @@ bool frmAllocationPayment::BlankRow(int row) const {
 void frmAllocationPayment::RecomputeFeeRows() {
     const QString rateText = txtPaymentFor->text();
     // A rate still being typed recomputes nothing.
-    if (!blank(rateText) && !vb::IsNumeric(QVariant(rateText)) && vb::Val(rateText) != 0) return;
+    if (!blank(rateText) && !vb::IsNumeric(QVariant(rateText)) && TypedFigure(rateText) != 0) return;
     // Each fee is taxed by the hospital bill's own rule, on the exact amounts.
     HospitalBillAmounts rule;
-    rule.Rate = blank(rateText) || vb::Val(rateText) == 0 ? QString() : rateText;
+    rule.Rate = blank(rateText) || TypedFigure(rateText) == 0 ? QString() : rateText;
     rule.Vat = chkVAT->isChecked();
     ctlGrid* g = grdRevenueEntry;
     for (int row = 1; row < g->Rows(); ++row) {
         g->SetText(row, ColVat, rule.Vat ? QStringLiteral("1.12") : QStringLiteral("0"));
         const QString loaded = g->GetText(row, ColLoaded);
-        if (!FeeRow(row) || vb::Val(loaded) <= 0 || !vb::IsNumeric(QVariant(loaded))) continue;
+        if (!FeeRow(row) || TypedFigure(loaded) <= 0 || !vb::IsNumeric(QVariant(loaded))) continue;
         rule.Amount = loaded;
         const QString tax = feeText(rule.RuleW().value_or(Currency()));
         g->SetText(row, ColTax, tax);
@@ -315,8 +320,8 @@ bool frmAllocationPayment::NoFigureWithoutAFee() {
     ctlGrid* g = grdRevenueEntry;
     for (int row = 1; row < g->Rows(); ++row) {
         if (FeeRow(row)) continue;
-        if (vb::Val(g->GetText(row, ColAmount)) == 0 && vb::Val(g->GetText(row, ColDiscount)) == 0 &&
-            vb::Val(g->GetText(row, ColTax)) == 0)
+        if (TypedFigure(g->GetText(row, ColAmount)) == 0 && TypedFigure(g->GetText(row, ColDiscount)) == 0 &&
+            TypedFigure(g->GetText(row, ColTax)) == 0)
             continue;
         const QString description = vb::Trim(g->GetText(row, ColDescription));
         ui().MsgBox("The fee " + (description.isEmpty() ? "in line " + QString::number(row) : "\"" + description + "\"") +
@@ -356,7 +361,7 @@ bool frmAllocationPayment::DiscountAndTaxBesideTheirPayment() {
     // A discount or tax is posted only beside the payment it belongs to: the hospital bill's
     // with its Net Amount, a doctor's with his row's Amount. Without it the save would pass
     // it over and still say saved.
-    const auto given = [](const QString& discount, const QString& tax) { return vb::Val(discount) != 0 || vb::Val(tax) != 0; };
+    const auto given = [](const QString& discount, const QString& tax) { return TypedFigure(discount) != 0 || TypedFigure(tax) != 0; };
     if (blank(txtAmount[0]->text()) && given(txtAmount[1]->text(), txtAmount[2]->text())) {
         ui().MsgBox(QStringLiteral("Please enter the Net Amount of the hospital bill before its discount or withholding tax."),
                     vbInformation, QStringLiteral("Information"));
@@ -367,7 +372,7 @@ bool frmAllocationPayment::DiscountAndTaxBesideTheirPayment() {
     ctlGrid* g = grdRevenueEntry;
     for (int row = 1; row < g->Rows(); ++row) {
         const QString code = vb::Trim(g->GetText(row, ColCode));
-        if (!FeeRow(row) || vb::Val(g->GetText(row, ColAmount)) != 0) continue;
+        if (!FeeRow(row) || TypedFigure(g->GetText(row, ColAmount)) != 0) continue;
         if (!given(g->GetText(row, ColDiscount), g->GetText(row, ColTax))) continue;
         const QString fee = code.isEmpty() ? "\"" + vb::Trim(g->GetText(row, ColDescription)) + "\"" : code;
         ui().MsgBox("Please enter the Amount of the professional fee of " + fee + " before its discount or withholding tax.",
@@ -468,15 +473,15 @@ bool frmAllocationPayment::SaveProfFeeLines(QString* failure) {
         const QString code = g->GetText(row, ColCode);
         const QString amount = g->GetText(row, ColAmount);
         // The fee without a doctor is paid under the empty code, as it was charged.
-        if (!FeeRow(row) || vb::Val(amount) == 0) continue;
+        if (!FeeRow(row) || TypedFigure(amount) == 0) continue;
         const QString taxCell = g->GetText(row, ColTax);
         const QString discount = g->GetText(row, ColDiscount);
         // The part of the fee this row settles is what was paid plus the tax kept, not the
         // whole fee: a fee paid in part still owes the rest.
         const QString settled = settledText(amount, taxCell);
-        const bool taxed = vb::Val(taxCell) != 0;
+        const bool taxed = TypedFigure(taxCell) != 0;
         const QString tax = taxed ? AllocationAmountText(taxCell, m_formType) : QStringLiteral("0");
-        const double taxPercent = taxed ? vb::Val(txtPaymentFor->text()) : 0;
+        const double taxPercent = taxed ? TypedFigure(txtPaymentFor->text()) : 0;
         const QString vatText = g->GetText(row, ColVat);
         const double vat = chkVAT->isChecked() && vb::IsNumeric(QVariant(vatText)) ? vb::CDbl(QVariant(vatText)) : 0;
 

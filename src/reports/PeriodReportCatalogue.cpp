@@ -2,6 +2,7 @@
 
 #include "ReportWindowKit.h"
 #include "shell/Globals.h"
+#include "shell/NumberBox.h"
 
 namespace ar {
 
@@ -115,7 +116,7 @@ QVariant valueOf(PeriodValue value, const PeriodChoices& c) {
     case V::PatientType: return c.inPatient ? QStringLiteral("I") : QStringLiteral("O");
     case V::DiscountScope: return c.allDiscounts ? QStringLiteral("0") : QStringLiteral("1");
     case V::DiscountCode: return c.discountText.left(2).toUpper();
-    case V::MinimumBalance: return LeadingAmount(c.amountText);
+    case V::MinimumBalance: return TypedFigure(c.amountText);
     case V::FooterDate: return QDateTime(c.footer, QTime(0, 0));
     }
     return {};

@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/NumberBox.h"
 #include "shell/ModAmounts.h"
 #include "shell/ReportOutput.h"
 
@@ -46,6 +47,7 @@ frmMonthlySummaryOfAR::frmMonthlySummaryOfAR() {
     grid->addWidget(new QLabel(QStringLiteral("Philheatlth"), this), 0, 0);
     txtPhilHealth = NewLineEdit(this, QStringLiteral("txtPhilHealth"));
     grid->addWidget(txtPhilHealth, 0, 1);
+    MakeAmountBox(txtPhilHealth, QStringLiteral("PhilHealth"));
     dtpPeriod << NewDatePicker(this, QStringLiteral("dtpPeriod_0")) << NewDatePicker(this, QStringLiteral("dtpPeriod_1"));
     grid->addWidget(Label1[3], 1, 0);
     grid->addWidget(dtpPeriod[0], 1, 1);
@@ -91,12 +93,13 @@ void frmMonthlySummaryOfAR::done(int result) {
 }
 
 void frmMonthlySummaryOfAR::ok() {
+    if (!NumberBoxesAccept(this)) return;
     RunGuarded([this] {
         const QString user = gCurrentUser ? gCurrentUser->employeename() : QString();
         // The figure as typed, grouping included: "1,234.50" is 1234.5.
         OpenReportFile(gReportFolder + "/UnpaidBillsMonthlySummary.rpt",
                        {ReportDateText(dtpPeriod[0]->date()), ReportDateText(dtpPeriod[1]->date()) + " 23:59:59.99", gAddress1,
-                        LeadingAmount(txtPhilHealth->text()), user});
+                        TypedFigure(txtPhilHealth->text()), user});
         close();
         ui().setHourglass(false);
         ShowReport(false, QStringLiteral("Monthly Summary of Charges"), false, true);

@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <array>
+#include <utility>
 
 namespace ar {
 
@@ -80,9 +82,12 @@ public:
     TypedDateEntry(QDateEdit* picker, QLineEdit* text) : QObject(picker), m_picker(picker), m_text(text) {
         picker->installEventFilter(this);
         text->installEventFilter(this);
+        if (picker->calendarPopup()) watchCalendar();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (m_calendar && (watched == m_calendar || m_calendar->isAncestorOf(qobject_cast<QWidget*>(watched))))
+            return calendarKey(event);
         if (watched == m_text && event->type() == QEvent::MouseButtonRelease) {
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 // The part clicked is read before a typing left unfinished is taken, as
@@ -103,6 +108,7 @@ public:
             // menu's own opening, which then goes on with a menu the box has closed.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || reason == Qt::ActiveWindowFocusReason) {
+                if (m_picker->calendarPopup()) watchCalendar();
                 // The picker's own calendar: the day picked there replaces what was typed.
                 const QWidget* next = QApplication::focusWidget();
                 if (!m_typed.isEmpty() && next && m_picker->calendarPopup() && next->window() == m_picker->calendarWidget()->window()) {
@@ -135,6 +141,87 @@ public:
     }
 
 private:
+    // The calendar that opens under the picker takes a typed date too ("11012026" and
+    // Enter): Qt's own reading of it there ends on a date nobody typed (09/14/1752). It is
+    // read here as the picker reads a typing, month, day and year, and it is the date typed
+    // or it is refused in a sentence.
+    void watchCalendar() {
+        QCalendarWidget* calendar = m_picker->calendarWidget();
+        if (!calendar || calendar == m_calendar) return;
+        m_calendar = calendar;
+        m_calendarTyped.clear();
+        calendar->installEventFilter(this);
+        for (QWidget* child : calendar->findChildren<QWidget*>()) child->installEventFilter(this);
+    }
+
+    bool calendarKey(QEvent* event) {
+        // The calendar closed by another way than Enter: the typing is dropped, and the
+        // picker keeps the date it had.
+        if (event->type() == QEvent::Hide) {
+            if (!m_calendarTyped.isEmpty()) dropCalendarTyping();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        const QString text = key->text();
+        if (text.size() == 1 && (text.front().isDigit() || isDateSeparator(text.front()))) {
+            if (m_calendarTyped.isEmpty() && isDateSeparator(text.front())) return true;
+            if (m_calendarTyped.isEmpty()) m_calendarBefore = m_picker->date();
+            m_calendarTyped += text.front();
+            const TypedParts parts = readTyping(m_calendarTyped, 0);
+            const QDate soFar(parts.touched[2] ? fullYear(parts.digits[2]) : m_calendar->selectedDate().year(),
+                              parts.digits[0].toInt(), parts.touched[1] ? parts.digits[1].toInt() : 1);
+            if (soFar.isValid() && soFar >= m_calendar->minimumDate() && soFar <= m_calendar->maximumDate()) m_calendar->setSelectedDate(soFar);
+            return true;
+        }
+        if (m_calendarTyped.isEmpty()) return false;
+        switch (key->key()) {
+        case Qt::Key_Backspace:
+            m_calendarTyped.chop(1);
+            return true;
+        case Qt::Key_Escape:
+            dropCalendarTyping();
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const QString typedText = m_calendarTyped;
+            dropCalendarTyping();
+            const TypedParts parts = readTyping(typedText, 0);
+            const QDate typed = parts.touched[1] && parts.touched[2]
+                                    ? QDate(fullYear(parts.digits[2]), parts.digits[0].toInt(), parts.digits[1].toInt())
+                                    : QDate();
+            if (!typed.isValid()) {
+                ui().MsgBox(QStringLiteral("\"%1\" is not a date: type the month, the day and the year, as 11012026 or 11/01/2026.")
+                                .arg(typedText),
+                            vbExclamation);
+                return true;
+            }
+            if (typed < m_picker->minimumDate() || typed > m_picker->maximumDate()) {
+                ui().MsgBox(refusalOf(typed), vbExclamation);
+                return true;
+            }
+            m_picker->setDate(typed);
+            m_calendar->setSelectedDate(typed);
+            m_calendar->window()->hide();
+            m_picker->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // The calendar shows the date as it is typed, and the picker follows the calendar: a
+    // typing dropped or refused puts both back to the date before it.
+    void dropCalendarTyping() {
+        m_calendarTyped.clear();
+        if (!m_calendarBefore.isValid()) return;
+        const QDate before = std::exchange(m_calendarBefore, QDate());
+        m_calendar->setSelectedDate(before);
+        m_picker->setDate(before);
+    }
+
     void type(QChar c) {
         if (m_typed.isEmpty()) {
             if (isDateSeparator(c)) return;  // nothing typed yet: Qt's own step is not wanted either
@@ -205,6 +292,9 @@ private:
     QDateEdit* m_picker;
     QLineEdit* m_text;
     QString m_typed;
+    QPointer<QCalendarWidget> m_calendar;
+    QString m_calendarTyped;
+    QDate m_calendarBefore;
     int m_firstPart = 0;
     QDate m_before;
 };

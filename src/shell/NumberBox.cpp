@@ -154,6 +154,18 @@ std::optional<QString> TypedNumberText(const QString& text) {
     return value.plainText();
 }
 
+std::optional<Currency> TypedMoney(const QString& text) {
+    const std::optional<QString> plain = TypedNumberText(text);
+    if (!plain) return std::nullopt;
+    try {
+        return Currency::parse(*plain);
+    } catch (const std::exception&) {
+        return std::nullopt;  // beyond money's range
+    }
+}
+
+double TypedFigure(const QString& text) { return TypedNumberText(text).value_or(QStringLiteral("0")).toDouble(); }
+
 void MakeNumberBox(QLineEdit* box, const QString& field, const NumberRule& rule) {
     // The box takes whatever is typed or pasted, as it stands: a key refused one by one would
     // make another figure of the rest ("12/31/9999" read 12319999, "1e3" 13). The whole text

@@ -3,6 +3,8 @@
 // the whole text is an amount of the box's rule or is refused, with a message naming the
 // field, however it got there, so that nothing reaches a save as another figure than the
 // one typed.
+#include "platform/vb/Currency.h"
+
 #include <QString>
 
 #include <optional>
@@ -83,6 +85,14 @@ QString NumberRefusal(const QString& text, const QString& field, const NumberRul
 // grouping ("1,234.56" gives "1234.56", "-0.50" gives "-0.5", "" gives "0"); none for a text
 // that is no number as a clerk types one ("1e3", "1,2,3", "$5", "(100.00)").
 std::optional<QString> TypedNumberText(const QString& text);
+
+// The figure of a box's or a cell's text read whole, as the rule reads it: for a text the
+// rule took, the figure as typed, every digit of it. A blank is 0. A text that is no number
+// as a clerk types one ("1e3", "(100.00)", "1,2") gives none, and so does a figure money
+// cannot hold (TypedMoney); it is never read as far as its leading digits go.
+std::optional<Currency> TypedMoney(const QString& text);
+// The same figure as a double (a rate, a quantity): 0 for a text that is no number.
+double TypedFigure(const QString& text);
 
 // The single-box form of NumberBoxesAccept, for a box checked on its own before a save
 // (the rule given, or the one MakeNumberBox gave it): false after its refusal is shown and

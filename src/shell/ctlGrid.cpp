@@ -64,6 +64,23 @@ bool filterAccepts(qint32 filter, QChar ch, bool textHasPoint) {
 
 }  // namespace
 
+// Sees every event of the program while the grid's entry box is open, so that a button or
+// shortcut of the grid's window, which acts without taking the focus from the box (a
+// shortcut clicks its button where the focus is; a button that takes no focus leaves it
+// there), finds the open entry taken first. A filter apart from the grid's own, so that
+// the grid's controls never see their events twice.
+class GridWindowWatch : public QObject {
+public:
+    GridWindowWatch(ctlGrid* grid, bool (ctlGrid::*handler)(QObject*, QEvent*)) : QObject(grid), m_grid(grid), m_handler(handler) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return (m_grid->*m_handler)(watched, event); }
+
+private:
+    ctlGrid* m_grid;
+    bool (ctlGrid::*m_handler)(QObject*, QEvent*);
+};
+
 // All cells of the grid, the fixed row 0 and column 0 included. The view shows row 0 in
 // its horizontal header and column 0 in its vertical header, so both stay in place while
 // the data scrolls; view row r is grid row r + 1 and view column c is grid column c + 1.
@@ -296,6 +313,7 @@ ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent) {
     m_blank.assign(cols, false);
     m_filter.assign(cols, FilterNone);
     m_figure.assign(cols, false);
+    m_rule.assign(cols, std::nullopt);
     m_maxLength.assign(cols, 0);
     syncView();
 }
@@ -306,6 +324,7 @@ bool ctlGrid::holdsFocus(const QWidget* widget) const {
 
 ctlGrid::~ctlGrid() {
     if (m_swallowClick) qApp->removeEventFilter(this);
+    watchWindow(false);
 }
 
 // ---- members -------------------------------------------------------------------------
@@ -333,12 +352,13 @@ void ctlGrid::ShowEntry(const QString& strShowText) {
     placeEntry();
     SetBoxLength(txtEntry, m_maxLength[size_t(m_col)]);
     const qint32 filter = m_filter[size_t(m_col)];
-    SetTakesEveryKey(txtEntry, m_figure[size_t(m_col)] || filter == FilterSigned || filter == FilterUnsigned);
+    SetTakesEveryKey(txtEntry, m_figure[size_t(m_col)] || m_rule[size_t(m_col)] || filter == FilterSigned || filter == FilterUnsigned);
     txtEntry->setText(strShowText.isEmpty() ? m_model->text(m_row, m_col) : strShowText);
     txtEntry->show();
     cmdEntry->setVisible(m_browse[size_t(m_col)]);
     txtEntry->setFocus(Qt::OtherFocusReason);
     txtEntry->selectAll();
+    watchWindow(true);
 }
 
 int ctlGrid::Cols() const { return m_model->cols(); }
@@ -355,6 +375,7 @@ void ctlGrid::SetCols(int value) {
     m_blank.resize(size_t(value), false);
     m_filter.resize(size_t(value), FilterNone);
     m_figure.resize(size_t(value), false);
+    m_rule.resize(size_t(value), std::nullopt);
     m_maxLength.resize(size_t(value), 0);
     m_col = std::clamp(m_col, std::min(1, value - 1), value - 1);
     syncView();
@@ -479,6 +500,11 @@ void ctlGrid::SetColumnFilter(int intCol, qint32 intFilter) {
 void ctlGrid::SetColumnFigure(int intCol, bool blnFigure) {
     if (intCol < 0 || intCol >= Cols()) throw subscriptOutOfRange();
     m_figure[size_t(intCol)] = blnFigure;
+}
+
+void ctlGrid::SetColumnRule(int intCol, const NumberRule& rule) {
+    if (intCol < 0 || intCol >= Cols()) throw subscriptOutOfRange();
+    m_rule[size_t(intCol)] = rule;
 }
 
 void ctlGrid::SetColumnMaxLength(int intCol, int intLength) {
@@ -679,6 +705,7 @@ void ctlGrid::placeEntry() {
 // the focus never wanders to another control of the window on the way.
 void ctlGrid::hideEntry() {
     m_editing = false;
+    watchWindow(false);
     QWidget* focus = window()->focusWidget();
     if (focus == txtEntry || focus == cmdEntry) {
         QScopedValueRollback guard(m_internalFocus, true);
@@ -716,10 +743,11 @@ ctlGrid::Commit ctlGrid::commitEntry() {
     // here, naming the column, before the host could read it as 0. The cell keeps the number
     // with two decimals: a third is refused aloud rather than rounded away unseen.
     const qint32 filter = m_filter[size_t(col)];
-    if (filter == FilterSigned || filter == FilterUnsigned) {
+    if (m_rule[size_t(col)] || filter == FilterSigned || filter == FilterUnsigned) {
         NumberRule rule;
         rule.negativeAllowed = filter == FilterSigned;
         rule.decimals = 2;
+        if (m_rule[size_t(col)]) rule = *m_rule[size_t(col)];
         const QString heading = m_model->text(0, col).trimmed();
         const QString refusal = NumberRefusal(txtEntry->text(), heading.isEmpty() ? QStringLiteral("this column") : heading, rule);
         if (!refusal.isEmpty()) {
@@ -945,6 +973,49 @@ bool ctlGrid::storeEntryBeforeClick() {
     }
     if (result == Commit::Stored) hideEntry();
     return true;
+}
+
+void ctlGrid::watchWindow(bool watch) {
+    if (watch == m_watchingWindow) return;
+    m_watchingWindow = watch;
+    if (!m_windowWatch) m_windowWatch = new GridWindowWatch(this, &ctlGrid::entryBeforeWindowAction);
+    if (watch) qApp->installEventFilter(m_windowWatch);
+    else qApp->removeEventFilter(m_windowWatch);
+}
+
+// A button or shortcut of the grid's window is about to act while the entry box is open:
+// the entry is taken first, by the same check as any other way out of the box, so that a
+// Save pressed by its shortcut (or a button that takes no focus) saves what the box shows.
+// A refused entry keeps the box, and the button or shortcut does nothing. A leaving button
+// (Close, Cancel) drops the entry unchecked, as a click on it does.
+bool ctlGrid::entryBeforeWindowAction(QObject* watched, QEvent* event) {
+    if (!m_editing) {
+        // The box was closed by a way that does not pass here: nothing more to watch.
+        watchWindow(false);
+        return false;
+    }
+    const QEvent::Type type = event->type();
+    QWidget* acting = nullptr;
+    if (type == QEvent::Shortcut) {
+        acting = qobject_cast<QWidget*>(watched);
+        if (!acting && watched->parent()) acting = qobject_cast<QWidget*>(watched->parent());
+    } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+        acting = qobject_cast<QAbstractButton*>(watched);
+    }
+    if (!acting || m_validating || m_swallowClick || holdsFocus(acting) || !acting->isEnabled()) return false;
+    if (WindowOf(acting) != WindowOf(this)) return false;
+    if (IsLeavingButton(acting)) {
+        cancelEntry();
+        return false;
+    }
+    const Commit result = commitEntry();
+    if (result == Commit::Refused) {
+        refuseLeaving(false);
+        return true;
+    }
+    if (result == Commit::Stored) hideEntry();
+    return false;
 }
 
 bool ctlGrid::viewportMouse(QMouseEvent* mouse) {

@@ -11,9 +11,12 @@
 //
 // The events with a Cancel argument pass it by reference: connect them directly (the
 // default for a handler on the window's thread), never queued.
+#include "shell/NumberBox.h"
+
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -69,6 +72,12 @@ public:
     // and Unsigned filters' columns are such columns already): its entry box takes every key
     // typed, none dropped by a window's key rules, so that "5'" is judged as typed.
     void SetColumnFigure(int intCol, bool blnFigure);
+    // A column of figures judged by the grid itself, by `rule`, named in the refusal by its
+    // heading: on every way out of the entry box (Enter, Tab, an arrow, a click in the grid
+    // or elsewhere, a button or shortcut of the window) the whole text is the figure the
+    // rule takes or is refused in the rule's words, the box keeping it; the host's
+    // ValidateEntry then sees only a text the rule took. The column takes every key typed.
+    void SetColumnRule(int intCol, const NumberRule& rule);
     // The most characters the entry box takes in the column (what the column is saved to
     // holds); what is typed or pasted beyond them is refused aloud. 0: no limit.
     void SetColumnMaxLength(int intCol, int intLength);
@@ -161,6 +170,10 @@ private:
     // A click elsewhere in the grid stores what the open box holds: false when the entry
     // is refused and the click must do nothing more.
     bool storeEntryBeforeClick();
+    // While the box is open, any button or shortcut of the grid's window that acts first
+    // takes the open entry (see the definition).
+    void watchWindow(bool watch);
+    bool entryBeforeWindowAction(QObject* watched, QEvent* event);
     bool filterEntryKey(QKeyEvent* key);
     bool gridKey(QKeyEvent* key);
     bool viewportMouse(QMouseEvent* mouse);
@@ -176,6 +189,7 @@ private:
     std::vector<bool> m_blank;
     std::vector<qint32> m_filter;
     std::vector<bool> m_figure;
+    std::vector<std::optional<NumberRule>> m_rule;
     std::vector<int> m_maxLength;
     std::vector<int> m_widthTwips;  // the widths given, by column; -1 for none
     QString m_formatString;
@@ -193,6 +207,8 @@ private:
     bool m_entrySetByHost = false;
     bool m_syncing = false;
     bool m_swallowClick = false;
+    bool m_watchingWindow = false;
+    QObject* m_windowWatch = nullptr;
     bool m_fixedRows = false;
     bool m_emptyStartsRow = false;
     bool m_enterCommit = false;

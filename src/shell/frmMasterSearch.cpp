@@ -1,4 +1,6 @@
 #include "frmMasterSearch.h"
+
+#include "shell/NumberBox.h"
 #include "GridColumns.h"
 
 #include "Globals.h"
@@ -51,7 +53,7 @@ QLineEdit* box(const QString& name, int maxLength) {
 }
 
 // A typed age: its number made positive and rounded to a whole number (empty is 0).
-qint64 ageOf(const QLineEdit* edit) { return qint64(vb::RoundHalfEven(std::fabs(vb::Val(edit->text())))); }
+qint64 ageOf(const QLineEdit* edit) { return qint64(vb::RoundHalfEven(std::fabs(TypedFigure(edit->text())))); }
 
 QString cellText(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
@@ -135,7 +137,14 @@ frmMasterSearch::frmMasterSearch() {
         optAge << option;
         m_ageGroup->addButton(option, i);
     }
-    for (int i = 0; i < 3; ++i) txtAge << box(QStringLiteral("txtAge_%1").arg(i), 3);
+    for (int i = 0; i < 3; ++i) {
+        txtAge << box(QStringLiteral("txtAge_%1").arg(i), 3);
+        // An age is a whole number of years, read whole: "2,5" or "25y" is refused, never
+        // searched as the 2 or 25 its leading digits make. Its sign is dropped by the search.
+        NumberRule years = CountRule(QStringLiteral("999"));
+        years.negativeAllowed = true;
+        MakeNumberBox(txtAge.back(), QStringLiteral("Age"), years);
+    }
     birthGrid->addWidget(new QLabel(QStringLiteral("Age")), 2, 0);
     birthGrid->addWidget(optAge[0], 3, 0);
     birthGrid->addWidget(txtAge[0], 3, 1);
@@ -329,6 +338,9 @@ void frmMasterSearch::runSearch() {
 }
 
 void frmMasterSearch::Search() {
+    // The ages the chosen option searches by.
+    if (optAge[0]->isChecked() && !NumberBoxAccepts(txtAge[0])) return;
+    if (optAge[1]->isChecked() && (!NumberBoxAccepts(txtAge[1]) || !NumberBoxAccepts(txtAge[2]))) return;
     Command1[0]->setEnabled(false);
 
     qint64 ageFrom = 0, ageTo = 0;

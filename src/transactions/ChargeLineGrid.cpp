@@ -48,15 +48,9 @@ bool IsExamSection(const QString& revenueCode) {
     return sections.contains(revenueCode, Qt::CaseSensitive);
 }
 
-double CellValue(const QString& text) { return LeadingAmount(text); }
+double CellValue(const QString& text) { return TypedFigure(text); }
 
-std::optional<Currency> ExactCellValue(const QString& text) {
-    try {
-        return LeadingMoney(text);
-    } catch (const VbError&) {
-        return std::nullopt;  // beyond money's range
-    }
-}
+std::optional<Currency> ExactCellValue(const QString& text) { return TypedMoney(text); }
 
 QString TypedAmountRefusal(const QString& text, const QString& field) {
     NumberRule rule = AmountCellRule();

@@ -41,10 +41,11 @@ enum ChargeColumn : int {
 // AU, PT, NU, PA and HS, exactly.
 bool IsExamSection(const QString& revenueCode);
 
-// The numeric value of a cell: the number its text starts with (digits, thousands commas
-// and a point; an exponent or a hex form is no part of it), 0 when none.
+// The numeric value of a cell its column's rule took, read whole ("1,234.56" is 1234.56);
+// 0 for a blank and for a text that is no number.
 double CellValue(const QString& text);
-// A cell's value exactly, as money; none when it is beyond money's range.
+// A cell's value exactly, as money, read whole; none when it is beyond money's range (or
+// no number at all, which the column's rule refuses before).
 std::optional<Currency> ExactCellValue(const QString& text);
 // Why a price or an amount typed as `text` cannot stand, naming `field`; empty when it can.
 // A blank stands, as 0.00. Any other text is an amount only when it is wholly one ("1e3",

@@ -14,6 +14,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
+#include "shell/NumberBox.h"
 #include "shell/ModAccounts.h"
 #include "shell/ModAmounts.h"
 #include "shell/ModText.h"
@@ -187,10 +188,10 @@ void frmConsolidation::loadPatient() {
 }
 
 void frmConsolidation::showBills(const QString& number, QLineEdit* hospitalBill, QLineEdit* medicalFee, QLineEdit* totalBill) {
-    medicalFee->setText(vb::Format(QVariant(ToDouble(gBilling->MedicalFee(number))), QStringLiteral("0.00")));
-    hospitalBill->setText(vb::Format(QVariant(ToDouble(gBilling->HospitalBill(number))), QStringLiteral("0.00")));
+    medicalFee->setText(vb::Format(QVariant(TypedFigure(gBilling->MedicalFee(number))), QStringLiteral("0.00")));
+    hospitalBill->setText(vb::Format(QVariant(TypedFigure(gBilling->HospitalBill(number))), QStringLiteral("0.00")));
     totalBill->setText(
-        vb::Format(QVariant(vb::Val(hospitalBill->text()) + vb::Val(medicalFee->text())), QStringLiteral("0.00")));
+        vb::Format(QVariant(TypedFigure(hospitalBill->text()) + TypedFigure(medicalFee->text())), QStringLiteral("0.00")));
 }
 
 void frmConsolidation::cmdSearch_Click() {
@@ -261,7 +262,7 @@ void frmConsolidation::cmdOptions_Click(int index) {
 
 void frmConsolidation::consolidate() {
     const QString visit = txtOPDID->text();
-    if (vb::Val(txtOPDTotalBill->text()) == 0 && vb::Val(txtTotalPayment->text()) == 0) {
+    if (TypedFigure(txtOPDTotalBill->text()) == 0 && TypedFigure(txtTotalPayment->text()) == 0) {
         ui().MsgBox(QStringLiteral("Sorry! You can't consolidate zero amount"), vbCritical);
         return;
     }

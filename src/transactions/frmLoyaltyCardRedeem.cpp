@@ -162,17 +162,17 @@ bool frmLoyaltyCardRedeem::txtCardNo_Validate() {
         return false;
     }
     txtPoints->setText(vb::Format(QVariant(points - m_usedPoints), QStringLiteral("0")));
-    const double bill = ToDouble(txtChargeSlip->text());
-    if (bill >= ToDouble(txtPoints->text())) txtAmount->setText(txtPoints->text());
+    const double bill = TypedFigure(txtChargeSlip->text());
+    if (bill >= TypedFigure(txtPoints->text())) txtAmount->setText(txtPoints->text());
     else txtAmount->setText(vb::Format(QVariant(bill), QStringLiteral("0.00")).section('.', 0, 0));
     return true;
 }
 
 bool frmLoyaltyCardRedeem::txtAmount_Validate() {
     if (!NumberBoxAccepts(txtAmount)) return false;
-    const double bill = ToDouble(txtChargeSlip->text());
-    const double redeemable = ToDouble(txtPoints->text());
-    const double apply = ToDouble(txtAmount->text());
+    const double bill = TypedFigure(txtChargeSlip->text());
+    const double redeemable = TypedFigure(txtPoints->text());
+    const double apply = TypedFigure(txtAmount->text());
     QString refusal;
     if (bill < redeemable) {
         if (apply > bill) refusal = QStringLiteral("Points to apply must be less than or equal to the amount of charge slip.");
@@ -192,9 +192,12 @@ void frmLoyaltyCardRedeem::cmdAccept_Click() {
             ui().MsgBox(QStringLiteral("Please enter the card number."), vbExclamation);
             return;
         }
+        // Accept by its shortcut leaves the focus in Points to Apply: its figure is judged
+        // here as leaving the box judges it, so that only the figure typed is redeemed.
+        if (!txtAmount_Validate()) return;
         m_accepted = true;
         m_cardNo = txtCardNo->text();
-        m_amount = ToDouble(txtAmount->text());
+        m_amount = TypedFigure(txtAmount->text());
     } else {
         m_accepted = false;
         m_cardNo.clear();

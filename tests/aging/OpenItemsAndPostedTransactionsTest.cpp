@@ -38,8 +38,8 @@ struct OpenItemsCase {
 void PrintTo(const OpenItemsCase& c, std::ostream* os) { *os << c.menu << " " << c.code; }
 
 const OpenItemsCase kOpenItems[] = {
-    {"mnuInpatientOpenIems", "I", "hmo001", "2.5", " 7%", 0.025, 0.07, "MEDICARD", "MAKATI"},
-    {"mnuOutPatientOpenItems", "O", "co0101", "", "ABC", 0, 0, "BATANGAS POWER CORP.", "NATIONAL HIGHWAY"},
+    {"mnuInpatientOpenIems", "I", "hmo001", "2.5", " 7 ", 0.025, 0.07, "MEDICARD", "MAKATI"},
+    {"mnuOutPatientOpenItems", "O", "co0101", "", "", 0, 0, "BATANGAS POWER CORP.", "NATIONAL HIGHWAY"},
     // A number is taken as typed; no account answers to it.
     {"mnuAllOpenItems", "A", "99999", "12", "0", 0.12, 0, "", ""},
 };

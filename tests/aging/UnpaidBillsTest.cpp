@@ -12,11 +12,13 @@
 namespace ar::test {
 namespace {
 
-TEST(PercentFractionTest, ReadsTheLeadingNumberAsAPercentage) {
+TEST(PercentFractionTest, ReadsTheWholeFigureAsAPercentage) {
+    // A text that is no figure is refused by the box's rule before a report is made; read
+    // here it is nothing, never the number its leading digits make.
     const struct {
         const char* text;
         double fraction;
-    } cases[] = {{"12", 0.12}, {"", 0}, {"   ", 0}, {"0", 0}, {"7.5", 0.075}, {"2.5", 0.025}, {" 7%", 0.07}, {"ABC", 0}, {"1,5", 0.01}};
+    } cases[] = {{"12", 0.12}, {"", 0}, {"   ", 0}, {"0", 0}, {"7.5", 0.075}, {"2.5", 0.025}, {" 7%", 0}, {"ABC", 0}, {"1,5", 0}, {"1e3", 0}};
     for (const auto& c : cases) EXPECT_NEAR(PercentFraction(c.text), c.fraction, 1e-12) << c.text;
 }
 
@@ -80,7 +82,7 @@ const SummaryCase kSummaries[] = {
          w.options.optOption[1]->click();
          typeAndLeave(w.options.txtAccount[0], "100003");
          w.optSorting[1]->setChecked(true);
-         w.txtRate->setText("ABC");
+         w.txtRate->setText("0");
      },
      {"Billing..sp_Velk_GetAccountName '100003'", "Billing..sp_Velk_RepUnpaidBills '100003', 'A'"},
      "UnpaidBills_NoNegativeAmountsSortedByPxName.rpt", {"12 Main St.", "", "REYES, PEDRO CRUZ", "", "", "LIZA SANTOS"}, 0},

@@ -12,6 +12,8 @@
 #include "accounts/frmARRegistration.h"
 #include "accounts/frmManualPosting.h"
 #include "aging/frmAging.h"
+#include "aging/frmOpenItemsReport.h"
+#include "aging/frmSummaryOfUnpaidBills.h"
 #include "aging/frmQO.h"
 #include "billing/frmInterest.h"
 #include "billing/frmInvoicing.h"
@@ -28,6 +30,7 @@
 #include "payments/frmBatchAllocation.h"
 #include "payments/frmRefundVoucher.h"
 #include "payments/frmUpdateLumpsum.h"
+#include "reports/frmMonthlySummaryOfAR.h"
 #include "reports/frmReportPeriod.h"
 #include "reports/frmUploadCCReport.h"
 #include "shell/NumberBox.h"
@@ -115,6 +118,10 @@ const Figure kInventory[] = {
     {"Post Aging Data", the<frmQO>(), "txtCurrent", "Current", "bucket", Kind::SignedAmount},
     {"Post Aging Data", the<frmQO>(), "txtOver120", "Over 120 Days", "bucket", Kind::SignedAmount},
     {"Aging", the<frmAging>(), "txtBalance", "Balance", "threshold", Kind::SignedAmount},
+    {"Open Items", the<frmOpenItemsReport>(), "txtRate", "Interest Rate", "percentage", Kind::Percent},
+    {"Open Items", the<frmOpenItemsReport>(), "txtAttyFee", "Attorney's Fee", "percentage", Kind::Percent},
+    {"Summary of Unpaid Bills", the<frmSummaryOfUnpaidBills>(), "txtRate", "Interest Rate", "percentage", Kind::Percent},
+    {"Monthly Summary of Charges", the<frmMonthlySummaryOfAR>(), "txtPhilHealth", "PhilHealth", "deduction", Kind::SignedAmount},
     {"Individual Assessment", the<frmIndividualAssess>(), "txtAmount", "Amount", "charge", Kind::SignedAmount},
     {"Individual Assessment", the<frmIndividualAssess>(), "txtQuantity", "Watts", "watts", Kind::Figure},
     {"Doctor Info", the<frmDoctorBF>(), "txtWithTax", "With Holding Tax", "percentage", Kind::Percent},

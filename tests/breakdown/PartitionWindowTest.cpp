@@ -607,6 +607,21 @@ TEST_F(BreakdownTest, SecondVersionSplitsEveryLineBetweenTwoHMOs) {
         EXPECT_EQ(w.txtPFExcess->text(), "4,500.00");
         EXPECT_EQ(w.txtTotalExcess->text(), "15,681.50");
 
+        // Money's top typed where the excess already holds more: the total it recomputes
+        // would not fit, and the box refuses the key in a sentence naming it, never an
+        // overflow raised.
+        scripted->clearMessages();
+        w.txtPrimaryIncremental->selectAll();
+        QTest::keyClicks(w.txtPrimaryIncremental, "922337203685477.58");
+        QApplication::processEvents();
+        QStringList said;
+        for (const auto& m : scripted->messages()) said << m.text;
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said, QStringList(said.size(), "Incremental Cost cannot be more than 922,337,203,685,477.58!"));
+        // A grouped cost is saved whole.
+        w.txtPrimaryIncremental->setText("1,234.56");
+        EXPECT_EQ(w.txtTotalIncremental->text(), "1264.56");
+
         typeShare(w.grdProfFee, 1, 7, "1,000");
         EXPECT_EQ(w.grdProfFee->GetText(1, 8), "2000.00");
         EXPECT_EQ(w.txtExcess->text(), "1,050.00");
@@ -615,9 +630,9 @@ TEST_F(BreakdownTest, SecondVersionSplitsEveryLineBetweenTwoHMOs) {
     const QStringList lines = sentMatching("sp_BILLING_SaveHMO");
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[3], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'LB' ,  'CBC' ,  'CBC' ,  '350.00' ,  '50.00' ,  '100.00' ,  "
-                        "'115.00' ,  '35.00' ,  'D',  'H',  '0',  '3',  '50.00',  'HMO001',  'CO0101', 120.5, 30");
+                        "'115.00' ,  '35.00' ,  'D',  'H',  '0',  '3',  '50.00',  'HMO001',  'CO0101', 1234.56, 30.00");
     EXPECT_EQ(lines[5], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D001' ,  'DR. SANTIAGO, RAMON' ,  '3000.00' ,  '0.00' ,  "
-                        "'0.00' ,  '2000.00' ,  '0.00' ,  'P',  'F',   '0.00', '', '1000.00',  'HMO001', 'CO0101',  120.5, 30");
+                        "'0.00' ,  '2000.00' ,  '0.00' ,  'P',  'F',   '0.00', '', '1000.00',  'HMO001', 'CO0101',  1234.56, 30.00");
     EXPECT_EQ(sentMatching("sp_VELK_MultipleCompany").size(), 0);
     EXPECT_EQ(db.Scalar("SELECT HMO2 FROM Billing..tbBillHMOCharges WHERE ItemID = 'D001'").toDouble(), 1000.0);
     EXPECT_FALSE(frmSOABreakDownPartitionVer2::instance().PrintSOA());

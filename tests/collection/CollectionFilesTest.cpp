@@ -180,7 +180,9 @@ TEST_F(CollectorArea, PassesTheFiveValues) {
     };
     const QString from = kToday.addDays(-10).toString("MM/dd/yyyy"), to = kToday.toString("MM/dd/yyyy");
     for (const Case& c : {Case{"", "", {from, to, "", 0.0, "123 Demo Avenue, Sample City"}},
-                          Case{" Z02 ", "1500.75", {from, to, "Z02", 1500.75, "123 Demo Avenue, Sample City"}}}) {
+                          Case{" Z02 ", "1500.75", {from, to, "Z02", 1500.75, "123 Demo Avenue, Sample City"}},
+                          // Grouped, the limit is every digit of it, never the 1 before its comma.
+                          Case{"", "1,000.00", {from, to, "", 1000.0, "123 Demo Avenue, Sample City"}}}) {
         reports.clear();
         openArea([&](frmReportCollectorArea& area) {
             area.dtpPeriod[0]->setDate(kToday.addDays(-10));

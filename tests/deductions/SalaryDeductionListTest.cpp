@@ -355,6 +355,29 @@ TEST_F(SalaryDeductionList, DoctorsDeductionsAreRecordedHandedBackAndPostedWithT
     EXPECT_EQ(db.Count("Billing..tbVelkProfSalaryDeduction"), 0);
 }
 
+// Save pressed by its shortcut with a figure still open in the cell records that figure:
+// the shortcut leaves the focus in the cell, and the grid takes its entry first.
+TEST_F(SalaryDeductionList, SaveByItsShortcutRecordsTheFigureStillOpenInTheCell) {
+    open([&](W& w) {
+        generate(w, QDate(2028, 1, 10));
+        inDialog(w, 1, [&](MD& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.grdProf->SetRow(1);
+            d.grdProf->SetCol(MD::ColDeduction);
+            d.grdProf->ShowEntry();
+            d.grdProf->txtEntry->selectAll();
+            QTest::keyClicks(d.grdProf->txtEntry, "999.75");
+            sent();
+            QTest::keyClick(d.grdProf->txtEntry, Qt::Key_S, Qt::AltModifier);
+            QTest::qWaitFor([&] { return !d.isVisible(); }, 1000);
+            EXPECT_EQ(sentLike("UpdateProfDeduction"), QStringList{"Billing..VELK_UpdateProfDeduction '27001', 'E042', 'D001', 999.75"});
+        });
+        EXPECT_EQ(w.grdList->GetText(1, W::ColMDDeduction), "999.75");
+        w.cmdOptions_Click(2);
+    });
+}
+
 TEST_F(SalaryDeductionList, UnpostedDoctorsDeductionsAreNotPostedByALaterList) {
     // Recorded by a dialog of a list that was then cancelled.
     db.Run("INSERT INTO Billing..tbVelkProfSalaryDeduction (EmployeeCode, IDNum, DoctorID, Deduction) VALUES ('E042', '27001', 'D001', 100), "

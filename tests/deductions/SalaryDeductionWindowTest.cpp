@@ -162,7 +162,9 @@ TEST_F(SalaryDeductionWindowTest, ACancellationWritesTheAmountItShowsNegated) {
     const std::vector<FigureCase> cases = {
         {"a figure past a double's centavos", kLarge, {}, "-" + kLargeWritten, {}},
         {"money's top figure", kTop, {}, "-" + kTopWritten, {}},
-        {"one centavo past it", kAboveTop, {}, {}, pastTop},
+        // Refused where it is typed: the cell keeps the posted line's amount, which the save
+        // then takes back.
+        {"one centavo past it", kAboveTop, {}, "-500", pastTop},
         {"31 digits", k31Digits, {}, {}, linePastTop},
     };
     ExpectFiguresWritten(cases, [&](const FigureCase& c) {
@@ -389,6 +391,64 @@ TEST_F(SalaryDeductionGrid, EnterWalksALineAndTheTotalFollows) {
         EXPECT_EQ(grid.Row(), 5);
         EXPECT_EQ(grid.Col(), colDeptCode);
     });
+}
+
+// The Amount of a line left by any way out of its cell (Enter, Tab, a click on another cell,
+// a click on Save, Save's shortcut) is the figure saved, every digit of it, or it is refused
+// in the rule's words and nothing is saved. Price, read whole, makes the line's amount.
+TEST_F(SalaryDeductionGrid, TheFigureLeftByAnyWayOutIsTheFigureSaved) {
+    enum class Road { Enter, Tab, ClickAway, ClickSave, SaveShortcut };
+    const std::pair<Road, const char*> roads[] = {
+        {Road::Enter, "Enter"}, {Road::Tab, "Tab"}, {Road::ClickAway, "click away"}, {Road::ClickSave, "click on Save"}, {Road::SaveShortcut, "Alt+S"}};
+    const struct {
+        const char* price;
+        const char* amount;
+        double saved;         // the row's Amount
+        const char* refusal;  // nothing saved, this said
+    } cases[] = {
+        {"100", "250.00", 250, nullptr},
+        {"100", "1,234.56", 1234.56, nullptr},
+        {"1,234.56", nullptr, 1234.56, nullptr},  // the price as typed makes the amount
+        {"100", "12.345", 0, "Amount cannot have more than 2 decimals!"},
+        {"100", "1e3", 0, "Please enter a numeric value for Amount!"},
+        {"100", "922,337,203,685,477.59", 0, "Amount cannot be more than 922,337,203,685,477.58!"},
+    };
+    for (const auto& [road, roadName] : roads)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + " / " + (c.amount ? c.amount : "-") + ", " + roadName);
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE UserID = 'E042'");
+        scripted->clearMessages();
+        whileShown("Salary Deduction Entry", [&](frmSalaryDeductionEntry& w) {
+            for (const char* typed : {"SD", "D1", c.price, "1"}) type(w, typed);
+            ASSERT_EQ(w.grdRevenueEntry->Col(), colAmount);
+            QLineEdit* box = w.txtRevenueEntry;
+            if (c.amount) {
+                box->selectAll();
+                QTest::keyClicks(box, c.amount);
+            }
+            switch (road) {
+            case Road::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+            case Road::Tab: QTest::keyClick(box, Qt::Key_Tab); break;
+            case Road::ClickAway: click(w, 5, colDeptCode); break;
+            case Road::ClickSave: QTest::mouseClick(w.cmdOptions[0], Qt::LeftButton); break;
+            case Road::SaveShortcut: QTest::keyClick(box, Qt::Key_S, Qt::AltModifier); break;
+            }
+            const bool saves = road == Road::ClickSave || road == Road::SaveShortcut;
+            if (!saves && !c.refusal) QTest::mouseClick(w.cmdOptions[0], Qt::LeftButton);
+            // A shortcut clicks its button as a press shown for a moment, then released.
+            QTest::qWaitFor([&] { return !w.isVisible(); }, road == Road::SaveShortcut ? 1000 : 0);
+            EXPECT_EQ(w.isVisible(), c.refusal != nullptr);
+            if (w.isVisible()) w.close();
+        });
+        const QStringList told = messageTexts();
+        if (c.refusal) {
+            EXPECT_TRUE(told.contains(QString::fromLatin1(c.refusal))) << told.join(" | ").toStdString();
+            EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE UserID = 'E042'"), 0);
+            continue;
+        }
+        EXPECT_EQ(told, QStringList{"Data has been successfully saved!"});
+        EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbBillDailyBill WHERE UserID = 'E042'").toDouble(), c.saved);
+    }
 }
 
 TEST_F(SalaryDeductionGrid, TheLastLinesLastCellHandsOverToSave) {

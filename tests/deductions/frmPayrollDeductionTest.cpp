@@ -127,6 +127,13 @@ TEST_F(PayrollDeductionWindow, ARowIsEnteredThroughBothPickersAndSaved) {
         // Back over the amount: typed over, read whole.
         w.grdEntry->SetColumnLock(W::ColGranted, false);
         enterCell(w, 1, W::ColGranted);
+        // Kept to the centavo: a third decimal is refused, on Enter as on a click on Save,
+        // which then saves nothing.
+        typeEnter(w.txtEntry, "12.345");
+        EXPECT_EQ(shown(), QStringList{"Amount Granted cannot have more than 2 decimals!|48|"});
+        QTest::mouseClick(w.cmdOptions[0], Qt::LeftButton);
+        EXPECT_EQ(shown(), QStringList{"Amount Granted cannot have more than 2 decimals!|48|"});
+        EXPECT_EQ(cell(w, 1, W::ColGranted), "152.50");
         typeEnter(w.txtEntry, "100");
         EXPECT_EQ(cell(w, 1, W::ColGranted), "100.00");
         EXPECT_EQ(w.grdEntry->Col(), W::ColPayment);

@@ -277,5 +277,28 @@ TEST_F(PackageSaveTest, TheEditorOpensOnlyBehindThePasswordAndTakesOnlyNumbers) 
     EXPECT_EQ(FlexText(w.grdPackage, 1, 4), "350");
 }
 
+// Save with a figure still open in the editor: the figure is taken as Enter takes it, every
+// digit, or refused naming the column and nothing is saved.
+TEST_F(PackageSaveTest, SaveTakesTheFigureStillOpenInTheEditorOrRefusesIt) {
+    W& w = found();
+    gPasswordAccepted = true;
+    w.grdPackage->setCurrentCell(0, 4);
+    w.grdPackage_Click();
+    ASSERT_FALSE(w.txtEntry->isHidden());
+    w.txtEntry->setText("1e3");
+    scripted->clearMessages();
+    w.Command2->click();
+    EXPECT_EQ(scripted->lastMessage().text, "Please enter a numeric value for Amount!");
+    EXPECT_TRUE(saveLog().isEmpty()) << "nothing saved";
+    EXPECT_EQ(w.txtEntry->text(), "1e3") << "the box keeps what was typed";
+    EXPECT_EQ(FlexText(w.grdPackage, 1, 4), "300.00");
+
+    w.txtEntry->setText("1,234.50");
+    w.Command2->click();
+    EXPECT_EQ(FlexText(w.grdPackage, 1, 4), "1,234.50");
+    // The package's total follows the figure read whole: 1,234.50 + 200.00.
+    EXPECT_FALSE(saveLog().filter("'DELIVERY PACKAGE','1434.50'").isEmpty()) << saveLog().join("\n").toStdString();
+}
+
 }  // namespace
 }  // namespace ar::test

@@ -378,7 +378,7 @@ TEST_F(PackageWindowTest, TheUnreferencedLoaders) {
     EXPECT_EQ(w.txtPackageCode->text(), "PP1");
 
     EXPECT_EQ(w.Sum_AmountsDetails(), " 0.00");
-    fill(w.grdDetails, {item("LB", "LB001", "1300.5"), item("LB", "LB002", "1000x")});
+    fill(w.grdDetails, {item("LB", "LB001", "1300.5"), item("LB", "LB002", "1,000")});
     EXPECT_EQ(w.Sum_AmountsDetails(), " 2,300.50");
     fill(w.grdDetails, {item("LB", "LB001", "12345678901234.56"), item("LB", "LB002", "0.01")});
     EXPECT_EQ(w.Sum_AmountsDetails(), " 12,345,678,901,234.57");

@@ -33,14 +33,14 @@ DoctorEntry sampleEntry() {
     e.cellNum = " 0917 ";
     e.schedule[0] = "sun";
     e.schedule[1] = " mon ";
-    e.withTax = "12abc";
+    e.withTax = "12";
     e.cardCode = " card ";
     e.doctorInfo = " x ";
     e.grossRental = "15.50";
     e.lightBill = "";
     e.telBill = "abc";
-    e.waterBill = "1 000";
-    e.cable = "12.5kw";
+    e.waterBill = "1,000";
+    e.cable = "12.5";
     e.roomId = " M-1 ";
     e.taxPercent = "5";
     e.rate = "11.25";
@@ -84,7 +84,8 @@ TEST(DoctorStatements, FiguresReadAsNumbers) {
     const struct {
         const char* typed;
         const char* sent;
-    } cases[] = {{"", "0"}, {"abc", "0"}, {"12abc", "12"}, {"12.5kw", "12.5"}, {"15.50", "15.5"}, {" 1 2.5 ", "12.5"},
+    } cases[] = {// A text that is no figure is refused by its box before a save; it is never its leading digits.
+                 {"", "0"}, {"abc", "0"}, {"12abc", "0"}, {"12.5kw", "0"}, {"15.50", "15.5"}, {" 1 2.5 ", "0"},
                  {"0.12", "0.12"}, {"-3", "-3"},
                  // A grouped figure is every digit of it, never the number before its first comma.
                  {"1,000", "1000"}, {"1,234.56", "1234.56"}};
@@ -94,7 +95,7 @@ TEST(DoctorStatements, FiguresReadAsNumbers) {
 TEST(DoctorStatements, FlagsAndRentalStatementsEscapeWhatWasTyped) {
     EXPECT_EQ(DoctorFlagsStatement("D'1", true, false),
               "Update Build_file..tbCoDoctor Set isResident = '1', isCourtesy = '0' Where DoctorID = 'D''1'");
-    RentalEntry r{"D001", "15.50", "", "abc", "12.5kw", "0", "M'1", "5", "11.25", "12"};
+    RentalEntry r{"D001", "15.50", "", "abc", "12.5", "0", "M'1", "5", "11.25", "12"};
     EXPECT_EQ(RentalStatement(r),
               "Billing..VELK_Update_Doctor 'D001', '15.5', '0', '0', '12.5', '0', 'M''1', '5', '11.25', '12'");
 }

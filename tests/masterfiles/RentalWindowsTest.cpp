@@ -174,6 +174,42 @@ TEST_F(RentalWindows, ChargesAreListedRecomputedOnEditAndAssessedInOneRun) {
     EXPECT_EQ(db.Scalar("SELECT Quantity FROM Billing..tbCashassessment WHERE RevenueID = '13'").toDouble(), 100);
 }
 
+// A figure still open in its cell when Assess is pressed by its shortcut is assessed; a Per
+// KwHrs that would make the Light more than money holds is refused in its cell, in a
+// sentence naming it, never met as an overflow at Assess.
+TEST_F(RentalWindows, AssessByItsShortcutTakesTheOpenCellAndALightPastMoneyIsRefused) {
+    open<frmRentals>("frmRentals", mnuElectric2_Click, [&](frmRentals& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        period(w.dtpPeriod, QDate(2026, 12, 1), QDate(2026, 12, 31));
+        w.cmdGenerate_Click();
+        ctlGrid* g = w.grdCharges;
+        ASSERT_EQ(g->Rows(), 3);
+        const auto typeInto = [&](int col, const QString& text) {
+            g->SetRow(1);
+            g->SetCol(col);
+            g->ShowEntry();
+            g->txtEntry->selectAll();
+            QTest::keyClicks(g->txtEntry, text);
+        };
+        typeInto(8, "10000000000000");
+        QTest::keyClick(g->txtEntry, Qt::Key_Tab);
+        const QStringList told = shown();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith("Light (Per KwHrs times Watts) cannot be more than 922,337,203,685,477.58!|")) << told[0].toStdString();
+        EXPECT_EQ(g->GetText(1, 8), "11.25");
+        EXPECT_EQ(g->GetText(1, 10), "1,350.00");
+        QTest::keyClick(g->txtEntry, Qt::Key_Escape);
+
+        typeInto(11, "5,000.00");
+        db.ClearLog();
+        QTest::keyClick(g->txtEntry, Qt::Key_A, Qt::AltModifier);
+        QTest::qWaitFor([&] { return !w.isVisible(); }, 1000);
+        EXPECT_EQ(shown(), QStringList{kSaved});
+    });
+    EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbCashassessment WHERE RevenueID = 'MC'").toDouble(), 5000);
+}
+
 TEST_F(RentalWindows, AnOpenEarlierAssessmentIsCarriedAsTheBalanceOnce) {
     line("D003", "D0031026R", "28", "10/31/2026", 12000);
     open<frmRentals>("frmRentals", mnuElectric2_Click, [&](frmRentals& w) {

@@ -311,6 +311,7 @@ TEST_F(frmPaymentSummaryTest, TheCommandsOpenTheWindowForTheirReport) {
 struct PhilHealthCase {
     const char* typed;
     double passed;
+    const char* refusal = nullptr;  // no report, this sentence instead
 };
 
 class MonthlySummary : public CollectionTest, public ::testing::WithParamInterface<PhilHealthCase> {};
@@ -329,6 +330,12 @@ TEST_P(MonthlySummary, ThePeriodTheFigureAndTheUserGoToTheReport) {
     });
     OpenMonthlySummaryOfAR();
     EXPECT_TRUE(periodShown);
+    if (c.refusal) {
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(messageTexts(), QStringList{QString::fromUtf8(c.refusal)});
+        frmMonthlySummaryOfAR::existing()->close();
+        return;
+    }
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].file, gReportFolder + "/UnpaidBillsMonthlySummary.rpt");
     EXPECT_EQ(reports[0].values, (QVariantList{"12/03/2026", "12/03/2026 23:59:59.99", "12 Main St.", c.passed, "LIZA SANTOS"}));
@@ -336,7 +343,11 @@ TEST_P(MonthlySummary, ThePeriodTheFigureAndTheUserGoToTheReport) {
     EXPECT_FALSE(frmMonthlySummaryOfAR::existing()->isVisible());
 }
 
-const PhilHealthCase kPhilHealth[] = {{"1,234.50", 1234.5}, {"2500.75", 2500.75}, {"", 0.0}, {"A100", 0.0}};
+const PhilHealthCase kPhilHealth[] = {{"1,234.50", 1234.5},
+                                      {"2500.75", 2500.75},
+                                      {"", 0.0},
+                                      {"A100", 0.0, "Please enter a numeric value for PhilHealth!"},
+                                      {"1e3", 0.0, "Please enter a numeric value for PhilHealth!"}};
 
 INSTANTIATE_TEST_SUITE_P(Figures, MonthlySummary, ::testing::ValuesIn(kPhilHealth));
 

@@ -5,7 +5,10 @@
 #include "platform/vb/Clock.h"
 #include "support/ScriptedUi.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QTableView>
 #include <QDialog>
 #include <QPushButton>
 #include <QFontMetrics>
@@ -144,6 +147,52 @@ TEST(DatePicker, ADateBeyondTheRangeIsRefusedWithItsLimit) {
         EXPECT_EQ(w.picker->date(), start);
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_EQ(ui.messages().front().text.toStdString(), c.message);
+    }
+    vb::clearClockOverride();
+}
+
+// The calendar that opens under the picker takes a typed date as the picker does: the date
+// typed (month, day, year), or a sentence and the calendar stays open, never another date.
+TEST(DatePicker, TheCalendarTakesTheDateTypedOrRefusesIt) {
+    vb::setClockOverride(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    const struct {
+        const char* typed;
+        QDate taken;          // none: refused
+        const char* refusal;  // the sentence
+    } cases[] = {
+        {"11012026", QDate(2026, 11, 1), nullptr},
+        {"11/01/2026", QDate(2026, 11, 1), nullptr},
+        {"3/5/26", QDate(2026, 3, 5), nullptr},
+        {"02302026", {}, "\"02302026\" is not a date: type the month, the day and the year, as 11012026 or 11/01/2026."},
+        {"1101", {}, "\"1101\" is not a date: type the month, the day and the year, as 11012026 or 11/01/2026."},
+        {"12152026", {}, "The date may not be after today."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedUi& ui = ScriptedUi::install();
+        PickerWindow w;
+        w.picker->setMaximumDate(QDate(2026, 12, 14));
+        w.picker->setDate(QDate(2026, 12, 13));
+        w.picker->setFocus(Qt::OtherFocusReason);
+        // A click on the picker's arrow opens its calendar.
+        QTest::mouseClick(w.picker, Qt::LeftButton, {}, QPoint(w.picker->width() - 6, w.picker->height() / 2));
+        QCalendarWidget* calendar = w.picker->calendarWidget();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->isVisible(); }, 1000));
+        QWidget* typedInto = QApplication::focusWidget();
+        if (!typedInto || !calendar->isAncestorOf(typedInto)) typedInto = calendar->findChild<QTableView*>();
+        ASSERT_NE(typedInto, nullptr);
+        QTest::keyClicks(typedInto, QString::fromLatin1(c.typed));
+        QTest::keyClick(typedInto, Qt::Key_Return);
+        if (c.taken.isValid()) {
+            EXPECT_TRUE(ui.messages().isEmpty());
+            EXPECT_EQ(w.picker->date(), c.taken);
+            EXPECT_FALSE(calendar->isVisible());
+        } else {
+            ASSERT_EQ(ui.messages().size(), 1);
+            EXPECT_EQ(ui.messages().front().text.toStdString(), c.refusal);
+            EXPECT_EQ(w.picker->date(), QDate(2026, 12, 13));
+        }
+        calendar->window()->hide();
     }
     vb::clearClockOverride();
 }

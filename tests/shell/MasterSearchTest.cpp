@@ -142,6 +142,8 @@ TEST_F(MasterSearch, BirthAndAgeCriteria) {
         {"equal to", "", "", "", 0, {"54", "", ""}, "'','','','','','',54,54", "100007"},
         {"negative age", "", "", "", 0, {"-54", "", ""}, "'','','','','','',54,54", "100007"},
         {"between", "", "", "", 1, {"", "27", "51"}, "'','','','','','',27,51", "100001|100002|100008"},  // 46, 51 and 27 years old
+        // An age that is no whole number is refused naming the box; nothing is searched.
+        {"age not a number", "", "", "", 0, {"5y", "", ""}, nullptr, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +158,13 @@ TEST_F(MasterSearch, BirthAndAgeCriteria) {
             f.cboBirthDay->setEditText(c.day);
             if (c.ageOption >= 0) clickOption(f.optAge[c.ageOption]);
             for (int i = 0; i < 3; ++i) f.txtAge[i]->setText(c.ages[i]);
+            scripted->clearMessages();
             QTest::mouseClick(f.Command1[0], Qt::LeftButton);
+            if (!c.sent) {
+                EXPECT_TRUE(searches().isEmpty());
+                EXPECT_EQ(scripted->lastMessage().text, "Please enter a numeric value for Age!");
+                return;
+            }
             EXPECT_EQ(searches().value(0).toStdString(), "Patient_Data..sp_Adm_MasterPatientSearch " + std::string(c.sent));
             EXPECT_EQ(column(f.grdPatient, 3).join("|").toStdString(), c.found);
         });

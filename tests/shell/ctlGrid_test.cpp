@@ -278,6 +278,95 @@ TEST(ctlGridEntry, ANumberColumnRefusesWhatIsNotANumberNamingTheColumn) {
     }
 }
 
+// A column of figures judged by the grid, on every way out of its cell: Enter, Tab, a click
+// elsewhere, a click on the window's Save, and Save's shortcut sent through the window's
+// shortcut map (which clicks the button without moving the focus out of the box). The save
+// reads the cell; it sees the figure typed, or it does not run and the refusal names the
+// column, the box keeping the text.
+TEST(ctlGridEntry, AFigureIsJudgedWholeOnEveryWayOutOfItsCell) {
+    enum class Road { Enter, Tab, ClickAway, ClickSave, SaveShortcut };
+    const std::pair<Road, const char*> roads[] = {{Road::Enter, "Enter"},
+                                                  {Road::Tab, "Tab"},
+                                                  {Road::ClickAway, "click away"},
+                                                  {Road::ClickSave, "click on Save"},
+                                                  {Road::SaveShortcut, "Alt+S"}};
+    struct Case {
+        QString typed;
+        QString refusal;  // empty: taken
+    };
+    const Case cases[] = {
+        {"250.00", ""},
+        {"1,234.56", ""},
+        {"12.345", "Col 2 cannot have more than 2 decimals!"},
+        {"1e3", "Please enter a numeric value for Col 2!"},
+        {"(100.00)", "Please enter a numeric value for Col 2!"},
+        {"922,337,203,685,477.59", "Col 2 cannot be more than 922,337,203,685,477.58!"},
+    };
+    for (const auto& [road, roadName] : roads)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + ", " + roadName);
+        ar::ScriptedUi& ui = ar::ScriptedUi::install();
+        Harness h;
+        ar::NumberRule rule = ar::AmountCellRule();
+        h.grid->SetColumnRule(2, rule);
+        h.grid->SetText(1, 2, QStringLiteral("100.00"));
+        auto* save = new QPushButton(QStringLiteral("&Save"), h.window.get());
+        h.window->layout()->addWidget(save);
+        save->show();
+        QStringList saved;
+        QObject::connect(save, &QPushButton::clicked, [&] { saved << h.grid->GetText(1, 2); });
+        h.click(1, 2);
+        ASSERT_TRUE(h.editing(1, 2));
+        h.type(c.typed);
+        switch (road) {
+        case Road::Enter: h.press(Qt::Key_Return); break;
+        case Road::Tab: h.press(Qt::Key_Tab); break;
+        case Road::ClickAway: QTest::mouseClick(h.other, Qt::LeftButton); break;
+        case Road::ClickSave: QTest::mouseClick(save, Qt::LeftButton); break;
+        case Road::SaveShortcut: h.press(Qt::Key_S, Qt::AltModifier); break;
+        }
+        const bool saves = road == Road::ClickSave || road == Road::SaveShortcut;
+        // A shortcut clicks its button as a press shown for a moment, then released.
+        if (road == Road::SaveShortcut && c.refusal.isEmpty()) QTest::qWaitFor([&] { return !saved.isEmpty(); }, 1000);
+        else QTest::qWait(road == Road::SaveShortcut ? 150 : 0);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(ui.messages().isEmpty());
+            EXPECT_EQ(h.grid->GetText(1, 2), c.typed);
+            EXPECT_EQ(saved, saves ? QStringList{c.typed} : QStringList{});
+            EXPECT_FALSE(h.editing(1, 2));  // Enter moves on to the next cell
+            continue;
+        }
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_EQ(ui.messages().front().text, c.refusal);
+        EXPECT_TRUE(saved.isEmpty()) << "the save did not run";
+        EXPECT_TRUE(h.editing(1, 2));
+        EXPECT_EQ(h.grid->TextEntry(), c.typed);
+        EXPECT_EQ(h.grid->GetText(1, 2), QStringLiteral("100.00"));
+        EXPECT_EQ(h.validates, 0);  // the host never sees it
+    }
+}
+
+// Cancel's shortcut, like a click on it, drops the open entry unchecked: a refused figure
+// never keeps the clerk from leaving.
+TEST(ctlGridEntry, CancelsShortcutDropsTheOpenEntry) {
+    ar::ScriptedUi& ui = ar::ScriptedUi::install();
+    Harness h;
+    h.grid->SetColumnRule(2, ar::AmountCellRule());
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), h.window.get());
+    h.window->layout()->addWidget(cancel);
+    cancel->show();
+    int cancelled = 0;
+    QObject::connect(cancel, &QPushButton::clicked, [&] { ++cancelled; });
+    h.click(1, 2);
+    h.type(QStringLiteral("1e3"));
+    h.press(Qt::Key_C, Qt::AltModifier);
+    QTest::qWaitFor([&] { return cancelled > 0; }, 1000);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(h.entryOpen());
+    EXPECT_EQ(h.grid->GetText(1, 2), QString());
+}
+
 TEST(ctlGridEntry, KeyFiltersRefuseAndUpperCase) {
     struct Case {
         qint32 filter;

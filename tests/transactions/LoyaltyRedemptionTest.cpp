@@ -6,6 +6,8 @@
 #include "transactions/frmLoyaltyCardRedeem.h"
 #include "transactions/frmReprintSlip.h"
 
+#include <QTest>
+
 namespace ar::test {
 namespace {
 
@@ -177,6 +179,49 @@ TEST_F(LoyaltyRedemption, AcceptedPointsPostTheCreditAndTheProgramsDeductionToge
 }
 
 // A redemption is saved when it is said to be: Cancel then asks nothing unless lines were typed.
+// Accept pressed by its shortcut leaves the focus in Points to Apply: the points typed are
+// redeemed as typed, every digit, or refused in a sentence naming the box, and the dialog
+// stays with nothing redeemed.
+TEST_F(LoyaltyRedemption, PointsTypedAreRedeemedWholeOrRefusedWhenAcceptIsPressedByItsShortcut) {
+    const struct {
+        const char* typed;
+        const char* credited;  // the credit's amount, or none
+        const char* refusal;
+    } cases[] = {
+        {"100.25", "100.25", nullptr},
+        {"12.345", nullptr, "Points to Apply cannot have more than 2 decimals!"},
+        {"1e3", nullptr, "Please enter a numeric value for Points to Apply!"},
+        {"(100.00)", nullptr, "Please enter a numeric value for Points to Apply!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        db.Run("DELETE FROM Billing..tbBillDailyBill; DELETE FROM Billing..DoctorsLoyaltyTrans");
+        given("345.67", "500");
+        scripted->clearMessages();
+        EXPECT_TRUE(redeem("DL", [&](frmLoyaltyCardRedeem& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.chkWithCard->click();
+            d.txtCardNo->setText("D001");
+            ASSERT_TRUE(d.txtCardNo_Validate());
+            d.txtAmount->setFocus();
+            d.txtAmount->selectAll();
+            QTest::keyClicks(d.txtAmount, c.typed);
+            QTest::keyClick(d.txtAmount, Qt::Key_A, Qt::AltModifier);
+            QTest::qWaitFor([&] { return !d.isVisible(); }, c.refusal ? 200 : 1000);
+            EXPECT_EQ(d.isVisible(), c.refusal != nullptr);
+            if (d.isVisible()) d.cmdReject_Click();
+        }));
+        if (c.refusal) {
+            EXPECT_EQ(messageTexts(), QStringList{c.refusal});
+            EXPECT_EQ(credits("DL"), 0);
+            EXPECT_EQ(doctorPoints(), 500);
+            continue;
+        }
+        EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbBillDailyBill WHERE RevenueID = 'DL'").toString(), c.credited);
+    }
+}
+
 TEST_F(LoyaltyRedemption, CancelAfterASavedRedemptionAsksOnlyAboutTypedLines) {
     given("345.67", "500");
     for (const bool typed : {false, true}) {

@@ -226,6 +226,10 @@ const Row kTextLengths[] = {
     {"replicate's cut", "SELECT LEN(REPLICATE('ab', 5000)), DATALENGTH(REPLICATE(N'ab', 5000)), LEN(REPLICATE(CAST('ab' AS varchar(max)), 5000)), "
                         "REPLICATE('abc', 2)",
      "8000,8000,10000,'abcabc'"},
+    {"texts joined stop at 8000 bytes unless one is of a max type",
+     "DECLARE @a varchar(6000), @m varchar(max), @n nvarchar(3000) SET @a = REPLICATE('a', 6000) SET @m = @a SET @n = REPLICATE(N'n', 3000) "
+     "SELECT LEN(@a + @a), LEN(@m + @a), LEN(@n + @n), LEN(@a + 'bc')",
+     "8000,12000,4000,6002"},
     {"a whole number too long for its text is a star",
      "SELECT CAST(123456 AS varchar(3)), CAST(-12 AS varchar(2)), CAST(123456 AS char(3)) + '|', CAST(123 AS varchar(3))", "'*','*','*  |','123'"},
 };
@@ -241,6 +245,14 @@ const Row kNumbersTooLongForText[] = {
      "Arithmetic overflow error converting expression to data type nvarchar."},
 };
 REFUSAL_TABLE(NumbersTooLongForText, kNumbersTooLongForText)
+
+// A text type's length is 8,000 bytes at most; (max) is the type of any length.
+const Row kTextTypeSizes[] = {
+    {"a text", "SELECT CAST('a' AS varchar(8001))", "The size (8001) given to the type 'varchar' exceeds the maximum allowed for any data type (8000)."},
+    {"a unicode text", "SELECT CONVERT(nvarchar(4001), N'a')",
+     "The size (4001) given to the type 'nvarchar' exceeds the maximum allowed for any data type (4000)."},
+};
+REFUSAL_TABLE(TextTypeSizes, kTextTypeSizes)
 
 // A function or name the server does not have is refused in its words, never in SQLite's; one
 // the server has and the embedded server does not, by name.

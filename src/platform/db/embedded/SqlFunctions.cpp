@@ -397,6 +397,25 @@ static void addOrSub(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool 
 FN(fnAdd) { addOrSub(ctx, argc, argv, true); }
 FN(fnSub) { addOrSub(ctx, argc, argv, false); }
 
+// tsql_join(a, b, cut): a + b of two texts of which neither is of a (max) type: the joined
+// text stops at 8,000 bytes, `cut` characters (8,000 of a varchar, 4,000 of an nvarchar).
+// Values that are not both texts are added as + adds them.
+FN(fnJoin) {
+    sqlite3_value* a = argv[0];
+    sqlite3_value* b = argv[1];
+    if (sqlite3_value_type(a) != SQLITE_TEXT || sqlite3_value_type(b) != SQLITE_TEXT) {
+        addOrSub(ctx, 2, argv, true);
+        return;
+    }
+    const qint64 cut = sqlite3_value_int64(argv[2]);
+    // A byte count within the cut is a character count within it.
+    if (qint64(sqlite3_value_bytes(a)) + sqlite3_value_bytes(b) <= cut) {
+        addOrSub(ctx, 2, argv, true);
+        return;
+    }
+    resultText(ctx, (textOf(a) + textOf(b)).left(int(cut)));
+}
+
 // The operands of *, / and % as exact numbers; a text that is no number fails as the
 // server words it. False when the call has answered already.
 static bool exactOperands(sqlite3_context* ctx, sqlite3_value** argv, ExactNumber& a, ExactNumber& b, bool& exact) {
@@ -2050,7 +2069,7 @@ Session* registerFunctions(sqlite3* db, std::function<QDateTime()> clock) {
     sqlite3_create_collation(db, "TSQLDATE", SQLITE_UTF8, nullptr, collateTsql);
     struct Def { const char* name; int args; void (*fn)(sqlite3_context*, int, sqlite3_value**); bool det; };
     static const Def defs[] = {
-        {"tsql_getdate", 0, fnGetdate, false}, {"tsql_add", 2, fnAdd, true}, {"tsql_sub", 2, fnSub, true},
+        {"tsql_getdate", 0, fnGetdate, false}, {"tsql_add", 2, fnAdd, true}, {"tsql_join", 3, fnJoin, true}, {"tsql_sub", 2, fnSub, true},
         {"tsql_len", 1, fnLen, true}, {"tsql_left", 2, fnLeft, true}, {"tsql_right", 2, fnRight, true},
         {"tsql_substring", 3, fnSubstring, true}, {"tsql_charindex", -1, fnCharindex, true},
         {"tsql_replace", 3, fnReplace, true}, {"tsql_ltrim", 1, fnLtrim, true}, {"tsql_rtrim", 1, fnRtrim, true},

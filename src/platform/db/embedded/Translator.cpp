@@ -431,7 +431,18 @@ const QSet<QString>& typesNotKept() {
 // server does not keep by name.
 void checkConversionType(const QString& type, const QString& written) {
     const QString base = type.section('(', 0, 0).trimmed();
-    if (keptTypes().contains(base)) return;
+    if (keptTypes().contains(base)) {
+        // A text or binary type of a length past a page's 8,000 bytes is refused; (max) is
+        // the type of any length.
+        static const QSet<QString> sized = {"varchar", "char", "varbinary", "binary", "nvarchar", "nchar"};
+        bool ok = false;
+        const int n = type.section('(', 1).section(')', 0, 0).trimmed().toInt(&ok);
+        const int most = base.startsWith('n') ? 4000 : 8000;
+        if (sized.contains(base) && ok && n > most)
+            throw DbError(QStringLiteral("The size (%1) given to the type '%2' exceeds the maximum allowed for any data type (%3).")
+                              .arg(n).arg(base).arg(most));
+        return;
+    }
     if (typesNotKept().contains(base) || typesNotKept().contains(written.toLower()))
         throw DbError(QStringLiteral("The data type %1 is not supported by the embedded server.").arg(written.toLower()));
     throw DbError(QStringLiteral("Type %1 is not a defined system type.").arg(written));
@@ -1153,6 +1164,14 @@ int Tx::arith(int i, int e, QString& out) {
                              : isMoneyType(type) ? ", 0, " + quoteLiteral(type.section('(', 0, 0).trimmed()) + ")"
                              : !whole.isEmpty() ? ", 0, " + quoteLiteral(whole) + ")"
                                                 : QStringLiteral(")");
+        // Two texts of which neither is of a (max) type join up to 8,000 bytes.
+        const auto isMax = [](const QString& type, const QString& base) {
+            return type.contains(QLatin1String("(max)"), Qt::CaseInsensitive) || base == "text" || base == "ntext";
+        };
+        if (plus && typeFamily(lt) == 't' && typeFamily(rt) == 't' && !isMax(lt, lb) && !isMax(rt, rb)) {
+            out = "tsql_join(" + out + ", " + rhs + (lb.startsWith('n') || rb.startsWith('n') ? ", 4000)" : ", 8000)");
+            continue;
+        }
         out = (plus ? "tsql_add(" : "tsql_sub(") + out + ", " + rhs + tail;
     }
     return i;

@@ -200,6 +200,10 @@ const Row kDaysRefused[] = {
      "CONVERT of a date value to text in style 108 (a time alone) is not supported by the embedded server."},
     {"the time type", "SELECT CAST('10:30' AS time)", "The data type time is not supported by the embedded server."},
     {"a type the server does not have", "SELECT CAST(1 AS nosuchtype)", "Type nosuchtype is not a defined system type."},
+    {"a day as a number", A_DAY "SELECT CAST(@d AS int)", "Explicit conversion from data type date to int is not allowed."},
+    {"a day moved past 9999", "SELECT DATEADD(year, 1, CAST('9999-06-01' AS date))", "Adding a value to a 'date' column caused an overflow."},
+    {"a datetime moved before 1753", "SELECT DATEADD(year, -300, CAST('2026-01-01' AS datetime))",
+     "Adding a value to a 'datetime' column caused an overflow."},
 };
 REFUSAL_TABLE(DaysRefused, kDaysRefused)
 
@@ -266,6 +270,12 @@ const Row kUnknownNames[] = {
     {"a user function that is not there", "SELECT dbo.fnnothing(1)",
      "Cannot find either column \"dbo\" or the user-defined function or aggregate \"dbo.fnnothing\", or the name is ambiguous."},
     {"a column of an insert's list", "INSERT INTO tbConfCode (Nothing) VALUES (1)", "Invalid column name 'Nothing'."},
+    {"a subquery of two columns where one is asked", "SELECT ID FROM tbConfAmount WHERE Code IN (SELECT Code, Descr FROM tbConfCode)",
+     "Only one expression can be specified in the select list when the subquery is not introduced with EXISTS."},
+    {"an aggregate in where", "SELECT ID FROM tbConfAmount WHERE SUM(Qty) > 1",
+     "An aggregate may not appear in the WHERE clause unless it is in a subquery contained in a HAVING clause or a select list, and the "
+     "column being aggregated is an outer reference."},
+    {"a table altered", "ALTER TABLE tbConfCode ADD Extra int", "ALTER TABLE is not supported by the embedded server."},
 };
 REFUSAL_TABLE(UnknownNames, kUnknownNames)
 

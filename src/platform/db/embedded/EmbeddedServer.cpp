@@ -102,6 +102,13 @@ QString serverMessage(const QString& msg) {
     if ((m = noColumn.match(msg)).hasMatch()) return QStringLiteral("Invalid column name '%1'.").arg(m.captured(1).section('.', -1));
     if ((m = noColumnNamed.match(msg)).hasMatch()) return QStringLiteral("Invalid column name '%1'.").arg(m.captured(1));
     if ((m = noFunction.match(msg)).hasMatch()) return QStringLiteral("'%1' is not a recognized built-in function name.").arg(m.captured(1));
+    static const QRegularExpression subqueryColumns("^sub-select returns \\d+ columns - expected 1$");
+    if (subqueryColumns.match(msg).hasMatch())
+        return QStringLiteral("Only one expression can be specified in the select list when the subquery is not introduced with EXISTS.");
+    static const QRegularExpression misusedAggregate("^misuse of aggregate");
+    if (misusedAggregate.match(msg).hasMatch())
+        return QStringLiteral("An aggregate may not appear in the WHERE clause unless it is in a subquery contained in a HAVING clause or a "
+                              "select list, and the column being aggregated is an outer reference.");
     if ((m = unique.match(msg)).hasMatch())
         return QStringLiteral("Violation of PRIMARY KEY constraint. Cannot insert duplicate key in object '%1'.").arg(m.captured(1));
     if ((m = notNull.match(msg)).hasMatch())

@@ -956,6 +956,16 @@ FN(fnDateadd) {
     if (!valueDate(argv[2], d)) { resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string.")); return; }
     const QDateTime r = addPart(d, part, qint64(sqlite3_value_double(argv[1])));
     if (!r.isValid()) { resultError(ctx, QStringLiteral("Invalid parameter 1 specified for dateadd.")); return; }
+    // The result keeps the range of the date's type (a datetime from 1753, a smalldatetime
+    // from 1900 to 2079-06-06, a date from the year 1; all to 9999).
+    const std::string_view type = argc > 3 ? std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(argv[3])), size_t(sqlite3_value_bytes(argv[3])))
+                                           : std::string_view("datetime");
+    const int first = type == "date" || type == "datetime2" ? 1 : type == "smalldatetime" ? 1900 : 1753;
+    const int year = r.date().year();
+    if (year < first || year > 9999 || (type == "smalldatetime" && r > QDateTime(QDate(2079, 6, 6), QTime(23, 59)))) {
+        resultError(ctx, QStringLiteral("Adding a value to a '%1' column caused an overflow.").arg(QString::fromLatin1(type.data(), qsizetype(type.size()))));
+        return;
+    }
     resultDate(ctx, r);
 }
 
@@ -2077,7 +2087,7 @@ Session* registerFunctions(sqlite3* db, std::function<QDateTime()> clock) {
         {"tsql_round", -1, fnRound, true}, {"tsql_floor", 1, fnFloor, true}, {"tsql_ceiling", 1, fnCeiling, true},
         {"tsql_power", -1, fnPower, true}, {"tsql_str", -1, fnStr, true}, {"tsql_isnumeric", 1, fnIsnumeric, true},
         {"tsql_isdate", 1, fnIsdate, true}, {"tsql_newid", 0, fnNewid, false}, {"tsql_day", 1, fnDay, true},
-        {"tsql_month", 1, fnMonth, true}, {"tsql_year", 1, fnYear, true}, {"tsql_dateadd", 3, fnDateadd, true},
+        {"tsql_month", 1, fnMonth, true}, {"tsql_year", 1, fnYear, true}, {"tsql_dateadd", 3, fnDateadd, true}, {"tsql_dateadd", 4, fnDateadd, true},
         {"tsql_datediff", 3, fnDatediff, true}, {"tsql_convert", -1, fnConvert, true},
         {"like", 2, fnLike, true}, {"like", 3, fnLike, true}, {"tsql_stuff", 4, fnStuff, true},
         {"tsql_patindex", 2, fnPatindex, true}, {"tsql_number", 1, fnNumber, true},

@@ -448,6 +448,14 @@ void checkConversionType(const QString& type, const QString& written) {
     throw DbError(QStringLiteral("Type %1 is not a defined system type.").arg(written));
 }
 
+// A value of the date type is no number: the server refuses to convert one to a number type.
+void checkDayConversion(const QString& from, const QString& type) {
+    if (from.section('(', 0, 0).trimmed() != QLatin1String("date")) return;
+    const QString base = type.section('(', 0, 0).trimmed();
+    static const QSet<QString> numbers = {"int", "bigint", "smallint", "tinyint", "bit", "money", "smallmoney", "decimal", "numeric", "float", "real"};
+    if (numbers.contains(base)) throw DbError(QStringLiteral("Explicit conversion from data type date to %1 is not allowed.").arg(base));
+}
+
 // The built-in functions the translation takes, each with the least and most arguments the
 // server takes, checked before a call is handed to SQLite. A function the server has and the
 // embedded server does not is refused by name, and a function of SQLite's own that the server
@@ -752,6 +760,7 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         QString s = "tsql_convert(" + quoteLiteral(type) + ", " + argText(1);
         // The style of money and dates applies only to values of that type.
         const QString from = expressionType(t, args[1].first, args[1].second, cat, varTypes, scope);
+        checkDayConversion(from, type);
         s += ", " + (args.size() > 2 ? argText(2) : QStringLiteral("NULL")) + ", " + quoteLiteral(from);
         s += ")";
         if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date") s += " COLLATE TSQL";
@@ -768,6 +777,7 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         const QString type = typeText(as + 1, rp);
         checkConversionType(type, t[as + 1].text);
         const QString from = expressionType(t, lp + 1, as, cat, varTypes, scope);
+        checkDayConversion(from, type);
         QString s = "tsql_convert(" + quoteLiteral(type) + ", " + seq(lp + 1, as) + ", NULL, " + quoteLiteral(from) + ")";
         if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date") s += " COLLATE TSQL";
         return s;
@@ -780,6 +790,11 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
                       args.size() > dateArg ? expressionType(t, args[dateArg].first, args[dateArg].second, cat, varTypes, scope) : QString());
         QString s = "tsql_" + name.toLower() + "(" + quoteLiteral(part);
         if (args.size() > 1) s += ", " + allArgs(1);
+        // DATEADD keeps its date type's range: a day may reach 9999 from the year 1.
+        if (name == "DATEADD" && args.size() == 3) {
+            const QString dateType = expressionType(t, args[2].first, args[2].second, cat, varTypes, scope).section('(', 0, 0).trimmed();
+            s += ", " + quoteLiteral(dateType == "date" || dateType == "smalldatetime" || dateType == "datetime2" ? dateType : QStringLiteral("datetime"));
+        }
         s += ")";
         if (name == "DATEADD") s += " COLLATE TSQL";
         return s;

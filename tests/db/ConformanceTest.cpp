@@ -160,6 +160,125 @@ const Row kDates[] = {
 };
 CONFORMANCE_TABLE(Dates, kDates)
 
+// The date type holds a day: a time given to it is dropped (even the last moment of 9999),
+// and it is written as text, in every style, without one.
+#define A_DAY "DECLARE @d date SET @d = '2026-12-01' "
+const Row kDays[] = {
+    {"a text's last moment of a day", "SELECT CAST('9999-12-31 23:59:59.999' AS date), CAST('2026-12-31 23:59:59.999' AS date)",
+     "9999-12-31 00:00:00.000,2026-12-31 00:00:00.000"},
+    {"a datetime's day", "SELECT CAST(CAST('2026-12-31 23:59:59.997' AS datetime) AS date)", "2026-12-31 00:00:00.000"},
+    {"the last moment of 9999 into a day variable and column",
+     "DECLARE @d date SET @d = '9999-12-31 23:59:59.999' CREATE TABLE #day (D date) INSERT INTO #day VALUES ('9999-12-31 23:59:59.999') "
+     "SELECT @d, D FROM #day",
+     "9999-12-31 00:00:00.000,9999-12-31 00:00:00.000"},
+    {"as text without a style", A_DAY "SELECT CAST(@d AS varchar(30)), CONVERT(varchar(30), @d), CONVERT(varchar(30), @d, 0)",
+     "'2026-12-01','2026-12-01','2026-12-01'"},
+    {"as text in the styles that write a time too",
+     A_DAY "SELECT CONVERT(varchar(20), @d, 120), CONVERT(varchar(30), @d, 121), CONVERT(varchar(30), @d, 126), CONVERT(varchar(30), @d, 100), "
+           "CONVERT(varchar(30), @d, 109), CONVERT(varchar(30), @d, 113), CONVERT(varchar(30), @d, 22)",
+     "'2026-12-01','2026-12-01','2026-12-01','Dec  1 2026','Dec  1 2026','01 Dec 2026','12/01/26'"},
+    {"as text in the styles of a date", A_DAY "SELECT CONVERT(varchar(30), @d, 101), CONVERT(varchar(30), @d, 1), CONVERT(varchar(30), @d, 103), "
+                                       "CONVERT(varchar(30), @d, 112), CONVERT(varchar(30), @d, 107)",
+     "'12/01/2026','12/01/26','01/12/2026','20261201','Dec 01, 2026'"},
+    {"a day moved by days and months stays a day",
+     A_DAY "SELECT DATEADD(day, 1, @d), CONVERT(varchar(30), DATEADD(month, 1, @d), 120)", "2026-12-02 00:00:00.000,'2027-01-01'"},
+    {"the parts of a day, and hours counted from its midnight",
+     A_DAY "SELECT DATEPART(year, @d), DATEPART(weekday, @d), DATENAME(month, @d), DATEDIFF(hour, @d, '2026-12-01 10:30')",
+     "2026,3,'December',10"},
+    {"the hour of a date written as text is its default", "SELECT DATEPART(hour, '2026-12-31')", "0"},
+};
+CONFORMANCE_TABLE(Days, kDays)
+
+const Row kDaysRefused[] = {
+    {"the hour of a day", A_DAY "SELECT DATEPART(hour, @d)", "The datepart hour is not supported by date function datepart for data type date."},
+    {"minutes added to a day column", "CREATE TABLE #days (D date) SELECT DATEADD(minute, 5, D) FROM #days",
+     "The datepart minute is not supported by date function dateadd for data type date."},
+    {"the name of a day's second", "SELECT DATENAME(ss, CAST('2026-12-01' AS date))",
+     "The datepart second is not supported by date function datename for data type date."},
+    {"a datepart the server does not know", "SELECT DATEPART(hours, GETDATE())", "'hours' is not a recognized datepart option."},
+    {"a day written as a time alone", A_DAY "SELECT CONVERT(varchar(8), @d, 108)",
+     "CONVERT of a date value to text in style 108 (a time alone) is not supported by the embedded server."},
+    {"the time type", "SELECT CAST('10:30' AS time)", "The data type time is not supported by the embedded server."},
+    {"a type the server does not have", "SELECT CAST(1 AS nosuchtype)", "Type nosuchtype is not a defined system type."},
+    {"a day as a number", A_DAY "SELECT CAST(@d AS int)", "Explicit conversion from data type date to int is not allowed."},
+    {"a day moved past 9999", "SELECT DATEADD(year, 1, CAST('9999-06-01' AS date))", "Adding a value to a 'date' column caused an overflow."},
+    {"a datetime moved before 1753", "SELECT DATEADD(year, -300, CAST('2026-01-01' AS datetime))",
+     "Adding a value to a 'datetime' column caused an overflow."},
+};
+REFUSAL_TABLE(DaysRefused, kDaysRefused)
+
+// A datetime as text in each style the server writes.
+const Row kDateStyles[] = {
+    {"styles of two-digit years",
+     "DECLARE @t datetime SET @t = '2026-12-01 16:06:26.513' SELECT CONVERT(varchar(30), @t, 2), CONVERT(varchar(30), @t, 4), "
+     "CONVERT(varchar(30), @t, 5), CONVERT(varchar(30), @t, 6), CONVERT(varchar(30), @t, 7), CONVERT(varchar(30), @t, 10), "
+     "CONVERT(varchar(30), @t, 11), CONVERT(varchar(30), @t, 12)",
+     "'26.12.01','01.12.26','01-12-26','01 Dec 26','Dec 01, 26','12-01-26','26/12/01','261201'"},
+    {"styles with a time",
+     "DECLARE @t datetime SET @t = '2026-12-01 16:06:26.513' SELECT CONVERT(varchar(30), @t, 9), CONVERT(varchar(30), @t, 22), "
+     "CONVERT(varchar(30), @t, 23), CONVERT(varchar(30), @t, 24), CONVERT(varchar(30), @t, 25), CONVERT(varchar(30), @t, 20)",
+     "'Dec  1 2026  4:06:26:513PM','12/01/26 4:06:26 PM','2026-12-01','16:06:26','2026-12-01 16:06:26.513','2026-12-01 16:06:26'"},
+};
+CONFORMANCE_TABLE(DateStyles, kDateStyles)
+
+// Texts of any length: a (max) type cuts nothing; REPLICATE stops at 8,000 bytes unless its
+// text is of a (max) type; a number is never cut into another number.
+const Row kTextLengths[] = {
+    {"a text as varchar(max) and nvarchar(max)",
+     "SELECT CAST('a' AS varchar(max)), LEN(CAST('abc' AS varchar(max))), DATALENGTH(CONVERT(nvarchar(max), N'abc')), CAST(12.5 AS varchar(max))",
+     "'a',3,6,'12.5'"},
+    {"replicate's cut", "SELECT LEN(REPLICATE('ab', 5000)), DATALENGTH(REPLICATE(N'ab', 5000)), LEN(REPLICATE(CAST('ab' AS varchar(max)), 5000)), "
+                        "REPLICATE('abc', 2)",
+     "8000,8000,10000,'abcabc'"},
+    {"texts joined stop at 8000 bytes unless one is of a max type",
+     "DECLARE @a varchar(6000), @m varchar(max), @n nvarchar(3000) SET @a = REPLICATE('a', 6000) SET @m = @a SET @n = REPLICATE(N'n', 3000) "
+     "SELECT LEN(@a + @a), LEN(@m + @a), LEN(@n + @n), LEN(@a + 'bc')",
+     "8000,12000,4000,6002"},
+    {"a whole number too long for its text is a star",
+     "SELECT CAST(123456 AS varchar(3)), CAST(-12 AS varchar(2)), CAST(123456 AS char(3)) + '|', CAST(123 AS varchar(3))", "'*','*','*  |','123'"},
+};
+CONFORMANCE_TABLE(TextLengths, kTextLengths)
+
+const Row kNumbersTooLongForText[] = {
+    {"a decimal", "SELECT CAST(123.45 AS varchar(5))", "Arithmetic overflow error converting numeric to data type varchar."},
+    {"a decimal column", "SELECT CONVERT(varchar(3), Rate) FROM tbConfAmount WHERE ID = 1",
+     "Arithmetic overflow error converting numeric to data type varchar."},
+    {"money", "SELECT CAST(CAST(123.45 AS money) AS varchar(5))", "Arithmetic overflow error converting expression to data type varchar."},
+    {"a float", "SELECT CAST(CAST(1234.5 AS float) AS varchar(3))", "Arithmetic overflow error converting float to data type varchar."},
+    {"a whole number into a unicode text", "SELECT CAST(123456 AS nvarchar(3))",
+     "Arithmetic overflow error converting expression to data type nvarchar."},
+};
+REFUSAL_TABLE(NumbersTooLongForText, kNumbersTooLongForText)
+
+// A text type's length is 8,000 bytes at most; (max) is the type of any length.
+const Row kTextTypeSizes[] = {
+    {"a text", "SELECT CAST('a' AS varchar(8001))", "The size (8001) given to the type 'varchar' exceeds the maximum allowed for any data type (8000)."},
+    {"a unicode text", "SELECT CONVERT(nvarchar(4001), N'a')",
+     "The size (4001) given to the type 'nvarchar' exceeds the maximum allowed for any data type (4000)."},
+};
+REFUSAL_TABLE(TextTypeSizes, kTextTypeSizes)
+
+// A function or name the server does not have is refused in its words, never in SQLite's; one
+// the server has and the embedded server does not, by name.
+const Row kUnknownNames[] = {
+    {"a function no one has", "SELECT NOSUCHFN(1)", "'NOSUCHFN' is not a recognized built-in function name."},
+    {"a function of SQLite's own", "SELECT LENGTH('abc')", "'LENGTH' is not a recognized built-in function name."},
+    {"a function the server has", "SELECT FORMAT(1, 'N')", "The function FORMAT is not supported by the embedded server."},
+    {"a function SQLite has of another meaning", "SELECT LOG(10)", "The function LOG is not supported by the embedded server."},
+    {"too few arguments", "SELECT LEFT('abc')", "The left function requires 2 argument(s)."},
+    {"too few of a choice of counts", "SELECT CHARINDEX('a')", "The charindex function requires 2 to 3 arguments."},
+    {"a user function that is not there", "SELECT dbo.fnnothing(1)",
+     "Cannot find either column \"dbo\" or the user-defined function or aggregate \"dbo.fnnothing\", or the name is ambiguous."},
+    {"a column of an insert's list", "INSERT INTO tbConfCode (Nothing) VALUES (1)", "Invalid column name 'Nothing'."},
+    {"a subquery of two columns where one is asked", "SELECT ID FROM tbConfAmount WHERE Code IN (SELECT Code, Descr FROM tbConfCode)",
+     "Only one expression can be specified in the select list when the subquery is not introduced with EXISTS."},
+    {"an aggregate in where", "SELECT ID FROM tbConfAmount WHERE SUM(Qty) > 1",
+     "An aggregate may not appear in the WHERE clause unless it is in a subquery contained in a HAVING clause or a select list, and the "
+     "column being aggregated is an outer reference."},
+    {"a table altered", "ALTER TABLE tbConfCode ADD Extra int", "ALTER TABLE is not supported by the embedded server."},
+};
+REFUSAL_TABLE(UnknownNames, kUnknownNames)
+
 // Result types and names.
 const Row kResults[] = {
     {"isnull keeps a bit a bit", "SELECT ISNULL(Paid, 0) FROM tbConfAmount WHERE ID = 3", "false"},
@@ -505,7 +624,7 @@ const Row kServerWords[] = {
      "INSERT INTO #joined VALUES ('abcdefg')",
      "String or binary data would be truncated."},
     {"a column select into converts keeps the conversion's length",
-     "SELECT CONVERT(varchar(5), Amount) AS A INTO #converted FROM tbConfAmount UPDATE #converted SET A = '123456'",
+     "SELECT CONVERT(varchar(5), Qty) AS A INTO #converted FROM tbConfAmount UPDATE #converted SET A = '123456'",
      "String or binary data would be truncated."},
     {"a column select into makes of a case of literals keeps the longest",
      "SELECT CASE WHEN ID = 1 THEN 'A' ELSE 'BBB' END AS K INTO #cased FROM tbConfAmount INSERT INTO #cased VALUES ('BBBB')",

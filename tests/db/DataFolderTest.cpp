@@ -21,6 +21,7 @@
 #include <functional>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -687,6 +688,34 @@ TEST(DataFolderOpeningTest, OnlyAFolderWithNoneOfItsFilesIsNew) {
     }
     EmbeddedServer fresh(begun.path(), "Embedded=" + begun.path(), true);
     EXPECT_EQ(fresh.Execute("SELECT Count(*) FROM Password..tbPasswordMain").Fields(0).toInt(), users);
+}
+
+// A data folder holds patients' accounts. One the program makes is its user's alone (700),
+// and so is every file it makes (600), under the usual umask that would leave them readable
+// by every user of the machine; a folder the user made keeps the mode the user gave it.
+TEST(DataFolderOpeningTest, TheFolderAndFilesTheProgramMakesAreItsUsersAlone) {
+    const mode_t umaskBefore = ::umask(022);
+    QTemporaryDir parent;
+    const QString made = QDir(parent.path()).filePath("demo");
+    const QString given = QDir(parent.path()).filePath("given");
+    ASSERT_TRUE(QDir().mkdir(given));
+    ASSERT_TRUE(QFile::setPermissions(given, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    for (const QString& folder : {made, given}) {
+        EmbeddedServer server(folder, "Embedded=" + folder, true);
+        server.Execute("UPDATE Patient_Data..tbHospitalInfo SET ClientName = ClientName");
+    }
+    ::umask(umaskBefore);
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    EXPECT_EQ(modeOf(made), 0700);
+    EXPECT_EQ(modeOf(given), 0750);
+    for (const QString& folder : {made, given}) {
+        const QStringList files = QDir(folder).entryList({"*.db"}, QDir::Files);
+        EXPECT_EQ(files.size(), EmbeddedServer::databaseNames().size() + 1) << files.join(' ').toStdString();
+        for (const QString& name : files) EXPECT_EQ(modeOf(QDir(folder).filePath(name)), 0600) << name.toStdString();
+    }
 }
 
 // Copies of the program started together on a folder that does not exist yet: one makes it

@@ -12,7 +12,9 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 // The data folder: opening it, bringing it up to date for this build (the schema, the stored
 // forms, the note that tells other copies), and the files found damaged.
@@ -194,7 +196,10 @@ void EmbeddedServer::open(bool demo) {
     const bool memory = m_folder == ":memory:";
     QString mainPath = ":memory:";
     if (!memory) {
+        // A data folder holds patients' accounts: one the program makes is its user's alone.
+        const bool made = !QFileInfo::exists(m_folder);
         if (!QDir().mkpath(m_folder)) throw DbError(QStringLiteral("Cannot open the data folder '%1'.").arg(m_folder));
+        if (made) QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         mainPath = QDir(m_folder).filePath("server.db");
         m_isNew = !QFileInfo::exists(QDir(m_folder).filePath("Billing.db"));
         // Only a folder without any of its files is new. A file missing beside one that holds
@@ -222,6 +227,17 @@ void EmbeddedServer::open(bool demo) {
         };
         m_readOnly = !m_isNew && (!writable(QDir(m_folder).filePath("Billing.db")) || !writable(m_folder));
         if (m_readOnly && !QFileInfo::exists(mainPath)) mainPath = ":memory:";
+        // The files the program makes are readable and writable by their user only, whatever
+        // the umask: each is made empty with that mode before SQLite opens it (an empty file is
+        // a new database to SQLite), and SQLite gives its journals the mode of their file.
+        if (!m_readOnly) {
+            QStringList files{mainPath};
+            for (const QString& name : databaseNames()) files << QDir(m_folder).filePath(name + ".db");
+            for (const QString& path : files) {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                if (fd >= 0) ::close(fd);
+            }
+        }
     } else {
         m_isNew = true;
     }

@@ -73,6 +73,8 @@ QString schemaOfCreate(const QString& sql) {
 QString serverMessage(const QString& msg) {
     static const QRegularExpression noTable("^no such table: (.+)$");
     static const QRegularExpression noColumn("^no such column: (.+)$");
+    static const QRegularExpression noColumnNamed("^table \\S+ has no column named (.+)$");
+    static const QRegularExpression noFunction("^no such function: (.+)$");
     static const QRegularExpression unique("^UNIQUE constraint failed: ([^.]+)\\.(.+)$");
     static const QRegularExpression notNull("^NOT NULL constraint failed: ([^.]+)\\.(.+)$");
     static const QRegularExpression nearSyntax("^near \"(.+)\": syntax error$");
@@ -98,6 +100,15 @@ QString serverMessage(const QString& msg) {
     if (allColumns.match(msg).hasMatch()) return QStringLiteral("Column name or number of supplied values does not match table definition.");
     if ((m = noTable.match(msg)).hasMatch()) return QStringLiteral("Invalid object name '%1'.").arg(m.captured(1));
     if ((m = noColumn.match(msg)).hasMatch()) return QStringLiteral("Invalid column name '%1'.").arg(m.captured(1).section('.', -1));
+    if ((m = noColumnNamed.match(msg)).hasMatch()) return QStringLiteral("Invalid column name '%1'.").arg(m.captured(1));
+    if ((m = noFunction.match(msg)).hasMatch()) return QStringLiteral("'%1' is not a recognized built-in function name.").arg(m.captured(1));
+    static const QRegularExpression subqueryColumns("^sub-select returns \\d+ columns - expected 1$");
+    if (subqueryColumns.match(msg).hasMatch())
+        return QStringLiteral("Only one expression can be specified in the select list when the subquery is not introduced with EXISTS.");
+    static const QRegularExpression misusedAggregate("^misuse of aggregate");
+    if (misusedAggregate.match(msg).hasMatch())
+        return QStringLiteral("An aggregate may not appear in the WHERE clause unless it is in a subquery contained in a HAVING clause or a "
+                              "select list, and the column being aggregated is an outer reference.");
     if ((m = unique.match(msg)).hasMatch())
         return QStringLiteral("Violation of PRIMARY KEY constraint. Cannot insert duplicate key in object '%1'.").arg(m.captured(1));
     if ((m = notNull.match(msg)).hasMatch())
@@ -2351,7 +2362,7 @@ void EmbeddedServer::udfCallback(sqlite3_context* ctx, int argc, sqlite3_value**
         }
         auto r = self->routine(name);
         if (!r || !r->isFunction) {
-            const QByteArray msg = QStringLiteral("Cannot find either column \"dbo\" or the user-defined function or aggregate \"%1\", or the name is ambiguous.").arg(name).toUtf8();
+            const QByteArray msg = QStringLiteral("Cannot find either column \"dbo\" or the user-defined function or aggregate \"%1\", or the name is ambiguous.").arg("dbo." + name.section('.', -1)).toUtf8();
             sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
             return;
         }

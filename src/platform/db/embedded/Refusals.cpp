@@ -431,6 +431,10 @@ void refuseUnsupportedStatement(const Tokens& t, int i, int e) {
     auto next = [&](int n) -> const Token& { return t[std::min(i + n, e)]; };
     if ((k.upper == "BEGIN" || k.upper == "END") && (next(1).isWord("TRY") || next(1).isWord("CATCH")))
         refuse(QStringLiteral("TRY ... CATCH is not supported by the embedded server."));
+    if (k.upper == "ALTER" && next(1).kind == Tok::Ident) {
+        const QString what = next(1).upper == QLatin1String("PROC") ? QStringLiteral("PROCEDURE") : next(1).upper;
+        refuse(QStringLiteral("ALTER %1 is not supported by the embedded server.").arg(what));
+    }
     if (k.upper == "SAVE" && (next(1).isWord("TRAN") || next(1).isWord("TRANSACTION")))
         refuse(QStringLiteral("SAVE TRANSACTION is not supported by the embedded server."));
     // Explicit identity values would make the translation of an INSERT depend on the session's

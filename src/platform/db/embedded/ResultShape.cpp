@@ -365,8 +365,15 @@ public:
                                             "SPACE", "REPLICATE", "REVERSE", "DATENAME", "CHAR", "NCHAR", "STUFF", "NEWID",
                                             "USER_NAME", "SUSER_SNAME", "HOST_NAME", "QUOTENAME"};
         if (ints.contains(name)) return QStringLiteral("int");
+        // REPLICATE answers its text's type: a unicode text stays unicode.
+        if (name == "REPLICATE" && baseOf(arg(0)).startsWith('n')) return QStringLiteral("nvarchar");
         if (texts.contains(name)) return QStringLiteral("varchar");
-        if (name == "GETDATE" || name == "DATEADD" || name == "CURRENT_TIMESTAMP") return QStringLiteral("datetime");
+        if (name == "GETDATE" || name == "CURRENT_TIMESTAMP") return QStringLiteral("datetime");
+        // DATEADD answers the type of its date, a text's as a datetime.
+        if (name == "DATEADD") {
+            const QString b = baseOf(arg(2));
+            return b == "date" || b == "smalldatetime" || b == "datetime2" ? b : QStringLiteral("datetime");
+        }
         // A text type written without its length is 30 characters long in a conversion.
         const auto converted = [this](const QString& type) {
             const QString b = baseOf(type);

@@ -2,6 +2,7 @@
 #include "Translator.h"
 #include "platform/numeric/ExactNumber.h"
 #include "Refusals.h"
+#include <QRegularExpression>
 #include <QUuid>
 #include <algorithm>
 #include <charconv>
@@ -396,6 +397,25 @@ static void addOrSub(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool 
 FN(fnAdd) { addOrSub(ctx, argc, argv, true); }
 FN(fnSub) { addOrSub(ctx, argc, argv, false); }
 
+// tsql_join(a, b, cut): a + b of two texts of which neither is of a (max) type: the joined
+// text stops at 8,000 bytes, `cut` characters (8,000 of a varchar, 4,000 of an nvarchar).
+// Values that are not both texts are added as + adds them.
+FN(fnJoin) {
+    sqlite3_value* a = argv[0];
+    sqlite3_value* b = argv[1];
+    if (sqlite3_value_type(a) != SQLITE_TEXT || sqlite3_value_type(b) != SQLITE_TEXT) {
+        addOrSub(ctx, 2, argv, true);
+        return;
+    }
+    const qint64 cut = sqlite3_value_int64(argv[2]);
+    // A byte count within the cut is a character count within it.
+    if (qint64(sqlite3_value_bytes(a)) + sqlite3_value_bytes(b) <= cut) {
+        addOrSub(ctx, 2, argv, true);
+        return;
+    }
+    resultText(ctx, (textOf(a) + textOf(b)).left(int(cut)));
+}
+
 // The operands of *, / and % as exact numbers; a text that is no number fails as the
 // server words it. False when the call has answered already.
 static bool exactOperands(sqlite3_context* ctx, sqlite3_value** argv, ExactNumber& a, ExactNumber& b, bool& exact) {
@@ -768,11 +788,19 @@ FN(fnPadchar) {
     resultText(ctx, s.size() < n ? s + QString(n - s.size(), ' ') : s);
 }
 
+// REPLICATE(text, n[, cut]): a text of a type other than varchar(max) or nvarchar(max) is
+// repeated up to 8,000 bytes at most, the `cut` in characters the translation gives for it.
 FN(fnReplicate) {
     NULL_IF_ANY_NULL
     const int n = sqlite3_value_int(argv[1]);
     if (n < 0) { sqlite3_result_null(ctx); return; }
-    resultText(ctx, textOf(argv[0]).repeated(n));
+    const QString text = textOf(argv[0]);
+    const qint64 cut = argc > 2 ? sqlite3_value_int64(argv[2]) : -1;
+    if (cut >= 0 && qint64(text.size()) * n > cut) {
+        resultText(ctx, text.isEmpty() ? QString() : text.repeated(int(cut / text.size() + 1)).left(int(cut)));
+        return;
+    }
+    resultText(ctx, text.repeated(n));
 }
 
 FN(fnReverse) {
@@ -928,6 +956,16 @@ FN(fnDateadd) {
     if (!valueDate(argv[2], d)) { resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string.")); return; }
     const QDateTime r = addPart(d, part, qint64(sqlite3_value_double(argv[1])));
     if (!r.isValid()) { resultError(ctx, QStringLiteral("Invalid parameter 1 specified for dateadd.")); return; }
+    // The result keeps the range of the date's type (a datetime from 1753, a smalldatetime
+    // from 1900 to 2079-06-06, a date from the year 1; all to 9999).
+    const std::string_view type = argc > 3 ? std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(argv[3])), size_t(sqlite3_value_bytes(argv[3])))
+                                           : std::string_view("datetime");
+    const int first = type == "date" || type == "datetime2" ? 1 : type == "smalldatetime" ? 1900 : 1753;
+    const int year = r.date().year();
+    if (year < first || year > 9999 || (type == "smalldatetime" && r > QDateTime(QDate(2079, 6, 6), QTime(23, 59)))) {
+        resultError(ctx, QStringLiteral("Adding a value to a '%1' column caused an overflow.").arg(QString::fromLatin1(type.data(), qsizetype(type.size()))));
+        return;
+    }
     resultDate(ctx, r);
 }
 
@@ -1037,42 +1075,77 @@ static QDateTime nearestMinute(const QDateTime& d) {
     return minute == 24 * 60 ? QDateTime(d.date().addDays(1), QTime(0, 0)) : QDateTime(d.date(), QTime(minute / 60, minute % 60));
 }
 
-// CONVERT and CAST. Styles: 101 mm/dd/yyyy, 103 dd/mm/yyyy, 105 dd-mm-yyyy, 108 hh:mm:ss,
-// 110 mm-dd-yyyy, 111 yyyy/mm/dd, 112 yyyymmdd, 120/121 ODBC canonical, 0/100 the default.
+// CONVERT and CAST of a datetime to text, in the style asked (0 / 100, the default, for any
+// style not listed). A style below 100 writes the year in two digits where its century
+// twin writes four; 0, 9, 13, 20 and 21 write four as their twins do.
 static QString dateToText(const QDateTime& d, int style) {
     const QDate dt = d.date();
     const QTime t = d.time();
     auto two = [](int v) { return QString::number(v).rightJustified(2, '0'); };
-    const QString y = QString::number(dt.year()).rightJustified(4, '0');
-    switch (style) {
-    case 1: return two(dt.month()) + "/" + two(dt.day()) + "/" + y.right(2);
-    case 101: return two(dt.month()) + "/" + two(dt.day()) + "/" + y;
-    case 3: return two(dt.day()) + "/" + two(dt.month()) + "/" + y.right(2);
-    case 103: return two(dt.day()) + "/" + two(dt.month()) + "/" + y;
-    case 102: return y + "." + two(dt.month()) + "." + two(dt.day());
-    case 104: return two(dt.day()) + "." + two(dt.month()) + "." + y;
-    case 105: return two(dt.day()) + "-" + two(dt.month()) + "-" + y;
-    case 106: return two(dt.day()) + " " + QLocale::c().monthName(dt.month(), QLocale::ShortFormat) + " " + y;
-    case 107: return QLocale::c().monthName(dt.month(), QLocale::ShortFormat) + " " + two(dt.day()) + ", " + y;
-    case 8: case 108: return t.toString(QStringLiteral("HH:mm:ss"));
-    case 110: return two(dt.month()) + "-" + two(dt.day()) + "-" + y;
-    case 111: return y + "/" + two(dt.month()) + "/" + two(dt.day());
-    case 112: return y + two(dt.month()) + two(dt.day());
-    case 120: return y + "-" + two(dt.month()) + "-" + two(dt.day()) + " " + t.toString(QStringLiteral("HH:mm:ss"));
-    case 121: return storedDateText(d);
-    // 113 "dd mon yyyy hh:mi:ss:mmm", 114 "hh:mi:ss:mmm" (24 hours).
-    case 13: case 113:
-        return two(dt.day()) + " " + QLocale::c().monthName(dt.month(), QLocale::ShortFormat) + " " + y + " " + t.toString(QStringLiteral("HH:mm:ss:zzz"));
-    case 14: case 114: return t.toString(QStringLiteral("HH:mm:ss:zzz"));
-    // ISO 8601, its milliseconds left out when there are none.
-    case 126: case 127:
-        return y + "-" + two(dt.month()) + "-" + two(dt.day()) + "T" + t.toString(t.msec() == 0 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm:ss.zzz"));
-    default: {  // 0 / 100: "Mon dd yyyy hh:miAM"
+    const QString y4 = QString::number(dt.year()).rightJustified(4, '0');
+    const QString y = style < 100 ? y4.right(2) : y4;
+    const QString mon = QLocale::c().monthName(dt.month(), QLocale::ShortFormat);
+    const auto clock12 = [&](bool seconds) {
         int h = t.hour() % 12;
         if (h == 0) h = 12;
-        return QLocale::c().monthName(dt.month(), QLocale::ShortFormat) + " " + QString::number(dt.day()).rightJustified(2, ' ') + " " + y + " " +
-               QString::number(h).rightJustified(2, ' ') + ":" + two(t.minute()) + (t.hour() < 12 ? "AM" : "PM");
+        return QString::number(h).rightJustified(2, ' ') + ":" + two(t.minute()) +
+               (seconds ? ":" + two(t.second()) + ":" + t.toString(QStringLiteral("zzz")) : QString()) + (t.hour() < 12 ? "AM" : "PM");
+    };
+    switch (style) {
+    case 1: case 101: return two(dt.month()) + "/" + two(dt.day()) + "/" + y;
+    case 2: case 102: return y + "." + two(dt.month()) + "." + two(dt.day());
+    case 3: case 103: return two(dt.day()) + "/" + two(dt.month()) + "/" + y;
+    case 4: case 104: return two(dt.day()) + "." + two(dt.month()) + "." + y;
+    case 5: case 105: return two(dt.day()) + "-" + two(dt.month()) + "-" + y;
+    case 6: case 106: return two(dt.day()) + " " + mon + " " + y;
+    case 7: case 107: return mon + " " + two(dt.day()) + ", " + y;
+    case 8: case 24: case 108: return t.toString(QStringLiteral("HH:mm:ss"));
+    case 9: case 109: return mon + " " + QString::number(dt.day()).rightJustified(2, ' ') + " " + y4 + " " + clock12(true);
+    case 10: case 110: return two(dt.month()) + "-" + two(dt.day()) + "-" + y;
+    case 11: case 111: return y + "/" + two(dt.month()) + "/" + two(dt.day());
+    case 12: case 112: return y + two(dt.month()) + two(dt.day());
+    // 113 "dd mon yyyy hh:mi:ss:mmm", 114 "hh:mi:ss:mmm" (24 hours).
+    case 13: case 113: return two(dt.day()) + " " + mon + " " + y4 + " " + t.toString(QStringLiteral("HH:mm:ss:zzz"));
+    case 14: case 114: return t.toString(QStringLiteral("HH:mm:ss:zzz"));
+    case 20: case 120: return y4 + "-" + two(dt.month()) + "-" + two(dt.day()) + " " + t.toString(QStringLiteral("HH:mm:ss"));
+    case 21: case 25: case 121: return storedDateText(d);
+    // "mm/dd/yy h:mi:ss AM", the hour unpadded.
+    case 22: {
+        int h = t.hour() % 12;
+        if (h == 0) h = 12;
+        return two(dt.month()) + "/" + two(dt.day()) + "/" + y4.right(2) + " " + QString::number(h) + ":" + two(t.minute()) + ":" +
+               two(t.second()) + (t.hour() < 12 ? " AM" : " PM");
     }
+    case 23: return y4 + "-" + two(dt.month()) + "-" + two(dt.day());
+    // ISO 8601, its milliseconds left out when there are none.
+    case 126: case 127:
+        return y4 + "-" + two(dt.month()) + "-" + two(dt.day()) + "T" + t.toString(t.msec() == 0 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm:ss.zzz"));
+    default:  // 0 / 100: "Mon dd yyyy hh:miAM"
+        return mon + " " + QString::number(dt.day()).rightJustified(2, ' ') + " " + y4 + " " + clock12(false);
+    }
+}
+
+// A value of the date type as text: a day has no time to write. Without a style (or with 0)
+// it is written yyyy-mm-dd, as the server writes the types that came with it; a style that
+// writes a date and a time writes the date alone. Empty, with the words in `refused`, for a
+// style that writes nothing but a time.
+static QString dayToText(const QDate& day, bool hasStyle, int style, QString& refused) {
+    const QDateTime d(day, QTime(0, 0));
+    switch (hasStyle ? style : 0) {
+    case 0: case 20: case 21: case 23: case 25: case 120: case 121: case 126: case 127: return dateToText(d, 23);
+    case 100: case 9: case 109: {
+        const QString full = dateToText(d, 100);
+        return full.left(full.lastIndexOf(' '));
+    }
+    case 13: case 113: return dateToText(d, 106);
+    case 22: return dateToText(d, 1);
+    case 130: case 131:
+        refused = QStringLiteral("CONVERT of a date to text in the Hijri style %1 is not supported by the embedded server.").arg(style);
+        return {};
+    case 8: case 24: case 108: case 14: case 114:
+        refused = QStringLiteral("CONVERT of a date value to text in style %1 (a time alone) is not supported by the embedded server.").arg(style);
+        return {};
+    default: return dateToText(d, style);
     }
 }
 
@@ -1141,6 +1214,8 @@ static QString numberText(sqlite3_value* v) {
 QString holdAsDateType(const QString& base, QDateTime& d, const QString& from) {
     const QString source = from.isEmpty() ? QStringLiteral("varchar") : from;
     const bool fromDate = from == QLatin1String("datetime") || from == QLatin1String("smalldatetime") || from == QLatin1String("date");
+    // A day is the date alone: the time it was given (even the last moment of 9999) is dropped.
+    if (base == QLatin1String("date")) d.setTime(QTime(0, 0));
     const int lastDigit = d.time().msec() % 10;
     if (base != QLatin1String("datetime2") && lastDigit != 0 && lastDigit != 3 && lastDigit != 7) {
         const QString rounded = normalizeDateText(storedDateText(d));
@@ -1166,6 +1241,7 @@ QString holdAsDateType(const QString& base, QDateTime& d, const QString& from) {
 struct ConvertType {
     QString base;  // the type's name alone, "varchar" of "varchar(10)"
     int len = -1, scale = -1;
+    bool max = false;          // varchar(max), nvarchar(max): no length to cut at
     bool varyingText = false;  // varchar or nvarchar: a text that fits is kept as it is
     bool text = false;         // any text type but text's wide ones
     bool exact = false;        // money or decimal
@@ -1183,7 +1259,8 @@ static ConvertType readConvertType(sqlite3_value* written) {
     t.base = type.section('(', 0, 0);
     if (type.contains('(')) {
         const QString inner = type.section('(', 1).section(')', 0, 0);
-        t.len = inner.section(',', 0, 0).toInt();
+        t.max = inner == QLatin1String("max");
+        t.len = t.max ? -1 : inner.section(',', 0, 0).toInt();
         if (inner.contains(',')) t.scale = inner.section(',', 1).toInt();
     }
     t.varyingText = t.isOneOf({"varchar", "nvarchar"});
@@ -1216,16 +1293,18 @@ FN(fnConvert) {
     // What a report converts on every line, answered from the value's own bytes: a text into
     // a varchar it fits as it stands (a byte count within the length is a character count
     // within it), a stored date into a style that only moves its digits.
+    // A value of the date type is a day: written without a time (below).
+    const bool fromDay = source.base == QLatin1String("date");
     if (target.varyingText && vt == SQLITE_TEXT && !source.exact) {
         const char* raw = reinterpret_cast<const char*>(sqlite3_value_text(v));
         const int bytes = sqlite3_value_bytes(v);
-        const int room = target.len < 0 ? 30 : target.len;
+        const int room = target.max ? std::numeric_limits<int>::max() : target.len < 0 ? 30 : target.len;
         if (source.text && bytes <= room) {
             sqlite3_result_value(ctx, v);
             return;
         }
         char styled[24];
-        const int n = !source.text && hasStyle && hasStoredForm(raw, bytes) ? storedDateInStyle(raw, style, styled) : 0;
+        const int n = !source.text && !fromDay && hasStyle && hasStoredForm(raw, bytes) ? storedDateInStyle(raw, style, styled) : 0;
         if (n > 0) {
             sqlite3_result_text(ctx, styled, std::min(n, room), SQLITE_TRANSIENT);
             return;
@@ -1242,15 +1321,24 @@ FN(fnConvert) {
             const char* raw = reinterpret_cast<const char*>(sqlite3_value_text(v));
             char quick[24];
             const int quickLength =
-                !fromText && hasStyle && hasStoredForm(raw, sqlite3_value_bytes(v)) ? storedDateInStyle(raw, style, quick) : 0;
+                !fromText && !fromDay && hasStyle && hasStoredForm(raw, sqlite3_value_bytes(v)) ? storedDateInStyle(raw, style, quick) : 0;
+            QDateTime day;
             if (quickLength > 0) {
                 s = QString::fromLatin1(quick, quickLength);
+            } else if (fromDay && valueDate(v, day)) {
+                QString refused;
+                s = dayToText(day.date(), hasStyle, style, refused);
+                if (!refused.isEmpty()) { resultError(ctx, refused); return; }
             } else {
                 s = textOf(v);
                 QDateTime d;
                 // A style formats a date; a text stays as written.
                 if (!fromText && (hasStyle || isStoredDateText(s)) && (isStoredDateText(s) || (hasStyle && valueDate(v, d)))) {
                     if (!d.isValid()) d = parseDateText(s);
+                    if (hasStyle && (style == 130 || style == 131)) {
+                        resultError(ctx, QStringLiteral("CONVERT of a date to text in the Hijri style %1 is not supported by the embedded server.").arg(style));
+                        return;
+                    }
                     s = dateToText(d, style);
                 }
             }
@@ -1267,8 +1355,26 @@ FN(fnConvert) {
         } else {
             s = numberText(v);
         }
-        if (len < 0) len = 30;
-        if (s.size() > len) s.truncate(len);
+        if (len < 0) len = target.max ? std::numeric_limits<int>::max() : 30;
+        if (s.size() > len) {
+            // A number is never cut: a whole number too long for a char or varchar is "*",
+            // any other number too long for its text is refused.
+            const bool number = vt != SQLITE_TEXT || fromExact;
+            const bool whole = source.isOneOf({"int", "bigint", "smallint", "tinyint"}) || (source.base.isEmpty() && vt == SQLITE_INTEGER);
+            const bool wide = target.isOneOf({"nvarchar", "nchar"});
+            if (number && whole && !wide) {
+                s = QStringLiteral("*");
+            } else if (number && !source.isOneOf({"bit", "datetime", "smalldatetime", "date", "datetime2"})) {
+                const QString what = whole || source.isOneOf({"money", "smallmoney"}) ? QStringLiteral("expression")
+                                     : source.isOneOf({"float", "real"}) ? source.base
+                                     : source.exact || vt == SQLITE_FLOAT || vt == SQLITE_BLOB ? QStringLiteral("numeric")
+                                                                                               : QStringLiteral("expression");
+                resultError(ctx, QStringLiteral("Arithmetic overflow error converting %1 to data type %2.").arg(what, base));
+                return;
+            } else {
+                s.truncate(len);
+            }
+        }
         if (target.isOneOf({"char", "nchar"}) && s.size() < len) s = s.leftJustified(len, ' ');
         resultText(ctx, s);
         return;
@@ -1289,6 +1395,15 @@ FN(fnConvert) {
                 QString swapped = p[1] + "/" + p[0] + "/" + p[2];
                 if (s.contains(' ')) swapped += " " + s.section(' ', 1);
                 d = parseDateText(swapped);
+                ok = d.isValid();
+            }
+        } else if (vt == SQLITE_TEXT && base == QLatin1String("date")) {
+            // A day is read from a text without the fractions of its time, which would round
+            // the last moment of a day (of 9999 too) into the next one.
+            static const QRegularExpression fraction(QStringLiteral("(\\d:\\d\\d:\\d\\d)[.:]\\d+"));
+            ok = valueDate(v, d);
+            if (QString text = textOf(v); text.contains(fraction)) {
+                d = parseDateText(text.replace(fraction, QStringLiteral("\\1")));
                 ok = d.isValid();
             }
         } else {
@@ -1964,15 +2079,15 @@ Session* registerFunctions(sqlite3* db, std::function<QDateTime()> clock) {
     sqlite3_create_collation(db, "TSQLDATE", SQLITE_UTF8, nullptr, collateTsql);
     struct Def { const char* name; int args; void (*fn)(sqlite3_context*, int, sqlite3_value**); bool det; };
     static const Def defs[] = {
-        {"tsql_getdate", 0, fnGetdate, false}, {"tsql_add", 2, fnAdd, true}, {"tsql_sub", 2, fnSub, true},
+        {"tsql_getdate", 0, fnGetdate, false}, {"tsql_add", 2, fnAdd, true}, {"tsql_join", 3, fnJoin, true}, {"tsql_sub", 2, fnSub, true},
         {"tsql_len", 1, fnLen, true}, {"tsql_left", 2, fnLeft, true}, {"tsql_right", 2, fnRight, true},
         {"tsql_substring", 3, fnSubstring, true}, {"tsql_charindex", -1, fnCharindex, true},
         {"tsql_replace", 3, fnReplace, true}, {"tsql_ltrim", 1, fnLtrim, true}, {"tsql_rtrim", 1, fnRtrim, true},
-        {"tsql_space", 1, fnSpace, true}, {"tsql_replicate", 2, fnReplicate, true}, {"tsql_reverse", 1, fnReverse, true},
+        {"tsql_space", 1, fnSpace, true}, {"tsql_replicate", 2, fnReplicate, true}, {"tsql_replicate", 3, fnReplicate, true}, {"tsql_reverse", 1, fnReverse, true},
         {"tsql_round", -1, fnRound, true}, {"tsql_floor", 1, fnFloor, true}, {"tsql_ceiling", 1, fnCeiling, true},
         {"tsql_power", -1, fnPower, true}, {"tsql_str", -1, fnStr, true}, {"tsql_isnumeric", 1, fnIsnumeric, true},
         {"tsql_isdate", 1, fnIsdate, true}, {"tsql_newid", 0, fnNewid, false}, {"tsql_day", 1, fnDay, true},
-        {"tsql_month", 1, fnMonth, true}, {"tsql_year", 1, fnYear, true}, {"tsql_dateadd", 3, fnDateadd, true},
+        {"tsql_month", 1, fnMonth, true}, {"tsql_year", 1, fnYear, true}, {"tsql_dateadd", 3, fnDateadd, true}, {"tsql_dateadd", 4, fnDateadd, true},
         {"tsql_datediff", 3, fnDatediff, true}, {"tsql_convert", -1, fnConvert, true},
         {"like", 2, fnLike, true}, {"like", 3, fnLike, true}, {"tsql_stuff", 4, fnStuff, true},
         {"tsql_patindex", 2, fnPatindex, true}, {"tsql_number", 1, fnNumber, true},

@@ -386,6 +386,128 @@ QString datePartWord(const QString& w) {
     return parts.value(u, u.toLower());
 }
 
+// The date parts the date functions take, by their full names.
+bool isDatePart(const QString& part) {
+    static const QSet<QString> parts = {"year", "quarter", "month", "dayofyear", "day", "week", "weekday", "hour", "minute", "second", "millisecond"};
+    return parts.contains(part);
+}
+
+// The date part `written` of the date function `function` (DATEADD, DATEDIFF, DATEPART,
+// DATENAME) whose date argument is of `dateType`, refused as the server refuses it: a part
+// it does not know, a part of the time of a date (DATEDIFF counts a date from its midnight);
+// one it knows and the embedded server does not keep (microseconds, ISO weeks, offsets) by name.
+void checkDatePart(const QString& function, const QString& written, const QString& dateType) {
+    const QString part = datePartWord(written);
+    if (!isDatePart(part)) {
+        static const QSet<QString> notKept = {"MICROSECOND", "MCS", "NANOSECOND", "NS", "ISO_WEEK", "ISOWK", "ISOWW", "TZOFFSET", "TZ"};
+        if (notKept.contains(written.toUpper()))
+            throw DbError(QStringLiteral("The datepart %1 is not supported by the embedded server.").arg(written));
+        throw DbError(QStringLiteral("'%1' is not a recognized %2 option.").arg(written, function.toLower()));
+    }
+    static const QSet<QString> timeParts = {"hour", "minute", "second", "millisecond"};
+    if (function != QLatin1String("DATEDIFF") && timeParts.contains(part) && dateType.section('(', 0, 0).trimmed() == QLatin1String("date"))
+        throw DbError(QStringLiteral("The datepart %1 is not supported by date function %2 for data type date.").arg(part, function.toLower()));
+}
+
+// The type names the server has: those the embedded server keeps, and those it does not
+// (time, datetimeoffset, ...), which it refuses by name rather than convert to something else.
+const QSet<QString>& keptTypes() {
+    static const QSet<QString> kept = {"int", "bigint", "smallint", "tinyint", "bit", "money", "smallmoney", "decimal", "numeric",
+                                       "float", "real", "datetime", "smalldatetime", "date", "datetime2", "varchar", "char",
+                                       "nvarchar", "nchar", "text", "ntext", "varbinary", "binary", "uniqueidentifier",
+                                       "sql_variant", "sysname"};
+    return kept;
+}
+const QSet<QString>& typesNotKept() {
+    // The synonyms the server takes (integer, dec, double precision, character, national ...)
+    // the embedded server does not read as their types.
+    static const QSet<QString> notKept = {"time", "datetimeoffset", "xml", "image", "timestamp", "rowversion", "hierarchyid",
+                                          "geography", "geometry", "integer", "dec", "double", "character", "national"};
+    return notKept;
+}
+
+// The type a CAST or CONVERT makes (`type` as written, lower case, `written` its first word as
+// written): one the server does not have is refused in its words, one it has that the embedded
+// server does not keep by name.
+void checkConversionType(const QString& type, const QString& written) {
+    const QString base = type.section('(', 0, 0).trimmed();
+    if (keptTypes().contains(base)) {
+        // A text or binary type of a length past a page's 8,000 bytes is refused; (max) is
+        // the type of any length.
+        static const QSet<QString> sized = {"varchar", "char", "varbinary", "binary", "nvarchar", "nchar"};
+        bool ok = false;
+        const int n = type.section('(', 1).section(')', 0, 0).trimmed().toInt(&ok);
+        const int most = base.startsWith('n') ? 4000 : 8000;
+        if (sized.contains(base) && ok && n > most)
+            throw DbError(QStringLiteral("The size (%1) given to the type '%2' exceeds the maximum allowed for any data type (%3).")
+                              .arg(n).arg(base).arg(most));
+        return;
+    }
+    if (typesNotKept().contains(base) || typesNotKept().contains(written.toLower()))
+        throw DbError(QStringLiteral("The data type %1 is not supported by the embedded server.").arg(written.toLower()));
+    throw DbError(QStringLiteral("Type %1 is not a defined system type.").arg(written));
+}
+
+// A value of the date type is no number: the server refuses to convert one to a number type.
+void checkDayConversion(const QString& from, const QString& type) {
+    if (from.section('(', 0, 0).trimmed() != QLatin1String("date")) return;
+    const QString base = type.section('(', 0, 0).trimmed();
+    static const QSet<QString> numbers = {"int", "bigint", "smallint", "tinyint", "bit", "money", "smallmoney", "decimal", "numeric", "float", "real"};
+    if (numbers.contains(base)) throw DbError(QStringLiteral("Explicit conversion from data type date to %1 is not allowed.").arg(base));
+}
+
+// The built-in functions the translation takes, each with the least and most arguments the
+// server takes, checked before a call is handed to SQLite. A function the server has and the
+// embedded server does not is refused by name, and a function of SQLite's own that the server
+// does not have in the server's words: SQLite's function of that name (LOG, FORMAT, LENGTH,
+// ...) would answer something else. Any other name is left to SQLite, whose "no such
+// function" is told in the server's words.
+void checkBuiltIn(const QString& written, int argc) {
+    const QString name = written.toUpper();
+    // A type with its length or precision (nvarchar(10)) is no call.
+    if (keptTypes().contains(name.toLower()) || typesNotKept().contains(name.toLower())) return;
+    struct Arity { int least, most; };
+    static const QHash<QString, Arity> known = {
+        {"ISNULL", {2, 2}}, {"LEN", {1, 1}}, {"LEFT", {2, 2}}, {"RIGHT", {2, 2}}, {"CHARINDEX", {2, 3}}, {"SUBSTRING", {3, 3}},
+        {"DAY", {1, 1}}, {"MONTH", {1, 1}}, {"YEAR", {1, 1}}, {"REPLACE", {3, 3}}, {"STR", {1, 3}}, {"SPACE", {1, 1}},
+        {"REPLICATE", {2, 2}}, {"ROUND", {2, 3}}, {"FLOOR", {1, 1}}, {"CEILING", {1, 1}}, {"ISNUMERIC", {1, 1}},
+        {"ISDATE", {1, 1}}, {"NEWID", {0, 0}}, {"SCOPE_IDENTITY", {0, 0}}, {"POWER", {2, 2}}, {"REVERSE", {1, 1}},
+        {"ASCII", {1, 1}}, {"CHAR", {1, 1}}, {"LTRIM", {1, 1}}, {"RTRIM", {1, 1}}, {"UPPER", {1, 1}}, {"LOWER", {1, 1}},
+        {"SIGN", {1, 1}}, {"ABS", {1, 1}}, {"STUFF", {4, 4}}, {"PATINDEX", {2, 2}}, {"COL_LENGTH", {2, 2}},
+        {"DATEADD", {3, 3}}, {"DATEDIFF", {3, 3}}, {"DATEPART", {2, 2}}, {"DATENAME", {2, 2}}, {"CONVERT", {2, 3}},
+        {"NULLIF", {2, 2}}, {"UNICODE", {1, 1}}, {"DATALENGTH", {1, 1}}, {"GETDATE", {0, 0}},
+    };
+    if (const auto it = known.find(name); it != known.end()) {
+        const Arity a = *it;
+        if (argc >= a.least && argc <= a.most) return;
+        if (a.least == a.most) throw DbError(QStringLiteral("The %1 function requires %2 argument(s).").arg(name.toLower()).arg(a.least));
+        throw DbError(QStringLiteral("The %1 function requires %2 to %3 arguments.").arg(name.toLower()).arg(a.least).arg(a.most));
+    }
+    static const QSet<QString> serverOnly = {
+        "CONCAT", "CONCAT_WS", "FORMAT", "IIF", "CHOOSE", "TRIM", "TRANSLATE", "STRING_AGG", "STRING_ESCAPE", "EOMONTH",
+        "DATEFROMPARTS", "DATETIMEFROMPARTS", "DATETIME2FROMPARTS", "SMALLDATETIMEFROMPARTS", "TIMEFROMPARTS",
+        "DATETIMEOFFSETFROMPARTS", "DATEDIFF_BIG", "DATETRUNC", "DATE_BUCKET", "SYSUTCDATETIME", "SYSDATETIMEOFFSET",
+        "GETUTCDATE", "SWITCHOFFSET", "TODATETIMEOFFSET", "TRY_CAST", "TRY_CONVERT", "TRY_PARSE", "PARSE", "SQUARE", "SQRT",
+        "LOG", "LOG10", "EXP", "PI", "SIN", "COS", "TAN", "COT", "ASIN", "ACOS", "ATAN", "ATN2", "DEGREES", "RADIANS", "RAND",
+        "SOUNDEX", "DIFFERENCE", "QUOTENAME", "NCHAR", "STDEV", "STDEVP", "VAR", "VARP", "COUNT_BIG", "GROUPING", "GROUPING_ID",
+        "CHECKSUM", "BINARY_CHECKSUM", "CHECKSUM_AGG", "OBJECT_ID", "OBJECT_NAME", "DB_ID", "DB_NAME", "SCHEMA_NAME",
+        "TYPE_NAME", "COL_NAME", "CUME_DIST", "PERCENT_RANK", "PERCENTILE_CONT", "PERCENTILE_DISC", "APP_NAME",
+        "ERROR_MESSAGE", "ERROR_NUMBER", "ERROR_LINE", "ERROR_SEVERITY", "ERROR_STATE", "ERROR_PROCEDURE", "XACT_STATE",
+        "NEWSEQUENTIALID", "IDENT_SEED", "IDENT_INCR", "ROWCOUNT_BIG", "USER_ID", "SUSER_ID", "SUSER_SID", "IS_MEMBER",
+        "FORMATMESSAGE", "HASHBYTES", "COMPRESS", "DECOMPRESS", "SERVERPROPERTY", "DATABASEPROPERTYEX", "OBJECTPROPERTY",
+        "COLUMNPROPERTY", "LEAST", "GREATEST", "ISJSON", "JSON_VALUE", "JSON_QUERY", "JSON_MODIFY", "APPROX_COUNT_DISTINCT",
+        "STRING_SPLIT", "OPENJSON", "OPENQUERY", "OPENROWSET", "OPENXML"};
+    if (serverOnly.contains(name)) throw DbError(QStringLiteral("The function %1 is not supported by the embedded server.").arg(name));
+    static const QSet<QString> sqliteOnly = {
+        "CHANGES", "GLOB", "IFNULL", "INSTR", "LAST_INSERT_ROWID", "LENGTH", "LIKELIHOOD", "LIKELY", "LOAD_EXTENSION",
+        "OCTET_LENGTH", "PRINTF", "QUOTE", "RANDOM", "RANDOMBLOB", "SUBSTR", "TOTAL_CHANGES", "TYPEOF", "UNHEX", "UNLIKELY",
+        "ZEROBLOB", "GROUP_CONCAT", "TOTAL", "ACOSH", "ASINH", "ATANH", "CEIL", "COSH", "LN", "LOG2", "MOD", "POW", "SINH",
+        "TANH", "TRUNC", "JULIANDAY", "UNIXEPOCH", "STRFTIME", "TIMEDIFF", "NTH_VALUE", "HEX", "LIKE", "JSON", "JSON_EXTRACT",
+        "JSON_ARRAY", "JSON_OBJECT"};
+    if (sqliteOnly.contains(name) || name.startsWith(QLatin1String("TSQL_")) || name.startsWith(QLatin1String("SQLITE_")))
+        throw DbError(QStringLiteral("'%1' is not a recognized built-in function name.").arg(written));
+}
+
 class Tx {
 public:
     Tx(const Tokens& t, const Catalog* cat, const QString& db, std::vector<int>* params, const QHash<QString, QString>* varTypes,
@@ -630,12 +752,15 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
             return s + ")";
         }
     }
+    if (n == 1) checkBuiltIn(parts.last(), int(args.size()));
     if (name == "CONVERT") {
         if (args.size() < 2) fail(lp);
         const QString type = typeText(args[0].first, args[0].second);
+        checkConversionType(type, t[args[0].first].text);
         QString s = "tsql_convert(" + quoteLiteral(type) + ", " + argText(1);
         // The style of money and dates applies only to values of that type.
         const QString from = expressionType(t, args[1].first, args[1].second, cat, varTypes, scope);
+        checkDayConversion(from, type);
         s += ", " + (args.size() > 2 ? argText(2) : QStringLiteral("NULL")) + ", " + quoteLiteral(from);
         s += ")";
         if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date") s += " COLLATE TSQL";
@@ -650,7 +775,9 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         }
         if (as < 0) fail(lp);
         const QString type = typeText(as + 1, rp);
+        checkConversionType(type, t[as + 1].text);
         const QString from = expressionType(t, lp + 1, as, cat, varTypes, scope);
+        checkDayConversion(from, type);
         QString s = "tsql_convert(" + quoteLiteral(type) + ", " + seq(lp + 1, as) + ", NULL, " + quoteLiteral(from) + ")";
         if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date") s += " COLLATE TSQL";
         return s;
@@ -658,8 +785,16 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
     if (name == "DATEADD" || name == "DATEDIFF" || name == "DATEPART" || name == "DATENAME") {
         if (args.empty()) fail(lp);
         const QString part = datePartWord(typeText(args[0].first, args[0].second));
+        const size_t dateArg = name == "DATEADD" ? 2 : 1;
+        checkDatePart(name, t[args[0].first].text,
+                      args.size() > dateArg ? expressionType(t, args[dateArg].first, args[dateArg].second, cat, varTypes, scope) : QString());
         QString s = "tsql_" + name.toLower() + "(" + quoteLiteral(part);
         if (args.size() > 1) s += ", " + allArgs(1);
+        // DATEADD keeps its date type's range: a day may reach 9999 from the year 1.
+        if (name == "DATEADD" && args.size() == 3) {
+            const QString dateType = expressionType(t, args[2].first, args[2].second, cat, varTypes, scope).section('(', 0, 0).trimmed();
+            s += ", " + quoteLiteral(dateType == "date" || dateType == "smalldatetime" || dateType == "datetime2" ? dateType : QStringLiteral("datetime"));
+        }
         s += ")";
         if (name == "DATEADD") s += " COLLATE TSQL";
         return s;
@@ -755,6 +890,14 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         // held to that type's range.
         const QString whole = wholeLimit(expressionType(t, args[0].first, args[0].second, cat, varTypes, scope));
         if (!whole.isEmpty()) return "tsql_power(" + allArgs(0) + ", " + quoteLiteral(whole) + ")";
+    }
+    if (name == "REPLICATE" && args.size() == 2) {
+        // Repeated up to 8,000 bytes unless the text is of a (max) type: 8,000 characters
+        // of a varchar, 4,000 of an nvarchar.
+        const QString type = expressionType(t, args[0].first, args[0].second, cat, varTypes, scope).toLower();
+        const QString base = type.section('(', 0, 0).trimmed();
+        const int cut = type.contains(QLatin1String("(max)")) || base == "text" || base == "ntext" ? -1 : base.startsWith('n') ? 4000 : 8000;
+        return "tsql_replicate(" + allArgs(0) + ", " + QString::number(cut) + ") COLLATE TSQL";
     }
     if (name == "GETDATE" || name == "CURRENT_TIMESTAMP" || name == "SYSDATETIME")
         return QStringLiteral("tsql_getdate() COLLATE TSQL");
@@ -1036,6 +1179,14 @@ int Tx::arith(int i, int e, QString& out) {
                              : isMoneyType(type) ? ", 0, " + quoteLiteral(type.section('(', 0, 0).trimmed()) + ")"
                              : !whole.isEmpty() ? ", 0, " + quoteLiteral(whole) + ")"
                                                 : QStringLiteral(")");
+        // Two texts of which neither is of a (max) type join up to 8,000 bytes.
+        const auto isMax = [](const QString& type, const QString& base) {
+            return type.contains(QLatin1String("(max)"), Qt::CaseInsensitive) || base == "text" || base == "ntext";
+        };
+        if (plus && typeFamily(lt) == 't' && typeFamily(rt) == 't' && !isMax(lt, lb) && !isMax(rt, rb)) {
+            out = "tsql_join(" + out + ", " + rhs + (lb.startsWith('n') || rb.startsWith('n') ? ", 4000)" : ", 8000)");
+            continue;
+        }
         out = (plus ? "tsql_add(" : "tsql_sub(") + out + ", " + rhs + tail;
     }
     return i;

@@ -137,7 +137,7 @@ TEST_F(ChargeSlips, SaveMovesTheSlipWritesTheRemarkAndClearsTheWindow) {
     EXPECT_EQ(w.txtAccount[0]->text(), "HMO001");
 
     // The slip as the window read it goes with the move.
-    const QString stamp = db.Scalar("SELECT Billing.dbo.fn_VELK_SlipStamp('PH1')").toString();
+    const QString stamp = db.Scalar("SELECT Billing.dbo.fn_VELK_SlipStamp('PH1', 0)").toString();
     scripted->pushAnswer(vbYes);
     w.cmdOK_Click();
     const auto& asked = scripted->messages()[scripted->messages().size() - 2];

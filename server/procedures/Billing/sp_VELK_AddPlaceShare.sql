@@ -10,6 +10,8 @@ AS
 BEGIN
     SET NOCOUNT ON
     IF @Place < 1 OR @Place > 5 OR @Add = 0 RETURN 0
+    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
+    EXEC sp_VELK_MoveBillVersion @IDNum
     UPDATE tbVelkMultipleCompanyMaster SET
             Account1Amount = CASE WHEN @Place <> 1 THEN Account1Amount
                                     WHEN HospBill1 IS NULL AND ProfFee1 IS NULL THEN

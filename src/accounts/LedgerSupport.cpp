@@ -43,13 +43,23 @@ void InTransaction(const std::function<void(Connection&)>& work) {
     connection->CommitTrans();
 }
 
-QString BillStamp(const QString& admissionNumber) {
-    Recordset rs = SQLConnection()->Execute("SELECT Billing.dbo.fn_VELK_BillStamp(" + Literal(admissionNumber) + ") AS Stamp");
-    return rs.Eof() ? QString() : rs.Text("Stamp");
+qint64 BillVersion(Connection& connection, const QString& admissionNumber) {
+    Recordset rs = connection.Execute("SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = " + Literal(admissionNumber));
+    return rs.Eof() ? 0 : rs.Fields("Version").toLongLong();
 }
 
-QString BillStampCheckStatement(const QString& admissionNumber, const QString& stamp) {
-    return "Billing..sp_VELK_CheckBillStamp " + Literal(admissionNumber) + ", " + Literal(stamp);
+qint64 BillVersion(const QString& admissionNumber) { return BillVersion(*SQLConnection(), admissionNumber); }
+
+QString BillVersionArgument(qint64 version) {
+    return version == kNoBillVersion ? QStringLiteral("NULL") : QString::number(version);
+}
+
+QString BillVersionMoveStatement(const QString& admissionNumber, qint64 version) {
+    return "Billing..sp_VELK_MoveBillVersion " + Literal(admissionNumber) + ", " + BillVersionArgument(version);
+}
+
+QString BillVersionCheckStatement(const QString& admissionNumber, qint64 version) {
+    return "Billing..sp_VELK_CheckBillVersion " + Literal(admissionNumber) + ", " + BillVersionArgument(version);
 }
 
 QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee) {

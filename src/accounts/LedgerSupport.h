@@ -31,13 +31,23 @@ void InTransaction(const std::function<void(Connection&)>& work);
 // `hospital` and `fee`, what they took off either side) stays in the bill's partition with a
 // share of 0.00 when it is taken out of it: only an account of the partition keeps its own
 // money, which would otherwise become the primary account's.
-// The bill's account, partition, fee moves, line and per-item splits and HMO marks as one text
-// (Billing.dbo.fn_VELK_BillStamp), read when a window that writes any of them loads.
-QString BillStamp(const QString& admissionNumber);
-// The statement a save runs first in its transaction with the bill as its window read it
-// (BillStamp): it refuses the save, saying so, when another copy changed the bill since. An
-// empty stamp is not compared.
-QString BillStampCheckStatement(const QString& admissionNumber, const QString& stamp);
+// The bill's change number (Billing..tbVelkBillVersion), moved by every write of its account,
+// partition, fee moves, line and per-item splits, HMO marks and guarantee figures. A window that
+// writes any of them reads it when it loads, before the bill itself; on `connection`, inside a
+// save's transaction, it is the number the save leaves.
+qint64 BillVersion(const QString& admissionNumber);
+qint64 BillVersion(Connection& connection, const QString& admissionNumber);
+// The number of a window that read none: its save is not compared.
+constexpr qint64 kNoBillVersion = -1;
+// The statement a save that writes runs first in its transaction: it moves the number only
+// while it is still `version` (what the window read), else refuses the save, saying so, with
+// nothing written.
+QString BillVersionMoveStatement(const QString& admissionNumber, qint64 version);
+// The statement of a save that has nothing to write: it refuses, saying so, when another copy
+// changed the bill since the window read it, and writes nothing either way.
+QString BillVersionCheckStatement(const QString& admissionNumber, qint64 version);
+// `version` as a procedure's argument: NULL for kNoBillVersion.
+QString BillVersionArgument(qint64 version);
 
 QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee);
 

@@ -225,11 +225,12 @@ void frmManualPosting::Form_Load() {
     clearFields();
     txtHospNum->setText(m_hospNum);
     txtIDNum->setText(m_admissionNumber);
-    m_stamp.clear();
+    m_version = accounts::kNoBillVersion;
+    m_loadedPosting.clear();
     try {
         if (m_admissionNumber != QLatin1String("NEW")) {
             // Read before the bill itself, so that a change made while it is read counts as made since.
-            m_stamp = accounts::BillStamp(m_admissionNumber);
+            m_version = accounts::BillVersion(m_admissionNumber);
             if (vb::IsNumeric(m_admissionNumber)) {
                 if (gAdmission && gAdmission->OpenAdmission(m_admissionNumber, m_hospNum)) fillFromAdmission();
             } else {
@@ -250,6 +251,7 @@ void frmManualPosting::Form_Load() {
         ui().MsgBox(ErrorDescription(e), vbCritical, QStringLiteral("Error!"));
     }
     setFieldStates();
+    if (m_admissionNumber != QLatin1String("NEW")) m_loadedPosting = postingStatement(m_admissionNumber);
 }
 
 void frmManualPosting::fillFromAdmission() {
@@ -471,9 +473,17 @@ void frmManualPosting::Save() {
         connection->BeginTrans();
         try {
             m_postingNumber = newVisit ? GetNewOPDNum() : m_admissionNumber;
-            // An edit is not saved over another copy's change of the bill's account or partition.
-            if (!newVisit) connection->Execute(accounts::BillStampCheckStatement(m_postingNumber, m_stamp));
-            connection->Execute(postingStatement(m_postingNumber));
+            // An edit is not saved over another copy's change of the bill's account, partition or
+            // guarantee figures; an edit that changed nothing writes nothing.
+            const QString posting = postingStatement(m_postingNumber);
+            if (newVisit) {
+                connection->Execute(posting);
+            } else if (posting == m_loadedPosting) {
+                connection->Execute(accounts::BillVersionCheckStatement(m_postingNumber, m_version));
+            } else {
+                connection->Execute(accounts::BillVersionMoveStatement(m_postingNumber, m_version));
+                connection->Execute(posting);
+            }
             connection->CommitTrans();
         } catch (...) {
             RollbackFailedSave(*connection);

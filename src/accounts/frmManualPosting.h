@@ -9,6 +9,7 @@
 // nothing back. An admission number "NEW" posts a new out-patient visit of the patient
 // under a number issued at save time.
 #include "accounts/AccountWindowKit.h"
+#include "accounts/LedgerSupport.h"
 
 #include <QDialog>
 #include <QString>
@@ -92,8 +93,11 @@ private:
     QString m_postingNumber;
     QString m_loadedAccount;  // the bill's account as the window read it
     QString m_age;
-    // The bill as the window read it (BillStamp): an edit is not saved over another copy's change.
-    QString m_stamp;
+    // The bill's change number as the window read it: an edit is not saved over another copy's
+    // change of the bill's account, partition or guarantee figures.
+    qint64 m_version = accounts::kNoBillVersion;
+    // The edit as the window showed it when it opened: a save that changed nothing writes nothing.
+    QString m_loadedPosting;
     bool m_loaded = false;
     bool m_closing = false;
     // Whether the admission and billing dates were blank at load: only such a date follows

@@ -248,6 +248,9 @@ private:
 
     QString m_hospNum;
     QString m_admissionNumber;
+    // The bill's change number as the ledger read it: its Reset Partition is refused when
+    // another copy changed the bill since.
+    qint64 m_billVersion = -1;
     QString m_accountNum;
     bool m_discharged = false;  // the account shown has a discharge date
     bool m_collectorLocked = false;

@@ -19,6 +19,7 @@
 
 namespace ar {
 
+using accounts::BillVersionArgument;
 using accounts::InTransaction;
 using accounts::IsSet;
 using accounts::KeptAccountSentence;
@@ -221,7 +222,8 @@ void frmPatientsLedger::vkResetPartation_Click() {
     // its own on the bill: each is named with its money.
     QStringList kept;
     InTransaction([&](Connection& connection) {
-        connection.Execute("Billing..sp_velk_ResetPartation " + Literal(m_admissionNumber) + ", " + Literal(employeeCode()));
+        connection.Execute("Billing..sp_velk_ResetPartation " + Literal(m_admissionNumber) + ", " + Literal(employeeCode()) + ", " +
+                           BillVersionArgument(m_billVersion));
         Recordset rs = connection.Execute(
             "SELECT LTrim(RTrim(l.AccountNum)) AS AccountNum, -Sum(l.HospitalAmount) AS Hospital, -Sum(l.FeeAmount) AS Fee "
             "FROM Billing..vwVelkLedgerLines l JOIN Billing..tbVelkMultipleCompanyMaster m ON m.IDNum = l.IDNum "

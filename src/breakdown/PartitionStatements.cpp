@@ -49,13 +49,12 @@ QString FeeMoveStatementVer2(const QString& admissionNumber, const QString& doct
 }
 
 QString MultipleCompanyStatement(const QString& admissionNumber, const QString& primaryAccount, const QString& secondaryAccount,
-                                 const PartitionAmounts& amounts, const QString& employeeCode, const QString& stamp) {
+                                 const PartitionAmounts& amounts, const QString& employeeCode) {
     using accounts::Literal;
     return "Billing..sp_VELK_MultipleCompany " + Literal(admissionNumber) + ", " + Literal(primaryAccount) + ", " +
            Literal(secondaryAccount) + ",'','','','', " + plain(amounts.primaryTotal) + ", " + plain(amounts.secondaryTotal) +
            ", 0, 0, 0, 0, " + Literal(employeeCode) + ", " + plain(amounts.primaryHB) + ", " + plain(amounts.secondaryHB) +
-           ", 0, 0, 0, 0, " + plain(amounts.primaryPF) + ", " + plain(amounts.secondaryPF) + ", 0, 0, 0, 0" +
-           (stamp.isEmpty() ? QString() : ", " + Literal(stamp));
+           ", 0, 0, 0, 0, " + plain(amounts.primaryPF) + ", " + plain(amounts.secondaryPF) + ", 0, 0, 0, 0";
 }
 
 bool PartitionChanged(const QString& excessText, const QString& secondaryAccount, const QString& storedAccount,

@@ -33,10 +33,8 @@ struct PartitionAmounts {
     QString primaryHB, secondaryHB;
     QString primaryPF, secondaryPF;
 };
-// With the bill as the window read it (`stamp`, BillStamp), the save is refused when another
-// copy changed the bill meanwhile.
 QString MultipleCompanyStatement(const QString& admissionNumber, const QString& primaryAccount, const QString& secondaryAccount,
-                                 const PartitionAmounts& amounts, const QString& employeeCode, const QString& stamp = {});
+                                 const PartitionAmounts& amounts, const QString& employeeCode);
 
 // Whether the partition on screen differs from the one stored: the secondary total
 // (`excessText`, a box's text) or the secondary account (trimmed) is not what was read.

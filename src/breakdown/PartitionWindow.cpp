@@ -28,9 +28,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace ar {
 
@@ -298,7 +301,12 @@ void PartitionWindow::resetControls() {
 void PartitionWindow::Form_Load() {
     resetControls();
     // Read before the bill itself, so that a change made while it is read counts as made since.
-    m_stamp = BillStamp(m_admissionNumber);
+    m_version = BillVersion(m_admissionNumber);
+    readBill();
+    m_loadedLines = lineSaves();
+}
+
+void PartitionWindow::readBill() {
     if (!m_twoHMOs) {
         QString admission = m_admissionNumber;
         txtHospitalBill->setText(gBilling ? cellAmount(gBilling->HospitalBill(admission)) : QString());
@@ -944,20 +952,54 @@ QStringList PartitionWindow::SaveStatements() {
             }
     }
 
-    // First of all, in the save's transaction: the bill is still as this window read it.
+    // Only the lines the clerk changed are stored again: the stored rows of a line's revenue
+    // code and item are replaced by every line of them on screen. A line left as it was shown
+    // is not written, nor any figure on it the clerk did not touch.
+    const QList<LineSave> lines = lineSaves();
+    QSet<QPair<QString, QString>> changed;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (i >= m_loadedLines.size() || lines[i].statement != m_loadedLines[i].statement)
+            changed.insert({lines[i].revenueID, lines[i].itemID});
+    for (qsizetype i = lines.size(); i < m_loadedLines.size(); ++i) changed.insert({m_loadedLines[i].revenueID, m_loadedLines[i].itemID});
+
+    // First of all, in the save's transaction: the bill is still as this window read it. A
+    // save with nothing to write only looks.
     QStringList statements;
-    statements << BillStampCheckStatement(m_admissionNumber, m_stamp);
-    statements << "Billing..sp_BILLING_ClearPxHMO " + Literal(m_admissionNumber);
+    if (changed.isEmpty() && !partition) {
+        statements << BillVersionCheckStatement(m_admissionNumber, m_version);
+        return statements;
+    }
+    statements << BillVersionMoveStatement(m_admissionNumber, m_version);
+    QSet<QPair<QString, QString>> cleared;
+    for (const LineSave& line : lines) {
+        const QPair<QString, QString> key{line.revenueID, line.itemID};
+        if (!changed.contains(key)) continue;
+        if (!cleared.contains(key)) {
+            statements << "Billing..sp_BILLING_ClearPxHMOLine " + Literal(m_admissionNumber) + ", " + Literal(line.revenueID) + ", " +
+                              Literal(line.itemID);
+            cleared.insert(key);
+        }
+        statements << line.statement;
+    }
+    for (const auto& key : changed)
+        if (!cleared.contains(key))
+            statements << "Billing..sp_BILLING_ClearPxHMOLine " + Literal(m_admissionNumber) + ", " + Literal(key.first) + ", " +
+                              Literal(key.second);
+    if (partition) statements << partitionRowStatement(*parts) << feeMoves << PaidFeesCheckStatement(m_admissionNumber);
+    return statements;
+}
+
+QList<PartitionWindow::LineSave> PartitionWindow::lineSaves() const {
+    QList<LineSave> lines;
     auto isLine = [](const ctlGrid* grid, const PartitionGridMap& m, int row) {
         return !blank(grid->GetText(row, m.revenueID)) && !blank(grid->GetText(row, m.amount));
     };
-    for (int row = 1; row < grdHospCharges->Rows(); ++row)
-        if (isLine(grdHospCharges, m_hosp, row)) statements << lineStatement(grdHospCharges, m_hosp, row, true);
-    if (partition) statements << partitionRowStatement(*parts);
-    for (int row = 1; row < grdProfFee->Rows(); ++row)
-        if (isLine(grdProfFee, m_fee, row)) statements << lineStatement(grdProfFee, m_fee, row, false);
-    if (partition) statements << feeMoves << PaidFeesCheckStatement(m_admissionNumber);
-    return statements;
+    for (const auto& [grid, map, hospital] : {std::tuple{grdHospCharges, &m_hosp, true}, std::tuple{grdProfFee, &m_fee, false}})
+        for (int row = 1; row < grid->Rows(); ++row)
+            if (isLine(grid, *map, row))
+                lines << LineSave{vb::Trim(grid->GetText(row, map->revenueID)), vb::Trim(grid->GetText(row, map->itemID)),
+                                  lineStatement(grid, *map, row, hospital)};
+    return lines;
 }
 
 void PartitionWindow::optOptions_Click(int index) {

@@ -152,6 +152,7 @@ private:
     // Runs a button's work; a failure it does not handle is shown, not thrown.
     void guarded(const std::function<void()>& work);
     void Form_Load();
+    void readBill();
     void resetControls();
     void setUpGrid(ctlGrid* grid, const PartitionGridMap& map);
     void loadHospitalCharges();
@@ -166,6 +167,13 @@ private:
     Currency lineExcess(const ctlGrid* grid, const PartitionGridMap& map, int row) const;
     Currency columnSum(const ctlGrid* grid, int col, bool itemRowsOnly) const;
     QString lineStatement(const ctlGrid* grid, const PartitionGridMap& map, int row, bool hospitalCharge) const;
+    // Each line of both grids as the save would store it, with the stored rows it replaces
+    // (its revenue code and item), hospital charges first.
+    struct LineSave {
+        QString revenueID, itemID;
+        QString statement;
+    };
+    QList<LineSave> lineSaves() const;
     QString partitionRowStatement(const PartitionSlots& parts) const;
     // Whether the partition to store differs from the stored one.
     bool partitionDiffers(const PartitionSlots& parts) const;
@@ -195,9 +203,12 @@ private:
     // What the bill charges on either side, read at the opening: what the shares divide.
     AccountCredit m_charged;
     bool m_noMultipleCompanyRow = true;
-    // The bill as this window read it (BillStamp): nothing is saved over another copy's change
-    // made since.
-    QString m_stamp;
+    // The bill's change number as this window read it: nothing is saved over another copy's
+    // change made since.
+    qint64 m_version = 0;
+    // The lines as the window showed them at the opening: only a line the clerk changed is
+    // stored again, and an unchanged save writes nothing.
+    QList<LineSave> m_loadedLines;
     // The partition as stored when the window read it, every account of it (the primary in its
     // place, the secondary as the first partition), each share as the share rule reads the
     // row: the window changes only what the clerk changed in it, and keeps the other accounts.

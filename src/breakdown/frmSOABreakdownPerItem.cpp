@@ -254,7 +254,8 @@ void frmSOABreakdownPerItem::Form_Load() {
     m_primaryAmount = m_hospBill1 = m_profFee1 = m_account1Amount = Currency();
     m_account1.clear();
     m_noMultipleCompanyRow = true;
-    m_stamp = BillStamp(m_admissionNumber);
+    // Read before the bill itself, so that a change made while it is read counts as made since.
+    m_version = BillVersion(m_admissionNumber);
 
     QString admission = m_admissionNumber;
     txtHospitalBill->setText(gBilling ? cellAmount(gBilling->HospitalBill(admission)) : QString());
@@ -411,6 +412,10 @@ void frmSOABreakdownPerItem::LoadItemFees() {
 void frmSOABreakdownPerItem::loadAccount() {
     LoadItemCharges();
     LoadItemFees();
+    m_loadedChargeShares.clear();
+    m_loadedFeeShares.clear();
+    for (int r = 1; r < grdHospCharges->Rows(); ++r) m_loadedChargeShares.insert(r, cellAmount(grdHospCharges->GetText(r, hHMO)));
+    for (int r = 1; r < grdProfFee->Rows(); ++r) m_loadedFeeShares.insert(r, cellAmount(grdProfFee->GetText(r, fHMO)));
     ComputeTotal();
     ComputeBalance();
     ValidateHMO();
@@ -648,6 +653,8 @@ QStringList frmSOABreakdownPerItem::SaveItemCharges(const QString& transDate) {
         const QString revenueID = cell(hRevenueID);
         if (vb::Trim(revenueID).isEmpty()) continue;
         const QString share = cellAmount(cell(hHMO));
+        // A line whose share is as it was loaded is not written again.
+        if (m_loadedChargeShares.value(r, QStringLiteral("\x1f")) == share) continue;
         const QString excess = cellAmount(cell(hExcess));
         const Currency remaining = excessHMO(revenueID, cell(hItemID), ToCurrency(share), ToCurrency(excess));
         statements << lineStatement({m_admissionNumber, revenueID, cell(hItemID), cell(hItemName), cellAmount(cell(hAmount)),
@@ -666,10 +673,14 @@ QStringList frmSOABreakdownPerItem::SaveItemFees(const QString& transDate, bool 
         // A line without an amount is neither written nor moved.
         if (vb::Trim(cell(fAmount)).isEmpty() || vb::Trim(revenueID).isEmpty()) continue;
         const QString share = cellAmount(cell(fHMO));
-        const Currency remaining = excessHMO(revenueID, cell(fItemID), ToCurrency(share), ToCurrency(cell(fExcess)));
-        statements << lineStatement({m_admissionNumber, revenueID, cell(fItemID), cell(fDescription), cell(fAmount), cell(fPHIC), share,
-                                     cell(fExcess), cell(fDiscount), cell(fDrCr), cell(fLGRP), cell(fPayment), QString(),
-                                     gBreakdownAccountNum, vb::CStr(remaining), transDate});
+        // A line whose share is as it was loaded is not written again; its fee move goes with a
+        // partition stored anew all the same, which drops the moves stored before.
+        if (m_loadedFeeShares.value(r, QStringLiteral("\x1f")) != share) {
+            const Currency remaining = excessHMO(revenueID, cell(fItemID), ToCurrency(share), ToCurrency(cell(fExcess)));
+            statements << lineStatement({m_admissionNumber, revenueID, cell(fItemID), cell(fDescription), cell(fAmount), cell(fPHIC),
+                                         share, cell(fExcess), cell(fDiscount), cell(fDrCr), cell(fLGRP), cell(fPayment), QString(),
+                                         gBreakdownAccountNum, vb::CStr(remaining), transDate});
+        }
         if (partition && ToCurrency(cell(fExcess)) != Currency())
             statements << FeeMoveStatement(m_admissionNumber, cell(fItemID), vb::Trim(txtAccount->text()),
                                            vb::Trim(txtPrimaryAccountNum->text()), cellAmount(cell(fExcess)), BreakdownEmployeeCode());
@@ -714,17 +725,24 @@ void frmSOABreakdownPerItem::optOptions_Click() {
     {
         HourglassGuard hourglass;
         const QString transDate = vb::Format(QVariant(GetServerDate()), QStringLiteral("mm/dd/yyyy hh:nn:ss"));
-        // First of all, in the save's transaction: the bill is still as this window read it.
-        statements << BillStampCheckStatement(m_admissionNumber, m_stamp);
-        statements << SaveItemCharges(transDate);
-        if (partition)
-            statements << MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
-                                                   {txtHMOAmount->text(), txtExcess->text(), txtPrimaryHB->text(), txtSecondaryHB->text(),
-                                                    txtPrimaryPF->text(), txtSecondaryPF->text()},
-                                                   BreakdownEmployeeCode());
-        statements << SaveItemFees(transDate, partition);
-        if (partition) statements << PaidFeesCheckStatement(m_admissionNumber);
-        statements << "Billing..sp_BILLING_SaveHMO_Summary " + Literal(m_admissionNumber);
+        const QStringList charges = SaveItemCharges(transDate);
+        const QStringList fees = SaveItemFees(transDate, partition);
+        if (charges.isEmpty() && fees.isEmpty() && !partition) {
+            // Nothing changed: nothing is written, and only a bill changed since is told.
+            statements << BillVersionCheckStatement(m_admissionNumber, m_version);
+        } else {
+            // First of all, in the save's transaction: the bill is still as this window read it.
+            statements << BillVersionMoveStatement(m_admissionNumber, m_version);
+            statements << charges;
+            if (partition)
+                statements << MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
+                                                       {txtHMOAmount->text(), txtExcess->text(), txtPrimaryHB->text(),
+                                                        txtSecondaryHB->text(), txtPrimaryPF->text(), txtSecondaryPF->text()},
+                                                       BreakdownEmployeeCode());
+            statements << fees;
+            if (partition) statements << PaidFeesCheckStatement(m_admissionNumber);
+            statements << "Billing..sp_BILLING_SaveHMO_Summary " + Literal(m_admissionNumber);
+        }
     }
     try {
         HourglassGuard hourglass;
@@ -765,7 +783,7 @@ void frmSOABreakdownPerItem::cmdReset_Click() {
     // A failing reset reaches the guard, which shows it; the window stays open. It is not made
     // over another copy's change of the bill since this window read it.
     accounts::InTransaction([&](Connection& connection) {
-        connection.Execute(BillStampCheckStatement(m_admissionNumber, m_stamp));
+        connection.Execute(BillVersionMoveStatement(m_admissionNumber, m_version));
         connection.Execute("Billing..sp_Velk_ResetHMOAllocation " + Literal(m_admissionNumber) + ", " + Literal(BreakdownEmployeeCode()));
     });
     ui().MsgBox(QStringLiteral("Reset HMO Allocation successfully done"), vbInformation);

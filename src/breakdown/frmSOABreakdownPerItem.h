@@ -195,9 +195,13 @@ private:
     Currency m_account1Amount;
     QString m_account1;
     bool m_noMultipleCompanyRow = true;
-    // The bill as this window read it (BillStamp): its partition is not saved over another
-    // copy's change made since.
-    QString m_stamp;
+    // The bill's change number as this window read it: nothing is saved over another copy's
+    // change made since.
+    qint64 m_version = 0;
+    // Each line's share (the one figure the clerk types) as the account's grids showed it when
+    // loaded, by row: only a line whose share changed is stored again.
+    QHash<int, QString> m_loadedChargeShares;
+    QHash<int, QString> m_loadedFeeShares;
     bool m_directPartitionAccepted = false;
 
     std::array<PayerSlot, 6> m_payers;

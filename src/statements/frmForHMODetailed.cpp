@@ -253,7 +253,7 @@ void frmForHMODetailed::Form_Load() {
 void frmForHMODetailed::LoadGrid() {
     SQLConnection()->Execute("Billing..sp_VELK_RepStatementOfAccountForHMODetailed " + Literal(m_admissionNumber));
     // The marks as listed below: each mark written later is checked against them.
-    m_stamp = accounts::BillStamp(m_admissionNumber);
+    m_version = accounts::BillVersion(m_admissionNumber);
     m_model->Unbind();
     listLines(QString());
 }
@@ -301,15 +301,20 @@ void frmForHMODetailed::grdForHMO_Click(int row) {
     } else if (mark == QLatin1String("2")) {
         ui().MsgBox(QStringLiteral("Patient already selected!"), vbOKOnly);
     }
+    // A mark left as it was is no change: nothing is written.
+    if (mark == CellText(row, kColMark)) return;
     // A mark is written over the marks as this window read them, never over another copy's
-    // change of the bill made since: that is refused, the mark shown as it was.
+    // change of the bill made since: that is refused, the mark shown as it was. The number the
+    // write leaves is read in its transaction.
+    qint64 version = m_version;
     try {
         accounts::InTransaction([&](Connection& db) {
-            db.Execute(accounts::BillStampCheckStatement(m_admissionNumber, m_stamp));
+            db.Execute(accounts::BillVersionMoveStatement(m_admissionNumber, m_version));
             db.Execute("Update Billing..tmpHMO set isHMO = " + Literal(CellText(row, kColMark)) +
                        " where IDNum = " + Literal(m_admissionNumber) + " and Refnum = " + Literal(CellText(row, kColRefnum)) +
                        " and RevenueiD = " + Literal(CellText(row, kColRevenueID)) +
                        " and ItemID = " + Literal(CellText(row, kColItemID)));
+            version = accounts::BillVersion(db, m_admissionNumber);
         });
     } catch (const std::exception& e) {
         if (mark != CellText(row, kColMark)) {
@@ -322,7 +327,7 @@ void frmForHMODetailed::grdForHMO_Click(int row) {
                     vbCritical);
         return;
     }
-    m_stamp = accounts::BillStamp(m_admissionNumber);
+    m_version = version;
     ComputeHMOTotal();
 }
 

@@ -124,8 +124,8 @@ private:
     QString m_admissionNumber;
     QString m_hospNumber;
     QString m_revenueFilter;
-    // The bill as the list read it (BillStamp), after each mark this window wrote.
-    QString m_stamp;
+    // The bill's change number as the list read it, after each mark this window wrote.
+    qint64 m_version = 0;
     ReportDetails m_details;
 
     QString m_memberType;

@@ -385,15 +385,13 @@ QString PaidFeesCheckStatement(const QString& admissionNumber) {
     return "Billing..sp_VELK_CheckPaidFees " + accounts::Literal(admissionNumber);
 }
 
-QString PartitionSlots::MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode,
-                                                 const QString& stamp) const {
+QString PartitionSlots::MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode) const {
     QStringList values{accounts::Literal(admissionNumber)};
     for (int i : kOrder) values << accounts::Literal(slot[size_t(i)].account);
     for (int i : kOrder) values << TwoDecimals(SlotAmount(slot[size_t(i)].total));
     values << accounts::Literal(employeeCode);
     for (int i : kOrder) values << TwoDecimals(SlotAmount(slot[size_t(i)].hospital));
     for (int i : kOrder) values << TwoDecimals(SlotAmount(slot[size_t(i)].totalPF));
-    if (!stamp.isEmpty()) values << accounts::Literal(stamp);
     return "Billing..sp_VELK_MultipleCompany " + values.join(QStringLiteral(", "));
 }
 

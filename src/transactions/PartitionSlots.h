@@ -65,9 +65,10 @@ struct PartitionRefusal {
     QString title;    // empty: the program's title
 };
 
-// The bill as a window read it, handed to its save (accounts::BillStamp).
-using accounts::BillStamp;
-using accounts::BillStampCheckStatement;
+// The bill's change number as a window read it, handed to its save.
+using accounts::BillVersion;
+using accounts::BillVersionCheckStatement;
+using accounts::BillVersionMoveStatement;
 // The statement a save that changes who carries a bill's fees runs after its last write, in
 // its transaction: it refuses the save when an account has paid on a doctor's fee more than
 // the part of it the account would carry.
@@ -161,10 +162,8 @@ public:
     // What the slot's account's own money took off the bill: the lines in its name for a
     // partition; for the primary account every line no partition's account names.
     AccountCredit Credited(int index) const;
-    // The partition record: "Billing..sp_VELK_MultipleCompany" with its 26 values, and the
-    // bill as the window read it (BillStamp) when one is given.
-    QString MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode,
-                                     const QString& stamp = {}) const;
+    // The partition record: "Billing..sp_VELK_MultipleCompany" with its 26 values.
+    QString MultipleCompanyStatement(const QString& admissionNumber, const QString& employeeCode) const;
     // Whether any partition has an account.
     bool AnyPartitionAccount() const;
     // The fee lines the save moves: per partition in tab order, each coded line.

@@ -252,6 +252,8 @@ void frmTransferAccount::Form_Load() {
     m_slots.Clear();
     SSTab1->setCurrentIndex(0);
     txtIDNum->setText(m_admissionNumber);
+    // Read before the bill itself, so that a change made while it is read counts as made since.
+    m_version = BillVersion(m_admissionNumber);
 
     bool opened = false;
     if (vb::IsNumeric(QVariant(m_admissionNumber))) {
@@ -273,12 +275,19 @@ void frmTransferAccount::Form_Load() {
         txtProfFee->setText(shownAmount(m_slots.profFee));
     }
     m_loadedPrimary = m_slots.slot[kPrimary].account;
-    m_stamp = BillStamp(m_admissionNumber);
     LoadPartitionAccounts();
     m_hadPartition = m_slots.AnyPartitionAccount();
     LoadPartitionFees();
     m_slots.ComputePrimary();
     ShowSlots();
+    m_loadedSave = saveText();
+}
+
+QString frmTransferAccount::saveText() const {
+    QStringList text{m_slots.MultipleCompanyStatement(m_admissionNumber, employeeCode())};
+    for (const PartitionSlots::LineMove& move : m_slots.LineMoves())
+        text << QString::number(move.slot) + ' ' + move.code + ' ' + move.amount;
+    return text.join('\n');
 }
 
 bool frmTransferAccount::OpenAdmissionRecord() { return gAdmission->OpenAdmission(m_admissionNumber, m_hospNum); }
@@ -541,7 +550,17 @@ void frmTransferAccount::cmdAccountOK_Click() {
     }
     if (!CheckPartition()) return;
     QString failure;
-    if (!SavePartition(&failure)) {
+    // The partition as it was shown: nothing is written, not even the row in another form,
+    // unless another copy changed the bill since, which is told.
+    const bool unchanged = saveText() == m_loadedSave;
+    if (unchanged) {
+        try {
+            SQLConnection()->Execute(BillVersionCheckStatement(m_admissionNumber, m_version));
+        } catch (const std::exception& e) {
+            failure = ErrorDescription(e);
+        }
+    }
+    if (unchanged ? !failure.isEmpty() : !SavePartition(&failure)) {
         ui().MsgBox("There was a problem while saving the data... \r\n" + failure, vbOKCancel | vbInformation);
         return;
     }
@@ -571,6 +590,7 @@ QString frmTransferAccount::GetFeeRevenueID(const QString& doctorCode, const QSt
 bool frmTransferAccount::SavePartition(QString* failure) {
     readBoxes();
     HourglassGuard hourglass;
+
     const QString admission = m_admissionNumber;
     const QString employee = employeeCode();
     const QString primaryAccount = m_slots.slot[kPrimary].account;
@@ -579,7 +599,9 @@ bool frmTransferAccount::SavePartition(QString* failure) {
         accounts::InTransaction([&](Connection& db) {
             // The shares as they stand: each account's own money is taken off its share by the
             // share rule, not here.
-            db.Execute(m_slots.MultipleCompanyStatement(admission, employee, m_stamp));
+            // First of all: the bill is still as this window read it.
+            db.Execute(BillVersionMoveStatement(admission, m_version));
+            db.Execute(m_slots.MultipleCompanyStatement(admission, employee));
             for (const PartitionSlots::LineMove& move : m_slots.LineMoves()) {
                 const QString account = m_slots.slot[size_t(move.slot)].account;
                 db.Execute(tobex ? FeeMoveStatementVer2(admission, move.code, account, primaryAccount, move.amount, employee,

@@ -122,9 +122,13 @@ private:
     QString m_admissionNumber;
     QString m_hospNum;
     PartitionSlots m_slots;
-    // The bill as this window read it (BillStamp): its save is refused when another copy
+    // The bill's change number as this window read it: its save is refused when another copy
     // changed the bill's account, partition or fee moves since.
-    QString m_stamp;
+    qint64 m_version = 0;
+    // What the save would write, as the window showed the partition when it opened: an OK that
+    // changed nothing writes nothing, not even the row in another form.
+    QString m_loadedSave;
+    QString saveText() const;
     // The primary account as loaded and whether the bill was already partitioned: an OK
     // that keeps both and names no partition stores nothing.
     QString m_loadedPrimary;

@@ -179,8 +179,9 @@ void frmUpDateAccountNum::Form_Load() {
     txtHospNum->setText(m_hospNum);
     txtIDNum->setText(m_admissionNumber);
     optOptions[0]->setEnabled(false);
+    m_version = accounts::kNoBillVersion;
     if (m_admissionNumber == QLatin1String("NEW")) return;
-    m_stamp = BillStamp(m_admissionNumber);
+    m_version = BillVersion(m_admissionNumber);
     if (vb::IsNumeric(QVariant(m_admissionNumber))) loadAdmission();
     else loadVisit();
 }
@@ -269,11 +270,17 @@ void frmUpDateAccountNum::save() {
     try {
         HourglassGuard hourglass;
         // The receivable is refreshed with the account change, so the two never disagree.
-        accounts::InTransaction([&](Connection& db) {
-            db.Execute("Billing..sp_VELK_UpdateAccountNum '" + admission + "', " + " '" + EscapeQuotes(txtAccount[0]->text()) +
-                       "', '" + employee + "', " + accounts::Literal(m_stamp));
-            db.Execute("Billing..spVelk_UpdateReceivableInfo '" + admission + "', NULL ,'" + employee + "'");
-        });
+        // The account it already has is no change: nothing is written, and only a bill changed
+        // by another copy since is told.
+        if (vb::Trim(txtAccount[0]->text()).compare(vb::Trim(txtAccountNum->text()), Qt::CaseInsensitive) == 0) {
+            SQLConnection()->Execute(accounts::BillVersionCheckStatement(m_admissionNumber, m_version));
+        } else {
+            accounts::InTransaction([&](Connection& db) {
+                db.Execute("Billing..sp_VELK_UpdateAccountNum '" + admission + "', " + " '" + EscapeQuotes(txtAccount[0]->text()) +
+                           "', '" + employee + "', " + accounts::BillVersionArgument(m_version));
+                db.Execute("Billing..spVelk_UpdateReceivableInfo '" + admission + "', NULL ,'" + employee + "'");
+            });
+        }
     } catch (const std::exception& e) {
         ui().MsgBox("There was an error in saving the data!\r\n" + ErrorDescription(e), vbCritical, QStringLiteral("Error"));
         return;

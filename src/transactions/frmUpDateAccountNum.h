@@ -5,6 +5,8 @@
 // nothing) and calls Show; showing it again while it is open loads the new hand-over, so
 // that what is saved is always the admission on screen. The account update and the
 // receivable refresh are stored in one transaction.
+#include "accounts/LedgerSupport.h"
+
 #include <QList>
 #include <QMap>
 #include <QWidget>
@@ -69,9 +71,9 @@ private:
 
     QString m_hospNum;
     QString m_admissionNumber;
-    // The bill as this window read it (BillStamp): the change is not saved over another
+    // The bill's change number as this window read it: the change is not saved over another
     // copy's change of the bill's account or partition made since.
-    QString m_stamp;
+    qint64 m_version = accounts::kNoBillVersion;
     FocusLeaveChecks* m_checks = nullptr;
 };
 

@@ -324,7 +324,7 @@ TEST_F(LedgerStateTest, ResetPartitionIsRefusedWithAnInvoiceElseUndoesThePartiti
     EXPECT_EQ(scripted->lastMessage().text, "Reset Partition  successfully done");
     EXPECT_EQ(db.Count("tbVelkMultipleCompanyMaster"), 0);
     EXPECT_EQ(receivable("isMultiple").toInt(), 0);
-    EXPECT_TRUE(db.Log().contains("Billing..sp_velk_ResetPartation '26001', 'CLERK1'"));
+    EXPECT_EQ(db.Log().filter(QRegularExpression("^Billing\\.\\.sp_velk_ResetPartation '26001', 'CLERK1', \\d+$")).size(), 1);
 }
 
 // A reset takes back the whole partition, its fee moves with it, in one transaction; an account

@@ -102,7 +102,7 @@ TEST_F(ManualPosting, AnAdmissionLoadsFromTheRecordsAndPostsTheEighteenValuesInO
     // First in the transaction, the bill as the window read it; the posting's text is its own.
     QStringList save = saveStatements();
     ASSERT_GE(save.size(), 2);
-    EXPECT_TRUE(save.takeAt(1).startsWith("Billing..sp_VELK_CheckBillStamp '2601234', 'A:"));
+    EXPECT_TRUE(save.takeAt(1).startsWith("Billing..sp_VELK_MoveBillVersion '2601234', "));
     EXPECT_EQ(save,
               QStringList({"BEGIN TRANSACTION",
                            "Billing..sp_Velk_ManualPosting  '100001' , '2601234', '11/25/2026', '11/25/2026', 'HMO001',  "
@@ -317,6 +317,7 @@ TEST_F(ManualPosting, TheErrorOfAFailedPostingCarriesItsTitle) {
                          "@j varchar(30), @k varchar(100), @l varchar(20), @m varchar(30), @n varchar(10), @o varchar(30), "
                          "@p varchar(30), @q varchar(30), @r varchar(30) AS BEGIN RAISERROR('Posting refused.', 16, 1) END");
     open("100001", "2601234", [&](frmManualPosting& f) {
+        f.txtGuarantor[4]->setText(QStringLiteral("PIER 5"));  // an edit that changes something is posted
         QTest::mouseClick(f.optOptions[0], Qt::LeftButton);
         ASSERT_EQ(scripted->messages().size(), 1);
         EXPECT_EQ(scripted->lastMessage().text.toStdString(), "Posting refused.");

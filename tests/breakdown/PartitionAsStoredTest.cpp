@@ -11,6 +11,7 @@
 #include "BreakdownTestSupport.h"
 
 #include "platform/db/Recordset.h"
+#include "support/BillRows.h"
 #include "statements/frmForHMODetailed.h"
 
 namespace ar::test {
@@ -53,12 +54,13 @@ protected:
                          QString::number(rs.Fields("Amount").toDouble(), 'f', 2);
         return moves;
     }
-    QString stamp() { return db.Scalar("SELECT Billing.dbo.fn_VELK_BillStamp('26050')").toString(); }
+    QString stamp() { return BillRows(db.server(), "26050"); }
 };
 
-TEST_F(PartitionAsStored, OpensWithEachLinesStoredShareAndSavedUnchangedStoresTheSame) {
+TEST_F(PartitionAsStored, OpensWithEachLinesStoredShareAndSavedUnchangedWritesNothing) {
     const QStringList before = storedPartition();
     const QStringList movesBefore = storedMoves();
+    const QString rowsBefore = stamp();
     openPartition([&](Partition& w) {
         // HMO001's 6,275.00 of the hospital bill, line by line in their order; of the fees
         // D001 whole and D002 less the 1,500.00 moved to CO0101.
@@ -77,8 +79,10 @@ TEST_F(PartitionAsStored, OpensWithEachLinesStoredShareAndSavedUnchangedStoresTh
     EXPECT_TRUE(sentMatching("sp_VELK_MultipleCompany").isEmpty());
     EXPECT_EQ(storedPartition(), before);
     EXPECT_EQ(storedMoves(), movesBefore);
-    // The lines are stored as shown: opened again, the window shows them the same.
-    EXPECT_EQ(db.Scalar("SELECT Sum(HMO) FROM Billing..tbBillHMOCharges WHERE IDNum = '26050' AND RevenueID <> 'MD'").toDouble(), 6275.0);
+    // No line is written, none with a figure the clerk did not touch, and the bill's change
+    // number stays: opened again, the window shows the lines the same.
+    EXPECT_TRUE(sentMatching("sp_BILLING_SaveHMO").isEmpty());
+    EXPECT_EQ(stamp(), rowsBefore);
     openPartition([&](Partition& w) {
         EXPECT_EQ(w.grdHospCharges->GetText(2, 5), "6275.00");
         EXPECT_EQ(w.grdProfFee->GetText(2, 6), "500.00");
@@ -164,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                     "8775, 7500, 0, 0, 0, 0, 'E042', 5275, 6000, 0, 0, 0, 0, 3500, 1500, 0, 0, 0, 0"},
                       OtherCopy{"AnotherLineSplit", "Billing..sp_BILLING_SaveHMO '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, "
                                                     "6500, 0, 'D', 'H', 0, '1'"},
-                      OtherCopy{"AnotherItemSplit", "INSERT INTO Billing..tbBillHMOChargesDetailed_TEMP (IDNum, RevenueID, ItemID, HMO, "
-                                                    "Accountnum) VALUES ('26050', 'LB', 'CBC', 100, 'HMO001')"},
+                      OtherCopy{"AnotherItemSplit", "Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'LB', 'CBC', 'CBC', 350, 0, 100, 250, "
+                                                    "0, 'D', 'H', 0, '', 'HMO001', 250, '11/20/2026'"},
                       OtherCopy{"AnotherAccount", "Billing..sp_VELK_UpdateAccountNum '26050', 'CO0101', 'E042'"}),
     [](const auto& info) { return std::string(info.param.name); });
 

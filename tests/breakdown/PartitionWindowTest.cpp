@@ -308,14 +308,16 @@ TEST_F(BreakdownTest, SaveSendsEachLineWithItsSplit) {
         w.optOptions[2]->click();
     });
     EXPECT_TRUE(print);
-    const QStringList lines = sentMatching("sp_BILLING_SaveHMO");
-    ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines[0], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'RM' ,  '301' ,  'ROOM AND BOARD' ,  '9000.00' ,  '0.00' ,  '0.00' ,  "
-                        "'9000.00' ,  '0.00' ,  'D',  'H',  '0',  '1'");
-    EXPECT_EQ(lines[1], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'PH' ,  'CEFUROXIME' ,  'CEFUROXIME' ,  '1380.00' ,  '0.00' ,  "
+    // Only the two lines whose share was typed are written, each in place of its stored rows.
+    const QStringList log = sent();
+    const QStringList lines = log.filter("sp_BILLING_SaveHMO");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'PH' ,  'CEFUROXIME' ,  'CEFUROXIME' ,  '1380.00' ,  '0.00' ,  "
                         "'1000.00' ,  '380.00' ,  '0.00' ,  'D',  'H',  '0',  '2'");
-    EXPECT_EQ(lines[6], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D002' ,  'DR. D''ANGELO, TERESA' ,  '2000.00' ,  '0.00' ,  "
+    EXPECT_EQ(lines[1], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D002' ,  'DR. D''ANGELO, TERESA' ,  '2000.00' ,  '0.00' ,  "
                         "'1000.00' ,  '1000.00' ,  '0.00' ,  'P',  'F',   '500.00'");
+    EXPECT_EQ(log.filter("sp_BILLING_ClearPxHMO"),
+              QStringList({"Billing..sp_BILLING_ClearPxHMOLine '26050', 'PH', 'CEFUROXIME'", "Billing..sp_BILLING_ClearPxHMOLine '26050', 'MD', 'D002'"}));
     EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE ItemID = 'D002'").toDouble(), 1000.0);
     EXPECT_EQ(db.Count("Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26050'"), 0);
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
@@ -421,6 +423,7 @@ struct SaveCase {
     bool changeSecondary;
     bool partitionRow;
     int feeMoves;
+    int lines;  // the line rows stored: only the lines whose share changed
 };
 
 class PartitionSave : public BreakdownTest, public ::testing::WithParamInterface<SaveCase> {};
@@ -457,14 +460,14 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
     const QStringList rows = sentMatching("sp_VELK_MultipleCompany");
     EXPECT_EQ(rows.size(), c.partitionRow ? 1 : 0);
     EXPECT_EQ(db.Count("Billing..tbVelkProfFeeTransfer"), c.feeMoves);
-    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), 7);
+    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), c.lines);
     if (c.partitionRow && !c.storedRow) {
         // Each account's share: CO0101's is the charges less HMO001's share (the credits naming
         // no account are HMO001's own).
         // The bill as the window read it is checked first in the save's transaction, then the shares.
         const qsizetype begin = log.indexOf("BEGIN TRANSACTION");
         ASSERT_GE(begin, 0);
-        EXPECT_TRUE(log.value(begin + 1).startsWith("Billing..sp_VELK_CheckBillStamp '26050', 'A:")) << log.value(begin + 1).toStdString();
+        EXPECT_TRUE(log.value(begin + 1).startsWith("Billing..sp_VELK_MoveBillVersion '26050', ")) << log.value(begin + 1).toStdString();
         EXPECT_EQ(rows[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 2500, 13775, 0, 0, 0, 0, "
                            "'CLERK1', 1000, 10275, 0, 0, 0, 0, 1500, 3500, 0, 0, 0, 0");
         EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D001'").toDouble(), 2000.0);
@@ -472,11 +475,11 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PartitionSave,
-                         ::testing::Values(SaveCase{"SingleAccount", false, false, 0, false, false, 0},
-                                           SaveCase{"FirstPartitionAccepted", true, false, vbYes, false, true, 2},
-                                           SaveCase{"FirstPartitionRefused", true, false, vbNo, false, false, 0},
-                                           SaveCase{"StoredRowUnchanged", true, true, 0, false, false, 2},
-                                           SaveCase{"StoredRowChanged", true, true, 0, true, true, 2}),
+                         ::testing::Values(SaveCase{"SingleAccount", false, false, 0, false, false, 0, 2},
+                                           SaveCase{"FirstPartitionAccepted", true, false, vbYes, false, true, 2, 3},
+                                           SaveCase{"FirstPartitionRefused", true, false, vbNo, false, false, 0, 3},
+                                           SaveCase{"StoredRowUnchanged", true, true, 0, false, false, 2, 0},
+                                           SaveCase{"StoredRowChanged", true, true, 0, true, true, 2, 2}),
                          [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(BreakdownTest, AMissingSecondaryAccountOrAFailingLineLeavesTheStoredSplits) {
@@ -500,6 +503,7 @@ TEST_F(BreakdownTest, AMissingSecondaryAccountOrAFailingLineLeavesTheStoredSplit
         << error;
     bool stayedOpen = false;
     openPartition([&](Partition& w) {
+        typeShare(w.grdProfFee, 2, 6, "1,000");
         scripted->pushAnswer(vbNo);
         w.optOptions[2]->click();
         stayedOpen = w.isVisible();
@@ -627,14 +631,14 @@ TEST_F(BreakdownTest, SecondVersionSplitsEveryLineBetweenTwoHMOs) {
         EXPECT_EQ(w.txtExcess->text(), "1,050.00");
         w.optOptions[2]->click();
     });
+    // Only the line whose share was typed is written; the stored split of CBC stays as it was.
     const QStringList lines = sentMatching("sp_BILLING_SaveHMO");
-    ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines[3], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'LB' ,  'CBC' ,  'CBC' ,  '350.00' ,  '50.00' ,  '100.00' ,  "
-                        "'115.00' ,  '35.00' ,  'D',  'H',  '0',  '3',  '50.00',  'HMO001',  'CO0101', 1234.56, 30.00");
-    EXPECT_EQ(lines[5], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D001' ,  'DR. SANTIAGO, RAMON' ,  '3000.00' ,  '0.00' ,  "
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D001' ,  'DR. SANTIAGO, RAMON' ,  '3000.00' ,  '0.00' ,  "
                         "'0.00' ,  '2000.00' ,  '0.00' ,  'P',  'F',   '0.00', '', '1000.00',  'HMO001', 'CO0101',  1234.56, 30.00");
     EXPECT_EQ(sentMatching("sp_VELK_MultipleCompany").size(), 0);
     EXPECT_EQ(db.Scalar("SELECT HMO2 FROM Billing..tbBillHMOCharges WHERE ItemID = 'D001'").toDouble(), 1000.0);
+    EXPECT_EQ(db.Scalar("SELECT HMO2 FROM Billing..tbBillHMOCharges WHERE ItemID = 'CBC'").toDouble(), 50.0);
     EXPECT_FALSE(frmSOABreakDownPartitionVer2::instance().PrintSOA());
 }
 

@@ -94,10 +94,18 @@ TEST_F(PerItemDemo, TheHMOTakesTheChargesAndTheCompanysFeeStaysItsOwn) {
         EXPECT_EQ(w.txtPartitionAmount->text(), "5,000.00");
         EXPECT_EQ(w.HMOAmount->text(), "5,000.00") << "the fee it holds";
         w.optOptions->click();
-        EXPECT_TRUE(w.isVisible());
     });
-    EXPECT_EQ(scripted->lastMessage().text,
-              "There is already an existing allocation for DR. AQUINO, TERESA. Please check your entry before proceeding");
+    // The HMO's save wrote only the lines it took, none for the fee it left: the company's fee
+    // is its own to allocate, and the HMO's rows stay.
+    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    EXPECT_EQ(demo->Execute("SELECT Sum(HMO) AS Total FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE IDNum = '26042' AND Accountnum = 'CO0101'")
+                  .Fields("Total")
+                  .toDouble(),
+              5000.0);
+    EXPECT_EQ(demo->Execute("SELECT Sum(HMO) AS Total FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE IDNum = '26042' AND Accountnum = 'HMO002'")
+                  .Fields("Total")
+                  .toDouble(),
+              6830.0);
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST_F(PerItemTest, AnAccountListingFewerItemsLeavesNoRowOfAnother) {
         typeShare(w.grdHospCharges, 1, 7, "100");
         w.optOptions->click();
     });
-    EXPECT_EQ(allocations("CO0101"), 3) << "one item and the two fees";
+    EXPECT_EQ(allocations("CO0101"), 1) << "the one item whose share was typed";
     EXPECT_EQ(db.Count("Billing..tbBillHMOChargesDetailed_TEMP WHERE ItemID IN ('B', 'C')"), 0);
 }
 
@@ -360,7 +360,7 @@ TEST_F(PerItemTest, NoShareInEitherGridSavesNothingSilently) {
 
 // ---- saving -------------------------------------------------------------------------------
 
-TEST_F(PerItemTest, SaveWritesEveryLineWithItsRemainingExcessAndTheSummary) {
+TEST_F(PerItemTest, SaveWritesEachChangedLineWithItsRemainingExcessAndTheSummary) {
     db.Run("UPDATE Build_File..tbCoDoctor SET LastName = 'D''ANGELO' WHERE DoctorID = 'D002'");
     showMedicard("1,100.00");
     QString account;
@@ -373,18 +373,18 @@ TEST_F(PerItemTest, SaveWritesEveryLineWithItsRemainingExcessAndTheSummary) {
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
     const QStringList log = sent();
     const QStringList lines = among(log, "sp_BILLING_SaveHMO_Detailed_TEMP");
-    ASSERT_EQ(lines.size(), 7) << "five items and two fees; the spare row is not written";
+    ASSERT_EQ(lines.size(), 2) << "the item and the fee whose shares were typed; no other line is written again";
     static const QRegularExpression date(", '(\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d)'$");
-    QString cbc = lines[1];
+    QString cbc = lines[0];
     ASSERT_TRUE(date.match(cbc).hasMatch()) << cbc.toStdString();
     cbc.replace(date, ", 'DATE'");
     EXPECT_EQ(cbc, "BILLING..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'LB', 'CBC', 'CBC', '350.00', '50.00', '100.00', '165.00', "
                    "'35.00', 'D', 'H', '0', '', 'HMO001', '165', 'DATE'");
-    QString fee = lines[6];
+    QString fee = lines[1];
     fee.replace(date, ", 'DATE'");
     EXPECT_EQ(fee, "BILLING..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'MD', 'D002', 'DR. D''ANGELO, TERESA', '2000.00', '0.00', "
                    "'1000.00', '500.00', '0.00', 'P', 'F', '500.00', '', 'HMO001', '500', 'DATE'");
-    EXPECT_EQ(allocations("HMO001"), 7);
+    EXPECT_EQ(allocations("HMO001"), 2);
     EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbBillHMOCharges WHERE AccountNum = 'HMO001' AND ItemID = 'D002'").toDouble(), 1000.0);
     EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE AccountNum = 'HMO001'"), 2) << "the summary lists the shares taken";
     EXPECT_EQ(among(log, "sp_BILLING_SaveHMO_Summary").value(0), "Billing..sp_BILLING_SaveHMO_Summary '26050'");
@@ -424,7 +424,7 @@ TEST_F(PerItemTest, AFailingLineLeavesTheWorkTableAsItWas) {
     bool stayedOpen = false;
     const bool print = openPerItem([&](PerItem& w) {
         EXPECT_FALSE(entryOpens(w.grdHospCharges, 1, 7)) << "the account holds allocations";
-        typeShare(w.grdProfFee, 1, 8, "100");
+        typeShare(w.grdProfFee, 2, 8, "100");
         w.optOptions->click();
         stayedOpen = w.isVisible();
     });
@@ -461,7 +461,7 @@ TEST_F(PerItemTest, MultipleCompanyAsksFirstThenPartitionsAndMovesOnlyWrittenFee
     const QStringList partition = among(log, "sp_VELK_MultipleCompany");
     ASSERT_EQ(partition.size(), 1);
     // The bill as the window read it is checked first in the save's transaction, then the shares.
-    EXPECT_FALSE(log.filter(QRegularExpression("^Billing\\.\\.sp_VELK_CheckBillStamp '26050', 'A:")).isEmpty());
+    EXPECT_FALSE(log.filter(QRegularExpression("^Billing\\.\\.sp_VELK_MoveBillVersion '26050', \\d+$")).isEmpty());
     EXPECT_EQ(partition[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 1000, 14766, 0, 0, 0, 0, "
                             "'CLERK1', 0, 11266, 0, 0, 0, 0, 1000, 3500, 0, 0, 0, 0");
     EXPECT_EQ(among(log, "sp_VELK_UpdateAccountProfessionalFees"),
@@ -715,7 +715,8 @@ TEST_F(PerItemTest, AStaleSaveOrResetIsRefusedWithNothingWritten) {
 
     allocate("HMO001", "LB", "CBC", "0", "350", "03/10/2024");
     openPerItem([&](PerItem& w) {
-        allocate("CO0101", "RM", "301", "0", "100", "03/10/2024");
+        db.Run("Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 100, 0, 0, 'D', 'H', 0, '', "
+               "'CO0101', 0, '03/10/2024'");
         scripted->pushAnswer(vbYes);
         w.cmdReset->click();
         EXPECT_TRUE(w.isVisible());

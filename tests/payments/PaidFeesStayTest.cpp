@@ -18,6 +18,7 @@
 //   100008  hospital 1,500.00
 // and per doctor the fee less what was paid on it: D001 1,500.00, D003 2,000.00, D005 1,200.00.
 #include "support/QtPrinting.h"
+#include "support/BillRows.h"
 
 #include "payments/AccountShareParts.h"
 #include "payments/AllocationLine.h"
@@ -150,7 +151,7 @@ protected:
         return out;
     }
 
-    QString stamp() { return vb::CStr(demo->Execute("SELECT Billing.dbo.fn_VELK_BillStamp('26012') AS Stamp").Fields("Stamp")); }
+    QString stamp() { return BillRows(*demo, "26012"); }
 
     std::shared_ptr<EmbeddedServer> demo;
 };

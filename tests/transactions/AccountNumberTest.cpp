@@ -115,8 +115,8 @@ TEST_F(AccountNumber, SaveChangesTheAccountAndRefreshesTheReceivableTogether) {
     db.ClearLog();
     w.optOptions_Click(0);
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
-    // With the bill as the window read it: its account, no partition.
-    EXPECT_EQ(db.Log().filter(QRegularExpression("^Billing\\.\\.sp_VELK_UpdateAccountNum '26001',  'CO0303', 'E042', 'A:[^']*'$")).size(), 1)
+    // With the bill's change number as the window read it.
+    EXPECT_EQ(db.Log().filter(QRegularExpression("^Billing\\.\\.sp_VELK_UpdateAccountNum '26001',  'CO0303', 'E042', \\d+$")).size(), 1)
         << db.Log().join("\n").toStdString();
     EXPECT_TRUE(db.Log().contains("Billing..spVelk_UpdateReceivableInfo '26001', NULL ,'E042'"));
     EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Patient_Data..tbPatient WHERE IDNum = '26001'").toString(), "CO0303");

@@ -2,6 +2,7 @@
 // code's check, the save with its remark and the refusals) and the slip's reprint.
 #include "TransactionTestSupport.h"
 
+#include "support/BillRows.h"
 #include "support/ShownReports.h"
 #include "transactions/frmReprintSlip.h"
 #include "transactions/frmUpdateStockcardAccountNum.h"
@@ -148,7 +149,7 @@ TEST_F(ChargeSlips, SaveMovesTheSlipWritesTheRemarkAndClearsTheWindow) {
     EXPECT_EQ(w.txtAccount[0]->text(), "HMO001");
 
     // The slip as the window read it goes with the move.
-    const QString stamp = db.Scalar("SELECT Billing.dbo.fn_VELK_SlipStamp('PH1')").toString();
+    const QString stamp = db.Scalar("SELECT Billing.dbo.fn_VELK_SlipStamp('PH1', 0)").toString();
     scripted->pushAnswer(vbYes);
     w.cmdOK_Click();
     const auto& asked = scripted->messages()[scripted->messages().size() - 2];
@@ -319,6 +320,45 @@ UPDATE Billing..tbBillDailyBill SET AccountNum = 'HMO001' WHERE RefNum = 'PH1';
     EXPECT_EQ(partitionRow(), "CO0101|HMO001|100001||||560|440|560|560|440|560|0|0|0");
     move("HMO001");
     EXPECT_EQ(partitionRow(), first);
+}
+
+// A slip charged on two bills: another copy's change of the second one since the look-up
+// refuses the move, though the first is as it was read; nothing is written and the other copy's
+// split stands. Looked up again, the slip moves and both bills' change numbers move with it.
+TEST_F(ChargeSlips, AMoveIsRefusedWhenAnyBillOfTheSlipChanged) {
+    db.Run(R"(
+INSERT INTO Inventory..tbInvStockCard (IDNum, ItemID, Quantity, Amount, RefNum, LocationID, AccountNum) VALUES
+    ('26001', 'PH001', 1, 6, 'PH7', 'PHARMACY', 'CO0101'),
+    ('P0000102', 'PH001', 2, 12, 'PH7', 'PHARMACY', 'CO0101');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, AccountNum) VALUES
+    ('26001', '100001', 'PH7', 'PH', 'PH001', 1, 6, 'D', 'CO0101');
+INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, AccountNum) VALUES
+    ('P0000102', '100001', 'PH7', 'PH', 'PH001', 2, 12, 'D', 'CO0101');
+)");
+    frmUpdateStockcardAccountNum& w = loaded("PH7");
+    db.Run("Billing..sp_BILLING_SaveHMO 'P0000102', 'PH', 'PH001', 'PH001', 12, 0, 12, 0, 0, 'D', 'H', 0, '2'");
+    const QString first = BillRows(db.server(), "26001");
+    const QString theirs = BillRows(db.server(), "P0000102");
+    w.txtAccount[0]->setText("HMO001");
+    ASSERT_TRUE(w.txtAccount_Validate());
+    scripted->pushAnswer(vbYes);
+    w.cmdOK_Click();
+    EXPECT_TRUE(scripted->lastMessage().text.startsWith("Another user has moved charge slip PH7 or changed its bill's account or partition"))
+        << scripted->lastMessage().text.toStdString();
+    EXPECT_EQ(slipAccounts("PH7"), "CO0101/CO0101 CO0101");
+    EXPECT_EQ(BillRows(db.server(), "26001"), first);
+    EXPECT_EQ(BillRows(db.server(), "P0000102"), theirs);
+
+    const qint64 second = StoredBillVersion(db.server(), "P0000102");
+    frmUpdateStockcardAccountNum& again = loaded("PH7");
+    again.txtAccount[0]->setText("HMO001");
+    ASSERT_TRUE(again.txtAccount_Validate());
+    scripted->pushAnswer(vbYes);
+    again.cmdOK_Click();
+    EXPECT_EQ(scripted->lastMessage().text, "Account has been successfully changed.");
+    EXPECT_EQ(slipAccounts("PH7"), "HMO001/HMO001 HMO001");
+    EXPECT_GT(StoredBillVersion(db.server(), "26001"), 0);
+    EXPECT_GT(StoredBillVersion(db.server(), "P0000102"), second);
 }
 
 // A move is refused, in a sentence naming the account, only where a rule refuses it; nothing

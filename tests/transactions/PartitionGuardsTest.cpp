@@ -5,13 +5,12 @@
 #include "DemoDatabaseTestSupport.h"
 
 #include "platform/db/DbError.h"
+#include "support/BillRows.h"
 
 namespace ar::test {
 namespace partition_guards {
 
-QString stampOf(EmbeddedServer& db, const QString& bill) {
-    return vb::CStr(db.Execute("SELECT Billing.dbo.fn_VELK_BillStamp('" + bill + "') AS Stamp").Fields("Stamp"));
-}
+QString stampOf(EmbeddedServer& db, const QString& bill) { return BillRows(db, bill); }
 
 // The partition row of 26002 with CO0101 as its 1st account, the shares given, HMO001 the rest.
 QString partitionOf26002(const QString& second, const QString& hospital, const QString& fees, const QString& third = "",

@@ -323,10 +323,11 @@ TEST_F(TransferAccount, SaveStoresEverythingInOneTransaction) {
     w.cmdAccountOK_Click();
     EXPECT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
     const QStringList log = db.Log();
-    // The shares, then the bill as the window read it.
+    // The bill's change number as the window read it first, then the shares.
+    EXPECT_EQ(log.value(log.indexOf("BEGIN TRANSACTION") + 1), "Billing..sp_VELK_MoveBillVersion '26001', 0");
     EXPECT_EQ(log.filter(QRegularExpression("^Billing\\.\\.sp_VELK_MultipleCompany '26001', 'CO0101', 'HMO002', '', '', '', '', 3700\\.50, "
                                             "1299\\.50, 0\\.00, 0\\.00, 0\\.00, 0\\.00, 'E042', 0\\.00, 1000\\.00, 0\\.00, 0\\.00, 0\\.00, "
-                                            "0\\.00, 3700\\.50, 299\\.50, 0\\.00, 0\\.00, 0\\.00, 0\\.00, 'A:[^']*'$"))
+                                            "0\\.00, 3700\\.50, 299\\.50, 0\\.00, 0\\.00, 0\\.00, 0\\.00$"))
                   .size(),
               1)
         << log.join("\n").toStdString();

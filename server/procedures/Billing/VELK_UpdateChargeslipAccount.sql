@@ -12,12 +12,12 @@
 -- money an account paid, which stays its payer's.
 --   Refused, before anything is kept and in a sentence naming the account: an empty account, an
 -- account that is neither a company nor a patient's hospital number, a slip moved or a bill
--- changed by another copy since the window read it (@Stamp, fn_VELK_SlipStamp; an empty one is
--- not compared), a partition with no place left for the new account, and a move that would
--- leave an account less of a doctor's fee than it paid on it, and a move off an account whose
--- share of the hospital bill is smaller than the slip's charges (its share would be cut at
--- zero and the rest taken from the primary account: moving the slip back would not give the
--- first partition again). The return value is then 1.
+-- changed by another copy since the window read it (@Stamp, fn_VELK_SlipStamp: the slip's account
+-- and the change number of each of its bills; an empty one is not compared), a partition with no
+-- place left for the new account, a move that would leave an account less of a doctor's fee than
+-- it paid on it, and a move off an account whose share of the hospital bill is smaller than the
+-- slip's charges (its share would be cut at zero and the rest taken from the primary account:
+-- moving the slip back would not give the first partition again). The return value is then 1.
 CREATE PROCEDURE VELK_UpdateChargeslipAccount
     @RefNum varchar(20),
     @AccountNum varchar(20),
@@ -54,7 +54,7 @@ BEGIN
         RAISERROR('%s', 16, 1, @Message)
         RETURN 1
     END
-    IF IsNull(@Stamp, '') <> '' AND @Stamp <> dbo.fn_VELK_SlipStamp(@RefNum)
+    IF IsNull(@Stamp, '') <> '' AND @Stamp <> dbo.fn_VELK_SlipStamp(@RefNum, 0)
     BEGIN
         SET @Message = 'Another user has moved charge slip ' + IsNull(@RefNum, '') + ' or changed its bill''s account or partition '
                        + 'since this window read it: it was not moved to ' + @New + '.' + Char(13) + Char(10)
@@ -62,8 +62,30 @@ BEGIN
         RAISERROR('%s', 16, 1, @Message)
         RETURN 1
     END
-
+    -- The change number of every bill the slip was charged on is moved first, in the move's own
+    -- transaction: each bill is then held until the move ends, so that the slip as the window
+    -- read it is compared again with what no other copy can change meanwhile, on any server.
     BEGIN TRAN
+    SET @IDNum = ''
+    WHILE 1 = 1
+    BEGIN
+        SET @Bill = NULL
+        SELECT @Bill = Min(IDNum) FROM Inventory..tbInvStockCard
+        WHERE RefNum = @RefNum AND LocationID IN ('PHARMACY', 'CSR') AND IDNum > @IDNum
+        IF @Bill IS NULL BREAK
+        SET @IDNum = @Bill
+        EXEC sp_VELK_MoveBillVersion @IDNum
+    END
+    IF IsNull(@Stamp, '') <> '' AND @Stamp <> dbo.fn_VELK_SlipStamp(@RefNum, 1)
+    BEGIN
+        ROLLBACK TRAN
+        SET @Message = 'Another user has moved charge slip ' + IsNull(@RefNum, '') + ' or changed its bill''s account or partition '
+                       + 'since this window read it: it was not moved to ' + @New + '.' + Char(13) + Char(10)
+                       + 'Please look the slip up again.'
+        RAISERROR('%s', 16, 1, @Message)
+        RETURN 1
+    END
+
     -- Each admission or visit the slip was charged on, in turn.
     SET @IDNum = ''
     WHILE 1 = 1

@@ -24,6 +24,8 @@ CREATE PROCEDURE sp_BILLING_SaveHMO
 AS
 BEGIN
     SET NOCOUNT ON
+    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
+    EXEC sp_VELK_MoveBillVersion @IDNum
     INSERT INTO tbBillHMOCharges (IDNum, RevenueID, ItemID, Description, Amount, PHIC, HMO, Excess, Discount, DrCr, LGRP,
                                   Payment, MedicareType, HMO2, PrimaryAccount, SecondaryAccount, PrimaryInCost,
                                   SecondaryInCost, TransDate)

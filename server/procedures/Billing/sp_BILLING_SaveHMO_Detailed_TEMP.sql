@@ -20,6 +20,8 @@ CREATE PROCEDURE sp_BILLING_SaveHMO_Detailed_TEMP
 AS
 BEGIN
     SET NOCOUNT ON
+    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
+    EXEC sp_VELK_MoveBillVersion @IDNum
     DELETE FROM tbBillHMOChargesDetailed_TEMP
     WHERE IDNum = @IDNum AND RevenueID = @RevenueID AND IsNull(ItemID, '') = IsNull(@ItemID, '') AND Accountnum = @AccountNum
     INSERT INTO tbBillHMOChargesDetailed_TEMP (IDNum, RevenueID, ItemID, Description, Amount, PHIC, HMO, Excess, Discount,

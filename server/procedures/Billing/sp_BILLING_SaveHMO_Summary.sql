@@ -7,6 +7,8 @@ CREATE PROCEDURE sp_BILLING_SaveHMO_Summary
 AS
 BEGIN
     SET NOCOUNT ON
+    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
+    EXEC sp_VELK_MoveBillVersion @IDNum
     DELETE FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> ''
     INSERT INTO tbBillHMOCharges (IDNum, AccountNum, RevenueID, ItemID, Description, Amount, TransDate)
     SELECT IDNum, Accountnum, RevenueID, ItemID, Description, HMO, TransDate

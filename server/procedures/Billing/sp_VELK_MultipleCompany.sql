@@ -18,8 +18,9 @@
 --   The shares are checked as the partition windows check them, for every caller: no account
 -- in two places, no further place's share of more than two decimals, no share below zero nor
 -- above what the bill charges on its side, each refused in the windows' sentence. A window's
--- save hands over @Stamp, the bill as it read it (fn_VELK_BillStamp): when another copy has
--- changed the bill's account, partition or fee moves since, the save is refused, saying so.
+-- save hands over @Version, the bill's change number as it read it: when another copy has
+-- changed the bill's account, partition, fee moves, splits or marks since, the save is refused,
+-- saying so. The number moves with the write.
 --   Every check is made before anything is written, and the writes stand or fall together, in a
 -- transaction of the procedure's own: a refusal leaves the stored row, the fee moves and the
 -- marks as they were, whether or not the caller holds a transaction.
@@ -50,7 +51,7 @@ CREATE PROCEDURE sp_VELK_MultipleCompany
     @ProfFee3 money,
     @ProfFee4 money,
     @ProfFee5 money,
-    @Stamp varchar(8000) = NULL
+    @Version bigint = NULL
 AS
 BEGIN
     SET NOCOUNT ON
@@ -68,7 +69,7 @@ BEGIN
 
     -- A window's save hands over the bill as the window read it: another copy's change since
     -- then is not overwritten unseen.
-    EXEC @Refused = sp_VELK_CheckBillStamp @IDNum, @Stamp
+    EXEC @Refused = sp_VELK_CheckBillVersion @IDNum, @Version
     IF @Refused <> 0 RETURN 1
 
     EXEC sp_VELK_GetBillAccount @IDNum, @Bill OUTPUT, @HospNum OUTPUT
@@ -183,6 +184,14 @@ BEGIN
     END
 
     BEGIN TRAN
+    -- Moved only while it is still the number the window read, in one statement: two copies
+    -- that both passed the check above cannot both save.
+    EXEC @Refused = sp_VELK_MoveBillVersion @IDNum, @Version
+    IF @Refused <> 0
+    BEGIN
+        ROLLBACK TRAN
+        RETURN 1
+    END
     DELETE FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
     DELETE FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum
     INSERT INTO tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, Account5,

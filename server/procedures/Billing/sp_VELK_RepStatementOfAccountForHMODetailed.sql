@@ -13,6 +13,9 @@ BEGIN
                                      SELECT RefNum, RevenueID, ItemID FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND DrCr = 'D') l
                       WHERE IsNull(l.RefNum, '') = IsNull(tmpHMO.Refnum, '') AND l.RevenueID = tmpHMO.RevenueID
                         AND IsNull(l.ItemID, '') = IsNull(tmpHMO.ItemID, ''))
+    -- A mark row taken away changes the bill's marks: its change number moves. The rows added
+    -- below carry no mark and change none.
+    IF @@ROWCOUNT > 0 EXEC sp_VELK_MoveBillVersion @IDNum
     INSERT INTO tmpHMO (IDNum, Refnum, RevenueID, ItemID, TransDate, Quantity, Amount, isHMO)
     SELECT @IDNum, l.RefNum, l.RevenueID, l.ItemID, Min(l.TransDate), Sum(l.Quantity), Sum(l.Amount), ''
     FROM (SELECT IsNull(RefNum, '') AS RefNum, RevenueID, IsNull(ItemID, '') AS ItemID, TransDate, Quantity, Amount

@@ -4,16 +4,16 @@ CREATE PROCEDURE sp_VELK_UpdateAccountNum
     @IDNum varchar(10),
     @AccountNum varchar(20),
     @UserID varchar(20),
-    @Stamp varchar(8000) = NULL
+    @Version bigint = NULL
 AS
 BEGIN
     SET NOCOUNT ON
     SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
     DECLARE @Old varchar(20)
     DECLARE @Refused int
-    -- The window hands over the bill as it read it: another copy's change of the bill's
-    -- account or partition since then is not overwritten unseen.
-    EXEC @Refused = sp_VELK_CheckBillStamp @IDNum, @Stamp
+    -- The window hands over the bill's change number as it read it: another copy's change of
+    -- the bill's account or partition since then is not overwritten unseen.
+    EXEC @Refused = sp_VELK_CheckBillVersion @IDNum, @Version
     IF @Refused <> 0 RETURN 1
     SELECT @Old = AccountNum FROM Patient_Data..tbPatient WHERE IDNum = @IDNum
     IF @Old IS NULL
@@ -21,6 +21,12 @@ BEGIN
     IF @Old IS NULL
         SELECT @Old = AccountNum FROM tbVelkMaster WHERE IDNum = @IDNum
     BEGIN TRAN
+    EXEC @Refused = sp_VELK_MoveBillVersion @IDNum, @Version
+    IF @Refused <> 0
+    BEGIN
+        ROLLBACK TRAN
+        RETURN 1
+    END
     -- The partition follows the bill's account (its primary is always the bill's account); a
     -- change that would take an account's own money from it is refused before anything is
     -- written, and the transaction, which then holds nothing, is closed as it was opened.

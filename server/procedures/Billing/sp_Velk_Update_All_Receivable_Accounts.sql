@@ -9,6 +9,8 @@ BEGIN
     SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
     DECLARE @Refused int
     BEGIN TRAN
+    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
+    EXEC sp_VELK_MoveBillVersion @IDNum
     -- The partition follows the bill's account (its primary is always the bill's account); a
     -- change that would take an account's own money from it is refused before anything is
     -- written, and the transaction, which then holds nothing, is closed as it was opened.

@@ -1,12 +1,15 @@
 -- Undoes the partition of an admission's or visit's bill among several paying accounts, in
 -- one transaction: the fee moves go with it, and the whole bill goes back to its primary
--- account, the bill's own (the partition's primary is always the bill's account). A further
+-- account, the bill's own (the partition's primary is always the bill's account). A window
+-- hands over @Version, the bill's change number as it read it: a reset over another copy's
+-- change since is refused, nothing written. A further
 -- account with money of its own on the bill stays in the partition with a
 -- share of 0.00 (sp_VELK_MultipleCompany keeps it), so that its money stays its own, a credit
 -- refundable to it; without such an account no partition is left.
 CREATE PROCEDURE sp_velk_ResetPartation
     @IDNum varchar(10),
-    @UserID varchar(20)
+    @UserID varchar(20),
+    @Version bigint = NULL
 AS
 BEGIN
     SET NOCOUNT ON
@@ -18,6 +21,14 @@ BEGIN
     DECLARE @Total money
     DECLARE @Refused int
     BEGIN TRAN
+    -- Nothing is reset over another copy's change of the bill made since the window read it
+    -- at @Version; the move holds the bill until the reset ends.
+    EXEC @Refused = sp_VELK_MoveBillVersion @IDNum, @Version
+    IF @Refused <> 0
+    BEGIN
+        ROLLBACK TRAN
+        RETURN 1
+    END
     DELETE FROM tbVelkProfFeeTransfer WHERE IDNum = @IDNum
     IF EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum)
     BEGIN

@@ -4,7 +4,7 @@
 -- The split of each hospital-charge and professional-fee line of an admission between its
 -- primary account (HMO), its secondary account (HMO2 at the sites with two HMOs) and what
 -- neither pays (Excess), with the incremental costs of the two accounts. The breakdown
--- windows clear an admission's rows and write them anew.
+-- windows write again only the lines a clerk changed, each in place of that line's rows.
 CREATE TABLE tbBillHMOCharges (
     LineID int IDENTITY(1,1) PRIMARY KEY,
     IDNum varchar(10) NULL,

@@ -1,0 +1,232 @@
+// Two clerks on one bill, through each window that saves a bill's line splits, per-item splits or
+// HMO marks: a save that changed nothing writes nothing (no row, not the bill's change number);
+// a save over another copy's change of the bill is refused with nothing of it written; another
+// copy's change of another bill refuses nothing. "The other copy" writes through the procedures
+// its windows call, between this window's opening and its save.
+#include "BreakdownTestSupport.h"
+
+#include "breakdown/frmSOABreakdownPerItem.h"
+#include "statements/frmForHMODetailed.h"
+#include "support/BillRows.h"
+
+#include <QPushButton>
+
+namespace ar::test {
+namespace {
+
+const QString kStaleSentence = QStringLiteral(
+    "Another user has changed this bill's account, partition or HMO items since this window was opened: nothing was saved.");
+const QString kSavedSentence = QStringLiteral("Data successfully saved!");
+
+// The other copy's change of a bill's line split, as the departmental window writes one.
+QString otherCopysSplit(const QString& bill) {
+    return "EXEC Billing..sp_BILLING_ClearPxHMOLine '" + bill + "', 'RM', '301' "
+           "EXEC Billing..sp_BILLING_SaveHMO '" + bill + "', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, 6500, 0, 'D', 'H', 0, '1'";
+}
+
+class TwoCopies : public BreakdownTest {
+public:
+    // The table's drivers work the windows as the tests here do.
+    using BreakdownTest::openPartition;
+    using BreakdownTest::openPartitionVer2;
+    using BreakdownTest::typeShare;
+    using BreakdownTest::request;
+    using LedgerTest::scripted;
+    using DbTest::db;
+
+protected:
+    void SetUp() override {
+        BreakdownTest::SetUp();
+        // Another admission of the same patient: the other copy's work there touches 26050 in nothing.
+        db.Run(R"(
+INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, BillingDate, AccountNum, RoomID) VALUES ('26051', '100001', '04/07/2024', '04/09/2024', '04/09/2024', 'HMO001', '301');
+INSERT INTO Billing..tbVelkMaster (IDNum, HospNum, PatientType, AccountNum, AccountStatus) VALUES ('26051', '100001', 'I', 'HMO001', '0');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr) VALUES ('26051', '100001', 'RB02', 'RM', '301', 2, 9000, '04/08/2024', 'D');
+)");
+        gClientName = "QTN";
+    }
+    void TearDown() override {
+        delete frmForHMODetailed::existing();
+        BreakdownTest::TearDown();
+    }
+
+    QString rows(const QString& bill = "26050") { return BillRows(db.server(), bill); }
+
+public:
+    static int rowOf(const ctlGrid* grid, int col, const QString& text) {
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->GetText(r, col) == text) return r;
+        return -1;
+    }
+};
+
+// One window's save: opens it on 26050, runs `meanwhile` (the other copy's work) while it is
+// open, changes a share (or a mark) when `change`, saves, and answers what the clerk was told.
+using Save = std::function<QString(TwoCopies&, const std::function<void()>& meanwhile, bool change)>;
+
+struct WindowCase {
+    const char* name;
+    Save save;
+    std::function<void(TwoCopies&)> prepare = nullptr;  // what the bill holds before
+};
+
+class TwoCopiesOnOneBill : public TwoCopies, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    QString save(const std::function<void()>& meanwhile, bool change) {
+        scripted->clearMessages();
+        const QString told = GetParam().save(*this, meanwhile, change);
+        return told;
+    }
+};
+
+TEST_P(TwoCopiesOnOneBill, AnUnchangedSaveWritesNothingAndOnlyAnotherCopysChangeOfThisBillRefuses) {
+    if (GetParam().prepare) GetParam().prepare(*this);
+
+    // Saved as it opened: nothing written, the change number not moved, so a copy that read the
+    // bill before still saves.
+    const QString before = rows();
+    EXPECT_EQ(save([] {}, false), kSavedSentence);
+    EXPECT_EQ(rows(), before);
+
+    // Another copy changed this bill meanwhile: refused, and its change stands whole.
+    QString theirs;
+    const QString refused = save(
+        [&] {
+            db.Run(otherCopysSplit("26050"));
+            theirs = rows();
+        },
+        true);
+    EXPECT_TRUE(refused.contains(kStaleSentence)) << refused.toStdString();
+    EXPECT_EQ(rows(), theirs);
+    EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE IDNum = '26050' AND ItemID = '301'").toDouble(), 2500.0);
+
+    // Another copy changed another bill: the save passes and writes its change.
+    const qint64 version = StoredBillVersion(db.server(), "26050");
+    QString other;
+    EXPECT_EQ(save(
+                  [&] {
+                      db.Run(otherCopysSplit("26051"));
+                      other = rows("26051");
+                  },
+                  true),
+              kSavedSentence);
+    EXPECT_EQ(rows("26051"), other);
+    EXPECT_GT(StoredBillVersion(db.server(), "26050"), version);
+}
+
+const WindowCase kWindows[] = {
+    {"Departmental",
+     [](TwoCopies& t, const std::function<void()>& meanwhile, bool change) {
+         t.openPartition([&](frmSOABreakDownPartition& w) {
+             meanwhile();
+             if (change) TwoCopies::typeShare(w.grdHospCharges, 4, 5, "1,000.00");
+             t.scripted->pushAnswer(vbNo);  // not several companies
+             w.optOptions[0]->click();
+             if (w.isVisible()) w.optOptions[1]->click();
+         });
+         return t.scripted->messages().isEmpty() ? QString() : t.scripted->lastMessage().text;
+     }},
+    {"TwoHMOs",
+     [](TwoCopies& t, const std::function<void()>& meanwhile, bool change) {
+         gClientName = "YQRT";
+         t.openPartitionVer2([&](frmSOABreakDownPartitionVer2& w) {
+             meanwhile();
+             if (change) TwoCopies::typeShare(w.grdProfFee, 1, 7, "1,000");
+             w.optOptions[0]->click();
+             if (w.isVisible()) w.optOptions[1]->click();
+         });
+         return t.scripted->messages().isEmpty() ? QString() : t.scripted->lastMessage().text;
+     }},
+    {"PerItem",
+     [](TwoCopies& t, const std::function<void()>& meanwhile, bool change) {
+         frmPatientsLedger& ledger = frmPatientsLedger::instance();
+         ledger.txtCompany[3]->setText("MEDICARD");
+         ledger.txtAccountTransfer[3]->setText("HMO001");
+         ledger.txtTransferAmount[3]->setText("1,100.00");
+         ledger.show();
+         t.scripted->onModal("frmSOABreakdownPerItem", [&](QWidget* shown) {
+             auto& w = *static_cast<frmSOABreakdownPerItem*>(shown);
+             meanwhile();
+             if (change) {
+                 // 50.00 of CBC moves to D002's fee: the account's total stays 1,100.00.
+                 const bool moved = w.grdHospCharges->GetText(TwoCopies::rowOf(w.grdHospCharges, 2, "CBC"), 7) == "50.00";
+                 TwoCopies::typeShare(w.grdHospCharges, TwoCopies::rowOf(w.grdHospCharges, 2, "CBC"), 7, moved ? "100.00" : "50.00");
+                 TwoCopies::typeShare(w.grdProfFee, 2, 8, moved ? "1000" : "1050");
+             }
+             w.optOptions->click();
+             if (w.isVisible()) w.optOptionsCancel->click();
+         });
+         RegisteredBreakdownWindows().perItem(TwoCopies::request());
+         return t.scripted->messages().isEmpty() ? QString() : t.scripted->lastMessage().text;
+     },
+     // The account's shares as an earlier save stored them: 100.00 of CBC, 1,000.00 of D002.
+     [](TwoCopies& t) {
+         t.db.Run("Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'LB', 'CBC', 'CBC', 350, 50, 100, 165, 35, 'D', 'H', 0, '', "
+                  "'HMO001', 165, '03/10/2024'");
+         t.db.Run("Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'MD', 'D002', 'DR. AQUINO, TERESA', 2000, 0, 1000, 500, 0, "
+                  "'P', 'F', 500, '', 'HMO001', 500, '03/10/2024'");
+     }},
+    {"ItemMarker",
+     // A mark is written as it is clicked; a click on a line another clerk took ("2") changes
+     // nothing and writes nothing.
+     [](TwoCopies& t, const std::function<void()>& meanwhile, bool change) {
+         constexpr int kRefnum = 4;
+         t.scripted->onModal("frmForHMODetailed", [&](QWidget* shown) {
+             auto& marker = *static_cast<frmForHMODetailed*>(shown);
+             meanwhile();
+             const QString line = change ? "C101" : "C103";
+             for (int row = 0; row < marker.grdForHMO->model()->rowCount(); ++row)
+                 if (marker.CellText(row, kRefnum) == line) marker.grdForHMO_Click(row);
+         });
+         t.openPartition([&](frmSOABreakDownPartition& w) {
+             t.scripted->clearMessages();
+             w.cmdHMODetailed->click();
+             w.optOptions[1]->click();
+         });
+         for (const auto& m : t.scripted->messages())
+             if (m.text.contains(kStaleSentence)) return m.text;
+         return kSavedSentence;
+     },
+     [](TwoCopies& t) {
+         t.db.Run("Billing..sp_VELK_RepStatementOfAccountForHMODetailed '26050'");
+         t.db.Run("UPDATE Billing..tmpHMO SET isHMO = '2' WHERE IDNum = '26050' AND Refnum = 'C103'");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, TwoCopiesOnOneBill, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A bill of 400 marked lines: another copy changing the last mark from 1 to 2 refuses the next
+// mark of a window opened before, and the other copy's mark stands.
+TEST_F(TwoCopies, TheLastOfFourHundredMarksChangedByAnotherCopyRefusesTheNextMark) {
+    db.Run("DECLARE @i int SET @i = 1 WHILE @i <= 400 BEGIN "
+           "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr) "
+           "VALUES ('26050', '100001', 'L' + Right('000' + Convert(varchar(4), @i), 4), 'LB', 'CBC', 1, 10, '03/08/2024', 'D') "
+           "SET @i = @i + 1 END");
+    db.Run("Billing..sp_VELK_RepStatementOfAccountForHMODetailed '26050'");
+    db.Run("UPDATE Billing..tmpHMO SET isHMO = '1' WHERE IDNum = '26050' AND Refnum LIKE 'L%'");
+    ASSERT_EQ(db.Count("Billing..tmpHMO WHERE IDNum = '26050' AND isHMO = '1'"), 400);
+    QString theirs;
+    scripted->onModal("frmForHMODetailed", [&](QWidget* shown) {
+        auto& marker = *static_cast<frmForHMODetailed*>(shown);
+        // The other copy's marker takes the last line: its write moves the bill's number.
+        db.Run("EXEC Billing..sp_VELK_MoveBillVersion '26050' "
+               "UPDATE Billing..tmpHMO SET isHMO = '2' WHERE IDNum = '26050' AND Refnum = 'L0400'");
+        theirs = rows();
+        for (int row = 0; row < marker.grdForHMO->model()->rowCount(); ++row)
+            if (marker.CellText(row, 4) == "C101") marker.grdForHMO_Click(row);
+    });
+    openPartition([&](frmSOABreakDownPartition& w) {
+        scripted->clearMessages();
+        w.cmdHMODetailed->click();
+        w.optOptions[1]->click();
+    });
+    bool told = false;
+    for (const auto& m : scripted->messages()) told = told || m.text.contains(kStaleSentence);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(rows(), theirs);
+    EXPECT_EQ(db.Scalar("SELECT isHMO FROM Billing..tmpHMO WHERE IDNum = '26050' AND Refnum = 'L0400'").toString(), "2");
+}
+
+}  // namespace
+}  // namespace ar::test

@@ -631,10 +631,13 @@ TEST_F(BreakdownTest, SecondVersionSplitsEveryLineBetweenTwoHMOs) {
         EXPECT_EQ(w.txtExcess->text(), "1,050.00");
         w.optOptions[2]->click();
     });
-    // Only the line whose share was typed is written; the stored split of CBC stays as it was.
+    // The incremental cost is kept on every line of the bill, so its change writes each line once;
+    // CBC keeps its stored split and takes the new cost with it.
     const QStringList lines = sentMatching("sp_BILLING_SaveHMO");
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines[0], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D001' ,  'DR. SANTIAGO, RAMON' ,  '3000.00' ,  '0.00' ,  "
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[3], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'LB' ,  'CBC' ,  'CBC' ,  '350.00' ,  '50.00' ,  '100.00' ,  "
+                        "'115.00' ,  '35.00' ,  'D',  'H',  '0',  '3',  '50.00',  'HMO001',  'CO0101', 1234.56, 30.00");
+    EXPECT_EQ(lines[5], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D001' ,  'DR. SANTIAGO, RAMON' ,  '3000.00' ,  '0.00' ,  "
                         "'0.00' ,  '2000.00' ,  '0.00' ,  'P',  'F',   '0.00', '', '1000.00',  'HMO001', 'CO0101',  1234.56, 30.00");
     EXPECT_EQ(sentMatching("sp_VELK_MultipleCompany").size(), 0);
     EXPECT_EQ(db.Scalar("SELECT HMO2 FROM Billing..tbBillHMOCharges WHERE ItemID = 'D001'").toDouble(), 1000.0);

@@ -66,7 +66,7 @@ QString SharedBillNote(const QString& admission) {
     QString primary;
     QStringList kept;
     try {
-        Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + Literal(admission));
+        Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + Literal(admission) + ", 1");
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString account = vb::Trim(rs.Text("AccountNum"));
             const Currency amount = vb::CCur(rs.Fields("Amount"));

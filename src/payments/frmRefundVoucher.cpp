@@ -394,7 +394,7 @@ void frmRefundVoucher::ShowAccountFigures(const Currency& bill, const std::optio
 
 QList<frmRefundVoucher::BillAccount> frmRefundVoucher::BillAccounts(Connection& db, const QString& admission) {
     QList<BillAccount> accounts;
-    Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + EscapeQuotes(admission) + "'");
+    Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + EscapeQuotes(admission) + "', 1");
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString account = vb::Trim(rs.Text("AccountNum"));
         const auto same = std::find_if(accounts.begin(), accounts.end(), [&](const BillAccount& a) {

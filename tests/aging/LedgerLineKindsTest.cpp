@@ -43,7 +43,7 @@ const Case kCases[] = {
     {"FP", "C", "D001", "", "FEEPAYMENT", "F", -100},
     {"SF", "C", "", "", "FEEPAYMENT", "F", -100},  // on a fee charged without its doctor
     {"FD", "P", "D001", "", "FEEDISCOUNT", "F", -100},
-    {"PD", "C", "", "", "FEEDISCOUNT", "F", -100},
+    {"PD", "C", "", "", "FEEPAYMENT", "F", -100},  // the receipt's payment of a doctor's fee
     {"WD", "C", "D001", "", "FEETAX", "F", -100},
     {"66", "P", "", "", "FEETAX", "F", -100},
     {"WT", "C", "", "", "TAX", "H", -100},

@@ -443,9 +443,9 @@ void frmRefundVoucher::LoadBillAccounts() {
 Currency frmRefundVoucher::HandedAccountFigure() const {
     // A bill of one account shows the ledger's figure. On a bill shared among accounts the
     // ledger's total is every account's together: the handed account may hold a credit of its
-    // own while the others still owe, so it shows, offers and is checked by its own part, the
-    // figure the save checks.
-    if (m_billAccounts.size() > 1 && m_handedPart) return *m_handedPart;
+    // own while the others still owe, so it shows its own part, as every other account of the
+    // list shows its own, and is offered and checked by what of it is refundable.
+    if (m_billAccounts.size() > 1 && m_handedPart) return m_billAccounts.first().part;
     return m_handedHospitalBill;
 }
 

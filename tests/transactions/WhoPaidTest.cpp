@@ -4,6 +4,7 @@
 // account's ledger and the refund voucher's offer.
 #include "RestructuringTestSupport.h"
 
+#include "accounts/LedgerSupport.h"
 #include "payments/frmRefundVoucher.h"
 #include "platform/db/DbError.h"
 #include "platform/vb/Vb.h"
@@ -349,6 +350,30 @@ INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account
     EXPECT_EQ(shareRule("26001"), first);
 }
 
+// What the clerk is told after a change of the bill's account says of each account what is
+// true of it: what it owes, or its credit and how much of it is refundable (what it paid), and
+// that it keeps money it paid only where it paid some. By hand:
+//   the stay, shared with HMO002 (600.00 of the hospital bill, nothing paid), moved to CO0303:
+//     CO0101 keeps its 600.00; HMO002 owes 600.00; CO0303 1,000.00 - 600.00 + 4,000.00 = 4,400.00;
+//   the visit (800.00 charged, CO0101's 300.00 in no name, a PhilHealth deduction of 1,300.00
+//     in CO0101's name) moved to HMO002: the deduction follows the bill, so HMO002 holds
+//     800.00 - 1,300.00 = a credit of 500.00, none of it refundable; CO0101 keeps its 300.00.
+TEST_F(WhoPaid, TheChangeSentenceSaysWhatEachAccountOwesOrHolds) {
+    db.Run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount, "
+           "HospBillPrimary, HospBill1, ProfFeePrimary, ProfFee1) VALUES ('26001', 'CO0101', 'HMO002', 4400, 600, 400, 600, 4000, 0)");
+    db.Execute("Billing..sp_VELK_UpdateAccountNum '26001', 'CO0303', 'E042'").Close();
+    EXPECT_EQ(accounts::SharedBillNote("26001").toStdString(),
+              "\r\n\r\nThe bill is shared among its accounts: HMO002 owes 600.00; CO0101 keeps the money it paid on it, a credit of "
+              "600.00 refundable to it; CO0303 owes 4,400.00.");
+
+    db.Run("INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, DrCr, AccountNum, TransDate) "
+           "VALUES ('P0000102', '100001', 'X3', 'MC', 1, 1300, 'C', 'CO0101', '02/04/2026')");
+    db.Execute("Billing..sp_billing_update_account 'P0000102', 'HMO002', '2'").Close();
+    EXPECT_EQ(accounts::SharedBillNote("P0000102").toStdString(),
+              "\r\n\r\nThe bill is shared among its accounts: CO0101 keeps the money it paid on it, a credit of 300.00 refundable to "
+              "it; HMO002 holds a credit of 500.00, none of it refundable to it.");
+}
+
 // The patient's own bill (account 100001) paid by the patient on OR9001, a line naming no
 // account, moved to the company CO0303 through Update of Account Number: the company owes the
 // bill, 1,000.00 + 4,000.00; the patient keeps the 600.00 paid, a credit refundable to the
@@ -369,7 +394,7 @@ TEST_F(WhoPaid, AccountNumberUpdateOfAPersonalBillKeepsThePatientsPaymentAndSays
     };
     update("26001");
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
-              "Data successfully saved!\r\n\r\nThe bill is now shared among its accounts: 100001 keeps the money it paid on it, a "
+              "Data successfully saved!\r\n\r\nThe bill is shared among its accounts: 100001 keeps the money it paid on it, a "
               "credit of 600.00 refundable to it; CO0303 owes 5,000.00.");
     EXPECT_EQ(shareRule("26001"), (std::map<QString, QString>{{"CO0303", "1000.00/4000.00"}, {"100001", "-600.00/0.00"}}));
     const std::optional<Currency> patient = frmRefundVoucher::AccountPart(*db.connection(), "26001", "100001");

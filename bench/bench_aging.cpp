@@ -238,7 +238,7 @@ QByteArray bareKinds() {
     kinds.replace(" AND NOT (IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F')", "");
     kinds.replace("LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID ",
                   "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
-                  "LEFT JOIN Billing.tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID AND rk.DrCr = IfNull(l.DrCr, '') "
+                  "LEFT JOIN Billing.tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID AND rk.DrCr = l.DrCr "
                   "LEFT JOIN Billing.tbVelkLineKind kt ON kt.KindNo = CASE WHEN rk.KindNo = 15 THEN 15 "
                   "WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END "
                   "WHEN rk.KindNo IS NOT NULL THEN rk.KindNo WHEN l.DrCr = 'D' THEN 1 WHEN l.DrCr = 'C' THEN 10 "

@@ -93,12 +93,12 @@ UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1, 1, 1, 1
 UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0, 0, 0, 0
 
 -- The kind of a line of each revenue code the program knows, by its debit/credit mark ("D"
--- debit, "C" credit, "P" payment-type; "" a line with none): the one place that says which
+-- debit, "C" credit, "P" payment-type): the one place that says which
 -- codes are payments, fee payments, taxes, deductions, discounts, refunds, deposits moved.
 -- A code and mark with no row here is of its mark's kind: a debit a CHARGE, a credit an
 -- ADJUSTMENT, a payment-type line a FEECREDIT when it names a doctor, else an ADJUSTMENT; a
 -- line of no mark NONE. A line in the professional fees' ledger group is a fee whatever its
--- code, but a mirror line stays a mirror (see the views). The demo's revenue file names
+-- code and mark, but a mirror line stays a mirror (see the views). The demo's revenue file names
 -- these codes for what they are here.
 CREATE TABLE tbVelkRevenueKind (
     RevenueID varchar(5) NOT NULL,
@@ -109,8 +109,8 @@ CREATE TABLE tbVelkRevenueKind (
 
 DELETE FROM tbVelkRevenueKind
 INSERT INTO tbVelkRevenueKind (RevenueID, DrCr, KindNo)
-          SELECT 'AI', 'D', 15 UNION ALL SELECT 'AI', 'C', 15 UNION ALL SELECT 'AI', 'P', 15 UNION ALL SELECT 'AI', '', 15
-UNION ALL SELECT 'MD', 'D', 5 UNION ALL SELECT 'MD', 'C', 12 UNION ALL SELECT 'MD', 'P', 5 UNION ALL SELECT 'MD', '', 5
+          SELECT 'AI', 'D', 15 UNION ALL SELECT 'AI', 'C', 15 UNION ALL SELECT 'AI', 'P', 15
+UNION ALL SELECT 'MD', 'D', 5 UNION ALL SELECT 'MD', 'C', 12 UNION ALL SELECT 'MD', 'P', 5
 UNION ALL SELECT 'FP', 'D', 2 UNION ALL SELECT 'FP', 'C', 11 UNION ALL SELECT 'FP', 'P', 11
 UNION ALL SELECT 'RV', 'D', 3
 UNION ALL SELECT '99', 'D', 3
@@ -162,7 +162,7 @@ CREATE VIEW vwVelkInPatientLines AS
         r.ItemName AS RevenueName
     FROM Billing..tbBillDailyBill l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID AND rk.DrCr = IsNull(l.DrCr, '')
+    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID AND rk.DrCr = l.DrCr
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
                 WHEN rk.KindNo = 15 THEN 15
                 WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
@@ -194,7 +194,7 @@ CREATE VIEW vwVelkOutPatientLines AS
         r.ItemName AS RevenueName
     FROM Billing..tbBillOPDailyOut l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID AND rk.DrCr = IsNull(l.DrCr, '')
+    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID AND rk.DrCr = l.DrCr
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
                 WHEN rk.KindNo = 15 THEN 15
                 WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END

@@ -238,11 +238,13 @@ QByteArray bareKinds() {
     kinds.replace(" AND NOT (IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F')", "");
     kinds.replace("LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID ",
                   "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
-                  "LEFT JOIN Billing.tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID AND rk.DrCr = l.DrCr "
-                  "LEFT JOIN Billing.tbVelkLineKind kt ON kt.KindNo = CASE WHEN rk.KindNo = 15 THEN 15 "
+                  "LEFT JOIN Billing.tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID "
+                  "LEFT JOIN Billing.tbVelkLineKind kt ON kt.KindNo = CASE WHEN rk.CreditKind = 15 THEN 15 "
                   "WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END "
-                  "WHEN rk.KindNo IS NOT NULL THEN rk.KindNo WHEN l.DrCr = 'D' THEN 1 WHEN l.DrCr = 'C' THEN 10 "
-                  "WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END ELSE 0 END ");
+                  "WHEN l.DrCr = 'D' THEN CASE WHEN rk.DebitKind IS NULL THEN 1 ELSE rk.DebitKind END "
+                  "WHEN l.DrCr = 'C' THEN CASE WHEN rk.CreditKind IS NULL THEN 10 ELSE rk.CreditKind END "
+                  "WHEN l.DrCr = 'P' THEN CASE WHEN rk.PaymentKind IS NOT NULL THEN rk.PaymentKind WHEN l.ItemID <> '' THEN 12 ELSE 10 END "
+                  "ELSE 0 END ");
     return kinds;
 }
 

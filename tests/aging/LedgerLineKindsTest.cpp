@@ -104,10 +104,11 @@ TEST(LedgerLineKinds, InPatientAndOutPatientLinesAreClassedByOneRule) {
 TEST(LedgerLineKinds, TheDemosRevenueFileNamesEachCodeForItsKind) {
     auto demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
     QStringList named;
-    for (Recordset rs = demo->Execute("SELECT r.RevenueID, k.DrCr, kt.LineKind, r.ItemName FROM Billing..tbVelkRevenueKind k "
+    for (Recordset rs = demo->Execute("SELECT r.RevenueID, k.DrCr, kt.LineKind, r.ItemName "
+                                      "FROM (SELECT RevenueID, 'D' AS DrCr, DebitKind AS KindNo FROM Billing..tbVelkRevenueKind "
+                                      "      UNION ALL SELECT RevenueID, 'C', CreditKind FROM Billing..tbVelkRevenueKind) k "
                                       "JOIN Billing..tbVelkLineKind kt ON kt.KindNo = k.KindNo "
-                                      "JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = k.RevenueID "
-                                      "WHERE k.DrCr IN ('D', 'C') ORDER BY r.RevenueID, k.DrCr");
+                                      "JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = k.RevenueID ORDER BY r.RevenueID, k.DrCr");
          !rs.Eof(); rs.MoveNext())
         named << rs.Text("RevenueID") + " " + rs.Text("DrCr") + " " + rs.Text("LineKind") + " " + rs.Text("ItemName");
     EXPECT_EQ(named, (QStringList{

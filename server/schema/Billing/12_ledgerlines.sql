@@ -92,42 +92,48 @@ UNION ALL SELECT 13, 'FEEDISCOUNT', 6, 0, -1, -1, 'F', 1, 0, 1, 0
 UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1, 1, 1, 1
 UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0, 0, 0, 0
 
--- The kind of a line of each revenue code the program knows, by its debit/credit mark ("D"
--- debit, "C" credit, "P" payment-type): the one place that says which
--- codes are payments, fee payments, taxes, deductions, discounts, refunds, deposits moved.
--- A code and mark with no row here is of its mark's kind: a debit a CHARGE, a credit an
+-- The kind of a line of each revenue code the program knows, by its debit/credit mark: of a
+-- debit ("D", DebitKind), of a credit ("C", CreditKind) and of a payment-type line ("P",
+-- PaymentKind). The one place that says which codes are payments, fee payments, taxes,
+-- deductions, discounts, refunds, deposits moved; a mirror code is a mirror whatever its mark.
+-- A code or mark with no kind here is of its mark's kind: a debit a CHARGE, a credit an
 -- ADJUSTMENT, a payment-type line a FEECREDIT when it names a doctor, else an ADJUSTMENT; a
 -- line of no mark NONE. A line in the professional fees' ledger group is a fee whatever its
--- code and mark, but a mirror line stays a mirror (see the views). The demo's revenue file names
--- these codes for what they are here.
+-- code and mark, a mirror line excepted (see the views). Keyed by the code alone, so that
+-- each line's kind costs one look-up. The demo's revenue file names these codes for what they
+-- are here.
 CREATE TABLE tbVelkRevenueKind (
-    RevenueID varchar(5) NOT NULL,
-    DrCr varchar(1) NOT NULL,
-    KindNo int NOT NULL,
-    PRIMARY KEY (RevenueID, DrCr)
+    RevenueID varchar(5) NOT NULL PRIMARY KEY,
+    DebitKind int NULL,
+    CreditKind int NULL,
+    PaymentKind int NULL
 )
 
 DELETE FROM tbVelkRevenueKind
-INSERT INTO tbVelkRevenueKind (RevenueID, DrCr, KindNo)
-          SELECT 'AI', 'D', 15 UNION ALL SELECT 'AI', 'C', 15 UNION ALL SELECT 'AI', 'P', 15
-UNION ALL SELECT 'MD', 'D', 5 UNION ALL SELECT 'MD', 'C', 12 UNION ALL SELECT 'MD', 'P', 5
-UNION ALL SELECT 'FP', 'D', 2 UNION ALL SELECT 'FP', 'C', 11 UNION ALL SELECT 'FP', 'P', 11
-UNION ALL SELECT 'RV', 'D', 3
-UNION ALL SELECT '99', 'D', 3
-UNION ALL SELECT 'AF', 'D', 4
-UNION ALL SELECT 'PY', 'C', 6 UNION ALL SELECT 'PY', 'P', 6
-UNION ALL SELECT 'CP', 'C', 6 UNION ALL SELECT 'CP', 'P', 6
-UNION ALL SELECT 'PP', 'C', 6 UNION ALL SELECT 'PP', 'P', 6
-UNION ALL SELECT 'DP', 'C', 6 UNION ALL SELECT 'DP', 'P', 6
-UNION ALL SELECT 'SD', 'C', 6 UNION ALL SELECT 'SD', 'P', 6
-UNION ALL SELECT 'SF', 'C', 11 UNION ALL SELECT 'SF', 'P', 11
-UNION ALL SELECT 'PD', 'C', 11 UNION ALL SELECT 'PD', 'P', 11
-UNION ALL SELECT 'FD', 'C', 13 UNION ALL SELECT 'FD', 'P', 13
-UNION ALL SELECT '66', 'C', 14 UNION ALL SELECT '66', 'P', 14
-UNION ALL SELECT 'WD', 'C', 14 UNION ALL SELECT 'WD', 'P', 14
-UNION ALL SELECT 'WT', 'C', 7
-UNION ALL SELECT 'MC', 'C', 8 UNION ALL SELECT 'SS', 'C', 8 UNION ALL SELECT 'MN', 'C', 8
-UNION ALL SELECT 'CD', 'C', 9 UNION ALL SELECT 'XD', 'C', 9 UNION ALL SELECT 'DS', 'C', 9
+INSERT INTO tbVelkRevenueKind (RevenueID, DebitKind, CreditKind, PaymentKind)
+          SELECT 'AI', 15, 15, 15
+UNION ALL SELECT 'MD', 5, 12, 5
+UNION ALL SELECT 'FP', 2, 11, 11
+UNION ALL SELECT 'RV', 3, NULL, NULL
+UNION ALL SELECT '99', 3, NULL, NULL
+UNION ALL SELECT 'AF', 4, NULL, NULL
+UNION ALL SELECT 'PY', NULL, 6, 6
+UNION ALL SELECT 'CP', NULL, 6, 6
+UNION ALL SELECT 'PP', NULL, 6, 6
+UNION ALL SELECT 'DP', NULL, 6, 6
+UNION ALL SELECT 'SD', NULL, 6, 6
+UNION ALL SELECT 'SF', NULL, 11, 11
+UNION ALL SELECT 'PD', NULL, 11, 11
+UNION ALL SELECT 'FD', NULL, 13, 13
+UNION ALL SELECT '66', NULL, 14, 14
+UNION ALL SELECT 'WD', NULL, 14, 14
+UNION ALL SELECT 'WT', NULL, 7, NULL
+UNION ALL SELECT 'MC', NULL, 8, NULL
+UNION ALL SELECT 'SS', NULL, 8, NULL
+UNION ALL SELECT 'MN', NULL, 8, NULL
+UNION ALL SELECT 'CD', NULL, 9, NULL
+UNION ALL SELECT 'XD', NULL, 9, NULL
+UNION ALL SELECT 'DS', NULL, 9, NULL
 
 -- The lines of one line table each, the in-patients' (tbBillDailyBill) and the out-patients'
 -- (tbBillOPDailyOut). A line's kind is its revenue code's for its mark (tbVelkRevenueKind,
@@ -162,14 +168,13 @@ CREATE VIEW vwVelkInPatientLines AS
         r.ItemName AS RevenueName
     FROM Billing..tbBillDailyBill l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID AND rk.DrCr = l.DrCr
+    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN rk.KindNo = 15 THEN 15
+                WHEN rk.CreditKind = 15 THEN 15
                 WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                WHEN rk.KindNo IS NOT NULL THEN rk.KindNo
-                WHEN l.DrCr = 'D' THEN 1
-                WHEN l.DrCr = 'C' THEN 10
-                WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN rk.DebitKind IS NULL THEN 1 ELSE rk.DebitKind END
+                WHEN l.DrCr = 'C' THEN CASE WHEN rk.CreditKind IS NULL THEN 10 ELSE rk.CreditKind END
+                WHEN l.DrCr = 'P' THEN CASE WHEN rk.PaymentKind IS NOT NULL THEN rk.PaymentKind WHEN l.ItemID <> '' THEN 12 ELSE 10 END
                 ELSE 0 END
 
 -- The out-patients' lines, as vwVelkInPatientLines.
@@ -194,14 +199,13 @@ CREATE VIEW vwVelkOutPatientLines AS
         r.ItemName AS RevenueName
     FROM Billing..tbBillOPDailyOut l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID AND rk.DrCr = l.DrCr
+    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN rk.KindNo = 15 THEN 15
+                WHEN rk.CreditKind = 15 THEN 15
                 WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                WHEN rk.KindNo IS NOT NULL THEN rk.KindNo
-                WHEN l.DrCr = 'D' THEN 1
-                WHEN l.DrCr = 'C' THEN 10
-                WHEN l.DrCr = 'P' THEN CASE WHEN l.ItemID <> '' THEN 12 ELSE 10 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN rk.DebitKind IS NULL THEN 1 ELSE rk.DebitKind END
+                WHEN l.DrCr = 'C' THEN CASE WHEN rk.CreditKind IS NULL THEN 10 ELSE rk.CreditKind END
+                WHEN l.DrCr = 'P' THEN CASE WHEN rk.PaymentKind IS NOT NULL THEN rk.PaymentKind WHEN l.ItemID <> '' THEN 12 ELSE 10 END
                 ELSE 0 END
 
 -- Every line of the ledger, both tables. Only the columns the readers use: a reader that

@@ -6,6 +6,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QStringList>
+#include <map>
 
 namespace ar::accounts {
 
@@ -66,11 +67,18 @@ QString SharedBillNote(const QString& admission) {
     QString primary;
     QStringList others;
     try {
-        Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + Literal(admission) + ", 1");
+        // What each account paid, as far as a refund goes, beside what it owes.
+        std::map<QString, Currency> paidBy;
+        Recordset paidRows = SQLConnection()->Execute("Billing..sp_VELK_LoadAccountsPaid " + Literal(admission));
+        for (; !paidRows.Eof(); paidRows.MoveNext())
+            if (!paidRows.Fields("AccountNum").isNull()) paidBy[vb::Trim(paidRows.Text("AccountNum")).toUpper()] += vb::CCur(paidRows.Fields("Paid"));
+        paidRows.Close();
+        Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + Literal(admission));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString account = vb::Trim(rs.Text("AccountNum"));
             const Currency amount = vb::CCur(rs.Fields("Amount"));
-            const Currency paid = vb::CCur(rs.Fields("Paid"));
+            const auto found = paidBy.find(account.toUpper());
+            const Currency paid = found == paidBy.end() ? Currency() : found->second;
             const auto text = [](const Currency& value) { return vb::Format(value, QStringLiteral("#,##0.00")); };
             // What it owes, or the credit it holds and how much of it is refundable: only what it
             // paid is, a credit beyond it came from a deduction, a discount or an adjustment.

@@ -228,7 +228,7 @@ void BM_BareSqliteExact(benchmark::State& state) {
 }
 
 // The same, each line's kind told as the ledger tells it (the line-kind table, reached
-// through the kind each line keeps, made a fee by its revenue code's group), exact sums: the
+// through its revenue code's kind, made a fee by its revenue code's group), exact sums: the
 // hospital side of the receivable as the agings must count it (payments, refunds,
 // transfers and credits each by its kind), not only "not a fee".
 QByteArray bareKinds() {
@@ -238,8 +238,13 @@ QByteArray bareKinds() {
     kinds.replace(" AND NOT (IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F')", "");
     kinds.replace("LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID ",
                   "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
-                  "LEFT JOIN Billing.tbVelkLineKind kt ON kt.KindNo = CASE WHEN r.LGRP = 'F' AND l.KindNo <> 15 "
-                  "THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END ELSE l.KindNo END ");
+                  "LEFT JOIN Billing.tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID "
+                  "LEFT JOIN Billing.tbVelkLineKind kt ON kt.KindNo = CASE WHEN rk.CreditKind = 15 THEN 15 "
+                  "WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END "
+                  "WHEN l.DrCr = 'D' THEN CASE WHEN rk.DebitKind IS NULL THEN 1 ELSE rk.DebitKind END "
+                  "WHEN l.DrCr = 'C' THEN CASE WHEN rk.CreditKind IS NULL THEN 10 ELSE rk.CreditKind END "
+                  "WHEN l.DrCr = 'P' THEN CASE WHEN rk.PaymentKind IS NOT NULL THEN rk.PaymentKind WHEN l.ItemID <> '' THEN 12 ELSE 10 END "
+                  "ELSE 0 END ");
     return kinds;
 }
 

@@ -207,8 +207,8 @@ void copyFolder(const QString& from, const QString& to) {
     for (const QString& name : QDir(from).entryList({"*.db"}, QDir::Files)) QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
 }
 
-// The folder of `lines` as an older build left it: its line tables without the kind of each
-// line, its rows in the first stored forms.
+// The folder of `lines` as an older build left it: its line tables with a kind of each line
+// kept in a column of their own, its rows in the first stored forms.
 QString olderFolder(int lines) {
     const QString older = folderOf(lines) + "-older";
     if (QFile::exists(QDir(older).filePath("ready"))) return older;
@@ -217,8 +217,8 @@ QString olderFolder(int lines) {
     for (const QString& name : EmbeddedServer::databaseNames()) {
         sqlite3* h = openRaw(QDir(older).filePath(name + ".db"));
         if (name == QLatin1String("Billing")) {
-            execOrDie(h, "ALTER TABLE tbBillDailyBill DROP COLUMN KindNo");
-            execOrDie(h, "ALTER TABLE tbBillOPDailyOut DROP COLUMN KindNo");
+            execOrDie(h, "ALTER TABLE tbBillDailyBill ADD COLUMN KindNo");
+            execOrDie(h, "ALTER TABLE tbBillOPDailyOut ADD COLUMN KindNo");
             execOrDie(h, "PRAGMA application_id = 778");
             execOrDie(h, "VACUUM");
         }

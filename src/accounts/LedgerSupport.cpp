@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QStringList>
+#include <map>
 
 namespace ar::accounts {
 
@@ -64,7 +65,7 @@ QString BillVersionCheckStatement(const QString& admissionNumber, qint64 version
 
 QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee) {
     const auto money = [](const Currency& amount) { return vb::Format(amount, QStringLiteral("#,##0.00")); };
-    return vb::Trim(account) + " stays in the partition with a share of 0.00: the bill holds money of its own (what it "
+    return vb::Trim(account) + " stays in the partition with a share of 0.00: it holds money of its own on the bill (what it "
                                "paid on it, less refunds given back to it: " + money(hospital) + " on the hospital bill, " + money(fee) +
            " on the professional fees).\r\nIts money stays its own, a credit refundable to it; the rest of the bill is the "
            "other accounts'.";
@@ -75,29 +76,43 @@ QString SharedBillNote(const QString& admission) {
     // stays an account of the bill, which is then shared. The clerk is told so, with what
     // each account now owes or holds, rather than finding the bill partitioned later.
     QString primary;
-    QStringList kept;
+    QStringList others;
     try {
+        // What each account paid, as far as a refund goes, beside what it owes.
+        std::map<QString, Currency> paidBy;
+        Recordset paidRows = SQLConnection()->Execute("Billing..sp_VELK_LoadAccountsPaid " + Literal(admission));
+        for (; !paidRows.Eof(); paidRows.MoveNext())
+            if (!paidRows.Fields("AccountNum").isNull()) paidBy[vb::Trim(paidRows.Text("AccountNum")).toUpper()] += vb::CCur(paidRows.Fields("Paid"));
+        paidRows.Close();
         Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + Literal(admission));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString account = vb::Trim(rs.Text("AccountNum"));
             const Currency amount = vb::CCur(rs.Fields("Amount"));
-            const Currency paid = vb::CCur(rs.Fields("Paid"));
+            const auto found = paidBy.find(account.toUpper());
+            const Currency paid = found == paidBy.end() ? Currency() : found->second;
             const auto text = [](const Currency& value) { return vb::Format(value, QStringLiteral("#,##0.00")); };
-            const QString figure = text(amount < Currency() ? -amount : amount);
-            if (rs.Fields("IsPrimary").toInt() == 1) primary = account + " owes " + figure;
-            // Only what it paid is refunded to it: a credit beyond it came from a deduction,
-            // a discount or an adjustment in its name.
-            else if (amount < Currency() && -amount > paid)
-                kept << account + " keeps the money it paid on it, a credit of " + figure + ", of which " +
-                            text(paid > Currency() ? paid : Currency()) + " is refundable to it";
-            else if (amount < Currency()) kept << account + " keeps the money it paid on it, a credit of " + figure + " refundable to it";
-            else kept << account + " keeps the money it paid on it and owes " + figure;
+            // What it owes, or the credit it holds and how much of it is refundable: only what it
+            // paid is, a credit beyond it came from a deduction, a discount or an adjustment.
+            QString credit;
+            if (amount < Currency()) {
+                credit = "a credit of " + text(-amount);
+                if (paid >= -amount) credit += " refundable to it";
+                else if (paid > Currency()) credit += ", of which " + text(paid) + " is refundable to it";
+                else credit += ", none of it refundable to it";
+            }
+            const bool primaryRow = rs.Fields("IsPrimary").toInt() == 1;
+            QString said;
+            if (!primaryRow && paid > Currency())
+                said = account + " keeps the money it paid on it" + (credit.isEmpty() ? " and owes " + text(amount) : ", " + credit);
+            else said = account + (credit.isEmpty() ? " owes " + text(amount) : " holds " + credit);
+            if (primaryRow) primary = said;
+            else others << said;
         }
     } catch (const std::exception&) {
         return QString();  // the save stands; the note is only a courtesy of the window
     }
-    if (kept.isEmpty() || primary.isEmpty()) return QString();
-    return "\r\n\r\nThe bill is now shared among its accounts: " + kept.join(QStringLiteral("; ")) + "; " + primary + ".";
+    if (others.isEmpty() || primary.isEmpty()) return QString();
+    return "\r\n\r\nThe bill is shared among its accounts: " + others.join(QStringLiteral("; ")) + "; " + primary + ".";
 }
 
 }  // namespace ar::accounts

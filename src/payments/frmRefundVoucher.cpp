@@ -395,20 +395,25 @@ void frmRefundVoucher::ShowAccountFigures(const Currency& bill, const std::optio
 
 QList<frmRefundVoucher::BillAccount> frmRefundVoucher::BillAccounts(Connection& db, const QString& admission) {
     QList<BillAccount> accounts;
+    const auto find = [&](const QString& account) {
+        return std::find_if(accounts.begin(), accounts.end(),
+                            [&](const BillAccount& a) { return a.account.compare(account, Qt::CaseInsensitive) == 0; });
+    };
     Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + EscapeQuotes(admission) + "'");
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString account = vb::Trim(rs.Text("AccountNum"));
-        const auto same = std::find_if(accounts.begin(), accounts.end(), [&](const BillAccount& a) {
-            return a.account.compare(account, Qt::CaseInsensitive) == 0;
-        });
-        if (same != accounts.end()) {
-            same->part = same->part + fieldMoney(rs, "Amount");
-            same->paid = same->paid + fieldMoney(rs, "Paid");
-        } else {
-            accounts.append({account, vb::Trim(rs.Text("Company")), fieldMoney(rs, "Amount"), fieldMoney(rs, "Paid")});
-        }
+        const auto same = find(account);
+        if (same != accounts.end()) same->part = same->part + fieldMoney(rs, "Amount");
+        else accounts.append({account, vb::Trim(rs.Text("Company")), fieldMoney(rs, "Amount"), Currency()});
     }
     rs.Close();
+    // What each of them paid, as far as a refund goes.
+    Recordset paid = db.Execute("Billing..sp_VELK_LoadAccountsPaid '" + EscapeQuotes(admission) + "'");
+    for (; !paid.Eof(); paid.MoveNext()) {
+        const auto same = find(vb::Trim(paid.Text("AccountNum")));
+        if (same != accounts.end()) same->paid = same->paid + fieldMoney(paid, "Paid");
+    }
+    paid.Close();
     return accounts;
 }
 
@@ -444,9 +449,9 @@ void frmRefundVoucher::LoadBillAccounts() {
 Currency frmRefundVoucher::HandedAccountFigure() const {
     // A bill of one account shows the ledger's figure. On a bill shared among accounts the
     // ledger's total is every account's together: the handed account may hold a credit of its
-    // own while the others still owe, so it shows, offers and is checked by its own part, the
-    // figure the save checks.
-    if (m_billAccounts.size() > 1 && m_handedPart) return *m_handedPart;
+    // own while the others still owe, so it shows its own part, as every other account of the
+    // list shows its own, and is offered and checked by what of it is refundable.
+    if (m_billAccounts.size() > 1 && m_handedPart) return m_billAccounts.first().part;
     return m_handedHospitalBill;
 }
 

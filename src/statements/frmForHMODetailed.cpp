@@ -366,8 +366,12 @@ void frmForHMODetailed::LoadRevenueList() {
     Recordset rs = SQLConnection()->Execute(sql);
     cboRevenueID->clear();
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString entry = vb::CStr(rs.Fields("RevenueID")) + " - " + vb::CStr(rs.Fields("ItemName"));
-        if (!entry.isEmpty()) cboRevenueID->addItem(entry);
+        // A charge whose revenue code (a drug's: its location) the revenue file does not know
+        // has no revenue to narrow the list to: it stays listed under all revenues.
+        const QVariant revenue = rs.Fields("RevenueID");
+        if (revenue.isNull()) continue;
+        const QVariant name = rs.Fields("ItemName");
+        cboRevenueID->addItem(vb::CStr(revenue) + " - " + (name.isNull() ? QString() : vb::CStr(name)));
     }
 }
 

@@ -165,7 +165,7 @@ QString frmStatementOfAccountOptions::SiteLookup(const QString& site, const QStr
     return rs.Eof() ? QString() : rs.Text(QString::fromLatin1(field));
 }
 
-void frmStatementOfAccountOptions::SummaryColumns(SummaryColumnsForm form, bool complete) {
+void frmStatementOfAccountOptions::SummaryColumns(SummaryColumnsForm form, bool complete, bool afterBreakdown) {
     const QString letterHead = AskLetterHead();
     StatementValues values = statementValues(letterHead);
     if (form == SummaryColumnsForm::Summary)
@@ -198,7 +198,8 @@ void frmStatementOfAccountOptions::SummaryColumns(SummaryColumnsForm form, bool 
     OpenReportFile(gReportFolder + file, SummaryColumnsList(values, form, complete));
     // The paying accounts of a partitioned stay print wherever the statement has their
     // section, after a breakdown at every site.
-    if ((gClientName == QLatin1String("JLU") && form != SummaryColumnsForm::ExecutivePlan) || form == SummaryColumnsForm::Partition)
+    if ((gClientName == QLatin1String("JLU") && form != SummaryColumnsForm::ExecutivePlan) || form == SummaryColumnsForm::Partition ||
+        afterBreakdown)
         subreportOfAdmission("PartitionCharges", m_admissionNumber);
     if (gClientName == QLatin1String("KWO") && form == SummaryColumnsForm::Summary)
         subreportOfAdmission("CashAssessment", m_admissionNumber);
@@ -206,9 +207,9 @@ void frmStatementOfAccountOptions::SummaryColumns(SummaryColumnsForm form, bool 
     ui().setHourglass(false);
 }
 
-void frmStatementOfAccountOptions::PrintSummaryColumns(bool Complete) {
+void frmStatementOfAccountOptions::PrintSummaryColumns(bool Complete, bool afterBreakdown) {
     PackageFlagReset reset;
-    SummaryColumns(SummaryColumnsForm::Summary, Complete);
+    SummaryColumns(SummaryColumnsForm::Summary, Complete, afterBreakdown);
 }
 
 void frmStatementOfAccountOptions::PrintExecutivePlanColumns(bool Complete) {

@@ -665,8 +665,9 @@ void frmStatementOfAccountOptions::mnuDepartmental_Click() {
         return;
     }
     if (windows.partitionVer2) windows.partitionVer2(breakdownRequest());
-    // Whatever was done in the breakdown: the summary, then the second HMO's statement.
-    PrintSummaryColumns(true);
+    // Whatever was done in the breakdown: the summary with the paying accounts, then the
+    // second HMO's statement.
+    PrintSummaryColumns(true, true);
     ShowReport(false, QStringLiteral("Summarized Statement Of Accounts"), false, true);
     PrintSecondHMOColumns(true);
 }

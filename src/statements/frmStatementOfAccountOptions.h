@@ -162,7 +162,8 @@ public:
 
     // The summarized formats. The first four open their report for the print command to
     // show; the partition summary and the second HMO's statement preview their own.
-    void PrintSummaryColumns(bool Complete);
+    // afterBreakdown: printed after a breakdown window, so with the bill's paying accounts.
+    void PrintSummaryColumns(bool Complete, bool afterBreakdown = false);
     void PrintSummaryBlock(bool Complete);
     void PrintExecutivePlanColumns(bool Complete);
     void PrintExecutivePlanBlock(bool Complete);
@@ -270,7 +271,7 @@ private:
     // The load statement of the summarized formats: procedure, admission, "", flag, user.
     void LoadSummary(const QString& procedure, bool complete, bool executivePlan = false);
     QString SiteLookup(const QString& site, const QString& procedure, const char* field);
-    void SummaryColumns(SummaryColumnsForm form, bool complete);
+    void SummaryColumns(SummaryColumnsForm form, bool complete, bool afterBreakdown = false);
     void SummaryBlock(const QString& file);
 
     // The statements by department.

@@ -66,7 +66,7 @@ private:
     void save();
     void focusNewCode();
     // What the clerk is told beside "Data successfully saved!" when an account that paid on the
-    // bill keeps its money there and the bill is now shared; empty otherwise.
+    // bill keeps its money there and the bill is shared; empty otherwise.
     static QString SharedBillNote(const QString& admission);
 
     QString m_hospNum;

@@ -336,8 +336,8 @@ TEST_F(LedgerStateTest, ResetPartitionTakesBackTheFeeMovesAndKeepsAnAccountsOwnM
     scripted->pushAnswer(vbYes);
     openLedger("100001", "26001", "", [](frmPatientsLedger& l) { l.vkResetPartation->click(); });
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
-              "Reset Partition  successfully done\r\n\r\nHMO001 stays in the partition with a share of 0.00: the bill holds "
-              "money of its own (what it paid on it, less refunds given back to it: 1,000.00 on the hospital bill, 0.00 on the "
+              "Reset Partition  successfully done\r\n\r\nHMO001 stays in the partition with a share of 0.00: it holds money "
+              "of its own on the bill (what it paid on it, less refunds given back to it: 1,000.00 on the hospital bill, 0.00 on the "
               "professional fees).\r\nIts money stays its own, a credit refundable to it; the rest of the bill is the other "
               "accounts'.");
     EXPECT_EQ(db.Count("tbVelkProfFeeTransfer"), 0);
@@ -367,8 +367,8 @@ TEST_F(LedgerStateTest, AResetAfterTheBillsAccountChangedKeepsTheFormerPrimary) 
     scripted->pushAnswer(vbYes);
     openLedger("100001", "26001", "", [](frmPatientsLedger& l) { l.vkResetPartation->click(); });
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
-              "Reset Partition  successfully done\r\n\r\nCO0101 stays in the partition with a share of 0.00: the bill holds "
-              "money of its own (what it paid on it, less refunds given back to it: 2,000.00 on the hospital bill, 0.00 on the "
+              "Reset Partition  successfully done\r\n\r\nCO0101 stays in the partition with a share of 0.00: it holds money "
+              "of its own on the bill (what it paid on it, less refunds given back to it: 2,000.00 on the hospital bill, 0.00 on the "
               "professional fees).\r\nIts money stays its own, a credit refundable to it; the rest of the bill is the other "
               "accounts'.");
     Recordset row = db.Execute("SELECT PrimaryAccount, Account1, IsNull(Account2, '') AS Account2 FROM Billing..tbVelkMultipleCompanyMaster "

@@ -353,7 +353,7 @@ TEST_F(ManualPosting, AnEditThatLeavesTheBillSharedSaysSo) {
     EXPECT_EQ(scripted->lastMessage().text.toStdString(), "Data has been successfully saved!");
     edit("CO0101");
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
-              "Data has been successfully saved!\r\n\r\nThe bill is now shared among its accounts: 100001 keeps the money it paid "
+              "Data has been successfully saved!\r\n\r\nThe bill is shared among its accounts: 100001 keeps the money it paid "
               "on it, a credit of 700.00 refundable to it; CO0101 owes 1,700.00.");
 }
 

@@ -43,7 +43,7 @@ const Case kCases[] = {
     {"FP", "C", "D001", "", "FEEPAYMENT", "F", -100},
     {"SF", "C", "", "", "FEEPAYMENT", "F", -100},  // on a fee charged without its doctor
     {"FD", "P", "D001", "", "FEEDISCOUNT", "F", -100},
-    {"PD", "C", "", "", "FEEDISCOUNT", "F", -100},
+    {"PD", "C", "", "", "FEEPAYMENT", "F", -100},  // the receipt's payment of a doctor's fee
     {"WD", "C", "D001", "", "FEETAX", "F", -100},
     {"66", "P", "", "", "FEETAX", "F", -100},
     {"WT", "C", "", "", "TAX", "H", -100},
@@ -97,6 +97,43 @@ TEST(LedgerLineKinds, InPatientAndOutPatientLinesAreClassedByOneRule) {
                                                                     << ledger.Text("IDNum").toStdString();
     EXPECT_TRUE(ledger.Eof() && headed.Eof());
     EXPECT_EQ(lines, 2 * int(std::size(kCases)));
+}
+
+// The demo's revenue file names each code of the table of line kinds for the kind the table
+// gives its debits and its credits: a fee payment is a payment, a discount a discount.
+TEST(LedgerLineKinds, TheDemosRevenueFileNamesEachCodeForItsKind) {
+    auto demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
+    QStringList named;
+    for (Recordset rs = demo->Execute("SELECT r.RevenueID, k.DrCr, kt.LineKind, r.ItemName "
+                                      "FROM (SELECT RevenueID, 'D' AS DrCr, DebitKind AS KindNo FROM Billing..tbVelkRevenueKind "
+                                      "      UNION ALL SELECT RevenueID, 'C', CreditKind FROM Billing..tbVelkRevenueKind) k "
+                                      "JOIN Billing..tbVelkLineKind kt ON kt.KindNo = k.KindNo "
+                                      "JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = k.RevenueID ORDER BY r.RevenueID, k.DrCr");
+         !rs.Eof(); rs.MoveNext())
+        named << rs.Text("RevenueID") + " " + rs.Text("DrCr") + " " + rs.Text("LineKind") + " " + rs.Text("ItemName");
+    EXPECT_EQ(named, (QStringList{
+                         "66 C FEETAX WITHHOLDING TAX - PROFESSIONAL FEE",
+                         "AF D TRANSFER DEPOSIT APPLIED TO PROFESSIONAL FEE",
+                         "AI C MIRROR ALLOCATION",
+                         "AI D MIRROR ALLOCATION",
+                         "CD C DISCOUNT DISCOUNT - HOSPITAL BILL",
+                         "CP C PAYMENT COMPANY PAYMENT",
+                         "DP C PAYMENT DEPOSIT",
+                         "FD C FEEDISCOUNT DISCOUNT - PROFESSIONAL FEE",
+                         "FP C FEEPAYMENT PAYMENT - PROFESSIONAL FEE",
+                         "FP D DISBURSEMENT PAYMENT - PROFESSIONAL FEE",
+                         "MC C MEDICARE MEDICARE (PHIC)",
+                         "MD C FEECREDIT PROFESSIONAL FEE",
+                         "MD D FEE PROFESSIONAL FEE",
+                         "PD C FEEPAYMENT DOCTOR'S FEE PAYMENT",
+                         "PY C PAYMENT PAYMENT",
+                         "RV D REFUND REFUND VOUCHER",
+                         "SD C PAYMENT SALARY DEDUCTION",
+                         "SF C FEEPAYMENT SALARY DEDUCTION - PROF. FEE",
+                         "WD C FEETAX WITHHOLDING TAX - DOCTOR",
+                         "WT C TAX WITHHOLDING TAX - HOSPITAL BILL",
+                         "XD C DISCOUNT DISCOUNT - HOSPITAL BILL",
+                     }));
 }
 
 // A line keeps the kind its codes give it: corrected after it was posted (another code,

@@ -16,12 +16,14 @@ namespace {
 
 // Admission 26050 charges 11,275.00 on the hospital bill (the lines' 11,266.00 and the 9.00
 // drug return, a credit naming no account) and 5,000.00 of fees: D001 3,000.00, D002
-// 2,000.00 (500.00 of it credited, naming no account: HMO001's own money). HMO001 is the
+// 2,000.00, 500.00 of it settled by a line naming no account, HMO001's: a payment of the fee
+// ("FP", HMO001's own money) or a discount of it ("FD", no one's money). HMO001 is the
 // admission's account, CO0101 the other; the secondary's hospital share is typed in the
 // account partition window, and in the statement's window the primary's is typed on the
 // room's line (11,275.00 less it), each doctor's as his fee less what CO0101 takes of it.
 struct DivisionCase {
     const char* name;
+    const char* d002Settled;  // the code of the 500.00 settled on D002's fee
     const char* secondaryHospital;
     const char* d001ToSecondary;
     const char* d002ToSecondary;
@@ -100,6 +102,8 @@ protected:
 
 TEST_P(OneShareRule, TheSameDivisionIsStoredOrRefusedAlikeInEitherWindow) {
     const auto& [c, window] = GetParam();
+    db.Run(QStringLiteral("UPDATE Billing..tbBillDailyBill SET RevenueID = '%1' WHERE IDNum = '26050' AND RevenueID = 'MD' AND DrCr = 'C'")
+               .arg(c.d002Settled));
     if (window == Window::Statement) divideInTheStatementsWindow(c);
     else divideInTheMultipleCompanyWindow(c);
     EXPECT_EQ(stored().toStdString(), c.stored);
@@ -111,16 +115,20 @@ TEST_P(OneShareRule, TheSameDivisionIsStoredOrRefusedAlikeInEitherWindow) {
 const DivisionCase kDivisions[] = {
     // HMO001 keeps 1,000.00 of the hospital bill, 1,000.00 of D001's fee and the 500.00 of
     // D002's it paid.
-    {"PartOfEachSide", "10275.00", "2000.00", "1500.00",
+    {"PartOfEachSide", "FP", "10275.00", "2000.00", "1500.00",
      "HMO001 2500 1000 1500 CO0101 13775 10275 3500 | D001>CO0101 2000 | D002>CO0101 1500", ""},
     // HMO001's share is only what it paid on D002.
-    {"TheSecondaryTakesAllButThePaidFee", "11275.00", "3000.00", "1500.00",
+    {"TheSecondaryTakesAllButThePaidFee", "FP", "11275.00", "3000.00", "1500.00",
      "HMO001 500 0 500 CO0101 15775 11275 4500 | D001>CO0101 3000 | D002>CO0101 1500", ""},
     // D002 moved whole would leave HMO001's 500.00 on a fee it no longer carries.
-    {"ThePaidFeeMovedAway", "11275.00", "3000.00", "2000.00", "",
+    {"ThePaidFeeMovedAway", "FP", "11275.00", "3000.00", "2000.00", "",
      "HMO001 has paid 500.00 on the fee of DR. AQUINO, TERESA (D002), but this change would leave it only 0.00 of that fee: "
      "the payment would be left on a fee its payer no longer carries.\r\nPlease correct or refund that payment first."},
-    {"ACentavoAboveTheCharges", "11275.01", "0", "0", "",
+    // A discount is no one's money: the fee it lowered goes whole, with the discount, to
+    // CO0101, and HMO001 keeps no share.
+    {"TheDiscountedFeeMovedAway", "FD", "11275.00", "3000.00", "2000.00",
+     "HMO001 0 0 0 CO0101 16275 11275 5000 | D001>CO0101 3000 | D002>CO0101 2000", ""},
+    {"ACentavoAboveTheCharges", "FP", "11275.01", "0", "0", "",
      "CO0101's share of the hospital bill would be 11,275.01, above the hospital bill's charges of 11,275.00.\r\n"
      "No share may be below zero nor above what the bill charges."},
 };

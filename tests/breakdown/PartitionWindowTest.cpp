@@ -368,7 +368,7 @@ TEST_F(BreakdownTest, ThePartitionKeepsEachAccountsCreditWithIt) {
     const auto edit = [&](Partition& w) {
         typeShare(w.grdHospCharges, 2, 5, "1,000.00");
         typeShare(w.grdProfFee, 1, 6, "1000");
-        // HMO001 keeps the 500.00 of D002's fee it paid: moved away, it would be refused.
+        // HMO001 keeps 500.00 of D002's fee.
         typeShare(w.grdProfFee, 2, 6, "500");
         w.chkMultipleCompany->click();
         w.txtAccount->setText("CO0101");
@@ -445,7 +445,7 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
             typeShare(w.grdProfFee, 1, 6, "1000");
         }
         if (c.multiple && !c.storedRow) {
-            // HMO001 keeps the 500.00 of D002's fee it paid: moved away, it would be refused.
+            // HMO001 keeps 500.00 of D002's fee.
             typeShare(w.grdProfFee, 2, 6, "500");
             w.chkMultipleCompany->click();
             w.txtAccount->setText("CO0101");

@@ -647,8 +647,8 @@ const Row kServerWords[] = {
      "CREATE TABLE #kinds2 (Code varchar(5), KindNo AS (CASE WHEN Code = 'PY' THEN 6 ELSE 0 END) PERSISTED) "
      "INSERT INTO #kinds2 (Code, KindNo) VALUES ('PY', 1)",
      "The column \"KindNo\" cannot be modified because it is either a computed column or is the result of a UNION operator."},
-    {"a ledger line's kind set by an update", "UPDATE Billing..tbBillDailyBill SET KindNo = 1",
-     "The column \"KindNo\" cannot be modified because it is either a computed column or is the result of a UNION operator."},
+    {"a bill's paying account set by an update", "UPDATE Billing..tbVelkMaster SET PayingAccount = 'X'",
+     "The column \"PayingAccount\" cannot be modified because it is either a computed column or is the result of a UNION operator."},
 };
 REFUSAL_TABLE(ServerWords, kServerWords)
 

@@ -140,23 +140,22 @@ void copyBilling(const QString& from, const QString& to) {
     ASSERT_TRUE(QFile::copy(QDir(from).filePath("Billing.db"), QDir(to).filePath("Billing.db")));
 }
 
-// A folder whose lines were posted before each line kept its kind: the line tables lack the
-// column.
-void dropKeptKinds(const QString& folder) {
-    OtherCopy billing(QDir(folder).filePath("Billing.db"));
-    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
-        ASSERT_EQ(billing.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN KindNo").arg(table).toUtf8().constData()), SQLITE_OK);
-    ASSERT_EQ(billing.exec("PRAGMA application_id = 778"), SQLITE_OK);
-}
-
-// A folder of the build whose line tables kept the kind in a column of their own, written by
-// triggers after each row: the column holds a kind no longer right, the triggers are there.
-void keepKindsByTriggers(const QString& folder) {
-    dropKeptKinds(folder);
+// A folder of a build whose line tables kept each line's kind in a column of their own, which
+// this build reads from the table of kinds by revenue code instead.
+void keepKinds(const QString& folder) {
     OtherCopy billing(QDir(folder).filePath("Billing.db"));
     for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
         ASSERT_EQ(billing.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN KindNo").arg(table).toUtf8().constData()), SQLITE_OK);
         ASSERT_EQ(billing.exec(QStringLiteral("UPDATE %1 SET KindNo = 0").arg(table).toUtf8().constData()), SQLITE_OK);
+    }
+    ASSERT_EQ(billing.exec("PRAGMA application_id = 778"), SQLITE_OK);
+}
+
+// The same, the column written by triggers after each row, holding a kind no longer right.
+void keepKindsByTriggers(const QString& folder) {
+    keepKinds(folder);
+    OtherCopy billing(QDir(folder).filePath("Billing.db"));
+    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
         for (const char* when : {"added", "changed"})
             ASSERT_EQ(billing.exec(QStringLiteral("CREATE TRIGGER \"%1 KindNo %2\" AFTER %3 ON %1 BEGIN UPDATE %1 SET KindNo = 0 WHERE rowid = NEW.rowid; END")
                                        .arg(table, when, QLatin1String(when == QLatin1String("added") ? "INSERT" : "UPDATE OF RevenueID"))
@@ -184,7 +183,7 @@ void dropPayingAccounts(const QString& folder) {
 
 const RestoreCase kRestores[] = {
     {"a table dropped from the file", [](const QString& folder, const QString&) { dropLineKinds(folder); }},
-    {"a file whose lines keep no kind", [](const QString& folder, const QString&) { dropKeptKinds(folder); }},
+    {"a file whose lines keep their kind", [](const QString& folder, const QString&) { keepKinds(folder); }},
     {"a file whose lines keep their kind by triggers", [](const QString& folder, const QString&) { keepKindsByTriggers(folder); }},
     {"a file whose bills keep no paying account", [](const QString& folder, const QString&) { dropPayingAccounts(folder); }},
     {"an older backup of the file copied in",
@@ -231,9 +230,9 @@ TEST(DataFolderOpeningTest, AFileHoldingAnotherSchemaIsBroughtUpToDateAtTheNextO
             // Every line has its kind again, and a line posted now is given its own.
             EXPECT_EQ(figures(opened), owed);
             opened.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, DrCr, Amount) VALUES ('R1', 'PY', 'C', 5)");
-            EXPECT_EQ(opened.Execute("SELECT KindNo FROM Billing..tbBillDailyBill WHERE IDNum = 'R1'").Fields(0).toInt(), 6);
+            EXPECT_EQ(opened.Execute("SELECT LineKind FROM Billing..vwVelkLedgerLines WHERE IDNum = 'R1'").Fields(0).toString(), "PAYMENT");
             opened.Execute("UPDATE Billing..tbBillDailyBill SET RevenueID = 'CD' WHERE IDNum = 'R1'");
-            EXPECT_EQ(opened.Execute("SELECT KindNo FROM Billing..tbBillDailyBill WHERE IDNum = 'R1'").Fields(0).toInt(), 9);
+            EXPECT_EQ(opened.Execute("SELECT LineKind FROM Billing..vwVelkLedgerLines WHERE IDNum = 'R1'").Fields(0).toString(), "DISCOUNT");
             opened.Execute("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = 'R1'");
             // Every bill has its paying account again, found through its index: a bill naming
             // no account is its patient's.
@@ -844,7 +843,7 @@ int freePages(const QString& file) {
     return free;
 }
 
-// A folder of an older build (its lines without their kind, its rows in the first stored
+// A folder of an older build (its lines with a kind of their own, its rows in the first stored
 // forms) is brought up to date at its opening: the clerk is told while it lasts, other copies
 // find the note that says what they wait for, and every file is left with no free page and
 // with every row, index, trigger and identity count it held.
@@ -853,7 +852,7 @@ TEST(DataFolderOpeningTest, AnOlderFolderIsBroughtUpToDateWithNoFreePageAndSaysS
     const QString cs = "Embedded=" + folder.path();
     { EmbeddedServer made(folder.path(), cs, true); }
     addLedgerLines(folder.path(), 20000);
-    dropKeptKinds(folder.path());
+    keepKinds(folder.path());
     QMap<QString, QString> held;
     for (const QString& name : EmbeddedServer::databaseNames()) {
         const QString file = QDir(folder.path()).filePath(name + ".db");

@@ -142,6 +142,25 @@ TEST_F(PickListTest, AMarkRefusedAsLockedSaysTheLineKeepsItsMark) {
     EXPECT_EQ(db.Count("Billing..tmpHMO WHERE IDNum = '26050' AND isHMO = '1'"), 1);
 }
 
+// A charge whose revenue code is missing from the revenue file is listed and can be marked;
+// the revenue list has no entry to narrow to it.
+TEST_F(PickListTest, AChargeOfARevenueCodeTheFileLacksIsListedWithoutARevenueEntry) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr) "
+           "VALUES ('26050', '100001', 'C109', 'ZZ', 'Z1', 1, 125, '03/08/2024 11:00', 'D')");
+    scripted->clearMessages();
+    bool listed = false;
+    open("26050", "100001", [&](PickList& w) {
+        listed = true;
+        EXPECT_EQ(comboItems(w.cboRevenueID), QStringList({"LB - LABORATORY", "RM - ROOM AND BOARD", "PH - PHARMACY"}));
+        const int row = rowOf(w, "C109");
+        ASSERT_GE(row, 0);
+        w.grdForHMO_Click(row);
+        EXPECT_EQ(w.txtTotal->text(), "125.00");
+    });
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(scripted->messages().isEmpty()) << scripted->lastMessage().text.toStdString();
+}
+
 TEST_F(PickListTest, AnEmptyListWritesNoMark) {
     open("26099", "100001", [&](PickList& w) {
         EXPECT_EQ(w.grdForHMO->model()->rowCount(), 1);

@@ -575,6 +575,7 @@ TEST_F(FormatTest, DepartmentalAtYQRTPreviewsTheSummaryThenTheSecondHMO) {
     ASSERT_EQ(statements.size(), 1) << "no second HMO: the summary alone";
     EXPECT_TRUE(statements[0].file.endsWith("\\SOA_Summarized_Columns.rpt"));
     EXPECT_EQ(statements[0].caption, "Summarized Statement Of Accounts");
+    EXPECT_EQ(statements[0].subreports.value("PartitionCharges"), QVariantList{"26001"}) << "the paying accounts print after the breakdown";
 
     db.Run("INSERT INTO Billing..tbBillHMOCharges (IDNum, AccountNum, Amount, SecondaryAccount) VALUES ('26001', 'CO0101', 100, 'HMO001')");
     soa.mnuDepartmental->trigger();

@@ -83,7 +83,7 @@ TEST_F(RestructuringDemo, PartitionConsolidateAndChangeAnAccount) {
     // which nobody paid, lowers the bill the HMO now carries: 11,175.00 charged less 2,500.00.
     // The bill is now shared, and the clerk is told.
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
-              "Data successfully saved!\r\n\r\nThe bill is now shared among its accounts: CO0102 keeps the money it paid on it, a "
+              "Data successfully saved!\r\n\r\nThe bill is shared among its accounts: CO0102 keeps the money it paid on it, a "
               "credit of 1,000.00 refundable to it; HMO002 owes 8,675.00.");
     EXPECT_EQ(demo->Execute("SELECT AccountNum FROM Billing..tbBillDailyBill WHERE RefNum = 'PHIC0305' AND IDNum = '26005'").Text("AccountNum"),
               "");

@@ -713,7 +713,7 @@ protected:
 };
 
 TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
-    const QString kept = "stays in the partition with a share of 0.00: the bill holds money of its own (what it paid on it, less "
+    const QString kept = "stays in the partition with a share of 0.00: it holds money of its own on the bill (what it paid on it, less "
                          "refunds given back to it: %1 on the hospital bill, %2 on the professional fees).\r\nIts money stays "
                          "its own, a credit refundable to it; the rest of the bill is the other accounts'.";
     const std::string hmoKept = ("HMO077 " + kept.arg("4,000.00", "200.00")).toStdString();

@@ -4,7 +4,9 @@
 // account's ledger and the refund voucher's offer.
 #include "RestructuringTestSupport.h"
 
+#include "accounts/LedgerSupport.h"
 #include "payments/frmRefundVoucher.h"
+#include "platform/db/DbError.h"
 #include "platform/vb/Vb.h"
 
 #include <functional>
@@ -176,8 +178,8 @@ INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum) VAL
 // no name, then the bill's account changed to HMO002 by each writer. A payment or a deposit is
 // CO0101's and stays with it; a refund given back to it lowers its money; a deduction, a
 // discount and a pharmacy return lower the bill for HMO002, which now carries it, and are never
-// CO0101's credit. A discount naming CO0101 lowers its part, but is not refunded to it: the
-// refund voucher offers what it paid. Figures worked out by hand.
+// CO0101's credit. A discount naming CO0101 follows the bill as well, named for HMO002: only
+// what CO0101 paid is refunded to it. Figures worked out by hand.
 TEST_F(WhoPaid, OnlyWhatAnAccountPaidStaysItsMoneyWhenTheBillsAccountChanges) {
     struct Owed {
         const char* account;
@@ -203,7 +205,7 @@ TEST_F(WhoPaid, OnlyWhatAnAccountPaidStaysItsMoneyWhenTheBillsAccountChanges) {
         {"a pharmacy return", "'PH', 'PH001', 1, 9, 'C', NULL",
          {{"HMO002", "991.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
         {"a discount naming CO0101", "'DS', NULL, 1, 100, 'C', 'CO0101'",
-         {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-700.00", "0.00", "600.00"}}},
+         {{"HMO002", "900.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
     };
     const struct Writer {
         const char* name;
@@ -239,10 +241,137 @@ UPDATE Patient_Data..tbPatient SET AccountNum = 'CO0101', isMultiple = 0 WHERE I
             EXPECT_EQ(shareRule("26001"), owed) << "share rule";
             EXPECT_EQ(ledger("26001"), owedTotal) << "account's ledger";
             EXPECT_EQ(offers, offered) << "refund voucher's offer";
-            // No account change names an account on a line that is not money paid.
+            // No line that is not money paid is left in the old account's name.
             EXPECT_EQ(db.Scalar("SELECT Count(*) FROM Billing..vwVelkInPatientLines WHERE IDNum = '26001' AND Paid = 0 "
-                                "AND OfAccount = 1 AND IsNull(AccountNum, '') NOT IN ('', 'CO0101')").toInt(), 0);
+                                "AND OfAccount = 1 AND AccountNum = 'CO0101'").toInt(), 0);
         }
+}
+
+// Each kind of line, named for CO0101, on CO0101's stay (hospital bill 1,000.00, fees D001
+// 2,500.00 and D002 1,500.00, its 600.00 on OR9001 in no name), then the bill's account
+// changed to HMO002 and back. Money CO0101 paid (a payment, a deposit, a tax withheld from its
+// payment, less a refund given back to it) stays its own and refundable to it; a deduction, a
+// discount, a return, a fee discount or a fee credit is no one's money and follows the bill,
+// lowering HMO002's part and then CO0101's again. A payment on a doctor's fee (with its tax)
+// would be left on a fee CO0101 no longer carries: the change is refused, naming what it paid,
+// and nothing is written. Changing back gives the first parts again. By hand, line 300.00:
+struct KindAtAChange {
+    const char* name;
+    const char* line;        // RevenueID, ItemID, DrCr of the line added, 300.00 in CO0101's name
+    const char* refused;     // the refusal's opening, or "" when the change is taken
+    const char* hmo;         // HMO002 "hospital/fees" after the change
+    const char* company;     // CO0101 "hospital/fees" after the change (before it, when refused)
+    const char* refundable;  // the refund voucher's offer to CO0101 then
+    const char* back;        // CO0101 "hospital/fees" once changed back, alone on the bill
+};
+
+const KindAtAChange kKindsAtAChange[] = {
+    {"Payment", "'PY', NULL, 'C'", "", "1000.00/4000.00", "-900.00/0.00", "900.00", "100.00/4000.00"},
+    {"Deposit", "'DP', NULL, 'C'", "", "1000.00/4000.00", "-900.00/0.00", "900.00", "100.00/4000.00"},
+    {"TaxWithheld", "'WT', NULL, 'C'", "", "1000.00/4000.00", "-900.00/0.00", "900.00", "100.00/4000.00"},
+    {"RefundGivenBack", "'RV', NULL, 'D'", "", "1000.00/4000.00", "-300.00/0.00", "300.00", "700.00/4000.00"},
+    {"PhilHealthDeduction", "'MC', NULL, 'C'", "", "700.00/4000.00", "-600.00/0.00", "600.00", "100.00/4000.00"},
+    {"Discount", "'DS', NULL, 'C'", "", "700.00/4000.00", "-600.00/0.00", "600.00", "100.00/4000.00"},
+    {"PharmacyReturn", "'PH', 'PH001', 'C'", "", "700.00/4000.00", "-600.00/0.00", "600.00", "100.00/4000.00"},
+    {"FeeDiscount", "'FD', 'D001', 'P'", "", "1000.00/3700.00", "-600.00/0.00", "600.00", "400.00/3700.00"},
+    {"FeeCredit", "'MD', 'D001', 'C'", "", "1000.00/3700.00", "-600.00/0.00", "600.00", "400.00/3700.00"},
+    {"FeePayment", "'FP', 'D001', 'C'", "CO0101 has paid 300.00 on the fee of ", "", "400.00/3700.00", "0.00", ""},
+    {"DoctorsFeePayment", "'PD', 'D001', 'P'", "CO0101 has paid 300.00 on the fee of ", "", "400.00/3700.00", "0.00", ""},
+    {"FeeTaxWithheld", "'66', 'D001', 'P'", "CO0101 has paid 300.00 on the fee of ", "", "400.00/3700.00", "0.00", ""},
+};
+
+class KindsAtAChange : public WhoPaid, public ::testing::WithParamInterface<KindAtAChange> {};
+
+TEST_P(KindsAtAChange, OnlyPaidMoneyStaysWithTheOldAccountAndTheRestFollowsTheBillBack) {
+    const KindAtAChange& c = GetParam();
+    db.Run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, DrCr, Quantity, Amount, "
+                          "AccountNum, TransDate) VALUES ('26001', '100001', 'X1', %1, 1, 300, 'CO0101', '01/09/2026')")
+               .arg(c.line));
+    // As Update of Account Number sends it.
+    const auto change = [&](const char* account) {
+        try {
+            db.Execute(QStringLiteral("Billing..sp_VELK_UpdateAccountNum '26001', '%1', 'E042'").arg(account)).Close();
+        } catch (const DbError& e) {
+            return e.Description();
+        }
+        return QString();
+    };
+    const auto refundable = [&] {
+        const std::optional<Currency> part = frmRefundVoucher::AccountPart(*db.connection(), "26001", "CO0101");
+        return vb::Format(part && *part < Currency() ? -*part : Currency(), "0.00");
+    };
+
+    const QString refusal = change("HMO002");
+    std::map<QString, QString> after{{"CO0101", c.company}};
+    if (*c.refused) {
+        EXPECT_TRUE(refusal.startsWith(c.refused)) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains("(D001)")) << refusal.toStdString();
+        EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Billing..tbVelkMaster WHERE IDNum = '26001'").toString(), "CO0101");
+        EXPECT_EQ(db.Count("Billing..tbVelkMultipleCompanyMaster"), 0);
+    } else {
+        EXPECT_EQ(refusal, "");
+        after["HMO002"] = c.hmo;
+    }
+    EXPECT_EQ(shareRule("26001"), after) << "share rule";
+    EXPECT_EQ(refundable(), c.refundable) << "refund voucher's offer";
+    if (*c.refused) return;
+
+    EXPECT_EQ(change("CO0101"), "");
+    EXPECT_EQ(shareRule("26001"), (std::map<QString, QString>{{"CO0101", c.back}})) << "changed back";
+    EXPECT_EQ(ledger("26001"), (std::map<QString, QString>{
+                                   {"CO0101", vb::Format(vb::CCur(QString(c.back).section('/', 0, 0)) + vb::CCur(QString(c.back).section('/', 1)), "0.00")}}))
+        << "account's ledger";
+}
+
+INSTANTIATE_TEST_SUITE_P(LinesNamedForTheOldAccount, KindsAtAChange, ::testing::ValuesIn(kKindsAtAChange),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A bill shared before its account changes: HMO002 holds a place with a share of 600.00 of the
+// hospital bill and a discount of 100.00 in its name; CO0101, the primary, a PhilHealth
+// deduction of 250.00 in its name and its 600.00 paid. Changed to HMO002, the two trade
+// places, each place with its credits: HMO002 carries the rest of the bill less the deduction,
+// CO0101 the 600.00 share less the discount and its own money. Changed back, the first parts.
+// By hand: before, HMO002 600.00 - 100.00 = 500.00; CO0101 1,000.00 - 600.00 - 250.00 - 600.00
+// = -450.00 and the fees 4,000.00. After, HMO002 400.00 - 250.00 = 150.00 and 4,000.00;
+// CO0101 600.00 - 100.00 - 600.00 = -100.00.
+TEST_F(WhoPaid, EachPlacesCreditsGoWithItsPlaceAndComeBack) {
+    db.Run(R"(
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, DrCr, Quantity, Amount, AccountNum, TransDate) VALUES
+    ('26001', '100001', 'X1', 'DS', NULL, 'C', 1, 100, 'HMO002', '01/09/2026'),
+    ('26001', '100001', 'X2', 'MC', NULL, 'C', 1, 250, 'CO0101', '01/09/2026');
+INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount, HospBillPrimary,
+    HospBill1, ProfFeePrimary, ProfFee1) VALUES ('26001', 'CO0101', 'HMO002', 4400, 600, 400, 600, 4000, 0);
+)");
+    const std::map<QString, QString> first{{"CO0101", "-450.00/4000.00"}, {"HMO002", "500.00/0.00"}};
+    EXPECT_EQ(shareRule("26001"), first);
+    Update("26001", "HMO002")(*this);
+    EXPECT_EQ(shareRule("26001"), (std::map<QString, QString>{{"HMO002", "150.00/4000.00"}, {"CO0101", "-100.00/0.00"}}));
+    Update("26001", "CO0101")(*this);
+    EXPECT_EQ(shareRule("26001"), first);
+}
+
+// What the clerk is told after a change of the bill's account says of each account what is
+// true of it: what it owes, or its credit and how much of it is refundable (what it paid), and
+// that it keeps money it paid only where it paid some. By hand:
+//   the stay, shared with HMO002 (600.00 of the hospital bill, nothing paid), moved to CO0303:
+//     CO0101 keeps its 600.00; HMO002 owes 600.00; CO0303 1,000.00 - 600.00 + 4,000.00 = 4,400.00;
+//   the visit (800.00 charged, CO0101's 300.00 in no name, a PhilHealth deduction of 1,300.00
+//     in CO0101's name) moved to HMO002: the deduction follows the bill, so HMO002 holds
+//     800.00 - 1,300.00 = a credit of 500.00, none of it refundable; CO0101 keeps its 300.00.
+TEST_F(WhoPaid, TheChangeSentenceSaysWhatEachAccountOwesOrHolds) {
+    db.Run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount, "
+           "HospBillPrimary, HospBill1, ProfFeePrimary, ProfFee1) VALUES ('26001', 'CO0101', 'HMO002', 4400, 600, 400, 600, 4000, 0)");
+    db.Execute("Billing..sp_VELK_UpdateAccountNum '26001', 'CO0303', 'E042'").Close();
+    EXPECT_EQ(accounts::SharedBillNote("26001").toStdString(),
+              "\r\n\r\nThe bill is shared among its accounts: HMO002 owes 600.00; CO0101 keeps the money it paid on it, a credit of "
+              "600.00 refundable to it; CO0303 owes 4,400.00.");
+
+    db.Run("INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, DrCr, AccountNum, TransDate) "
+           "VALUES ('P0000102', '100001', 'X3', 'MC', 1, 1300, 'C', 'CO0101', '02/04/2026')");
+    db.Execute("Billing..sp_billing_update_account 'P0000102', 'HMO002', '2'").Close();
+    EXPECT_EQ(accounts::SharedBillNote("P0000102").toStdString(),
+              "\r\n\r\nThe bill is shared among its accounts: CO0101 keeps the money it paid on it, a credit of 300.00 refundable to "
+              "it; HMO002 holds a credit of 500.00, none of it refundable to it.");
 }
 
 // The patient's own bill (account 100001) paid by the patient on OR9001, a line naming no
@@ -265,7 +394,7 @@ TEST_F(WhoPaid, AccountNumberUpdateOfAPersonalBillKeepsThePatientsPaymentAndSays
     };
     update("26001");
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
-              "Data successfully saved!\r\n\r\nThe bill is now shared among its accounts: 100001 keeps the money it paid on it, a "
+              "Data successfully saved!\r\n\r\nThe bill is shared among its accounts: 100001 keeps the money it paid on it, a "
               "credit of 600.00 refundable to it; CO0303 owes 5,000.00.");
     EXPECT_EQ(shareRule("26001"), (std::map<QString, QString>{{"CO0303", "1000.00/4000.00"}, {"100001", "-600.00/0.00"}}));
     const std::optional<Currency> patient = frmRefundVoucher::AccountPart(*db.connection(), "26001", "100001");

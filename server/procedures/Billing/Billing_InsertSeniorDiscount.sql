@@ -29,11 +29,11 @@ BEGIN
         Sum(CASE WHEN o.RateB IS NULL THEN l.Amount ELSE o.RateB * l.Quantity END)
     FROM (SELECT RevenueID, IsNull(ItemID, '') AS ItemID, IsNull(Quantity, 1) AS Quantity, IsNull(Amount, 0) AS Amount
           FROM tbBillDailyBill
-          WHERE IDNum = @IDNum AND (IsNull(DrCr, 'D') = 'D' OR (DrCr = 'P' AND RevenueID = 'MD')) AND KindNo NOT IN (3, 4)
+          WHERE IDNum = @IDNum AND (IsNull(DrCr, 'D') = 'D' OR (DrCr = 'P' AND RevenueID = 'MD')) AND IsNull(RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1)
           UNION ALL
           SELECT RevenueID, IsNull(ItemID, ''), IsNull(Quantity, 1), IsNull(Amount, 0)
           FROM tbBillOPDailyOut
-          WHERE IDNum = @IDNum AND (IsNull(DrCr, 'D') = 'D' OR (DrCr = 'P' AND RevenueID = 'MD')) AND KindNo NOT IN (3, 4)) l
+          WHERE IDNum = @IDNum AND (IsNull(DrCr, 'D') = 'D' OR (DrCr = 'P' AND RevenueID = 'MD')) AND IsNull(RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1)) l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Build_File..tbCoOtherRevenue o ON o.RevenueID = l.RevenueID AND o.ItemID = l.ItemID
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.ItemID AND l.RevenueID = 'MD'

@@ -23,14 +23,14 @@ BEGIN
     FROM (
         SELECT '' AS RevenueID, '' AS ItemID, 'N' AS ReportItem, 'HOSPITAL CHARGES' AS Description,
             Cast(0 AS money) AS Charges, Cast(0 AS money) AS PHIC, 1 AS ReportOrder, '' AS SortKey
-        WHERE EXISTS (SELECT 1 FROM tbBillDailyBill WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND RevenueID <> 'MD' AND KindNo NOT IN (3, 4))
-            OR EXISTS (SELECT 1 FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND RevenueID <> 'MD' AND KindNo NOT IN (3, 4))
+        WHERE EXISTS (SELECT 1 FROM tbBillDailyBill WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND RevenueID <> 'MD' AND IsNull(RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1))
+            OR EXISTS (SELECT 1 FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND RevenueID <> 'MD' AND IsNull(RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1))
         UNION ALL
         SELECT c.RevenueID, '', 'Y', IsNull(r.ItemName, c.RevenueID), c.Charges, IsNull(p.PHIC, 0), 2, c.RevenueID
         FROM (SELECT l.RevenueID, Sum(IsNull(l.Amount, 0)) AS Charges
-              FROM (SELECT RevenueID, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND KindNo NOT IN (3, 4)
+              FROM (SELECT RevenueID, Amount FROM tbBillDailyBill WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND IsNull(RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1)
                     UNION ALL
-                    SELECT RevenueID, Amount FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND KindNo NOT IN (3, 4)) l
+                    SELECT RevenueID, Amount FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND IsNull(RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1)) l
               WHERE l.RevenueID <> 'MD'
               GROUP BY l.RevenueID) c
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = c.RevenueID

@@ -14,7 +14,7 @@ BEGIN
         FROM tbBillDailyBill b
         LEFT JOIN Build_File..tbCoExam e ON e.RevenueID = b.RevenueID AND e.ExamID = b.ItemID
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = b.RevenueID
-        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.KindNo NOT IN (3, 4) AND b.PackageMark IS NULL
+        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND IsNull(b.RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1) AND b.PackageMark IS NULL
         ORDER BY b.TransDate, b.LineID
     ELSE
         SELECT b.RevenueID, IsNull(b.ItemID, '') AS ItemID, IsNull(e.Description, IsNull(r.ItemName, '')) AS Description,
@@ -22,6 +22,6 @@ BEGIN
         FROM tbBillOPDailyOut b
         LEFT JOIN Build_File..tbCoExam e ON e.RevenueID = b.RevenueID AND e.ExamID = b.ItemID
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = b.RevenueID
-        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.KindNo NOT IN (3, 4) AND b.PackageMark IS NULL
+        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND IsNull(b.RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1) AND b.PackageMark IS NULL
         ORDER BY b.TransDate, b.LineID
 END

@@ -17,7 +17,7 @@ BEGIN
         FROM tbBillDailyBill b
         LEFT JOIN Build_File..tbCoExam e ON e.RevenueID = b.RevenueID AND e.ExamID = b.ItemID
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = b.RevenueID
-        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.KindNo NOT IN (3, 4) AND b.PackageMark IS NULL
+        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND IsNull(b.RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1) AND b.PackageMark IS NULL
           AND EXISTS (SELECT 1 FROM Build_File..tbCoAdmPackage_Items i
                       WHERE i.PackageID = @PackageID AND i.RevenueID = b.RevenueID AND i.ItemID = b.ItemID)
         ORDER BY b.TransDate, b.LineID
@@ -29,7 +29,7 @@ BEGIN
         FROM tbBillOPDailyOut b
         LEFT JOIN Build_File..tbCoExam e ON e.RevenueID = b.RevenueID AND e.ExamID = b.ItemID
         LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = b.RevenueID
-        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND b.KindNo NOT IN (3, 4) AND b.PackageMark IS NULL
+        WHERE b.IDNum = @IDNum AND b.DrCr = 'D' AND IsNull(b.RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1) AND b.PackageMark IS NULL
           AND EXISTS (SELECT 1 FROM Build_File..tbCoAdmPackage_Items i
                       WHERE i.PackageID = @PackageID AND i.RevenueID = b.RevenueID AND i.ItemID = b.ItemID)
         ORDER BY b.TransDate, b.LineID

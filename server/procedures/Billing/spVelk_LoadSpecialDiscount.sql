@@ -13,10 +13,10 @@ BEGIN
     SELECT l.ItemID, l.RevenueID AS DepartmentID, IsNull(o.Description, l.ItemID) AS Description,
         Sum(l.Amount) AS Amount, Round(Sum(l.Amount) * s.Rate / 100, 2) AS Discount
     FROM (SELECT RevenueID, IsNull(ItemID, '') AS ItemID, IsNull(Amount, 0) AS Amount
-          FROM tbBillDailyBill WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND KindNo NOT IN (3, 4)
+          FROM tbBillDailyBill WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND IsNull(RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1)
           UNION ALL
           SELECT RevenueID, IsNull(ItemID, ''), IsNull(Amount, 0)
-          FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND KindNo NOT IN (3, 4)) l
+          FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND IsNull(DrCr, 'D') = 'D' AND IsNull(RevenueID, '') NOT IN (SELECT k.RevenueID FROM tbVelkRevenueKind k JOIN tbVelkLineKind t ON t.KindNo = k.DebitKind WHERE t.OfAccount = 1)) l
     JOIN Build_File..tbCoDiscount_PerItem s ON s.DiscountCode = @DiscountType AND s.RevenueID = l.RevenueID AND s.ExamID = l.ItemID
     LEFT JOIN Build_File..tbCoOtherRevenue o ON o.RevenueID = l.RevenueID AND o.ItemID = l.ItemID
     GROUP BY l.ItemID, l.RevenueID, o.Description, s.Rate

@@ -15,7 +15,10 @@
 --   Who paid is kept on the money: the old account's money on lines naming no account is named
 -- as its own before the change (a line naming no account is always the bill's account's). Only
 -- what it paid is named so: a deduction, a discount, a return or an adjustment stays in no name
--- and lowers the bill for whoever carries it, the new account.
+-- and lowers the bill for whoever carries it, the new account. One named for the old account
+-- follows the bill too, named for the new account; one named for the new account, where that
+-- account had a place of its own that the old one now takes, goes with the place. So changing
+-- back names them back and gives the first parts again.
 --   An old account with money of its own and no free place for it is refused, naming the
 -- account and its money, before anything is written; the return value is then 1.
 CREATE PROCEDURE sp_VELK_ChangeBillAccount
@@ -140,6 +143,20 @@ BEGIN
             EXEC sp_VELK_DropEmptyPlace @IDNum, @Place
         END
     END
+    -- Credits that are no one's money follow the roles: the primary's to the new account, the
+    -- place's (when the old account stands in it now) to the old one.
+    DECLARE @Swap int
+    SET @Swap = 0
+    IF @Took = 0 AND @Place > 0 AND EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+            AND @Old IN (LTrim(RTrim(IsNull(Account1, ''))), LTrim(RTrim(IsNull(Account2, ''))), LTrim(RTrim(IsNull(Account3, ''))),
+                         LTrim(RTrim(IsNull(Account4, ''))), LTrim(RTrim(IsNull(Account5, '')))))
+        SET @Swap = 1
+    UPDATE tbBillDailyBill SET AccountNum = CASE WHEN LTrim(RTrim(AccountNum)) = @Old THEN @New ELSE @Old END
+    WHERE IDNum = @IDNum AND (LTrim(RTrim(AccountNum)) = @Old OR (@Swap = 1 AND LTrim(RTrim(AccountNum)) = @New))
+      AND LineID IN (SELECT LineID FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND OfAccount = 1 AND Paid = 0)
+    UPDATE tbBillOPDailyOut SET AccountNum = CASE WHEN LTrim(RTrim(AccountNum)) = @Old THEN @New ELSE @Old END
+    WHERE IDNum = @IDNum AND (LTrim(RTrim(AccountNum)) = @Old OR (@Swap = 1 AND LTrim(RTrim(AccountNum)) = @New))
+      AND LineID IN (SELECT LineID FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND OfAccount = 1 AND Paid = 0)
     EXEC sp_VELK_MarkShared @IDNum
     -- A fee paid in part by an account stays its payer's: a change that would leave an account
     -- less of a doctor's fee than it paid on it is refused, and nothing of it is kept.

@@ -6,9 +6,10 @@
 -- and the doctor collected beyond his fee. The clerk is told the account, the doctor and what
 -- it paid, and to correct or refund that payment first. The return value is then 1, and the
 -- caller rolls its writes back.
---   What an account paid on a fee is its own money on it (its payments, taxes withheld,
--- discounts and other credits in its name, less what was refunded to it), as the share rule
--- counts it; its part is what the rule gives it of the fee charged.
+--   What an account paid on a fee is the money it paid on it (its payments and the taxes
+-- withheld from them, less what was refunded to it), by whose the share rule finds each line; its
+-- part is what the rule gives it of the fee charged. A discount or another credit on the fee is
+-- no one's money: it lowers the fee for whoever carries it and never holds a fee back.
 CREATE PROCEDURE sp_VELK_CheckPaidFees
     @IDNum varchar(10)
 AS
@@ -25,7 +26,7 @@ BEGIN
     INSERT INTO #ShareAdmissions (IDNum) VALUES (@IDNum)
     CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money)
     CREATE TABLE #AdmissionShareDoctors (IDNum varchar(10), AccountNum varchar(20), DoctorID varchar(20), ProfFee money, Payable money)
-    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, CAST(NULL AS int) AS OwnerSlot
+    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.Paid, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, CAST(NULL AS int) AS OwnerSlot
     INTO #ShareLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum = @IDNum
@@ -33,17 +34,19 @@ BEGIN
     EXEC sp_VELK_FillAdmissionShareDoctorsOfLines
 
     -- Each account's money on each doctor's fee (the rule left on each line whose it is), where
-    -- it paid beyond its part; the first account, by code, then doctor, is told.
+    -- it paid beyond its part of the fee charged (what it owes of the fee with its own credits
+    -- on it taken back out); the first account, by code, then doctor, is told.
     CREATE TABLE #PaidBeyond (AccountNum varchar(20), DoctorID varchar(20), Paid money, Part money)
     INSERT INTO #PaidBeyond (AccountNum, DoctorID, Paid, Part)
-    SELECT s.AccountNum, o.DoctorID, -o.Fee, d.ProfFee - o.Fee
-    FROM (SELECT IsNull(OwnerSlot, 0) AS Slot, IsNull(DoctorID, '') AS DoctorID, Sum(FeeAmount) AS Fee
+    SELECT s.AccountNum, o.DoctorID, -o.Paid, IsNull(d.ProfFee, 0) - o.Own
+    FROM (SELECT IsNull(OwnerSlot, 0) AS Slot, IsNull(DoctorID, '') AS DoctorID, Sum(FeeAmount) AS Own,
+              Sum(CASE WHEN Paid = 1 THEN FeeAmount ELSE 0 END) AS Paid
           FROM #ShareLines
           WHERE Side = 'F' AND OfAccount = 1
           GROUP BY IsNull(OwnerSlot, 0), IsNull(DoctorID, '')) o
     JOIN #AdmissionShares s ON s.Slot = o.Slot
-    JOIN #AdmissionShareDoctors d ON d.AccountNum = s.AccountNum AND d.DoctorID = o.DoctorID
-    WHERE o.Fee < 0 AND d.ProfFee < 0
+    LEFT JOIN #AdmissionShareDoctors d ON d.AccountNum = s.AccountNum AND d.DoctorID = o.DoctorID
+    WHERE o.Paid < 0 AND -o.Paid > IsNull(d.ProfFee, 0) - o.Own
     SELECT @Account = Min(AccountNum) FROM #PaidBeyond
     SELECT @Doctor = Min(DoctorID) FROM #PaidBeyond WHERE AccountNum = @Account
     SELECT @Paid = Paid, @Part = Part FROM #PaidBeyond WHERE AccountNum = @Account AND DoctorID = @Doctor

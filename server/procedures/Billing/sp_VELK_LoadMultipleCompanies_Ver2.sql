@@ -14,10 +14,8 @@
 -- them, parts of the bill's charges (what the partition window shows and stores again), as the
 -- share rule reads the row whatever form it was stored in (sp_VELK_FillSharePlaces). The
 -- primary account's, which has the rest, are NULL, as are those of a bill never partitioned.
---   Paid is what the account paid on the bill, less the refunds given back to it (its payments,
--- the taxes withheld from them, the deposits it applied), by whose the share rule finds each
--- line: the most that can be refunded to it. A credit beyond it came from a deduction, a
--- discount, a return or an adjustment, which lower the bill but are no one's money.
+--   What each account paid is not worked out here: only the refund voucher and the change
+-- sentence read it, from sp_VELK_LoadAccountsPaid.
 CREATE PROCEDURE sp_VELK_LoadMultipleCompanies_Ver2
     @IDNum varchar(10)
 AS
@@ -25,18 +23,6 @@ BEGIN
     SET NOCOUNT ON
     CREATE TABLE #Shares (Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money)
     EXEC sp_VELK_FillAccountShares @IDNum
-    -- A line names its payer when that is a further account of the bill; every other line is the
-    -- primary account's, as the share rule has it.
-    DECLARE @Primary varchar(20)
-    SELECT @Primary = AccountNum FROM #Shares WHERE IsPrimary = 1
-    CREATE TABLE #PaidBy (AccountNum varchar(20), Paid money)
-    INSERT INTO #PaidBy (AccountNum, Paid)
-    SELECT IsNull(f.AccountNum, @Primary), -Sum(p.Amount)
-    FROM (SELECT AccountNum, HospitalAmount + FeeAmount AS Amount FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND Paid = 1
-          UNION ALL
-          SELECT AccountNum, HospitalAmount + FeeAmount FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND Paid = 1) p
-    LEFT JOIN #Shares f ON f.IsPrimary = 0 AND f.AccountNum = p.AccountNum
-    GROUP BY IsNull(f.AccountNum, @Primary)
     -- Each further account's share as stored is what the share rule gave it less its own money
     -- (the lines in its name that are an account's money), which the rule added to it.
     CREATE TABLE #OwnLines (AccountNum varchar(20), Hosp money, Fee money)
@@ -52,14 +38,11 @@ BEGIN
         dbo.fnGetInvoiceNum(@IDNum, a.AccountNum) AS Invoice,
         a.HospBill, a.ProfFee,
         CASE WHEN a.IsPrimary = 0 THEN a.HospBill - IsNull(o.Hosp, 0) END AS ShareHospBill,
-        CASE WHEN a.IsPrimary = 0 THEN a.ProfFee - IsNull(o.Fee, 0) END AS ShareProfFee,
-        IsNull(pd.Paid, 0) AS Paid
+        CASE WHEN a.IsPrimary = 0 THEN a.ProfFee - IsNull(o.Fee, 0) END AS ShareProfFee
     FROM #Shares a
-    LEFT JOIN #PaidBy pd ON pd.AccountNum = a.AccountNum
     LEFT JOIN Build_File..tbCoCompany c ON c.AccountNum = a.AccountNum
     LEFT JOIN #OwnLines o ON o.AccountNum = a.AccountNum
     WHERE IsNull(a.AccountNum, '') <> ''
     ORDER BY a.Slot
     DROP TABLE #OwnLines
-    DROP TABLE #PaidBy
 END

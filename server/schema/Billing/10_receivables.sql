@@ -72,27 +72,7 @@ CREATE TABLE tbBillDailyBill (
     LGRP varchar(1) NULL,
     PackageMark varchar(2) NULL,
     PackageCode varchar(10) NULL,
-    ConsolidatedFrom varchar(10) NULL,
-    -- The line's kind as its own columns tell it (vwVelkInPatientLines reads it; the kinds
-    -- are numbered in tbVelkLineKind): kept with the line when it is written, so that a
-    -- reader of a million lines does not work it out from the codes on every read. A
-    -- revenue code whose ledger group is the fees' makes its lines fees as they are read
-    -- (a revenue code's group can change after its lines are posted).
-    KindNo AS (CASE
-            WHEN RevenueID = 'AI' THEN 15
-            WHEN RevenueID = 'MD' OR LGRP = 'F' THEN CASE WHEN DrCr = 'C' THEN 12 ELSE 5 END
-            WHEN DrCr = 'D' THEN CASE WHEN RevenueID = 'FP' THEN 2 WHEN RevenueID IN ('RV', '99') THEN 3 WHEN RevenueID = 'AF' THEN 4 ELSE 1 END
-            WHEN DrCr IN ('C', 'P') THEN
-                CASE WHEN RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
-                     WHEN RevenueID IN ('FP', 'SF') THEN 11
-                     WHEN RevenueID IN ('FD', 'PD') THEN 13
-                     WHEN RevenueID IN ('66', 'WD') THEN 14
-                     WHEN DrCr = 'P' THEN CASE WHEN ItemID <> '' THEN 12 ELSE 10 END
-                     WHEN RevenueID = 'WT' THEN 7
-                     WHEN RevenueID IN ('MC', 'SS', 'MN') THEN 8
-                     WHEN RevenueID IN ('CD', 'XD', 'DS') THEN 9
-                     ELSE 10 END
-            ELSE 0 END) PERSISTED
+    ConsolidatedFrom varchar(10) NULL
 )
 
 CREATE INDEX ixBillDailyBill_IDNum ON tbBillDailyBill (IDNum)
@@ -120,23 +100,7 @@ CREATE TABLE tbBillOPDailyOut (
     LGRP varchar(1) NULL,
     PackageMark varchar(2) NULL,
     PackageCode varchar(10) NULL,
-    ConsolidatedFrom varchar(10) NULL,
-    -- As tbBillDailyBill's.
-    KindNo AS (CASE
-            WHEN RevenueID = 'AI' THEN 15
-            WHEN RevenueID = 'MD' OR LGRP = 'F' THEN CASE WHEN DrCr = 'C' THEN 12 ELSE 5 END
-            WHEN DrCr = 'D' THEN CASE WHEN RevenueID = 'FP' THEN 2 WHEN RevenueID IN ('RV', '99') THEN 3 WHEN RevenueID = 'AF' THEN 4 ELSE 1 END
-            WHEN DrCr IN ('C', 'P') THEN
-                CASE WHEN RevenueID IN ('PY', 'CP', 'PP', 'DP', 'SD') THEN 6
-                     WHEN RevenueID IN ('FP', 'SF') THEN 11
-                     WHEN RevenueID IN ('FD', 'PD') THEN 13
-                     WHEN RevenueID IN ('66', 'WD') THEN 14
-                     WHEN DrCr = 'P' THEN CASE WHEN ItemID <> '' THEN 12 ELSE 10 END
-                     WHEN RevenueID = 'WT' THEN 7
-                     WHEN RevenueID IN ('MC', 'SS', 'MN') THEN 8
-                     WHEN RevenueID IN ('CD', 'XD', 'DS') THEN 9
-                     ELSE 10 END
-            ELSE 0 END) PERSISTED
+    ConsolidatedFrom varchar(10) NULL
 )
 
 CREATE INDEX ixBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum)

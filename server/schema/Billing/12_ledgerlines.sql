@@ -2,29 +2,32 @@
 -- account's money through this view, so that the same lines give the same figures
 -- everywhere.
 --
--- A line is classed by its revenue code, its debit/credit mark, its item and its ledger group
--- (the line's own, or its revenue code's), in this order:
+-- A line is classed by its revenue code and its debit/credit mark, as the table of line kinds
+-- by revenue code (tbVelkRevenueKind, below) states them, once for every reader:
 --   MIRROR        "AI": the twin of an allocation line; it moves no money.
---   FEE           a doctor's professional fee: code "MD" or the professional-fee ledger
---                 group "F", not a credit.
---   FEECREDIT     the same code as a credit (a fee taken back, e.g. by salary deduction),
---                 and any other payment-type ("P") line that names a doctor.
+--   FEE           a doctor's professional fee: code "MD", or a line whose ledger group (the
+--                 line's own, or its revenue code's in the revenue file) is the professional
+--                 fees' "F", not a credit.
+--   FEECREDIT     the same as a credit (a fee taken back, e.g. by salary deduction), and any
+--                 other payment-type ("P") line that names a doctor.
 --   PAYMENT       money paid on the hospital bill: "PY", "CP", deposits "PP"/"DP" and salary
 --                 deductions "SD", as a credit or a payment-type line.
---   FEEPAYMENT    "FP", "SF" settling a doctor's fee (a payment-type or credit line).
---   FEEDISCOUNT   "FD", "PD" on a doctor's fee, as above.
+--   FEEPAYMENT    "FP", "SF", "PD" (the doctor's fee payment of the receipt) settling a
+--                 doctor's fee (a payment-type or credit line).
+--   FEEDISCOUNT   "FD" on a doctor's fee, as above.
 --   FEETAX        "66", "WD" withheld from a doctor's fee, as above.
---                 These three settle the fee of the doctor the line names; one that names
---                 no doctor settles a fee line that names none (a fee may be charged
---                 without its doctor), and still stands on the fees' side.
---   TAX           "WT" withheld from a hospital-bill payment.
---   MEDICARE      the medicare share of the hospital bill ("MC", "SS", "MN").
---   DISCOUNT      "CD", "XD", "DS" hospital-bill discounts of the allocation.
---   ADJUSTMENT    every other credit ("C") line (discounts of the discount entry,
---                 corrections, write-offs), and a payment-type line that names no doctor.
+--                 These settle the fee of the doctor the line names; one that names no
+--                 doctor settles a fee line that names none (a fee may be charged without its
+--                 doctor), and still stands on the fees' side.
+--   TAX           "WT" withheld from a hospital-bill payment (a credit).
+--   MEDICARE      the medicare deduction of the hospital bill ("MC", "SS", "MN"; a credit).
+--   DISCOUNT      "CD", "XD", "DS" hospital-bill discounts of the allocation (a credit).
+--   ADJUSTMENT    every other credit ("C") line (discounts of the discount entry, returns of
+--                 items, corrections, write-offs), and a payment-type line that names no
+--                 doctor.
 --   DISBURSEMENT  "FP" as a debit: a fund paid out for the patient (its item is the fund).
---   REFUND        "RV", "99": money given back to the patient.
---   TRANSFER      "AF": a deposit moved from the hospital bill to a doctor's fee.
+--   REFUND        "RV", "99" as a debit: money given back to the account.
+--   TRANSFER      "AF" as a debit: a deposit moved from the hospital bill to a doctor's fee.
 --   CHARGE        every other debit ("D") line: the hospital's charges, their corrections
 --                 (negative amounts), interest.
 --   NONE          a line with no debit/credit mark counts for nothing.
@@ -34,23 +37,24 @@
 -- (charges less payments and credits) and on the doctors' fees; Balance is their sum, Debit
 -- and Credit the line's amount on the side of the statement it stands on.
 -- DoctorID is the doctor of a fee line. Side is "H" for the hospital bill's lines, "F" for
--- the doctors' fees' lines, empty for lines that move no money. IsCredit is 1 for every kind of credit, hospital
--- or fee. OfAccount is 1 for the lines that stand with the paying account the line names, not
--- with the bill: every credit, a refund given back to it and a deposit it moved to the fees;
--- the bill's charges (0) are what the accounts share.
+-- the doctors' fees' lines, empty for lines that move no money. IsCredit is 1 for every kind of
+-- credit, hospital or fee. OfAccount is 1 for the lines that stand with the paying account the
+-- line names, not with the bill: every credit, a refund given back to it and a deposit it moved
+-- to the fees; the bill's charges (0) are what the accounts share.
 -- Paid is 1 for the lines that are an account's own money, what it paid: its payments of the
 -- hospital bill and of the fees with the taxes withheld from them, a refund given back to it
 -- and a deposit it moved to the fees. A deduction (medicare), a discount, a return of items or
 -- another adjustment lowers the bill for whoever carries it and is no one's money: named for an
 -- account it lowers that account's part (OfAccount), but it is never kept for the account when
--- the bill's account changes nor refunded to it.
+-- the bill's account changes (it follows the bill), never counted as paid on a fee, nor refunded.
 
 -- The kinds of line, numbered by side and sort (1-4 the hospital's debits, 5 the fee,
 -- 6 the hospital bill's payments, 7-10 its other credits, 11 the fees' payments, 12-14 their
 -- other credits, 15 the mirror, 0 none), with what each kind makes of a line's amount: the
 -- column it stands in (Part: 1 HospitalCharge, 2 HospitalPayment, 3 HospitalCredit,
 -- 4 FeeCharge, 5 FeePayment, 6 FeeCredit, 0 none), its sign on the hospital bill, on the
--- doctors' fees and on the balance, its side and whether it is a credit.
+-- doctors' fees and on the balance, its side, whether it is a credit, whether it stands with
+-- the account it names (OfAccount) and whether it is that account's own money (Paid).
 -- The views below find a line's kind once and join its row here, so that every column a
 -- reader takes costs one read of that row, not the kind rule again for each column.
 -- CountsAsPaid: what an account is taken to have paid on a bill it was billed (payments,
@@ -64,32 +68,77 @@ CREATE TABLE tbVelkLineKind (
     Sign int NOT NULL,
     Side varchar(1) NOT NULL,
     IsCredit int NOT NULL,
-    CountsAsPaid int NOT NULL
+    CountsAsPaid int NOT NULL,
+    OfAccount int NOT NULL,
+    Paid int NOT NULL
 )
 
 DELETE FROM tbVelkLineKind
-INSERT INTO tbVelkLineKind (KindNo, LineKind, Part, HospitalSign, FeeSign, Sign, Side, IsCredit, CountsAsPaid)
-          SELECT 0, 'NONE', 0, 0, 0, 0, '', 0, 0
-UNION ALL SELECT 1, 'CHARGE', 1, 1, 0, 1, 'H', 0, 0
-UNION ALL SELECT 2, 'DISBURSEMENT', 1, 1, 0, 1, 'H', 0, 0
-UNION ALL SELECT 3, 'REFUND', 1, 1, 0, 1, 'H', 0, 0
-UNION ALL SELECT 4, 'TRANSFER', 1, 1, 0, 1, 'H', 0, 0
-UNION ALL SELECT 5, 'FEE', 4, 0, 1, 1, 'F', 0, 0
-UNION ALL SELECT 6, 'PAYMENT', 2, -1, 0, -1, 'H', 1, 1
-UNION ALL SELECT 7, 'TAX', 3, -1, 0, -1, 'H', 1, 1
-UNION ALL SELECT 8, 'MEDICARE', 3, -1, 0, -1, 'H', 1, 1
-UNION ALL SELECT 9, 'DISCOUNT', 3, -1, 0, -1, 'H', 1, 0
-UNION ALL SELECT 10, 'ADJUSTMENT', 3, -1, 0, -1, 'H', 1, 0
-UNION ALL SELECT 11, 'FEEPAYMENT', 5, 0, -1, -1, 'F', 1, 1
-UNION ALL SELECT 12, 'FEECREDIT', 6, 0, -1, -1, 'F', 1, 0
-UNION ALL SELECT 13, 'FEEDISCOUNT', 6, 0, -1, -1, 'F', 1, 0
-UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1, 1
-UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0, 0
+INSERT INTO tbVelkLineKind (KindNo, LineKind, Part, HospitalSign, FeeSign, Sign, Side, IsCredit, CountsAsPaid, OfAccount, Paid)
+          SELECT 0, 'NONE', 0, 0, 0, 0, '', 0, 0, 0, 0
+UNION ALL SELECT 1, 'CHARGE', 1, 1, 0, 1, 'H', 0, 0, 0, 0
+UNION ALL SELECT 2, 'DISBURSEMENT', 1, 1, 0, 1, 'H', 0, 0, 0, 0
+UNION ALL SELECT 3, 'REFUND', 1, 1, 0, 1, 'H', 0, 0, 1, 1
+UNION ALL SELECT 4, 'TRANSFER', 1, 1, 0, 1, 'H', 0, 0, 1, 1
+UNION ALL SELECT 5, 'FEE', 4, 0, 1, 1, 'F', 0, 0, 0, 0
+UNION ALL SELECT 6, 'PAYMENT', 2, -1, 0, -1, 'H', 1, 1, 1, 1
+UNION ALL SELECT 7, 'TAX', 3, -1, 0, -1, 'H', 1, 1, 1, 1
+UNION ALL SELECT 8, 'MEDICARE', 3, -1, 0, -1, 'H', 1, 1, 1, 0
+UNION ALL SELECT 9, 'DISCOUNT', 3, -1, 0, -1, 'H', 1, 0, 1, 0
+UNION ALL SELECT 10, 'ADJUSTMENT', 3, -1, 0, -1, 'H', 1, 0, 1, 0
+UNION ALL SELECT 11, 'FEEPAYMENT', 5, 0, -1, -1, 'F', 1, 1, 1, 1
+UNION ALL SELECT 12, 'FEECREDIT', 6, 0, -1, -1, 'F', 1, 0, 1, 0
+UNION ALL SELECT 13, 'FEEDISCOUNT', 6, 0, -1, -1, 'F', 1, 0, 1, 0
+UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1, 1, 1, 1
+UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0, 0, 0, 0
+
+-- The kind of a line of each revenue code the program knows, by its debit/credit mark: of a
+-- debit ("D", DebitKind), of a credit ("C", CreditKind) and of a payment-type line ("P",
+-- PaymentKind). The one place that says which codes are payments, fee payments, taxes,
+-- deductions, discounts, refunds, deposits moved; a mirror code is a mirror whatever its mark.
+-- A code or mark with no kind here is of its mark's kind: a debit a CHARGE, a credit an
+-- ADJUSTMENT, a payment-type line a FEECREDIT when it names a doctor, else an ADJUSTMENT; a
+-- line of no mark NONE. A line in the professional fees' ledger group is a fee whatever its
+-- code and mark, a mirror line excepted (see the views). Keyed by the code alone, so that
+-- each line's kind costs one look-up. The demo's revenue file names these codes for what they
+-- are here.
+CREATE TABLE tbVelkRevenueKind (
+    RevenueID varchar(5) NOT NULL PRIMARY KEY,
+    DebitKind int NULL,
+    CreditKind int NULL,
+    PaymentKind int NULL
+)
+
+DELETE FROM tbVelkRevenueKind
+INSERT INTO tbVelkRevenueKind (RevenueID, DebitKind, CreditKind, PaymentKind)
+          SELECT 'AI', 15, 15, 15
+UNION ALL SELECT 'MD', 5, 12, 5
+UNION ALL SELECT 'FP', 2, 11, 11
+UNION ALL SELECT 'RV', 3, NULL, NULL
+UNION ALL SELECT '99', 3, NULL, NULL
+UNION ALL SELECT 'AF', 4, NULL, NULL
+UNION ALL SELECT 'PY', NULL, 6, 6
+UNION ALL SELECT 'CP', NULL, 6, 6
+UNION ALL SELECT 'PP', NULL, 6, 6
+UNION ALL SELECT 'DP', NULL, 6, 6
+UNION ALL SELECT 'SD', NULL, 6, 6
+UNION ALL SELECT 'SF', NULL, 11, 11
+UNION ALL SELECT 'PD', NULL, 11, 11
+UNION ALL SELECT 'FD', NULL, 13, 13
+UNION ALL SELECT '66', NULL, 14, 14
+UNION ALL SELECT 'WD', NULL, 14, 14
+UNION ALL SELECT 'WT', NULL, 7, NULL
+UNION ALL SELECT 'MC', NULL, 8, NULL
+UNION ALL SELECT 'SS', NULL, 8, NULL
+UNION ALL SELECT 'MN', NULL, 8, NULL
+UNION ALL SELECT 'CD', NULL, 9, NULL
+UNION ALL SELECT 'XD', NULL, 9, NULL
+UNION ALL SELECT 'DS', NULL, 9, NULL
 
 -- The lines of one line table each, the in-patients' (tbBillDailyBill) and the out-patients'
--- (tbBillOPDailyOut). A line's kind is the one its own columns give it, kept with the line
--- (the line tables' KindNo, by the rule above), unless its revenue code's ledger group is the
--- fees': then it is a fee (a fee taken back as a credit). Its row of tbVelkLineKind is
+-- (tbBillOPDailyOut). A line's kind is its revenue code's for its mark (tbVelkRevenueKind,
+-- else its mark's), unless its ledger group or its revenue code's is the fees': then it is a
+-- fee (a fee taken back as a credit), a mirror line excepted. Its row of tbVelkLineKind is
 -- joined (every number the rule gives has its row): every kind-dependent column is a read of
 -- that row, not the rule again for each column. The two views are the same but for the patient
 -- type and the table: a change to one is made to both (a test holds them alike). A missing
@@ -115,14 +164,18 @@ CREATE VIEW vwVelkInPatientLines AS
         CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
-        CASE WHEN kt.IsCredit = 1 OR kt.KindNo IN (3, 4) THEN 1 ELSE 0 END AS OfAccount,
-        CASE WHEN kt.KindNo IN (3, 4, 6, 7, 11, 14) THEN 1 ELSE 0 END AS Paid,
+        kt.OfAccount, kt.Paid,
         r.ItemName AS RevenueName
     FROM Billing..tbBillDailyBill l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN r.LGRP = 'F' AND l.KindNo <> 15 THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                ELSE l.KindNo END
+                WHEN rk.CreditKind = 15 THEN 15
+                WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN rk.DebitKind IS NULL THEN 1 ELSE rk.DebitKind END
+                WHEN l.DrCr = 'C' THEN CASE WHEN rk.CreditKind IS NULL THEN 10 ELSE rk.CreditKind END
+                WHEN l.DrCr = 'P' THEN CASE WHEN rk.PaymentKind IS NOT NULL THEN rk.PaymentKind WHEN l.ItemID <> '' THEN 12 ELSE 10 END
+                ELSE 0 END
 
 -- The out-patients' lines, as vwVelkInPatientLines.
 CREATE VIEW vwVelkOutPatientLines AS
@@ -142,14 +195,18 @@ CREATE VIEW vwVelkOutPatientLines AS
         CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
-        CASE WHEN kt.IsCredit = 1 OR kt.KindNo IN (3, 4) THEN 1 ELSE 0 END AS OfAccount,
-        CASE WHEN kt.KindNo IN (3, 4, 6, 7, 11, 14) THEN 1 ELSE 0 END AS Paid,
+        kt.OfAccount, kt.Paid,
         r.ItemName AS RevenueName
     FROM Billing..tbBillOPDailyOut l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN r.LGRP = 'F' AND l.KindNo <> 15 THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                ELSE l.KindNo END
+                WHEN rk.CreditKind = 15 THEN 15
+                WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
+                WHEN l.DrCr = 'D' THEN CASE WHEN rk.DebitKind IS NULL THEN 1 ELSE rk.DebitKind END
+                WHEN l.DrCr = 'C' THEN CASE WHEN rk.CreditKind IS NULL THEN 10 ELSE rk.CreditKind END
+                WHEN l.DrCr = 'P' THEN CASE WHEN rk.PaymentKind IS NOT NULL THEN rk.PaymentKind WHEN l.ItemID <> '' THEN 12 ELSE 10 END
+                ELSE 0 END
 
 -- Every line of the ledger, both tables. Only the columns the readers use: a reader that
 -- groups or joins the union has every column here worked out for every line.

@@ -20,6 +20,7 @@
 #include "statements/frmStatementOfAccountOptions.h"
 #include "support/DemoClerk.h"
 #include "support/ScriptedUi.h"
+#include "BreakdownDemo.h"
 #include "transactions/frmUpdateStockcardAccountNum.h"
 
 #include <QCheckBox>
@@ -31,36 +32,8 @@
 namespace ar::test {
 namespace {
 
-class PartitionDemoWalk : public ::testing::Test {
+class PartitionDemoWalk : public BreakdownDemo {
 protected:
-    std::shared_ptr<EmbeddedServer> demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
-    ScriptedUi* scripted = nullptr;
-
-    void SetUp() override {
-        scripted = &ScriptedUi::install();
-        adoptConnection(demo);
-        ASSERT_NO_FATAL_FAILURE(SignInDemoClerk(demo));
-        gEmployeeCode = "DEMOCLERK";
-        gPatientSearch = std::make_shared<clsPatientSearch>();
-        ASSERT_TRUE(gPatientSearch->InitConnection(demo->ConnectionString(), "MTS"));
-        gPatientClass = gPatientSearch->PatientClass();
-        gAdmission = gPatientSearch->Admission();
-        gBilling = std::make_shared<clsBilling>();
-        gBilling->InitConnection(demo->ConnectionString());
-        RegisterBreakdown();
-    }
-
-    void TearDown() override {
-        scripted->clearModalHooks();
-        delete frmSOABreakDownPartition::existing();
-        delete frmUpdateStockcardAccountNum::existing();
-        delete frmStatementOfAccountOptions::existing();
-        delete frmPatientsLedger::existing();
-        RegisterBreakdownWindows({});
-        ResetGlobals();
-        setUi(nullptr);
-    }
-
     QString row(const QString& admission) {
         Recordset rs = SQLConnection()->Execute(
             "SELECT PrimaryAccount, PrimaryAccountAmount, HospBillPrimary, ProfFeePrimary, Account1, Account1Amount, HospBill1, ProfFee1 "

@@ -15,6 +15,7 @@
 #include "statements/frmStatementOfAccountOptions.h"
 #include "support/DemoClerk.h"
 #include "support/ScriptedUi.h"
+#include "BreakdownDemo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,34 +29,8 @@ namespace {
 
 using PerItem = frmSOABreakdownPerItem;
 
-class PerItemDemo : public ::testing::Test {
+class PerItemDemo : public BreakdownDemo {
 protected:
-    std::shared_ptr<EmbeddedServer> demo = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", true);
-    ScriptedUi* scripted = nullptr;
-
-    void SetUp() override {
-        scripted = &ScriptedUi::install();
-        adoptConnection(demo);
-        ASSERT_NO_FATAL_FAILURE(SignInDemoClerk(demo));
-        gEmployeeCode = "DEMOCLERK";
-        gPatientSearch = std::make_shared<clsPatientSearch>();
-        ASSERT_TRUE(gPatientSearch->InitConnection(demo->ConnectionString(), "MTS"));
-        gPatientClass = gPatientSearch->PatientClass();
-        gAdmission = gPatientSearch->Admission();
-        gBilling = std::make_shared<clsBilling>();
-        gBilling->InitConnection(demo->ConnectionString());
-        RegisterBreakdown();
-    }
-
-    void TearDown() override {
-        scripted->clearModalHooks();
-        delete frmSOABreakdownPerItem::existing();
-        delete frmPatientsLedger::existing();
-        RegisterBreakdownWindows({});
-        ResetGlobals();
-        setUi(nullptr);
-    }
-
     // Opens the ledger of the partitioned admission and, over it, the per-item window for
     // each account in turn, as the statement window hands them over.
     void overTheLedger(const std::function<void(PerItem&)>& whileOpen) {

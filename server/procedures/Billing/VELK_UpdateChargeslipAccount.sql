@@ -54,12 +54,14 @@ BEGIN
         RAISERROR('%s', 16, 1, @Message)
         RETURN 1
     END
+    -- The one sentence of a stale window, told before the move or after its bills are held.
+    DECLARE @Stale varchar(400)
+    SET @Stale = 'Another user has moved charge slip ' + IsNull(@RefNum, '') + ' or changed its bill''s account or partition '
+                 + 'since this window read it: it was not moved to ' + @New + '.' + Char(13) + Char(10)
+                 + 'Please look the slip up again.'
     IF IsNull(@Stamp, '') <> '' AND @Stamp <> dbo.fn_VELK_SlipStamp(@RefNum, 0)
     BEGIN
-        SET @Message = 'Another user has moved charge slip ' + IsNull(@RefNum, '') + ' or changed its bill''s account or partition '
-                       + 'since this window read it: it was not moved to ' + @New + '.' + Char(13) + Char(10)
-                       + 'Please look the slip up again.'
-        RAISERROR('%s', 16, 1, @Message)
+        RAISERROR('%s', 16, 1, @Stale)
         RETURN 1
     END
     -- The change number of every bill the slip was charged on is moved first, in the move's own
@@ -79,10 +81,7 @@ BEGIN
     IF IsNull(@Stamp, '') <> '' AND @Stamp <> dbo.fn_VELK_SlipStamp(@RefNum, 1)
     BEGIN
         ROLLBACK TRAN
-        SET @Message = 'Another user has moved charge slip ' + IsNull(@RefNum, '') + ' or changed its bill''s account or partition '
-                       + 'since this window read it: it was not moved to ' + @New + '.' + Char(13) + Char(10)
-                       + 'Please look the slip up again.'
-        RAISERROR('%s', 16, 1, @Message)
+        RAISERROR('%s', 16, 1, @Stale)
         RETURN 1
     END
 

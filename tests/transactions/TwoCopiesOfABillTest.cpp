@@ -67,6 +67,7 @@ TEST_P(TwoCopiesOfABill, AnUnchangedSaveWritesNothingAndOnlyAnotherCopysChangeOf
         },
         true);
     EXPECT_TRUE(refused.contains(kStaleText)) << refused.toStdString();
+    EXPECT_EQ(refused.count(QStringLiteral("nothing was saved"), Qt::CaseInsensitive), 1) << "told once: " << refused.toStdString();
     EXPECT_EQ(rows(c.bill), theirs) << "the other copy's change stands whole";
 
     QString other;

@@ -45,7 +45,7 @@ DbError Connection::afterFailure(const DbError& error, int ownLevel) {
             // The failure being reported is the statement's own.
         }
     }
-    return DbError(error.Description() + "\n\n" + nothingSavedText(), error.NativeError());
+    return DbError(withNothingSaved(error.Description()), error.NativeError());
 }
 
 Recordset Connection::Execute(const QString& sql, long long* recordsAffected) {

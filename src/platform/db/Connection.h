@@ -66,6 +66,12 @@ public:
 
     // Added to a failure's text when a transaction left open by it was rolled back.
     static QString nothingSavedText() { return QStringLiteral("Nothing was saved."); }
+    // The failure's text with nothingSavedText() after it, unless the text already says that
+    // nothing was saved (a refusal of the server's own words it so): told once, not twice.
+    static QString withNothingSaved(const QString& failure) {
+        if (failure.contains(QStringLiteral("nothing was saved"), Qt::CaseInsensitive)) return failure;
+        return failure + QStringLiteral("\n\n") + nothingSavedText();
+    }
 
 protected:
     virtual Recordset executeText(const QString& sql) = 0;

@@ -166,7 +166,7 @@ void EmbeddedServer::tranCommit() {
     } catch (const DbError&) {
         // The failure told is the COMMIT's own; SQLite has then ended the transaction itself.
     }
-    throw DbError(msg + "\n\n" + nothingSavedText(), code);
+    throw DbError(withNothingSaved(msg), code);
 }
 
 void EmbeddedServer::tranRollback() {

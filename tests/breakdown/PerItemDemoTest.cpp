@@ -1,6 +1,6 @@
 // The per-item breakdown on the demo database, as a person works it from the patient's
 // ledger: the HMO of the partitioned admission takes every hospital charge with "Apply All"
-// and saves; the company then finds the fee it holds already taken.
+// and saves; the company then allocates and saves the fee it holds, which the HMO left.
 #include "accounts/frmPatientsLedger.h"
 #include "breakdown/RegisterBreakdown.h"
 #include "breakdown/frmSOABreakdownPerItem.h"

@@ -19,6 +19,9 @@ CREATE TABLE tbCoRevenueCode (
     MedicareType varchar(1) NULL
 )
 
+-- Every ledger line finds its revenue code's group and name here: read from the index alone.
+CREATE INDEX ixCoRevenueCode_Group ON tbCoRevenueCode (RevenueID, LGRP, ItemName)
+
 -- Charge items of the revenue codes that have no examination file of their own (and the
 -- other items of those that have one), with their prices by rate class.
 CREATE TABLE tbCoOtherRevenue (

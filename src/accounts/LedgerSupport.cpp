@@ -71,6 +71,16 @@ QString KeptAccountSentence(const QString& account, const Currency& hospital, co
            "other accounts'.";
 }
 
+std::map<QString, Currency> AccountsPaid(Connection& connection, const QString& admission) {
+    std::map<QString, Currency> paidBy;
+    Recordset rows = connection.Execute("Billing..sp_VELK_LoadAccountsPaid " + Literal(admission));
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const QVariant paid = rows.Fields("Paid");
+        if (!rows.Fields("AccountNum").isNull() && vb::IsNumeric(paid)) paidBy[vb::Trim(rows.Text("AccountNum")).toUpper()] += vb::CCur(paid);
+    }
+    return paidBy;
+}
+
 QString SharedBillNote(const QString& admission) {
     // An account that paid on the bill keeps its money when the bill's account changes: it
     // stays an account of the bill, which is then shared. The clerk is told so, with what
@@ -79,11 +89,7 @@ QString SharedBillNote(const QString& admission) {
     QStringList others;
     try {
         // What each account paid, as far as a refund goes, beside what it owes.
-        std::map<QString, Currency> paidBy;
-        Recordset paidRows = SQLConnection()->Execute("Billing..sp_VELK_LoadAccountsPaid " + Literal(admission));
-        for (; !paidRows.Eof(); paidRows.MoveNext())
-            if (!paidRows.Fields("AccountNum").isNull()) paidBy[vb::Trim(paidRows.Text("AccountNum")).toUpper()] += vb::CCur(paidRows.Fields("Paid"));
-        paidRows.Close();
+        const std::map<QString, Currency> paidBy = AccountsPaid(*SQLConnection(), admission);
         Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 " + Literal(admission));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString account = vb::Trim(rs.Text("AccountNum"));

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 
 namespace ar::accounts {
 
@@ -27,10 +28,6 @@ QString Literal(const QString& value);
 // rolled back (and the failure passed on) when it throws.
 void InTransaction(const std::function<void(Connection&)>& work);
 
-// Why an account with money of its own on a bill (what it paid, less refunds to it:
-// `hospital` and `fee`, what they took off either side) stays in the bill's partition with a
-// share of 0.00 when it is taken out of it: only an account of the partition keeps its own
-// money, which would otherwise become the primary account's.
 // The bill's change number (Billing..tbVelkBillVersion), moved by every write of its account,
 // partition, fee moves, line and per-item splits, HMO marks and guarantee figures. A window that
 // writes any of them reads it when it loads, before the bill itself; on `connection`, inside a
@@ -49,7 +46,16 @@ QString BillVersionCheckStatement(const QString& admissionNumber, qint64 version
 // `version` as a procedure's argument: NULL for kNoBillVersion.
 QString BillVersionArgument(qint64 version);
 
+// Why an account with money of its own on a bill (what it paid, less refunds to it:
+// `hospital` and `fee`, what they took off either side) stays in the bill's partition with a
+// share of 0.00 when it is taken out of it: only an account of the partition keeps its own
+// money, which would otherwise become the primary account's.
 QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee);
+
+// What each account paid on a bill, less the refunds given back to it
+// (Billing..sp_VELK_LoadAccountsPaid), by its account in upper case: the most that can be
+// refunded to it. An account with no line of money paid has no entry.
+std::map<QString, Currency> AccountsPaid(Connection& connection, const QString& admission);
 
 // What the clerk is told beside the save's own message when a change of the bill's account
 // left it shared: an account that paid on the bill keeps its money there, with what each

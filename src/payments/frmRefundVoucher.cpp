@@ -1,5 +1,7 @@
 #include "payments/frmRefundVoucher.h"
 
+#include "accounts/LedgerSupport.h"
+
 #include "platform/db/FailedSave.h"
 #include "shell/MoneyFigures.h"
 #include "platform/components/clsCodeSearch.h"
@@ -408,12 +410,11 @@ QList<frmRefundVoucher::BillAccount> frmRefundVoucher::BillAccounts(Connection& 
     }
     rs.Close();
     // What each of them paid, as far as a refund goes.
-    Recordset paid = db.Execute("Billing..sp_VELK_LoadAccountsPaid '" + EscapeQuotes(admission) + "'");
-    for (; !paid.Eof(); paid.MoveNext()) {
-        const auto same = find(vb::Trim(paid.Text("AccountNum")));
-        if (same != accounts.end()) same->paid = same->paid + fieldMoney(paid, "Paid");
+    const std::map<QString, Currency> paidBy = ar::accounts::AccountsPaid(db, admission);
+    for (BillAccount& a : accounts) {
+        const auto paid = paidBy.find(a.account.toUpper());
+        if (paid != paidBy.end()) a.paid = paid->second;
     }
-    paid.Close();
     return accounts;
 }
 

@@ -578,6 +578,9 @@ bool frmARRegistration::saveInTransaction(const QString& patientType, bool& numb
                                       QString(), QString(), QString(), QString(), QString(), employee,
                                       mmddyyyy(dtpAdmDate->date()), age, patientType}) &&
                 m_fees->WriteChargeLines(patientType, m_admissionNumber, m_hospNum, txtAmount->text());
+        // The lines written with the bill are the bill as registered, not charges come after
+        // it: they are cut off with it, or the transmittal would refuse the bill as late.
+        if (saved) connection->Execute("Billing..sp_VELK_CutOffLateLines '" + EscapeQuotes(m_admissionNumber) + "'");
         if (saved) connection->CommitTrans();
     } catch (const std::exception& e) {
         if (!numberRefused) ShowOrHold(ErrorDescription(e), vbCritical, QStringLiteral("Error!"));

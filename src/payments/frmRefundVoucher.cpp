@@ -205,7 +205,9 @@ frmRefundVoucher::frmRefundVoucher() {
     cboAccount = new QComboBox(this);
     cboAccount->setObjectName(QStringLiteral("cboAccount"));
     AddLabelledField(top, 1, 0, QStringLiteral("Account"), cboAccount);
-    AddLabelledField(top, 2, 0, QStringLiteral("Net Hospital Bill"), lblExcess);
+    // The figure is the account's whole net bill, the doctors' fees with the hospital bill (a
+    // credit on either is refundable): its caption says so, not the hospital bill alone.
+    AddLabelledField(top, 2, 0, QStringLiteral("Net Bill (Hospital + Fees)"), lblExcess);
     AddLabelledField(top, 3, 0, QStringLiteral("Amount to Refund"), txtAmount);
     auto* entries = new QGridLayout;
     AddLabelledField(entries, 0, 0, QStringLiteral("Description"), txtSpecification);

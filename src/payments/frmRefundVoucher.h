@@ -160,7 +160,7 @@ private:
     void ClearTypeChoice();
     // The bill's accounts into cboAccount, the handed account first and chosen.
     void LoadBillAccounts();
-    // The voucher's account's figure in "Net Hospital Bill" and its credit as the amount.
+    // The voucher's account's figure in "Net Bill (Hospital + Fees)" and its credit as the amount.
     void ShowAccountFigures(const Currency& bill, const std::optional<Currency>& ownPart);
     Currency HandedAccountFigure() const;
     bool boxLeft(QWidget* box);
@@ -180,7 +180,7 @@ private:
     Currency m_handedHospitalBill;
     QString m_refundType;
     QString m_voucherIDNum, m_voucherAccountNum, m_voucherHospNum;
-    // What "Net Hospital Bill" shows for the voucher's account: the refund is checked
+    // What "Net Bill (Hospital + Fees)" shows for the voucher's account: the refund is checked
     // against it before the save reads the account's own credit again.
     Currency m_accountBill;
     QList<BillAccount> m_billAccounts;  // as cboAccount lists them

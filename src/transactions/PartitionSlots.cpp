@@ -51,21 +51,24 @@ void PartitionSlots::Clear() {
     hospitalBill.clear();
     profFee.clear();
     credits.clear();
+    deductions.clear();
     ownMoney.clear();
     charged = {};
 }
 
 void PartitionSlots::LoadCredits(const QString& admissionNumber) {
     credits.clear();
+    deductions.clear();
     charged = {};
     Recordset rs = SQLConnection()->Execute(
-        "SELECT OfAccount, AccountNum, -Sum(HospitalAmount) AS Hospital, -Sum(FeeAmount) AS Fee "
-        "FROM Billing..vwVelkLedgerLines WHERE IDNum = " + accounts::Literal(admissionNumber) + " GROUP BY OfAccount, AccountNum");
+        "SELECT OfAccount, Paid, AccountNum, -Sum(HospitalAmount) AS Hospital, -Sum(FeeAmount) AS Fee "
+        "FROM Billing..vwVelkLedgerLines WHERE IDNum = " + accounts::Literal(admissionNumber) + " GROUP BY OfAccount, Paid, AccountNum");
     for (; !rs.Eof(); rs.MoveNext()) {
         const Currency hospital = SlotAmount(vb::CStr(rs.Fields("Hospital")));
         const Currency fee = SlotAmount(vb::CStr(rs.Fields("Fee")));
         if (accounts::IsSet(rs.Fields("OfAccount"))) {
             credits.append({rs.Text("AccountNum"), hospital, fee});
+            if (!accounts::IsSet(rs.Fields("Paid"))) deductions.append({rs.Text("AccountNum"), hospital, fee});
         } else {
             charged.hospital -= hospital;
             charged.fee -= fee;
@@ -347,37 +350,70 @@ std::optional<PartitionRefusal> PartitionSlots::CheckPartition() const {
     return std::nullopt;
 }
 
+AccountCredit PartitionSlots::PrimaryDeductions() const {
+    AccountCredit carried{vb::Trim(slot[kPrimary].account), {}, {}};
+    for (const AccountCredit& d : deductions) {
+        const QString named = vb::Trim(d.account);
+        bool ofPartition = false;
+        if (!named.isEmpty() && named.compare(carried.account, Qt::CaseInsensitive) != 0)
+            for (int i : kPartitions)
+                ofPartition = ofPartition || vb::Trim(slot[size_t(i)].account).compare(named, Qt::CaseInsensitive) == 0;
+        if (ofPartition) continue;
+        carried.hospital += d.hospital;
+        carried.fee += d.fee;
+    }
+    // A net reversal of such credits leaves the charges as they are.
+    if (carried.hospital < Currency()) carried.hospital = Currency();
+    if (carried.fee < Currency()) carried.fee = Currency();
+    return carried;
+}
+
 std::optional<PartitionRefusal> PartitionSlots::CheckShares() const {
     // A share is a part of what the bill charges on its side: none above those charges, none
-    // below zero. Told naming the account, so that the sentence is the same whichever window
-    // the division was typed in.
+    // below zero; a partition's share is a part of what is left to pay on its side, the
+    // charges less the deductions, discounts and returns the primary carries, and the
+    // primary's share is never below them (it would keep as its credit money it never paid).
+    // Told naming the account, so that the sentence is the same whichever window the division
+    // was typed in, and as the server's save tells it.
+    const AccountCredit carried = PrimaryDeductions();
     const struct Side {
         const char* part;
         const char* charges;
         QString PartitionSlot::*figure;
         Currency bill;
-    } sides[] = {{"hospital bill", "hospital bill's", &PartitionSlot::hospital, SlotAmount(hospitalBill)},
-                 {"professional fee", "professional fees'", &PartitionSlot::totalPF, SlotAmount(profFee)}};
+        Currency free;
+    } sides[] = {{"hospital bill", "hospital bill's", &PartitionSlot::hospital, SlotAmount(hospitalBill), carried.hospital},
+                 {"professional fee", "professional fees'", &PartitionSlot::totalPF, SlotAmount(profFee), carried.fee}};
     const auto money = [](const Currency& amount) { return vb::Format(amount, QStringLiteral("#,##0.00")); };
-    const auto refusal = [&](int i, const Side& side, const QString& beyond) {
+    // Only a refusal of what is left to pay says so; a share below zero is refused as ever.
+    const auto refusal = [&](int i, const Side& side, const QString& beyond, bool leftToPay = false) {
         const QString account = vb::Trim(slot[size_t(i)].account);
         const QString whose = !account.isEmpty() ? account + "'s"
                               : i == kPrimary    ? QStringLiteral("The primary account's")
                                                  : "The " + Ordinal(i) + " partition's";
         return PartitionRefusal{whose + " share of the " + QString::fromLatin1(side.part) + " would be " +
                                     money(SlotAmount(slot[size_t(i)].*side.figure)) + beyond +
-                                    ".\r\nNo share may be below zero nor above what the bill charges.",
+                                    (leftToPay ? QStringLiteral(".\r\nNo share may be below zero nor above what is left to pay on its side.")
+                                               : QStringLiteral(".\r\nNo share may be below zero nor above what the bill charges.")),
                                 vbCritical, {}};
     };
-    // A partition above the charges leaves the primary's share below zero: the partition is
-    // named, as the share the clerk typed.
+    const auto above = [&](const Side& side) {
+        if (side.free == Currency()) return ", above the " + QString::fromLatin1(side.charges) + " charges of " + money(side.bill);
+        return ", above the " + money(side.bill - side.free) + " left to pay of the " + QString::fromLatin1(side.charges) + " charges of " +
+               money(side.bill) + " after " + money(side.free) + " of deductions, discounts and returns";
+    };
+    // A partition above what is left to pay leaves the primary's share below its credits: the
+    // partition is named, as the share the clerk typed.
     for (int i : kPartitions)
         for (const Side& side : sides)
-            if (!vb::Trim(slot[size_t(i)].account).isEmpty() && SlotAmount(slot[size_t(i)].*side.figure) > side.bill)
-                return refusal(i, side, ", above the " + QString::fromLatin1(side.charges) + " charges of " + money(side.bill));
+            if (!vb::Trim(slot[size_t(i)].account).isEmpty() && SlotAmount(slot[size_t(i)].*side.figure) > side.bill - side.free)
+                return refusal(i, side, above(side), side.free != Currency());
     for (int i : kOrder)
         for (const Side& side : sides)
             if (SlotAmount(slot[size_t(i)].*side.figure) < Currency()) return refusal(i, side, QString());
+    for (const Side& side : sides)
+        if (side.free != Currency() && SlotAmount(slot[kPrimary].*side.figure) < side.free)
+            return refusal(kPrimary, side, ", below the " + money(side.free) + " of deductions, discounts and returns it carries", true);
     return std::nullopt;
 }
 

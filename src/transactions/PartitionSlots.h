@@ -97,6 +97,14 @@ public:
     QList<AccountCredit> credits;
     // What the bill charges on either side, its credits left out: what the shares divide.
     AccountCredit charged;
+    // The bill's credits that are no one's money (deductions, discounts, returns, adjustments)
+    // by the account each names, with what they took off either side: those the primary
+    // carries are not a further account's to pay.
+    QList<AccountCredit> deductions;
+    // The deductions, discounts and returns the primary account carries: those naming no
+    // partition's account. A further account's share of a side is at most what is left to pay
+    // after them, and the primary's is never below them.
+    AccountCredit PrimaryDeductions() const;
 
     void Clear();
     // The bill's credits by the account each line names, and its charges, in one pass over
@@ -154,9 +162,11 @@ public:
     std::optional<PartitionRefusal> CheckPrimaryAgainstFirst() const;
     std::optional<PartitionRefusal> CheckPartition() const;
     // The share rule's part of that check, the one both windows that divide a bill make: no
-    // share above what the bill charges on its side nor below zero, told in one sentence
-    // naming the account ("HMO001's share of the hospital bill would be ..."). The bill is
-    // hospitalBill and profFee, its charges.
+    // share above what the bill charges on its side nor below zero, no partition's share above
+    // what is left to pay on its side after the deductions, discounts and returns the primary
+    // carries and the primary's not below them, told in one sentence naming the account
+    // ("HMO001's share of the hospital bill would be ..."). The bill is hospitalBill and
+    // profFee, its charges.
     std::optional<PartitionRefusal> CheckShares() const;
 
     // What the slot's account's own money took off the bill: the lines in its name for a

@@ -168,6 +168,9 @@ TEST_F(Registration, ANewPatientsConsultationIsSavedInOneTransaction) {
                        "DueDate = '11/30/2026'"),
               1);
     EXPECT_EQ(db.Count("Select Count(*) From Billing..tbBillOPDailyOut Where IDNum = 'P0000043'"), 3);
+    // The lines written with the bill are the bill: none is late for it, and the transmittal
+    // takes the bill at once.
+    EXPECT_EQ(db.Count("Select Count(*) From Billing..vwVelkLateLines Where IDNum = 'P0000043'"), 0);
 }
 
 TEST_F(Registration, AFailingChargeLineLeavesNothingBehindAndGivesItsNumbersBack) {

@@ -35,6 +35,7 @@ const Case kCases[] = {
     {"PFX", "D", "", "", "FEE", "F", 100},         // so is one whose revenue code is in that group
     {"FP", "D", "", "", "DISBURSEMENT", "H", 100},
     {"RV", "D", "", "", "REFUND", "H", 100},
+    {"99", "D", "", "", "MCREFUND", "H", 100},  // an excess of the medicare deduction given back
     {"AF", "D", "", "", "TRANSFER", "H", 100},
     {"MD", "P", "D001", "", "FEE", "F", 100},
     {"MD", "C", "D001", "", "FEECREDIT", "F", -100},
@@ -134,6 +135,65 @@ TEST(LedgerLineKinds, TheDemosRevenueFileNamesEachCodeForItsKind) {
                          "WT C TAX WITHHOLDING TAX - HOSPITAL BILL",
                          "XD C DISCOUNT DISCOUNT - HOSPITAL BILL",
                      }));
+}
+
+// A writer that takes its mark from the revenue file, where many codes have none, never writes
+// a line of no mark (which would count for nothing): the code's own mark, from the revenue file
+// or the kind its code is stated for, stands in. The medicare payment writer posts the
+// medicare deduction, which the medicare lines' listing lists; the refund of its excess is no
+// one's money, as the deduction is.
+TEST(LedgerLineKinds, AWritersEmptyMarkIsTheCodesOwn) {
+    auto server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    server->Execute("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, DrCr) VALUES ('MC', 'MEDICARE', ''), ('WT', 'TAX', NULL), "
+                    "('FD', 'FEE DISCOUNT', ''), ('RV', 'REFUND', ''), ('IN', 'INTEREST', ''), ('SF', 'SALARY - FEE', 'P'), ('LB', 'LAB', 'D')");
+    const struct {
+        const char* revenue;
+        const char* item;
+        const char* written;  // the mark the writer was given
+        const char* mark;
+        const char* kind;
+    } cases[] = {
+        {"MC", "", "", "C", "MEDICARE"},     // only ever a credit
+        {"WT", "", "", "C", "TAX"},
+        {"FD", "D001", "", "C", "FEEDISCOUNT"},
+        {"RV", "", "", "D", "REFUND"},       // only ever a debit
+        {"99", "", "", "D", "MCREFUND"},
+        {"IN", "", "", "D", "CHARGE"},       // no kind of its own: a charge
+        {"SF", "D001", "", "P", "FEEPAYMENT"},  // the revenue file's mark
+        {"LB", "", "C", "C", "ADJUSTMENT"},  // a mark written stays
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString id = QStringLiteral("M%1").arg(n++);
+        server->Execute(QStringLiteral("Billing..sp_VELK_SaveCharges 'I', '%1', 'H1', 'R1', '%2', '%3', '1', '100', 'U1', '', '%4', ''")
+                            .arg(id, c.revenue, c.item, c.written));
+        Recordset rs = server->Execute("SELECT DrCr, LineKind FROM Billing..vwVelkInPatientLines WHERE IDNum = '" + id + "'");
+        ASSERT_FALSE(rs.Eof()) << c.revenue;
+        EXPECT_EQ(rs.Text("DrCr") + " " + rs.Text("LineKind"), QString(c.mark) + " " + c.kind) << c.revenue;
+    }
+
+    server->Execute("Billing..sp_Billing_Insert_Medicare_Payment 'M99', '1500.00', 'PHIC1'");
+    Recordset medicare = server->Execute("SELECT l.LineKind, l.Paid, k.CountsAsPaid FROM Billing..vwVelkInPatientLines l "
+                                         "JOIN Billing..tbVelkLineKind k ON k.LineKind = l.LineKind WHERE l.IDNum = 'M99'");
+    ASSERT_FALSE(medicare.Eof());
+    EXPECT_EQ(medicare.Text("LineKind") + " " + medicare.Text("Paid") + " " + medicare.Text("CountsAsPaid"), "MEDICARE 0 1");
+    EXPECT_EQ(server->Execute("Billing..sp_Velk_List_All_Charges_Under_Revenue_Center_Medicare 'M99', 'MC'").RecordCount(), 1);
+    Recordset refund = server->Execute("SELECT OfAccount, Paid FROM Billing..vwVelkInPatientLines WHERE IDNum = 'M4'");
+    EXPECT_EQ(refund.Text("OfAccount") + " " + refund.Text("Paid"), "1 0");
+}
+
+// A discount of the discount entry is posted under its discount type's code: the statement
+// describes it by the type's name, never by the code.
+TEST(LedgerLineKinds, AStatementDescribesADiscountByItsTypesName) {
+    auto server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    server->Execute("INSERT INTO Build_File..tbCoDiscountType (DiscountCode, DiscountName) VALUES ('CF', 'SENIOR CITIZEN  ')");
+    server->Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr, TransDate) VALUES "
+                    "('S1', 'H1', 'D001', 'CF', 250, 'C', '12/01/2026')");
+    for (const char* reader : {"Billing..sp_VELK_RepSOALines 'S1', 1", "Billing..sp_VELK_RepStatementOfAccountViewing 'S1', ''"}) {
+        Recordset rs = server->Execute(reader);
+        ASSERT_FALSE(rs.Eof()) << reader;
+        EXPECT_EQ(rs.Text("Department") + " | " + rs.Text("Description"), "DISCOUNT - SENIOR CITIZEN | SENIOR CITIZEN") << reader;
+    }
 }
 
 // A line keeps the kind its codes give it: corrected after it was posted (another code,

@@ -14,8 +14,8 @@
 namespace ar::test {
 namespace {
 
-// Admission 26050 charges 11,275.00 on the hospital bill (the lines' 11,266.00 and the 9.00
-// drug return, a credit naming no account) and 5,000.00 of fees: D001 3,000.00, D002
+// Admission 26050 charges 11,275.00 on the hospital bill, 11,266.00 of it left to pay after the
+// 9.00 drug return (a credit naming no account: HMO001 carries it), and 5,000.00 of fees: D001 3,000.00, D002
 // 2,000.00, 500.00 of it settled by a line naming no account, HMO001's: a payment of the fee
 // ("FP", HMO001's own money) or a discount of it ("FD", no one's money). HMO001 is the
 // admission's account, CO0101 the other; the secondary's hospital share is typed in the
@@ -117,20 +117,33 @@ const DivisionCase kDivisions[] = {
     // D002's it paid.
     {"PartOfEachSide", "FP", "10275.00", "2000.00", "1500.00",
      "HMO001 2500 1000 1500 CO0101 13775 10275 3500 | D001>CO0101 2000 | D002>CO0101 1500", ""},
-    // HMO001's share is only what it paid on D002.
-    {"TheSecondaryTakesAllButThePaidFee", "FP", "11275.00", "3000.00", "1500.00",
-     "HMO001 500 0 500 CO0101 15775 11275 4500 | D001>CO0101 3000 | D002>CO0101 1500", ""},
+    // HMO001's share is what it paid on D002 and the 9.00 of the hospital bill its drug return
+    // lowered: CO0101 takes all that is left to pay of the hospital bill.
+    {"TheSecondaryTakesAllButThePaidFee", "FP", "11266.00", "3000.00", "1500.00",
+     "HMO001 509 9 500 CO0101 15766 11266 4500 | D001>CO0101 3000 | D002>CO0101 1500", ""},
     // D002 moved whole would leave HMO001's 500.00 on a fee it no longer carries.
-    {"ThePaidFeeMovedAway", "FP", "11275.00", "3000.00", "2000.00", "",
+    {"ThePaidFeeMovedAway", "FP", "11266.00", "3000.00", "2000.00", "",
      "HMO001 has paid 500.00 on the fee of DR. AQUINO, TERESA (D002), but this change would leave it only 0.00 of that fee: "
      "the payment would be left on a fee its payer no longer carries.\r\nPlease correct or refund that payment first."},
-    // A discount is no one's money: the fee it lowered goes whole, with the discount, to
-    // CO0101, and HMO001 keeps no share.
-    {"TheDiscountedFeeMovedAway", "FD", "11275.00", "3000.00", "2000.00",
-     "HMO001 0 0 0 CO0101 16275 11275 5000 | D001>CO0101 3000 | D002>CO0101 2000", ""},
-    {"ACentavoAboveTheCharges", "FP", "11275.01", "0", "0", "",
-     "CO0101's share of the hospital bill would be 11,275.01, above the hospital bill's charges of 11,275.00.\r\n"
-     "No share may be below zero nor above what the bill charges."},
+    // A discount is no one's money: HMO001, which carries it, keeps the 500.00 of D002's fee
+    // it lowered, and CO0101 takes the rest of the fee.
+    {"TheDiscountedFeeStaysWithItsDiscount", "FD", "11266.00", "3000.00", "1500.00",
+     "HMO001 509 9 500 CO0101 15766 11266 4500 | D001>CO0101 3000 | D002>CO0101 1500", ""},
+    // D002 moved whole, its discount left behind, would make CO0101 owe what the discount took
+    // off and leave HMO001 a credit it never paid.
+    {"TheDiscountedFeeMovedAway", "FD", "11266.00", "3000.00", "2000.00", "",
+     "CO0101's share of the professional fee would be 5,000.00, above the 4,500.00 left to pay of the professional fees' "
+     "charges of 5,000.00 after 500.00 of deductions, discounts and returns.\r\n"
+     "No share may be below zero nor above what is left to pay on its side."},
+    // The hospital bill's charges whole to CO0101 would make it owe the returned drug.
+    {"TheChargesBeforeTheReturn", "FP", "11275.00", "0", "0", "",
+     "CO0101's share of the hospital bill would be 11,275.00, above the 11,266.00 left to pay of the hospital bill's charges "
+     "of 11,275.00 after 9.00 of deductions, discounts and returns.\r\n"
+     "No share may be below zero nor above what is left to pay on its side."},
+    {"ACentavoAboveWhatIsLeftToPay", "FP", "11266.01", "0", "0", "",
+     "CO0101's share of the hospital bill would be 11,266.01, above the 11,266.00 left to pay of the hospital bill's charges "
+     "of 11,275.00 after 9.00 of deductions, discounts and returns.\r\n"
+     "No share may be below zero nor above what is left to pay on its side."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Divisions, OneShareRule,

@@ -684,8 +684,9 @@ TEST_F(PerItemTest, AnAccountHoldingMoneyItemizesItsShareAndNoRefundIsACharge) {
            "('26050', '100001', 'OR9201', 'PY', 1, 5000.00, '03/10/2024', 'C', 'HMO001'), "
            "('26050', '100001', 'OR9202', 'PY', 1, 2000.00, '03/10/2024', 'C', '100001'), "
            "('26050', '100001', 'RV9201', 'RV', 1, 2000.00, '03/11/2024', 'D', '100001')");
+    // HMO001 keeps the 500.00 of the fees its fee credit lowered: CO0101 shares what is left.
     db.Run("Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101', '', '', '', '', 4000, 12275, 0, 0, 0, 0, 'E042', "
-           "4000, 7275, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0");
+           "3500, 7775, 0, 0, 0, 0, 500, 4500, 0, 0, 0, 0");
     showLedger({{3, {"MEDICARD", "HMO001", "-1,509.00"}}, {0, {"BATANGAS POWER CORP.", "CO0101", "12,275.00"}}});
     openPerItem([&](PerItem& w) {
         EXPECT_EQ(w.PayerSlots()[0].amount, Currency::fromUnits(40000000));

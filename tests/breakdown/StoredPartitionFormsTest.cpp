@@ -34,11 +34,12 @@ const StoredForm kForms[] = {
      "INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount, "
      "HospBillPrimary, ProfFeePrimary) VALUES ('26050', 'HMO001', 'CO0101', 2000, 1500, 1500, 500)",
      "1,500.00", "0.00", "9,775.00", "5,000.00"},
-    // A whole amount above the hospital charges takes the hospital bill, then the fees.
+    // A whole amount above the hospital charges takes what is left to pay of the hospital bill
+    // (HMO001 keeps the 9.00 its drug return lowered), then the fees.
     {"WholeAmountBeyondTheHospitalBill",
      "INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount) "
      "VALUES ('26050', 'HMO001', 'CO0101', 4275, 12000)",
-     "11,275.00", "725.00", "0.00", "4,275.00"},
+     "11,266.00", "734.00", "9.00", "4,266.00"},
     {"SplitAmounts",
      "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101', '', '', '', '', 9775, 6500, 0, 0, 0, 0, 'E042', "
      "6275, 5000, 0, 0, 0, 0, 3500, 1500, 0, 0, 0, 0",

@@ -322,6 +322,84 @@ UPDATE Billing..tbBillDailyBill SET AccountNum = 'HMO001' WHERE RefNum = 'PH1';
     EXPECT_EQ(partitionRow(), first);
 }
 
+// A slip moved off a place in each form the row may be stored in gives the new account the
+// slip's charges and takes them off the old place's part of the hospital bill, its part of the
+// fees untouched; moved back, the first partition again. 26001 of CO0101 charges the fees of
+// D001 2,500.00 and D002 1,500.00 and, on the hospital bill, a laboratory line and slip PS8 of
+// 800.00, which MED001 (place 1) carries; the slip goes to CO0102 and back. The share rule's
+// parts "hospital/fees", primary first, worked by hand:
+struct SlipOffAPlace {
+    const char* name;
+    const char* laboratory;  // the laboratory line: the hospital bill is it and the slip's 800.00
+    const char* place;       // MED001's Account1Amount, HospBill1, ProfFee1 as stored
+    const char* first;
+    const char* out;
+    const char* backRow;  // MED001's stored figures once back; empty: the first row again
+};
+
+const SlipOffAPlace kSlipOffAPlace[] = {
+    // Its parts stored: 1,000.00 of the hospital bill, 2,000.00 of the fees.
+    {"Split", "200", "3000, 1000, 2000", "CO0101 0.00/2000.00, MED001 1000.00/2000.00",
+     "CO0101 0.00/2000.00, MED001 200.00/2000.00, CO0102 800.00/0.00", ""},
+    // A whole 1,000.00 within the hospital bill of 3,000.00 stays a whole, less the slip.
+    {"WholeBelowTheHospitalBill", "2200", "1000, NULL, NULL", "CO0101 2000.00/4000.00, MED001 1000.00/0.00",
+     "CO0101 2000.00/4000.00, MED001 200.00/0.00, CO0102 800.00/0.00", ""},
+    // A whole 3,000.00 above the hospital bill of 1,000.00 reaches 2,000.00 into the fees: the
+    // slip comes off its hospital part, not its fees, so the row is stored in its parts.
+    {"WholeAboveTheHospitalBill", "200", "3000, NULL, NULL", "CO0101 0.00/2000.00, MED001 1000.00/2000.00",
+     "CO0101 0.00/2000.00, MED001 200.00/2000.00, CO0102 800.00/0.00", "3000.00|1000.00|2000.00"},
+};
+
+class SlipsOffAPlace : public ChargeSlips, public ::testing::WithParamInterface<SlipOffAPlace> {};
+
+TEST_P(SlipsOffAPlace, TheSlipsChargesMoveWithItAndBack) {
+    const SlipOffAPlace& c = GetParam();
+    db.Run(QStringLiteral(R"(
+INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, Status) VALUES ('MED001', 'MEDICAL BENEFIT', 'C', 'A');
+INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, Status) VALUES ('CO0102', 'LIPA FOODS', 'C', 'A');
+DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'PH1';
+INSERT INTO Inventory..tbInvStockCard (IDNum, ItemID, Quantity, Amount, RefNum, LocationID, AccountNum) VALUES
+    ('26001', 'PH003', 1, 800, 'PS8', 'PHARMACY', 'MED001');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate, AccountNum) VALUES
+    ('26001', '100001', 'PS8', 'PH', 'PH003', 1, 800, 'D', '01/06/2026', 'MED001'),
+    ('26001', '100001', 'LB7', 'LB', 'LB001', 1, %1, 'D', '01/06/2026', NULL),
+    ('26001', '100001', NULL, 'MD', 'D001', 1, 2500, 'P', '01/06/2026', NULL),
+    ('26001', '100001', NULL, 'MD', 'D002', 1, 1500, 'P', '01/07/2026', NULL);
+INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, Account5,
+    Account1Amount, HospBill1, ProfFee1, Account2Amount, HospBill2, ProfFee2) VALUES ('26001', 'CO0101', 'MED001', '', '', '', '', %2, 0, 0, 0);
+)")
+               .arg(c.laboratory, c.place));
+    db.Run("Billing..sp_VELK_StorePrimaryShare '26001'");
+    const auto parts = [&] {
+        QStringList out;
+        for (Recordset rs = db.Execute("Billing..sp_VELK_LoadPartitionShares '26001'"); !rs.Eof(); rs.MoveNext())
+            out << vb::Trim(rs.Text("AccountNum")) + " " + vb::Format(rs.Fields("HospBill"), "0.00") + "/" +
+                       vb::Format(rs.Fields("ProfFee"), "0.00");
+        return out.join(", ");
+    };
+    const auto place = [&] {
+        Recordset rs = db.Execute("SELECT Account1Amount, HospBill1, ProfFee1 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26001'");
+        QStringList fields;
+        for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i)
+            fields << (rs.Fields(i).isNull() ? QString() : vb::Format(rs.Fields(i), "0.00"));
+        return fields.join('|');
+    };
+    const QString firstRow = partitionRow();
+    EXPECT_EQ(parts(), c.first);
+
+    db.Run("Billing..VELK_UpdateChargeslipAccount 'PS8', 'CO0102'");
+    EXPECT_EQ(parts(), c.out) << "moved out";
+    EXPECT_EQ(slipAccounts("PS8"), "CO0102/CO0102 CO0102");
+
+    db.Run("Billing..VELK_UpdateChargeslipAccount 'PS8', 'MED001'");
+    EXPECT_EQ(parts(), c.first) << "moved back";
+    if (*c.backRow) EXPECT_EQ(place(), c.backRow);
+    else EXPECT_EQ(partitionRow(), firstRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredForms, SlipsOffAPlace, ::testing::ValuesIn(kSlipOffAPlace),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A slip charged on two bills: another copy's change of the second one since the look-up
 // refuses the move, though the first is as it was read; nothing is written and the other copy's
 // split stands. Looked up again, the slip moves and both bills' change numbers move with it.

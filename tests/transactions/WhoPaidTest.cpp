@@ -200,6 +200,10 @@ TEST_F(WhoPaid, OnlyWhatAnAccountPaidStaysItsMoneyWhenTheBillsAccountChanges) {
          {{"HMO002", "1000.00", "4000.00", "0.00"}, {"CO0101", "-400.00", "0.00", "400.00"}}},
         {"a PhilHealth deduction", "'MC', NULL, 1, 250, 'C', NULL",
          {{"HMO002", "750.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
+        // An excess of the medicare deduction given back is no one's money either: it raises the
+        // bill for whoever carries it.
+        {"a refund of an excess medicare payment", "'99', NULL, 1, 200, 'D', NULL",
+         {{"HMO002", "1200.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
         {"a discount", "'DS', NULL, 1, 100, 'C', NULL",
          {{"HMO002", "900.00", "4000.00", "0.00"}, {"CO0101", "-600.00", "0.00", "600.00"}}},
         {"a pharmacy return", "'PH', 'PH001', 1, 9, 'C', NULL",
@@ -278,6 +282,9 @@ const KindAtAChange kKindsAtAChange[] = {
     {"FeePayment", "'FP', 'D001', 'C'", "CO0101 has paid 300.00 on the fee of ", "", "400.00/3700.00", "0.00", ""},
     {"DoctorsFeePayment", "'PD', 'D001', 'P'", "CO0101 has paid 300.00 on the fee of ", "", "400.00/3700.00", "0.00", ""},
     {"FeeTaxWithheld", "'66', 'D001', 'P'", "CO0101 has paid 300.00 on the fee of ", "", "400.00/3700.00", "0.00", ""},
+    // Taken from the employee's salary: of the hospital bill a payment, of a fee a payment of it.
+    {"SalaryDeduction", "'SD', NULL, 'C'", "", "1000.00/4000.00", "-900.00/0.00", "900.00", "100.00/4000.00"},
+    {"FeeSalaryDeduction", "'SF', 'D001', 'P'", "CO0101 has paid 300.00 on the fee of ", "", "400.00/3700.00", "0.00", ""},
 };
 
 class KindsAtAChange : public WhoPaid, public ::testing::WithParamInterface<KindAtAChange> {};
@@ -325,6 +332,37 @@ TEST_P(KindsAtAChange, OnlyPaidMoneyStaysWithTheOldAccountAndTheRestFollowsTheBi
 
 INSTANTIATE_TEST_SUITE_P(LinesNamedForTheOldAccount, KindsAtAChange, ::testing::ValuesIn(kKindsAtAChange),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A salary deduction is the employee's payment wherever it is posted: the salary deduction
+// list's hospital deduction (an "SD" credit naming no account) and its doctors' fee deduction
+// (recorded by the fee dialog, posted by the list's save) on CO0101's stay are CO0101's money,
+// 1,000.00 and 500.00 of D001's fee. A change of the bill's account would leave the fee paid
+// on a fee CO0101 no longer carries: it is refused, and CO0101 keeps all it paid from salary.
+TEST_F(WhoPaid, ASalaryDeductionOfAFeeIsTheEmployeesPaymentOfIt) {
+    db.Run("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, DrCr, LGRP) VALUES ('SD', 'SALARY DEDUCTION', 'C', 'P'), "
+           "('SF', 'SALARY DEDUCTION - PROF. FEE', 'P', 'P')");
+    db.Run("BILLING..sp_VELK_SaveCharges 'I', '26001', '', '', 'SD', '', '1', '1000.00', 'E042', '', 'C', ''");
+    db.Run("Billing..VELK_UpdateProfDeduction '26001', 'E042', 'D001', 500");
+    db.Run("Billing..VELK_SaveProfSalaryDeduction 'E042'");
+    EXPECT_EQ(db.Scalar("SELECT RevenueID + ' ' + DrCr + ' ' + ItemID + ' ' + AccountNum + ' ' + LineKind FROM Billing..vwVelkInPatientLines "
+                        "WHERE IDNum = '26001' AND RefNum = 'SALARY DEDUCTION'").toString(),
+              "SF P D001 CO0101 FEEPAYMENT");
+    const std::map<QString, QString> owed{{"CO0101", "-600.00/3500.00"}};
+    EXPECT_EQ(shareRule("26001"), owed);
+    // What CO0101 paid: the receipt's 600.00 and 1,500.00 from salary.
+    Recordset paid = db.Execute("Billing..sp_VELK_LoadAccountsPaid '26001'");
+    ASSERT_FALSE(paid.Eof());
+    EXPECT_EQ(vb::Trim(paid.Text("AccountNum")) + " " + vb::Format(paid.Fields("Paid"), "0.00"), "CO0101 2100.00");
+    paid.Close();
+
+    try {
+        db.Execute("Billing..sp_VELK_UpdateAccountNum '26001',  'HMO002', 'E042'").Close();
+        ADD_FAILURE() << "the fee paid from salary was left on a fee its payer no longer carries";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.Description().startsWith("CO0101 has paid 500.00 on the fee of ")) << e.Description().toStdString();
+    }
+    EXPECT_EQ(shareRule("26001"), owed);
+}
 
 // A bill shared before its account changes: HMO002 holds a place with a share of 600.00 of the
 // hospital bill and a discount of 100.00 in its name; CO0101, the primary, a PhilHealth

@@ -1,21 +1,34 @@
--- Posts the doctors' fee deductions a user recorded as credits of each doctor's fee ("MD"
--- credit lines under the doctor's code) on the admission or visit, then forgets them.
+-- Posts the doctors' fee deductions a user recorded on the admission or visit, then forgets
+-- them. A fee taken from the employee's salary is the employee's payment of that doctor's fee:
+-- each is posted as the revenue file's salary deduction of a professional fee ("SF"), a
+-- payment-type line under the doctor's code (the revenue file's mark and ledger group for it),
+-- naming the bill's account, the employee's: the share rule and the change of a bill's account
+-- keep it with its payer, as every other payment.
 CREATE PROCEDURE VELK_SaveProfSalaryDeduction
     @EmployeeCode varchar(20)
 AS
 BEGIN
     SET NOCOUNT ON
     DECLARE @Lgrp varchar(1)
-    SELECT @Lgrp = LGRP FROM Build_File..tbCoRevenueCode WHERE RevenueID = 'MD'
-    INSERT INTO tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, Lgrp)
-    SELECT d.IDNum, v.HospNum, 'SALARY DEDUCTION', 'MD', d.DoctorID, 1, d.Deduction, @EmployeeCode, GetDate(), 'C', @Lgrp
+    DECLARE @DrCr varchar(1)
+    SELECT @Lgrp = LGRP, @DrCr = DrCr FROM Build_File..tbCoRevenueCode WHERE RevenueID = 'SF'
+    -- A payment, never a fee charge: a mark other than a credit's or a payment's, or the fees'
+    -- ledger group (whose lines are fees), would make it count as something else.
+    IF IsNull(@DrCr, '') NOT IN ('C', 'P') SET @DrCr = 'P'
+    IF IsNull(@Lgrp, '') = 'F' SET @Lgrp = 'P'
+    INSERT INTO tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, Lgrp, AccountNum)
+    SELECT d.IDNum, v.HospNum, 'SALARY DEDUCTION', 'SF', d.DoctorID, 1, d.Deduction, @EmployeeCode, GetDate(), @DrCr, @Lgrp,
+        IsNull(NullIf(LTrim(RTrim(m.PrimaryAccount)), ''), v.PayingAccount)
     FROM tbVelkProfSalaryDeduction d
     LEFT JOIN tbVelkMaster v ON v.IDNum = d.IDNum
+    LEFT JOIN tbVelkMultipleCompanyMaster m ON m.IDNum = d.IDNum
     WHERE d.EmployeeCode = @EmployeeCode AND d.Deduction <> 0 AND IsNumeric(d.IDNum) = 1
-    INSERT INTO tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, Lgrp)
-    SELECT d.IDNum, v.HospNum, 'SALARY DEDUCTION', 'MD', d.DoctorID, 1, d.Deduction, @EmployeeCode, GetDate(), 'C', @Lgrp
+    INSERT INTO tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, Lgrp, AccountNum)
+    SELECT d.IDNum, v.HospNum, 'SALARY DEDUCTION', 'SF', d.DoctorID, 1, d.Deduction, @EmployeeCode, GetDate(), @DrCr, @Lgrp,
+        IsNull(NullIf(LTrim(RTrim(m.PrimaryAccount)), ''), v.PayingAccount)
     FROM tbVelkProfSalaryDeduction d
     LEFT JOIN tbVelkMaster v ON v.IDNum = d.IDNum
+    LEFT JOIN tbVelkMultipleCompanyMaster m ON m.IDNum = d.IDNum
     WHERE d.EmployeeCode = @EmployeeCode AND d.Deduction <> 0 AND IsNumeric(d.IDNum) = 0
     DELETE FROM tbVelkProfSalaryDeduction WHERE EmployeeCode = @EmployeeCode
 END

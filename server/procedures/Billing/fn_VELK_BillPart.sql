@@ -1,5 +1,5 @@
 -- One part of the bill of an admission or visit, from its lines: "H" what the hospital
--- charged (its charges, refunds, disbursements and transfers), "F" the doctors' fees, "M"
+-- charged (every debit of the hospital bill: its charges, refunds, disbursements and transfers), "F" the doctors' fees, "M"
 -- the medicare share, "P" every other payment or credit, hospital and fee alike, "N" the
 -- number of lines. Every line of the number counts, whichever table it stands in (an
 -- admission's line posted among the out-patient lines is still the admission's); @Source,
@@ -12,7 +12,7 @@ BEGIN
     DECLARE @Amount money
     SELECT @Amount = Sum(CASE
             WHEN @Part = 'N' THEN 1
-            WHEN @Part = 'H' AND LineKind IN ('CHARGE', 'DISBURSEMENT', 'REFUND', 'TRANSFER') THEN Amount
+            WHEN @Part = 'H' AND Side = 'H' AND IsCredit = 0 THEN Amount
             WHEN @Part = 'F' AND LineKind = 'FEE' THEN Amount
             WHEN @Part = 'M' AND LineKind = 'MEDICARE' THEN Amount
             WHEN @Part = 'P' AND IsCredit = 1 AND LineKind <> 'MEDICARE' THEN Amount

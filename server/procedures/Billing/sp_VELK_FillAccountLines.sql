@@ -37,10 +37,10 @@ BEGIN
     BEGIN
         -- Their lines up to the day, for the rule: each account's part, and whose each
         -- line's money is.
-        CREATE TABLE #ShareLines (PatientType varchar(1), LineID int, IDNum varchar(10), AccountNum varchar(20), OfAccount int,
+        CREATE TABLE #ShareLines (PatientType varchar(1), LineID int, IDNum varchar(10), AccountNum varchar(20), OfAccount int, IsPaid int,
             HospitalAmount money, FeeAmount money, OwnerSlot int)
-        INSERT INTO #ShareLines (PatientType, LineID, IDNum, AccountNum, OfAccount, HospitalAmount, FeeAmount)
-        SELECT l.PatientType, l.LineID, l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount
+        INSERT INTO #ShareLines (PatientType, LineID, IDNum, AccountNum, OfAccount, IsPaid, HospitalAmount, FeeAmount)
+        SELECT l.PatientType, l.LineID, l.IDNum, l.AccountNum, l.OfAccount, l.Paid, l.HospitalAmount, l.FeeAmount
         FROM vwVelkLedgerLines l
         WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions) AND l.TransDate < @DayAfter AND l.Side <> ''
         CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money,

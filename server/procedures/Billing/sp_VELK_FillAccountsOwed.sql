@@ -114,21 +114,21 @@ BEGIN
         -- each account its part and says whose each line's money is.
         CREATE TABLE #ShareAdmissions (IDNum varchar(10))
         INSERT INTO #ShareAdmissions (IDNum) SELECT IDNum FROM #OwedPartitioned
-        CREATE TABLE #ShareLines (IDNum varchar(10), AccountNum varchar(20), OfAccount int, HospitalAmount money, FeeAmount money,
+        CREATE TABLE #ShareLines (IDNum varchar(10), AccountNum varchar(20), OfAccount int, IsPaid int, HospitalAmount money, FeeAmount money,
             HospitalPayment money, HospitalCredit money, FeePayment money, FeeCredit money, OwnerSlot int)
         -- The agings read only what each account owes: the payments' and credits' figures
         -- are not worked out for them.
         IF @Figures = 0
-            INSERT INTO #ShareLines (IDNum, AccountNum, OfAccount, HospitalAmount, FeeAmount, HospitalPayment, HospitalCredit,
+            INSERT INTO #ShareLines (IDNum, AccountNum, OfAccount, IsPaid, HospitalAmount, FeeAmount, HospitalPayment, HospitalCredit,
                 FeePayment, FeeCredit)
-            SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, 0, 0, 0, 0
+            SELECT l.IDNum, l.AccountNum, l.OfAccount, l.Paid, l.HospitalAmount, l.FeeAmount, 0, 0, 0, 0
             FROM vwVelkLedgerLines l
             WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.Side <> ''
               AND (CASE WHEN @CutOff = 1 THEN IsNull(l.CutOffDate, l.TransDate) ELSE l.TransDate END) < @DayAfter
         ELSE
-            INSERT INTO #ShareLines (IDNum, AccountNum, OfAccount, HospitalAmount, FeeAmount, HospitalPayment, HospitalCredit,
+            INSERT INTO #ShareLines (IDNum, AccountNum, OfAccount, IsPaid, HospitalAmount, FeeAmount, HospitalPayment, HospitalCredit,
                 FeePayment, FeeCredit)
-            SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.HospitalPayment, l.HospitalCredit,
+            SELECT l.IDNum, l.AccountNum, l.OfAccount, l.Paid, l.HospitalAmount, l.FeeAmount, l.HospitalPayment, l.HospitalCredit,
                 l.FeePayment, l.FeeCredit
             FROM vwVelkLedgerLines l
             WHERE l.IDNum IN (SELECT IDNum FROM #OwedPartitioned) AND l.Side <> ''

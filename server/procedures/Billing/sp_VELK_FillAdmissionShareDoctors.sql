@@ -10,7 +10,7 @@ CREATE PROCEDURE sp_VELK_FillAdmissionShareDoctors
 AS
 BEGIN
     SET NOCOUNT ON
-    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, CAST(NULL AS int) AS OwnerSlot
+    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.Paid AS IsPaid, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, CAST(NULL AS int) AS OwnerSlot
     INTO #ShareLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum IN (SELECT IDNum FROM #ShareAdmissions) AND (@AsOf IS NULL OR l.TransDate < @AsOf)

@@ -36,7 +36,7 @@ BEGIN
         Payable money)
     -- The admissions' lines, once, for the shares and the parts (grouped in the same
     -- statement, the whole ledger would be read).
-    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, l.HospitalPayment,
+    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.Paid AS IsPaid, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, l.HospitalPayment,
         l.FeePayment, CASE WHEN l.RefNum = @RefNum AND IsNull(@RefNum, '') <> '' THEN 1 ELSE 0 END AS OfReceipt,
         CAST(NULL AS int) AS OwnerSlot
     INTO #ShareLines

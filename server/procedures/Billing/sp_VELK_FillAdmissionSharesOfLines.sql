@@ -1,7 +1,7 @@
 -- Fills the caller's #AdmissionShares (IDNum, Slot, IsPrimary, AccountNum, HospBill, ProfFee) with the paying accounts of the bill of each admission or visit of the caller's
 -- #ShareAdmissions (IDNum) and what each owes of it: the shares the ledger window shows.
--- The lines counted are the caller's #ShareLines (IDNum, AccountNum, OfAccount,
--- HospitalAmount, FeeAmount, OwnerSlot): every line of those admissions and of no other, or
+-- The lines counted are the caller's #ShareLines (IDNum, AccountNum, OfAccount, IsPaid (the
+-- line kind's Paid), HospitalAmount, FeeAmount, OwnerSlot): every line of those admissions and of no other, or
 -- those dated before a day for the shares as they stood then (sp_VELK_FillAdmissionShares
 -- gathers them), so that a caller that needs the lines for more than the shares reads them
 -- once.
@@ -12,8 +12,9 @@
 -- names none): every line is that account's;
 --   a partitioned bill: each further account's part of the charges is what the partition
 -- gives it (a share stored without its parts, Whole, on the hospital bill first, then on the
--- fees), served in the order of the places, never below zero nor beyond the charges the
--- places before left; the primary account (the partition's, or the bill's own paying
+-- fees), served in the order of the places, never below zero nor beyond what the places
+-- before left of what is left to pay (the charges less the deductions, discounts and returns
+-- the primary carries); the primary account (the partition's, or the bill's own paying
 -- account where the partition names none) has the rest of the charges. A line's money is the
 -- account's it names when that account is one of the bill's, else the primary account's.
 -- What an account paid beyond its part is its own credit: its part goes below zero and no
@@ -62,9 +63,19 @@ BEGIN
     IF EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills))
     BEGIN
         -- Every place of each partition with its parts of the charges (sp_VELK_FillSharePlaces).
+        -- Each partitioned bill's credits that are no one's money, by the account each names:
+        -- the further places share what is left to pay after those the primary carries.
+        CREATE TABLE #ShareDeductions (IDNum varchar(10), AccountNum varchar(20), Hosp money, Fee money)
+        INSERT INTO #ShareDeductions (IDNum, AccountNum, Hosp, Fee)
+        SELECT l.IDNum, l.AccountNum, -Sum(l.HospitalAmount), -Sum(l.FeeAmount)
+        FROM #ShareLines l
+        WHERE l.OfAccount = 1 AND l.IsPaid = 0
+          AND l.IDNum IN (SELECT m.IDNum FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum IN (SELECT IDNum FROM #ShareBills))
+        GROUP BY l.IDNum, l.AccountNum
         CREATE TABLE #SharePlaces (IDNum varchar(10), Slot int, AccountNum varchar(20), HospBill money, ProfFee money,
             Whole money, HospPart money, FeePart money)
         EXEC sp_VELK_FillSharePlaces
+        DROP TABLE #ShareDeductions
 
         -- Each account of each bill in the first place it stands in.
         CREATE TABLE #ShareAccounts (IDNum varchar(10), AccountNum varchar(20), Slot int, PRIMARY KEY (IDNum, AccountNum))

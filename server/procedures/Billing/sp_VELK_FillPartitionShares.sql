@@ -4,7 +4,9 @@
 -- charges, 1 to 5 the further accounts in their places. Nothing when the bill has no
 -- partition. A share stored as a whole amount, without its hospital and fee parts, is on
 -- the hospital bill first and on the fees for what the hospital bill had no room for, as the
--- share rule reads it; the primary's stored figures are never read, its part is the rest.
+-- share rule reads it; the primary's stored figures are never read, its part is the rest. The
+-- further places share what is left to pay after the deductions, discounts and returns the
+-- primary carries.
 CREATE PROCEDURE sp_VELK_FillPartitionShares
     @IDNum varchar(10)
 AS
@@ -19,11 +21,17 @@ BEGIN
         ShareHosp money, ShareFee money)
     INSERT INTO #ShareBills (IDNum, Hosp, Fee, ChargeHosp, ChargeFee, ShareHosp, ShareFee)
     VALUES (@IDNum, 0, 0, @Hosp, @Fee, CASE WHEN @Hosp > 0 THEN @Hosp ELSE 0 END, CASE WHEN @Fee > 0 THEN @Fee ELSE 0 END)
+    CREATE TABLE #ShareDeductions (IDNum varchar(10), AccountNum varchar(20), Hosp money, Fee money)
+    INSERT INTO #ShareDeductions (IDNum, AccountNum, Hosp, Fee)
+    SELECT @IDNum, AccountNum, -Sum(HospitalAmount), -Sum(FeeAmount)
+    FROM vwVelkLedgerLines WHERE IDNum = @IDNum AND OfAccount = 1 AND Paid = 0
+    GROUP BY AccountNum
     CREATE TABLE #SharePlaces (IDNum varchar(10), Slot int, AccountNum varchar(20), HospBill money, ProfFee money,
         Whole money, HospPart money, FeePart money)
     EXEC sp_VELK_FillSharePlaces
     INSERT INTO #PartitionShares (Slot, AccountNum, HospBill, ProfFee)
     SELECT Slot, AccountNum, HospPart, FeePart FROM #SharePlaces ORDER BY Slot
     DROP TABLE #SharePlaces
+    DROP TABLE #ShareDeductions
     DROP TABLE #ShareBills
 END

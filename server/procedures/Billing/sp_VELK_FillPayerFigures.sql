@@ -25,7 +25,7 @@ BEGIN
     -- The admissions' lines, read once for the rule and for the credits (gathered first and
     -- grouped after: grouped in one statement over the lines' view, the whole ledger would
     -- be read).
-    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.HospitalPayment, l.FeePayment,
+    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.Paid AS IsPaid, l.HospitalAmount, l.FeeAmount, l.HospitalPayment, l.FeePayment,
         l.HospitalCredit, l.FeeCredit, CAST(NULL AS int) AS OwnerSlot
     INTO #ShareLines
     FROM vwVelkLedgerLines l

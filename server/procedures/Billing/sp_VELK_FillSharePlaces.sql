@@ -7,10 +7,30 @@
 -- FeePart. Whatever form a row was stored in (parts per side, whole amounts, or after a
 -- charge-slip move) it is read here, once, for the share rule and every window that shows a
 -- stored partition.
+--   The caller's #ShareDeductions (IDNum, AccountNum, Hosp, Fee) holds each bill's credits that
+-- are no one's money (deductions, discounts, returns, adjustments), by the account each names,
+-- with what they took off either side. The further places share what is left to pay on a
+-- side: its charges less those of these credits that the primary account carries (the ones
+-- naming no further place's account). Given more, a further account would owe what a
+-- deduction took off the bill, and the primary would keep as its credit money it never paid.
 CREATE PROCEDURE sp_VELK_FillSharePlaces
 AS
 BEGIN
     SET NOCOUNT ON
+    UPDATE b SET
+        ShareHosp = CASE WHEN d.Hosp <= 0 THEN b.ShareHosp WHEN b.ShareHosp > d.Hosp THEN b.ShareHosp - d.Hosp ELSE 0 END,
+        ShareFee = CASE WHEN d.Fee <= 0 THEN b.ShareFee WHEN b.ShareFee > d.Fee THEN b.ShareFee - d.Fee ELSE 0 END
+    FROM #ShareBills b
+    JOIN (SELECT c.IDNum, IsNull(Sum(c.Hosp), 0) AS Hosp, IsNull(Sum(c.Fee), 0) AS Fee
+          FROM #ShareDeductions c
+          JOIN tbVelkMultipleCompanyMaster m ON m.IDNum = c.IDNum
+          LEFT JOIN tbVelkMaster v ON v.IDNum = m.IDNum
+          WHERE LTrim(RTrim(IsNull(c.AccountNum, ''))) = ''
+             OR LTrim(RTrim(IsNull(c.AccountNum, ''))) = IsNull(NullIf(LTrim(RTrim(m.PrimaryAccount)), ''), IsNull(v.PayingAccount, ''))
+             OR LTrim(RTrim(IsNull(c.AccountNum, ''))) NOT IN (LTrim(RTrim(IsNull(m.Account1, ''))), LTrim(RTrim(IsNull(m.Account2, ''))),
+                    LTrim(RTrim(IsNull(m.Account3, ''))), LTrim(RTrim(IsNull(m.Account4, ''))), LTrim(RTrim(IsNull(m.Account5, ''))))
+          GROUP BY c.IDNum) d ON d.IDNum = b.IDNum
+
     -- Every place of each partition with its account, the shares it stores and its parts of
     -- the charges; the primary's (0) takes the rest, so stores none. A place without an
     -- account is none.

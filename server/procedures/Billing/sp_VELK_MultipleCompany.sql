@@ -17,7 +17,9 @@
 -- money.
 --   The shares are checked as the partition windows check them, for every caller: no account
 -- in two places, no further place's share of more than two decimals, no share below zero nor
--- above what the bill charges on its side, each refused in the windows' sentence. A window's
+-- above what the bill charges on its side, no further place's share above what is left to pay
+-- on its side after the deductions, discounts and returns the primary carries, each refused in
+-- the windows' sentence. A window's
 -- save hands over @Version, the bill's change number as it read it: when another copy has
 -- changed the bill's account, partition, fee moves, splits or marks since, the save is refused,
 -- saying so. The number moves with the write.
@@ -115,25 +117,47 @@ BEGIN
     END
     SELECT @ChargeHosp = IsNull(Sum(HospitalAmount), 0), @ChargeFee = IsNull(Sum(FeeAmount), 0)
     FROM vwVelkLedgerLines WHERE IDNum = @IDNum AND OfAccount = 0
-    -- Each share against its side's charges; a share above them is told first (a partition
-    -- above the charges leaves the primary below zero), then the places in their order.
-    CREATE TABLE #Shares (Told int, Whose varchar(60), Side varchar(20), Sides varchar(24), Share money, Charges money)
-    INSERT INTO #Shares (Told, Whose, Side, Sides, Share, Charges)
-    SELECT CASE WHEN s.Share > s.Charges THEN 0 ELSE 100 END + s.Place * 10 + s.SideNo, s.Whose, s.Side, s.Sides, s.Share, s.Charges
+    -- The deductions, discounts and returns the primary carries (credits that are no one's
+    -- money naming no further account of the partition): a further account shares only what
+    -- is left to pay after them, or it would owe what they took off the bill and the primary
+    -- would keep as its credit money it never paid. (The primary's stored figures are not read:
+    -- its part is the rest.)
+    DECLARE @FreeHosp money
+    DECLARE @FreeFee money
+    SELECT @FreeHosp = -IsNull(Sum(HospitalAmount), 0), @FreeFee = -IsNull(Sum(FeeAmount), 0)
+    FROM vwVelkLedgerLines
+    WHERE IDNum = @IDNum AND OfAccount = 1 AND Paid = 0
+      AND LTrim(RTrim(IsNull(AccountNum, ''))) NOT IN (SELECT AccountNum FROM #Places WHERE Place > 0 AND AccountNum <> '')
+    IF @FreeHosp < 0 SET @FreeHosp = 0
+    IF @FreeFee < 0 SET @FreeFee = 0
+    -- Each share against its side's charges, a further place's against what is left to pay of
+    -- them (Free: the credits that lower them); a share above it is told first (a partition
+    -- above it leaves the primary below its credits), then the places in their order.
+    CREATE TABLE #Shares (Told int, Whose varchar(60), Side varchar(20), Sides varchar(24), Share money, Charges money, Free money)
+    INSERT INTO #Shares (Told, Whose, Side, Sides, Share, Charges, Free)
+    SELECT CASE WHEN s.Share > s.Charges - s.Free THEN 0 ELSE 100 END + s.Place * 10 + s.SideNo,
+        s.Whose, s.Side, s.Sides, s.Share, s.Charges, s.Free
     FROM (SELECT Place, AccountNum, Whose, 0 AS SideNo, 'hospital bill' AS Side, 'hospital bill''s' AS Sides, Hosp AS Share,
-                 @ChargeHosp AS Charges
+                 @ChargeHosp AS Charges, CASE WHEN Place > 0 THEN @FreeHosp ELSE 0 END AS Free
               FROM #Places WHERE Hosp IS NOT NULL OR Fee IS NOT NULL
           UNION ALL
-          SELECT Place, AccountNum, Whose, 1, 'professional fee', 'professional fees''', Fee, @ChargeFee
+          SELECT Place, AccountNum, Whose, 1, 'professional fee', 'professional fees''', Fee, @ChargeFee,
+                 CASE WHEN Place > 0 THEN @FreeFee ELSE 0 END
               FROM #Places WHERE Hosp IS NOT NULL OR Fee IS NOT NULL
           UNION ALL
-          SELECT Place, AccountNum, Whose, 2, 'bill', 'bill''s', Total, @ChargeHosp + @ChargeFee
+          SELECT Place, AccountNum, Whose, 2, 'bill', 'bill''s', Total, @ChargeHosp + @ChargeFee,
+                 CASE WHEN Place > 0 THEN @FreeHosp + @FreeFee ELSE 0 END
               FROM #Places WHERE Hosp IS NULL AND Fee IS NULL) s
-    WHERE (s.Place = 0 OR s.AccountNum <> '') AND (s.Share > s.Charges OR s.Share < 0)
+    WHERE (s.Place = 0 OR s.AccountNum <> '') AND (s.Share > s.Charges - s.Free OR s.Share < 0)
     SELECT @Place = Min(Told) FROM #Shares
     SELECT @Message = Whose + ' share of the ' + Side + ' would be ' + Convert(varchar(30), Share, 1)
-                      + CASE WHEN Share > Charges THEN ', above the ' + Sides + ' charges of ' + Convert(varchar(30), Charges, 1) ELSE '' END
-                      + '.' + Char(13) + Char(10) + 'No share may be below zero nor above what the bill charges.'
+                      + CASE WHEN Share <= Charges - Free THEN '.' + Char(13) + Char(10) + 'No share may be below zero nor above what the bill charges.'
+                             WHEN Free = 0 THEN ', above the ' + Sides + ' charges of ' + Convert(varchar(30), Charges, 1)
+                                  + '.' + Char(13) + Char(10) + 'No share may be below zero nor above what the bill charges.'
+                             ELSE ', above the ' + Convert(varchar(30), Charges - Free, 1) + ' left to pay of the ' + Sides
+                                  + ' charges of ' + Convert(varchar(30), Charges, 1) + ' after ' + Convert(varchar(30), Free, 1)
+                                  + ' of deductions, discounts and returns.' + Char(13) + Char(10)
+                                  + 'No share may be below zero nor above what is left to pay on its side.' END
     FROM #Shares WHERE Told = @Place
     DROP TABLE #Shares
     DROP TABLE #Places

@@ -16,7 +16,7 @@ BEGIN
     SELECT DISTINCT m.IDNum FROM tbVelkMultipleCompanyMaster m JOIN tbVelkMaster v ON v.IDNum = m.IDNum
     WHERE v.DcrDate >= @StartDate AND v.DcrDate < @DayAfter
     -- The bills' lines first (grouped in the same statement, the whole ledger would be read).
-    SELECT l.IDNum, l.OfAccount, l.HospitalAmount, l.FeeAmount
+    SELECT l.IDNum, l.AccountNum, l.OfAccount, l.Paid, l.HospitalAmount, l.FeeAmount
     INTO #PartitionedLines
     FROM vwVelkLedgerLines l
     WHERE l.IDNum IN (SELECT IDNum FROM #PartitionedBills)
@@ -29,9 +29,15 @@ BEGIN
               IsNull(Sum(CASE WHEN l.OfAccount = 1 THEN 0 ELSE l.FeeAmount END), 0) AS ChargeFee
           FROM #PartitionedBills b LEFT JOIN #PartitionedLines l ON l.IDNum = b.IDNum
           GROUP BY b.IDNum) s
+    CREATE TABLE #ShareDeductions (IDNum varchar(10), AccountNum varchar(20), Hosp money, Fee money)
+    INSERT INTO #ShareDeductions (IDNum, AccountNum, Hosp, Fee)
+    SELECT IDNum, AccountNum, -Sum(HospitalAmount), -Sum(FeeAmount)
+    FROM #PartitionedLines WHERE OfAccount = 1 AND Paid = 0
+    GROUP BY IDNum, AccountNum
     CREATE TABLE #SharePlaces (IDNum varchar(10), Slot int, AccountNum varchar(20), HospBill money, ProfFee money,
         Whole money, HospPart money, FeePart money)
     EXEC sp_VELK_FillSharePlaces
+    DROP TABLE #ShareDeductions
     SELECT a.IDNum, IsNull(m.LastName, '') + ', ' + IsNull(m.FirstName, '') + ' ' + IsNull(m.MiddleName, '') AS PatientName, v.DcrDate,
         a.Slot, CASE WHEN a.Slot = 0 THEN 'PRIMARY' ELSE 'ACCOUNT ' + Cast(a.Slot AS varchar(1)) END AS Share, a.AccountNum,
         IsNull(c.Company, 'PERSONAL') AS Company, a.HospPart + a.FeePart AS Amount

@@ -2,7 +2,8 @@
 -- (vwVelkLedgerLines says which is which), in the order they were posted, with the running
 -- balance. A line is described by its
 -- examination's or charge item's name, its doctor's, else its item code or its revenue's
--- name (a fee charged without a doctor by its revenue's); a payment of the patient's own (no company's) by its heading, a payment. @Complete 0 keeps the charges of the confinement period (up to the discharge day; all of them before a
+-- name (a fee charged without a doctor by its revenue's; a discount of the discount entry,
+-- whose code is its discount type's, by that type's name); a payment of the patient's own (no company's) by its heading, a payment. @Complete 0 keeps the charges of the confinement period (up to the discharge day; all of them before a
 -- discharge) with every credit and payment made against them, whenever posted, so that the
 -- balance due is what the ledger owes for those charges; any other value every line up to
 -- the receivable. A department code keeps that department's lines only; a period keeps the
@@ -35,7 +36,8 @@ BEGIN
                                                           IsNull(NullIf(l.ItemID, ''), IsNull(r.ItemName, l.RevenueID)))
                       -- The patient's own cash is his payment, whatever the code it was made with.
                       WHEN l.LineKind = 'PAYMENT' AND l.PaidByPatient = 1 AND IsNull(l.ItemID, '') = '' THEN l.Heading
-                      ELSE IsNull(e.Description, IsNull(o.Description, IsNull(l.ItemID, IsNull(r.ItemName, l.RevenueID)))) END AS Description,
+                      ELSE IsNull(e.Description, IsNull(o.Description, IsNull(l.ItemID, IsNull(r.ItemName,
+                               IsNull(RTrim(t.DiscountName), l.RevenueID))))) END AS Description,
                  IsNull(l.UserID, '') AS UserID,
                  l.Debit,
                  l.Credit
@@ -44,6 +46,7 @@ BEGIN
           LEFT OUTER JOIN Build_File..tbCoExam e ON e.RevenueID = l.RevenueID AND e.ExamID = l.ItemID
           LEFT OUTER JOIN Build_File..tbCoOtherRevenue o ON o.RevenueID = l.RevenueID AND o.ItemID = l.ItemID
           LEFT OUTER JOIN Build_File..tbCoDoctor dr ON dr.DoctorID = l.ItemID AND l.RevenueID = 'MD'
+          LEFT OUTER JOIN Build_File..tbCoDiscountType t ON t.DiscountCode = l.RevenueID
           WHERE l.IDNum = @IDNum AND l.Side <> ''
             AND (l.TransDate < @Until OR l.TransDate IS NULL OR l.IsCredit = 1)
             AND (IsNull(@DepartmentCode, '') = '' OR l.RevenueID = @DepartmentCode)

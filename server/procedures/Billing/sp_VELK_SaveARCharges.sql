@@ -25,6 +25,8 @@ BEGIN
     IF IsNumeric(@Quantity) = 1 SET @nQuantity = @Quantity
     IF IsNumeric(@Amount) = 1 SET @nAmount = @Amount
     SET @dTrans = IsNull(NullIf(LTrim(RTrim(IsNull(@TransDate, ''))), ''), GetDate())
+    -- A line of no mark would count for nothing: the code's own mark stands in for an empty one.
+    SET @DrCr = dbo.fn_VELK_LineMark(@RevenueID, @DrCr)
     IF IsNull(@PatientType, '') = ''
     BEGIN
         IF IsNumeric(@IDNum) = 1 SET @PatientType = 'I' ELSE SET @PatientType = 'O'

@@ -36,6 +36,9 @@ BEGIN
     IF IsNumeric(@Amount) = 1 SET @nAmount = @Amount
     IF IsNumeric(@Balance) = 1 SET @nBalance = @Balance
     SET @dPosting = NullIf(LTrim(RTrim(IsNull(@PostingDate, ''))), '')
+    -- A ledger line of no mark would count for nothing: the code's own mark stands in for an
+    -- empty one.
+    SET @DrCr = dbo.fn_VELK_LineMark(@TransCode, @DrCr)
     IF IsNull(@PatientType, '') = ''
     BEGIN
         IF IsNumeric(@IDNum) = 1 SET @PatientType = 'I' ELSE SET @PatientType = 'O'

@@ -39,6 +39,8 @@ BEGIN
     IF IsNumeric(@Amount) = 1 SET @nAmount = @Amount
     SET @dDisbursement = NullIf(LTrim(RTrim(IsNull(@ARDisbursementDate, ''))), '')
     SET @dReceipt = NullIf(LTrim(RTrim(IsNull(@ManualReceiptDate, ''))), '')
+    -- A line of no mark would count for nothing: the code's own mark stands in for an empty one.
+    SET @DrCr = dbo.fn_VELK_LineMark(@RevenueID, @DrCr)
     SELECT @Lgrp = LGRP FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID
     IF IsNull(@PatientType, '') = ''
     BEGIN

@@ -26,6 +26,8 @@ BEGIN
     SET @nAmount = 0
     IF IsNumeric(@Quantity) = 1 SET @nQuantity = @Quantity
     IF IsNumeric(@Amount) = 1 SET @nAmount = @Amount
+    -- A line of no mark would count for nothing: the code's own mark stands in for an empty one.
+    SET @DrCr = dbo.fn_VELK_LineMark(@RevenueID, @DrCr)
     IF @PatientType = 'I'
         INSERT INTO tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr,
             PostingCode, AccountNum)

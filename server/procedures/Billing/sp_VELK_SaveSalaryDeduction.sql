@@ -30,6 +30,8 @@ BEGIN
     IF IsNumeric(@Amount) = 1 SET @nAmount = @Amount
     SET @dTrans = IsNull(NullIf(LTrim(RTrim(IsNull(@TransDate, ''))), ''), GetDate())
     SELECT @Lgrp = LGRP FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID
+    -- A line of no mark would count for nothing: the code's own mark stands in for an empty one.
+    SET @DrCr = dbo.fn_VELK_LineMark(@RevenueID, @DrCr)
     IF IsNull(@PatientType, '') = ''
     BEGIN
         IF IsNumeric(@IDNum) = 1 SET @PatientType = 'I' ELSE SET @PatientType = 'O'

@@ -1,6 +1,6 @@
 -- Raises the refusal of a charge-slip move off an account of a partitioned bill whose share of
--- the hospital bill, in place @Place, is smaller than the slip's charges on that bill
--- (sp_VELK_AddPlaceShare would cut it at zero): the sentence names the account, the slip's
+-- the hospital bill, in place @Place, as the share rule reads it, is smaller than the slip's
+-- charges on that bill (sp_VELK_AddPlaceShare would cut it at zero): the sentence names the account, the slip's
 -- charges and the share. The caller has rolled back and returns 1.
 CREATE PROCEDURE sp_VELK_SlipShareRefusal
     @RefNum varchar(20),
@@ -13,13 +13,11 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @Share money
     DECLARE @Message varchar(800)
-    SELECT @Share = CASE @Place
-        WHEN 1 THEN CASE WHEN HospBill1 IS NULL AND ProfFee1 IS NULL THEN IsNull(Account1Amount, 0) ELSE IsNull(HospBill1, 0) END
-        WHEN 2 THEN CASE WHEN HospBill2 IS NULL AND ProfFee2 IS NULL THEN IsNull(Account2Amount, 0) ELSE IsNull(HospBill2, 0) END
-        WHEN 3 THEN CASE WHEN HospBill3 IS NULL AND ProfFee3 IS NULL THEN IsNull(Account3Amount, 0) ELSE IsNull(HospBill3, 0) END
-        WHEN 4 THEN CASE WHEN HospBill4 IS NULL AND ProfFee4 IS NULL THEN IsNull(Account4Amount, 0) ELSE IsNull(HospBill4, 0) END
-        ELSE CASE WHEN HospBill5 IS NULL AND ProfFee5 IS NULL THEN IsNull(Account5Amount, 0) ELSE IsNull(HospBill5, 0) END END
-    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+    -- The share as the share rule reads it, whatever form the row was stored in.
+    CREATE TABLE #PartitionShares (Slot int, AccountNum varchar(20), HospBill money, ProfFee money)
+    EXEC sp_VELK_FillPartitionShares @IDNum
+    SELECT @Share = HospBill FROM #PartitionShares WHERE Slot = @Place
+    DROP TABLE #PartitionShares
     SET @Message = 'Charge slip ' + IsNull(@RefNum, '') + ' was not moved: its charges on ' + @IDNum + ' ('
                    + Convert(varchar(30), @Amount, 1) + ') are more than ' + LTrim(RTrim(@Account))
                    + '''s share of the hospital bill (' + Convert(varchar(30), IsNull(@Share, 0), 1)

@@ -21,7 +21,7 @@ BEGIN
     -- rule is given only these lines: what it is asked is whose each is, not the shares.
     CREATE TABLE #ShareAdmissions (IDNum varchar(10))
     INSERT INTO #ShareAdmissions (IDNum) SELECT DISTINCT IDNum FROM #TransmittedLines
-    SELECT l.IDNum, l.AccountNum, l.TransDate, l.OfAccount, l.HospitalAmount, l.FeeAmount,
+    SELECT l.IDNum, l.AccountNum, l.TransDate, l.OfAccount, l.Paid AS IsPaid, l.HospitalAmount, l.FeeAmount,
            CASE k.CountsAsPaid WHEN 1 THEN l.Credit ELSE 0 END AS Paid,
            CASE k.CountsAsPaid WHEN 1 THEN 0 ELSE l.Credit END AS Credited,
            CAST(NULL AS int) AS OwnerSlot

@@ -24,7 +24,7 @@ BEGIN
             ProfFee money)
         CREATE TABLE #AdmissionShareDoctors (IDNum varchar(10), AccountNum varchar(20), DoctorID varchar(20), ProfFee money,
             Payable money)
-        SELECT l.IDNum, l.AccountNum, l.OfAccount, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, CAST(NULL AS int) AS OwnerSlot
+        SELECT l.IDNum, l.AccountNum, l.OfAccount, l.Paid AS IsPaid, l.HospitalAmount, l.FeeAmount, l.Side, l.DoctorID, CAST(NULL AS int) AS OwnerSlot
         INTO #ShareLines
         FROM vwVelkLedgerLines l
         WHERE l.IDNum = @IDNum AND IsNull(l.RevenueID, '') NOT IN ('DP', 'AF')

@@ -26,7 +26,10 @@
 --                 items, corrections, write-offs), and a payment-type line that names no
 --                 doctor.
 --   DISBURSEMENT  "FP" as a debit: a fund paid out for the patient (its item is the fund).
---   REFUND        "RV", "99" as a debit: money given back to the account.
+--   REFUND        "RV" as a debit: money given back to the account.
+--   MCREFUND      "99" as a debit: an excess of the medicare deduction given back. It undoes
+--                 a medicare deduction, which is no one's money, so it is no one's money either:
+--                 it raises the bill for whoever carries it, as the deduction lowered it.
 --   TRANSFER      "AF" as a debit: a deposit moved from the hospital bill to a doctor's fee.
 --   CHARGE        every other debit ("D") line: the hospital's charges, their corrections
 --                 (negative amounts), interest.
@@ -50,7 +53,7 @@
 
 -- The kinds of line, numbered by side and sort (1-4 the hospital's debits, 5 the fee,
 -- 6 the hospital bill's payments, 7-10 its other credits, 11 the fees' payments, 12-14 their
--- other credits, 15 the mirror, 0 none), with what each kind makes of a line's amount: the
+-- other credits, 15 the mirror, 16 the medicare deduction's refund, 0 none), with what each kind makes of a line's amount: the
 -- column it stands in (Part: 1 HospitalCharge, 2 HospitalPayment, 3 HospitalCredit,
 -- 4 FeeCharge, 5 FeePayment, 6 FeeCredit, 0 none), its sign on the hospital bill, on the
 -- doctors' fees and on the balance, its side, whether it is a credit, whether it stands with
@@ -91,6 +94,7 @@ UNION ALL SELECT 12, 'FEECREDIT', 6, 0, -1, -1, 'F', 1, 0, 1, 0
 UNION ALL SELECT 13, 'FEEDISCOUNT', 6, 0, -1, -1, 'F', 1, 0, 1, 0
 UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1, 1, 1, 1
 UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0, 0, 0, 0
+UNION ALL SELECT 16, 'MCREFUND', 1, 1, 0, 1, 'H', 0, 0, 1, 0
 
 -- The kind of a line of each revenue code the program knows, by its debit/credit mark: of a
 -- debit ("D", DebitKind), of a credit ("C", CreditKind) and of a payment-type line ("P",
@@ -115,7 +119,7 @@ INSERT INTO tbVelkRevenueKind (RevenueID, DebitKind, CreditKind, PaymentKind)
 UNION ALL SELECT 'MD', 5, 12, 5
 UNION ALL SELECT 'FP', 2, 11, 11
 UNION ALL SELECT 'RV', 3, NULL, NULL
-UNION ALL SELECT '99', 3, NULL, NULL
+UNION ALL SELECT '99', 16, NULL, NULL
 UNION ALL SELECT 'AF', 4, NULL, NULL
 UNION ALL SELECT 'PY', NULL, 6, 6
 UNION ALL SELECT 'CP', NULL, 6, 6

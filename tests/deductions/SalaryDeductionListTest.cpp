@@ -98,8 +98,8 @@ INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount, DrCr) VALUES ('
     }
 
     int posted(const QString& where) {
-        return db.Count("SELECT Count(*) FROM (SELECT IDNum, RevenueID, ItemID, Amount, DrCr, UserID FROM Billing..tbBillDailyBill UNION ALL "
-                        "SELECT IDNum, RevenueID, ItemID, Amount, DrCr, UserID FROM Billing..tbBillOPDailyOut) l WHERE UserID = 'E042' AND " +
+        return db.Count("SELECT Count(*) FROM (SELECT IDNum, RevenueID, ItemID, Amount, DrCr, UserID, AccountNum FROM Billing..tbBillDailyBill UNION ALL "
+                        "SELECT IDNum, RevenueID, ItemID, Amount, DrCr, UserID, AccountNum FROM Billing..tbBillOPDailyOut) l WHERE UserID = 'E042' AND " +
                         where);
     }
 };
@@ -348,10 +348,13 @@ TEST_F(SalaryDeductionList, DoctorsDeductionsAreRecordedHandedBackAndPostedWithT
         EXPECT_EQ(db.Count("Billing..tbVelkProfSalaryDeduction"), 2) << "the withdrawn deduction is no longer on record";
         w.cmdOptions_Click(2);
     });
-    EXPECT_EQ(posted("RevenueID = 'MD' AND DrCr = 'C' AND ItemID = 'D001'"), 0) << "withdrawn";
-    EXPECT_EQ(posted("RevenueID = 'MD' AND DrCr = 'C' AND ItemID = 'D002' AND Amount = 30"), 1);
-    EXPECT_EQ(posted("RevenueID = 'MD' AND DrCr = 'C' AND ItemID = 'D003' AND Amount = 50"), 1);
-    EXPECT_EQ(posted("RevenueID = 'MD'"), 2) << "the list posts what its cell showed, 80.00";
+    // Each is the employee's payment of the doctor's fee: the revenue file's salary deduction of
+    // a professional fee, naming the employee's account.
+    EXPECT_EQ(posted("RevenueID = 'SF' AND ItemID = 'D001'"), 0) << "withdrawn";
+    EXPECT_EQ(posted("RevenueID = 'SF' AND DrCr = 'P' AND ItemID = 'D002' AND Amount = 30 AND AccountNum = 'EMP001'"), 1);
+    EXPECT_EQ(posted("RevenueID = 'SF' AND DrCr = 'P' AND ItemID = 'D003' AND Amount = 50 AND AccountNum = 'EMP001'"), 1);
+    EXPECT_EQ(posted("RevenueID = 'SF'"), 2) << "the list posts what its cell showed, 80.00";
+    EXPECT_EQ(posted("RevenueID = 'MD' AND DrCr = 'C'"), 0);
     EXPECT_EQ(db.Count("Billing..tbVelkProfSalaryDeduction"), 0);
 }
 

@@ -347,18 +347,19 @@ TEST_F(RefundVoucher, TheLedgersAccountIsRefundedItsOwnCreditWhileTheBillStillOw
     EXPECT_EQ(frmRefundVoucher::CreditBalanceInSave(*db.connection(), "26100", "CO0101").toString(), "1000");
 }
 
-// Every account of a shared bill shows its own part as the net hospital bill, the ledger's
-// account as the others, and is offered what of a credit it paid: HMO001 paid 100.00 and has a
-// discount of 3,500.00 in its name on its part of 3,112.00, so it holds 3,112.00 - 100.00 -
-// 3,500.00 = a credit of 488.00, of which its 100.00 is refundable; CO0101 paid 1,000.00 of its
-// 2,000.00 and owes 1,000.00.
+// Every account of a shared bill shows its own part as its net bill, the ledger's account as
+// the others, and is offered what of a credit it paid: HMO001 paid 100.00 and has a discount of
+// 5,500.00 in its name, more than the hospital bill's 5,000.00, which leaves nothing of it to
+// pay for CO0101 to share: HMO001's part is all 5,000.00 and the fee's 112.00, so it holds
+// 5,112.00 - 100.00 - 5,500.00 = a credit of 488.00, of which its 100.00 is refundable; CO0101
+// shares nothing and its 1,000.00 is its credit.
 TEST_F(RefundVoucher, EachAccountShowsItsPartAndIsOfferedWhatItPaidOfItsCredit) {
     db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'OR-CREDIT'");
     db.Run("UPDATE Billing..tbVelkMultipleCompanyMaster SET Account1 = 'CO0101', Account1Amount = 2000, HospBill1 = 2000, "
            "ProfFee1 = 0, PrimaryAccountAmount = 3112, HospBillPrimary = 3000 WHERE IDNum = '26100'");
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Amount, DrCr, AccountNum) VALUES "
            "('26100', '100100', 'OR-CO', 'PY', 1000, 'C', 'CO0101'), ('26100', '100100', 'OR-HMO', 'PY', 100, 'C', 'HMO001'), "
-           "('26100', '100100', 'DS-HMO', 'DS', 3500, 'C', 'HMO001')");
+           "('26100', '100100', 'DS-HMO', 'DS', 5500, 'C', 'HMO001')");
     QStringList said;
     openVoucher(-488, [&](frmRefundVoucher& f) {
         f.cmdNew_Click();
@@ -368,7 +369,7 @@ TEST_F(RefundVoucher, EachAccountShowsItsPartAndIsOfferedWhatItPaidOfItsCredit) 
         f.cboAccount_Click(0);
         said << f.lblExcess->text() << f.txtAmount->text();
     });
-    EXPECT_EQ(said, (QStringList{"-488.00", "100.00", "1,000.00", "0.00", "-488.00", "100.00"}));
+    EXPECT_EQ(said, (QStringList{"-488.00", "100.00", "-1,000.00", "1,000.00", "-488.00", "100.00"}));
 }
 
 // Each account's part of 26100 as the share rule gives it (the ledger window's reader), and

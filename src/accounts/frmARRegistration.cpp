@@ -445,7 +445,7 @@ bool frmARRegistration::ageLeft() {
 
 bool frmARRegistration::amountLeft() {
     if (vb::Trim(txtAmount->text()).isEmpty()) txtAmount->setText(QStringLiteral("0"));
-    if (vb::IsNumeric(txtAmount->text())) return true;
+    if (IsTypedNumber(txtAmount->text())) return true;
     // Named as the box is, in the number rule's words.
     ui().MsgBox(NumberBoxRefusal(txtAmount), vbCritical);
     return false;

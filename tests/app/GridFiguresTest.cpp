@@ -119,8 +119,35 @@ struct GridColumns {
     QStringList texts;
 };
 
+const QStringList kChargeLineFigures{"Price", "Quantity", "Amount"};
+const QStringList kChargeLineTexts{"Dept. Code", "Item Code", "Doc. Num"};
+
 const GridColumns kGrids[] = {
     {"Allocation of Payment", "grdRevenueEntry", {"W/ Tax", "Discount", "Amount"}, {"Code"}},
+    {"Transaction Entry", "grdRevenueEntry", kChargeLineFigures, kChargeLineTexts},
+    {"Salary Deduction Entry", "grdRevenueEntry", kChargeLineFigures, kChargeLineTexts},
+    {"Salary Deduction Cancellation", "grdRevenueEntry", kChargeLineFigures, kChargeLineTexts},
+    {"Salary Deduction list", "grdList", {"HB Deduction", "MD Deduction"}, {}},
+    {"Salary Deduction of the fees", "grdProf", {"Deduction"}, {}},
+    {"Salary Deduction", "grdEntry", {"Amount Granted", "Payment"}, {"Code", "ID Num"}},
+    {"Rentals", "grdCharges", {"Per KwHrs", "Watts", "Light", "Misc.", "Balance"}, {}},
+    {"Rentals", "grdBalances", {}, {}},
+    {"Rentals (QTN)", "grdCharges", {"Light", "Watts", "GoodWill"}, {}},
+    {"Payment", "grdCharges", {}, {}},
+    {"AR Registration", "grdProfFee", {"Amount"}, {"Code"}},
+    {"Charge Interest", "grdCharges", {}, {"INCLUDE?"}},
+    {"Promissory Note", "grdMaker", {}, {"ID"}},
+    {"Per Doctor per OR", "ctlCard", {}, {}},
+    {"Per Doctor per OR", "ctlCheck", {}, {}},
+    {"Apply PF", "grdDoctor", {"Payment"}, {}},
+    {"Batch Allocation", "grdPatient", {"D%", "W%", "HB Payment", "HB Disc", "HB WTax", "HB Balance", "PF Payment", "PF Disc", "PF WTax"}, {}},
+    {"Batch Invoice of the fees", "grdProf", {"D%", "W%", "Payment", "Discount", "WTax", "Balance"}, {}},
+    {"Departmental breakdown", "grdHospCharges", {"HMO/Comp"}, {}},
+    {"Departmental breakdown", "grdProfFee", {"HMO/Comp"}, {}},
+    {"Departmental breakdown, two HMOs", "grdHospCharges", {"Primary HMO", "Secondary HMO"}, {}},
+    {"Departmental breakdown, two HMOs", "grdProfFee", {"Primary HMO", "Secondary HMO"}, {}},
+    {"Per-item breakdown", "grdHospCharges", {"HMO/Comp"}, {}},
+    {"Per-item breakdown", "grdProfFee", {"HMO/Comp"}, {}},
 };
 
 QString describe(const ctlGrid& g) {

@@ -532,6 +532,7 @@ void frmARRegistration::Save() {
     }
     if (!m_boxChecks.checkBoxLeftForSave()) return;
     if (!NumberBoxesAccept(this)) return;
+    if (!GridFiguresAccepted({grdProfFee})) return;
     if (!entryChecked()) return;
 
     bool numberRefused = false;

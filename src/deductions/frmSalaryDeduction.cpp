@@ -280,6 +280,7 @@ int frmSalaryDeduction::RowOutOfRange() const {
 }
 
 bool frmSalaryDeduction::SaveData() {
+    if (!GridFiguresAccepted({grdList})) return false;
     if (const int row = RowOutOfRange()) {
         ui().MsgBox(DeductionOutOfRange(grdList->GetText(0, ColHBDeduction)), vbCritical);
         grdList->SetRow(row);

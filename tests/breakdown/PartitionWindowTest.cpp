@@ -1,6 +1,7 @@
 // The partition windows: what they load, what an edit recomputes, the secondary account,
 // and what each button writes and answers.
 #include "BreakdownTestSupport.h"
+#include "support/GridTyping.h"
 
 #include "shell/ModAmounts.h"
 
@@ -215,18 +216,6 @@ TEST_F(BreakdownTest, SharesMoveFromTheSecondaryToThePrimaryBoxes) {
     });
 }
 
-// A share is typed into its cell and left with Enter, as a clerk does.
-void enterShare(ctlGrid* grid, int row, int col, const QString& text) {
-    grid->SetRow(row);
-    grid->SetCol(col);
-    grid->setFocus(Qt::OtherFocusReason);
-    grid->ShowEntry();
-    grid->txtEntry->selectAll();
-    QTest::keyClick(grid->txtEntry, Qt::Key_Delete);
-    QTest::keyClicks(grid->txtEntry, text);
-    QTest::keyClick(grid->txtEntry, Qt::Key_Return);
-}
-
 // A share that takes a total past money's range is refused in the rule's sentence before any
 // box shows it: the cell and every total keep their figures, and the save writes none of it.
 TEST_F(BreakdownTest, AShareWhoseTotalPassesMoneysTopIsRefusedBeforeItIsShownOrSaved) {
@@ -236,7 +225,7 @@ TEST_F(BreakdownTest, AShareWhoseTotalPassesMoneysTopIsRefusedBeforeItIsShownOrS
         const QString cell = w.grdHospCharges->GetText(2, 5);
         const QStringList boxes{w.txtHMOAmount->text(), w.txtPrimaryHB->text(), w.txtSecondaryHB->text(), w.txtExcess->text()};
         scripted->clearMessages();
-        enterShare(w.grdHospCharges, 2, 5, "922,337,203,685,477.58");
+        TypeIntoCell(w.grdHospCharges, 2, 5, "922,337,203,685,477.58");
         for (const auto& m : scripted->messages()) shownMessages << m.text;
         EXPECT_EQ(w.grdHospCharges->GetText(2, 5), cell);
         EXPECT_EQ(QStringList({w.txtHMOAmount->text(), w.txtPrimaryHB->text(), w.txtSecondaryHB->text(), w.txtExcess->text()}), boxes);
@@ -258,7 +247,7 @@ TEST_F(BreakdownTest, AShareThatIsNoAmountIsRefusedInEveryGrid) {
         for (auto [grid, row, col] : {std::tuple{hospital, 2, hospitalCol}, std::tuple{fees, 1, feeCol}}) {
             const QString before = grid->GetText(row, col);
             scripted->clearMessages();
-            enterShare(grid, row, col, "1,2");
+            TypeIntoCell(grid, row, col, "1,2");
             for (const auto& m : scripted->messages()) refusals << m.text;
             EXPECT_EQ(grid->GetText(row, col), before);
             QTest::keyClick(grid->txtEntry, Qt::Key_Escape);

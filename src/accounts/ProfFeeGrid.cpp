@@ -93,7 +93,7 @@ void ProfFeeGrid::afterValidate() {
     const int row = m_grid->Row();
     const QString stored = m_grid->GetText(row, ColAmount);
     // The grid keeps amounts grouped; a fee reads with two decimals and no separators.
-    if (vb::IsNumeric(stored)) m_grid->SetText(row, ColAmount, FormatAmountText(stored, 1));
+    if (IsTypedNumber(stored)) m_grid->SetText(row, ColAmount, FormatAmountText(stored, 1));
 }
 
 bool ProfFeeGrid::WriteChargeLines(const QString& patientType, const QString& admissionNumber, const QString& hospNum,
@@ -103,7 +103,7 @@ bool ProfFeeGrid::WriteChargeLines(const QString& patientType, const QString& ad
     bool written = true;
     try {
         const QString bill = vb::Trim(hospitalBill);
-        if (!bill.isEmpty() && vb::IsNumeric(bill) && TypedFigure(bill) != 0) {
+        if (TypedFigure(bill) != 0) {
             written = SaveCharges({patientType, admissionNumber, hospNum, QString(), QStringLiteral("B5"), QString(),
                                    QStringLiteral("1"), hospitalBill, employee, QStringLiteral("OPD"), QStringLiteral("D"),
                                    QString()});

@@ -445,7 +445,7 @@ bool frmARRegistration::ageLeft() {
 
 bool frmARRegistration::amountLeft() {
     if (vb::Trim(txtAmount->text()).isEmpty()) txtAmount->setText(QStringLiteral("0"));
-    if (vb::IsNumeric(txtAmount->text())) return true;
+    if (IsTypedNumber(txtAmount->text())) return true;
     // Named as the box is, in the number rule's words.
     ui().MsgBox(NumberBoxRefusal(txtAmount), vbCritical);
     return false;
@@ -532,6 +532,7 @@ void frmARRegistration::Save() {
     }
     if (!m_boxChecks.checkBoxLeftForSave()) return;
     if (!NumberBoxesAccept(this)) return;
+    if (!GridFiguresAccepted({grdProfFee})) return;
     if (!entryChecked()) return;
 
     bool numberRefused = false;

@@ -48,8 +48,7 @@ QString sentAmount(const QLineEdit* box) { return FormatAmountText(vb::Trim(box-
 __int128 sumOfParts(std::initializer_list<const QLineEdit*> parts) {
     __int128 sum = 0;
     for (const QLineEdit* part : parts) {
-        const QString amount = vb::Trim(part->text());
-        if (vb::IsNumeric(amount)) sum += MoneyFigures::UnitsOfText(amount);
+        sum += MoneyFigures::UnitsOfText(part->text());
     }
     return sum;
 }

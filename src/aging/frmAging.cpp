@@ -290,8 +290,8 @@ void frmAging::scopeClicked(int index) {
 
 bool frmAging::balanceLeft() {
     const QString text = txtBalance->text();
-    if (vb::IsNumeric(text)) {
-        txtBalance->setText(vb::Format(vb::CDbl(text), QStringLiteral("#,##0.00")));
+    if (const std::optional<Currency> balance = TypedMoney(text)) {
+        txtBalance->setText(vb::Format(*balance, QStringLiteral("#,##0.00")));
         return true;
     }
     ui().MsgBox(QStringLiteral("Invalid number!"), vbCritical);
@@ -333,7 +333,7 @@ void frmAging::runAging() {
         c.classCode = txtClass[0]->text().trimmed();
         c.className = txtClass[1]->text().trimmed();
         // The box's whole figure, grouping commas included ("1,000.00" is 1000).
-        c.balance = vb::IsNumeric(txtBalance->text()) ? vb::CDbl(txtBalance->text()) : 0.0;
+        c.balance = TypedFigure(txtBalance->text());
         c.address = gAddress1;
         c.employeeCode = employeeCode();
         c.employeeName = employeeName();

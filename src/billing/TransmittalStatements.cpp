@@ -51,8 +51,7 @@ QString BeginningBalance(const TransmittalInput& in) {
     const QString text = in.begBalanceText;
     // A number typed with its digit grouping is the whole amount, not the digits before
     // the first separator.
-    if (vb::IsNumeric(text)) return vb::CStr(ToCurrency(text));
-    return vb::CStr(TypedFigure(text));
+    return vb::CStr(ToCurrency(text));
 }
 
 QString InvoiceStatement(const TransmittalInput& in, const QString& bsNum, const TransmittalAccount& account) {

@@ -67,7 +67,7 @@ QString LineStatement(const TransmittalInput& in, const TransmittalLine& line, c
 // The sum of the lines' amounts (digit grouping read as such), as a plain number.
 QString TransmittalTotal(const TransmittalInput& in);
 // The beginning balance as a plain number: the whole amount of a numeric text ("1,250.75"
-// gives 1250.75), the leading number of any other, 0 when empty or not shown.
+// gives 1250.75), read as the number rule reads it; 0 for any other, empty or not shown.
 QString BeginningBalance(const TransmittalInput& in);
 // The master, with the account's officer (empty in Class mode).
 QString InvoiceStatement(const TransmittalInput& in, const QString& bsNum, const TransmittalAccount& account);

@@ -241,6 +241,11 @@ PartitionWindow::PartitionWindow(const QString& objectName, bool twoHMOs)
     connect(chkMultipleCompany, &QCheckBox::clicked, this, [this] { chkMultipleCompany_Click(); });
     connect(grdHospCharges, &ctlGrid::AfterValidate, this, [this] { lineEdited(grdHospCharges, m_hosp); });
     connect(grdProfFee, &ctlGrid::AfterValidate, this, [this] { lineEdited(grdProfFee, m_fee); });
+    for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}})
+        RefuseSharesBeyondMoney(grid, [this, grid, map] {
+            (void)lineExcess(grid, *map, grid->Row());
+            (void)totals();
+        });
     // Only a line is edited: a group row is a heading, never a line.
     for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}})
         connect(grid, &ctlGrid::EnterCell, this, [grid, map](bool& Cancel) {
@@ -255,6 +260,39 @@ void ShowFailureOf(const std::function<void()>& work) {
         ui().setHourglass(false);
         ui().MsgBox(ErrorDescription(e), vbCritical);
     }
+}
+
+void SetShareColumns(ctlGrid* grid, std::initializer_list<int> columns) {
+    NumberRule share = AmountCellRule();
+    share.negativeAllowed = true;
+    for (int col : columns)
+        if (col > 0) grid->SetColumnRule(col, share);
+}
+
+void RefuseSharesBeyondMoney(ctlGrid* grid, const std::function<void()>& workOut) {
+    QObject::connect(grid, &ctlGrid::ValidateEntry, grid, [grid, workOut](bool& Cancel) {
+        const int row = grid->Row();
+        const int col = grid->Col();
+        const QString kept = grid->GetText(row, col);
+        // The figure is tried in its cell: what the totals would come to is worked out by the
+        // code that shows them, so that no sum is missed.
+        grid->SetText(row, col, grid->TextEntry());
+        bool beyond = false;
+        try {
+            workOut();
+        } catch (const VbError& e) {
+            if (e.Number() != VbError::Overflow().Number()) throw;
+            beyond = true;
+        }
+        grid->SetText(row, col, kept);
+        if (!beyond) return;
+        try {
+            workOut();  // the totals of the figures kept, as they were shown
+        } catch (const VbError&) {
+        }
+        ui().MsgBox(MoneyRangeRefusal("The total of " + grid->GetText(0, col).trimmed()), vbExclamation);
+        Cancel = true;
+    });
 }
 
 void LoadAtFirstShowing(QDialog& window, FocusLeaveChecks& checks, bool& loaded, const QShowEvent* event,
@@ -415,6 +453,7 @@ void PartitionWindow::setUpGrid(ctlGrid* grid, const PartitionGridMap& map) {
         grid->SetColumnFilter(map.hmo, ctlGrid::FilterSigned);
         if (map.hmo2 >= 0) grid->SetColumnFilter(map.hmo2, ctlGrid::FilterSigned);
     }
+    SetShareColumns(grid, {map.hmo, map.hmo2});
     // The secondary share opens only for a secondary account found.
     if (map.hmo2 >= 0) grid->SetColumnLock(map.hmo2, true);
 }
@@ -540,12 +579,13 @@ Currency PartitionWindow::columnSum(const ctlGrid* grid, int col, bool itemRowsO
     return sum;
 }
 
-void PartitionWindow::ComputeTotal() {
+PartitionWindow::Totals PartitionWindow::totals() const {
+    Totals t;
     const Currency hbPrimary = columnSum(grdHospCharges, m_hosp.hmo, true);
     const Currency pfPrimary = columnSum(grdProfFee, m_fee.hmo, false);
-    txtHMOAmount->setText(regional(hbPrimary + pfPrimary));
-    txtPrimaryHB->setText(regional(hbPrimary));
-    txtPrimaryPF->setText(regional(pfPrimary));
+    t.hmo = hbPrimary + pfPrimary;
+    t.primaryHB = hbPrimary;
+    t.primaryPF = pfPrimary;
     if (!m_twoHMOs) {
         // The secondary account takes what the primary's share gives up of its stored share,
         // or gives what it takes: the other accounts of the partition keep theirs. Without a
@@ -554,21 +594,36 @@ void PartitionWindow::ComputeTotal() {
         // the share rule, not here.
         const PartitionSlot& primary = m_stored.slot[PartitionSlots::kPrimary];
         const PartitionSlot& first = m_stored.slot[0];
-        txtSecondaryHB->setText(regional(PartitionSlots::SlotAmount(first.hospital) + PartitionSlots::SlotAmount(primary.hospital) - hbPrimary));
-        txtSecondaryPF->setText(regional(PartitionSlots::SlotAmount(first.totalPF) + PartitionSlots::SlotAmount(primary.totalPF) - pfPrimary));
-        txtExcess->setText(regional(ToCurrency(txtSecondaryPF->text()) + ToCurrency(txtSecondaryHB->text())));
-        return;
+        t.secondaryHB = PartitionSlots::SlotAmount(first.hospital) + PartitionSlots::SlotAmount(primary.hospital) - hbPrimary;
+        t.secondaryPF = PartitionSlots::SlotAmount(first.totalPF) + PartitionSlots::SlotAmount(primary.totalPF) - pfPrimary;
+        // As the boxes show them: to the centavo.
+        t.excess = ToCurrency(regional(t.secondaryPF)) + ToCurrency(regional(t.secondaryHB));
+        return t;
     }
     const Currency hbSecondary = columnSum(grdHospCharges, m_hosp.hmo2, true);
     const Currency pfSecondary = columnSum(grdProfFee, m_fee.hmo2, false);
-    const Currency hbExcess = columnSum(grdHospCharges, m_hosp.excess, true);
-    const Currency pfExcess = columnSum(grdProfFee, m_fee.excess, false);
-    txtSecondaryHB->setText(regional(hbSecondary));
-    txtSecondaryPF->setText(regional(pfSecondary));
-    txtExcess->setText(regional(pfSecondary + hbSecondary));
-    txtHBExcess->setText(regional(hbExcess));
-    txtPFExcess->setText(regional(pfExcess));
-    txtTotalExcess->setText(regional(hbExcess + pfExcess + ToCurrency(txtTotalIncremental->text())));
+    t.hbExcess = columnSum(grdHospCharges, m_hosp.excess, true);
+    t.pfExcess = columnSum(grdProfFee, m_fee.excess, false);
+    t.secondaryHB = hbSecondary;
+    t.secondaryPF = pfSecondary;
+    t.excess = pfSecondary + hbSecondary;
+    t.totalExcess = t.hbExcess + t.pfExcess + ToCurrency(txtTotalIncremental->text());
+    return t;
+}
+
+void PartitionWindow::ComputeTotal() {
+    // Worked out whole before any box shows it: a total money cannot hold changes no box.
+    const Totals t = totals();
+    txtHMOAmount->setText(regional(t.hmo));
+    txtPrimaryHB->setText(regional(t.primaryHB));
+    txtPrimaryPF->setText(regional(t.primaryPF));
+    txtSecondaryHB->setText(regional(t.secondaryHB));
+    txtSecondaryPF->setText(regional(t.secondaryPF));
+    txtExcess->setText(regional(t.excess));
+    if (!m_twoHMOs) return;
+    txtHBExcess->setText(regional(t.hbExcess));
+    txtPFExcess->setText(regional(t.pfExcess));
+    txtTotalExcess->setText(regional(t.totalExcess));
 }
 
 void PartitionWindow::ComputeTotalPersonal() {
@@ -908,6 +963,7 @@ std::optional<PartitionSlots> PartitionWindow::savedPartition(QStringList* feeMo
 }
 
 QStringList PartitionWindow::SaveStatements() {
+    if (!GridFiguresAccepted({grdHospCharges, grdProfFee})) return {};
     if (!m_twoHMOs && m_noMultipleCompanyRow && chkMultipleCompany->isEnabled() && !chkMultipleCompany->isChecked()) {
         if (ui().MsgBox(QStringLiteral("Does the patient belongs to multiple companies?"), vbYesNo) == vbYes) {
             chkMultipleCompany->setChecked(true);

@@ -68,6 +68,15 @@ struct PartitionGridMap {
 // shown rather than thrown, and the load at the first showing with the leave checks asleep
 // (a failed load is shown and closes the window).
 void ShowFailureOf(const std::function<void()>& work);
+// The share columns of a breakdown grid (the primary's and a secondary's share; a negative
+// column is none) take an amount of either sign to the centavo, judged by the grid on every
+// way out of the cell. Set where the grid is set up.
+void SetShareColumns(ctlGrid* grid, std::initializer_list<int> columns);
+// A share is also refused, in the rule's words naming its column, when what storing it works
+// out (`workOut`: the line's Excess, the totals of the grids and of the boxes, run on the
+// figure tried in its cell) would be past money's range: the cell and every total keep the
+// figures they had. Connected once, when the window is made.
+void RefuseSharesBeyondMoney(ctlGrid* grid, const std::function<void()>& workOut);
 void LoadAtFirstShowing(QDialog& window, FocusLeaveChecks& checks, bool& loaded, const QShowEvent* event,
                         const std::function<void()>& load);
 
@@ -164,6 +173,12 @@ private:
     void incrementalChanged(QLineEdit* box);
     QString m_incrementalKept[2];  // each cost box's last text whose sum money holds
     void setSecondaryShareLocked(bool locked);
+    // What the summary boxes show, worked out from the grids and the stored partition;
+    // throws VbError Overflow when one is past money's range.
+    struct Totals {
+        Currency hmo, primaryHB, primaryPF, secondaryHB, secondaryPF, excess, hbExcess, pfExcess, totalExcess;
+    };
+    Totals totals() const;
     Currency lineExcess(const ctlGrid* grid, const PartitionGridMap& map, int row) const;
     Currency columnSum(const ctlGrid* grid, int col, bool itemRowsOnly) const;
     QString lineStatement(const ctlGrid* grid, const PartitionGridMap& map, int row, bool hospitalCharge) const;

@@ -211,6 +211,9 @@ frmSOABreakdownPerItem::frmSOABreakdownPerItem() {
     connect(optOptionsCancel, &QPushButton::clicked, this, [this] { optOptionsCancel_Click(); });
     connect(grdHospCharges, &ctlGrid::AfterValidate, this, [this] { lineEdited(true); });
     connect(grdProfFee, &ctlGrid::AfterValidate, this, [this] { lineEdited(false); });
+    // What storing a share works out is what its AfterValidate works out.
+    RefuseSharesBeyondMoney(grdHospCharges, [this] { lineEdited(true); });
+    RefuseSharesBeyondMoney(grdProfFee, [this] { lineEdited(false); });
     // A department heading without a revenue code is no line to edit.
     connect(grdHospCharges, &ctlGrid::EnterCell, this, [this](bool& Cancel) {
         const int r = grdHospCharges->Row();
@@ -351,6 +354,8 @@ void frmSOABreakdownPerItem::SetupItemGrids() {
         }
     }
     grdHospCharges->SetColumnFilter(hHMO, ctlGrid::FilterSigned);
+    SetShareColumns(grdHospCharges, {hHMO});
+    SetShareColumns(grdProfFee, {fHMO});
 }
 
 // ---- loading --------------------------------------------------------------------------------
@@ -689,6 +694,7 @@ QStringList frmSOABreakdownPerItem::SaveItemFees(const QString& transDate, bool 
 }
 
 void frmSOABreakdownPerItem::optOptions_Click() {
+    if (!GridFiguresAccepted({grdHospCharges, grdProfFee})) return;
     const QString account = cboAccount->currentText();
     if (account == QLatin1String("PERSONAL")) {
         ui().MsgBox(QStringLiteral("You cannot save PERSONAL account.\r\nPlase verify your entry before proceeding!"), vbCritical,

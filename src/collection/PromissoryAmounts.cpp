@@ -4,24 +4,25 @@
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
 #include "shell/MoneyFigures.h"
+#include "shell/NumberBox.h"
+
+#include <optional>
 
 namespace ar {
 
-__int128 PlainReading(const QString& text) { return MoneyFigures::LeadingUnits(text); }
+__int128 PlainReading(const QString& text) { return MoneyFigures::UnitsOfText(text); }
 
 Currency AmountReading(const QString& text) { return ToCurrency(text); }
 
 __int128 RoundedReading(const QString& text) {
+    const std::optional<QString> plain = TypedNumberText(text);
     vb::detail::DecimalNumber number;
-    if (!vb::IsNumeric(QVariant(text)) || !vb::detail::parseNumericText(text, number)) return PlainReading(text);
+    if (!plain || !vb::detail::parseNumericText(*plain, number)) return 0;
     number.roundTo(2, true);
     return MoneyFigures::UnitsOfText(number.plainText());
 }
 
-__int128 NumberReading(const QString& text) {
-    if (vb::IsNumeric(QVariant(text))) return MoneyFigures::UnitsOfText(text);
-    return PlainReading(text);
-}
+__int128 NumberReading(const QString& text) { return MoneyFigures::UnitsOfText(text); }
 
 QString PlainNumberText(__int128 units) {
     return FitsMoney(units) ? PlainNumberText(Currency::fromUnits(qint64(units))) : MoneyFigures::AmountText(units, false);
@@ -37,15 +38,13 @@ QVariant PrintedNumber(__int128 units) {
 QString SavedNumberText(const QString& text) {
     // A number money holds to its ten-thousandth is written from its digits: through a
     // double its sixteenth and later digits would be written changed.
-    if (vb::IsNumeric(QVariant(text))) {
-        const QString trimmed = vb::Trim(text);
-        const qsizetype point = trimmed.indexOf(QLatin1Char('.'));
-        const qsizetype decimals = point < 0 ? 0 : trimmed.size() - point - 1;
-        const __int128 units = MoneyFigures::UnitsOfText(text);
-        if (decimals <= 4 && FitsMoney(units)) return PlainNumberText(Currency::fromUnits(qint64(units)));
-        return vb::CStr(vb::CDbl(QVariant(text)));
-    }
-    return PlainNumberText(PlainReading(text));
+    const std::optional<QString> plain = TypedNumberText(text);
+    if (!plain) return PlainNumberText(__int128(0));
+    const qsizetype point = plain->indexOf(QLatin1Char('.'));
+    const qsizetype decimals = point < 0 ? 0 : plain->size() - point - 1;
+    const __int128 units = MoneyFigures::UnitsOfText(*plain);
+    if (decimals <= 4 && FitsMoney(units)) return PlainNumberText(Currency::fromUnits(qint64(units)));
+    return vb::CStr(TypedFigure(*plain));
 }
 
 QString GuaranteeTotalText(const QString& pcso, const QString& dswd, const QString& city, const QString& company) {

@@ -15,24 +15,24 @@ namespace ar {
 enum class NoteBox { ARBalance, Total, PF, Amount, LOA, LOAPF, CreditCard, MBF, Deduction };
 
 // The readings of a box, exact in ten-thousandths at any size (a figure of more than 33
-// whole digits is held at 33 nines, past money's range all the same).
-// The number the text begins with (blanks ignored, reading stops at the first character
-// that cannot continue a number): an empty text reads 0, "1.2.3" reads 1.2.
+// whole digits is held at 33 nines, past money's range all the same). Each reads the whole
+// text as the number rule reads it, so that a box half typed or holding no number ("1.2.3",
+// "12 34", "1,2") reads 0 and never the figure its leading digits make; the rule refuses such
+// a text in its own words before the save.
+// The text's value; an empty text reads 0.
 __int128 PlainReading(const QString& text);
-// The text's value as money when the whole text is a number, else 0.
+// The text's value as money, else 0.
 Currency AmountReading(const QString& text);
-// The whole text's value rounded to two decimals (an exact half to the even centavo) when
-// it is a number, else the plain reading.
+// The text's value rounded to two decimals (an exact half to the even centavo).
 __int128 RoundedReading(const QString& text);
-// The whole text's value when it is a number ("1,500" gives 1500), else the plain reading.
+// The text's value ("1,500" gives 1500).
 __int128 NumberReading(const QString& text);
 // The shortest decimal text of an amount: no grouping, no trailing zeros ("12.5", "-3");
 // past money's range, the figure it is with two decimals.
 QString PlainNumberText(__int128 units);
 QString PlainNumberText(const Currency& value);
 // A box's number as the note's save writes it: a number money holds (to four decimals)
-// exactly, from its digits, as PlainNumberText gives it; any other text as the number it
-// reads.
+// exactly, from its digits, as PlainNumberText gives it; a longer one as the double it is.
 QString SavedNumberText(const QString& text);
 // A box's number as the printed note is handed it: the money it holds, exactly; a reading
 // past money's range as the nearest double, for the report to show as it can.

@@ -2,6 +2,7 @@
 
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
+#include "shell/NumberBox.h"
 
 namespace ar {
 
@@ -51,7 +52,7 @@ QString LetterAmountText(const QString& text) {
     return vb::Format(QVariant(text), QStringLiteral("#,##0.00"));
 }
 
-double LetterAmountNumber(const QString& text) { return vb::CDbl(QVariant(FormatAmountText(text, 1))); }
+double LetterAmountNumber(const QString& text) { return TypedFigure(text); }
 
 QVariantList LetterValues(LetterList list, const ReminderLetterValues& v) {
     QVariantList values;

@@ -312,7 +312,7 @@ void frmPromisory::buildWindow() {
 
     m_checks = new FocusLeaveChecks(this);
     m_checks->add(txtAmount, [this] {
-        if (vb::IsNumeric(QVariant(txtAmount->text()))) return true;
+        if (IsTypedNumber(txtAmount->text())) return true;
         ui().MsgBox(QStringLiteral("Please enter a valid amount"), vbInformation);
         return false;
     });

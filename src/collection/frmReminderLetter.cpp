@@ -67,6 +67,8 @@ QLineEdit* AmountBox(QWidget* parent, const QString& name) {
     return box;
 }
 
+// Only which sentence comes first: a text the old runtime would still take for a number is
+// refused after this in the rule's words; the figure is read whole by the rule's readers.
 bool IsNumber(const QString& text) { return vb::IsNumeric(QVariant(text)); }
 
 // A stored amount as money; a null is nothing.

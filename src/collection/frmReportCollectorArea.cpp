@@ -109,7 +109,7 @@ bool frmReportCollectorArea::txtBarangay_Check() {
 }
 
 bool frmReportCollectorArea::txtBalanceLimit_Check() {
-    if (vb::IsNumeric(QVariant(txtBalanceLimit->text()))) return true;
+    if (IsTypedNumber(txtBalanceLimit->text())) return true;
     ui().MsgBox(QStringLiteral("Please enter a numeric value!"), vbCritical, QStringLiteral("Warning"));
     return false;
 }

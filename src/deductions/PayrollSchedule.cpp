@@ -69,10 +69,12 @@ QString TwoDecimals(const Currency& value) { return TwoDecimals(__int128(value.u
 Currency GrantedValue(const QString& text) { return TypedMoney(text).value_or(Currency()); }
 
 std::optional<double> PaymentCount(const QString& text) {
-    const QString trimmed = vb::Trim(text);
+    // Read whole as the count's rule reads it ("1,000" is a thousand payments).
+    if (vb::Trim(text).isEmpty()) return std::nullopt;
+    const std::optional<QString> plain = TypedNumberText(text);
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-    if (!digits.match(trimmed).hasMatch()) return std::nullopt;
-    const int count = trimmed.toInt();
+    if (!plain || !digits.match(*plain).hasMatch()) return std::nullopt;
+    const int count = plain->toInt();
     if (count <= 0) return std::nullopt;
     return count;
 }

@@ -205,6 +205,8 @@ void frmPayrollDeduction::SetupGrid() {
     // The amount granted is kept to the centavo: a third decimal is refused, on any way out
     // of its cell, rather than rounded away unseen.
     g->SetColumnRule(ColGranted, AmountCellRule());
+    // A count of payments: a whole number, kept in the schedule's int column's first nine digits.
+    g->SetColumnRule(ColPayment, CountRule(QStringLiteral("999,999,999")));
     g->SetRow(1);
     g->SetCol(ColCode);
 }
@@ -311,8 +313,8 @@ void frmPayrollDeduction::enterAction(int row, int col, bool& cancel) {
             const bool empty = vb::Trim(grdEntry->TextEntry()).isEmpty();
             ui().MsgBox(empty ? QStringLiteral("Input quantity.") : QStringLiteral("The number of payments must be a whole number above zero."),
                         vbExclamation);
-            grdEntry->SetText(row, ColPayment, QStringLiteral("1"));
-            grdEntry->SetTextEntry(QStringLiteral("1"));
+            // The refused text stays for the clerk to correct, and the cell keeps its figure:
+            // no other count is put in its place for a later Save to take.
             txtEntry->selectAll();
             cancel = true;
             return;
@@ -386,6 +388,7 @@ bool frmPayrollDeduction::ValidateListAmounts() {
 }
 
 void frmPayrollDeduction::SaveEntries() {
+    if (!GridFiguresAccepted({grdEntry})) return;
     bool anyCode = false;
     for (int row = 1; row < grdEntry->Rows() && !anyCode; ++row) anyCode = !blank(grdEntry->GetText(row, ColCode));
     if (!anyCode) {

@@ -168,6 +168,9 @@ void frmSalaryDeduction::InitListGrid() {
     for (int r = 1; r <= kEmptyRows; ++r) grdList->SetText(r, ColRow, QString::number(r));
     grdList->SetColumnFilter(ColHBDeduction, ctlGrid::FilterSigned);
     grdList->SetColumnBrowse(ColMDDeduction, true);
+    // The doctors' deduction is the dialog's figure; one typed over it is still judged as an
+    // amount, never taken as text.
+    grdList->SetColumnFilter(ColMDDeduction, ctlGrid::FilterSigned);
 }
 
 bool frmSalaryDeduction::ClassCheck() {
@@ -277,6 +280,7 @@ int frmSalaryDeduction::RowOutOfRange() const {
 }
 
 bool frmSalaryDeduction::SaveData() {
+    if (!GridFiguresAccepted({grdList})) return false;
     if (const int row = RowOutOfRange()) {
         ui().MsgBox(DeductionOutOfRange(grdList->GetText(0, ColHBDeduction)), vbCritical);
         grdList->SetRow(row);

@@ -162,6 +162,7 @@ Currency frmSalaryDeductionMD::GetTotalDeduction() {
 }
 
 void frmSalaryDeductionMD::cmdSave_Click() {
+    if (!GridFiguresAccepted({grdProf})) return;
     QStringList statements;
     const QString admission = EscapeQuotes(vb::Trim(lblIDNum->text()));
     const QString user = EscapeQuotes(SignedInEmployeeCode());

@@ -861,7 +861,7 @@ bool frmDiscountComputation::AcceptPHICEntry(int row) {
     SetFlexText(grid, row, PHIC, money(value));
     const __int128 others = unitsOf(txtDiscount->text()) - unitsOf(FlexText(grid, row, Discount));
     const QString rateText = FlexText(grid, row, Rate);
-    const double rate = vb::IsNumeric(rateText) ? TypedFigure(rateText) * 0.01 : 0;
+    const double rate = TypedFigure(rateText) * 0.01;
     const __int128 base = FlexText(grid, row, NetOfPHIC) == QLatin1String("Y") ? gross - unitsOf(FlexText(grid, row, PHIC)) : gross;
     // The line's discount as its cell shows it, a half centavo away from zero.
     const __int128 discount = RatedUnits(base, rate, false);
@@ -893,13 +893,13 @@ void frmDiscountComputation::ComputeTotalDiscount() {
     __int128 sum = 0, prof = 0;
     for (int row = 1; row < FlexRows(grid); ++row) {
         const QString text = FlexText(grid, row, Discount);
-        const __int128 discount = vb::IsNumeric(text) ? MoneyFigures::UnitsOfText(text) : 0;
+        const __int128 discount = MoneyFigures::UnitsOfText(text);
         sum += discount;
         if (FlexText(grid, row, Revenue) == QLatin1String("MD")) prof += discount;
     }
     const auto bringInLine = [](QLineEdit* box, __int128 amount) {
         const QString shown = MoneyFigures::AmountText(amount);
-        if (shown != MoneyFigures::AmountText(vb::IsNumeric(box->text()) ? MoneyFigures::UnitsOfText(box->text()) : 0))
+        if (shown != MoneyFigures::AmountText(MoneyFigures::UnitsOfText(box->text())))
             box->setText(shown);
     };
     bringInLine(txtDiscount, sum);

@@ -96,7 +96,7 @@ QString AllocationAmountText(const QString& text, const QString& formType) {
     if (!isAdjustment(formType)) return text;
     // Negated on the exact amount: through a double, a sixteenth digit would come back
     // changed.
-    return SignedDecimalText(-TypedAmount(text));
+    return SignedDecimalText(-ToCurrency(text));
 }
 
 QString AllocationPatientType(const QString& admissionNumber) {
@@ -147,7 +147,7 @@ Currency BalanceAfter(const Currency& balance, const QString& formType, std::ini
     Currency after = balance;
     for (const QString& text : amountTexts) {
         if (text.trimmed().isEmpty()) continue;
-        after -= TypedAmount(AllocationAmountText(text, formType));
+        after -= ToCurrency(AllocationAmountText(text, formType));
     }
     return after;
 }

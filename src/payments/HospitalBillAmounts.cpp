@@ -29,14 +29,9 @@ Currency percentOf(const Currency& amount, const Currency& rate) {
 // A box's exact value, an empty text counting 0; none while it is half typed.
 std::optional<Currency> exactValueOf(const QString& text) {
     if (vb::Trim(text).isEmpty()) return Currency();
-    if (!vb::IsNumeric(QVariant(text))) return std::nullopt;
     // A figure money cannot hold, typed as it stands, is no value to work with: the box's
     // amount rule refuses it when the box is left or saved.
-    try {
-        return vb::CCur(QVariant(text));
-    } catch (const VbError&) {
-        return std::nullopt;
-    }
+    return TypedMoney(text);
 }
 
 bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
@@ -46,15 +41,16 @@ bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
 void HospitalBillAmounts::Clear() { *this = HospitalBillAmounts(); }
 
 bool HospitalBillAmounts::IsHalfTyped(const QString& text) {
-    return !blank(text) && !vb::IsNumeric(QVariant(text));
+    return !blank(text) && !IsTypedNumber(text);
 }
 
 std::optional<Currency> HospitalBillAmounts::ValueOf(const QString& text) { return exactValueOf(text); }
 
 std::optional<QString> HospitalBillAmounts::LeftAmountText(const QString& text) {
     if (blank(text)) return text;
-    if (!vb::IsNumeric(QVariant(text))) return std::nullopt;
-    return vb::Format(vb::CCur(QVariant(text)), QStringLiteral("0.00"));
+    const std::optional<Currency> value = TypedMoney(text);
+    if (!value) return std::nullopt;
+    return vb::Format(*value, QStringLiteral("0.00"));
 }
 
 bool HospitalBillAmounts::RefuseZeroBill(const QString& formType, bool allowZeroBill, const QString& hospitalBillText) {

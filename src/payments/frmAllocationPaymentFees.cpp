@@ -31,10 +31,10 @@ constexpr int kFeeRows = 16;
 // The fees are typed, summed and taxed in money's exact type: through a double an amount's
 // sixteenth digit, or the centavo of a large fee, would come back changed.
 QString feeText(const Currency& value) { return vb::Format(value, QStringLiteral("#######0.00")); }
-QString enteredText(const QString& text) { return vb::Format(TypedAmount(text), QStringLiteral("0.00")); }
+QString enteredText(const QString& text) { return vb::Format(ToCurrency(text), QStringLiteral("0.00")); }
 bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
 QString settledText(const QString& amount, const QString& tax) {
-    return vb::Format(TypedAmount(amount) + TypedAmount(tax), QStringLiteral("0.00"));
+    return vb::Format(ToCurrency(amount) + ToCurrency(tax), QStringLiteral("0.00"));
 }
 qint64 feeCents(const QString& text) { return Centavos(ToCurrency(text)); }
 
@@ -61,10 +61,8 @@ void frmAllocationPayment::buildGrid() {
     grdRevenueEntry->SetMinimumLines(8);
     txtRevenueEntry = grdRevenueEntry->txtEntry;
     txtRevenueEntry->setObjectName(QStringLiteral("txtRevenueEntry"));
-    // What is typed stands in the cell at once, so a cell left by any way keeps it.
-    connect(txtRevenueEntry, &QLineEdit::textEdited, this, [this](const QString& text) {
-        grdRevenueEntry->SetText(grdRevenueEntry->Row(), grdRevenueEntry->Col(), text);
-    });
+    // What is typed reaches its cell only through the grid's check of it on the way out; Esc
+    // leaves the cell's figure as it was.
     connect(grdRevenueEntry, &ctlGrid::ValidateEntry, this, &frmAllocationPayment::gridValidate);
     connect(grdRevenueEntry, &ctlGrid::EnterCell, this, &frmAllocationPayment::gridEnterCell);
     grdRevenueEntry->grdGrid->viewport()->installEventFilter(new ClickWatch(this, m_userMove));
@@ -174,8 +172,8 @@ ShareEntries frmAllocationPayment::EnteredShares() const {
             payment ? amount + ToCurrency(g->GetText(row, ColTax)) + ToCurrency(g->GetText(row, ColDiscount)) : amount;
         entries.AddDoctor(code, Centavos(settled), g->GetText(row, ColDescription));
         // The discount and tax as the save posts them: read as far as they are numbers.
-        entries.AddDoctorAllowances(code, Centavos(TypedAmount(g->GetText(row, ColDiscount))),
-                                    Centavos(TypedAmount(g->GetText(row, ColTax))));
+        entries.AddDoctorAllowances(code, Centavos(ToCurrency(g->GetText(row, ColDiscount))),
+                                    Centavos(ToCurrency(g->GetText(row, ColTax))));
     }
     if (!blank(txtAmount[0]->text())) {
         // An adjustment's discount and tax are no part of what the receipt paid.
@@ -183,8 +181,8 @@ ShareEntries frmAllocationPayment::EnteredShares() const {
         Currency bill;
         for (int i = 0; i < boxes; ++i) bill += ToCurrency(txtAmount[size_t(i)]->text());
         entries.bill = Centavos(bill);
-        entries.billDiscount = Centavos(TypedAmount(txtAmount[1]->text()));
-        entries.billTax = Centavos(TypedAmount(txtAmount[2]->text()));
+        entries.billDiscount = Centavos(ToCurrency(txtAmount[1]->text()));
+        entries.billTax = Centavos(ToCurrency(txtAmount[2]->text()));
     }
     return entries;
 }
@@ -207,26 +205,12 @@ QString frmAllocationPayment::RefusalAgainstSavedAllocations() {
 
 QString frmAllocationPayment::SavedFiguresRefusal() {
     ctlGrid* g = grdRevenueEntry;
-    // A figure refused where it was typed may still stand in its cell when the cursor left
-    // it by a click: it is refused again here, in the same words, not added up.
-    for (int row = 1; row < g->Rows(); ++row) {
-        for (int col : {ColAmount, ColDiscount, ColTax}) {
-            const QString text = g->GetText(row, col);
-            NumberRule rule = AmountCellRule();
-            rule.negativeAllowed = true;  // a negative figure has its own refusal after this one
-            QString refusal;
-            try {
-                (void)TypedAmount(text);
-                // More decimals than the centavo would be saved as another figure.
-                if (!vb::IsNumeric(text) || (refusal = NumberRefusal(text, g->GetText(0, col).trimmed(), rule)).isEmpty()) continue;
-            } catch (const VbError&) {
-                refusal = NumberRefusal(text, g->GetText(0, col).trimmed(), rule);
-            }
-            g->SetRow(row);
-            g->SetCol(col);
-            g->setFocus(Qt::OtherFocusReason);
-            return refusal.isEmpty() ? MoneyRangeRefusal(g->GetText(0, col).trimmed()) : refusal;
-        }
+    // Every figure the save reads is read by its column's rule: a text that is no amount, or
+    // one past money's range, is refused in the rule's words naming the column, before any
+    // sum or line is made of it.
+    if (const QString refusal = g->StoredFiguresRefusal(); !refusal.isEmpty()) {
+        g->setFocus(Qt::OtherFocusReason);
+        return refusal;
     }
     const bool payment = m_formType != QLatin1String("A");
     MoneyFigures figures;
@@ -235,16 +219,16 @@ QString frmAllocationPayment::SavedFiguresRefusal() {
     for (int row = 1; row < g->Rows(); ++row) {
         if (!FeeRow(row)) continue;
         const Currency amount = ToCurrency(g->GetText(row, ColAmount));
-        const Currency discount = TypedAmount(g->GetText(row, ColDiscount));
-        const Currency tax = TypedAmount(g->GetText(row, ColTax));
+        const Currency discount = ToCurrency(g->GetText(row, ColDiscount));
+        const Currency tax = ToCurrency(g->GetText(row, ColTax));
         figures.Figure("What the allocation settles of the fee of " + vb::Trim(g->GetText(row, ColDescription)),
                        {amount, discount, tax});
         everything << amount << discount << tax;
         paid << amount;
     }
     const Currency net = ToCurrency(txtAmount[0]->text());
-    const Currency billDiscount = TypedAmount(txtAmount[1]->text());
-    const Currency billTax = TypedAmount(txtAmount[2]->text());
+    const Currency billDiscount = ToCurrency(txtAmount[1]->text());
+    const Currency billTax = ToCurrency(txtAmount[2]->text());
     if (!blank(txtAmount[0]->text())) {
         figures.Figure(QStringLiteral("What the allocation settles of the hospital bill"), {net, billDiscount, billTax});
         everything << net << billDiscount << billTax;
@@ -277,7 +261,7 @@ bool frmAllocationPayment::BlankRow(int row) const {
 void frmAllocationPayment::RecomputeFeeRows() {
     const QString rateText = txtPaymentFor->text();
     // A rate still being typed recomputes nothing.
-    if (!blank(rateText) && !vb::IsNumeric(QVariant(rateText)) && TypedFigure(rateText) != 0) return;
+    if (!blank(rateText) && !TypedNumberText(rateText)) return;
     // Each fee is taxed by the hospital bill's own rule, on the exact amounts.
     HospitalBillAmounts rule;
     rule.Rate = blank(rateText) || TypedFigure(rateText) == 0 ? QString() : rateText;
@@ -286,7 +270,7 @@ void frmAllocationPayment::RecomputeFeeRows() {
     for (int row = 1; row < g->Rows(); ++row) {
         g->SetText(row, ColVat, rule.Vat ? QStringLiteral("1.12") : QStringLiteral("0"));
         const QString loaded = g->GetText(row, ColLoaded);
-        if (!FeeRow(row) || TypedFigure(loaded) <= 0 || !vb::IsNumeric(QVariant(loaded))) continue;
+        if (!FeeRow(row) || TypedFigure(loaded) <= 0) continue;
         rule.Amount = loaded;
         const QString tax = feeText(rule.RuleW().value_or(Currency()));
         g->SetText(row, ColTax, tax);
@@ -397,7 +381,7 @@ void frmAllocationPayment::FormatAmountCell() {
 void frmAllocationPayment::SumFeeGrid() {
     Currency total;
     for (int row = 1; row < grdRevenueEntry->Rows(); ++row)
-        for (int c : {ColAmount, ColDiscount, ColTax}) total += TypedAmount(grdRevenueEntry->GetText(row, c));
+        for (int c : {ColAmount, ColDiscount, ColTax}) total += ToCurrency(grdRevenueEntry->GetText(row, c));
     txtAmount[0]->setText(vb::Format(total, QStringLiteral("0.00")));
 }
 
@@ -483,7 +467,7 @@ bool frmAllocationPayment::SaveProfFeeLines(QString* failure) {
         const QString tax = taxed ? AllocationAmountText(taxCell, m_formType) : QStringLiteral("0");
         const double taxPercent = taxed ? TypedFigure(txtPaymentFor->text()) : 0;
         const QString vatText = g->GetText(row, ColVat);
-        const double vat = chkVAT->isChecked() && vb::IsNumeric(QVariant(vatText)) ? vb::CDbl(QVariant(vatText)) : 0;
+        const double vat = chkVAT->isChecked() ? TypedFigure(vatText) : 0;
 
         const AllocationLine payment = FeePaymentLine(context, code, amount, m_accountBalance, arFlag, ToCurrency(tax), taxPercent,
                                                       vat, postingDate);

@@ -72,7 +72,7 @@ QString amountText(const Currency& value) { return vb::Format(value, kAmountForm
 std::optional<Currency> typedAmount(const QLineEdit* box) {
     const QString text = vb::Trim(box->text());
     if (text.isEmpty()) return Currency();
-    if (!vb::IsNumeric(text)) return std::nullopt;
+    if (!IsTypedNumber(text)) return std::nullopt;
     try {
         return CentavoAmount(text);
     } catch (const VbError&) {
@@ -612,7 +612,7 @@ bool frmRefundVoucher::WithinAmount() {
 }
 
 bool frmRefundVoucher::PaymentLeft() {
-    if (!vb::IsNumeric(txtPayment->text())) {
+    if (!IsTypedNumber(txtPayment->text())) {
         ui().MsgBox(QStringLiteral("Payment is invalid."), vbCritical, kWarning);
         return false;
     }
@@ -623,7 +623,7 @@ bool frmRefundVoucher::PaymentLeft() {
 }
 
 bool frmRefundVoucher::TaxLeft() {
-    if (!vb::IsNumeric(txtWithHoldingTax->text())) {
+    if (!IsTypedNumber(txtWithHoldingTax->text())) {
         ui().MsgBox(QStringLiteral("WithHolding tax is invalid."), vbCritical, kWarning);
         return false;
     }

@@ -127,7 +127,7 @@ void frmUpdateLumpsum::OK() {
         return;
     }
     const QString amount = vb::Trim(txtAmount->text());
-    if (amount.isEmpty() || !vb::IsNumeric(amount) || TypedFigure(amount) < 0) {
+    if (!IsTypedNumber(amount) || TypedFigure(amount) < 0) {
         ui().MsgBox(QStringLiteral("Please enter a valid amount!"), vbCritical, QStringLiteral("Warning"));
         txtAmount->setFocus(Qt::OtherFocusReason);
         return;

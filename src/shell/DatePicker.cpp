@@ -3,6 +3,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Clock.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -87,7 +88,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (m_calendar && (watched == m_calendar || m_calendar->isAncestorOf(qobject_cast<QWidget*>(watched))))
-            return calendarKey(event);
+            return calendarKey(watched, event);
         if (watched == m_text && event->type() == QEvent::MouseButtonRelease) {
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 // The part clicked is read before a typing left unfinished is taken, as
@@ -154,11 +155,22 @@ private:
         for (QWidget* child : calendar->findChildren<QWidget*>()) child->installEventFilter(this);
     }
 
-    bool calendarKey(QEvent* event) {
+    bool calendarKey(QObject* watched, QEvent* event) {
         // The calendar closed by another way than Enter: the typing is dropped, and the
         // picker keeps the date it had.
         if (event->type() == QEvent::Hide) {
             if (!m_calendarTyped.isEmpty()) dropCalendarTyping();
+            return false;
+        }
+        // A day clicked in the calendar is the date chosen, whatever was typed before it: the
+        // typing is over, and the click's date stays when the calendar closes.
+        if (event->type() == QEvent::MouseButtonPress && !m_calendarTyped.isEmpty()) {
+            const QWidget* pressed = qobject_cast<QWidget*>(watched);
+            const auto* days = pressed ? qobject_cast<QAbstractItemView*>(pressed->parentWidget()) : nullptr;
+            if (days && days->viewport() == pressed) {
+                m_calendarTyped.clear();
+                m_calendarBefore = QDate();
+            }
             return false;
         }
         if (event->type() != QEvent::KeyPress) return false;

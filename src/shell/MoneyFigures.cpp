@@ -56,11 +56,12 @@ void MoneyFigures::Posting(const QString& admission, const Currency& amount) {
 }
 
 __int128 MoneyFigures::UnitsOfText(const QString& text) {
-    if (text.trimmed().isEmpty()) return 0;
-    return unitsOf(QVariant(text.trimmed())).value_or(0);
+    // Read whole, as the number rule reads a typed figure: "1,2" or "1e3" is no figure at all
+    // rather than 12 or 1000.
+    const std::optional<QString> plain = TypedNumberText(text);
+    if (!plain) return 0;
+    return unitsOf(QVariant(*plain)).value_or(0);
 }
-
-__int128 MoneyFigures::LeadingUnits(const QString& text) { return UnitsOfText(vb::ValText(text)); }
 
 QString MoneyFigures::AmountText(__int128 units, bool grouped) {
     const bool negative = units < 0;

@@ -39,13 +39,11 @@ public:
     // An exact amount in ten-thousandths as "#,##0.00" shows it (ungrouped: "####0.00"), at
     // any size.
     static QString AmountText(__int128 units, bool grouped = true);
-    // The exact amount a text holds ("1,234.50" included), in ten-thousandths at any size;
-    // 0 for text that is not a number, as an amount box reads it. A figure of more than 33
-    // whole digits is held at 33 nines, past money's range all the same.
+    // The exact amount a text holds ("1,234.50" included), in ten-thousandths at any size,
+    // read whole as the number rule reads it; 0 for text that is no number as a clerk types
+    // one ("1,2", "1e3"). A figure of more than 33 whole digits is held at 33 nines, past
+    // money's range all the same.
     static __int128 UnitsOfText(const QString& text);
-    // The number a text begins with, as Val reads it ("1,500" gives 1, " 1 5" 15), exactly in
-    // ten-thousandths as UnitsOfText holds it.
-    static __int128 LeadingUnits(const QString& text);
 
 private:
     struct Named {

@@ -154,6 +154,8 @@ std::optional<QString> TypedNumberText(const QString& text) {
     return value.plainText();
 }
 
+bool IsTypedNumber(const QString& text) { return !text.trimmed().isEmpty() && TypedNumberText(text).has_value(); }
+
 std::optional<Currency> TypedMoney(const QString& text) {
     const std::optional<QString> plain = TypedNumberText(text);
     if (!plain) return std::nullopt;

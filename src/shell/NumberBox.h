@@ -86,6 +86,11 @@ QString NumberRefusal(const QString& text, const QString& field, const NumberRul
 // that is no number as a clerk types one ("1e3", "1,2,3", "$5", "(100.00)").
 std::optional<QString> TypedNumberText(const QString& text);
 
+// True when the whole text is a number as a clerk types one ("1,234.50", "-5"); a blank is
+// none, and neither is "1e3", "1,2", "&H10" or "12 34", which the old runtime would still
+// take for a number.
+bool IsTypedNumber(const QString& text);
+
 // The figure of a box's or a cell's text read whole, as the rule reads it: for a text the
 // rule took, the figure as typed, every digit of it. A blank is 0. A text that is no number
 // as a clerk types one ("1e3", "(100.00)", "1,2") gives none, and so does a figure money

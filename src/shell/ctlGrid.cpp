@@ -45,8 +45,9 @@ VbError subscriptOutOfRange() { return VbError(9, QStringLiteral("Subscript out 
 // What a committed entry becomes in its cell: amounts in the workstation's number format,
 // dates as "MM/dd/yyyy", anything else as typed.
 QString storedText(const QString& text, qint32 filter) {
-    if ((filter == ctlGrid::FilterSigned || filter == ctlGrid::FilterUnsigned) && vb::IsNumeric(text))
-        return vb::FormatNumber(text);
+    if (filter == ctlGrid::FilterSigned || filter == ctlGrid::FilterUnsigned)
+        if (const std::optional<QString> plain = TypedNumberText(text); plain && !text.trimmed().isEmpty())
+            return vb::FormatNumber(*plain);
     if (filter == ctlGrid::FilterDate && vb::IsDate(text))
         return vb::CDate(text).date().toString(QStringLiteral("MM/dd/yyyy"));
     return text;
@@ -502,6 +503,52 @@ void ctlGrid::SetColumnFigure(int intCol, bool blnFigure) {
     m_figure[size_t(intCol)] = blnFigure;
 }
 
+std::optional<NumberRule> ctlGrid::ColumnRule(int intCol) const {
+    checkCol(intCol);
+    if (m_rule[size_t(intCol)]) return m_rule[size_t(intCol)];
+    const qint32 filter = m_filter[size_t(intCol)];
+    if (filter != FilterSigned && filter != FilterUnsigned) return std::nullopt;
+    NumberRule rule = AmountCellRule();
+    rule.negativeAllowed = filter == FilterSigned;
+    return rule;
+}
+
+bool GridFiguresAccepted(std::initializer_list<ctlGrid*> grids) {
+    for (ctlGrid* grid : grids) {
+        const QString refusal = grid->StoredFiguresRefusal();
+        if (refusal.isEmpty()) continue;
+        ui().MsgBox(refusal, vbExclamation);
+        if (grid->Enabled()) {
+            grid->setFocus(Qt::OtherFocusReason);
+            grid->ShowEntry();
+        }
+        return false;
+    }
+    return true;
+}
+
+QString ctlGrid::StoredFiguresRefusal() {
+    for (int row = 1; row < Rows(); ++row) {
+        for (int col = 1; col < Cols(); ++col) {
+            const std::optional<NumberRule> rule = ColumnRule(col);
+            if (!rule) continue;
+            const QString heading = m_model->text(0, col).trimmed();
+            const QString refusal =
+                NumberRefusal(m_model->text(row, col), heading.isEmpty() ? QStringLiteral("this column") : heading, *rule);
+            if (refusal.isEmpty()) continue;
+            SetRow(row);
+            SetCol(col);
+            return refusal;
+        }
+    }
+    return {};
+}
+
+bool ctlGrid::ColumnLocked(int intCol) const {
+    checkCol(intCol);
+    return m_lock[size_t(intCol)];
+}
+
 void ctlGrid::SetColumnRule(int intCol, const NumberRule& rule) {
     if (intCol < 0 || intCol >= Cols()) throw subscriptOutOfRange();
     m_rule[size_t(intCol)] = rule;
@@ -742,12 +789,8 @@ ctlGrid::Commit ctlGrid::commitEntry() {
     // A number column takes a number only: text pasted into it that is not one is refused
     // here, naming the column, before the host could read it as 0. The cell keeps the number
     // with two decimals: a third is refused aloud rather than rounded away unseen.
-    const qint32 filter = m_filter[size_t(col)];
-    if (m_rule[size_t(col)] || filter == FilterSigned || filter == FilterUnsigned) {
-        NumberRule rule;
-        rule.negativeAllowed = filter == FilterSigned;
-        rule.decimals = 2;
-        if (m_rule[size_t(col)]) rule = *m_rule[size_t(col)];
+    if (const std::optional<NumberRule> columnRule = ColumnRule(col)) {
+        const NumberRule& rule = *columnRule;
         const QString heading = m_model->text(0, col).trimmed();
         const QString refusal = NumberRefusal(txtEntry->text(), heading.isEmpty() ? QStringLiteral("this column") : heading, rule);
         if (!refusal.isEmpty()) {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,12 @@ class QTableView;
 namespace ar {
 
 class GridModel;
+
+class ctlGrid;
+
+// The check before a save that reads the grids: each grid's StoredFiguresRefusal; the first
+// refusal is shown and its grid takes the focus on the refused cell: false then.
+bool GridFiguresAccepted(std::initializer_list<ctlGrid*> grids);
 
 class ctlGrid : public QWidget {
     Q_OBJECT
@@ -78,6 +85,16 @@ public:
     // rule takes or is refused in the rule's words, the box keeping it; the host's
     // ValidateEntry then sees only a text the rule took. The column takes every key typed.
     void SetColumnRule(int intCol, const NumberRule& rule);
+    // The rule the grid judges the column's entries by: the one SetColumnRule gave, or for a
+    // column of the Signed or Unsigned filter an amount to the centavo of that sign; none for
+    // a column of text.
+    std::optional<NumberRule> ColumnRule(int intCol) const;
+    bool ColumnLocked(int intCol) const;
+    // The check of a save that reads the grid's cells: every cell of a column with a rule
+    // holds a blank or a figure its rule takes, whatever put it there. Otherwise the refusal of
+    // the first that does not, in the rule's words naming its column, with that cell made the
+    // current one; empty when every cell is taken.
+    QString StoredFiguresRefusal();
     // The most characters the entry box takes in the column (what the column is saved to
     // holds); what is typed or pasted beyond them is refused aloud. 0: no limit.
     void SetColumnMaxLength(int intCol, int intLength);

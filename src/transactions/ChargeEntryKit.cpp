@@ -82,6 +82,12 @@ void SetUpChargeGrid(ctlGrid& grid, int lines, int cols) {
     // takes every key typed, an apostrophe included, as it takes a pasted text.
     for (int c : {kPriceCol, kQuantityCol, kAmountCol})
         if (c < cols) grid.SetColumnFigure(c, true);
+    // The grid judges a price and an amount by the lines' amount rule on every way out of the
+    // cell, as the lines do when they take them.
+    NumberRule amount = AmountCellRule();
+    amount.negativeAllowed = true;  // a negative line is told at the save, in the save's words
+    for (int c : {kPriceCol, kAmountCol})
+        if (c < cols) grid.SetColumnRule(c, amount);
     grid.SetRow(1);
     grid.SetCol(1);
 }

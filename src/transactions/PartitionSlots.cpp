@@ -202,7 +202,7 @@ int PartitionSlots::DuplicateSlot() const {
 
 std::optional<PartitionRefusal> PartitionSlots::CheckTotal(const QString& text) const {
     if (vb::Trim(text).isEmpty()) return std::nullopt;
-    if (!vb::IsNumeric(QVariant(text))) return PartitionRefusal{QStringLiteral("Please check the amount entered!"), vbCritical, {}};
+    if (!IsTypedNumber(text)) return PartitionRefusal{QStringLiteral("Please check the amount entered!"), vbCritical, {}};
     if (MoneyFigures::UnitsOfText(text) > MoneyFigures::UnitsOfText(hospitalBill) + MoneyFigures::UnitsOfText(profFee))
         return PartitionRefusal{QStringLiteral("You are not allowed to allocate amount greater than the total bill"), vbInformation, {}};
     return std::nullopt;

@@ -2,6 +2,7 @@
 // November discharges, the patient with late charges refused, the others generated, the
 // export declined, the statement previewed, and the number read back for an included
 // patient as the ledger reads it.
+#include "shell/NumberBox.h"
 #include "BillingTestSupport.h"
 
 #include "platform/report/ReportContent.h"
@@ -273,7 +274,7 @@ TEST_F(TransmittalDemo, APersonPrintsStatementsAndChargesInterest) {
     scripted->onModal("frmInterest", [&](QWidget* window) {
         auto& w = *static_cast<frmInterest*>(window);
         for (int r = 1; r < w.grdCharges->Rows(); ++r)
-            if (w.grdCharges->GetText(r, 2) == "26010") interest = ToDouble(w.grdCharges->GetText(r, 5));
+            if (w.grdCharges->GetText(r, 2) == "26010") interest = TypedFigure(w.grdCharges->GetText(r, 5));
         EXPECT_TRUE(w.fltAssess_Click());
     });
     mnuChargeInterest_Click();

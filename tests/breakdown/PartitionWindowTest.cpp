@@ -1,10 +1,13 @@
 // The partition windows: what they load, what an edit recomputes, the secondary account,
 // and what each button writes and answers.
 #include "BreakdownTestSupport.h"
+#include "support/GridTyping.h"
 
 #include "shell/ModAmounts.h"
 
 #include <QtTest/QTest>
+
+#include <tuple>
 
 namespace ar::test {
 namespace {
@@ -211,6 +214,50 @@ TEST_F(BreakdownTest, SharesMoveFromTheSecondaryToThePrimaryBoxes) {
         EXPECT_EQ(w.txtSecondaryPF->text(), "4,000.00");
         EXPECT_EQ(w.txtExcess->text(), "14,275.00");
     });
+}
+
+// A share that takes a total past money's range is refused in the rule's sentence before any
+// box shows it: the cell and every total keep their figures, and the save writes none of it.
+TEST_F(BreakdownTest, AShareWhoseTotalPassesMoneysTopIsRefusedBeforeItIsShownOrSaved) {
+    QStringList shownMessages;
+    openPartition([&](Partition& w) {
+        typeShare(w.grdProfFee, 1, 6, "1000");
+        const QString cell = w.grdHospCharges->GetText(2, 5);
+        const QStringList boxes{w.txtHMOAmount->text(), w.txtPrimaryHB->text(), w.txtSecondaryHB->text(), w.txtExcess->text()};
+        scripted->clearMessages();
+        TypeIntoCell(w.grdHospCharges, 2, 5, "922,337,203,685,477.58");
+        for (const auto& m : scripted->messages()) shownMessages << m.text;
+        EXPECT_EQ(w.grdHospCharges->GetText(2, 5), cell);
+        EXPECT_EQ(QStringList({w.txtHMOAmount->text(), w.txtPrimaryHB->text(), w.txtSecondaryHB->text(), w.txtExcess->text()}), boxes);
+        EXPECT_TRUE(w.grdHospCharges->txtEntry->isVisible()) << "the entry stays for the clerk to correct";
+        QTest::keyClick(w.grdHospCharges->txtEntry, Qt::Key_Escape);
+        db.ClearLog();
+        scripted->pushAnswer(vbNo);  // not several companies
+        w.optOptions[0]->click();
+    });
+    EXPECT_EQ(shownMessages, QStringList{"The total of HMO/Comp cannot be more than 922,337,203,685,477.58!"});
+    for (const QString& sql : sent()) EXPECT_FALSE(sql.contains("922337203685477")) << sql.toStdString();
+}
+
+// The share columns of both grids, in both windows, take an amount as the rule reads it: "1,2"
+// is no 12.00 however the cell is left.
+TEST_F(BreakdownTest, AShareThatIsNoAmountIsRefusedInEveryGrid) {
+    QStringList refusals;
+    const auto tryShares = [&](ctlGrid* hospital, int hospitalCol, ctlGrid* fees, int feeCol) {
+        for (auto [grid, row, col] : {std::tuple{hospital, 2, hospitalCol}, std::tuple{fees, 1, feeCol}}) {
+            const QString before = grid->GetText(row, col);
+            scripted->clearMessages();
+            TypeIntoCell(grid, row, col, "1,2");
+            for (const auto& m : scripted->messages()) refusals << m.text;
+            EXPECT_EQ(grid->GetText(row, col), before);
+            QTest::keyClick(grid->txtEntry, Qt::Key_Escape);
+        }
+    };
+    openPartition([&](Partition& w) {
+        tryShares(w.grdHospCharges, 5, w.grdProfFee, 6);
+        w.optOptions[1]->click();
+    });
+    EXPECT_EQ(refusals, QStringList(2, "Please enter a numeric value for HMO/Comp!"));
 }
 
 // ---- the secondary account ----------------------------------------------------------------

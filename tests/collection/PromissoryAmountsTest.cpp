@@ -50,7 +50,8 @@ const RuleCase kRuleCases[] = {
      {{Box::ARBalance, "100.00"}, {Box::PF, "20"}, {Box::Total, "100.00"}, {Box::Amount, "500"}},
      {{Box::Total, "100"}, {Box::Amount, "120"}}},
     {"RoundedReadingsInTheDeductionsTotal", {{Box::LOA, "1.005"}, {Box::LOAPF, "2.125"}}, {{Box::Deduction, "3.12"}}},
-    {"TwoPointsReadTheirLeadingNumber", {{Box::ARBalance, "50"}, {Box::LOA, "1.2.3"}}, {{Box::Total, "48.8"}, {Box::Deduction, "1.20"}}},
+    // A box holding no number as a clerk types it counts nothing, never its leading digits.
+    {"TwoPointsReadNoFigure", {{Box::ARBalance, "50"}, {Box::LOA, "1.2.3"}}, {{Box::Total, "50"}, {Box::Deduction, "0.00"}}},
     // A grouped LOA HB comes off Total Hosp whole, however the chain of rules runs.
     {"GroupedLOAComesOffWhole",
      {{Box::ARBalance, "14974.06"}, {Box::Total, "14974.06"}, {Box::PF, "0.00"}, {Box::LOA, "1,000.00"}, {Box::LOAPF, "1,500.00"}},
@@ -101,18 +102,20 @@ TEST(NoteReadings, PlainAmountRoundedAndWhole) {
     };
     const Case cases[] = {
         {"", 0, 0, 0, 0},
-        {"1.2.3", 12000, 0, 12000, 12000},
         {"12.345", 123450, 123450, 123400, 123450},  // an exact half goes to the even digit
         {"12.355", 123550, 123550, 123600, 123550},
-        {"1,500", 10000, 15000000, 15000000, 15000000},
-        {" 1 5", 150000, 0, 150000, 150000},
+        {"1,500", 15000000, 15000000, 15000000, 15000000},
+        // No number as a clerk types it: no figure, whatever its leading digits or the old
+        // runtime would make of it.
+        {"1.2.3", 0, 0, 0, 0},
+        {" 1 5", 0, 0, 0, 0},
         {"abc", 0, 0, 0, 0},
-        {"1e3", 10000000, 10000000, 10000000, 10000000},
+        {"1e3", 0, 0, 0, 0},
+        {"-922337203685477.5807abc", 0, 0, 0, 0},
         // Sixteen digits and money's top figure, read to the last digit.
         {"12345678901234.56", 123456789012345600, 123456789012345600, 123456789012345600, 123456789012345600},
-        {"922,337,203,685,477.5807", 9220000, std::numeric_limits<qint64>::max(), 9223372036854775800, std::numeric_limits<qint64>::max()},
-        {"-922337203685477.5807abc", -std::numeric_limits<qint64>::max(), 0, -std::numeric_limits<qint64>::max(),
-         -std::numeric_limits<qint64>::max()},
+        {"922,337,203,685,477.5807", std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max(), 9223372036854775800,
+         std::numeric_limits<qint64>::max()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

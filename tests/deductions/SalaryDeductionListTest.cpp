@@ -225,9 +225,12 @@ TEST_F(SalaryDeductionList, SavePostsOneCreditPerRowInOneTransaction) {
         QStringList cells;  // HB Deduction of 27001, P0000301, 27002
         QStringList statements;
         bool saved;
+        const char* refusal = "HB Deduction cannot be less than zero or greater than the balance.|16|";
     } cases[] = {
         {"posted", {"100.25", "250.50", "1,500.00"}, {credit("I", "27001", "100.25"), credit("O", "P0000301", "250.50"), credit("I", "27002", "1500.00"), final}, true},
-        {"nothing deducted", {"0.00", "", "ABC"}, {final}, true},
+        {"nothing deducted", {"0.00", "", "0"}, {final}, true},
+        // A cell holding no amount is refused by its column's rule, never read as nothing.
+        {"no amount", {"0.00", "", "ABC"}, {}, false, "Please enter a numeric value for HB Deduction!|48|"},
         {"below zero", {"10", "-100", "0"}, {}, false},
         {"above the bill", {"152.51", "0", "0"}, {}, false},
     };
@@ -238,9 +241,7 @@ TEST_F(SalaryDeductionList, SavePostsOneCreditPerRowInOneTransaction) {
             sent();
             w.cmdOptions_Click(2);
             EXPECT_EQ(sent().filter(QRegularExpression("SaveCharges|SaveProfSalaryDeduction")), c.statements) << c.name;
-            EXPECT_EQ(shown(), QStringList{c.saved ? QString("Data sucessfully save!|64|")
-                                                   : QString("HB Deduction cannot be less than zero or greater than the balance.|16|")})
-                << c.name;
+            EXPECT_EQ(shown(), QStringList{c.saved ? QString("Data sucessfully save!|64|") : QString::fromLatin1(c.refusal)}) << c.name;
             EXPECT_EQ(w.isVisible(), !c.saved) << c.name;
             EXPECT_FALSE(scripted->hourglassOn());
         });

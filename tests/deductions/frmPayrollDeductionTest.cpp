@@ -140,16 +140,37 @@ TEST_F(PayrollDeductionWindow, ARowIsEnteredThroughBothPickersAndSaved) {
         EXPECT_EQ(w.txtEntry->text(), "1");
         EXPECT_EQ(cell(w, 1, W::ColPayment), "1");
 
-        // A count that is not a whole number above zero is refused where it is typed.
-        for (const char* refused : {"0", "X", "", "2.5", "3X"}) {
+        // A count that is not a whole number above zero is refused where it is typed, in the
+        // count rule's words or the window's, and stays as typed: no other count takes its
+        // place in the box or the cell for a later Save to take.
+        const struct {
+            const char* typed;
+            const char* message;
+        } refusals[] = {
+            {"0", "The number of payments must be a whole number above zero."},
+            {"", "Input quantity."},
+            {"X", "Please enter a numeric value for Payment!"},
+            {"3X", "Please enter a numeric value for Payment!"},
+            {"12 34", "Please enter a numeric value for Payment!"},
+            {"2.5", "Please enter a whole number for Payment!"},
+        };
+        for (const auto& t : refusals) {
             w.txtEntry->clear();
-            QTest::keyClicks(w.txtEntry, refused);
+            QTest::keyClicks(w.txtEntry, t.typed);
             QTest::keyClick(w.txtEntry, Qt::Key_Return);
-            const QString message = *refused ? "The number of payments must be a whole number above zero." : "Input quantity.";
-            EXPECT_EQ(shown(), QStringList{message + "|48|"}) << refused;
+            EXPECT_EQ(shown(), QStringList{QString::fromLatin1(t.message) + "|48|"}) << t.typed;
             EXPECT_EQ(w.grdEntry->Row() * 10 + w.grdEntry->Col(), 10 + W::ColPayment);
-            EXPECT_EQ(w.txtEntry->text(), "1");
+            EXPECT_EQ(w.txtEntry->text(), t.typed);
+            EXPECT_EQ(cell(w, 1, W::ColPayment), "1");
         }
+        // Save with the refused count still in the box refuses it again and writes nothing.
+        w.txtEntry->clear();
+        QTest::keyClicks(w.txtEntry, "12 34");
+        QTest::mouseClick(w.cmdOptions[0], Qt::LeftButton);
+        EXPECT_EQ(shown(), QStringList{"Please enter a numeric value for Payment!|48|"});
+        EXPECT_EQ(w.txtEntry->text(), "12 34");
+        EXPECT_EQ(db.Count("Billing..tbPayrollDeduct"), 0);
+        w.txtEntry->clear();
         typeEnter(w.txtEntry, "3");
         EXPECT_EQ(cell(w, 1, W::ColAmortization), "33.33");
         EXPECT_EQ(w.txtGross->text(), "100.00");

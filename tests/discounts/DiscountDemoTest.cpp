@@ -1,6 +1,7 @@
 // The demo database as the program ships it: the senior in-patient's ledger opens the
 // discount window, the senior-citizen type computes its lines and totals, and an ordinary
 // type without preset rates shows the rate frame whose steps change the discounts.
+#include "shell/NumberBox.h"
 #include "DiscountTestSupport.h"
 
 #include "accounts/LedgerDemoSupport.h"
@@ -79,7 +80,7 @@ TEST_F(DiscountDemoTest, ATypeWithoutPresetRatesIsRatedFromTheRateFrame) {
         w.cmdRateUp->click();
         w.cmdRateUp->click();
         EXPECT_EQ(w.txtRate->text(), "7");
-        EXPECT_EQ(ToDouble(w.txtDiscount->text()), 1668.8);
+        EXPECT_EQ(TypedFigure(w.txtDiscount->text()), 1668.8);
         EXPECT_EQ(FlexText(w.grdSeniorDiscount, 5, 6), "700.00") << "the room at 7%";
     });
 }
@@ -222,7 +223,7 @@ TEST_F(DiscountDemoSides, EachSaveLeavesTheBillAndTheFeesTheirOwnShare) {
                             w.txtEntry->setText("0");
                             QTest::keyClick(w.txtEntry, Qt::Key_Return);
                         }
-                        (fee ? feeShare : billShare) += ToDouble(FlexText(g, r, 6));
+                        (fee ? feeShare : billShare) += TypedFigure(FlexText(g, r, 6));
                     }
                     w.cmdSaveDiscount->click();
                     EXPECT_EQ(scripted->lastMessage().text, "Discount Successfully Saved!");

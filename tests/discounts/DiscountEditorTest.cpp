@@ -1,6 +1,7 @@
 // Editing the main discount grid in place: the editor over the PHIC and discount cells of
 // item rows, its refusals, the totals it keeps in step, the PHIC breakdown across edits,
 // moving on after Enter, and the total recomputed from the grid.
+#include "shell/NumberBox.h"
 #include "DiscountTestSupport.h"
 
 #include <QRadioButton>
@@ -116,10 +117,10 @@ TEST_F(DiscountEditorTest, ThePHICBreakdownIsKeptAcrossEdits) {
     enter(w, 4, PHIC, "10.00");
     EXPECT_TRUE(scripted->messages().isEmpty());
     EXPECT_EQ(FlexText(w.grdSeniorDiscount, 4, PHIC), "10.00");
-    EXPECT_EQ(ToDouble(W::Tag(w.txtPHIC)), 100);
+    EXPECT_EQ(TypedFigure(W::Tag(w.txtPHIC)), 100);
     // Recomputing keeps the breakdown typed so far.
     w.cmdCompute_Click();
-    EXPECT_EQ(ToDouble(W::Tag(w.txtPHIC)), 100);
+    EXPECT_EQ(TypedFigure(W::Tag(w.txtPHIC)), 100);
 }
 
 TEST_F(DiscountEditorTest, TheEditorOpensOnlyOverTheTwoColumnsOfItemRows) {
@@ -202,7 +203,7 @@ TEST_F(DiscountSectionTest, TickingComputesTheThreeSectionsAndTotalsTheirBoxes) 
     double sum = 0;
     bool grouped = false;
     for (QLineEdit* box : {w.txtDiscountCS, w.txtDiscountPH, w.txtDiscountProc}) {
-        sum += LeadingAmount(box->text());
+        sum += TypedFigure(box->text());
         grouped = grouped || box->text().contains(',');
     }
     ASSERT_TRUE(grouped) << "a section total of a thousand or more";

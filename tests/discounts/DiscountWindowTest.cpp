@@ -1,6 +1,7 @@
 // The discount window: its opening, Go and Compute for the senior-citizen and ordinary
 // types, the age test, the senior-citizen writes, the rate frame, Clear, and the ledger's
 // Discount Entry option.
+#include "shell/NumberBox.h"
 #include "DiscountTestSupport.h"
 
 namespace ar::test {
@@ -407,9 +408,9 @@ TEST_F(DiscountWindowTest, ASteppedRateRatesEachRowByItsOwnRuleAndKeepsTheTotals
     }
     EXPECT_EQ(stepped, computed);
     EXPECT_EQ(FlexText(w.grdSeniorDiscount, 2, 6), "90.00") << "laboratory on its gross, PHIC notwithstanding";
-    EXPECT_EQ(ToDouble(steppedTotal), ToDouble(w.txtDiscount->text()));
+    EXPECT_EQ(TypedFigure(steppedTotal), TypedFigure(w.txtDiscount->text()));
     EXPECT_EQ(steppedProf, "180.00");
-    EXPECT_EQ(ToDouble(w.txtProfDiscount->text()), 180);
+    EXPECT_EQ(TypedFigure(w.txtProfDiscount->text()), 180);
 }
 
 TEST_F(DiscountWindowTest, ApplyingARateToAnEmptyGridOnlyKeepsTheRate) {

@@ -104,7 +104,7 @@ TEST(AllocationLine, AmountTextsFollowTheMode) {
     EXPECT_EQ(AllocationAmountText("100", "P"), "100");
     EXPECT_EQ(AllocationAmountText("0.00", "A"), " 0");  // never "-0"
     EXPECT_EQ(AllocationAmountText("-3.5", "A"), " 3.5");
-    EXPECT_EQ(AllocationAmountText("12abc", "A"), "-12");  // read as a number
+    EXPECT_EQ(AllocationAmountText("12abc", "A"), " 0");  // no amount: never its leading digits
     // Every digit money holds is written back: through a double the centavos would change.
     EXPECT_EQ(AllocationAmountText("922337203685477.58", "A"), "-922337203685477.58");
     EXPECT_EQ(SignedDecimalText(BalanceAfter(ToCurrency("900000000000000.03"), "P", {"0.01", "", "0.01"})), " 900000000000000.01");

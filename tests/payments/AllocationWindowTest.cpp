@@ -525,6 +525,47 @@ TEST_F(AllocationWindow, ARowTypedByHandPostsItsAmountPlusTaxAsItsFee) {
     EXPECT_EQ(sent[1].section(u'\'', 7, 9), "AI', '100.00");
 }
 
+// A fee's W/ Tax or Discount left with Esc keeps the figure the cell had: what was typed is
+// dropped, never read by its leading digits ("12 34" as 1234, "5-" as 5). And a cell that
+// holds such a text anyway is read by its column's rule at the save: refused, naming the
+// column, with nothing written.
+TEST_F(AllocationWindow, AFeeFigureLeftWithEscIsDroppedAndTheSaveReadsEveryCellByItsRule) {
+    const struct {
+        int col;
+        const char* heading;
+    } columns[] = {{3, "W/ Tax"}, {4, "Discount"}};
+    for (const auto& column : columns) {
+        for (const char* typed : {"12 34", "5-", "(5)", "1,2"}) {
+            SCOPED_TRACE(std::string(column.heading) + " " + typed);
+            openAllocation("P", [&](frmAllocationPayment& f) {
+                ctlGrid* g = f.grdRevenueEntry;
+                const QString before = g->GetText(1, column.col);
+                g->SetRow(1);
+                g->SetCol(column.col);
+                g->setFocus(Qt::OtherFocusReason);
+                g->ShowEntry();
+                f.txtRevenueEntry->selectAll();
+                QTest::keyClick(f.txtRevenueEntry, Qt::Key_Delete);
+                QTest::keyClicks(f.txtRevenueEntry, QString::fromLatin1(typed));
+                QTest::keyClick(f.txtRevenueEntry, Qt::Key_Escape);
+                EXPECT_FALSE(f.txtRevenueEntry->isVisible());
+                EXPECT_EQ(g->GetText(1, column.col), before);
+                EXPECT_TRUE(f.isVisible()) << "Esc closed the entry, not the window";
+
+                g->SetText(1, column.col, QString::fromLatin1(typed));
+                shown();
+                db.ClearLog();
+                f.cmdOptions[0]->click();
+                EXPECT_EQ(shown(), QStringList{QStringLiteral("Please enter a numeric value for %1!").arg(column.heading)});
+                EXPECT_TRUE(lines().isEmpty());
+                EXPECT_EQ(g->Row() * 10 + g->Col(), 10 + column.col) << "back on the cell refused";
+                f.reject();
+            });
+            EXPECT_EQ(storedLines(), 0);
+        }
+    }
+}
+
 // Each refusal shows its message and writes nothing.
 struct Refusal {
     const char* name;
@@ -922,6 +963,9 @@ TEST_F(AllocationWindow, TheUnusedRoutinesAndTheChargeLine) {
         g->SetText(2, 4, "2.5");
         g->SetText(2, 5, "7x");
         g->SetRow(2);
+        f.FormatAmountCell();
+        EXPECT_EQ(g->GetText(2, 5), "0.00") << "no amount, never its leading digits";
+        g->SetText(2, 5, "7");
         f.FormatAmountCell();
         EXPECT_EQ(g->GetText(2, 5), "7.00");
         f.SumFeeGrid();

@@ -197,6 +197,35 @@ TEST(DatePicker, TheCalendarTakesTheDateTypedOrRefusesIt) {
     vb::clearClockOverride();
 }
 
+// A day clicked in the calendar after digits were typed there is the date taken: the click
+// ends the typing, and the calendar closing does not put the old date back.
+TEST(DatePicker, ADayClickedAfterATypedDigitIsTheDateTaken) {
+    ScriptedUi& ui = ScriptedUi::install();
+    PickerWindow w;
+    w.picker->setDate(QDate(2026, 12, 13));
+    w.picker->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(w.picker, Qt::LeftButton, {}, QPoint(w.picker->width() - 6, w.picker->height() / 2));
+    QCalendarWidget* calendar = w.picker->calendarWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->isVisible(); }, 1000));
+    auto* days = calendar->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    QWidget* typedInto = QApplication::focusWidget();
+    if (!typedInto || !calendar->isAncestorOf(typedInto)) typedInto = days;
+    // "1": the calendar shows January, as far as the typing goes.
+    QTest::keyClicks(typedInto, QStringLiteral("1"));
+    ASSERT_EQ(calendar->monthShown(), 1);
+    // The 20th is shown once in any month's page.
+    QModelIndex twentieth;
+    for (int r = 0; r < days->model()->rowCount() && !twentieth.isValid(); ++r)
+        for (int c = 0; c < days->model()->columnCount(); ++c)
+            if (days->model()->index(r, c).data().toString() == QLatin1String("20")) twentieth = days->model()->index(r, c);
+    ASSERT_TRUE(twentieth.isValid());
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(twentieth).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !calendar->isVisible(); }, 1000));
+    EXPECT_EQ(w.picker->date(), QDate(2026, 1, 20));
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
 }  // namespace
 }  // namespace ar
 

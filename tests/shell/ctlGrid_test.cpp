@@ -346,6 +346,36 @@ TEST(ctlGridEntry, AFigureIsJudgedWholeOnEveryWayOutOfItsCell) {
     }
 }
 
+// A save reads the cells through their columns' rules: a cell holding what its rule refuses,
+// however it got there, is named in the rule's words and made the current cell; text columns
+// and blanks pass.
+TEST(ctlGridEntry, ASaveFindsTheFirstStoredFigureItsRuleRefuses) {
+    Harness h;
+    h.grid->SetColumnRule(2, ar::AmountCellRule());
+    h.grid->SetColumnFilter(3, ctlGrid::FilterSigned);
+    h.grid->SetText(1, 1, QStringLiteral("12 34"));  // a text column
+    h.grid->SetText(1, 2, QStringLiteral("1,234.50"));
+    h.grid->SetText(1, 3, QString());
+    EXPECT_EQ(h.grid->StoredFiguresRefusal(), QString());
+    const struct {
+        int row, col;
+        const char* text;
+        const char* refusal;
+    } cases[] = {
+        {2, 2, "12 34", "Please enter a numeric value for Col 2!"},
+        {1, 3, "5-", "Please enter a numeric value for Col 3!"},
+        {2, 3, "922,337,203,685,477.59", "Col 3 cannot be more than 922,337,203,685,477.58!"},
+        {2, 2, "-5", "Col 2 cannot be less than zero!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        h.grid->SetText(c.row, c.col, QString::fromLatin1(c.text));
+        EXPECT_EQ(h.grid->StoredFiguresRefusal(), QString::fromLatin1(c.refusal));
+        EXPECT_EQ(h.grid->Row() * 10 + h.grid->Col(), c.row * 10 + c.col);
+        h.grid->SetText(c.row, c.col, QString());
+    }
+}
+
 // Cancel's shortcut, like a click on it, drops the open entry unchecked: a refused figure
 // never keeps the clerk from leaving.
 TEST(ctlGridEntry, CancelsShortcutDropsTheOpenEntry) {

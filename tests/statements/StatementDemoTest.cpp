@@ -12,6 +12,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/ModAmounts.h"
 #include "support/DemoClerk.h"
+#include "support/GridTyping.h"
 #include "reports/frmReportDateEntry.h"
 
 #include <QCheckBox>
@@ -199,14 +200,7 @@ TEST_F(StatementDemo, TheDepartmentalStatementGivesEachFigureOneMeaning) {
         int row = 1;
         while (row < grid->Rows() && !grid->GetText(row, 1).contains(line)) ++row;
         ASSERT_LT(row, grid->Rows()) << line.toStdString();
-        grid->SetRow(row);
-        grid->SetCol(col);
-        grid->setFocus(Qt::OtherFocusReason);
-        grid->ShowEntry();
-        grid->txtEntry->selectAll();
-        QTest::keyClick(grid->txtEntry, Qt::Key_Delete);
-        QTest::keyClicks(grid->txtEntry, share);
-        QTest::keyClick(grid->txtEntry, Qt::Key_Return);
+        TypeIntoCell(grid, row, col, share);
     };
     const auto excessSum = [](const ctlGrid* grid, int col) {
         Currency sum;

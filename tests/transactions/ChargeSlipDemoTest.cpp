@@ -2,6 +2,7 @@
 // admission and sees the credit in its ledger, writes a special procedure's specification,
 // verifies an official receipt, and moves a pharmacy slip to another account; the
 // verification and charge-slip reports list what the demo holds.
+#include "shell/NumberBox.h"
 #include "DemoDatabaseTestSupport.h"
 
 #include "lookups/FlexGrid.h"
@@ -59,7 +60,7 @@ TEST_F(ChargeSlipDemo, RedeemADoctorsPointsAndSeeTheCreditInTheLedger) {
     });
     OpenLedger("100022", "26019", "");
     ASSERT_EQ(bills.size(), 2);
-    EXPECT_EQ(ToDouble(bills[0]) - ToDouble(bills[1]), 1000);
+    EXPECT_EQ(TypedFigure(bills[0]) - TypedFigure(bills[1]), 1000);
     EXPECT_EQ(scalar("SELECT Sum(HospitalPoints) FROM Billing..DoctorsLoyaltyTrans WHERE DoctorID = 'D001'").toDouble(), 200);
     EXPECT_EQ(scalar("SELECT Count(*) FROM Billing..tbBillDailyBill WHERE IDNum = '26019' AND RevenueID = 'DL' AND DrCr = 'C'").toInt(), 1);
 }

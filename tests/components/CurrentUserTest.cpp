@@ -252,8 +252,9 @@ TEST(SignInToADamagedFolder, AHeadIsRefusedAndTheRestSignsInWritingNothing) {
         const char* refusal;
     } cases[] = {
         {"the head", [](const QString&) { return std::pair<qint64, qint64>(100, 4096); },
-         "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; put "
-         "back Billing.db from the latest backup of the data folder, then open the program again."},
+         "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; close every "
+         "copy of the program and put back all the files of the data folder from its latest backup, not Billing.db alone, then "
+         "open the program again."},
         {"the ledger's lines", ledgerPage, ""},
     };
     for (const auto& c : cases) {
@@ -296,6 +297,83 @@ TEST(PasswordHash, DemoUsersHashesVerify) {
     // The hashes the demo rows hold.
     EXPECT_TRUE(VerifyPassword("demo", "$argon2id$v=19$m=65536,t=2,p=1$do+tDEDCz/CXqKHJ4MH5NQ$3fbgz0lz1PupZ1uY63VsE6POtUk+U4wQpUaB8cnNdbU"));
     EXPECT_TRUE(VerifyPassword("clerk", "$argon2id$v=19$m=65536,t=2,p=1$wcmTYub/EZ8xdb54spL4Ng$ktQOetDM2MfpBAP774oxlrIx91VrQVm+kR7mXMY40YI"));
+}
+
+// The sign-in proposes the server this user last signed in to, not the demo: a hospital's
+// clerk pressing Enter at the next start must not land in the demo's data. A refused
+// sign-in changes nothing; a server the caller names comes first.
+TEST(SignInServerBox, TheNextSignInProposesTheFolderOfTheLastOne) {
+    PrivateSettings settings;
+    QTemporaryDir base;
+    const QString hospital = QDir(base.path()).filePath("hospital");
+    { EmbeddedServer made(hospital, "Embedded=" + hospital, true); }
+    ScriptedUi& scripted = ScriptedUi::install();
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(base.path()));
+
+    // Opens the dialog, notes what it proposes, then signs in with these (or cancels).
+    const auto signIn = [&](clsCurrentUser& user, const QString& server, const QString& password) {
+        QString proposed;
+        scripted.onModal("frmLogin", [&](QWidget* w) {
+            auto* dialog = static_cast<frmLogin*>(w);
+            proposed = dialog->txtServer->text();
+            if (server.isEmpty()) {
+                QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+                return;
+            }
+            dialog->txtUserId->setText("DEMO");
+            dialog->txtPassword->setText(password);
+            dialog->txtServer->setText(server);
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+            if (dialog->isVisible()) QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        });
+        user.ShowMain();
+        return proposed;
+    };
+    struct Step {
+        const char* name;
+        QString typed;  // empty: cancel
+        const char* password;
+        QString proposed;
+        bool signedIn;
+    };
+    const Step steps[] = {
+        {"the first start", "", "", clsCurrentUser::defaultDemoFolder(), false},
+        {"a folder typed from the current folder", "hospital/", "demo", clsCurrentUser::defaultDemoFolder(), true},
+        {"the next start", "", "", hospital, false},
+        {"a refused sign-in elsewhere", base.path(), "demo", hospital, false},
+        {"a wrong password", hospital, "nope", hospital, false},
+        {"after the refusals", "", "", hospital, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        clsCurrentUser user;
+        EXPECT_EQ(signIn(user, step.typed, step.password), step.proposed);
+        EXPECT_EQ(user.Connected(), step.signedIn);
+    }
+    EXPECT_EQ(frmLogin::LastServer(), hospital);
+
+    // The stand-by names the server in use; that one is proposed.
+    clsCurrentUser standBy;
+    standBy.ServerText = "/elsewhere";
+    EXPECT_EQ(signIn(standBy, "", ""), "/elsewhere");
+    QDir::setCurrent(current);
+    setUi(nullptr);
+}
+
+// The server box's text as the stand-by offers and the sign-in keeps it: a connection
+// string without its password, whole even when it is in braces and holds a semicolon.
+TEST(ServerText, KeepsNoPassword) {
+    const struct {
+        const char* cs;
+        const char* text;
+    } cases[] = {
+        {"Embedded=/data/demo;Demo=1", "/data/demo"},
+        {"Driver={FreeTDS};Server=db1;PWD=secret;UID=ar", "Driver={FreeTDS};Server=db1;UID=ar"},
+        {"Driver={FreeTDS};Server=db1;PWD={se;c}}ret};UID=ar", "Driver={FreeTDS};Server=db1;UID=ar"},
+        {"DSN=Billing; password = {a;b} ;UID=ar;", "DSN=Billing;UID=ar"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(clsCurrentUser::serverTextFor(c.cs).toStdString(), c.text) << c.cs;
 }
 
 TEST(ServerText, BecomesAConnectionString) {

@@ -11,11 +11,13 @@
 
 #include <functional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -359,6 +361,57 @@ TEST(SignInServerBox, TheNextSignInProposesTheFolderOfTheLastOne) {
     EXPECT_EQ(signIn(standBy, "", ""), "/elsewhere");
     QDir::setCurrent(current);
     setUi(nullptr);
+}
+
+// The password command sets a user's hash as the sign-in checks it, from a password read on
+// its input (never its command line); the old password no longer signs in. A user who is not
+// there, or a folder that is not the program's, changes nothing.
+TEST(SetPasswordCommand, SetsTheHashTheSignInChecks) {
+    QTemporaryDir base;
+    const QString folder = QDir(base.path()).filePath("hospital");
+    { EmbeddedServer made(folder, "Embedded=" + folder, true); }
+    const QString command = QDir(QCoreApplication::applicationDirPath()).filePath("tarvenar-set-password");
+    ASSERT_TRUE(QFileInfo(command).isExecutable()) << command.toStdString();
+    const auto run = [&](const QStringList& args, const QByteArray& input) {
+        QProcess process;
+        process.start(command, args);
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::make_pair(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()));
+    };
+    const struct {
+        const char* name;
+        QStringList args;
+        QByteArray input;
+        int exitCode;
+        const char* newPassword;  // the password that signs CLERK in afterwards
+    } cases[] = {
+        {"a user of the folder", {"clerk", folder}, "N3w pass\n", 0, "N3w pass"},
+        {"a user who is not there", {"NOBODY", folder}, "other\n", 1, "N3w pass"},
+        {"an empty password", {"CLERK", folder}, "\n", 1, "N3w pass"},
+        {"a folder that is not the program's", {"CLERK", base.path()}, "other\n", 1, "N3w pass"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [code, said] = run(c.args, c.input);
+        EXPECT_EQ(code, c.exitCode) << said.toStdString();
+        const QString typed = QString::fromUtf8(c.input).trimmed();
+        if (!typed.isEmpty()) EXPECT_FALSE(said.contains(typed)) << "the password was shown: " << said.toStdString();
+        clsCurrentUser user;
+        EXPECT_EQ(user.SignIn("CLERK", c.newPassword, folder), QString());
+        EXPECT_EQ(clsCurrentUser().SignIn("CLERK", "clerk", folder), "Invalid user ID or password.");
+    }
+    EXPECT_TRUE(QDir(base.path()).entryList(QDir::Files).isEmpty()) << "a folder was made of a wrong name";
+
+    // Without a folder: the statement for SQL Server, with the hash and not the password.
+    const auto [code, statement] = run({"O'NEIL"}, "s3cret\n");
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(statement.startsWith("UPDATE Password..tbPasswordMain SET Password = '$argon2id$")) << statement.toStdString();
+    EXPECT_TRUE(statement.contains("WHERE EmployeeID = 'O''NEIL'\n"));
+    EXPECT_FALSE(statement.contains("s3cret"));
+    const QString hash = statement.section('\'', 1, 1);
+    EXPECT_TRUE(VerifyPassword("s3cret", hash));
 }
 
 // The server box's text as the stand-by offers and the sign-in keeps it: a connection

@@ -70,8 +70,30 @@ int firstStatementToken(const Tokens& t) {
     return i;
 }
 
+// The column definitions of the CREATE TABLE [b, e) by column name (lower case), each as
+// written; constraints of the table (PRIMARY KEY (...), UNIQUE, ...) are left out.
+QList<std::pair<QString, QString>> columnsOf(const QString& source, const Tokens& t, int b, int e) {
+    QList<std::pair<QString, QString>> columns;
+    int lp = b;
+    while (lp < e && t[lp].kind != Tok::LParen) ++lp;
+    const int rp = tsql::closingParen(t, lp, e);
+    if (lp >= e || rp >= e) return columns;
+    for (const auto& [from, to] : tsql::commaSplit(t, lp + 1, rp)) {
+        const tsql::Token& first = t[from];
+        if (!first.isName() || first.isWord("PRIMARY") || first.isWord("UNIQUE") || first.isWord("CONSTRAINT") ||
+            first.isWord("FOREIGN") || first.isWord("CHECK") || first.isWord("INDEX"))
+            continue;
+        columns.append({first.text.toLower(), withoutTrailingComments(source.mid(first.pos, t[to].pos - first.pos))});
+    }
+    return columns;
+}
+
 std::vector<Item> items() {
     std::vector<Item> all;
+    // A table that a later schema file defines again (with more columns, as the embedded
+    // server takes it) is made once, with every column: SQL Server makes no table twice.
+    QHash<QString, int> tables;
+    QHash<QString, QSet<QString>> columnsMade;
     for (const QString& db : EmbeddedServer::databaseNames()) {
         for (const QString& path : EmbeddedServer::schemaFiles(db)) {
             const QString source = embedded::readResource(path);
@@ -84,6 +106,24 @@ std::vector<Item> items() {
                 item.rank = rankOf(t, node->b, node->e, false);
                 if (t[node->b].isWord("CREATE") && node->b + 1 < node->e && !t[node->b + 1].isWord("INDEX"))
                     if (const QString name = createdName(t, node->b, node->e); !name.isEmpty()) item.defines = db.toLower() + '.' + name;
+                if (node->b + 1 < node->e && t[node->b].isWord("CREATE") && t[node->b + 1].isWord("TABLE")) {
+                    const auto columns = columnsOf(source, t, node->b, node->e);
+                    if (const int first = tables.value(item.defines, -1); first >= 0) {
+                        QString& made = all[first].text;
+                        const qsizetype close = made.lastIndexOf(')');
+                        QString added;
+                        for (const auto& [column, definition] : columns)
+                            if (!columnsMade[item.defines].contains(column)) {
+                                // The comma on a line of its own: a definition may end in a comment.
+                                added += QStringLiteral("\n    , ") + definition;
+                                columnsMade[item.defines].insert(column);
+                            }
+                        if (!added.isEmpty()) made = withoutTrailingComments(made.left(close)) + added + QStringLiteral("\n") + made.mid(close);
+                        continue;
+                    }
+                    tables.insert(item.defines, int(all.size()));
+                    for (const auto& column : columns) columnsMade[item.defines].insert(column.first);
+                }
                 all.push_back(item);
             }
         }

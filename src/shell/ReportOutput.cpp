@@ -8,6 +8,7 @@
 #include "platform/components/clsCurrentUser.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/PrivateFiles.h"
 #include "platform/vb/Vb.h"
 
 #include <QApplication>
@@ -130,7 +131,7 @@ QString DocumentsFolder() {
     if (!profile.isEmpty()) return QDir(QDir::fromNativeSeparators(profile)).filePath("My Documents");
     // No profile folder here: the workstation's own documents folder stands in for it.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QDir().mkpath(documents);
+    MakePrivateFolder(documents);
     return documents;
 }
 

@@ -786,6 +786,19 @@ void frmMain::FollowMenuRights() {
     }
 }
 
+namespace {
+
+// At the exit no window holds anything entered: a failure of the data folder's storage says
+// what was not written, without the sentence of a window's save.
+QString exitFailure(const std::exception& failure) {
+    if (const auto* db = dynamic_cast<const DbError*>(&failure))
+        if (const QString cause = StorageFailureCause(db->Description()); !cause.isEmpty())
+            return QStringLiteral("The program's exit could not be written in the activity log: %1.").arg(cause);
+    return ErrorDescription(failure);
+}
+
+}  // namespace
+
 void frmMain::Form_Unload() {
     if (!gCurrentUser) return;
     // The user signed in now, then the user of the row written at start-up when a stand-by
@@ -798,7 +811,7 @@ void frmMain::Form_Unload() {
         try {
             PatientList().Update_LogFile(employee, "Exit program;");
         } catch (const std::exception& e) {
-            if (failure.isEmpty()) failure = ErrorDescription(e);
+            if (failure.isEmpty()) failure = exitFailure(e);
         }
         // The last chance for remarks another copy's hold kept out: the clerk is told them.
         if (const QString unwritten = PatientList().UnwrittenRemarks(employee); !unwritten.isEmpty() && failure.isEmpty())
@@ -808,7 +821,7 @@ void frmMain::Form_Unload() {
         try {
             SQLConnection()->Execute("Billing..SP_Billing_UserLogin_Update '" + EscapeQuotes(employee) + "'");
         } catch (const std::exception& e) {
-            if (failure.isEmpty()) failure = ErrorDescription(e);
+            if (failure.isEmpty()) failure = exitFailure(e);
         }
     }
     if (!failure.isEmpty()) ui().MsgBox(failure);

@@ -11,11 +11,13 @@
 
 #include <functional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -252,8 +254,9 @@ TEST(SignInToADamagedFolder, AHeadIsRefusedAndTheRestSignsInWritingNothing) {
         const char* refusal;
     } cases[] = {
         {"the head", [](const QString&) { return std::pair<qint64, qint64>(100, 4096); },
-         "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; put "
-         "back Billing.db from the latest backup of the data folder, then open the program again."},
+         "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; close every "
+         "copy of the program and put back all the files of the data folder from its latest backup, not Billing.db alone, then "
+         "open the program again."},
         {"the ledger's lines", ledgerPage, ""},
     };
     for (const auto& c : cases) {
@@ -296,6 +299,134 @@ TEST(PasswordHash, DemoUsersHashesVerify) {
     // The hashes the demo rows hold.
     EXPECT_TRUE(VerifyPassword("demo", "$argon2id$v=19$m=65536,t=2,p=1$do+tDEDCz/CXqKHJ4MH5NQ$3fbgz0lz1PupZ1uY63VsE6POtUk+U4wQpUaB8cnNdbU"));
     EXPECT_TRUE(VerifyPassword("clerk", "$argon2id$v=19$m=65536,t=2,p=1$wcmTYub/EZ8xdb54spL4Ng$ktQOetDM2MfpBAP774oxlrIx91VrQVm+kR7mXMY40YI"));
+}
+
+// The sign-in proposes the server this user last signed in to, not the demo: a hospital's
+// clerk pressing Enter at the next start must not land in the demo's data. A refused
+// sign-in changes nothing; a server the caller names comes first.
+TEST(SignInServerBox, TheNextSignInProposesTheFolderOfTheLastOne) {
+    PrivateSettings settings;
+    QTemporaryDir base;
+    const QString hospital = QDir(base.path()).filePath("hospital");
+    { EmbeddedServer made(hospital, "Embedded=" + hospital, true); }
+    ScriptedUi& scripted = ScriptedUi::install();
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(base.path()));
+
+    // Opens the dialog, notes what it proposes, then signs in with these (or cancels).
+    const auto signIn = [&](clsCurrentUser& user, const QString& server, const QString& password) {
+        QString proposed;
+        scripted.onModal("frmLogin", [&](QWidget* w) {
+            auto* dialog = static_cast<frmLogin*>(w);
+            proposed = dialog->txtServer->text();
+            if (server.isEmpty()) {
+                QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+                return;
+            }
+            dialog->txtUserId->setText("DEMO");
+            dialog->txtPassword->setText(password);
+            dialog->txtServer->setText(server);
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+            if (dialog->isVisible()) QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        });
+        user.ShowMain();
+        return proposed;
+    };
+    struct Step {
+        const char* name;
+        QString typed;  // empty: cancel
+        const char* password;
+        QString proposed;
+        bool signedIn;
+    };
+    const Step steps[] = {
+        {"the first start", "", "", clsCurrentUser::defaultDemoFolder(), false},
+        {"a folder typed from the current folder", "hospital/", "demo", clsCurrentUser::defaultDemoFolder(), true},
+        {"the next start", "", "", hospital, false},
+        {"a refused sign-in elsewhere", base.path(), "demo", hospital, false},
+        {"a wrong password", hospital, "nope", hospital, false},
+        {"after the refusals", "", "", hospital, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        clsCurrentUser user;
+        EXPECT_EQ(signIn(user, step.typed, step.password), step.proposed);
+        EXPECT_EQ(user.Connected(), step.signedIn);
+    }
+    EXPECT_EQ(frmLogin::LastServer(), hospital);
+
+    // The stand-by names the server in use; that one is proposed.
+    clsCurrentUser standBy;
+    standBy.ServerText = "/elsewhere";
+    EXPECT_EQ(signIn(standBy, "", ""), "/elsewhere");
+    QDir::setCurrent(current);
+    setUi(nullptr);
+}
+
+// The password command sets a user's hash as the sign-in checks it, from a password read on
+// its input (never its command line); the old password no longer signs in. A user who is not
+// there, or a folder that is not the program's, changes nothing.
+TEST(SetPasswordCommand, SetsTheHashTheSignInChecks) {
+    QTemporaryDir base;
+    const QString folder = QDir(base.path()).filePath("hospital");
+    { EmbeddedServer made(folder, "Embedded=" + folder, true); }
+    const QString command = QDir(QCoreApplication::applicationDirPath()).filePath("tarvenar-set-password");
+    ASSERT_TRUE(QFileInfo(command).isExecutable()) << command.toStdString();
+    const auto run = [&](const QStringList& args, const QByteArray& input) {
+        QProcess process;
+        process.start(command, args);
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::make_pair(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()));
+    };
+    const struct {
+        const char* name;
+        QStringList args;
+        QByteArray input;
+        int exitCode;
+        const char* newPassword;  // the password that signs CLERK in afterwards
+    } cases[] = {
+        {"a user of the folder", {"clerk", folder}, "N3w pass\n", 0, "N3w pass"},
+        {"a user who is not there", {"NOBODY", folder}, "other\n", 1, "N3w pass"},
+        {"an empty password", {"CLERK", folder}, "\n", 1, "N3w pass"},
+        {"a folder that is not the program's", {"CLERK", base.path()}, "other\n", 1, "N3w pass"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [code, said] = run(c.args, c.input);
+        EXPECT_EQ(code, c.exitCode) << said.toStdString();
+        const QString typed = QString::fromUtf8(c.input).trimmed();
+        if (!typed.isEmpty()) EXPECT_FALSE(said.contains(typed)) << "the password was shown: " << said.toStdString();
+        clsCurrentUser user;
+        EXPECT_EQ(user.SignIn("CLERK", c.newPassword, folder), QString());
+        EXPECT_EQ(clsCurrentUser().SignIn("CLERK", "clerk", folder), "Invalid user ID or password.");
+    }
+    EXPECT_TRUE(QDir(base.path()).entryList(QDir::Files).isEmpty()) << "a folder was made of a wrong name";
+
+    // Without a folder: the statement for SQL Server, with the hash and not the password.
+    const auto [code, statement] = run({"O'NEIL"}, "s3cret\n");
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(statement.startsWith("UPDATE Password..tbPasswordMain SET Password = '$argon2id$")) << statement.toStdString();
+    EXPECT_TRUE(statement.contains("WHERE EmployeeID = 'O''NEIL'\n"));
+    EXPECT_FALSE(statement.contains("s3cret"));
+    const QString hash = statement.section('\'', 1, 1);
+    EXPECT_TRUE(VerifyPassword("s3cret", hash));
+}
+
+// The server box's text as the stand-by offers and the sign-in keeps it: a connection
+// string without its password, whole even when it is in braces and holds a semicolon.
+TEST(ServerText, KeepsNoPassword) {
+    const struct {
+        const char* cs;
+        const char* text;
+    } cases[] = {
+        {"Embedded=/data/demo;Demo=1", "/data/demo"},
+        {"Driver={FreeTDS};Server=db1;PWD=secret;UID=ar", "Driver={FreeTDS};Server=db1;UID=ar"},
+        {"Driver={FreeTDS};Server=db1;PWD={se;c}}ret};UID=ar", "Driver={FreeTDS};Server=db1;UID=ar"},
+        {"DSN=Billing; password = {a;b} ;UID=ar;", "DSN=Billing;UID=ar"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(clsCurrentUser::serverTextFor(c.cs).toStdString(), c.text) << c.cs;
 }
 
 TEST(ServerText, BecomesAConnectionString) {

@@ -186,6 +186,8 @@ const Row kDays[] = {
      A_DAY "SELECT DATEPART(year, @d), DATEPART(weekday, @d), DATENAME(month, @d), DATEDIFF(hour, @d, '2026-12-01 10:30')",
      "2026,3,'December',10"},
     {"the hour of a date written as text is its default", "SELECT DATEPART(hour, '2026-12-31')", "0"},
+    {"a column named time is a name, not the type",
+     "CREATE TABLE #log (time datetime, ID int) INSERT INTO #log VALUES ('2026-12-01', 1) SELECT COUNT(*) FROM #log", "1"},
 };
 CONFORMANCE_TABLE(Days, kDays)
 
@@ -199,6 +201,13 @@ const Row kDaysRefused[] = {
     {"a day written as a time alone", A_DAY "SELECT CONVERT(varchar(8), @d, 108)",
      "CONVERT of a date value to text in style 108 (a time alone) is not supported by the embedded server."},
     {"the time type", "SELECT CAST('10:30' AS time)", "The data type time is not supported by the embedded server."},
+    {"a variable of the time type", "DECLARE @t time SET @t = '10:30' SELECT @t", "The data type time is not supported by the embedded server."},
+    {"a variable of the offset type", "DECLARE @n int, @o AS datetimeoffset SELECT @o",
+     "The data type datetimeoffset is not supported by the embedded server."},
+    {"a column of the time type", "CREATE TABLE #shifts (Starts time NOT NULL) SELECT * FROM #shifts",
+     "The data type time is not supported by the embedded server."},
+    {"a table variable's offset column", "DECLARE @s TABLE (ID int, Stamp datetimeoffset(3)) SELECT * FROM @s",
+     "The data type datetimeoffset is not supported by the embedded server."},
     {"a type the server does not have", "SELECT CAST(1 AS nosuchtype)", "Type nosuchtype is not a defined system type."},
     {"a day as a number", A_DAY "SELECT CAST(@d AS int)", "Explicit conversion from data type date to int is not allowed."},
     {"a day moved past 9999", "SELECT DATEADD(year, 1, CAST('9999-06-01' AS date))", "Adding a value to a 'date' column caused an overflow."},

@@ -379,7 +379,8 @@ TEST(DataFolderOpeningTest, ADamagedFileIsNamedAndNothingIsOpenedOrChanged) {
             const QString what = c.foreign ? QStringLiteral("is not a data file of this program (it holds another program's tables)")
                                            : QStringLiteral("is damaged or is not a data file");
             EXPECT_EQ(refusal, QStringLiteral("%1 in the data folder '%2' %3; nothing was opened or changed. "
-                                              "Put back %1 from the latest backup of the data folder, then open the program again.")
+                                              "Close every copy of the program and put back all the files of the data folder from "
+                                              "its latest backup, not %1 alone, then open the program again.")
                                    .arg(c.file, QDir::toNativeSeparators(folder.path()), what));
             EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), files);
             EXPECT_EQ(contents(folder.path()), bytes);
@@ -451,8 +452,9 @@ TEST(DataFolderOpeningTest, OpeningReadsAsMuchAtAnySizeAndADamagedPageIsToldWhen
     };
     EXPECT_EQ(failure("Select EmployeeID From Password..tbPasswordMain Where EmployeeID = 'DEMO'"), "(done)");
     EXPECT_EQ(failure("SELECT Count(*) FROM Billing..tbVelkLineKind"), "(done)");
-    const QString named = QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Put back Billing.db "
-                                         "from the latest backup of the data folder, then open the program again.")
+    const QString named = QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Close every "
+                                         "copy of the program and put back all the files of the data folder from its latest backup, "
+                                         "not Billing.db alone, then open the program again.")
                               .arg(QDir::toNativeSeparators(folder.path()));
     // Met inside a procedure or a function as well as by a statement of the window's own.
     opened->DefineRoutine("Billing", "CREATE PROCEDURE spLedgerTotal AS SELECT Sum(Amount) AS Total FROM tbBillDailyBill");
@@ -508,8 +510,9 @@ TEST(DataFolderOpeningTest, AFileFoundDamagedIsNamedAndNothingMoreIsWrittenIntoI
             overwritePages(billing, 24, 4);
         }
         const auto bytes = contents(folder.path());
-        const QString named = QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Put back Billing.db "
-                                             "from the latest backup of the data folder, then open the program again.")
+        const QString named = QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Close every "
+                                             "copy of the program and put back all the files of the data folder from its latest backup, "
+                                             "not Billing.db alone, then open the program again.")
                                   .arg(QDir::toNativeSeparators(folder.path()));
         const auto failure = [&](const QString& sql) {
             try {
@@ -532,8 +535,9 @@ TEST(DataFolderOpeningTest, AFileFoundDamagedIsNamedAndNothingMoreIsWrittenIntoI
         const auto after = contents(folder.path());
         EXPECT_EQ(after.value("Billing.db"), bytes.value("Billing.db"));
         // The windows say it in their sentences, with what to do.
-        EXPECT_EQ(StorageReadFailure(named), "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; put back "
-                                             "Billing.db from the latest backup of the data folder, then open the program again.");
+        EXPECT_EQ(StorageReadFailure(named), "The data could not be read: Billing.db of the data folder is damaged. Nothing was changed; close every "
+                                             "copy of the program and put back all the files of the data folder from its latest backup, "
+                                             "not Billing.db alone, then open the program again.");
     }
 }
 
@@ -594,9 +598,9 @@ TEST(DataFolderOpeningTest, ASaveOverAPageDamagedAfterItWasReadIsRefusedAndWrite
             refusal = e.Description();
         }
         // (A batch's own transaction adds that nothing of it was saved.)
-        EXPECT_TRUE(refusal.startsWith(QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Put "
-                                                      "back Billing.db from the latest backup of the data folder, then open the program "
-                                                      "again.").arg(QDir::toNativeSeparators(folder.path()))))
+        EXPECT_TRUE(refusal.startsWith(QStringLiteral("Billing.db in the data folder '%1' is damaged; nothing more is written into it. Close "
+                                                      "every copy of the program and put back all the files of the data folder from its "
+                                                      "latest backup, not Billing.db alone, then open the program again.").arg(QDir::toNativeSeparators(folder.path()))))
             << refusal.toStdString();
         EXPECT_EQ(opened.TransactionLevel(), 0);
         EXPECT_EQ(contents(folder.path()).value("Billing.db"), bytes.value("Billing.db"));
@@ -655,7 +659,8 @@ TEST(DataFolderOpeningTest, OnlyAFolderWithNoneOfItsFilesIsNew) {
          "program's data files are not there; nothing was opened or changed."},
         {"another program's file beside the program's", true, true,
          "Billing.db in the data folder '%1' is not a data file of this program (it holds another program's tables); nothing was "
-         "opened or changed. Put back Billing.db from the latest backup of the data folder, then open the program again."},
+         "opened or changed. Close every copy of the program and put back all the files of the data folder from its latest backup, "
+         "not Billing.db alone, then open the program again."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -885,6 +890,36 @@ TEST(DataFolderOpeningTest, AnOlderFolderIsBroughtUpToDateWithNoFreePageAndSaysS
         EXPECT_EQ(freePages(file), 0);
         EXPECT_EQ(heldIn(file), held.value(name));
     }
+}
+
+// A note left by a copy that stopped while it brought the folder up to date goes at the next
+// opening that finds the folder up to date; a note kept fresh is another copy's, at work.
+TEST(DataFolderOpeningTest, ANoteLeftByACopyThatStoppedGoesOnceTheFolderIsUpToDate) {
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    { EmbeddedServer made(folder.path(), cs, false); }
+    const QString notePath = QDir(folder.path()).filePath("Upgrading.note");
+    const struct {
+        const char* name;
+        int noteAgeSeconds;
+        bool stays;
+    } cases[] = {
+        {"a note a minute old", 60, false},
+        {"a note kept fresh", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile note(notePath);
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+        note.write("upgrading\n");
+        note.close();
+        ASSERT_TRUE(note.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(note.setFileTime(QDateTime::currentDateTime().addSecs(-c.noteAgeSeconds), QFileDevice::FileModificationTime));
+        note.close();
+        { EmbeddedServer opened(folder.path(), cs, false); }
+        EXPECT_EQ(QFileInfo::exists(notePath), c.stays);
+    }
+    QFile::remove(notePath);
 }
 
 // A copy that meets another copy's hold on the data while that copy brings the folder up to

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 namespace ar::test {
 namespace {
@@ -175,6 +176,8 @@ const QByteArray kReyes = "009876543210    REYES, ANA                           
 const QByteArray kSantiago = "001234567890    SANTIAGO, RAMON                         0000002160000";
 
 TEST_F(DisbursementBankTest, TheDetailedPageWritesTheBankFileOnTheDiskette) {
+    // The bank's file lists doctors' accounts: its user's alone, whatever the umask.
+    const mode_t umaskBefore = ::umask(002);
     // An old file of another case goes first.
     QFile old(QDir(diskette).filePath("Payroll.dat"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -189,6 +192,10 @@ TEST_F(DisbursementBankTest, TheDetailedPageWritesTheBankFileOnTheDiskette) {
     EXPECT_EQ(bytes, kReyes + "\r\n" + kSantiago + "\r\n");
     EXPECT_EQ(bytes.size(), 142);
     EXPECT_EQ(QDir(diskette).entryList(QDir::Files), QStringList{"PAYROLL.dat"});
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(payroll()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::umask(umaskBefore);
     ASSERT_EQ(scripted->messages().size(), 2);
     EXPECT_EQ(scripted->messages()[0].text, "Do you want to export the file?");
     EXPECT_EQ(scripted->messages()[0].icon(), vbInformation);

@@ -2,6 +2,7 @@
 #include "support/ReportLayoutCheck.h"
 
 #include "platform/report/ReportViewer.h"
+#include "platform/vb/PrivateFiles.h"
 #include "platform/vb/Vb.h"
 
 #include <limits>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace ar;
 using namespace ar::test;
@@ -510,6 +512,70 @@ TEST_F(EngineTest, ExportsThatCannotBeDoneFailWithTheirReason) {
         const QString written = report->Export();
         EXPECT_TRUE(QFileInfo::exists(written)) << written.toStdString();
     }
+}
+
+// The mode bits of a file or folder (0600, 0700, ...).
+unsigned modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+}
+
+// An export and a report printed to a file hold patients' data: their user's alone (600), and
+// a folder made for them too (700), under a umask that would let the group read them; a file
+// there before with a wider mode is narrowed before it is written again.
+TEST_F(EngineTest, FilesWrittenWithPatientsDataAreTheUsersAloneWhateverTheUmask) {
+    const mode_t umaskBefore = ::umask(002);
+    struct Case {
+        const char* name;
+        int format;  // 0: printed to a PDF file
+        QString path;
+        unsigned existingMode;  // 0: no file there before
+    };
+    const Case cases[] = {
+        {"Excel", crEFTExcel80, dir.filePath("accounts.xls"), 0},
+        {"plain text", crEFTText, dir.filePath("accounts.txt"), 0},
+        {"rich text", crEFTRichText, dir.filePath("accounts.rtf"), 0},
+        {"plain text over an older export", crEFTText, dir.filePath("older.txt"), 0664},
+        {"Excel over an older export", crEFTExcel80, dir.filePath("older.xlsx"), 0644},
+        {"in folders made for it", crEFTText, dir.filePath("Documents/exports/a.txt"), 0},
+        {"a statement printed to a PDF file", 0, dir.filePath("statement.pdf"), 0},
+        {"printed over an older PDF", 0, dir.filePath("older.pdf"), 0644},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.existingMode) {
+            QFile older(c.path);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write("older");
+            older.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(c.path).constData(), c.existingMode), 0);
+        }
+        auto report = open(file);
+        QString written = c.path;
+        if (c.format == 0) {
+            QPrinter* printer = ui().printer();
+            const QString before = printer->outputFileName();
+            printer->setOutputFileName(c.path);
+            report->PrintOut();
+            printer->setOutputFileName(before);
+            EXPECT_TRUE(readFile(c.path).startsWith("%PDF"));
+        } else {
+            report->GetExportOptions() = {crEDTDiskFile, c.format, c.path};
+            written = report->Export();
+            EXPECT_NE(readFile(written), "older");
+        }
+        EXPECT_EQ(modeOf(written), 0600u) << std::oct << modeOf(written);
+    }
+    EXPECT_EQ(modeOf(dir.filePath("Documents")), 0700u);
+    EXPECT_EQ(modeOf(dir.filePath("Documents/exports")), 0700u);
+    // A file made for a writer that then fails is not left behind, empty, as if written.
+    {
+        PrivateFile failed(dir.filePath("failed.txt"));
+        EXPECT_TRUE(failed.ok());
+        EXPECT_EQ(modeOf(dir.filePath("failed.txt")), 0600u);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("failed.txt")));
+    ::umask(umaskBefore);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -317,6 +317,19 @@ TEST_F(frmMainTest, ExitAppendsTheRemarkAndClosesTheLoginRow) {
     EXPECT_TRUE(row["LogOutDate"].isValid());
 }
 
+// At the exit no window holds anything entered: a log that cannot be written is told as
+// what it is, not as a save whose entries are still in a window.
+TEST_F(frmMainTest, AnExitThatCannotBeWrittenSaysWhatWasNotWritten) {
+    frmMain& window = startAs("DEMO", "demo");
+    db.FillDiskOnUpdate("Billing", "tbBilling_UserLogin");
+    scripted->clearMessages();
+    window.close();
+    db.FreeDisk("Billing");
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(scripted->messages()[0].text,
+              "The program's exit could not be written in the activity log: the disk that holds the data folder is full.");
+}
+
 TEST_F(frmMainTest, ClosingTheWindowExitsExactlyOnce) {
     frmMain& window = startAs("DEMO", "demo");
     db.ClearLog();

@@ -39,11 +39,17 @@ void runOnEngine(EmbeddedServer& server, const QString& sql) {
 }
 }  // namespace
 
-void TestServer::FillDiskOnInsert(const QString& db, const QString& table, const QString& condition) {
-    runOnEngine(*m_server, "CREATE TRIGGER " + db + ".trDiskFull BEFORE INSERT ON " + table +
-                               (condition.isEmpty() ? QString() : " WHEN " + condition) +
-                               " BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END");
+static void fillDiskOn(EmbeddedServer& server, const QString& event, const QString& db, const QString& table, const QString& condition) {
+    runOnEngine(server, "CREATE TRIGGER " + db + ".trDiskFull BEFORE " + event + " ON " + table +
+                            (condition.isEmpty() ? QString() : " WHEN " + condition) +
+                            " BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END");
 }
+
+void TestServer::FillDiskOnInsert(const QString& db, const QString& table, const QString& condition) {
+    fillDiskOn(*m_server, "INSERT", db, table, condition);
+}
+
+void TestServer::FillDiskOnUpdate(const QString& db, const QString& table) { fillDiskOn(*m_server, "UPDATE", db, table, {}); }
 
 void TestServer::FreeDisk(const QString& db) { runOnEngine(*m_server, "DROP TRIGGER " + db + ".trDiskFull"); }
 

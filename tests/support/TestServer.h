@@ -27,6 +27,7 @@ public:
     // when given): SQLite answers "database or disk is full" and gives the whole transaction
     // back by itself, as it does when the disk really fills. FreeDisk ends it.
     void FillDiskOnInsert(const QString& db, const QString& table, const QString& condition = {});
+    void FillDiskOnUpdate(const QString& db, const QString& table);
     void FreeDisk(const QString& db);
     // Another copy holds the data past the wait at the next update of `table` of `db`: the
     // statement fails with SQLite's "database is locked". LetGo ends it.

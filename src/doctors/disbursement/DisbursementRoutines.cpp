@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/PrivateFiles.h"
 #include "platform/vb/Vb.h"
 #include "platform/vb/VbError.h"
 #include "shell/Globals.h"
@@ -56,8 +57,12 @@ void rewriteFile(const QString& path) {
     if (!in.open(QIODevice::ReadOnly)) throw VbError(53, "File not found");
     const QByteArray rewritten = RewriteExportFile(in.readAll());
     in.close();
+    // The bank's file lists doctors' accounts and amounts: its user's alone.
+    PrivateFile kept(path);
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(rewritten) != rewritten.size() || !out.commit()) throw VbError(70, "Permission denied");
+    if (!kept.ok() || !out.open(QIODevice::WriteOnly) || out.write(rewritten) != rewritten.size() || !out.commit())
+        throw VbError(70, "Permission denied");
+    kept.Keep();
 }
 
 void exported(const QString& path) {

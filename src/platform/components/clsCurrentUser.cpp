@@ -15,37 +15,59 @@ namespace ar {
 
 namespace {
 
-// The value of one "Key=Value" pair of an ODBC connection string (key in any case; a
-// value in braces may hold semicolons, "}}" standing for one brace).
-QString attribute(const QString& cs, const QString& wanted) {
+// One "Key=Value" pair of an ODBC connection string: its key, its value (a value in braces
+// may hold semicolons, "}}" standing for one brace) and the text it takes in the string.
+struct Pair {
+    QString key;
+    QString value;
+    QString text;
+};
+
+QList<Pair> pairsOf(const QString& cs) {
+    QList<Pair> pairs;
     qsizetype i = 0;
     while (i < cs.size()) {
         const qsizetype eq = cs.indexOf('=', i);
         if (eq < 0) break;
-        const QString key = cs.mid(i, eq - i).trimmed();
-        QString value;
+        Pair pair;
+        pair.key = cs.mid(i, eq - i).trimmed();
         qsizetype j = eq + 1;
         while (j < cs.size() && cs[j].isSpace()) ++j;
+        qsizetype next;
         if (j < cs.size() && cs[j] == '{') {
             for (++j; j < cs.size(); ++j) {
                 if (cs[j] == '}') {
-                    if (j + 1 < cs.size() && cs[j + 1] == '}') { value += '}'; ++j; continue; }
+                    if (j + 1 < cs.size() && cs[j + 1] == '}') { pair.value += '}'; ++j; continue; }
                     ++j;
                     break;
                 }
-                value += cs[j];
+                pair.value += cs[j];
             }
             const qsizetype semi = cs.indexOf(';', j);
-            i = semi < 0 ? cs.size() : semi + 1;
+            next = semi < 0 ? cs.size() : semi + 1;
         } else {
             const qsizetype semi = cs.indexOf(';', j);
             const qsizetype end = semi < 0 ? cs.size() : semi;
-            value = cs.mid(j, end - j).trimmed();
-            i = end + 1;
+            pair.value = cs.mid(j, end - j).trimmed();
+            next = end + 1;
         }
-        if (key.compare(wanted, Qt::CaseInsensitive) == 0) return value;
+        pair.text = cs.mid(i, std::min(next, cs.size()) - i);
+        if (pair.text.endsWith(';')) pair.text.chop(1);
+        pairs << pair;
+        i = next;
     }
+    return pairs;
+}
+
+// The value of one pair of an ODBC connection string (key in any case).
+QString attribute(const QString& cs, const QString& wanted) {
+    for (const Pair& pair : pairsOf(cs))
+        if (pair.key.compare(wanted, Qt::CaseInsensitive) == 0) return pair.value;
     return {};
+}
+
+bool isSecret(const QString& key) {
+    return key.compare("PWD", Qt::CaseInsensitive) == 0 || key.compare("Password", Qt::CaseInsensitive) == 0;
 }
 
 bool isEmbedded(const QString& cs) { return cs.trimmed().startsWith("Embedded=", Qt::CaseInsensitive); }
@@ -117,11 +139,10 @@ QStringList serverPairs(const QString& cs) {
 
 QString clsCurrentUser::serverTextFor(const QString& connectionString) {
     if (isEmbedded(connectionString)) return attribute(connectionString, "Embedded");
+    // Pair by pair, so that a password in braces goes whole, semicolons and all.
     QStringList kept;
-    for (const QString& part : connectionString.split(';', Qt::SkipEmptyParts)) {
-        const QString key = part.section('=', 0, 0).trimmed();
-        if (key.compare("PWD", Qt::CaseInsensitive) != 0 && key.compare("Password", Qt::CaseInsensitive) != 0) kept << part;
-    }
+    for (const Pair& pair : pairsOf(connectionString))
+        if (!isSecret(pair.key)) kept << pair.text.trimmed();
     return kept.join(';');
 }
 

@@ -1,10 +1,13 @@
 #include "frmLogin.h"
 #include "platform/ui/LeavingButton.h"
 
+#include "Settings.h"
 #include "clsCurrentUser.h"
 #include "platform/ui/Ui.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +15,27 @@
 #include <QVBoxLayout>
 
 namespace ar {
+
+namespace {
+
+// Where the server this user last signed in to is kept, in the user's own settings store:
+// the data folder, or the ODBC connection string without its password.
+const QString kSettingsApp = QStringLiteral("TarvenAR");
+const QString kSettingsSection = QStringLiteral("LOGIN");
+const QString kSettingsKey = QStringLiteral("SERVER");
+
+// The server box's text as it is kept: a folder by its whole path (the next start may run
+// in another current folder), a connection string with no secret in it.
+QString keptServerText(const QString& boxText) {
+    const QString cs = clsCurrentUser::connectionStringFor(boxText);
+    const QString text = clsCurrentUser::serverTextFor(cs);
+    if (boxText.contains('=') && !cs.startsWith(QLatin1String("Embedded="), Qt::CaseInsensitive)) return text;
+    return text == QLatin1String(":memory:") ? text : QDir::cleanPath(QFileInfo(text).absoluteFilePath());
+}
+
+}  // namespace
+
+QString frmLogin::LastServer() { return GetSetting(kSettingsApp, kSettingsSection, kSettingsKey); }
 
 frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : QDialog(parent), m_user(user) {
     // Esc gives up the sign-in, as its Cancel does.
@@ -28,7 +52,11 @@ frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : QDialog(parent), m_u
     txtPassword->setEchoMode(QLineEdit::Password);
     txtServer = new QLineEdit(this);
     txtServer->setObjectName("txtServer");
-    txtServer->setText(user.ServerText.isEmpty() ? clsCurrentUser::defaultDemoFolder() : user.ServerText);
+    // The server the caller names; else the one this user last signed in to, so that a
+    // hospital's clerk is not offered the demo (and its public users) at every start.
+    QString proposed = user.ServerText;
+    if (proposed.isEmpty()) proposed = LastServer();
+    txtServer->setText(proposed.isEmpty() ? clsCurrentUser::defaultDemoFolder() : proposed);
     txtServer->setToolTip("The data folder of the embedded server, or an ODBC connection string for SQL Server");
     txtServer->setMinimumWidth(360);
     txtServerPassword = new QLineEdit(this);
@@ -69,6 +97,7 @@ void frmLogin::accept() {
         return;
     }
     txtServerPassword->clear();
+    SaveSetting(kSettingsApp, kSettingsSection, kSettingsKey, keptServerText(txtServer->text()));
     QDialog::accept();
 }
 

@@ -21,6 +21,9 @@ public:
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 
+    // The server box's text of this user's last sign-in (never a password); empty when none.
+    static QString LastServer();
+
 public slots:
     void accept() override;
 

@@ -38,12 +38,18 @@ bool LockedByAnotherCopy(const QString& providerText) {
     return StorageFailureCause(providerText) == QLatin1String("the data is locked by another copy of the program");
 }
 
+QString DamagedFileRemedy(const QString& file) {
+    // The files of one backup go together: a save writes several of them at once, and one
+    // file put back beside the others of another day would not match them.
+    return QStringLiteral("close every copy of the program and put back all the files of the data folder from its latest "
+                          "backup, %1then open the program again")
+        .arg(file.isEmpty() ? QString() : QStringLiteral("not %1 alone, ").arg(file));
+}
+
 QString StorageFailureRemedy(const QString& providerText) {
-    if (const QString file = namedDamagedFile(providerText); !file.isEmpty())
-        return QStringLiteral("put back %1 from the latest backup of the data folder, then open the program again").arg(file);
+    if (const QString file = namedDamagedFile(providerText); !file.isEmpty()) return DamagedFileRemedy(file);
     const QString cause = StorageFailureCause(providerText);
-    if (cause == QLatin1String("a file of the data folder is damaged"))
-        return QStringLiteral("put back the data folder from its latest backup, then open the program again");
+    if (cause == QLatin1String("a file of the data folder is damaged")) return DamagedFileRemedy({});
     // Nothing is wrong with the data: the other copy's work has only to end.
     if (LockedByAnotherCopy(providerText))
         return QStringLiteral("try again when the other copy has finished");

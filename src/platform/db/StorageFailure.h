@@ -21,6 +21,10 @@ bool LockedByAnotherCopy(const QString& providerText);
 // put it back from the data folder's backup.
 QString StorageFailureRemedy(const QString& providerText);
 
+// What to do about a damaged file of the data folder (`file`, or one not known), as the end of
+// a sentence: every file put back from one backup, with the program closed.
+QString DamagedFileRemedy(const QString& file);
+
 // Where the program was reading (a window opening on its data, the sign-in): "The data could
 // not be read: <why>. ..." for the storage failures above; empty for any other failure.
 // Nothing was entered there, so nothing is said to be kept.

@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/DecimalNumber.h"
+#include "platform/vb/PrivateFiles.h"
 #include "platform/vb/Vb.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 #include <numeric>
 
 namespace ar {
@@ -751,6 +753,13 @@ std::shared_ptr<report::Layout> Report::LayoutFor(QPrinter* printer) {
 void Report::PaintPages(QPrinter* printer) {
     auto layout = LayoutFor(printer);
     layout->layOutAll();  // every page's number says how many there are
+    // Printed to a file (a PDF of a statement), the pages are patients' data: the file is
+    // the user's alone before the printer writes it.
+    std::optional<PrivateFile> file;
+    if (!printer->outputFileName().isEmpty()) file.emplace(printer->outputFileName());
+    if (file && !file->ok())
+        throw ReportError(QStringLiteral("The report \"%1\" could not be printed to the file '%2': %3.")
+                              .arg(shownName(), QDir::toNativeSeparators(printer->outputFileName()), file->errorString()));
     QPainter painter;
     if (!painter.begin(printer)) {
             throw ReportError(QStringLiteral("The report \"%1\" could not be printed: the printer did not start. "
@@ -765,7 +774,7 @@ void Report::PaintPages(QPrinter* printer) {
         layout->paintPage(&painter, page);
         painter.restore();
     }
-    painter.end();
+    if (painter.end() && file) file->Keep();
 }
 
 void Report::PrintOut(bool promptUser) {
@@ -791,24 +800,23 @@ QString Report::Export() {
     if (path.isEmpty()) throw ReportError(QStringLiteral("No export file name was given."));
     // The folder named for the file is made when missing (a documents folder never opened
     // yet, a folder removed since the last export): the clerk asked for the file there.
+    // An export holds patients' data: a folder made for it, and the file, are the user's alone.
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!MakePrivateFolder(folder))
         throw ReportError(QStringLiteral("The folder '%1' for the export cannot be made.").arg(QDir::toNativeSeparators(folder)));
-    switch (m_export.FormatType) {
-    case crEFTExcel80:
-    case crEFTExcel50:
-        if (path.endsWith(".xls", Qt::CaseInsensitive)) path += 'x';
-        report::writeWorkbook(Content(), path);
-        break;
-    case crEFTText:
-        report::writePlainText(Content(), path);
-        break;
-    case crEFTRichText:
-        report::writeRichText(Content(), path);
-        break;
-    default:
+    const bool excel = m_export.FormatType == crEFTExcel80 || m_export.FormatType == crEFTExcel50;
+    if (!excel && m_export.FormatType != crEFTText && m_export.FormatType != crEFTRichText)
         throw ReportError(QStringLiteral("Export format %1 is not supported.").arg(m_export.FormatType));
-    }
+    if (excel && path.endsWith(".xls", Qt::CaseInsensitive)) path += 'x';
+    PrivateFile file(path);
+    if (!file.ok()) throw ReportError(QStringLiteral("The export file '%1' cannot be written: %2.").arg(path, file.errorString()));
+    if (excel)
+        report::writeWorkbook(Content(), path);
+    else if (m_export.FormatType == crEFTText)
+        report::writePlainText(Content(), path);
+    else
+        report::writeRichText(Content(), path);
+    file.Keep();
     return path;
 }
 

@@ -2,7 +2,9 @@
 #include "Internals.h"
 #include "Refusals.h"
 #include "SqlFunctions.h"
+#include "platform/db/StorageFailure.h"
 #include "platform/vb/Clock.h"
+#include "platform/vb/PrivateFiles.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -12,9 +14,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 // The data folder: opening it, bringing it up to date for this build (the schema, the stored
 // forms, the note that tells other copies), and the files found damaged.
@@ -35,7 +35,8 @@ static constexpr int kStorageVersion = 3;
 
 // What the clerk does about a damaged file: the folder's backup holds it whole.
 static QString damagedFileRemedy(const QString& file) {
-    return QStringLiteral("Put back %1 from the latest backup of the data folder, then open the program again.").arg(file);
+    const QString remedy = DamagedFileRemedy(file);
+    return remedy.left(1).toUpper() + remedy.mid(1) + '.';
 }
 
 // A file of the folder that SQLite cannot read as a database (another kind of file, one cut
@@ -197,9 +198,7 @@ void EmbeddedServer::open(bool demo) {
     QString mainPath = ":memory:";
     if (!memory) {
         // A data folder holds patients' accounts: one the program makes is its user's alone.
-        const bool made = !QFileInfo::exists(m_folder);
-        if (!QDir().mkpath(m_folder)) throw DbError(QStringLiteral("Cannot open the data folder '%1'.").arg(m_folder));
-        if (made) QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!MakePrivateFolder(m_folder)) throw DbError(QStringLiteral("Cannot open the data folder '%1'.").arg(m_folder));
         mainPath = QDir(m_folder).filePath("server.db");
         m_isNew = !QFileInfo::exists(QDir(m_folder).filePath("Billing.db"));
         // Only a folder without any of its files is new. A file missing beside one that holds
@@ -233,10 +232,7 @@ void EmbeddedServer::open(bool demo) {
         if (!m_readOnly) {
             QStringList files{mainPath};
             for (const QString& name : databaseNames()) files << QDir(m_folder).filePath(name + ".db");
-            for (const QString& path : files) {
-                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-                if (fd >= 0) ::close(fd);
-            }
+            for (const QString& path : files) CreatePrivateFile(path);
         }
     } else {
         m_isNew = true;
@@ -298,6 +294,8 @@ void EmbeddedServer::open(bool demo) {
     m_workTables.clear();
     m_setAside.clear();
     m_workTablesAtBegin.reset();
+    // A bare server knows no procedure and holds no table: only what it is given.
+    if (m_bare) return;
     indexRoutines();
     if (!memory) {
         const QString foreign = foreignFile();
@@ -306,7 +304,10 @@ void EmbeddedServer::open(bool demo) {
     // Each database file carries the mark of the schema it was last given. A folder whose
     // every file carries this build's mark is only read: an opening writes nothing, so that it
     // neither waits for nor disturbs another copy's save, and a read-only folder opens.
-    if (!m_isNew && schemaCurrent()) return;
+    if (!m_isNew && schemaCurrent()) {
+        forgetStoppedUpgradeNote();
+        return;
+    }
     if (m_readOnly) {
         const QString empty = emptyFileBesideData();
         if (!empty.isEmpty()) throw DbError(damagedFileText(empty + ".db", m_folder));
@@ -426,6 +427,15 @@ void EmbeddedServer::bringUpToDate(bool demo) {
         throw;
     }
     endBringingUpToDate();
+    forgetStoppedUpgradeNote();
+}
+
+// A note that is no longer kept fresh was left by a copy that stopped while it brought the
+// folder up to date (ended, or its computer turned off): the folder is now up to date, and
+// the note would only stay there for good. A fresh note is another copy's, at work.
+void EmbeddedServer::forgetStoppedUpgradeNote() const {
+    if (m_folder == QLatin1String(":memory:") || m_readOnly) return;
+    if (QFileInfo::exists(upgradeNotePath()) && !anotherCopyBringingUpToDate()) QFile::remove(upgradeNotePath());
 }
 
 // An existing folder is brought up to date under the write lock, which every other copy
@@ -630,16 +640,21 @@ void EmbeddedServer::loadSchema(const QSet<QString>& apply) {
     invalidateCatalog();
     for (const QString& db : databaseNames()) {
         QCryptographicHash hash(QCryptographicHash::Sha1);
-        for (const QString& path : schemaFiles(db)) loadSchemaFile(db, path, apply.contains(db), hash);
+        for (const QString& path : schemaFiles(db)) loadSchemaText(db, readResource(path), apply.contains(db), hash);
         m_schemaHashes.insert(db, hash.result());
     }
 }
 
 // With `apply`, the file's tables, columns, indexes, views and rows are written; without it
 // the connection only learns what the file declares and makes its temporary views.
-void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool apply, QCryptographicHash& mark) {
+void EmbeddedServer::ApplySchema(const QString& db, const QString& schemaText) {
+    QCryptographicHash unused(QCryptographicHash::Sha1);
+    loadSchemaText(db, schemaText, true, unused);
+}
+
+void EmbeddedServer::loadSchemaText(const QString& db, const QString& text, bool apply, QCryptographicHash& mark) {
     {
-        auto batch = parseBatch(readResource(path));
+        auto batch = parseBatch(text);
         const Tokens& t = batch->tokens;
         for (const auto& node : batch->statements) {
             const bool createTable = node->b + 1 < node->e && t[node->b].isWord("CREATE") && t[node->b + 1].isWord("TABLE");

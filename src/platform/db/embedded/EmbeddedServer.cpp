@@ -533,6 +533,14 @@ EmbeddedServer::EmbeddedServer(const QString& folder, const QString& connectionS
     }
 }
 
+EmbeddedServer::EmbeddedServer(BareTag) : m_bare(true), m_folder(QStringLiteral(":memory:")) {
+    m_connectionString = QStringLiteral("Embedded=:memory:");
+    for (const QString& n : databaseNames()) m_dbSet.insert(n.toLower());
+    open(false);
+}
+
+std::shared_ptr<EmbeddedServer> EmbeddedServer::Bare() { return std::shared_ptr<EmbeddedServer>(new EmbeddedServer(BareTag{})); }
+
 EmbeddedServer::~EmbeddedServer() { close(); }
 
 void EmbeddedServer::close() {

@@ -29,11 +29,17 @@ class EmbeddedServer : public Connection, public tsql::Catalog {
 public:
     // The databases of the server, in the order they are attached.
     static const QStringList& databaseNames();
+    // A database's schema files among the program's resources, in the order they are applied.
+    static QStringList schemaFiles(const QString& db);
 
     // folder ":memory:" for a fresh in-memory server; `demo` loads the demo rows into a
     // server that is new.
     EmbeddedServer(const QString& folder, const QString& connectionString, bool demo);
     ~EmbeddedServer() override;
+    // An in-memory server with its databases and nothing in them, knowing no procedure: it
+    // holds only what it is given (through ApplySchema and DefineRoutine), as a new SQL
+    // Server does that is given the program's deployment script.
+    static std::shared_ptr<EmbeddedServer> Bare();
 
     void BeginTrans() override;
     void CommitTrans() override;
@@ -44,6 +50,8 @@ public:
 
     // Adds or replaces a procedure or function from its script text (tests, tools).
     void DefineRoutine(const QString& db, const QString& scriptText);
+    // Applies statements as the schema files' are (tables, indexes, views, triggers, rows) in `db`.
+    void ApplySchema(const QString& db, const QString& schemaText);
     // Runs a script of statements (schema or rows) with `db` as the default database.
     void RunScript(const QString& db, const QString& scriptText);
     // The translated text of one statement, as it would run (tests, diagnostics).
@@ -106,9 +114,11 @@ private:
     void forgetDeclaredLengths(const QString& table);
     void noteDeclaredLength(const QString& table, const QString& column, int chars, bool wide);
 
+    struct BareTag {};
+    EmbeddedServer(BareTag);
+    bool m_bare = false;
     void open(bool demo);
     void close();
-    static QStringList schemaFiles(const QString& db);
     // Every file carries the mark of the schema this build translates for it (reads only).
     bool schemaCurrent();
     // Under the write lock: applies the schema to each file whose mark differs and marks it.
@@ -129,7 +139,7 @@ private:
     // tables: a file emptied or cut to nothing, never part of a new folder. Empty when none.
     QString emptyFileBesideData() const;
     void loadSchema(const QSet<QString>& apply);
-    void loadSchemaFile(const QString& db, const QString& path, bool apply, QCryptographicHash& mark);
+    void loadSchemaText(const QString& db, const QString& text, bool apply, QCryptographicHash& mark);
     void loadDemo();
     // Brings the rows of a data folder made by an older build to the stored forms of
     // this one (the version is kept in each database file); refuses a newer folder.
@@ -224,6 +234,7 @@ private:
     void compactFiles(const QStringList& files);
     void startBringingUpToDate();
     void endBringingUpToDate() noexcept;
+    void forgetStoppedUpgradeNote() const;
     struct WaitEnds {
         EmbeddedServer* server;
         ~WaitEnds() { server->endToldWait(); }

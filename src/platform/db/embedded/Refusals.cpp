@@ -425,6 +425,18 @@ void refuseBinaryConstant() {
     refuse(QStringLiteral("Binary constants (0x...) are not supported by the embedded server but as an item of their own in a select list."));
 }
 
+void refuseTypesNotKept(const Tokens& t, int b, int e) {
+    for (int j = b + 2; j < e; ++j) {
+        if (!t[j].isWord("TIME") && !t[j].isWord("DATETIMEOFFSET")) continue;
+        // In a type's place: after a variable (@t time, @t AS time) or after a column's name
+        // that opens the list or follows a comma ((c time, ...)); a column named time is not.
+        const Token& before = t[j - 1];
+        const bool ofVariable = before.kind == Tok::Variable || (before.isWord("AS") && t[j - 2].kind == Tok::Variable);
+        const bool ofColumn = before.isName() && (t[j - 2].kind == Tok::LParen || t[j - 2].kind == Tok::Comma);
+        if (ofVariable || ofColumn) refuse(QStringLiteral("The data type %1 is not supported by the embedded server.").arg(t[j].text.toLower()));
+    }
+}
+
 void refuseUnsupportedStatement(const Tokens& t, int i, int e) {
     const Token& k = t[i];
     if (k.kind != Tok::Ident) return;

@@ -13,6 +13,11 @@ namespace ar::tsql {
 // SAVE TRANSACTION, SET IDENTITY_INSERT), refused by name; `i` is where a statement starts.
 void refuseUnsupportedStatement(const Tokens& t, int i, int e);
 
+// A variable, table variable's column or table column of a type the server has and the
+// embedded server does not keep (time, datetimeoffset) in the DECLARE or CREATE TABLE [b, e):
+// refused by name, as a conversion to one is, rather than kept as something else.
+void refuseTypesNotKept(const Tokens& t, int b, int e);
+
 // Whether the binary constant (0x41) at `at` stands as an item of its own in the select list
 // of the SELECT [b, e), without INTO or UNION: a varbinary read back as it is written, the
 // one use of one the embedded server takes; any other is refused by refuseBinaryConstant.

@@ -124,6 +124,7 @@ std::unique_ptr<Node> parseStatement(const Tokens& t, int& i, int e, bool batchS
     }
     if (u == "ELSE" || u == "END") syntaxError(t, i);
     const int end = findEnd(t, i, e);
+    if (u == "DECLARE" || (u == "CREATE" && i + 1 < end && t[i + 1].isWord("TABLE"))) refuseTypesNotKept(t, i, end);
     std::unique_ptr<Node> n;
     if (u == "DECLARE") n = make(Node::Declare, i + 1, end);
     else if (u == "SET") n = make(i + 1 < e && t[i + 1].kind == Tok::Variable ? Node::SetVar : Node::Noop, i + 1, end);

@@ -63,6 +63,36 @@ QString BillVersionCheckStatement(const QString& admissionNumber, qint64 version
     return "Billing..sp_VELK_CheckBillVersion " + Literal(admissionNumber) + ", " + BillVersionArgument(version);
 }
 
+void HeldBillVersion::Read(const QString& admissionNumber) {
+    m_admission = admissionNumber;
+    m_version = BillVersion(admissionNumber);
+    m_left = m_version;
+}
+
+void HeldBillVersion::Move(Connection& connection) {
+    m_left = kNoBillVersion;
+    // A window that read no bill has none to guard.
+    if (m_admission.isEmpty()) return;
+    connection.Execute(BillVersionMoveStatement(m_admission, m_version));
+}
+
+void HeldBillVersion::Leave(Connection& connection) {
+    if (!m_admission.isEmpty()) m_left = BillVersion(connection, m_admission);
+}
+
+void HeldBillVersion::Committed() {
+    if (m_left != kNoBillVersion) m_version = m_left;
+}
+
+void InHeldBillTransaction(HeldBillVersion& held, const std::function<void(Connection&)>& save) {
+    InTransaction([&](Connection& connection) {
+        held.Move(connection);
+        save(connection);
+        held.Leave(connection);
+    });
+    held.Committed();
+}
+
 QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee) {
     const auto money = [](const Currency& amount) { return vb::Format(amount, QStringLiteral("#,##0.00")); };
     return vb::Trim(account) + " stays in the partition with a share of 0.00: it holds money of its own on the bill (what it "

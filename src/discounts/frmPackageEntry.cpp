@@ -343,6 +343,9 @@ void frmPackageEntry::ShowModal() {
 }
 
 void frmPackageEntry::Form_Load() {
+    // The package is worked out from the stay's charges as this window reads them: a save
+    // over another copy's change of the bill since is refused.
+    m_version.Read(IDNum());
     IsFirstRowFilled = false;
     m_packageCode.clear();
     m_groupFirstItems = false;

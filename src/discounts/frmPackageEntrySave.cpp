@@ -112,7 +112,7 @@ void frmPackageEntry::Command2_Click() {
 
 void frmPackageEntry::SavePackage() {
     // The charge-slip number and every line stand or fall together.
-    accounts::InTransaction([this](Connection& connection) {
+    accounts::InHeldBillTransaction(m_version, [this](Connection& connection) {
         const QString slip = GetNextChargeSlipNum(true);
         for (const QString& statement : SaveStatements(slip)) connection.Execute(statement);
     });
@@ -124,7 +124,10 @@ void frmPackageEntry::cmdModify_Click() {
 }
 
 void frmPackageEntry::cmdClearPackage_Click() {
-    SQLConnection()->Execute("Delete Billing..tbPackage_Transaction Where IDNum = " + Literal(IDNum()));
+    // The window's own write of the bill: its next save is not refused for it.
+    accounts::InHeldBillTransaction(m_version, [this](Connection& connection) {
+        connection.Execute("Delete Billing..tbPackage_Transaction Where IDNum = " + Literal(IDNum()));
+    });
     ui().setHourglass(false);
     LoadGridActual();
     Command1_Click();

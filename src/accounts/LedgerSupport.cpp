@@ -80,8 +80,26 @@ void HeldBillVersion::Leave(Connection& connection) {
     if (!m_admission.isEmpty()) m_left = BillVersion(connection, m_admission);
 }
 
+namespace {
+// The moves of bills' numbers this program's own saves committed: from the number a window read
+// to the one its save left, by bill.
+std::map<std::pair<QString, qint64>, qint64>& ownMoves() {
+    static std::map<std::pair<QString, qint64>, qint64> moves;
+    return moves;
+}
+}  // namespace
+
 void HeldBillVersion::Committed() {
-    if (m_left != kNoBillVersion) m_version = m_left;
+    if (m_left == kNoBillVersion) return;
+    if (m_version != kNoBillVersion) ownMoves()[{m_admission, m_version}] = m_left;
+    m_version = m_left;
+}
+
+qint64 BillVersionAfterOwnSaves(const QString& admissionNumber, qint64 version) {
+    for (auto next = ownMoves().find({admissionNumber, version}); next != ownMoves().end() && next->second != version;
+         next = ownMoves().find({admissionNumber, version}))
+        version = next->second;
+    return version;
 }
 
 void InHeldBillTransaction(HeldBillVersion& held, const std::function<void(Connection&)>& save) {

@@ -71,6 +71,11 @@ private:
     qint64 m_left = kNoBillVersion;
 };
 
+// The number a window that read `version` of the bill may hold now: past every save this
+// program committed through a HeldBillVersion that moved it on from there (a window opened
+// from it, a save of its own). Another copy's change breaks the chain: the number read stays.
+qint64 BillVersionAfterOwnSaves(const QString& admissionNumber, qint64 version);
+
 // Runs `save` on the one connection in a transaction guarded by `held`: the number moved
 // before it, read again after it, and kept when the transaction is committed; rolled back
 // (and the failure, the stale sentence among them, passed on) when anything throws.

@@ -33,7 +33,7 @@ inline constexpr int Mark = 0, Revenue = 1, Item = 2, Description = 3, Amount = 
 }
 
 // Columns of the two charge grids (the actual package and the other charges).
-namespace ChargeColumn {
+namespace PackageChargeColumn {
 inline constexpr int Revenue = 1, Item = 2, Description = 3, Amount = 4, Quantity = 5, RefNum = 6, Credit = 7, TransDate = 8,
                      Group = 9, Count = 10;
 }

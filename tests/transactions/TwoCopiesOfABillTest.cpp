@@ -13,8 +13,9 @@
 #include "payments/frmAllocationPayment.h"
 #include "payments/frmApplyPF.h"
 #include "payments/frmRefundVoucher.h"
-#include "platform/db/DbError.h"
 #include "lookups/frmHelpSearch.h"
+#include "platform/db/DbError.h"
+#include "shell/ctlGrid.h"
 #include "support/BillMoneyRows.h"
 #include "support/BillRows.h"
 
@@ -98,7 +99,6 @@ TEST_P(TwoCopiesOfABill, AnUnchangedSaveWritesNothingAndOnlyAnotherCopysChangeOf
         },
         true);
     EXPECT_TRUE(passed.startsWith(c.saved)) << passed.toStdString();
-    for (const auto& m : scripted->messages()) std::cerr << "MSG " << m.text.toStdString() << "\n";
     EXPECT_EQ(rows(c.otherBill.contains("26013") ? "26013" : "26002"), other);
     EXPECT_GT(StoredBillVersion(*demo, c.bill), version);
 }
@@ -236,9 +236,8 @@ const WindowCase kFigureWindows[] = {
      [](ScriptedUi& t, const Meanwhile& meanwhile, bool) {
          t.onModal("frmAllocationPayment", [&](QWidget* shown) {
              auto& f = *static_cast<frmAllocationPayment*>(shown);
-             f.txtAmount[3]->setText("500");
-             t.pushAnswer(vbNo);  // no withholding tax
-             QTest::keyClick(f.txtAmount[3], Qt::Key_Return);
+             // 100.00 of the first doctor's fee, which the account still owes.
+             f.grdRevenueEntry->SetText(1, 5, "100");
              meanwhile();
              t.pushAnswer(vbYes);
              f.cmdOptions[0]->click();
@@ -264,6 +263,7 @@ const WindowCase kFigureWindows[] = {
      kOtherBillsAccount, false},
     {"RefundVoucher", "26027",
      [](ScriptedUi& t, const Meanwhile& meanwhile, bool) {
+         QString told;
          t.onModal("frmRefundVoucher", [&](QWidget* shown) {
              auto& f = *static_cast<frmRefundVoucher*>(shown);
              f.cmdNew_Click();
@@ -273,12 +273,15 @@ const WindowCase kFigureWindows[] = {
              f.txtRecipient->setText("CORAZON MANALO");
              meanwhile();
              f.cmdIssue_Click();
+             // What the save said, not what the print of the voucher after it says.
+             for (const auto& m : t.messages())
+                 if (m.text.contains(kStaleText) || m.text.startsWith("Data was successfully saved.")) told = m.text;
              f.reject();
          });
          frmRefundVoucher& f = frmRefundVoucher::instance();
          f.InitializeParms("26027", "100562", "100562", Currency(-850.50));
          f.LoadForm();
-         return lastText(t);
+         return told.isEmpty() ? lastText(t) : told;
      },
      "Data was successfully saved.",
      otherCopysSave("26027", "EXEC Billing..sp_VELK_SaveCharges 'I', '26027', '100562', 'OR100990', 'PY', '', '1', '50', 'DEMO', "

@@ -3,10 +3,7 @@
 // ledger lines (in-patient and out-patient), discount details and discounted items, package
 // lines and unused items, refund vouchers and the descriptions of special refunds. For tests
 // that check a refused save wrote none of them, or that a save wrote what it says.
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
-
-#include <QStringList>
+#include "support/BillRows.h"
 
 namespace ar::test {
 
@@ -22,17 +19,7 @@ inline QString BillMoneyRows(Connection& db, const QString& bill) {
         "SELECT * FROM Billing..tbBillRefundVoucher WHERE IDNum = " + id + " ORDER BY VoucherNum",
         "SELECT * FROM Billing..tbBillSpecialProcedureSpecification WHERE IDNum = " + id + " ORDER BY RefNum",
     };
-    QStringList text;
-    for (const QString& sql : queries) {
-        Recordset rs = db.Execute(sql);
-        text << sql.section(' ', 3, 3) + ':';
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList row;
-            for (int i = 0; i < rs.FieldCount(); ++i) row << rs.Fields(i).toString();
-            text << "  " + row.join('|');
-        }
-    }
-    return text.join('\n');
+    return StoredRowsText(db, queries);
 }
 
 }  // namespace ar::test

@@ -6,6 +6,7 @@
 #include "DemoDatabaseTestSupport.h"
 
 #include "accounts/AccountCommands1.h"
+#include "accounts/LedgerSupport.h"
 #include "accounts/frmManualPosting.h"
 #include "accounts/frmPatientsLedger.h"
 #include "discounts/frmDiscountComputation.h"
@@ -312,6 +313,30 @@ INSTANTIATE_TEST_SUITE_P(FigureWindows, TwoCopiesOfABill, ::testing::ValuesIn(kF
 
 INSTANTIATE_TEST_SUITE_P(Windows, TwoCopiesOfABill, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A window opened from another (Discount Entry, a deduction's cancellation from the ledger) saves
+// the bill over the number the opener read: the opener takes the number the save left, through
+// every save of the window, and never past another copy's change.
+TEST_F(DemoDatabaseTest, AWindowsOwnSavesAreNoOtherCopysChangeToTheWindowThatOpenedIt) {
+    const QString bill = "26012";
+    const qint64 opener = accounts::BillVersion(bill);
+    accounts::HeldBillVersion window;
+    window.Read(bill);
+    const auto save = [&] {
+        accounts::InHeldBillTransaction(window, [&](Connection& db) {
+            db.Execute("Billing..sp_VELK_SaveCharges_Discount 'I', '26012', '100001', '901D', 'EM', '', '1', '100', 'DEMO', '', 'C', '', ''");
+        });
+    };
+    save();
+    save();
+    EXPECT_EQ(window.Version(), StoredBillVersion(*demo, bill)) << "the window keeps what its own save left";
+    EXPECT_EQ(accounts::BillVersionAfterOwnSaves(bill, opener), StoredBillVersion(*demo, bill));
+
+    demo->Execute("Billing..sp_VELK_MoveBillVersion '26012'").Close();
+    EXPECT_LT(accounts::BillVersionAfterOwnSaves(bill, opener), StoredBillVersion(*demo, bill)) << "another copy's change stays one";
+    EXPECT_THROW(save(), std::exception);
+    EXPECT_LT(window.Version(), StoredBillVersion(*demo, bill)) << "a refused save leaves the window the number it had";
+}
 
 // Manual Posting's Edit writes every guarantee figure: copy B, opened before copy A saved its
 // Check, saves an LOA and is refused; A's Check stays.

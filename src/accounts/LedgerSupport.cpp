@@ -63,6 +63,54 @@ QString BillVersionCheckStatement(const QString& admissionNumber, qint64 version
     return "Billing..sp_VELK_CheckBillVersion " + Literal(admissionNumber) + ", " + BillVersionArgument(version);
 }
 
+void HeldBillVersion::Read(const QString& admissionNumber) {
+    m_admission = admissionNumber;
+    m_version = BillVersion(admissionNumber);
+    m_left = m_version;
+}
+
+void HeldBillVersion::Move(Connection& connection) {
+    m_left = kNoBillVersion;
+    // A window that read no bill has none to guard.
+    if (m_admission.isEmpty()) return;
+    connection.Execute(BillVersionMoveStatement(m_admission, m_version));
+}
+
+void HeldBillVersion::Leave(Connection& connection) {
+    if (!m_admission.isEmpty()) m_left = BillVersion(connection, m_admission);
+}
+
+namespace {
+// The moves of bills' numbers this program's own saves committed: from the number a window read
+// to the one its save left, by bill.
+std::map<std::pair<QString, qint64>, qint64>& ownMoves() {
+    static std::map<std::pair<QString, qint64>, qint64> moves;
+    return moves;
+}
+}  // namespace
+
+void HeldBillVersion::Committed() {
+    if (m_left == kNoBillVersion) return;
+    if (m_version != kNoBillVersion) ownMoves()[{m_admission, m_version}] = m_left;
+    m_version = m_left;
+}
+
+qint64 BillVersionAfterOwnSaves(const QString& admissionNumber, qint64 version) {
+    for (auto next = ownMoves().find({admissionNumber, version}); next != ownMoves().end() && next->second != version;
+         next = ownMoves().find({admissionNumber, version}))
+        version = next->second;
+    return version;
+}
+
+void InHeldBillTransaction(HeldBillVersion& held, const std::function<void(Connection&)>& save) {
+    InTransaction([&](Connection& connection) {
+        held.Move(connection);
+        save(connection);
+        held.Leave(connection);
+    });
+    held.Committed();
+}
+
 QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee) {
     const auto money = [](const Currency& amount) { return vb::Format(amount, QStringLiteral("#,##0.00")); };
     return vb::Trim(account) + " stays in the partition with a share of 0.00: it holds money of its own on the bill (what it "

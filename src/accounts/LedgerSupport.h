@@ -46,6 +46,41 @@ QString BillVersionCheckStatement(const QString& admissionNumber, qint64 version
 // `version` as a procedure's argument: NULL for kNoBillVersion.
 QString BillVersionArgument(qint64 version);
 
+// The change number a window holds of the one bill whose figures it saves: read with those
+// figures, moved first in the save's transaction (the save refused with nothing written when
+// another copy changed the bill since), and read again last in it, for the number the save's
+// own writes left to become the window's once the save is committed. A window is never
+// refused for its own earlier save.
+class HeldBillVersion {
+public:
+    // Reads the bill's number now, before the figures it guards are read.
+    void Read(const QString& admissionNumber);
+    // The bill whose number is held; empty before a Read.
+    const QString& Admission() const { return m_admission; }
+    qint64 Version() const { return m_version; }
+    // First in the save's transaction: moves the number from the one read, or refuses.
+    void Move(Connection& connection);
+    // Last in the save's transaction: the number the save leaves, kept by Committed.
+    void Leave(Connection& connection);
+    // The save was committed: its number is the window's from now on.
+    void Committed();
+
+private:
+    QString m_admission;
+    qint64 m_version = kNoBillVersion;
+    qint64 m_left = kNoBillVersion;
+};
+
+// The number a window that read `version` of the bill may hold now: past every save this
+// program committed through a HeldBillVersion that moved it on from there (a window opened
+// from it, a save of its own). Another copy's change breaks the chain: the number read stays.
+qint64 BillVersionAfterOwnSaves(const QString& admissionNumber, qint64 version);
+
+// Runs `save` on the one connection in a transaction guarded by `held`: the number moved
+// before it, read again after it, and kept when the transaction is committed; rolled back
+// (and the failure, the stale sentence among them, passed on) when anything throws.
+void InHeldBillTransaction(HeldBillVersion& held, const std::function<void(Connection&)>& save);
+
 // Why an account with money of its own on a bill (what it paid, less refunds to it:
 // `hospital` and `fee`, what they took off either side) stays in the bill's partition with a
 // share of 0.00 when it is taken out of it: only an account of the partition keeps its own

@@ -104,6 +104,10 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
             // again. A window that closed the ledger leaves nothing to show. What the clerk
             // typed here and has not saved stays either way.
             if (!isVisible()) return;
+            // A window opened from here that saved the bill over the number read here is this
+            // clerk's own change, never another user's: the reset of the partition is not
+            // refused for it.
+            m_billVersion = accounts::BillVersionAfterOwnSaves(m_admissionNumber, m_billVersion);
             if (index == 3 || index == 8) {
                 ReloadKeepingTyped([this] {
                     LoadConfinementBill();

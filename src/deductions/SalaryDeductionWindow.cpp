@@ -33,7 +33,6 @@
 
 namespace ar {
 
-using accounts::InTransaction;
 
 namespace {
 
@@ -173,6 +172,8 @@ void SalaryDeductionWindow::Form_Load() {
     m_lines.SalaryCodesOnly = m_setup.salaryCodesOnly;
     m_lines.AdmissionNumber = m_admissionNumber;
     m_lines.RateClass.clear();
+    m_version = {};
+    if (m_lines.Cancellation) m_version.Read(m_admissionNumber);
     loadHeader();
     setUpGrid();
     for (QLabel* heading : Label2) heading->setText(m_formType);
@@ -374,7 +375,9 @@ int SalaryDeductionWindow::SaveDeductions() {
     }
     if (statements.isEmpty()) return 0;
     try {
-        InTransaction([&](Connection& db) {
+        // A cancellation over another copy's change of the bill since it read the posted
+        // lines (the same line taken back there) is refused.
+        accounts::InHeldBillTransaction(m_version, [&](Connection& db) {
             for (const QString& statement : statements) db.Execute(statement);
         });
     } catch (const std::exception& e) {

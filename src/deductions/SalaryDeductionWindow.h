@@ -7,6 +7,7 @@
 //
 // The lines live in a SalaryDeductionLines; the grid on screen (grdRevenueEntry, whose
 // entry box is txtRevenueEntry) shows them and hands every Enter to the rule of its column.
+#include "accounts/LedgerSupport.h"
 #include "deductions/SalaryDeductionLines.h"
 
 #include <QString>
@@ -118,6 +119,9 @@ private:
     QString m_admissionNumber;
     QString m_formType;
     SalaryDeductionLines m_lines;
+    // A cancellation's: the bill's change number as the opening read it, before the posted
+    // lines it takes back. An entry saves only what is typed and holds none.
+    accounts::HeldBillVersion m_version;
     FocusLeaveChecks* m_checks = nullptr;
     bool m_engineMove = false;   // the editor is being opened by a rule, not by the user
     bool m_passOn = false;       // and the rule left the editor first

@@ -369,6 +369,9 @@ void frmDiscountComputation::ShowModal() {
 }
 
 void frmDiscountComputation::Form_Load() {
+    // Before the bill's discounts and lines are read: a save over another copy's change of
+    // the bill since (a discount of the same type saved, a line posted) is refused.
+    m_version.Read(IDNum);
     txtIDNum->setText(IDNum);
     txtHospNum->setText(HospNum);
     txtRoom->setText(RoomNo);
@@ -1104,7 +1107,7 @@ void frmDiscountComputation::SaveDiscount(bool print) {
     ui().setHourglass(true);
     try {
         // The number and the whole save are one unit: a failure leaves neither.
-        accounts::InTransaction([this](Connection&) {
+        accounts::InHeldBillTransaction(m_version, [this](Connection&) {
             mControlNumber = QString::number(GetNewControlNumber()) + u'D';
             ComputeTotalDiscount();
             SaveDiscountDetails();

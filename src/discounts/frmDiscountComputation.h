@@ -5,6 +5,7 @@
 // the patient's age and the admission's flag), sets the rate where the type has no preset
 // rates, and Computes the discount of every line into the main grid with its totals.
 // The computation itself is DiscountComputation.h; the window fills its grids from it.
+#include "accounts/LedgerSupport.h"
 #include "discounts/DiscountComputation.h"
 
 #include <QDialog>
@@ -224,6 +225,8 @@ private:
     bool m_changingType = false;
     // Compute filled the main grid for the type it names; a save needs it.
     bool m_computed = false;
+    // The bill's change number as this window read it, and as its own saves left it.
+    accounts::HeldBillVersion m_version;
 };
 
 }  // namespace ar

@@ -145,7 +145,7 @@ bool IsBlankRow(const QTableWidget* grid, int row) {
 
 QStringList RowCells(const QTableWidget* grid, int row) {
     QStringList cells;
-    for (int col = 0; col < ChargeColumn::Count; ++col) cells << FlexText(grid, row, col);
+    for (int col = 0; col < PackageChargeColumn::Count; ++col) cells << FlexText(grid, row, col);
     return cells;
 }
 
@@ -201,7 +201,7 @@ void frmPackageEntry::buildWindow() {
     Label4 = redLabel(QStringLiteral("Package Deal Total P"));
     lblPackageDeal = label(QString(), QStringLiteral("lblPackageDeal"));
 
-    grdPackage = newGrid(QStringLiteral("grdPackage"), ChargeColumn::Count, kPackageHeading);
+    grdPackage = newGrid(QStringLiteral("grdPackage"), PackageChargeColumn::Count, kPackageHeading);
     Frame1 = new QGroupBox(QStringLiteral("Double Click Grid to Drop"));
     (new QVBoxLayout(Frame1))->addWidget(grdPackage);
     txtEntry = NewLineEdit(grdPackage, QStringLiteral("txtEntry"));
@@ -210,7 +210,7 @@ void frmPackageEntry::buildWindow() {
     lblNote = label(QStringLiteral("Note: Please press Enter Key for every changes to verify/confirm"), QStringLiteral("lblNote"));
     cmdModify = button(QStringLiteral("Modify Package"), QStringLiteral("cmdModify"));
     Label5 = label(QStringLiteral("Other Charges"));
-    MSHFlexGrid1 = newGrid(QStringLiteral("MSHFlexGrid1"), ChargeColumn::Count, kOtherHeading);
+    MSHFlexGrid1 = newGrid(QStringLiteral("MSHFlexGrid1"), PackageChargeColumn::Count, kOtherHeading);
     Frame2 = new QGroupBox(QStringLiteral("DoubleClick Grid to Return"));
     (new QVBoxLayout(Frame2))->addWidget(MSHFlexGrid1);
     lblOtherTotal = label(QString(), QStringLiteral("lblOtherTotal"));
@@ -343,6 +343,9 @@ void frmPackageEntry::ShowModal() {
 }
 
 void frmPackageEntry::Form_Load() {
+    // The package is worked out from the stay's charges as this window reads them: a save
+    // over another copy's change of the bill since is refused.
+    m_version.Read(IDNum());
     IsFirstRowFilled = false;
     m_packageCode.clear();
     m_groupFirstItems = false;
@@ -481,13 +484,13 @@ void frmPackageEntry::Command1_Click() {
     step([this] {
         // Charges the actual package already counts: each takes out the first equal one.
         for (int row = 1; row < FlexRows(grdPackage); ++row) {
-            const QString revenue = FlexText(grdPackage, row, ChargeColumn::Revenue);
-            const QString item = FlexText(grdPackage, row, ChargeColumn::Item);
-            const QString date = FlexText(grdPackage, row, ChargeColumn::TransDate);
+            const QString revenue = FlexText(grdPackage, row, PackageChargeColumn::Revenue);
+            const QString item = FlexText(grdPackage, row, PackageChargeColumn::Item);
+            const QString date = FlexText(grdPackage, row, PackageChargeColumn::TransDate);
             for (int other = 1; other < FlexRows(MSHFlexGrid1); ++other) {
-                if (FlexText(MSHFlexGrid1, other, ChargeColumn::Revenue) == revenue &&
-                    FlexText(MSHFlexGrid1, other, ChargeColumn::Item) == item &&
-                    FlexText(MSHFlexGrid1, other, ChargeColumn::TransDate) == date) {
+                if (FlexText(MSHFlexGrid1, other, PackageChargeColumn::Revenue) == revenue &&
+                    FlexText(MSHFlexGrid1, other, PackageChargeColumn::Item) == item &&
+                    FlexText(MSHFlexGrid1, other, PackageChargeColumn::TransDate) == date) {
                     TakeCharge(MSHFlexGrid1, other, false);
                     break;
                 }
@@ -513,7 +516,7 @@ void frmPackageEntry::LoadGridActual() {
     LoadGridPack();
 }
 
-Currency frmPackageEntry::ActualTotal() const { return ColumnTotal(grdPackage, ChargeColumn::Amount); }
+Currency frmPackageEntry::ActualTotal() const { return ColumnTotal(grdPackage, PackageChargeColumn::Amount); }
 
 void frmPackageEntry::LoadGridPack() {
     const Currency total = ActualTotal();
@@ -523,7 +526,7 @@ void frmPackageEntry::LoadGridPack() {
 
 void frmPackageEntry::flexGridLoadPack() {
     __int128 total = 0;
-    for (int row = 1; row < FlexRows(MSHFlexGrid1); ++row) total += MoneyFigures::UnitsOfText(FlexText(MSHFlexGrid1, row, ChargeColumn::Amount));
+    for (int row = 1; row < FlexRows(MSHFlexGrid1); ++row) total += MoneyFigures::UnitsOfText(FlexText(MSHFlexGrid1, row, PackageChargeColumn::Amount));
     lblOtherTotal->setText(FitsMoney(total) ? vb::CStr(Currency::fromUnits(qint64(total))) : MoneyFigures::AmountText(total, false));
 }
 
@@ -532,8 +535,8 @@ void frmPackageEntry::ColorMyGrid() {
     // the hourglass of the running command shows instead.
     SetFlexRedraw(grdDetails, false);
     for (int row = 1; row < FlexRows(grdPackage); ++row) {
-        const QString revenue = vb::Trim(FlexText(grdPackage, row, ChargeColumn::Revenue));
-        const QString item = vb::Trim(FlexText(grdPackage, row, ChargeColumn::Item));
+        const QString revenue = vb::Trim(FlexText(grdPackage, row, PackageChargeColumn::Revenue));
+        const QString item = vb::Trim(FlexText(grdPackage, row, PackageChargeColumn::Item));
         for (int d = 1; d < FlexRows(grdDetails); ++d) {
             if (vb::Trim(FlexText(grdDetails, d, PackageColumn::Revenue)) == revenue &&
                 vb::Trim(FlexText(grdDetails, d, PackageColumn::Item)) == item) {
@@ -544,7 +547,7 @@ void frmPackageEntry::ColorMyGrid() {
         }
     }
     for (int row = 1; row < FlexRows(grdPackage); ++row) {
-        const QString group = vb::Trim(FlexText(grdPackage, row, ChargeColumn::Group));
+        const QString group = vb::Trim(FlexText(grdPackage, row, PackageChargeColumn::Group));
         if (group.isEmpty() || group == QLatin1String("0")) continue;
         for (int d = 1; d < FlexRows(grdDetails); ++d) {
             if (vb::Trim(FlexText(grdDetails, d, PackageColumn::Group)) != group) continue;
@@ -557,14 +560,14 @@ void frmPackageEntry::ColorMyGrid() {
 
 void frmPackageEntry::ColorGeneic() {
     for (int row = 1; row < FlexRows(grdPackage); ++row) {
-        const QString group = vb::Trim(FlexText(grdPackage, row, ChargeColumn::Group));
+        const QString group = vb::Trim(FlexText(grdPackage, row, PackageChargeColumn::Group));
         if (!group.isEmpty() && group != QLatin1String("0")) StyleRow(grdPackage, row, kLightRed);
     }
 }
 
 void frmPackageEntry::ColorGenII() {
     for (int row = 1; row < FlexRows(grdPackage); ++row) {
-        const QString group = vb::Trim(FlexText(grdPackage, row, ChargeColumn::Group));
+        const QString group = vb::Trim(FlexText(grdPackage, row, PackageChargeColumn::Group));
         for (int d = 1; d < FlexRows(grdDetails); ++d) {
             const QString itemGroup = vb::Trim(FlexText(grdDetails, d, PackageColumn::Group));
             if (itemGroup.isEmpty() || itemGroup == QLatin1String("0") || itemGroup != group) continue;
@@ -616,7 +619,7 @@ void frmPackageEntry::PutCharge(QTableWidget* target, const QStringList& cells) 
 void frmPackageEntry::TakeCharge(QTableWidget* source, int row, bool blankRow1) {
     // A grid keeps at least one row; the window reads one blank row as an empty grid.
     if (FlexRows(source) == 2 || (blankRow1 && row == 1)) {
-        for (int col = 0; col < ChargeColumn::Count; ++col) SetFlexText(source, row, col, QString());
+        for (int col = 0; col < PackageChargeColumn::Count; ++col) SetFlexText(source, row, col, QString());
         return;
     }
     source->removeRow(row - 1);
@@ -660,7 +663,7 @@ void frmPackageEntry::grdPackage_MouseDown(Qt::MouseButton button) {
     const int row = currentRow(grdPackage);
     if (row < 1) return;
     for (int col = 1; col < FlexCols(grdPackage); ++col) SetFlexCellBackColor(grdPackage, row, col, kWhite);
-    SetFlexText(grdPackage, row, ChargeColumn::RefNum, QStringLiteral("0"));
+    SetFlexText(grdPackage, row, PackageChargeColumn::RefNum, QStringLiteral("0"));
 }
 
 void frmPackageEntry::grdPackage_RowColChange() { lblActualPackage->setText(Money(ActualTotal())); }

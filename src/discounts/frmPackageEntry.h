@@ -6,6 +6,7 @@
 // above the counted charges) or discount. "Load All " lists the other charges; a
 // double-click moves one charge between the two charge grids. Save posts the package lines,
 // the unused items and the income or discount line in one transaction.
+#include "accounts/LedgerSupport.h"
 #include "platform/vb/Currency.h"
 
 #include <QDialog>
@@ -32,7 +33,7 @@ inline constexpr int Mark = 0, Revenue = 1, Item = 2, Description = 3, Amount = 
 }
 
 // Columns of the two charge grids (the actual package and the other charges).
-namespace ChargeColumn {
+namespace PackageChargeColumn {
 inline constexpr int Revenue = 1, Item = 2, Description = 3, Amount = 4, Quantity = 5, RefNum = 6, Credit = 7, TransDate = 8,
                      Group = 9, Count = 10;
 }
@@ -171,6 +172,8 @@ private:
     bool TakeOpenEntry();
 
     QString m_idNum;
+    // The bill's change number as the opening read it, before any of its charges.
+    accounts::HeldBillVersion m_version;
     std::unique_ptr<clsHELP> m_help;
     // The package the last successful search found, and whether it coloured the first items
     // of covered groups.

@@ -79,14 +79,14 @@ QStringList frmPackageEntry::SaveStatements(const QString& chargeSlip) const {
     }
     statements << call(QStringLiteral("BILLING..spPre_ClearPackage"), {id});
     for (int row = 1; row < FlexRows(grdPackage); ++row) {
-        if (blankRow(grdPackage, row, ChargeColumn::TransDate)) continue;
+        if (blankRow(grdPackage, row, PackageChargeColumn::TransDate)) continue;
         statements << call(QStringLiteral("BILLING..spPre_SavePackage"),
-                           {id, vb::Trim(FlexText(grdPackage, row, ChargeColumn::Revenue)), vb::Trim(FlexText(grdPackage, row, ChargeColumn::Item)),
-                            vb::Trim(FlexText(grdPackage, row, ChargeColumn::Description)),
-                            vb::Trim(FlexText(grdPackage, row, ChargeColumn::Amount)),
-                            vb::Trim(FlexText(grdPackage, row, ChargeColumn::Quantity)), code,
-                            vb::Trim(FlexText(grdPackage, row, ChargeColumn::RefNum)), QString(),
-                            date(FlexText(grdPackage, row, ChargeColumn::TransDate))});
+                           {id, vb::Trim(FlexText(grdPackage, row, PackageChargeColumn::Revenue)), vb::Trim(FlexText(grdPackage, row, PackageChargeColumn::Item)),
+                            vb::Trim(FlexText(grdPackage, row, PackageChargeColumn::Description)),
+                            vb::Trim(FlexText(grdPackage, row, PackageChargeColumn::Amount)),
+                            vb::Trim(FlexText(grdPackage, row, PackageChargeColumn::Quantity)), code,
+                            vb::Trim(FlexText(grdPackage, row, PackageChargeColumn::RefNum)), QString(),
+                            date(FlexText(grdPackage, row, PackageChargeColumn::TransDate))});
     }
     const QString name = vb::Trim(txtPackageName->text());
     statements << call(QStringLiteral("BILLING..spPre_SavePackage"),
@@ -112,7 +112,7 @@ void frmPackageEntry::Command2_Click() {
 
 void frmPackageEntry::SavePackage() {
     // The charge-slip number and every line stand or fall together.
-    accounts::InTransaction([this](Connection& connection) {
+    accounts::InHeldBillTransaction(m_version, [this](Connection& connection) {
         const QString slip = GetNextChargeSlipNum(true);
         for (const QString& statement : SaveStatements(slip)) connection.Execute(statement);
     });
@@ -124,7 +124,10 @@ void frmPackageEntry::cmdModify_Click() {
 }
 
 void frmPackageEntry::cmdClearPackage_Click() {
-    SQLConnection()->Execute("Delete Billing..tbPackage_Transaction Where IDNum = " + Literal(IDNum()));
+    // The window's own write of the bill: its next save is not refused for it.
+    accounts::InHeldBillTransaction(m_version, [this](Connection& connection) {
+        connection.Execute("Delete Billing..tbPackage_Transaction Where IDNum = " + Literal(IDNum()));
+    });
     ui().setHourglass(false);
     LoadGridActual();
     Command1_Click();
@@ -132,7 +135,7 @@ void frmPackageEntry::cmdClearPackage_Click() {
 
 void frmPackageEntry::ShowCellEntry() {
     const int col = grdPackage->currentColumn();
-    if (col != ChargeColumn::Amount && col != ChargeColumn::Quantity) return;
+    if (col != PackageChargeColumn::Amount && col != PackageChargeColumn::Quantity) return;
     int row = grdPackage->currentRow() + 1;
     if (row < 1) {
         row = 1;
@@ -155,7 +158,7 @@ bool frmPackageEntry::TakeOpenEntry() {
     if (txtEntry->isHidden() || !gPasswordAccepted) return true;
     const int col = grdPackage->currentColumn();
     const int row = grdPackage->currentRow() + 1;
-    if ((col != ChargeColumn::Amount && col != ChargeColumn::Quantity) || row < 1) return true;
+    if ((col != PackageChargeColumn::Amount && col != PackageChargeColumn::Quantity) || row < 1) return true;
     if (txtEntry->text() == FlexText(grdPackage, row, col)) return true;
     return AcceptEntry(true);
 }
@@ -163,13 +166,13 @@ bool frmPackageEntry::TakeOpenEntry() {
 bool frmPackageEntry::AcceptEntry(bool keepTyped) {
     const int col = grdPackage->currentColumn();
     const int row = grdPackage->currentRow() + 1;
-    if ((col != ChargeColumn::Amount && col != ChargeColumn::Quantity) || row < 1) return false;
+    if ((col != PackageChargeColumn::Amount && col != PackageChargeColumn::Quantity) || row < 1) return false;
     // An amount or a quantity is the number typed, the amount to the centavo; anything else
     // ("1e3", "1,2", a third decimal) is refused naming the column, never saved as another figure.
-    NumberRule rule = col == ChargeColumn::Amount ? AmountCellRule() : NumberRule();
+    NumberRule rule = col == PackageChargeColumn::Amount ? AmountCellRule() : NumberRule();
     rule.negativeAllowed = true;
     rule.required = true;
-    const QString refusal = NumberRefusal(txtEntry->text(), col == ChargeColumn::Amount ? QStringLiteral("Amount") : QStringLiteral("Quantity"), rule);
+    const QString refusal = NumberRefusal(txtEntry->text(), col == PackageChargeColumn::Amount ? QStringLiteral("Amount") : QStringLiteral("Quantity"), rule);
     if (!refusal.isEmpty()) {
         ui().MsgBox(refusal, vbExclamation);
         if (keepTyped) txtEntry->selectAll();

@@ -291,6 +291,9 @@ void frmAllocationPayment::Form_Load() {
         txtDocNum->setText(m_docNum);
     }
 
+    // Before the bill's figures: an allocation over another copy's change of the bill since
+    // (a charge posted or corrected, a discount, another allocation) is refused.
+    m_version.Read(m_admissionNumber);
     // The account's share as the server counts it: what was already paid or credited in the
     // account's name is off it, so the window shows, offers and checks only what is still owed.
     LoadAccountTotals(txtAccount[0]->text(), m_accountHospitalBill, m_accountProfFee);
@@ -674,6 +677,8 @@ void frmAllocationPayment::Save() {
     ConnectionPtr connection = SQLConnection();
     try {
         connection->BeginTrans();
+        // First of all: the bill is still as this window read it.
+        m_version.Move(*connection);
         // Read again inside the transaction, so that another save of the same receipt or
         // fee since the window opened is counted too; the admission and the receipt are
         // held until the commit, so no other save changes them between check and write.
@@ -691,7 +696,11 @@ void frmAllocationPayment::Save() {
         }
         saved = refusal.isEmpty() && SaveProfFeeLines(&failure) && updateReceivable(&failure) &&
                 saveHospitalBillLines(&failure) && updateReceivable(&failure);
-        if (saved) connection->CommitTrans();
+        if (saved) {
+            m_version.Leave(*connection);
+            connection->CommitTrans();
+            m_version.Committed();
+        }
     } catch (const std::exception& e) {
         failure = ErrorDescription(e);
         saved = false;

@@ -11,6 +11,7 @@
 // the hospital-bill lines and the receivable update again; a failure rolls everything back,
 // shows its text and leaves the window open with its entries.
 #include "accounts/AccountWindowKit.h"
+#include "accounts/LedgerSupport.h"
 #include "payments/AccountShareParts.h"
 #include "payments/AllocationLine.h"
 #include "payments/HospitalBillAmounts.h"
@@ -226,6 +227,8 @@ private:
     Currency m_accountBalance;
     bool m_accountHasShare = false;  // the bill was partitioned and the account has a share
     AccountShareParts m_shareParts;
+    // The bill's change number as the opening read it, before the account's figures.
+    accounts::HeldBillVersion m_version;
 
     HospitalBillAmounts m_amounts;
     bool m_applying = false;      // the window writes its own boxes

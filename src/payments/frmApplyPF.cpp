@@ -109,6 +109,9 @@ void frmApplyPF::InitializeParms(const QString& pstrIDNum, const QString& pstrHo
     txtPxName->setText(pdblPxName);
     txtRvNum->clear();
     try {
+        // Each payment starts at the balance read here: applied over another copy's change
+        // of the bill since (a fee paid, a deposit applied), the save is refused.
+        m_version.Read(m_idNum);
         LoadDoctorGrid();
     } catch (const std::exception& e) {
         ui().MsgBox(ErrorDescription(e), vbCritical, QStringLiteral("Warning"));
@@ -164,7 +167,7 @@ void frmApplyPF::cmdIssue_Click() {
         return;
     }
     try {
-        accounts::InTransaction([&](Connection& db) {
+        accounts::InHeldBillTransaction(m_version, [&](Connection& db) {
             for (const QString& sql : statements) db.Execute(sql);
         });
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 // with a payment, the deposit side "AF" and the fee payment "FP" under the document number
 // typed, all in one transaction. A payment below zero or above the doctor's balance is
 // refused as typed, and a save above the deposit or with nothing to apply writes nothing.
+#include "accounts/LedgerSupport.h"
 #include "platform/vb/Currency.h"
 
 #include <QDialog>
@@ -66,6 +67,8 @@ private:
     QString m_idNum, m_hospNum, m_accountNum, m_pxName;
     Currency m_hospitalBill;
     Currency m_deposit;
+    // The bill's change number as the window read it, before the doctors' balances.
+    accounts::HeldBillVersion m_version;
 };
 
 }  // namespace ar

@@ -377,6 +377,9 @@ void frmRefundVoucher::cmdNew_Click() {
     // A voucher looked up before was shown closed; the new one is entered afresh.
     for (QLineEdit* box : {txtSpecification, txtRecipient, txtRelationship}) box->setReadOnly(false);
     fraRefundType->setEnabled(true);
+    // A voucher issued over another copy's change of the bill since (a payment allocated,
+    // another voucher, a charge posted) is refused: the credit offered was read before it.
+    m_version.Read(m_voucherIDNum);
     LoadBillAccounts();
     ShowAccountFigures(HandedAccountFigure(), m_handedPart);
     if (isVisible() && txtAmount->isVisible() && txtAmount->isEnabled()) txtAmount->setFocus(Qt::OtherFocusReason);
@@ -770,6 +773,8 @@ bool frmRefundVoucher::IssueNewVoucher(const Currency& amount, const Currency& n
     QString number;
     try {
         db->BeginTrans();
+        // First of all: the bill is still as this window read it.
+        m_version.Move(*db);
         // The voucher's lines and the ledger they go to within money's range, before the
         // ledger's balance is added up (a ledger past the range has none).
         const QList<RefundLedgerLine> lines = RefundLedgerLines(m_refundType, netAmount, payment, tax);
@@ -803,7 +808,9 @@ bool frmRefundVoucher::IssueNewVoucher(const Currency& amount, const Currency& n
         for (const RefundLedgerLine& line : lines) db->Execute(RefundChargeStatement(context, line));
         const QString special = SpecialRefundCode(m_refundType);
         if (!special.isEmpty()) db->Execute(RefundDescriptionStatement(context, txtSpecification->text(), special, -netAmount));
+        m_version.Leave(*db);
         db->CommitTrans();
+        m_version.Committed();
         m_drawnCounter = counter;
     } catch (const AboveCredit& refused) {
         RollbackFailedSave(*db);

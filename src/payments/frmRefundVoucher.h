@@ -10,6 +10,7 @@
 // "NEW" for another try. A voucher once issued is never written again: a reprint reads it
 // as it was saved and prints that.
 #include "accounts/AccountWindowKit.h"
+#include "accounts/LedgerSupport.h"
 #include "payments/RefundVoucher.h"
 
 #include <QDialog>
@@ -186,6 +187,8 @@ private:
     QList<BillAccount> m_billAccounts;  // as cboAccount lists them
     std::optional<Currency> m_handedPart;  // the handed account's own part of the bill
     double m_drawnCounter = 0;
+    // The bill's change number as a new voucher read it, before the accounts' figures.
+    accounts::HeldBillVersion m_version;
     bool m_isNewVoucher = false;
     // The remembered doctor entry.
     QString m_rememberedDoctor, m_rememberedDoctorName, m_rememberedPayment, m_rememberedTax;

@@ -100,5 +100,52 @@ TEST_F(SalaryDeductionDemo, PostASalaryDeductionThenReverseIt) {
     EXPECT_EQ(saved.size(), 2);
 }
 
+// Two clerks cancel one posted deduction: the copy whose posted line was read before the other
+// copy's cancellation is refused with nothing written, and the line stays taken back once.
+TEST_F(SalaryDeductionDemo, ACancellationOverAnotherCopysIsRefused) {
+    const auto scalar = [&](const QString& sql) { return demo->Execute(sql).Fields(0).toDouble(); };
+    inLedger([&](frmPatientsLedger& ledger) {
+        scripted->onModal("frmSalaryDeductionEntry", [&](QWidget* w) {
+            auto& entry = *static_cast<frmSalaryDeductionEntry*>(w);
+            WalkLines(entry.Lines(), {"SD", "PAY-1216", "700", kKeep, kKeep});
+            entry.ShowLines();
+            entry.cmdOptions_Click(0);
+        });
+        ledger.cmdOptions_Click(17);
+    });
+    const QString lines = "FROM Billing..tbBillDailyBill WHERE IDNum = '26016' AND RefNum = 'PAY-1216'";
+    ASSERT_EQ(scalar("SELECT Sum(Amount) " + lines), 700);
+
+    scripted->onModal("frmSearchPostedTransaction", [](QWidget* list) {
+        auto* grid = list->findChild<QTableWidget*>();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0) && grid->item(r, 0)->text() == "PAY-1216") grid->setCurrentCell(r, 0);
+        QTest::keyClick(grid, Qt::Key_Return);
+    });
+    scripted->clearMessages();
+    inLedger([&](frmPatientsLedger& ledger) {
+        scripted->onModal("frmSalaryDeductionEntry", [&](QWidget* w) {
+            auto& cancellation = *static_cast<frmSalaryDeductionEntry*>(w);
+            WalkLines(cancellation.Lines(), {"SD", kKeep});
+            ASSERT_EQ(cancellation.Lines().Text(1, colAmount), "700.00");
+            // The other copy's cancellation of the same line, saved meanwhile.
+            demo->Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, UserID, TransDate, DrCr) "
+                          "SELECT IDNum, HospNum, RefNum, RevenueID, -Quantity, -Amount, 'OTHER', TransDate, DrCr " + lines +
+                          " EXEC Billing..sp_VELK_MoveBillVersion '26016'")
+                .Close();
+            cancellation.cmdOptions_Click(0);
+            if (cancellation.isVisible()) cancellation.close();
+        });
+        ledger.cmdOptions_Click(16);
+    });
+    bool stale = false;
+    for (const auto& m : scripted->messages())
+        stale = stale || m.text.startsWith("Another user has changed this bill's account, partition or HMO items since this window "
+                                           "was opened: nothing was saved.");
+    EXPECT_TRUE(stale) << scripted->lastMessage().text.toStdString();
+    EXPECT_EQ(scalar("SELECT Sum(Amount) " + lines), 0) << "taken back once";
+    EXPECT_EQ(scalar("SELECT Count(*) " + lines), 2);
+}
+
 }  // namespace
 }  // namespace ar::test

@@ -179,6 +179,44 @@ TEST_F(DiscountDemoSave, AClerkCorrectsAShareAndADoctorsDiscountSavesPrintsAndRe
               0);
 }
 
+// Saved twice in one opening (Go, Compute, Save, and again): the window's own first save is
+// no other copy's change of the bill, and the second takes the first back whole: one discount
+// of the type stands, on the bill and on the doctor's fee, and Go finds it.
+class DiscountDemoResave : public DiscountDemoTest {};
+
+TEST_F(DiscountDemoResave, ASecondSaveInOneOpeningReplacesTheFirst) {
+    const auto scalar = [&](const QString& sql) { return demo->Execute(sql).Fields(0).toDouble(); };
+    double hospital = 0, fee = 0;
+    openDiscount(
+        [&](frmDiscountComputation& w) {
+            for (int save = 0; save < 2; ++save) {
+                SCOPED_TRACE(save);
+                choose(w, "EM");
+                w.cmdGo->click();
+                EXPECT_EQ(accounts::AmountOf(w.txtTotalSenior->text()), save == 0 ? 0.0 : hospital);
+                w.cmdCompute->click();
+                hospital = accounts::AmountOf(w.txtDiscount->text()) - accounts::AmountOf(w.txtProfDiscount->text());
+                fee = accounts::AmountOf(w.txtProfDiscount->text());
+                ASSERT_GT(hospital, 0);
+                ASSERT_GT(fee, 0);
+                scripted->clearMessages();
+                w.cmdSaveDiscount->click();
+                EXPECT_EQ(scripted->lastMessage().text, "Discount Successfully Saved!");
+            }
+            choose(w, "EM");
+            w.cmdGo->click();
+            EXPECT_EQ(accounts::AmountOf(w.txtTotalSenior->text()), hospital) << "the window finds the discount it saved";
+            EXPECT_TRUE(w.cmdReprintDiscount->isEnabled());
+        },
+        "100001", "26011");
+    EXPECT_EQ(scalar("SELECT Sum(Amount) FROM Billing..tbBillDailyBill WHERE IDNum = '26011' AND RevenueID = 'EM'"), hospital);
+    EXPECT_EQ(scalar("SELECT Count(*) FROM (SELECT RefNum FROM Billing..tbBillDailyBill WHERE IDNum = '26011' AND RevenueID = 'EM' "
+                     "GROUP BY RefNum HAVING Sum(Amount) <> 0) standing"),
+              1);
+    EXPECT_EQ(scalar("SELECT Sum(Amount) FROM Billing..tbBillDailyBill WHERE IDNum = '26011' AND RevenueID = 'FD'"), fee);
+    EXPECT_EQ(scalar("SELECT Sum(Discount) FROM Billing..tbBillDiscountDetails WHERE IDNum = '26011' AND DiscountCode = 'EM'"),
+              hospital + fee);
+}
 
 // Each save of a discount, and the save after it that takes it back, leaves the bill and the
 // fees where the ledger, the statement and the summarized statement (bill and fees apart)

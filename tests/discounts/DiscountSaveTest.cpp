@@ -66,6 +66,7 @@ TEST_F(DiscountSaveTest, SavePerRevenueWritesTheDetailsTheDoctorsLinesTheReversa
     w.cmdSaveDiscount->click();
     EXPECT_EQ(db.Log(), QStringList({
                             "BEGIN TRANSACTION",
+                            "Billing..sp_VELK_MoveBillVersion '26050', 0",
                             "Billing..sp_BILLING_GetNewControlNum",
                             "Select ControlNum from Billing..tbVelkLastNumber",
                             "Billing..sp_BILLING_ReverseEarlierDiscountFees '26050','EM','CLERK1'",
@@ -76,6 +77,7 @@ TEST_F(DiscountSaveTest, SavePerRevenueWritesTheDetailsTheDoctorsLinesTheReversa
                             charge("1D", "FD", "D002", "1", " 50", "P"),
                             charge("12D", "EM", "", "-1", "-640", "C"),
                             charge("1D", "EM", "", "1", " 100", "C"),
+                            "SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26050'",
                             "COMMIT TRANSACTION",
                         }));
     EXPECT_EQ(scripted->lastMessage().text, "Discount Successfully Saved!");

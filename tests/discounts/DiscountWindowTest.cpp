@@ -33,7 +33,8 @@ TEST_F(DiscountWindowTest, OpeningFillsTheBoxesAndTheTypeList) {
                                                            w.txtSeniorCitizenID, w.chkDiscount, w.txtProfDiscount, w.cmdViewDiscount,
                                                            w.grdSeniorDiscountCS, w.txtEntry})
         EXPECT_FALSE(shown(hidden)) << hidden->objectName().toStdString();
-    EXPECT_EQ(db.Log().first(), "Billing..sp_Billing_DiscType '3', ''");
+    // The bill's change number first, before anything of the bill is read.
+    EXPECT_EQ(db.Log().mid(0, 2), QStringList({"SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26050'", "Billing..sp_Billing_DiscType '3', ''"}));
 }
 
 TEST_F(DiscountWindowTest, SitesShowTheirControlsAtOpening) {

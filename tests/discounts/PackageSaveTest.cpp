@@ -55,6 +55,7 @@ TEST_F(PackageSaveTest, SaveWritesTheUnusedItemsThePackageLinesAndOneNotChargedL
     w.Command2->click();
     EXPECT_EQ(saveLog(), QStringList({
                              "BEGIN TRANSACTION",
+                             "Billing..sp_VELK_MoveBillVersion '26001', 0",
                              "BILLING..spPre_SavePDeal_Reverse '26001','CLERK1'",
                              "BILLING..spPre_ClearPackageUnused '26001'",
                              "BILLING..spPre_SavePackageUnused '26001','LB','LB002','URINALYSIS','140.00','1','PKG1'",
@@ -67,6 +68,7 @@ TEST_F(PackageSaveTest, SaveWritesTheUnusedItemsThePackageLinesAndOneNotChargedL
                              chargeLine("C1AR", "PK", "", "1", "640.00"),
                              chargeLine("C1AR", "EP", "", "1", "860.00"),
                              "BILLING..sp_Bill_SavePackage 'PKG1','26001'",
+                             "SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26001'",
                              "COMMIT TRANSACTION",
                          }));
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
@@ -101,7 +103,8 @@ TEST_F(PackageSaveTest, AnOutPatientVisitAtSiteWeriqaSkipsBlankRowsAndReversesTh
     EXPECT_EQ(FlexRows(w.grdPackage), 2) << "no charge of the visit counts";
     w.Command2->click();
     const QStringList log = saveLog();
-    EXPECT_EQ(log[1], "BILLING..spPre_SavePDealOut_Reverse 'P0000101','CLERK1'");
+    EXPECT_EQ(log.mid(1, 2), QStringList({"Billing..sp_VELK_MoveBillVersion 'P0000101', 0",
+                                          "BILLING..spPre_SavePDealOut_Reverse 'P0000101','CLERK1'"}));
     EXPECT_EQ(log.filter("spPre_SavePackage ").size(), 2) << "the blank row of the actual package is no line";
     // Every item unused: 1890.00 not charged against a price of 2000.00.
     EXPECT_TRUE(log.contains(chargeLine("PK1", "PK", "", "1", "1890.00", "O", "P0000101")));
@@ -153,8 +156,9 @@ TEST_F(PackageSaveTest, ApostrophesAreDoubledInEveryValueOfTheSave) {
 TEST_F(PackageSaveTest, TheUnreferencedPrepaidSaveSendsItsTwelveArguments) {
     W& w = window();
     w.SavePackage_ToBillingandMaster("26001", "100001", "LB", "LB001", Currency::parse("1250.5"), "CBC", "R1", "CLERK1", "PP1", "LAB", "301", 2);
-    EXPECT_EQ(db.Log(), QStringList{"PrePaid..spPre_SaveBillingChargesAndDepartmentsMaster '26001','100001','LB','LB001','1250.5','CBC',"
-                                    "'R1','CLERK1','PP1','LAB','301',2"});
+    EXPECT_EQ(db.Log(), QStringList({"SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26001'",
+                                     "PrePaid..spPre_SaveBillingChargesAndDepartmentsMaster '26001','100001','LB','LB001','1250.5','CBC',"
+                                     "'R1','CLERK1','PP1','LAB','301',2"}));
     EXPECT_EQ(db.Count("SELECT COUNT(*) FROM PrePaid..tbPreBillingCharges WHERE Amount = 1250.5 AND Quantity = 2"), 1);
     // An amount past a double's digits, and money's top figure, are written as they are.
     for (const QString& amount : {figures::kLarge, figures::kTop}) {
@@ -169,7 +173,10 @@ TEST_F(PackageSaveTest, ClearAllRemovesTheSavedLinesAndReloads) {
     found().Command2->click();
     W& w = found();
     w.cmdClearPackage_Click();
-    EXPECT_EQ(db.Log().first(), "Delete Billing..tbPackage_Transaction Where IDNum = '26001'");
+    // The window's own write of the bill, over the number it read (the one its save left).
+    EXPECT_EQ(db.Log().mid(0, 5), QStringList({"BEGIN TRANSACTION", "Billing..sp_VELK_MoveBillVersion '26001', 1",
+                                               "Delete Billing..tbPackage_Transaction Where IDNum = '26001'", "SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26001'",
+                                               "COMMIT TRANSACTION"}));
     EXPECT_EQ(db.Count("Billing..tbPackage_Transaction"), 0);
     EXPECT_EQ(FlexText(w.grdPackage, 0, 1), "RevID ");
     EXPECT_TRUE(db.Log().contains("BILLING..spLoadAllPackageII '26001'"));

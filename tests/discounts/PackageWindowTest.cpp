@@ -40,6 +40,7 @@ TEST_F(PackageWindowTest, TheWindowOpensEmptyAndAnExactCodeFindsThePackageWithou
 
     search(w, " PKG1 ");
     EXPECT_EQ(db.Log(), QStringList({
+                            "SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26001'",
                             "Build_file.dbo.Help_SearchAdmPackage '1', 'PKG1','M'",
                             "BILLING..spPre_SearchPackageDetailsII 'PKG1'",
                             "BILLING..spPre_SearchPackageDetails_WithUpdate 'PKG1'",
@@ -120,7 +121,7 @@ TEST_F(PackageWindowTest, ASearchThatFindsNothingChangesNothing) {
 TEST_F(PackageWindowTest, TypedValuesAreEscapedInEveryStatement) {
     W& w = window("26001", "F'");
     search(w, "P'1");
-    EXPECT_EQ(db.Log().first(), "Build_file.dbo.Help_SearchAdmPackage '1', 'P''1','F'''");
+    EXPECT_EQ(db.Log().mid(0, 2), QStringList({"SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26001'", "Build_file.dbo.Help_SearchAdmPackage '1', 'P''1','F'''"}));
     EXPECT_TRUE(db.Log().contains("Build_file.dbo.Help_SearchAdmPackage '2', 'P''1','F'''"));
     db.ClearLog();
     w.txtPackageCode->setText("X'Y ");

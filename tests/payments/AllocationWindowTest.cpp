@@ -103,7 +103,9 @@ TEST_F(AllocationWindow, LoadingFillsTheBoxesTotalsDatesAndFees) {
         EXPECT_EQ(g->Rows(), 16);
     });
     EXPECT_TRUE(ran);
-    EXPECT_EQ(db.Log().first(), "Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26100'");
+    // The bill's change number first, before the account's figures.
+    EXPECT_EQ(db.Log().mid(0, 2), QStringList({"SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26100'",
+                                               "Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26100'"}));
     EXPECT_TRUE(db.Log().contains("Billing..sp_VELK_LoadProfFees '26100', 'HMO001'"));
 }
 

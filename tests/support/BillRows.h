@@ -10,6 +10,22 @@
 
 namespace ar::test {
 
+// The rows each query answers, under the name of its table (the query's fourth word), one
+// line a row.
+inline QString StoredRowsText(Connection& db, const QStringList& queries) {
+    QStringList text;
+    for (const QString& sql : queries) {
+        Recordset rs = db.Execute(sql);
+        text << sql.section(' ', 3, 3) + ':';
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs.FieldCount(); ++i) row << rs.Fields(i).toString();
+            text << "  " + row.join('|');
+        }
+    }
+    return text.join('\n');
+}
+
 inline QString BillRows(Connection& db, const QString& bill) {
     const QString id = "'" + QString(bill).replace('\'', QStringLiteral("''")) + "'";
     const QStringList queries = {
@@ -23,17 +39,7 @@ inline QString BillRows(Connection& db, const QString& bill) {
         "SELECT Refnum, RevenueID, ItemID, isHMO FROM Billing..tmpHMO WHERE IDNum = " + id + " ORDER BY Refnum, RevenueID, ItemID",
         "SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = " + id,
     };
-    QStringList text;
-    for (const QString& sql : queries) {
-        Recordset rs = db.Execute(sql);
-        text << sql.section(' ', 3, 3) + ':';
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList row;
-            for (int i = 0; i < rs.FieldCount(); ++i) row << rs.Fields(i).toString();
-            text << "  " + row.join('|');
-        }
-    }
-    return text.join('\n');
+    return StoredRowsText(db, queries);
 }
 
 // The bill's change number as stored (0 without a row).

@@ -6,13 +6,26 @@
 #include "DemoDatabaseTestSupport.h"
 
 #include "accounts/AccountCommands1.h"
+#include "accounts/LedgerSupport.h"
 #include "accounts/frmManualPosting.h"
 #include "accounts/frmPatientsLedger.h"
+#include "discounts/frmDiscountComputation.h"
+#include "discounts/frmPackageEntry.h"
+#include "payments/frmAllocationPayment.h"
+#include "payments/frmApplyPF.h"
+#include "payments/frmRefundVoucher.h"
+#include "lookups/frmHelpSearch.h"
 #include "platform/db/DbError.h"
+#include "shell/ctlGrid.h"
+#include "support/BillMoneyRows.h"
 #include "support/BillRows.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 namespace ar::test {
 namespace {
@@ -43,7 +56,15 @@ struct WindowCase {
 
 class TwoCopiesOfABill : public DemoDatabaseTest, public ::testing::WithParamInterface<WindowCase> {
 protected:
-    QString rows(const QString& bill) { return BillRows(*demo, bill); }
+    void TearDown() override {
+        frmDiscountComputation::Unload();
+        frmPackageEntry::Unload();
+        delete frmAllocationPayment::existing();
+        delete frmRefundVoucher::existing();
+        delete frmApplyPF::existing();
+        DemoDatabaseTest::TearDown();
+    }
+    QString rows(const QString& bill) { return BillRows(*demo, bill) + '\n' + BillMoneyRows(*demo, bill); }
     QString save(const Meanwhile& meanwhile, bool change) {
         scripted->clearMessages();
         return GetParam().save(*scripted, meanwhile, change);
@@ -158,8 +179,164 @@ const WindowCase kWindows[] = {
      "Reset Partition  successfully done", kOtherCopysPartition, kOtherBillsAccount, false},
 };
 
+// The other copy's save of a bill's figures, with the change number its save moves.
+QString otherCopysSave(const QString& bill, const QString& writes) {
+    return writes + " EXEC Billing..sp_VELK_MoveBillVersion '" + bill + "'";
+}
+
+// The windows that save figures they computed from the bill: each saves with them whatever it
+// is told (a save always writes).
+const WindowCase kFigureWindows[] = {
+    {"DiscountEntry", "26011",
+     [](ScriptedUi& t, const Meanwhile& meanwhile, bool) {
+         t.onModal("frmDiscountComputation", [&](QWidget* shown) {
+             auto& w = *static_cast<frmDiscountComputation*>(shown);
+             for (int i = 0; i < w.cmbDiscount->count(); ++i)
+                 if (w.cmbDiscount->itemText(i).startsWith("EM")) w.cmbDiscount->setCurrentIndex(i);
+             w.cmdGo->click();
+             w.cmdCompute->click();
+             meanwhile();
+             w.cmdSaveDiscount->click();
+             w.close();
+         });
+         frmDiscountComputation& w = frmDiscountComputation::instance();
+         w.IDNum = "26011";
+         w.HospNum = "100001";
+         w.RoomNo = "202";
+         w.Account = "HMO001";
+         w.ShowModal();
+         return lastText(t);
+     },
+     "Discount Successfully Saved!",
+     otherCopysSave("26011", "EXEC Billing..sp_VELK_SaveCharges_Discount 'I', '26011', '100001', '900D', 'EM', '', '1', '280', 'DEMO', "
+                             "'202', 'C', '', ''"),
+     kOtherBillsAccount, false},
+    {"PackageEntry", "26281",
+     [](ScriptedUi& t, const Meanwhile& meanwhile, bool) {
+         frmHelpSearch::instance().isSelectOk = false;
+         t.onModal("frmPackageEntry", [&](QWidget* shown) {
+             auto& w = *static_cast<frmPackageEntry*>(shown);
+             w.txtPackageCode->setText("MAT01");
+             QTest::keyClick(w.txtPackageCode, Qt::Key_Return);
+             meanwhile();
+             w.Command2->click();
+             if (w.isVisible()) w.close();
+         });
+         frmPackageEntry& w = frmPackageEntry::instance();
+         w.IDNum("26281");
+         w.HospNum = "100281";
+         w.Gender = "F";
+         w.ShowModal();
+         return lastText(t);
+     },
+     "Data successfully saved!",
+     otherCopysSave("26281", "EXEC Billing..sp_VELK_SaveCharges 'I', '26281', '100281', 'CS900', 'LB', 'LB001', '1', '350', 'DEMO', "
+                             "'', 'D', '', '', '', '', ''"),
+     kOtherBillsAccount, false},
+    {"AllocationOfPayment", "26004",
+     [](ScriptedUi& t, const Meanwhile& meanwhile, bool) {
+         t.onModal("frmAllocationPayment", [&](QWidget* shown) {
+             auto& f = *static_cast<frmAllocationPayment*>(shown);
+             // 100.00 of the first doctor's fee, which the account still owes.
+             f.grdRevenueEntry->SetText(1, 5, "100");
+             meanwhile();
+             t.pushAnswer(vbYes);
+             f.cmdOptions[0]->click();
+             if (f.isVisible()) f.reject();
+         });
+         frmAllocationPayment& f = frmAllocationPayment::instance();
+         f.AdmissionNumber("26004");
+         f.HospNum("100022");
+         f.AccountNum("CO0101");
+         f.CompanyID("CO0101");
+         f.Remittance("8000");
+         f.DocNum("OR200102");
+         f.CheckNum("BPI-118820");
+         f.FormType("P");
+         f.CollectorID("AR01");
+         f.PaymentDate("11/23/2026");
+         ui().showModal(&f);
+         return lastText(t);
+     },
+     "Data has been successfully saved!",
+     otherCopysSave("26004", "EXEC Billing..sp_VELK_SaveCharges 'I', '26004', '100022', 'OR100999', 'PY', '', '1', '100', 'DEMO', "
+                             "'', 'C', '', '', 'CO0101', '', ''"),
+     kOtherBillsAccount, false},
+    {"RefundVoucher", "26027",
+     [](ScriptedUi& t, const Meanwhile& meanwhile, bool) {
+         QString told;
+         t.onModal("frmRefundVoucher", [&](QWidget* shown) {
+             auto& f = *static_cast<frmRefundVoucher*>(shown);
+             f.cmdNew_Click();
+             f.txtAmount->setText("100.00");
+             f.optRefundType[0]->setChecked(true);
+             f.optRefundType_Click(0);
+             f.txtRecipient->setText("CORAZON MANALO");
+             meanwhile();
+             f.cmdIssue_Click();
+             // What the save said, not what the print of the voucher after it says.
+             for (const auto& m : t.messages())
+                 if (m.text.contains(kStaleText) || m.text.startsWith("Data was successfully saved.")) told = m.text;
+             f.reject();
+         });
+         frmRefundVoucher& f = frmRefundVoucher::instance();
+         f.InitializeParms("26027", "100562", "100562", Currency(-850.50));
+         f.LoadForm();
+         return told.isEmpty() ? lastText(t) : told;
+     },
+     "Data was successfully saved.",
+     otherCopysSave("26027", "EXEC Billing..sp_VELK_SaveCharges 'I', '26027', '100562', 'OR100990', 'PY', '', '1', '50', 'DEMO', "
+                             "'', 'C', '', '', '100562', '', ''"),
+     kOtherBillsAccount, false},
+    {"DepositToTheFees", "24510",
+     [](ScriptedUi& t, const Meanwhile& meanwhile, bool) {
+         t.onModal("frmApplyPF", [&](QWidget* shown) {
+             auto& a = *static_cast<frmApplyPF*>(shown);
+             a.txtRvNum->setText("DP-000412");
+             meanwhile();
+             a.cmdIssue_Click();
+             if (a.isVisible()) a.reject();
+         });
+         frmApplyPF& a = frmApplyPF::instance();
+         a.InitializeParms("24510", "100514", "", Currency(), Currency(5000), Currency(3700), "SANTOS, OFELIA");
+         a.LoadForm();
+         return lastText(t);
+     },
+     "Data was successfully saved.",
+     otherCopysSave("24510", "EXEC Billing..sp_VELK_SaveCharges 'I', '24510', '100514', 'DP-000412', 'AF', 'D004', '1', '2500', 'DEMO', "
+                             "'', 'D', '', '', '', '', ''"),
+     kOtherBillsAccount, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(FigureWindows, TwoCopiesOfABill, ::testing::ValuesIn(kFigureWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Windows, TwoCopiesOfABill, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A window opened from another (Discount Entry, a deduction's cancellation from the ledger) saves
+// the bill over the number the opener read: the opener takes the number the save left, through
+// every save of the window, and never past another copy's change.
+TEST_F(DemoDatabaseTest, AWindowsOwnSavesAreNoOtherCopysChangeToTheWindowThatOpenedIt) {
+    const QString bill = "26012";
+    const qint64 opener = accounts::BillVersion(bill);
+    accounts::HeldBillVersion window;
+    window.Read(bill);
+    const auto save = [&] {
+        accounts::InHeldBillTransaction(window, [&](Connection& db) {
+            db.Execute("Billing..sp_VELK_SaveCharges_Discount 'I', '26012', '100001', '901D', 'EM', '', '1', '100', 'DEMO', '', 'C', '', ''");
+        });
+    };
+    save();
+    save();
+    EXPECT_EQ(window.Version(), StoredBillVersion(*demo, bill)) << "the window keeps what its own save left";
+    EXPECT_EQ(accounts::BillVersionAfterOwnSaves(bill, opener), StoredBillVersion(*demo, bill));
+
+    demo->Execute("Billing..sp_VELK_MoveBillVersion '26012'").Close();
+    EXPECT_LT(accounts::BillVersionAfterOwnSaves(bill, opener), StoredBillVersion(*demo, bill)) << "another copy's change stays one";
+    EXPECT_THROW(save(), std::exception);
+    EXPECT_LT(window.Version(), StoredBillVersion(*demo, bill)) << "a refused save leaves the window the number it had";
+}
 
 // Manual Posting's Edit writes every guarantee figure: copy B, opened before copy A saved its
 // Check, saves an LOA and is refused; A's Check stays.

@@ -269,6 +269,9 @@ void frmTransactionEntry::SetUpGrid() {
     QScopedValueRollback guard(m_syncing, true);
     // Enter runs a column's rule also on an empty cell (a blank doctor's bill, say).
     SetUpChargeGrid(grid, ChargeLineGrid::kLines, ChargeLineGrid::kCols);
+    // The columns after Amount lie to the right at the grid's own width: the cursor goes on
+    // from Amount to the line's account (column 16), which has to show where it is typed.
+    for (int c = colWithItems; c < ChargeLineGrid::kCols; ++c) grid.SetColWidth(c, -1);
     syncGrid();
     syncControls();
 }
@@ -487,8 +490,11 @@ int frmTransactionEntry::SaveLines() {
                 const Currency value = ExactCellValue(amountCell).value_or(Currency());
                 if (value == Currency() && vb::Trim(drCr) != QLatin1String("P")) continue;
 
+                // A correction keeps the reference of the line it takes back, an empty one
+                // included, so that it is counted with that line when what is still posted of
+                // it is read; only a new line without one takes the save's charge-slip number.
                 QString docNum = vb::Trim(m_lines.Text(r, colDocNum));
-                if (docNum.isEmpty()) {
+                if (docNum.isEmpty() && !correction) {
                     if (slipNumber.isEmpty()) slipNumber = GetNextChargeSlipNum(false);
                     docNum = slipNumber;
                 }

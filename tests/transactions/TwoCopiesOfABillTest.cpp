@@ -43,7 +43,18 @@ struct WindowCase {
 
 class TwoCopiesOfABill : public DemoDatabaseTest, public ::testing::WithParamInterface<WindowCase> {
 protected:
-    QString rows(const QString& bill) { return BillRows(*demo, bill); }
+    // With the bill's ledger lines: a correction refused writes none.
+    QString rows(const QString& bill) {
+        QStringList lines;
+        for (Recordset rs = demo->Execute("SELECT IsNull(RefNum, ''), RevenueID, IsNull(ItemID, ''), Quantity, Amount FROM "
+                                          "Billing..tbBillDailyBill WHERE IDNum = '" + bill + "' ORDER BY RevenueID, ItemID, Amount");
+             !rs.Eof(); rs.MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs.FieldCount(); ++i) row << rs.Fields(i).toString();
+            lines << row.join('|');
+        }
+        return BillRows(*demo, bill) + "\nlines:\n" + lines.join('\n');
+    }
     QString save(const Meanwhile& meanwhile, bool change) {
         scripted->clearMessages();
         return GetParam().save(*scripted, meanwhile, change);
@@ -156,10 +167,59 @@ const WindowCase kWindows[] = {
          return lastText(t);
      },
      "Reset Partition  successfully done", kOtherCopysPartition, kOtherBillsAccount, false},
+    // Takes back 100.00 of the doctor's fee, a line posted without a reference number.
+    {"TransactionCorrection", "26002",
+     [](ScriptedUi& t, const Meanwhile& meanwhile, bool) {
+         t.onModal("frmTransactionEntry", [&](QWidget* shown) {
+             auto& w = *static_cast<frmTransactionEntry*>(shown);
+             meanwhile();
+             ChargeLineGrid& lines = w.Lines();
+             lines.PlaceEditor();
+             EXPECT_EQ(lines.Enter("MD"), ChargeLineGrid::Outcome::Moved);
+             EXPECT_EQ(lines.Enter("100"), ChargeLineGrid::Outcome::Moved);
+             w.cmdOptions_Click(0);
+             if (w.isVisible()) w.close();
+         });
+         frmTransactionEntry& w = frmTransactionEntry::instance();
+         w.HospNum("100008");
+         w.AdmissionNumber("26002");
+         w.FormType("Transaction Correction Entry");
+         w.ShowModal();
+         return lastText(t);
+     },
+     "Data has been successfully saved!", kOtherCopysPartition, kOtherBillsAccount, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, TwoCopiesOfABill, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The correction window goes on from the version its own save left: a second correction from
+// the same window is not taken for another user's, while one over another copy's change is.
+TEST_F(DemoDatabaseTest, ACorrectionWindowGoesOnFromTheVersionItsOwnSaveLeft) {
+    frmTransactionEntry& w = frmTransactionEntry::instance();
+    w.HospNum("100008");
+    w.AdmissionNumber("26002");
+    w.FormType("Transaction Correction Entry");
+    w.Form_Load();
+    EXPECT_EQ(w.BillVersion(), StoredBillVersion(*demo, "26002"));
+    const auto correct = [&w](const QString& amount) {
+        ChargeLineGrid& lines = w.Lines();
+        lines.SetUp();
+        lines.PlaceEditor();
+        EXPECT_EQ(lines.Enter("MD"), ChargeLineGrid::Outcome::Moved);
+        EXPECT_EQ(lines.Enter(amount), ChargeLineGrid::Outcome::Moved);
+        return w.SaveLines();
+    };
+    ASSERT_EQ(correct("100"), 1) << scripted->lastMessage().text.toStdString();
+    EXPECT_EQ(w.BillVersion(), StoredBillVersion(*demo, "26002"));
+    ASSERT_EQ(correct("200"), 1) << scripted->lastMessage().text.toStdString();
+    EXPECT_EQ(w.BillVersion(), StoredBillVersion(*demo, "26002"));
+
+    demo->Execute(kOtherCopysPartition).Close();
+    EXPECT_EQ(correct("300"), -1);
+    EXPECT_TRUE(scripted->lastMessage().text.contains(kStaleText));
+    EXPECT_EQ(demo->Execute("SELECT Count(*) AS N FROM Billing..tbBillDailyBill WHERE IDNum = '26002' AND Amount < 0").Fields("N").toInt(), 2);
+}
 
 // Manual Posting's Edit writes every guarantee figure: copy B, opened before copy A saved its
 // Check, saves an LOA and is refused; A's Check stays.

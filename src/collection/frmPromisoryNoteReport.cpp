@@ -97,8 +97,8 @@ void frmPromisoryNoteReport::optReportOption_Click() {
 void frmPromisoryNoteReport::cmdOK_Click() {
     ui().setHourglass(true);
     const bool all = optReportOption[0]->isChecked();
-    // Only a period that is asked for needs to be in order: "All" ignores the pickers.
-    if (!all && dtpPeriod[0]->date().toString(QStringLiteral("yyyy/MM/dd")) > dtpPeriod[1]->date().toString(QStringLiteral("yyyy/MM/dd"))) {
+    // The two dates go to the report in either mode, so they are to be in order in either.
+    if (dtpPeriod[0]->date().toString(QStringLiteral("yyyy/MM/dd")) > dtpPeriod[1]->date().toString(QStringLiteral("yyyy/MM/dd"))) {
         ui().MsgBox(QStringLiteral("Invalid Report Period..."), vbOKOnly);
         ui().setHourglass(false);
         return;

@@ -103,8 +103,7 @@ void ClassReportWindow::optionClicked() {
 }
 
 bool ClassReportWindow::ClassCheck() {
-    // The box holds a business classification, not an account: the refusal says so.
-    return CheckCodeNamePair({txtClass[0], txtClass[1], CodeLookUp::BusinessClass, NumericCode::None, kBusinessCodeMissing});
+    return CheckCodeNamePair({txtClass[0], txtClass[1], CodeLookUp::BusinessClass, NumericCode::None, kAccountCodeMissing});
 }
 
 QString ClassReportWindow::ClassNameValue() const { return optOptions[0]->isChecked() ? QString() : txtClass[1]->text(); }

@@ -174,7 +174,7 @@ void frmSalaryDeduction::InitListGrid() {
 }
 
 bool frmSalaryDeduction::ClassCheck() {
-    return CheckCodeNamePair({txtClass[0], txtClass[1], CodeLookUp::BusinessClass, NumericCode::None, kBusinessCodeMissing});
+    return CheckCodeNamePair({txtClass[0], txtClass[1], CodeLookUp::BusinessClass, NumericCode::None, kAccountCodeMissing});
 }
 
 void frmSalaryDeduction::cmdOptions_Click(int Index) {

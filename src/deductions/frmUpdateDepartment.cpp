@@ -11,7 +11,6 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 #include "shell/Globals.h"
-#include "shell/ModAccounts.h"
 #include "shell/ModErrors.h"
 #include "shell/ModKeys.h"
 #include "shell/TextBox.h"
@@ -106,15 +105,7 @@ void frmUpdateDepartment::Form_Load() {
 }
 
 bool frmUpdateDepartment::AccountCheck() {
-    bool ok = CheckCodePair(txtAccount[0], txtAccount[1], NumericCode::WholeText, CompanySearch());
-    // Only an employee's account has a department. A number taken as typed is left to the
-    // server, which refuses it the same way; an account the look-up found is refused here.
-    if (ok && !IsCodeAsTyped(txtAccount[0]->text(), NumericCode::WholeText) && !IsEmployeeAccount(txtAccount[0]->text())) {
-        txtAccount[0]->clear();
-        txtAccount[1]->clear();
-        ui().MsgBox(kNotAnEmployeeAccount, vbExclamation);
-        ok = false;
-    }
+    const bool ok = CheckCodePair(txtAccount[0], txtAccount[1], NumericCode::WholeText, CompanySearch());
     if (ok) m_confirmedAccount = txtAccount[0]->text();
     else m_confirmedAccount.reset();
     return ok;

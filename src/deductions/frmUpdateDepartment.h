@@ -54,9 +54,6 @@ private:
     bool m_loaded = false;
 };
 
-// The refusal of an account that is not an employee's, by the window and by the server.
-inline const QString kNotAnEmployeeAccount = QStringLiteral("This account is not an employee's account!");
-
 void mnuEmpDept_Click();
 
 }  // namespace ar

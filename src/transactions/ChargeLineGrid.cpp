@@ -136,9 +136,8 @@ bool ChargeLineGrid::PlaceEditor() {
 
 bool ChargeLineGrid::MoveToNextCell() {
     SaveEnabled = true;
-    // The columns after Amount are the line's own bookkeeping, hidden on screen: the cursor
-    // goes from Amount to the next line.
-    return MoveToNextUnlockedCell(ColumnLocked.data(), colAmount + 1, kLines, Row, Col);
+    // From Amount the cursor goes on to the line's account (column 16) while it is open.
+    return MoveToNextUnlockedCell(ColumnLocked.data(), kCols, kLines, Row, Col);
 }
 
 ChargeLineGrid::Outcome ChargeLineGrid::Enter(const QString& editorText) {
@@ -288,8 +287,6 @@ std::optional<Currency> ChargeLineGrid::exactTotal() const {
             if (CountsAsCredit(Text(r, colDrCr), Text(r, colLGRP))) total -= *amount;
             else total += *amount;
         }
-        // A correction posts each line's amount negated: the total shows what it posts.
-        if (Correction) total = -total;
     } catch (const VbError&) {
         return std::nullopt;
     }
@@ -359,34 +356,11 @@ ChargeLineGrid::Outcome ChargeLineGrid::enterAmount() {
         SetText(Row, colAmount, m_textBefore);
         return Outcome::Stayed;
     }
+    // Only the amount is rewritten: the quantity and price typed stay as they are, and the
+    // line is posted with the quantity and amount it shows.
     SetText(Row, colAmount, MoneyText(*ExactCellValue(Text(Row, colAmount))));
-    FitLineToAmount(Row);
     ComputeTotal();
     return movedOn();
-}
-
-void ChargeLineGrid::FitLineToAmount(int row) {
-    // Lines without a quantity (doctors' and payment lines) carry an amount only.
-    if (vb::Trim(Text(row, colQuantity)).isEmpty()) return;
-    // In centavos from the exact amounts: through a double a large amount's centavo changes.
-    const qint64 amount = Centavos(ExactCellValue(Text(row, colAmount)).value_or(Currency()));
-    const qint64 price = Centavos(ExactCellValue(Text(row, colPrice)).value_or(Currency()));
-    const double quantity = CellValue(Text(row, colQuantity));
-    if (amount <= 0 || qRound64(price * quantity) == amount) return;
-    // A whole number of units at the line's price: that many units (a correction of one of
-    // two exams takes back one); otherwise the units stay and their price follows the
-    // amount, or, when that price has no exact centavo, the amount is one unit.
-    if (price > 0 && amount % price == 0) {
-        SetText(row, colQuantity, QString::number(amount / price));
-        return;
-    }
-    const qint64 units = qRound64(quantity);
-    if (units >= 1 && qFuzzyCompare(double(units), quantity) && amount % units == 0) {
-        SetText(row, colPrice, MoneyText(CentavosMoney(amount / units)));
-        return;
-    }
-    SetText(row, colQuantity, QStringLiteral("1"));
-    SetText(row, colPrice, MoneyText(CentavosMoney(amount)));
 }
 
 ChargeLineGrid::Outcome ChargeLineGrid::enterOther() {

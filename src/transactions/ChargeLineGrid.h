@@ -134,15 +134,13 @@ public:
     // of the current column runs.
     Outcome Enter(const QString& editorText);
 
-    // Moves the cursor to the next open cell, on the next line after the last column; on
-    // line 15 it stays and says that entry is limited to 15 lines. "&Save" is enabled.
+    // Moves the cursor to the next open cell (column 16, the line's account, included), on
+    // the next line after the last one; on line 15 it stays and says that entry is limited
+    // to 15 lines. "&Save" is enabled.
     bool MoveToNextCell();
 
     // The line amount of a line: price times quantity, "0.00".
     void ComputeLineAmount(int row);
-    // After an amount was typed over price x quantity: the quantity, or else the price,
-    // follows it, so that quantity x price = amount again on the line as it is posted.
-    void FitLineToAmount(int row);
     // The signed total of the lines into Gross.
     void ComputeTotal();
 

@@ -83,6 +83,10 @@ struct RedemptionAccount {
     QString AdmissionNumber;  // the admission number box
     QString HospNum;          // the hospital number box
     QString Room;             // the room box
+    // The bill's version held by the window that asks for the redemption, or none: when it
+    // still stood as the redemption began, it becomes the version the redemption leaves,
+    // so that the window's own later save is not taken for another user's.
+    qint64* BillVersion = nullptr;
 };
 
 // The redemption command for a program code: computes the bill points may pay, asks the

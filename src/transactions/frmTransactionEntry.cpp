@@ -218,6 +218,10 @@ void frmTransactionEntry::Form_Load() {
         if (m_isAllowManual) chkARDisburse->setText(QStringLiteral("Manual Transaction"));
     }
 
+    // A correction is worked out from the bill as this opening reads it (its account, the
+    // posted lines taken over): the bill's version is read first, so that a change made
+    // while it is read counts as made since, and the save is refused over another copy's.
+    m_version = m_lines.Correction ? accounts::BillVersion(m_admissionNumber) : accounts::kNoBillVersion;
     loadHeader();
     SetUpGrid();
     cmdOptions[5]->setVisible(gIsLoyaltyCard);
@@ -269,6 +273,9 @@ void frmTransactionEntry::SetUpGrid() {
     QScopedValueRollback guard(m_syncing, true);
     // Enter runs a column's rule also on an empty cell (a blank doctor's bill, say).
     SetUpChargeGrid(grid, ChargeLineGrid::kLines, ChargeLineGrid::kCols);
+    // The columns after Amount lie to the right at the grid's own width: the cursor goes on
+    // from Amount to the line's account (column 16), which has to show where it is typed.
+    for (int c = colWithItems; c < ChargeLineGrid::kCols; ++c) grid.SetColWidth(c, -1);
     syncGrid();
     syncControls();
 }
@@ -392,7 +399,11 @@ void frmTransactionEntry::cmdOptions_Click(int index) {
     case 3: deleteDoctor(); break;
     case 4: postedCharges(); break;
     case 5:
-        if (RedeemLoyaltyPoints(QStringLiteral("DL"), {txtIDNum->text(), txtHospNum->text(), txtRoom->text()})) m_redeemed = true;
+        // The redemption posts on this bill: the window takes the version it leaves, unless
+        // another copy had changed the bill before it.
+        if (RedeemLoyaltyPoints(QStringLiteral("DL"), {txtIDNum->text(), txtHospNum->text(), txtRoom->text(),
+                                                         m_version == accounts::kNoBillVersion ? nullptr : &m_version}))
+            m_redeemed = true;
         break;
     default: break;
     }
@@ -459,6 +470,7 @@ int frmTransactionEntry::SaveLines() {
     const QString accountBox = txtAccount[0]->text();
     const QString receiptDate = chkManualOR->isChecked() ? dateText(dtpORDate) : QString();
     int saved = 0;
+    qint64 versionLeft = m_version;
     try {
         InTransaction([&](Connection& db) {
             // Each line was kept within money's range as it was typed, and the window's
@@ -487,8 +499,11 @@ int frmTransactionEntry::SaveLines() {
                 const Currency value = ExactCellValue(amountCell).value_or(Currency());
                 if (value == Currency() && vb::Trim(drCr) != QLatin1String("P")) continue;
 
+                // A correction keeps the reference of the line it takes back, an empty one
+                // included, so that it is counted with that line when what is still posted of
+                // it is read; only a new line without one takes the save's charge-slip number.
                 QString docNum = vb::Trim(m_lines.Text(r, colDocNum));
-                if (docNum.isEmpty()) {
+                if (docNum.isEmpty() && !correction) {
                     if (slipNumber.isEmpty()) slipNumber = GetNextChargeSlipNum(false);
                     docNum = slipNumber;
                 }
@@ -520,6 +535,9 @@ int frmTransactionEntry::SaveLines() {
                     disbursement ? dateText(dtpManualOR) : QString(),
                     receiptDate,
                 };
+                // The first line posted moves the bill's version, or refuses the whole save
+                // when another copy changed the bill since this window read it.
+                if (correction && saved == 0) db.Execute(accounts::BillVersionMoveStatement(m_admissionNumber, m_version));
                 // What is still posted is read again here, inside the save: another
                 // correction saved meanwhile, or a line above of this same save, may have
                 // taken part of it back since the line was picked.
@@ -540,12 +558,15 @@ int frmTransactionEntry::SaveLines() {
             const QString status = StoredAccountStatus(db, m_admissionNumber);
             db.Execute("Billing..spVelk_UpdateReceivableInfo " + quoted(m_admissionNumber) + "," + quoted(status) + "," +
                        quoted(employee));
+            if (correction) versionLeft = accounts::BillVersion(db, m_admissionNumber);
         });
     } catch (const std::exception& e) {
         ui().setHourglass(false);
         ui().MsgBox(ErrorDescription(e), vbCritical);
         return -1;
     }
+    // The window goes on from the version its own save left.
+    m_version = versionLeft;
     return saved;
 }
 

@@ -31,19 +31,28 @@ TEST_F(NoteList, OKPassesTheFiveValuesAndShowsTheList) {
     EXPECT_TRUE(scripted->messages().isEmpty()) << "no export offer away from QTN";
 }
 
-TEST_F(NoteList, OnlyAPeriodAskedForMustBeInOrder) {
+// The two dates go to the report in both modes: reversed, they are refused with "All" chosen
+// too, though its pickers are disabled.
+TEST_F(NoteList, AReversedPeriodIsRefusedInEitherMode) {
     gClientName = "ZKP";
     frmPromisoryNoteReport& list = openList();
     list.dtpPeriod[0]->setDate(QDate(2026, 12, 31));
-    list.cmdOK_Click();
-    EXPECT_EQ(scripted->lastMessage().text, "Invalid Report Period...");
-    EXPECT_EQ(scripted->lastMessage().icon(), 0);
-    EXPECT_TRUE(reports.isEmpty());
-    list.optReportOption[0]->setChecked(true);
+    for (int option : {1, 0}) {
+        SCOPED_TRACE(option);
+        scripted->clearMessages();
+        list.optReportOption[size_t(option)]->setChecked(true);
+        list.cmdOK_Click();
+        EXPECT_EQ(scripted->lastMessage().text, "Invalid Report Period...");
+        EXPECT_EQ(scripted->lastMessage().icon(), 0);
+        EXPECT_TRUE(reports.isEmpty());
+        EXPECT_TRUE(list.isVisible()) << "the window keeps its options";
+    }
     EXPECT_FALSE(list.dtpPeriod[0]->isEnabled());
+    list.dtpPeriod[1]->setDate(QDate(2027, 1, 15));
     list.cmdOK_Click();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].values[0], "12/31/2026");
+    EXPECT_EQ(reports[0].values[1], "01/15/2027");
     EXPECT_EQ(reports[0].values[4], "Y");
 }
 

@@ -73,7 +73,8 @@ INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount, DrCr) VALUES ('
     }
 
     // A business-class pair (`boxes`: code, name) checked by `check`: a class on file (X,
-    // EXECUTIVES) fills both boxes, one that is not is refused as a business code.
+    // EXECUTIVES) fills both boxes, one that is not empties them, refused in the sentence
+    // these windows use for any code their look-up does not find.
     void expectBusinessClassCheck(const QList<QLineEdit*>& boxes, const std::function<bool()>& check) {
         boxes[0]->setText(" x");
         EXPECT_TRUE(check());
@@ -81,7 +82,7 @@ INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount, DrCr) VALUES ('
         boxes[0]->setText("ZZ");
         EXPECT_FALSE(check());
         EXPECT_EQ(boxes[0]->text() + "|" + boxes[1]->text(), "|");
-        EXPECT_EQ(shown(), QStringList{"Business Code does not exist...|16|"});
+        EXPECT_EQ(shown(), QStringList{"Account Code does not exist...|16|"});
     }
 
     // The next showing of a picker with a list takes the row whose column `column` reads

@@ -41,7 +41,6 @@ TEST_F(UpdateDepartmentWindow, EachPairTakesItsCodeLooksItUpOrRefusesIt) {
     scripted->onModal("frmARSearcher", [](QWidget*) {});
     open([&](W& w) {
         const QString missing = "Account Code does not exist...|16|";
-        const QString notEmployee = "This account is not an employee's account!|48|";
         const struct {
             const char* typed;
             bool passes;
@@ -50,7 +49,7 @@ TEST_F(UpdateDepartmentWindow, EachPairTakesItsCodeLooksItUpOrRefusesIt) {
         } accounts[] = {
             {"12345", true, "12345|KEPT", {}},  // a number is taken as typed
             {" emp001", true, "EMP001|DELA ROSA, MARIO", {}},
-            {"hmo001", false, "|", {notEmployee}},  // on file, but not an employee's
+            {"hmo001", true, "HMO001|MEDICARD", {}},  // any account the look-up finds, an employee's or not
             {"NOSUCH", false, "|", {missing}},
             {"", false, "|", {missing}},
         };
@@ -111,35 +110,34 @@ TEST_F(UpdateDepartmentWindow, SaveSendsOnlyConfirmedCodes) {
         EXPECT_TRUE(w.isVisible());
     });
     // An account number is taken as typed and reaches the server, which refuses one that is
-    // not on file or not an employee's: nothing is stored.
+    // not on file: nothing is stored.
+    open([&](W& w) {
+        w.txtAccount[0]->setText("12345");
+        w.txtDepartment[0]->setText("CS");
+        w.optOptions_Click(0);
+        const QStringList messages = shown();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith("Account Code does not exist...|16")) << messages[0].toStdString();
+        EXPECT_TRUE(w.isVisible());
+    });
+    EXPECT_EQ(db.Count("Build_File..tbCoCompany WHERE DepartmentID = 'CS'"), 0);
+    // An account on file is updated, an employee's or not, typed as a number or found.
     db.Run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, Status, isEmployee) VALUES ('20001', 'ACME', 'C', 'A', 0)",
            "Build_File");
-    const struct {
-        const char* account;
-        const char* refusal;
-    } numbers[] = {{"12345", "Account Code does not exist...|16"}, {"20001", "This account is not an employee's account!|16"}};
-    for (const auto& c : numbers) {
+    for (const char* account : {"EMP001", "HMO001", "20001"}) {
+        SCOPED_TRACE(account);
         open([&](W& w) {
-            w.txtAccount[0]->setText(c.account);
-            w.txtDepartment[0]->setText("CS");
+            w.txtAccount[0]->setText(account);
+            w.txtDepartment[0]->setText("bill");
+            sent();
             w.optOptions_Click(0);
-            const QStringList messages = shown();
-            ASSERT_EQ(messages.size(), 1);
-            EXPECT_TRUE(messages[0].startsWith(c.refusal)) << messages[0].toStdString();
-            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(sent().last(), QString("Billing..sp_VELK_UpdateEmployeesDepartment '%1', 'BILL'").arg(account));
+            EXPECT_EQ(shown(), QStringList{"Department was successfully updated.|64|"});
+            EXPECT_FALSE(w.isVisible());
         });
+        EXPECT_EQ(db.Scalar(QString("SELECT DepartmentID FROM Build_File..tbCoCompany WHERE AccountNum = '%1'").arg(account)).toString(),
+                  "BILL");
     }
-    EXPECT_TRUE(db.Scalar("SELECT DepartmentID FROM Build_File..tbCoCompany WHERE AccountNum = '20001'").isNull());
-    open([&](W& w) {
-        w.txtAccount[0]->setText("EMP001");
-        w.txtDepartment[0]->setText("bill");
-        sent();
-        w.optOptions_Click(0);
-        EXPECT_EQ(sent().last(), "Billing..sp_VELK_UpdateEmployeesDepartment 'EMP001', 'BILL'");
-        EXPECT_EQ(shown(), QStringList{"Department was successfully updated.|64|"});
-        EXPECT_FALSE(w.isVisible());
-    });
-    EXPECT_EQ(db.Scalar("SELECT DepartmentID FROM Build_File..tbCoCompany WHERE AccountNum = 'EMP001'").toString(), "BILL");
     // Cancel changes nothing.
     open([&](W& w) {
         EXPECT_EQ(pair(w.txtAccount) + pair(w.txtDepartment), "||");

@@ -44,17 +44,17 @@ struct LineCase {
     const char* admission;
     QStringList typed;
     QStringList cells;  // Dept, Item, Doc, Description, Price, Quantity, Amount, Account
-    int row;  // where the cursor stands after: Enter on Amount goes to the next line,
-    int col;  // past the hidden bookkeeping columns
+    int row;  // where the cursor stands after: Enter on Amount goes on to the line's
+    int col;  // account (column 16)
     const char* told = "";  // the one message shown, if any
 };
 
 TEST_F(ChargeLines, EnterSequencesOfEachKindOfLine) {
     const LineCase cases[] = {
         {"examination (rate class C)", "26001", {"LB", "LB001", "", "2", "550.00"},
-         {"LB", "LB001", "", "COMPLETE BLOOD COUNT", "275.00", "2", "550.00", ""}, 2, 1},
-        {"charge without items: the amount is typed and sets the price", "26001", {"RM", "DOC-7", "1", "1500"},
-         {"RM", "", "DOC-7", "ROOM AND BOARD", "1500.00", "1", "1500.00", ""}, 2, 1},
+         {"LB", "LB001", "", "COMPLETE BLOOD COUNT", "275.00", "2", "550.00", ""}, 1, 16},
+        {"charge without items: the amount is typed, the price stays empty", "26001", {"RM", "DOC-7", "1", "1500"},
+         {"RM", "", "DOC-7", "ROOM AND BOARD", "", "1", "1500.00", ""}, 1, 16},
         {"item with a price passes over Price and Amount", "26001", {"PH", "PH001", "", "10"},
          {"PH", "PH001", "", "PARACETAMOL TAB", "6.00", "10", "60.00", ""}, 1, 7},
         {"item without a price opens Price", "26001", {"PH", "PH002", "", "12.5", "4"},
@@ -65,7 +65,7 @@ TEST_F(ChargeLines, EnterSequencesOfEachKindOfLine) {
         {"examination of a visit (rate class A)", "P0000102", {"XR", "XR001", "", "1"},
          {"XR", "XR001", "", "CHEST PA", "450.00", "1", "450.00", ""}, 1, 7},
         {"company line", "26001", {"CP", "CO0101", "", "1", "3000"},
-         {"CP", "", "", "BATANGAS POWER CORP.", "3000.00", "1", "3000.00", "CO0101"}, 2, 1},
+         {"CP", "", "", "BATANGAS POWER CORP.", "", "1", "3000.00", "CO0101"}, 1, 16},
         {"code whose items are not said", "26001", {"NW"}, {"NW", "", "", "NEW SERVICE", "", "", "", ""}, 1, 2},
     };
     for (const LineCase& c : cases) {
@@ -284,48 +284,135 @@ TEST_F(Corrections, PostedLinesAreTakenOverAndReversedWithinWhatWasPosted) {
 }
 
 // The total counts a posted line as soon as it is taken over, before anything is typed on
-// it, with the sign the correction posts it with; a refused amount stays out of it.
+// it, as the signed sum of the lines shown (a charge raises it in correction mode too); a
+// refused amount stays out of it.
 TEST_F(Corrections, TheTotalCountsEachLineAsSoonAsItIsTakenOver) {
     ChargeLineGrid& g = lines("26001", "Transaction Correction Entry");
     ASSERT_EQ(enter(g, "LB"), Outcome::Moved);
-    EXPECT_EQ(g.Gross, "-550.00");
+    EXPECT_EQ(g.Gross, "550.00");
     EXPECT_EQ(g.Enter("600"), Outcome::Stayed);
-    EXPECT_EQ(g.Gross, "-550.00");
+    EXPECT_EQ(g.Gross, "550.00");
     EXPECT_EQ(g.Enter("275"), Outcome::Moved);
-    EXPECT_EQ(g.Gross, "-275.00");
+    EXPECT_EQ(g.Gross, "275.00");
+    ASSERT_EQ(g.Col, colAccountNum);
+    EXPECT_EQ(enter(g, "HMO001"), Outcome::Moved);
     ASSERT_EQ(g.Row, 2);
     ASSERT_EQ(enter(g, "FP"), Outcome::Moved);
-    EXPECT_EQ(g.Gross, "-1075.00");
+    EXPECT_EQ(g.Gross, "1075.00");
 }
 
-TEST_F(Corrections, APartialAmountTakesBackWhatItSaysAndIsPostedSo) {
-    // The posted line is 2 x 275.00 = 550.00; each amount typed over it leaves quantity x
-    // price = amount, and the saved reversal carries that quantity.
+// Enter in Amount rewrites the amount alone, in "0.00", and the total follows: the quantity
+// and price on the line stay as they were typed (or taken over), the line is posted with that
+// quantity, and the cursor goes on to the line's account.
+TEST_F(Corrections, EnterInAmountKeepsTheQuantityAndPriceAsTyped) {
+    // Room and board posted 2 x 1,500.00 on slip C14AR.
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr, "
+           "AccountNum) VALUES ('26001', '100001', 'C14AR', 'RM', NULL, 2, 3000, '03/06/2026', 'D', 'HMO001')");
     const struct {
-        const char *typed, *quantity, *price, *amount;
+        const char* name;
+        bool correction;
+        const char* price;     // typed (entry mode); a correction takes the posted line's
+        const char* quantity;  // typed; a correction without one keeps the posted quantity
+        const char* typed;     // the amount
+        const char *toPrice, *toQuantity, *toAmount;
+        const char* posted;    // the quantity and amount saved
     } cases[] = {
-        {"275", "1", "275.00", "275.00"},      // one of the two exams
-        {"550", "2", "275.00", "550.00"},      // the whole line, unchanged
-        {"300", "2", "150.00", "300.00"},      // not a whole exam: the units keep, the price follows
-        {"100.01", "1", "100.01", "100.01"},   // no exact price for two units: one unit
+        {"an amount below price x quantity", false, "100.00", "3", "100", "100.00", "3", "100.00", "3|100.00"},
+        {"an amount above it", false, "100.00", "3", "450.5", "100.00", "3", "450.50", "3|450.50"},
+        {"no price", false, "", "3", "3000", "", "3", "3000.00", "3|3000.00"},
+        {"a price of 0.00", false, "0.00", "2", "90", "0.00", "2", "90.00", "2|90.00"},
+        {"a part of the posted line", true, nullptr, nullptr, "1000", "1500.00", "2", "1000.00", "2|-1000.00"},
+        {"a quantity typed, then an amount", true, nullptr, "1", "1000", "1500.00", "1", "1000.00", "1|-1000.00"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE Amount < 0");
-        frmTransactionEntry& w = load("26001", "100001", "Transaction Correction Entry");
+        SCOPED_TRACE(c.name);
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE UserID = 'E042'");
+        scripted->clearMessages();
+        frmTransactionEntry& w = load("26001", "100001", c.correction ? "Transaction Correction Entry" : "Transaction Entry");
         ChargeLineGrid& g = w.Lines();
-        ASSERT_EQ(enter(g, "LB"), Outcome::Moved);
-        ASSERT_EQ(g.Enter(c.typed), Outcome::Moved);
-        EXPECT_EQ(g.Text(1, colQuantity), c.quantity);
-        EXPECT_EQ(g.Text(1, colPrice), c.price);
-        EXPECT_EQ(g.Text(1, colAmount), c.amount);
+        if (c.correction) {
+            ASSERT_EQ(enter(g, "RM"), Outcome::Moved);
+            if (c.quantity) {
+                g.Col = colQuantity;
+                ASSERT_EQ(g.Enter(c.quantity), Outcome::Moved);
+            }
+        } else {
+            line(g, 1, "RM", "", "DOC-7", c.quantity, "");
+            g.SetText(1, colPrice, c.price);
+            g.Col = colAmount;
+        }
+        ASSERT_EQ(g.Col, colAmount);
+        EXPECT_EQ(g.Enter(c.typed), Outcome::Moved);
+        EXPECT_EQ(g.Text(1, colPrice), c.toPrice);
+        EXPECT_EQ(g.Text(1, colQuantity), c.toQuantity);
+        EXPECT_EQ(g.Text(1, colAmount), c.toAmount);
+        EXPECT_EQ(g.Gross, c.toAmount);
+        EXPECT_EQ(g.Row, 1);
+        EXPECT_EQ(g.Col, colAccountNum);
+        EXPECT_TRUE(scripted->messages().isEmpty()) << messageTexts().join('|').toStdString();
         ASSERT_TRUE(w.CheckLines()) << messageTexts().join('|').toStdString();
-        EXPECT_EQ(w.SaveLines(), 1);
-        Recordset rs = db.Execute("SELECT Quantity, Amount FROM Billing..tbBillDailyBill WHERE Amount < 0");
+        ASSERT_EQ(w.SaveLines(), 1) << messageTexts().join('|').toStdString();
+        Recordset rs = db.Execute("SELECT Quantity, Amount FROM Billing..tbBillDailyBill WHERE UserID = 'E042'");
         ASSERT_FALSE(rs.Eof());
-        EXPECT_EQ(vb::Format(rs.Fields("Quantity"), "0"), c.quantity);
-        EXPECT_EQ(vb::Format(rs.Fields("Amount"), "0.00"), "-" + QString(c.amount));
+        EXPECT_EQ(vb::Format(rs.Fields("Quantity"), "0") + "|" + vb::Format(rs.Fields("Amount"), "0.00"), c.posted);
     }
+}
+
+// A line posted without a reference number (a doctor's fee) is found and taken back under
+// no reference, as the line itself stands, so that each later correction counts what the
+// earlier ones took: within what was posted, and no further.
+TEST_F(Corrections, ALineWithoutAReferenceIsCorrectedWithinWhatWasPosted) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr) "
+           "VALUES ('26001', '100001', NULL, 'MD', 'D002', 1, 3000, '03/07/2026', 'P')");
+    const QString beyond = "Sorry you are not allowed to cancel more than you have posted!";
+    const auto corrections = [this] {
+        QStringList rows;
+        for (Recordset rs = db.Execute("SELECT IsNull(RefNum, '(none)') AS RefNum, Quantity, Amount FROM Billing..tbBillDailyBill "
+                                       "WHERE RevenueID = 'MD' AND Amount < 0 ORDER BY Amount");
+             !rs.Eof(); rs.MoveNext())
+            rows << rs.Text("RefNum") + "|" + vb::Format(rs.Fields("Quantity"), "0") + "|" + vb::Format(rs.Fields("Amount"), "0.00");
+        return rows;
+    };
+    const auto take = [this](frmTransactionEntry& w, int row) {
+        ChargeLineGrid& g = w.Lines();
+        g.Row = row;
+        g.Col = colDeptCode;
+        return enter(g, "MD");
+    };
+
+    frmTransactionEntry& w = load("26001", "100001", "Transaction Correction Entry");
+    ChargeLineGrid& g = w.Lines();
+    ASSERT_EQ(take(w, 1), Outcome::Moved);
+    EXPECT_EQ(cells(g, 1), (QStringList{"MD", "D002", "", "PROFESSIONAL FEE", "3000.00", "1", "3000.00", ""}));
+    EXPECT_EQ(g.Enter("3000.01"), Outcome::Stayed);
+    EXPECT_EQ(scripted->lastMessage().text, beyond);
+    EXPECT_EQ(g.Enter("1000"), Outcome::Moved);
+    ASSERT_TRUE(w.CheckLines());
+    ASSERT_EQ(w.SaveLines(), 1) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(corrections(), QStringList{"(none)|1|-1000.00"});
+
+    // 2,000.00 is left: offered as such; two lines of it in one save are refused at the save.
+    frmTransactionEntry& again = load("26001", "100001", "Transaction Correction Entry");
+    for (int row : {1, 2}) {
+        ASSERT_EQ(take(again, row), Outcome::Moved);
+        EXPECT_EQ(again.Lines().Text(row, colAmount), "2000.00");
+        EXPECT_EQ(again.Lines().Enter("1500"), Outcome::Moved);
+    }
+    scripted->clearMessages();
+    EXPECT_EQ(again.SaveLines(), -1);
+    EXPECT_EQ(scripted->lastMessage().text, beyond);
+    EXPECT_EQ(corrections(), QStringList{"(none)|1|-1000.00"}) << "nothing of the refused save is written";
+
+    frmTransactionEntry& rest = load("26001", "100001", "Transaction Correction Entry");
+    ASSERT_EQ(take(rest, 1), Outcome::Moved);
+    ASSERT_EQ(rest.Lines().Enter("2000"), Outcome::Moved);
+    ASSERT_EQ(rest.SaveLines(), 1) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(corrections(), (QStringList{"(none)|1|-2000.00", "(none)|1|-1000.00"}));
+
+    // Nothing is left to take back.
+    scripted->clearMessages();
+    EXPECT_EQ(take(load("26001", "100001", "Transaction Correction Entry"), 1), Outcome::Stayed);
+    EXPECT_EQ(scripted->lastMessage().text, beyond);
 }
 
 // A slip item corrected before is offered, and taken back, only as far as it is still
@@ -376,7 +463,7 @@ TEST_F(Corrections, AnItemCorrectedBeforeIsTakenBackOnlyAsFarAsItIsStillPosted) 
 }
 
 // A part of one unit's price taken back leaves that unit posted at the price left; the
-// earlier correction is not offered as a charge, and the total shows what the correction posts.
+// earlier correction is not offered as a charge.
 TEST_F(Corrections, APartOfOneUnitTakenBackLeavesTheUnitAtThePriceLeft) {
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr, AccountNum) "
            "VALUES ('26001', '100001', 'CS9001', 'XR', 'XR001', 1, 6000, '03/01/2026', 'D', 'HMO001')");
@@ -388,7 +475,7 @@ TEST_F(Corrections, APartOfOneUnitTakenBackLeavesTheUnitAtThePriceLeft) {
     g.Col = colQuantity;
     EXPECT_EQ(g.Enter("1"), Outcome::Moved);
     EXPECT_EQ(g.Text(1, colAmount), "4000.00");
-    EXPECT_EQ(g.Gross, "-4000.00") << "a correction posts the amount negated";
+    EXPECT_EQ(g.Gross, "4000.00") << "the signed sum of the lines shown";
 }
 
 // What is still posted is checked again at the save, inside its transaction: a second row
@@ -429,37 +516,6 @@ TEST_F(Corrections, ACorrectionOverWhatIsStillPostedIsRefusedAtTheSave) {
         EXPECT_GE(db.Scalar("SELECT Sum(Amount) FROM Billing..tbBillDailyBill WHERE RefNum = 'C12AR' AND ItemID = 'LB001'").toDouble(), 0);
         EXPECT_EQ(db.connection()->TransactionLevel(), 0);
     }
-}
-
-TEST_F(ChargeLines, AnAmountTypedOverPriceTimesQuantityKeepsTheLineWhole) {
-    const struct {
-        const char *price, *quantity, *typed, *toQuantity, *toPrice;
-    } cases[] = {
-        {"100.00", "3", "200", "2", "100.00"},
-        {"100.00", "3", "300", "3", "100.00"},
-        {"0.00", "2", "90", "2", "45.00"},
-        {"0.00", "3", "100", "1", "100.00"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        ChargeLineGrid& g = lines();
-        g.SetText(1, colDeptCode, "RM");
-        g.SetText(1, colPrice, c.price);
-        g.SetText(1, colQuantity, c.quantity);
-        g.Row = 1;
-        g.Col = colAmount;
-        EXPECT_EQ(g.Enter(c.typed), Outcome::Moved);
-        EXPECT_EQ(g.Text(1, colQuantity), c.toQuantity);
-        EXPECT_EQ(g.Text(1, colPrice), c.toPrice);
-    }
-    // A doctor's line has no quantity and keeps none.
-    ChargeLineGrid& g = lines();
-    g.SetText(1, colDeptCode, "MD");
-    g.Row = 1;
-    g.Col = colAmount;
-    g.Enter("700");
-    EXPECT_EQ(g.Text(1, colQuantity), "");
-    EXPECT_EQ(g.Text(1, colPrice), "");
 }
 
 TEST_F(ChargeLines, TotalsCountCreditsAndPaymentsNegative) {

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <sqlite3.h>
+
 namespace ar::test {
 namespace {
 
@@ -50,8 +52,20 @@ INSERT INTO Billing..CardTransaction (CardNumber, HospNum, Points) VALUES ('1000
         return shown;
     }
 
+    // Each showing of the dialog from now on redeems `points` of doctor D001's card.
+    void acceptDoctorsPoints(const QString& points) {
+        scripted->onModal("frmLoyaltyCardRedeem", [points](QWidget* dialog) {
+            auto& d = *static_cast<frmLoyaltyCardRedeem*>(dialog);
+            d.chkWithCard->click();
+            d.txtCardNo->setText("D001");
+            ASSERT_TRUE(d.txtCardNo_Validate());
+            d.txtAmount->setText(points);
+            d.cmdAccept_Click();
+        });
+    }
+
     double doctorPoints() { return db.Scalar("SELECT Sum(HospitalPoints) FROM Billing..DoctorsLoyaltyTrans WHERE DoctorID = 'D001'").toDouble(); }
-    int credits(const QString& code) { return db.Count("SELECT * FROM Billing..tbBillDailyBill WHERE RevenueID = '" + code + "'"); }
+    int credits(const QString& code) { return db.Count("Billing..tbBillDailyBill WHERE RevenueID = '" + code + "'"); }
 };
 
 TEST_F(LoyaltyRedemption, TheDialogProposesAndChecksThePointsToApply) {
@@ -228,14 +242,7 @@ TEST_F(LoyaltyRedemption, CancelAfterASavedRedemptionAsksOnlyAboutTypedLines) {
         SCOPED_TRACE(typed ? "a line typed" : "no line typed");
         db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'DL'");
         frmTransactionEntry& w = load("26001");
-        scripted->onModal("frmLoyaltyCardRedeem", [](QWidget* dialog) {
-            auto& d = *static_cast<frmLoyaltyCardRedeem*>(dialog);
-            d.chkWithCard->click();
-            d.txtCardNo->setText("D001");
-            ASSERT_TRUE(d.txtCardNo_Validate());
-            d.txtAmount->setText("100");
-            d.cmdAccept_Click();
-        });
+        acceptDoctorsPoints("100");
         if (typed) w.Lines().SetText(1, colDeptCode, "LB");
         w.cmdOptions_Click(5);
         ASSERT_EQ(db.Count("Billing..tbBillDailyBill WHERE RevenueID = 'DL'"), 1);
@@ -243,6 +250,37 @@ TEST_F(LoyaltyRedemption, CancelAfterASavedRedemptionAsksOnlyAboutTypedLines) {
         if (typed) scripted->pushAnswer(vbNo);
         w.cmdOptions_Click(1);
         EXPECT_EQ(messageTexts(), typed ? QStringList{"Are you sure you want to exit w/o saving?"} : QStringList{});
+    }
+}
+
+// Doctor's Points in the correction window posts on the bill the window corrects: the window
+// takes the version the redemption leaves, so that its own save passes after it; over another
+// copy's change made before, it keeps the version it read and that save is refused.
+TEST_F(LoyaltyRedemption, TheCorrectionWindowGoesOnFromTheVersionItsRedemptionLeaves) {
+    given("345.67", "500");
+    db.Run("Billing..sp_VELK_MoveBillVersion '26001', 0");
+    // Every new line of the bill moves its version, as the database does for any writer.
+    const QByteArray sql = "CREATE TRIGGER Billing.trLineMovesVersion AFTER INSERT ON tbBillDailyBill "
+                           "BEGIN UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum = NEW.IDNum; END";
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(db.server().Handle(), sql.constData(), nullptr, nullptr, &error), SQLITE_OK) << error;
+    acceptDoctorsPoints("100");
+    for (const bool otherCopyFirst : {false, true}) {
+        SCOPED_TRACE(otherCopyFirst ? "another copy changed the bill first" : "the window alone");
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'DL' OR Amount < 0");
+        frmTransactionEntry& w = load("26001", "100001", "Transaction Correction Entry");
+        if (otherCopyFirst) db.Run("Billing..sp_VELK_MoveBillVersion '26001'");
+        w.cmdOptions_Click(5);
+        ASSERT_EQ(credits("DL"), 1);
+        const qint64 stored = db.Scalar("SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26001'").toLongLong();
+        EXPECT_EQ(w.BillVersion() == stored, !otherCopyFirst);
+        ChargeLineGrid& g = w.Lines();
+        ASSERT_EQ(enter(g, "LB"), ChargeLineGrid::Outcome::Moved);
+        ASSERT_EQ(g.Enter("100"), ChargeLineGrid::Outcome::Moved);
+        scripted->clearMessages();
+        EXPECT_EQ(w.SaveLines(), otherCopyFirst ? -1 : 1);
+        EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE Amount < 0"), otherCopyFirst ? 0 : 1);
+        if (otherCopyFirst) EXPECT_TRUE(scripted->lastMessage().text.startsWith("Another user has changed this bill's"));
     }
 }
 

@@ -66,8 +66,16 @@ TEST_F(TransactionGrid, EnterMovesThroughALineAndTheTotalFollows) {
         EXPECT_EQ(grid.GetText(1, colAmount), "550.00");
         EXPECT_EQ(w.txtGross->text(), "550.00");
         EXPECT_EQ(grid.Col(), colAmount);
-        // The columns after Amount are hidden and Enter passes them by.
-        for (int c = colAmount + 1; c < grid.Cols(); ++c) EXPECT_EQ(grid.GetColWidth(c), 0) << c;
+        // From Amount, Enter goes on to the line's account, which shows to the right at the
+        // grid's width with the columns before it, then to the next line.
+        press(w);
+        EXPECT_EQ(grid.Row(), 1);
+        EXPECT_EQ(grid.Col(), colAccountNum);
+        for (int c = colAmount + 1; c < grid.Cols(); ++c) EXPECT_GT(grid.GetColWidth(c), 0) << c;
+        EXPECT_TRUE(w.txtRevenueEntry->isVisible());
+        EXPECT_TRUE(grid.grdGrid->viewport()->rect().intersects(
+            grid.grdGrid->visualRect(grid.grdGrid->model()->index(0, colAccountNum - 1))))
+            << "scrolled into view";
         press(w);
         EXPECT_EQ(grid.Row(), 2);
         EXPECT_EQ(grid.Col(), colDeptCode);

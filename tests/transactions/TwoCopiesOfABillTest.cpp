@@ -177,6 +177,27 @@ const WindowCase kWindows[] = {
          return lastText(t);
      },
      "Reset Partition  successfully done", kOtherCopysPartition, kOtherBillsAccount, false},
+    // Takes back 100.00 of the doctor's fee, a line posted without a reference number.
+    {"TransactionCorrection", "26002",
+     [](ScriptedUi& t, const Meanwhile& meanwhile, bool) {
+         t.onModal("frmTransactionEntry", [&](QWidget* shown) {
+             auto& w = *static_cast<frmTransactionEntry*>(shown);
+             meanwhile();
+             ChargeLineGrid& lines = w.Lines();
+             lines.PlaceEditor();
+             EXPECT_EQ(lines.Enter("MD"), ChargeLineGrid::Outcome::Moved);
+             EXPECT_EQ(lines.Enter("100"), ChargeLineGrid::Outcome::Moved);
+             w.cmdOptions_Click(0);
+             if (w.isVisible()) w.close();
+         });
+         frmTransactionEntry& w = frmTransactionEntry::instance();
+         w.HospNum("100008");
+         w.AdmissionNumber("26002");
+         w.FormType("Transaction Correction Entry");
+         w.ShowModal();
+         return lastText(t);
+     },
+     "Data has been successfully saved!", kOtherCopysPartition, kOtherBillsAccount, false},
 };
 
 // The other copy's save of a bill's figures, with the change number its save moves.

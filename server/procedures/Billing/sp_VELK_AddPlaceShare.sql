@@ -23,8 +23,6 @@ BEGIN
                           ELSE CASE WHEN HospBill5 IS NULL AND ProfFee5 IS NULL THEN IsNull(Account5Amount, 0) ELSE IsNull(HospBill5, 0) END
               END + @Add < 0)
         RETURN 1
-    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
-    EXEC sp_VELK_MoveBillVersion @IDNum
     UPDATE tbVelkMultipleCompanyMaster SET
             Account1Amount = CASE WHEN @Place <> 1 THEN Account1Amount
                                     WHEN HospBill1 IS NULL AND ProfFee1 IS NULL THEN

@@ -172,7 +172,7 @@ private:
         QString inserted, deleted;           // in "temp"
         QStringList rowTriggers;             // SQLite's, in "temp"
         bool armed = false;      // the statement running writes its table: rows are gathered
-        bool gathered = false;   // rows were gathered since the body last ran
+        int gathered = 0;        // rows were gathered since the body last ran: 1 inserted, 2 deleted
         bool running = false;    // its body runs: its own writes do not fire it again
     };
     // CREATE TRIGGER [b, e) of `db`; `fromSchema`: the program's own schema, made at every
@@ -190,6 +190,7 @@ private:
     static void gatherCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
     QHash<int, std::shared_ptr<Trigger>> m_triggers;
     QHash<QString, std::vector<int>> m_triggersOn;  // "db.table" lower case -> ids, in order made
+    QSet<QString> m_triggeredNames;                  // the tables' names alone, lower case
     int m_lastTriggerId = 0;
     // A TRUNCATE TABLE runs: it fires no trigger, as on the server.
     bool m_truncating = false;

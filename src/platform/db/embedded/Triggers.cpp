@@ -54,7 +54,7 @@ void EmbeddedServer::gatherCallback(sqlite3_context* ctx, int, sqlite3_value** a
     auto* self = static_cast<EmbeddedServer*>(sqlite3_user_data(ctx));
     const auto it = self->m_triggers.constFind(sqlite3_value_int(argv[0]));
     const bool gathers = it != self->m_triggers.cend() && (*it)->armed && !self->m_truncating;
-    if (gathers) (*it)->gathered = true;
+    if (gathers) (*it)->gathered |= sqlite3_value_int(argv[1]);
     sqlite3_result_int(ctx, gathers ? 1 : 0);
 }
 
@@ -159,9 +159,20 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
 
     // The gathering tables and SQLite's row triggers, the connection's own.
     const QByteArray schemaName = schema.toUtf8(), tableName = table.toUtf8();
+    // A row is gathered with the columns the body names (every column when it reads `*`): a
+    // wide ledger line costs what its key costs. The tables have every column, as the body's
+    // translation expects.
+    QSet<QString> named;
+    bool everyColumn = false;
+    for (size_t k = 0; k + 1 < body.size(); ++k) {
+        if (body[k].isName()) named.insert(body[k].text.toLower());
+        if (body[k].isOp("*") && k > 0 && (body[k - 1].isWord("SELECT") || body[k - 1].kind == Tok::Comma || body[k - 1].kind == Tok::Dot))
+            everyColumn = true;
+    }
     QStringList defs, cols, newValues, oldValues;
     for (const QString& column : info->columns) {
         defs << gatheredColumn(m_db, schemaName, tableName, column);
+        if (!everyColumn && !named.contains(column.toLower()) && !(cols.isEmpty() && &column == &info->columns.last())) continue;
         cols << quotedName(column);
         newValues << "NEW." + quotedName(column);
         oldValues << "OLD." + quotedName(column);
@@ -181,9 +192,11 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
     execRaw("CREATE TEMP TABLE " + quotedName(trigger->deleted) + " (" + defs.join(", ") + ")");
     const auto rowTrigger = [&](const char* action, const QString& steps) {
         const QString rowName = QStringLiteral("tsql_trigger_%1_%2").arg(trigger->id).arg(QString::fromLatin1(action).toLower());
-        execRaw(QStringLiteral("CREATE TEMP TRIGGER %1 AFTER %2 ON %3 WHEN tsql_trigger_gathers(%4) BEGIN %5 END")
+        const int sides = QLatin1String(action) == QLatin1String("INSERT") ? 1 : QLatin1String(action) == QLatin1String("DELETE") ? 2 : 3;
+        execRaw(QStringLiteral("CREATE TEMP TRIGGER %1 AFTER %2 ON %3 WHEN tsql_trigger_gathers(%4, %5) BEGIN %6 END")
                     .arg(quotedName(rowName), QLatin1String(action), target)
                     .arg(trigger->id)
+                    .arg(sides)
                     .arg(steps));
         trigger->rowTriggers << rowName;
     };
@@ -194,6 +207,7 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
     if (trigger->onDelete) rowTrigger("DELETE", intoDeleted);
     m_triggers.insert(trigger->id, trigger);
     m_triggersOn[(schema + '.' + table).toLower()].push_back(trigger->id);
+    m_triggeredNames.insert(table.toLower());
     invalidateCatalog();
 }
 
@@ -202,7 +216,11 @@ void EmbeddedServer::removeTrigger(int id) {
     if (!trigger) return;
     auto& on = m_triggersOn[(trigger->db + '.' + trigger->table).toLower()];
     on.erase(std::remove(on.begin(), on.end(), id), on.end());
-    if (on.empty()) m_triggersOn.remove((trigger->db + '.' + trigger->table).toLower());
+    if (on.empty()) {
+        m_triggersOn.remove((trigger->db + '.' + trigger->table).toLower());
+        m_triggeredNames.clear();
+        for (const auto& other : std::as_const(m_triggers)) m_triggeredNames.insert(other->table.toLower());
+    }
     for (const QString& row : std::as_const(trigger->rowTriggers)) execRaw("DROP TRIGGER IF EXISTS temp." + quotedName(row));
     execRaw("DROP TABLE IF EXISTS temp." + quotedName(trigger->inserted));
     execRaw("DROP TABLE IF EXISTS temp." + quotedName(trigger->deleted));
@@ -312,7 +330,9 @@ std::vector<EmbeddedServer::Trigger*> EmbeddedServer::triggersOfWrite(const QStr
         name += c;
     }
     if (name.isEmpty() || db.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0 || db == kTemporaryTablesDb) return fires;
+    // Most statements write a table without triggers: told by its name alone.
     const QString lowerName = name.toLower();
+    if (!m_triggeredNames.contains(lowerName)) return fires;
     std::vector<int> ids;
     if (!db.isEmpty()) {
         ids = m_triggersOn.value(db.toLower() + '.' + lowerName);
@@ -337,9 +357,11 @@ std::vector<EmbeddedServer::Trigger*> EmbeddedServer::triggersOfWrite(const QStr
 }
 
 void EmbeddedServer::clearGathered(Trigger& tr) {
-    if (!std::exchange(tr.gathered, false)) return;
-    // Once a statement: the two emptyings stay prepared.
-    for (const QString& table : {tr.inserted, tr.deleted}) {
+    const int sides = std::exchange(tr.gathered, 0);
+    // Once a statement: the emptyings stay prepared.
+    for (int side : {1, 2}) {
+        if (!(sides & side)) continue;
+        const QString& table = side == 1 ? tr.inserted : tr.deleted;
         bool cached = false;
         sqlite3_stmt* st = prepare("DELETE FROM temp." + quotedName(table), cached);
         const int rc = sqlite3_step(st);
@@ -374,7 +396,7 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
             try {
                 clearGathered(*tr);
             } catch (const DbError&) {
-                tr->gathered = false;
+                tr->gathered = 0;
             }
         }
         if (own && m_tranLevel > 0) {

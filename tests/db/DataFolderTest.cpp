@@ -202,6 +202,29 @@ const RestoreCase kRestores[] = {
      }},
 };
 
+// A folder of a build before the bills' tables moved their change number themselves (nor kept
+// the numbers) has both from its next opening, in every copy that opens it: a line written by
+// one copy moves its bill's number for the other. A trigger is the schema's, not a statement's.
+TEST(DataFolderOpeningTest, AnOlderFolderMovesTheBillsNumbersFromItsNextOpening) {
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    { EmbeddedServer first(folder.path(), cs, false); }
+    {
+        OtherCopy billing(QDir(folder.path()).filePath("Billing.db"));
+        ASSERT_EQ(billing.exec("DROP TABLE tbVelkBillVersion"), SQLITE_OK);
+        ASSERT_EQ(billing.exec("PRAGMA application_id = 780"), SQLITE_OK);
+    }
+    EmbeddedServer opened(folder.path(), cs, false);
+    EmbeddedServer other(folder.path(), cs, false);
+    const QString version = QStringLiteral("SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = 'OV1'");
+    opened.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('OV1', 'LB', 100, 'D')");
+    EXPECT_EQ(answerOf(other, version).toStdString(), "1");
+    other.Execute("UPDATE Billing..tbBillDailyBill SET Amount = 90 WHERE IDNum = 'OV1'");
+    EXPECT_EQ(answerOf(opened, version).toStdString(), "2");
+    EXPECT_EQ(errorOf(opened, "CREATE TRIGGER trOwn ON tbBillDailyBill AFTER INSERT AS SELECT 1").toStdString(),
+              "CREATE TRIGGER is supported by the embedded server in its schema scripts only.");
+}
+
 TEST(DataFolderOpeningTest, AFileHoldingAnotherSchemaIsBroughtUpToDateAtTheNextOpening) {
     for (const RestoreCase& c : kRestores) {
         SCOPED_TRACE(c.name);

@@ -319,12 +319,14 @@ TEST_F(TransferAccount, SaveStoresEverythingInOneTransaction) {
     w.grdDoctor[3]->setCurrentCell(0, 1);
     scripted->pushInput("149.50");
     w.cmdAdd_Click();
+    // The bill's rows were written before the window opened: its number is where they left it.
+    const qint64 read = db.Scalar("SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26001'").toLongLong();
     db.ClearLog();
     w.cmdAccountOK_Click();
     EXPECT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
     const QStringList log = db.Log();
     // The bill's change number as the window read it first, then the shares.
-    EXPECT_EQ(log.value(log.indexOf("BEGIN TRANSACTION") + 1), "Billing..sp_VELK_MoveBillVersion '26001', 0");
+    EXPECT_EQ(log.value(log.indexOf("BEGIN TRANSACTION") + 1), "Billing..sp_VELK_MoveBillVersion '26001', " + QString::number(read));
     EXPECT_EQ(log.filter(QRegularExpression("^Billing\\.\\.sp_VELK_MultipleCompany '26001', 'CO0101', 'HMO002', '', '', '', '', 3700\\.50, "
                                             "1299\\.50, 0\\.00, 0\\.00, 0\\.00, 0\\.00, 'E042', 0\\.00, 1000\\.00, 0\\.00, 0\\.00, 0\\.00, "
                                             "0\\.00, 3700\\.50, 299\\.50, 0\\.00, 0\\.00, 0\\.00, 0\\.00$"))

@@ -365,7 +365,8 @@ TEST_F(DemoDatabaseTest, AnEditFromAStaleWindowKeepsTheOtherCopysCheck) {
     scripted->onModal("frmManualPosting", [&](QWidget* shown) {
         auto& b = *static_cast<frmManualPosting*>(shown);
         // Copy A's Edit of 26013: Check 100.00, as the window posts it.
-        demo->Execute("Billing..sp_VELK_MoveBillVersion '26013', 0").Close();
+        const QVariant read = demo->Execute("SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26013'").Fields(0);
+        demo->Execute("Billing..sp_VELK_MoveBillVersion '26013', " + QString::number(read.toLongLong())).Close();
         demo->Execute("Billing..sp_Velk_ManualPosting '100015', '26013', '06/12/2026', '06/12/2026', 'CO0101', '07/12/2026', '', '', "
                       "'', '', '', 'DEMO', '06/10/2026', '43', '100.00', '0.00', '100.00', '0.00'")
             .Close();

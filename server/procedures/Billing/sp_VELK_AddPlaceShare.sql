@@ -57,8 +57,6 @@ BEGIN
         SET @NewFee = @ReadFee
         SET @NewAmount = @NewHosp + @NewFee
     END
-    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
-    EXEC sp_VELK_MoveBillVersion @IDNum
     UPDATE tbVelkMultipleCompanyMaster SET
         Account1Amount = CASE WHEN @Place = 1 THEN @NewAmount ELSE Account1Amount END,
         HospBill1 = CASE WHEN @Place = 1 THEN @NewHosp ELSE HospBill1 END,

@@ -8,8 +8,6 @@ CREATE PROCEDURE sp_VELK_DropEmptyPlace
 AS
 BEGIN
     SET NOCOUNT ON
-    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
-    EXEC sp_VELK_MoveBillVersion @IDNum
     UPDATE tbVelkMultipleCompanyMaster SET
         Account1 = CASE WHEN @Place = 1 AND IsNull(Account1Amount, 0) = 0 AND IsNull(HospBill1, 0) = 0
                              AND IsNull(ProfFee1, 0) = 0 THEN '' ELSE Account1 END,

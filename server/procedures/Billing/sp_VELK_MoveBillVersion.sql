@@ -1,9 +1,9 @@
--- Moves the bill's change number, in the caller's transaction: every writer of the bill's
--- account, partition, fee moves, splits, HMO marks or guarantee figures calls it with its
--- write. With @Version (the number a window read) the move is made only while the number still
--- stands, in one statement, so two copies cannot both pass it; otherwise the save is refused
--- in the windows' sentence, nothing written here, and the return value is 1. @NewVersion is
--- the number the bill now has.
+-- Moves the bill's change number, in the caller's transaction. The bill's tables move it by
+-- their triggers with every write; a window's save calls it first with @Version (the number
+-- the window read): the move is made only while the number still stands, in one statement, so
+-- two copies cannot both pass it; otherwise the save is refused in the windows' sentence,
+-- nothing written here, and the return value is 1. @NewVersion is the number the bill now has
+-- (the save's own writes move it further: a window reads it again after them).
 CREATE PROCEDURE sp_VELK_MoveBillVersion
     @IDNum varchar(10),
     @Version bigint = NULL,
@@ -17,10 +17,20 @@ BEGIN
     UPDATE tbVelkBillVersion SET Version = Version + 1
     WHERE IDNum = @IDNum AND (@Version IS NULL OR Version = @Version)
     SET @Moved = @@ROWCOUNT
-    IF @Moved = 0 AND IsNull(@Version, 0) = 0 AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion WHERE IDNum = @IDNum)
+    -- The bill's first number is looked for under a key-range lock held to the end of the
+    -- transaction: a second copy taking it at the same time waits here, then finds it taken
+    -- (and is refused with the sentence) instead of inserting it twice.
+    IF @Moved = 0 AND IsNull(@Version, 0) = 0
+       AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = @IDNum)
     BEGIN
         INSERT INTO tbVelkBillVersion (IDNum, Version) VALUES (@IDNum, 1)
         SET @Moved = 1
+    END
+    ELSE IF @Moved = 0 AND @Version IS NULL
+    BEGIN
+        -- Another copy's first move took it meanwhile: an unchecked move comes after it.
+        UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum = @IDNum
+        SET @Moved = @@ROWCOUNT
     END
     IF @Moved = 0
     BEGIN

@@ -13,8 +13,6 @@ BEGIN
     DECLARE @Fee money
     SELECT @Hosp = IsNull(Sum(HospitalAmount), 0), @Fee = IsNull(Sum(FeeAmount), 0)
     FROM vwVelkLedgerLines WHERE IDNum = @IDNum AND OfAccount = 0
-    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
-    EXEC sp_VELK_MoveBillVersion @IDNum
     INSERT INTO tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account2, Account3, Account4, Account5,
         PrimaryAccountAmount, Account1Amount, Account2Amount, Account3Amount, Account4Amount, Account5Amount, UserID,
         HospBillPrimary, HospBill1, HospBill2, HospBill3, HospBill4, HospBill5,

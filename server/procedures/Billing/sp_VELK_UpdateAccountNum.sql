@@ -33,8 +33,12 @@ BEGIN
     EXEC @Refused = sp_VELK_ChangeBillAccount @IDNum, @AccountNum, @UserID
     IF @Refused <> 0
     BEGIN
-        -- A refusal after its writes has rolled the whole transaction back.
-        IF @@TRANCOUNT > 0 COMMIT TRAN
+        -- Nothing of the procedure is kept, its moved change number included: alone, its
+        -- transaction is rolled back; inside a caller's (a window's save) it closes its own
+        -- level, and the caller, told of the refusal, rolls the save back. A refusal after its
+        -- writes has rolled the whole transaction back already.
+        IF @@TRANCOUNT = 1 ROLLBACK TRAN
+        ELSE IF @@TRANCOUNT > 1 COMMIT TRAN
         RETURN 1
     END
     UPDATE Patient_Data..tbPatient SET AccountNum = @AccountNum WHERE IDNum = @IDNum

@@ -10,8 +10,6 @@ CREATE PROCEDURE sp_VELK_UpdateAccountProfessionalFees
 AS
 BEGIN
     SET NOCOUNT ON
-    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
-    EXEC sp_VELK_MoveBillVersion @IDNum
     INSERT INTO tbVelkProfFeeTransfer (IDNum, ItemID, ToAccount, FromAccount, Amount, UserID, TransDate)
     VALUES (@IDNum, @ItemID, @ToAccount, @FromAccount, @Amount, @UserID, GetDate())
 END

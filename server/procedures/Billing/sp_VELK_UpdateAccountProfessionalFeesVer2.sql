@@ -12,8 +12,6 @@ CREATE PROCEDURE sp_VELK_UpdateAccountProfessionalFeesVer2
 AS
 BEGIN
     SET NOCOUNT ON
-    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
-    EXEC sp_VELK_MoveBillVersion @IDNum
     INSERT INTO tbVelkProfFeeTransfer (IDNum, ItemID, ToAccount, FromAccount, Amount, UserID, TransDate, RevenueID)
     VALUES (@IDNum, @ItemID, @ToAccount, @FromAccount, @Amount, @UserID, GetDate(), NullIf(LTrim(RTrim(@RevenueID)), ''))
 END

@@ -75,16 +75,18 @@ BEGIN
         SELECT @Old = AccountNum FROM tbVelkMaster WHERE IDNum = @IDNum
 
     BEGIN TRAN
-    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
-    EXEC sp_VELK_MoveBillVersion @IDNum
     -- The partition follows the bill's account (its primary is always the bill's account); a
     -- change that would take an account's own money from it is refused before anything is
     -- written, and the transaction, which then holds nothing, is closed as it was opened.
     EXEC @Refused = sp_VELK_ChangeBillAccount @IDNum, @AccountNum, @UserID
     IF @Refused <> 0
     BEGIN
-        -- A refusal after its writes has rolled the whole transaction back.
-        IF @@TRANCOUNT > 0 COMMIT TRAN
+        -- Nothing of the procedure is kept, its moved change number included: alone, its
+        -- transaction is rolled back; inside a caller's (a window's save) it closes its own
+        -- level, and the caller, told of the refusal, rolls the save back. A refusal after its
+        -- writes has rolled the whole transaction back already.
+        IF @@TRANCOUNT = 1 ROLLBACK TRAN
+        ELSE IF @@TRANCOUNT > 1 COMMIT TRAN
         RETURN 1
     END
     IF EXISTS (SELECT 1 FROM tbVelkMaster WHERE IDNum = @IDNum)

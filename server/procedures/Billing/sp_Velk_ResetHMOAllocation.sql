@@ -6,8 +6,6 @@ CREATE PROCEDURE sp_Velk_ResetHMOAllocation
 AS
 BEGIN
     SET NOCOUNT ON
-    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
-    EXEC sp_VELK_MoveBillVersion @IDNum
     DELETE FROM tbBillHMOChargesDetailed_TEMP WHERE IDNum = @IDNum
     DELETE FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> ''
 END

@@ -1,7 +1,9 @@
--- Each admission's or visit's bill change number: moved by every write of the bill's account,
--- partition, fee moves, line and per-item splits, HMO marks and guarantee figures, in the
--- writer's own transaction. A window keeps the number it read and saves only while it stands,
--- so another copy's change is never overwritten unseen. A bill without a row is at 0.
+-- Each admission's or visit's bill change number: moved by every write of the bill's rows (its
+-- lines, allocations, discounts, packages, refunds, splits, HMO marks, partition, fee moves,
+-- account and guarantee figures), in the writer's own transaction, by the triggers on those
+-- tables (99_billchanges.sql), whoever writes them. A window keeps the number it read and saves
+-- only while it stands, so another copy's change is never overwritten unseen. A bill without a
+-- row is at 0.
 CREATE TABLE tbVelkBillVersion (
     IDNum varchar(10) NOT NULL PRIMARY KEY,
     Version bigint NOT NULL

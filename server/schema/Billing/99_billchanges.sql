@@ -1,0 +1,172 @@
+-- Every write of a bill's rows moves the bill's change number (tbVelkBillVersion) in the
+-- writer's own transaction, whoever writes them: a procedure, a window's own statement or a
+-- statement typed into a database tool. A window that read the bill keeps the number and saves
+-- only while it stands. One keyed write per bill per statement, however many lines it writes.
+-- The first number of a bill is taken under a key-range lock, so that two copies taking it at
+-- once wait for each other instead of both inserting it. A statement that wrote no row moves
+-- nothing (its trigger finds no bill in inserted or deleted).
+--
+-- Each trigger opens its own batch: the file runs unchanged as a GO-separated script.
+
+GO
+-- A change of an in-patient ledger line.
+CREATE TRIGGER trVelkBillDailyBillVersion ON tbBillDailyBill AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of an out-patient ledger line.
+CREATE TRIGGER trVelkBillOPDailyOutVersion ON tbBillOPDailyOut AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of a line of an allocation.
+CREATE TRIGGER trVelkAllocatedChargesVersion ON tbVELKAllocatedCharges AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of a discount.
+CREATE TRIGGER trVelkDiscountDetailsVersion ON tbBillDiscountDetails AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of an item of a discount saved per item.
+CREATE TRIGGER trVelkDiscountedItemsVersion ON tbBillDiscountedItems AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of a package deal's line.
+CREATE TRIGGER trVelkPackageTransactionVersion ON tbPackage_Transaction AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of a package item left unused.
+CREATE TRIGGER trVelkPackageUnusedVersion ON tbPackage_Unused AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of a refund.
+CREATE TRIGGER trVelkRefundVoucherVersion ON tbBillRefundVoucher AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of a line's split among the HMOs.
+CREATE TRIGGER trVelkHMOChargesVersion ON tbBillHMOCharges AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of an item's split among the paying accounts.
+CREATE TRIGGER trVelkHMOChargesDetailedVersion ON tbBillHMOChargesDetailed_TEMP AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of the partition row.
+CREATE TRIGGER trVelkMultipleCompanyVersion ON tbVelkMultipleCompanyMaster AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of a fee moved to another account.
+CREATE TRIGGER trVelkProfFeeTransferVersion ON tbVelkProfFeeTransfer AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of the PHIC benefit by category.
+CREATE TRIGGER trVelkMedicareShareVersion ON tbBillMedicareShare AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- A change of a visit consolidated into the admission.
+CREATE TRIGGER trVelkConsolidationVersion ON tbBillConsolidation AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+
+GO
+-- The receivable row: its account, its guarantee figures (credit limit, card, check, LOA) and whether
+-- it is shared change the bill; its reminder dates, user and the like do not.
+CREATE TRIGGER trVelkMasterVersion ON tbVelkMaster AFTER INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+DECLARE @Bills TABLE (IDNum varchar(10) PRIMARY KEY)
+INSERT INTO @Bills (IDNum)
+SELECT IDNum FROM (SELECT IDNum, AccountNum, CreditLimit, Card, [Check], LOA, isMultiple FROM inserted EXCEPT SELECT IDNum, AccountNum, CreditLimit, Card, [Check], LOA, isMultiple FROM deleted) c
+UNION SELECT IDNum FROM (SELECT IDNum, AccountNum, CreditLimit, Card, [Check], LOA, isMultiple FROM deleted EXCEPT SELECT IDNum, AccountNum, CreditLimit, Card, [Check], LOA, isMultiple FROM inserted) c
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM @Bills) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM @Bills)
+
+GO
+-- The HMO marks of the bill's lines: a mark set, changed or taken off changes the bill. The
+-- unmarked rows the pick-list adds for new lines, the amounts and quantities it brings up to
+-- date and the rows of lines no longer on the bill change nothing the bill charges: opening the
+-- pick-list moves nothing.
+CREATE TRIGGER trVelkHMOMarksVersion ON tmpHMO AFTER INSERT, UPDATE AS
+SET NOCOUNT ON
+DECLARE @Bills TABLE (IDNum varchar(10) PRIMARY KEY)
+INSERT INTO @Bills (IDNum)
+SELECT DISTINCT i.IDNum FROM inserted i
+WHERE NOT EXISTS (SELECT 1 FROM deleted d WHERE d.IDNum = i.IDNum AND IsNull(d.Refnum, '') = IsNull(i.Refnum, '')
+                  AND IsNull(d.RevenueID, '') = IsNull(i.RevenueID, '') AND IsNull(d.ItemID, '') = IsNull(i.ItemID, '')
+                  AND IsNull(d.isHMO, '') = IsNull(i.isHMO, ''))
+  AND (IsNull(i.isHMO, '') <> ''
+       OR EXISTS (SELECT 1 FROM deleted d WHERE d.IDNum = i.IDNum AND IsNull(d.Refnum, '') = IsNull(i.Refnum, '')
+                  AND IsNull(d.RevenueID, '') = IsNull(i.RevenueID, '') AND IsNull(d.ItemID, '') = IsNull(i.ItemID, '')))
+INSERT INTO tbVelkBillVersion (IDNum, Version)
+SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM @Bills) b
+WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
+UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM @Bills)
+
+GO

@@ -1,0 +1,179 @@
+// The bill's change number moves with every write of the bill's rows, whoever writes them, and
+// with nothing else. The list below is every table that holds a bill's rows; every other table
+// keyed by a bill is named in the list of those that do not, so that a table added later is
+// placed in one of them (and, when it holds the bill's rows, given its trigger) before the
+// suite passes again.
+#include "support/TestServer.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+
+#include <sqlite3.h>
+
+using namespace ar;
+using namespace ar::test;
+
+namespace {
+
+struct BillTable {
+    const char* db;
+    const char* table;
+    const char* change;      // an UPDATE's SET that changes the bill's row
+    const char* insertedAs;  // columns = values the row is written with besides the required ones
+    bool deleteMoves = true;
+};
+
+const BillTable kBillTables[] = {
+    {"Billing", "tbBillDailyBill", "Amount = 12.50", ""},
+    {"Billing", "tbBillOPDailyOut", "Amount = 12.50", ""},
+    {"Billing", "tbVELKAllocatedCharges", "IDNum = IDNum", ""},
+    {"Billing", "tbBillDiscountDetails", "IDNum = IDNum", ""},
+    {"Billing", "tbBillDiscountedItems", "IDNum = IDNum", ""},
+    {"Billing", "tbPackage_Transaction", "IDNum = IDNum", ""},
+    {"Billing", "tbPackage_Unused", "IDNum = IDNum", ""},
+    {"Billing", "tbBillRefundVoucher", "IDNum = IDNum", ""},
+    {"Billing", "tbBillHMOCharges", "IDNum = IDNum", ""},
+    {"Billing", "tbBillHMOChargesDetailed_TEMP", "IDNum = IDNum", ""},
+    {"Billing", "tbVelkMultipleCompanyMaster", "IDNum = IDNum", ""},
+    {"Billing", "tbVelkProfFeeTransfer", "IDNum = IDNum", ""},
+    {"Billing", "tbBillMedicareShare", "PHIC = 100", ""},
+    {"Billing", "tbBillConsolidation", "IDNum = IDNum", ""},
+    {"Billing", "tbVelkMaster", "AccountNum = 'CO0202'", ""},
+    // A mark row of a line no longer on the bill goes without changing what the bill charges.
+    {"Billing", "tmpHMO", "isHMO = ''", "isHMO = '1'", false},
+    {"Patient_Data", "tbPatient", "CreditLine = 5000", ""},
+    {"Patient_Data", "tbPatient2", "CreditLine = 5000", ""},
+    {"Patient_Data", "tbOutPatient", "AccountNum = 'CO0202'", ""},
+};
+
+// Tables keyed by a bill that hold none of its rows: work and print tables filled for a run or a
+// report, documents and notices about the bill, logs and history, and what other departments
+// keep of the admission.
+const char* const kNotTheBillsRows[] = {
+    // work and print tables
+    "Billing.tbVelkReceivableVimbel", "Billing.tbBillInpatientTotalBill", "Billing.tbVelkReceivable", "Billing.tbVelkReceivableDetails",
+    "Billing.tbVelkReceivableDischarges", "Billing.tbVelkDischargesSummary", "Billing.tbVelkDischargeProoflist",
+    "Billing.tbVelkRepConsolidatedAR", "Billing.tbVelkBatchDoctorWork", "Billing.tbVelkBatchPatientWork", "Billing.tbBillSOASummary",
+    "Billing.tbRepAgingByAccount", "Billing.tbVelkUnpaidBills", "Billing.tbVelkClosingWork", "Billing.tbVelkPurgeWork",
+    "Billing.tbVelkSalaryDeductionList", "Billing.tbVelkProfSalaryDeduction", "Billing.tbBillSeniorDiscountItems",
+    "Billing.tbVelkConfinementBill", "Billing.tbVelkZoning", "Billing.tbVelkClosingBalance",
+    // documents, notices and schedules about the bill
+    "Billing.tbVelkInvoiceDetail", "Billing.tbVelkAuctionLetter", "Billing.tbVelkProNoteFirstNotice", "Billing.tbVelkProNoteSecondNotice",
+    "Billing.tbVelkProNoteThirdNotice", "Billing.tbVelkDemandLetter", "Billing.tbVelkDemandLetterDorvel", "Billing.tbVelkAbscondedLetter",
+    "Billing.tbVelkChattel", "Billing.tbVelkMortgage", "Billing.tbVelkEndorsement", "Billing.tbBillBillFooter", "Billing.tbVelkSOAFooter",
+    "Billing.tbVelkPromisory", "Billing.tbVelkCollectionNotice", "Billing.tbVelkCollectionNoticeFee", "Billing.tbPayrollDeduct",
+    "Billing.tbPayrollDeductHistory", "Billing.tbVelkCreditInvestigation", "Billing.tbBillPHICMember",
+    // logs, history and the change number itself
+    "Billing.tbBillDailyBillHistory", "Billing.tbBillOPDailyOutHistory", "Billing.tbVelkLateChargesLog", "Billing.tbVelkAccountNumHistory",
+    "Billing.tbVelkBillVersion", "Billing.tbVelkCommissionPaid", "Billing.tbVelkDoctorsFeeCollected", "Billing.TbDoctorsReferral",
+    "Billing.DoctorsLoyaltyTrans", "Billing.CardTransaction", "Billing.tbCashassessment", "Payroll.tbhsalarydeduction",
+    // what other departments keep of the admission
+    "Billing.tbBillPendingRequest", "Billing.tbBillSpecialProcedureSpecification", "Billing.tbBillRUVDone", "Inventory.tbInvStockCard",
+    "Patient_Data.tbPatientGuarantor", "Patient_Data.tbPatientRoomHistory", "Patient_Data.tbPatientDiagnosis",
+    "Patient_Data.tbOutPatientERFindings", "PrePaid.tbPreBillingCharges", "Station.tbNurseDischargeNotice",
+};
+
+class BillChangesTest : public DbTest {
+protected:
+    qint64 version(const QString& bill) {
+        return db.Scalar("SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '" + bill + "'").toLongLong();
+    }
+    // Rows of a SQLite statement on the server's own handle (its catalog).
+    QList<QStringList> rowsOf(const QString& sql) {
+        QList<QStringList> rows;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db.server().Handle(), sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) return rows;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+            rows << row;
+        }
+        sqlite3_finalize(st);
+        return rows;
+    }
+    // An INSERT of one row of the bill: its key, `extra`, and a value for each column that
+    // takes no row without one.
+    QString insertOf(const BillTable& t, const QString& bill) {
+        QStringList cols{"IDNum"}, values{"'" + bill + "'"};
+        for (const QString& pair : QString(t.insertedAs).split(',', Qt::SkipEmptyParts)) {
+            cols << pair.section('=', 0, 0).trimmed();
+            values << pair.section('=', 1).trimmed();
+        }
+        // cid, name, type, notnull, dflt_value, pk, hidden
+        for (const QStringList& c : rowsOf(QStringLiteral("PRAGMA %1.table_xinfo('%2')").arg(t.db, t.table))) {
+            const QString type = c[2].toUpper();
+            const bool identity = type == "INTEGER" && c[5] == "1";
+            if (c[6] != "0" || identity || c[3] != "1" || !c[4].isEmpty() || cols.contains(c[1], Qt::CaseInsensitive)) continue;
+            cols << c[1];
+            values << (type.contains("DATE") ? "'12/01/2026'" : type.contains("TEXT") ? "'X'" : "1");
+        }
+        return QStringLiteral("INSERT INTO %1..%2 (%3) VALUES (%4)").arg(t.db, t.table, cols.join(", "), values.join(", "));
+    }
+};
+
+// Each write of each table of the bill's rows moves its number, inside the writer's statement.
+TEST_F(BillChangesTest, EveryWriteOfABillsRowsMovesItsVersion) {
+    for (const BillTable& t : kBillTables) {
+        SCOPED_TRACE(t.table);
+        const QString bill = QStringLiteral("TV%1").arg(&t - kBillTables);
+        db.Execute(insertOf(t, bill));
+        EXPECT_EQ(version(bill), 1) << "insert";
+        db.Execute(QStringLiteral("UPDATE %1..%2 SET %3 WHERE IDNum = '%4'").arg(t.db, t.table, t.change, bill));
+        EXPECT_EQ(version(bill), 2) << "update";
+        db.Execute(QStringLiteral("DELETE FROM %1..%2 WHERE IDNum = '%3'").arg(t.db, t.table, bill));
+        EXPECT_EQ(version(bill), t.deleteMoves ? 3 : 2) << "delete";
+    }
+}
+
+// One keyed write per bill per statement, however many of its lines the statement writes; a
+// statement that wrote none moves none; a save that fails takes its move back with it.
+TEST_F(BillChangesTest, AStatementMovesEachOfItsBillsOnce) {
+    db.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) "
+               "SELECT 'TW1', 'LB', 100, 'D' UNION ALL SELECT 'TW1', 'XR', 200, 'D' UNION ALL SELECT 'TW2', 'LB', 50, 'D'");
+    EXPECT_EQ(version("TW1"), 1);
+    EXPECT_EQ(version("TW2"), 1);
+    db.Execute("UPDATE Billing..tbBillDailyBill SET Amount = Amount + 1 WHERE IDNum IN ('TW1', 'TW2')");
+    EXPECT_EQ(version("TW1"), 2);
+    EXPECT_EQ(version("TW2"), 2);
+    db.Execute("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = 'none'");
+    EXPECT_EQ(version("TW1"), 2);
+    auto& server = db.server();
+    server.BeginTrans();
+    db.Execute("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = 'TW1'");
+    EXPECT_EQ(version("TW1"), 3);
+    server.RollbackTrans();
+    EXPECT_EQ(version("TW1"), 2);
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = 'TW1'").toInt(), 2);
+}
+
+// What does not change what the bill charges or who pays it leaves the number: the receivable
+// row's reminder dates, the admission's other columns, and the pick-list of HMO marks as it
+// opens (it adds an unmarked row for each new line and keeps the rest).
+TEST_F(BillChangesTest, WritesThatChangeNothingOfTheBillLeaveItsVersion) {
+    db.Run("INSERT INTO tbVelkMaster (IDNum, AccountNum) VALUES ('TN1', 'CO0101')\n"
+           "INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AccountNum) VALUES ('TN1', 'H1', 'CO0101')\n"
+           "INSERT INTO tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Amount, Quantity, DrCr) VALUES ('TN1', 'R1', 'LB', 'CBC', 300, 1, 'D')");
+    const qint64 before = version("TN1");
+    db.Execute("UPDATE Billing..tbVelkMaster SET FirstReminderDate = '12/01/2026', AccountNum = 'co0101' WHERE IDNum = 'TN1'");
+    db.Execute("UPDATE Patient_Data..tbPatient SET HospNum = 'H2' WHERE IDNum = 'TN1'");
+    db.Execute("Billing..sp_VELK_RepStatementOfAccountForHMODetailed 'TN1'");
+    ASSERT_EQ(db.Scalar("SELECT COUNT(*) FROM Billing..tmpHMO WHERE IDNum = 'TN1' AND isHMO = ''").toInt(), 1);
+    db.Execute("UPDATE Billing..tmpHMO SET Amount = 250 WHERE IDNum = 'TN1'");
+    EXPECT_EQ(version("TN1"), before);
+    db.Execute("UPDATE Billing..tmpHMO SET isHMO = '1' WHERE IDNum = 'TN1'");
+    EXPECT_EQ(version("TN1"), before + 1);
+}
+
+// Every table keyed by a bill is named in one list or the other, and every name is a table.
+TEST_F(BillChangesTest, EveryTableKeyedByABillIsListed) {
+    QSet<QString> listed;
+    for (const BillTable& t : kBillTables) listed << (QString(t.db) + '.' + t.table).toLower();
+    for (const char* name : kNotTheBillsRows) listed << QString(name).toLower();
+    QSet<QString> keyed;
+    for (const QString& db : EmbeddedServer::databaseNames())
+        for (const QStringList& t : rowsOf(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'").arg(db)))
+            for (const QStringList& c : rowsOf(QStringLiteral("PRAGMA %1.table_info('%2')").arg(db, t[0])))
+                if (c[1].compare("IDNum", Qt::CaseInsensitive) == 0) keyed << (db + '.' + t[0]).toLower();
+    for (const QString& table : keyed) EXPECT_TRUE(listed.contains(table)) << table.toStdString() << " holds a bill's key and is in neither list";
+    for (const QString& table : listed) EXPECT_TRUE(keyed.contains(table)) << table.toStdString() << " is listed but is no table keyed by a bill";
+}
+
+}  // namespace

@@ -106,6 +106,9 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
             if (!isVisible()) return;
             if (index == 3 || index == 8) {
                 ReloadKeepingTyped([this] {
+                    // The entries just saved are this clerk's own: the change number is read
+                    // again with the figures, so the ledger's own writes are not refused for them.
+                    m_billVersion = accounts::BillVersion(m_admissionNumber);
                     LoadConfinementBill();
                     LoadAccountSlots();
                     LoadReceivableInfo();

@@ -62,6 +62,15 @@ TEST_F(PerItemDemo, TheHMOTakesTheChargesAndTheCompanysFeeStaysItsOwn) {
                   .Fields("Total")
                   .toDouble(),
               6830.0);
+    // Every line Apply All filled leaves the HMO nothing in excess: CBC's 4,350.00 is the HMO's whole.
+    EXPECT_EQ(demo->Execute("SELECT Sum(Excess) AS Total FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE IDNum = '26042' AND Accountnum = 'HMO002'")
+                  .Fields("Total")
+                  .toDouble(),
+              0.0);
+    EXPECT_EQ(demo->Execute("SELECT Excess FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE IDNum = '26042' AND Accountnum = 'HMO002' AND ItemID = 'CBC'")
+                  .Fields("Excess")
+                  .toDouble(),
+              0.0);
 
     overTheLedger([&](PerItem& w) {
         w.cboAccount->setCurrentIndex(w.cboAccount->findText("BATANGAS POWER CORP."));

@@ -526,6 +526,17 @@ TEST_P(PerItemApplyAll, GivesEachLineItsNetOrRefuses) {
         QStringList shares;
         for (int r = 1; r < w.grdHospCharges->Rows(); ++r) shares << w.grdHospCharges->GetText(r, 7);
         EXPECT_EQ(shares, c.shares);
+        // Every line's Excess follows its share as a share typed by hand leaves it: Amount less
+        // Discount, PHIC and HMO/Comp (nothing left on a line given its net), filled or cleared.
+        const auto excessFollows = [&] {
+            const ctlGrid* g = w.grdHospCharges;
+            for (int r = 1; r < g->Rows(); ++r)
+                if (!g->GetText(r, 0).isEmpty())
+                    EXPECT_EQ(ToCurrency(g->GetText(r, 8)), ToCurrency(g->GetText(r, 4)) - ToCurrency(g->GetText(r, 5)) -
+                                                                 ToCurrency(g->GetText(r, 6)) - ToCurrency(g->GetText(r, 7)))
+                        << "row " << r;
+        };
+        excessFollows();
         EXPECT_EQ(!scripted->messages().isEmpty(), c.refused);
         if (c.refused) {
             EXPECT_EQ(scripted->lastMessage().title, "Information!");
@@ -539,6 +550,7 @@ TEST_P(PerItemApplyAll, GivesEachLineItsNetOrRefuses) {
         if (!c.refused) {
             w.chkHMO->click();  // cleared again
             for (int r = 1; r < w.grdHospCharges->Rows() - 1; ++r) EXPECT_EQ(w.grdHospCharges->GetText(r, 7), "0.00");
+            excessFollows();
         }
     });
 }
@@ -704,7 +716,9 @@ TEST_F(PerItemTest, AnAccountHoldingMoneyItemizesItsShareAndNoRefundIsACharge) {
 TEST_F(PerItemTest, AStaleSaveOrResetIsRefusedWithNothingWritten) {
     showMedicard("1,500.00");
     openPerItem([&](PerItem& w) {
-        db.Run("Billing..sp_BILLING_SaveHMO '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, 6500, 0, 'D', 'H', 0, '1'");
+        // Its window moves the bill's change number once for the save.
+        db.Run("EXEC Billing..sp_VELK_MoveBillVersion '26050' "
+               "EXEC Billing..sp_BILLING_SaveHMO '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, 6500, 0, 'D', 'H', 0, '1'");
         typeShare(w.grdHospCharges, rowOf(w.grdHospCharges, 0, "RM"), 7, "1500");
         w.optOptions->click();
         EXPECT_TRUE(w.isVisible());
@@ -715,7 +729,8 @@ TEST_F(PerItemTest, AStaleSaveOrResetIsRefusedWithNothingWritten) {
 
     allocate("HMO001", "LB", "CBC", "0", "350", "03/10/2024");
     openPerItem([&](PerItem& w) {
-        db.Run("Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 100, 0, 0, 'D', 'H', 0, '', "
+        db.Run("EXEC Billing..sp_VELK_MoveBillVersion '26050' "
+               "EXEC Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 100, 0, 0, 'D', 'H', 0, '', "
                "'CO0101', 0, '03/10/2024'");
         scripted->pushAnswer(vbYes);
         w.cmdReset->click();

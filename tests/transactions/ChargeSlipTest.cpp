@@ -336,7 +336,9 @@ INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID
     ('P0000102', '100001', 'PH7', 'PH', 'PH001', 2, 12, 'D', 'CO0101');
 )");
     frmUpdateStockcardAccountNum& w = loaded("PH7");
-    db.Run("Billing..sp_BILLING_SaveHMO 'P0000102', 'PH', 'PH001', 'PH001', 12, 0, 12, 0, 0, 'D', 'H', 0, '2'");
+    // Another copy's departmental window stores a split, its save moving the bill's change number.
+    db.Run("EXEC Billing..sp_VELK_MoveBillVersion 'P0000102' "
+           "EXEC Billing..sp_BILLING_SaveHMO 'P0000102', 'PH', 'PH001', 'PH001', 12, 0, 12, 0, 0, 'D', 'H', 0, '2'");
     const QString first = BillRows(db.server(), "26001");
     const QString theirs = BillRows(db.server(), "P0000102");
     w.txtAccount[0]->setText("HMO001");

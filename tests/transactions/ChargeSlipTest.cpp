@@ -361,6 +361,7 @@ INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID
     EXPECT_EQ(slipAccounts("PH7"), "HMO001/HMO001 HMO001");
     EXPECT_GT(StoredBillVersion(db.server(), "26001"), 0);
     EXPECT_GT(StoredBillVersion(db.server(), "P0000102"), second);
+    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = 'P0000102'"), 0) << "the slip's lines leave with their split";
 }
 
 // A move is refused, in a sentence naming the account, only where a rule refuses it; nothing

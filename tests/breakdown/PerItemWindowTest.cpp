@@ -2,6 +2,7 @@
 // chosen account, its totals, the checks against the admission's other accounts, and what
 // each button writes and answers.
 #include "BreakdownTestSupport.h"
+#include "support/BillRows.h"
 
 #include "accounts/frmPatientsLedger.h"
 #include "breakdown/frmSOABreakdownPerItem.h"
@@ -364,12 +365,15 @@ TEST_F(PerItemTest, SaveWritesEachChangedLineWithItsRemainingExcessAndTheSummary
     db.Run("UPDATE Build_File..tbCoDoctor SET LastName = 'D''ANGELO' WHERE DoctorID = 'D002'");
     showMedicard("1,100.00");
     QString account;
+    const qint64 version = StoredBillVersion(db.server(), "26050");
     const bool print = openPerItem([&](PerItem& w) {
         typeShare(w.grdHospCharges, rowOf(w.grdHospCharges, 2, "CBC"), 7, "100.00");
         typeShare(w.grdProfFee, 2, 8, "1000");
         w.optOptions->click();
     });
     EXPECT_TRUE(print);
+    // The save moves the bill's change number once, whatever number of lines it writes.
+    EXPECT_EQ(StoredBillVersion(db.server(), "26050"), version + 1);
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
     const QStringList log = sent();
     const QStringList lines = among(log, "sp_BILLING_SaveHMO_Detailed_TEMP");

@@ -72,17 +72,29 @@ struct WindowCase {
     std::function<void(TwoCopies&)> prepare = nullptr;  // what the bill holds before
 };
 
-class TwoCopiesOnOneBill : public TwoCopies, public ::testing::WithParamInterface<WindowCase> {
+// What the other copy writes on a bill, through another window.
+struct WriterCase {
+    const char* name;
+    QString (*statement)(const QString& bill);
+};
+
+const WriterCase kWriters[] = {
+    {"LineSplit", otherCopysSplit},
+};
+
+class TwoCopiesOnOneBill : public TwoCopies, public ::testing::WithParamInterface<std::tuple<WindowCase, WriterCase>> {
 protected:
+    const WindowCase& window() const { return std::get<0>(GetParam()); }
+    const WriterCase& writer() const { return std::get<1>(GetParam()); }
     QString save(const std::function<void()>& meanwhile, bool change) {
         scripted->clearMessages();
-        const QString told = GetParam().save(*this, meanwhile, change);
+        const QString told = window().save(*this, meanwhile, change);
         return told;
     }
 };
 
 TEST_P(TwoCopiesOnOneBill, AnUnchangedSaveWritesNothingAndOnlyAnotherCopysChangeOfThisBillRefuses) {
-    if (GetParam().prepare) GetParam().prepare(*this);
+    if (window().prepare) window().prepare(*this);
 
     // Saved as it opened: nothing written, the change number not moved, so a copy that read the
     // bill before still saves.
@@ -94,20 +106,19 @@ TEST_P(TwoCopiesOnOneBill, AnUnchangedSaveWritesNothingAndOnlyAnotherCopysChange
     QString theirs;
     const QString refused = save(
         [&] {
-            db.Run(otherCopysSplit("26050"));
+            db.Run(writer().statement("26050"));
             theirs = rows();
         },
         true);
     EXPECT_TRUE(refused.contains(kStaleSentence)) << refused.toStdString();
     EXPECT_EQ(rows(), theirs);
-    EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE IDNum = '26050' AND ItemID = '301'").toDouble(), 2500.0);
 
     // Another copy changed another bill: the save passes and writes its change.
     const qint64 version = StoredBillVersion(db.server(), "26050");
     QString other;
     EXPECT_EQ(save(
                   [&] {
-                      db.Run(otherCopysSplit("26051"));
+                      db.Run(writer().statement("26051"));
                       other = rows("26051");
                   },
                   true),
@@ -198,8 +209,10 @@ const WindowCase kWindows[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, TwoCopiesOnOneBill, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, TwoCopiesOnOneBill, ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::ValuesIn(kWriters)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 // A bill of 400 marked lines: another copy changing the last mark from 1 to 2 refuses the next
 // mark of a window opened before, and the other copy's mark stands.

@@ -8,10 +8,10 @@ BEGIN
     CREATE TABLE #HMOLines (Refnum varchar(20), RevenueID varchar(5), ItemID varchar(20), TransDate datetime, Quantity float,
                             Amount money, Description varchar(100), Department varchar(100), isHMO varchar(1))
     EXEC sp_VELK_FillHMOMarkLines @IDNum
-    SELECT RevenueID, CASE WHEN Department = '' THEN RevenueID ELSE Department END AS Department,
-           Convert(varchar(10), TransDate, 101) AS TransDate, Refnum, Description, Quantity, Amount
-    FROM #HMOLines
-    WHERE isHMO = '1'
-    ORDER BY CASE WHEN Department = '' THEN RevenueID ELSE Department END, TransDate, Refnum
+    SELECT l.RevenueID, CASE WHEN l.Department = '' THEN l.RevenueID ELSE l.Department END AS Department,
+           Convert(varchar(10), l.TransDate, 101) AS TransDate, l.Refnum, l.Description, l.Quantity, l.Amount
+    FROM #HMOLines l
+    WHERE l.isHMO = '1'
+    ORDER BY CASE WHEN l.Department = '' THEN l.RevenueID ELSE l.Department END, l.TransDate, l.Refnum
     DROP TABLE #HMOLines
 END

@@ -12,11 +12,11 @@ BEGIN
     CREATE TABLE #HMOLines (Refnum varchar(20), RevenueID varchar(5), ItemID varchar(20), TransDate datetime, Quantity float,
                             Amount money, Description varchar(100), Department varchar(100), isHMO varchar(1))
     EXEC sp_VELK_FillHMOMarkLines @IDNum
-    SELECT '' AS Mark, Convert(varchar(10), TransDate, 101) AS TransDate, Quantity,
-           Convert(varchar(5), TransDate, 108) AS TransTime, Refnum, 'D' AS DrCr, Description, Amount, ItemID, RevenueID,
-           Department, CASE isHMO WHEN '1' THEN 'FOR HMO' WHEN '2' THEN 'LOCKED' ELSE '' END AS Status, isHMO
-    FROM #HMOLines
-    WHERE IsNull(@RevenueID, '') = '' OR RevenueID = @RevenueID
-    ORDER BY TransDate, Refnum, RevenueID, ItemID
+    SELECT '' AS Mark, Convert(varchar(10), l.TransDate, 101) AS TransDate, l.Quantity,
+           Convert(varchar(5), l.TransDate, 108) AS TransTime, l.Refnum, 'D' AS DrCr, l.Description, l.Amount, l.ItemID, l.RevenueID,
+           l.Department, CASE l.isHMO WHEN '1' THEN 'FOR HMO' WHEN '2' THEN 'LOCKED' ELSE '' END AS Status, l.isHMO
+    FROM #HMOLines l
+    WHERE IsNull(@RevenueID, '') = '' OR l.RevenueID = @RevenueID
+    ORDER BY l.TransDate, l.Refnum, l.RevenueID, l.ItemID
     DROP TABLE #HMOLines
 END

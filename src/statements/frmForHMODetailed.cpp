@@ -342,11 +342,13 @@ void frmForHMODetailed::grdForHMO_Click(int row) {
 }
 
 void frmForHMODetailed::ComputeHMOTotal() {
-    // Each marked line at what it nets now, as the statement by department bills it.
-    Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_LoadHMOMarkedTotal " + Literal(m_admissionNumber));
-    double total = 0;
-    if (!rs.Eof() && rs.Fields("Amount").isValid() && !rs.Fields("Amount").isNull()) total = vb::Val(vb::CStr(rs.Fields("Amount")));
-    txtTotal->setText(vb::FormatNumber(QVariant(total), 2));
+    // The lines the statement by department bills, each marked line at what it nets now: the
+    // total is what it prints.
+    Currency total;
+    for (Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_RepHMOStatementByDepartment " + Literal(m_admissionNumber)); !rs.Eof();
+         rs.MoveNext())
+        if (!rs.Fields("Amount").isNull()) total += vb::CCur(rs.Fields("Amount"));
+    txtTotal->setText(vb::FormatNumber(QVariant::fromValue(total), 2));
 }
 
 void frmForHMODetailed::LoadRevenueList() {

@@ -42,7 +42,6 @@ const Allowed kAllowed[] = {
     {"deductions/PayrollSchedule.cpp", "vb::Val(vb::CStr(value)) == 15", kServerFigure},
     {"breakdown/PartitionStatements.cpp", "vb::Val(amount)", kServerFigure},
     {"statements/frmStatementOfAccountOptions.cpp", "vb::Val(vb::Format(QVariant(a.Creditline)", kServerFigure},
-    {"statements/frmForHMODetailed.cpp", "vb::Val(vb::CStr(rs.Fields(\"Amount\")))", kServerFigure},
     {"statements/frmStatementOfAccountPrint.cpp", "vb::Val(text) == 0", kServerFigure},
     {"statements/frmStatementOfAccountPrint.cpp", "vb::Val(credit.toString())", kServerFigure},
     {"statements/frmStatementOfAccountFormats.cpp", "vb::Val(rs.Text(\"Amount\"))", kServerFigure},

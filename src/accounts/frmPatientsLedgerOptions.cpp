@@ -110,6 +110,9 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
             m_billVersion = accounts::BillVersionAfterOwnSaves(m_admissionNumber, m_billVersion);
             if (index == 3 || index == 8) {
                 ReloadKeepingTyped([this] {
+                    // The entries just saved are this clerk's own: the change number is read
+                    // again with the figures, so the ledger's own writes are not refused for them.
+                    m_billVersion = accounts::BillVersion(m_admissionNumber);
                     LoadConfinementBill();
                     LoadAccountSlots();
                     LoadReceivableInfo();

@@ -116,6 +116,36 @@ QString argument(const QString& value, const char* ending) {
     return QStringLiteral(" '") + EscapeQuotes(value) + QString::fromLatin1(ending);
 }
 
+// The fields of a stored line split, in the order splitForm takes them, and which are money.
+const char* const kSplitFields[] = {"RevenueID", "ItemID",       "Description",    "Amount",          "PHIC",
+                                    "HMO",       "Excess",       "Discount",       "DrCr",            "LGRP",
+                                    "Payment",   "MedicareType", "HMO2",           "PrimaryAccount",  "SecondaryAccount",
+                                    "PrimaryInCost", "SecondaryInCost", "AccountNum"};
+constexpr int kSplitMoney[] = {3, 4, 5, 6, 7, 10, 12, 15, 16};
+
+// A line split as its stored row reads, to tell whether what a save would store is what is
+// stored: money to the ten-thousandth, text without trailing blanks, a null as empty.
+QString splitForm(QStringList fields) {
+    for (QString& field : fields) field = vb::RTrim(field);
+    for (int i : kSplitMoney) fields[i] = vb::Format(ToCurrency(fields[i]), QStringLiteral("0.0000"));
+    return fields.join(QChar(0x1f));
+}
+
+// The bill's stored line splits, in the order they were stored.
+QStringList storedSplits(Connection& connection, const QString& admission) {
+    QStringList columns;
+    for (const char* field : kSplitFields) columns << QString::fromLatin1(field);
+    Recordset rs = connection.Execute("SELECT " + columns.join(QStringLiteral(", ")) + " FROM Billing..tbBillHMOCharges WHERE IDNum = " +
+                                      Literal(admission) + " ORDER BY LineID");
+    QStringList forms;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList fields;
+        for (const char* field : kSplitFields) fields << fieldText(rs, field);
+        forms << splitForm(fields);
+    }
+    return forms;
+}
+
 }  // namespace
 
 PartitionWindow::PartitionWindow(const QString& objectName, bool twoHMOs)
@@ -341,7 +371,6 @@ void PartitionWindow::Form_Load() {
     // Read before the bill itself, so that a change made while it is read counts as made since.
     m_version = BillVersion(m_admissionNumber);
     readBill();
-    m_loadedLines = lineSaves();
 }
 
 void PartitionWindow::readBill() {
@@ -708,14 +737,18 @@ void PartitionWindow::cmdHMODetailed_Click() {
     frmForHMODetailed& list = frmForHMODetailed::instance();
     list.AdmissionNumber(m_admissionNumber);
     list.HospNumber(m_hospNumber);
+    // The marks the list writes are this clerk's own: this window takes back the number they
+    // leave, so its save is not refused for them.
+    list.OpenerBillVersion(m_version);
     ui().showModal(&list);
+    m_version = list.OpenerBillVersion();
 }
 
 bool PartitionWindow::secondaryChanged() const {
     return PartitionChanged(txtExcess->text(), txtAccount->text(), m_account1, m_account1Amount);
 }
 
-QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridMap& m, int row, bool hospitalCharge) const {
+QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridMap& m, int row, bool hospitalCharge, QString* stored) const {
     auto cell = [&](int col) { return grid->GetText(row, col); };
     QString description = cell(m.description);
     if (hospitalCharge) description.remove(QStringLiteral(">>"));
@@ -730,7 +763,17 @@ QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridM
     sql += argument(cellAmount(cell(m.excess)), "' , ");
     sql += argument(cellAmount(cell(m.discount)), "' , ");
     const QString payment = hospitalCharge ? QStringLiteral("0") : cellAmount(cell(m.payment));
+    // The row sp_BILLING_SaveHMO stores from the arguments below (a fee line has no medicare
+    // type; the partition window sends neither the secondary share nor the accounts and costs).
+    auto storedAs = [&](const QString& hmo2, const QString& primaryAccount, const QString& secondaryAccount, const QString& primaryCost,
+                        const QString& secondaryCost) {
+        *stored = splitForm({cell(m.revenueID), cell(m.itemID), description, cellAmount(cell(m.amount)), cellAmount(cell(m.phic)),
+                             cellAmount(cell(m.hmo)), cellAmount(cell(m.excess)), cellAmount(cell(m.discount)), cell(m.drCr),
+                             cell(m.lgrp), payment, hospitalCharge ? cell(m.medicareType) : QString(), hmo2, primaryAccount,
+                             secondaryAccount, primaryCost, secondaryCost, QString()});
+    };
     if (!m_twoHMOs) {
+        storedAs(QString(), QString(), QString(), QString(), QString());
         if (hospitalCharge) {
             sql += argument(cell(m.drCr), "', ");
             sql += argument(cell(m.lgrp), "', ");
@@ -749,6 +792,7 @@ QString PartitionWindow::lineStatement(const ctlGrid* grid, const PartitionGridM
     const QString primaryAccount = vb::Trim(txtPrimaryAccountNum->text());
     const QString secondaryAccount = vb::Trim(txtAccount->text());
     const QString secondaryShare = cellAmount(cell(m.hmo2));
+    storedAs(secondaryShare, primaryAccount, secondaryAccount, primaryCost, secondaryCost);
     if (hospitalCharge) {
         sql += argument(cell(m.drCr), "', ");
         sql += argument(cell(m.lgrp), "', ");
@@ -962,8 +1006,8 @@ std::optional<PartitionSlots> PartitionWindow::savedPartition(QStringList* feeMo
     return parts;
 }
 
-QStringList PartitionWindow::SaveStatements() {
-    if (!GridFiguresAccepted({grdHospCharges, grdProfFee})) return {};
+std::optional<PartitionWindow::SavePlan> PartitionWindow::savePlan() {
+    if (!GridFiguresAccepted({grdHospCharges, grdProfFee})) return std::nullopt;
     if (!m_twoHMOs && m_noMultipleCompanyRow && chkMultipleCompany->isEnabled() && !chkMultipleCompany->isChecked()) {
         if (ui().MsgBox(QStringLiteral("Does the patient belongs to multiple companies?"), vbYesNo) == vbYes) {
             chkMultipleCompany->setChecked(true);
@@ -973,7 +1017,7 @@ QStringList PartitionWindow::SaveStatements() {
     }
     if (chkMultipleCompany->isChecked() && txtAccount->text().isEmpty()) {
         ui().MsgBox(QStringLiteral("Please indicate the secondary account of the patient."), vbInformation, QStringLiteral("IMPORTANT"));
-        return {};
+        return std::nullopt;
     }
     // Every question comes before the first write.
     const bool multiple = !m_twoHMOs && chkMultipleCompany->isChecked();
@@ -984,7 +1028,7 @@ QStringList PartitionWindow::SaveStatements() {
     std::optional<PartitionSlots> parts;
     if (multiple && (m_directPartitionAccepted || !m_noMultipleCompanyRow)) {
         parts = savedPartition(&feeMoves);
-        if (!parts) return {};
+        if (!parts) return std::nullopt;
     }
     // Only a partition the clerk changed is stored again, with every fee move of it (storing
     // the row replaces the moves).
@@ -995,7 +1039,7 @@ QStringList PartitionWindow::SaveStatements() {
         for (const auto& refusal : {parts->CheckPrimaryAgainstFirst(), parts->CheckPartition()})
             if (refusal) {
                 ui().MsgBox(refusal->text, refusal->buttons, refusal->title);
-                return {};
+                return std::nullopt;
             }
         // The secondary account named before leaves the partition, unless it holds money of
         // its own on the bill: then it stays with a share of 0.00, as in every window that
@@ -1008,41 +1052,31 @@ QStringList PartitionWindow::SaveStatements() {
             }
     }
 
-    // Only the lines the clerk changed are stored again: the stored rows of a line's revenue
-    // code and item are replaced by every line of them on screen. A line left as it was shown
-    // is not written, nor any figure on it the clerk did not touch.
-    const QList<LineSave> lines = lineSaves();
-    QSet<QPair<QString, QString>> changed;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (i >= m_loadedLines.size() || lines[i].statement != m_loadedLines[i].statement)
-            changed.insert({lines[i].revenueID, lines[i].itemID});
-    for (qsizetype i = lines.size(); i < m_loadedLines.size(); ++i) changed.insert({m_loadedLines[i].revenueID, m_loadedLines[i].itemID});
+    SavePlan plan;
+    plan.lines = lineSaves();
+    if (partition) plan.partition << partitionRowStatement(*parts) << feeMoves << PaidFeesCheckStatement(m_admissionNumber);
+    return plan;
+}
 
-    // First of all, in the save's transaction: the bill is still as this window read it. A
-    // save with nothing to write only looks.
-    QStringList statements;
-    if (changed.isEmpty() && !partition) {
-        statements << BillVersionCheckStatement(m_admissionNumber, m_version);
-        return statements;
+qint64 PartitionWindow::store(Connection& connection, const SavePlan& plan) const {
+    // First of all: the bill is still as this window read it, or nothing is written.
+    connection.Execute(BillVersionCheckStatement(m_admissionNumber, m_version));
+    // The splits are stored as a whole, every line shown in place of the bill's stored rows,
+    // whenever they differ from what is stored now (a bill without stored splits included): a
+    // split row of a line the bill no longer has goes with them. Only a save that would store
+    // what is stored, and no other partition, writes nothing.
+    QStringList forms;
+    for (const LineSave& line : plan.lines) forms << line.stored;
+    const bool splits = storedSplits(connection, m_admissionNumber) != forms;
+    if (!splits && plan.partition.isEmpty()) return m_version;
+    connection.Execute(BillVersionMoveStatement(m_admissionNumber, m_version));
+    if (splits) {
+        connection.Execute("Billing..sp_BILLING_ClearPxHMO " + Literal(m_admissionNumber));
+        for (const LineSave& line : plan.lines) connection.Execute(line.statement);
     }
-    statements << BillVersionMoveStatement(m_admissionNumber, m_version);
-    QSet<QPair<QString, QString>> cleared;
-    for (const LineSave& line : lines) {
-        const QPair<QString, QString> key{line.revenueID, line.itemID};
-        if (!changed.contains(key)) continue;
-        if (!cleared.contains(key)) {
-            statements << "Billing..sp_BILLING_ClearPxHMOLine " + Literal(m_admissionNumber) + ", " + Literal(line.revenueID) + ", " +
-                              Literal(line.itemID);
-            cleared.insert(key);
-        }
-        statements << line.statement;
-    }
-    for (const auto& key : changed)
-        if (!cleared.contains(key))
-            statements << "Billing..sp_BILLING_ClearPxHMOLine " + Literal(m_admissionNumber) + ", " + Literal(key.first) + ", " +
-                              Literal(key.second);
-    if (partition) statements << partitionRowStatement(*parts) << feeMoves << PaidFeesCheckStatement(m_admissionNumber);
-    return statements;
+    for (const QString& sql : plan.partition) connection.Execute(sql);
+    // The number this save leaves, read where no other copy can move it meanwhile.
+    return BillVersion(connection, m_admissionNumber);
 }
 
 QList<PartitionWindow::LineSave> PartitionWindow::lineSaves() const {
@@ -1052,9 +1086,11 @@ QList<PartitionWindow::LineSave> PartitionWindow::lineSaves() const {
     };
     for (const auto& [grid, map, hospital] : {std::tuple{grdHospCharges, &m_hosp, true}, std::tuple{grdProfFee, &m_fee, false}})
         for (int row = 1; row < grid->Rows(); ++row)
-            if (isLine(grid, *map, row))
-                lines << LineSave{vb::Trim(grid->GetText(row, map->revenueID)), vb::Trim(grid->GetText(row, map->itemID)),
-                                  lineStatement(grid, *map, row, hospital)};
+            if (isLine(grid, *map, row)) {
+                LineSave line;
+                line.statement = lineStatement(grid, *map, row, hospital, &line.stored);
+                lines << line;
+            }
     return lines;
 }
 
@@ -1066,17 +1102,17 @@ void PartitionWindow::optOptions_Click(int index) {
         return;
     }
     if (!NumberBoxesAccept(this)) return;
-    const QStringList statements = SaveStatements();
-    if (statements.isEmpty()) return;
+    const std::optional<SavePlan> plan = savePlan();
+    if (!plan) return;
+    qint64 version = m_version;
     try {
         HourglassGuard hourglass;
-        accounts::InTransaction([&](Connection& connection) {
-            for (const QString& sql : statements) connection.Execute(sql);
-        });
+        accounts::InTransaction([&](Connection& connection) { version = store(connection, *plan); });
     } catch (const std::exception& e) {
         ui().MsgBox(kSaveError + "\r\n" + ErrorDescription(e), vbInformation);
         return;
     }
+    m_version = version;
     ui().MsgBox(QStringLiteral("Data successfully saved!"), vbInformation);
     if (!m_twoHMOs) m_printSOA = index == 2;
     accept();

@@ -41,6 +41,7 @@ class QPushButton;
 
 namespace ar {
 
+class Connection;
 class ctlGrid;
 class FocusLeaveChecks;
 
@@ -115,10 +116,6 @@ public:
     // "SOA &Breakdown": the HMO charge pick-list of the admission.
     void cmdHMODetailed_Click();
 
-    // The statements that save the window's lines, in the order they run, with the
-    // questions already answered. Empty when the save may not go on.
-    QStringList SaveStatements();
-
     // Controls, under their names.
     QLineEdit* txtPrimaryAccountNum = nullptr;
     QLineEdit* txtPrimaryAccountName = nullptr;
@@ -181,14 +178,27 @@ private:
     Totals totals() const;
     Currency lineExcess(const ctlGrid* grid, const PartitionGridMap& map, int row) const;
     Currency columnSum(const ctlGrid* grid, int col, bool itemRowsOnly) const;
-    QString lineStatement(const ctlGrid* grid, const PartitionGridMap& map, int row, bool hospitalCharge) const;
-    // Each line of both grids as the save would store it, with the stored rows it replaces
-    // (its revenue code and item), hospital charges first.
+    // A line's statement of sp_BILLING_SaveHMO; `stored` receives the row it stores, as the
+    // stored rows are compared.
+    QString lineStatement(const ctlGrid* grid, const PartitionGridMap& map, int row, bool hospitalCharge, QString* stored) const;
+    // Each line of both grids as the save would store it, hospital charges first.
     struct LineSave {
-        QString revenueID, itemID;
         QString statement;
+        QString stored;
     };
     QList<LineSave> lineSaves() const;
+    // What a press of a saving button stores, its questions answered and its checks passed:
+    // every line shown, and the partition row with its fee moves when the clerk changed the
+    // partition (else nothing of it).
+    struct SavePlan {
+        QList<LineSave> lines;
+        QStringList partition;
+    };
+    // Nothing when the save may not go on (told).
+    std::optional<SavePlan> savePlan();
+    // Stores the plan in the save's transaction on `connection`: refused when the bill moved on
+    // since the window read it; answers the bill's change number the save leaves.
+    qint64 store(Connection& connection, const SavePlan& plan) const;
     QString partitionRowStatement(const PartitionSlots& parts) const;
     // Whether the partition to store differs from the stored one.
     bool partitionDiffers(const PartitionSlots& parts) const;
@@ -221,9 +231,6 @@ private:
     // The bill's change number as this window read it: nothing is saved over another copy's
     // change made since.
     qint64 m_version = 0;
-    // The lines as the window showed them at the opening: only a line the clerk changed is
-    // stored again, and an unchanged save writes nothing.
-    QList<LineSave> m_loadedLines;
     // The partition as stored when the window read it, every account of it (the primary in its
     // place, the secondary as the first partition), each share as the share rule reads the
     // row: the window changes only what the clerk changed in it, and keeps the other accounts.

@@ -428,11 +428,7 @@ void frmSOABreakdownPerItem::loadAccount() {
 
 void frmSOABreakdownPerItem::lineEdited(bool hospitalCharge) {
     if (hospitalCharge) {
-        ctlGrid* g = grdHospCharges;
-        const int r = g->Row();
-        g->SetText(r, hExcess,
-                   twoDecimals(ToCurrency(g->GetText(r, hAmount)) - ToCurrency(g->GetText(r, hDiscount)) -
-                               ToCurrency(g->GetText(r, hPHIC)) - ToCurrency(g->GetText(r, hHMO))));
+        setChargeExcess(grdHospCharges->Row());
     } else {
         ctlGrid* g = grdProfFee;
         const int r = g->Row();
@@ -443,6 +439,13 @@ void frmSOABreakdownPerItem::lineEdited(bool hospitalCharge) {
     }
     ComputeTotal();
     ComputeBalance();
+}
+
+void frmSOABreakdownPerItem::setChargeExcess(int r) {
+    ctlGrid* g = grdHospCharges;
+    g->SetText(r, hExcess,
+               twoDecimals(ToCurrency(g->GetText(r, hAmount)) - ToCurrency(g->GetText(r, hDiscount)) - ToCurrency(g->GetText(r, hPHIC)) -
+                           ToCurrency(g->GetText(r, hHMO))));
 }
 
 // ---- the account --------------------------------------------------------------------------
@@ -487,7 +490,10 @@ void frmSOABreakdownPerItem::chkHMO_Click() {
         if (g->GetText(r, hRevenueID).isEmpty()) continue;
         const bool zero = g->GetText(r, hHMO) == QLatin1String("0.00");
         if (!chkHMO->isChecked()) {
-            if (!zero) g->SetText(r, hHMO, QStringLiteral("0.00"));
+            if (!zero) {
+                g->SetText(r, hHMO, QStringLiteral("0.00"));
+                setChargeExcess(r);
+            }
             continue;
         }
         if (!zero) {
@@ -499,6 +505,9 @@ void frmSOABreakdownPerItem::chkHMO_Click() {
         g->SetText(r, hHMO,
                    vb::CStr(ToCurrency(g->GetText(r, hAmount)) - ToCurrency(g->GetText(r, hDiscount)) -
                             ToCurrency(g->GetText(r, hPHIC))));
+        // The line's Excess follows its new share as it does when the share is typed: the save
+        // stores the Excess shown, which would otherwise still be the whole Amount.
+        setChargeExcess(r);
     }
     ComputeTotal();
     ComputeBalance();
@@ -801,6 +810,7 @@ void frmSOABreakdownPerItem::cmdReset_Click() {
 
 void frmSOABreakdownPerItem::ClearItemHMOAllocation() {
     accounts::InTransaction([&](Connection& connection) {
+        connection.Execute(BillVersionMoveStatement(m_admissionNumber, m_version));
         connection.Execute("Billing..sp_BILLING_ClearPxHMO_PerItem " + Literal(m_admissionNumber));
         connection.Execute("Billing..sp_BILLING_ClearPxHMO " + Literal(m_admissionNumber));
     });

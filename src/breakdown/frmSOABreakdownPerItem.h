@@ -158,6 +158,8 @@ private:
     void fillPayerSlots(const PartitionSlots* stored);
     void chooseAccount();
     void lineEdited(bool hospitalCharge);
+    // A hospital-charge line's Excess: Amount less Discount, PHIC and HMO/Comp.
+    void setChargeExcess(int row);
     QString LookupCompanyName(const QVariant& accountNumber);
 
     // The checks and the save.

@@ -251,11 +251,19 @@ void frmForHMODetailed::Form_Load() {
 // ---- the list -------------------------------------------------------------------------------
 
 void frmForHMODetailed::LoadGrid() {
+    // Writes nothing: the lines and their marks are read as they stand.
     SQLConnection()->Execute("Billing..sp_VELK_RepStatementOfAccountForHMODetailed " + Literal(m_admissionNumber));
-    // The marks as listed below: each mark written later is checked against them.
+    // Read before the lines, so that a change made while they are read counts as made since:
+    // each mark written later is checked against it.
     m_version = accounts::BillVersion(m_admissionNumber);
+    m_openerCurrent = m_openerVersion != accounts::kNoBillVersion && m_openerVersion == m_version;
     m_model->Unbind();
     listLines(QString());
+}
+
+qint64 frmForHMODetailed::OpenerBillVersion() const {
+    if (m_openerVersion == accounts::kNoBillVersion) return m_version;
+    return m_openerCurrent ? m_version : m_openerVersion;
 }
 
 void frmForHMODetailed::listLines(const QString& revenueFilter) {
@@ -310,6 +318,8 @@ void frmForHMODetailed::grdForHMO_Click(int row) {
     try {
         accounts::InTransaction([&](Connection& db) {
             db.Execute(accounts::BillVersionMoveStatement(m_admissionNumber, m_version));
+            db.Execute("Billing..sp_VELK_AddHMOMarkRow " + Literal(m_admissionNumber) + ", " + Literal(CellText(row, kColRefnum)) +
+                       ", " + Literal(CellText(row, kColRevenueID)) + ", " + Literal(CellText(row, kColItemID)));
             db.Execute("Update Billing..tmpHMO set isHMO = " + Literal(CellText(row, kColMark)) +
                        " where IDNum = " + Literal(m_admissionNumber) + " and Refnum = " + Literal(CellText(row, kColRefnum)) +
                        " and RevenueiD = " + Literal(CellText(row, kColRevenueID)) +
@@ -332,11 +342,13 @@ void frmForHMODetailed::grdForHMO_Click(int row) {
 }
 
 void frmForHMODetailed::ComputeHMOTotal() {
-    Recordset rs = SQLConnection()->Execute("select Sum(Amount) as Amount from Billing..tmpHMO where IDNum = " +
-                                            Literal(m_admissionNumber) + " and isHMO = '1'");
-    double total = 0;
-    if (!rs.Eof() && rs.Fields("Amount").isValid() && !rs.Fields("Amount").isNull()) total = vb::Val(vb::CStr(rs.Fields("Amount")));
-    txtTotal->setText(vb::FormatNumber(QVariant(total), 2));
+    // The lines the statement by department bills, each marked line at what it nets now: the
+    // total is what it prints.
+    Currency total;
+    for (Recordset rs = SQLConnection()->Execute("Billing..sp_VELK_RepHMOStatementByDepartment " + Literal(m_admissionNumber)); !rs.Eof();
+         rs.MoveNext())
+        if (!rs.Fields("Amount").isNull()) total += vb::CCur(rs.Fields("Amount"));
+    txtTotal->setText(vb::FormatNumber(QVariant::fromValue(total), 2));
 }
 
 void frmForHMODetailed::LoadRevenueList() {

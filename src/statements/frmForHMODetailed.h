@@ -74,6 +74,15 @@ public:
     void AdmissionNumber(const QString& value) { m_admissionNumber = value; }
     void HospNumber(const QString& value) { m_hospNumber = value; }
 
+    // The window that opens the list on a bill it holds hands down the bill's change number it
+    // read (before showing the list) and takes back, when the list closes, the number it holds
+    // then: the marks this list wrote are its own clerk's, not another user's, so the opener
+    // is not refused for them. When the bill had moved on before the list read it, the opener
+    // keeps its own number (another copy's change stays a change to it). Without a number
+    // handed down the list answers the number it read last.
+    void OpenerBillVersion(qint64 version) { m_openerVersion = version; }
+    qint64 OpenerBillVersion() const;
+
     // A click on a line of the list: marks it for the HMO or takes the mark away.
     void grdForHMO_Click(int row);
     void ComputeHMOTotal();
@@ -126,6 +135,10 @@ private:
     QString m_revenueFilter;
     // The bill's change number as the list read it, after each mark this window wrote.
     qint64 m_version = 0;
+    // The number the opener handed down (kNoBillVersion for none), and whether the list read
+    // the bill still at that number.
+    qint64 m_openerVersion = -1;
+    bool m_openerCurrent = false;
     ReportDetails m_details;
 
     QString m_memberType;

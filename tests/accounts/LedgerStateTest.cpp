@@ -327,6 +327,21 @@ TEST_F(LedgerStateTest, ResetPartitionIsRefusedWithAnInvoiceElseUndoesThePartiti
     EXPECT_EQ(db.Log().filter(QRegularExpression("^Billing\\.\\.sp_velk_ResetPartation '26001', 'CLERK1', \\d+$")).size(), 1);
 }
 
+// The ledger's own save of the receivable's status writes the bill's receivable row: its reset
+// of the partition afterwards is this clerk's too, never refused as another user's change.
+TEST_F(LedgerStateTest, AResetAfterTheLedgersOwnStatusSaveIsNotRefused) {
+    db.Run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount) "
+           "VALUES ('26001', 'CO0101', 'HMO001', 6000, 3000);"
+           "UPDATE Billing..tbVelkMaster SET isMultiple = 1 WHERE IDNum = '26001'");
+    openLedger("100001", "26001", "", [&](frmPatientsLedger& l) {
+        l.cmdOptions_Click(13);
+        scripted->pushAnswer(vbYes);
+        l.vkResetPartation->click();
+    });
+    EXPECT_EQ(scripted->lastMessage().text, "Reset Partition  successfully done");
+    EXPECT_EQ(db.Count("tbVelkMultipleCompanyMaster"), 0);
+}
+
 // A reset takes back the whole partition, its fee moves with it, in one transaction; an account
 // whose money is on the bill (HMO001 paid 1,200.00 and was refunded 200.00 of it) stays with a
 // share of 0.00, named with its money, so that its money never becomes the primary's. The

@@ -139,8 +139,9 @@ TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
     EXPECT_EQ(rowsOf("SELECT ItemID, Description, Amount, Payment, Discount, HMO, Excess FROM Billing..tbBillHMOCharges "
                      "WHERE IDNum = '26060' AND RevenueID = 'MD' ORDER BY LineID",
                      {"ItemID", "Description", "Amount", "Payment", "Discount", "HMO", "Excess"}),
-              QStringList({"D001|DR. SANTIAGO, RAMON|4000.00|1100.00|400.00|1650.00|2350.00", "|PROFESSIONAL FEE|3500.00|700.00|350.00|1050.00|2450.00"}))
-        << "only the lines whose share was typed";
+              QStringList({"D001|DR. SANTIAGO, RAMON|4000.00|1100.00|400.00|1650.00|2350.00", "|PROFESSIONAL FEE|3500.00|700.00|350.00|1050.00|2450.00",
+                           "D777|D777|1200.00|0.00|0.00|0.00|1200.00"}))
+        << "every fee line shown";
     // Each line's stored Excess is what moves to the secondary account.
     EXPECT_EQ(rowsOf("SELECT ItemID, ToAccount, FromAccount, Amount FROM Billing..tbVelkProfFeeTransfer WHERE IDNum = '26060' ORDER BY ItemID",
                      {"ItemID", "ToAccount", "FromAccount", "Amount"}),

@@ -57,7 +57,7 @@ protected:
     QString stamp() { return BillRows(db.server(), "26050"); }
 };
 
-TEST_F(PartitionAsStored, OpensWithEachLinesStoredShareAndSavedUnchangedWritesNothing) {
+TEST_F(PartitionAsStored, OpensWithEachLinesStoredShareAndSavedUnchangedStoresOnlyTheLinesShown) {
     const QStringList before = storedPartition();
     const QStringList movesBefore = storedMoves();
     const QString rowsBefore = stamp();
@@ -76,18 +76,27 @@ TEST_F(PartitionAsStored, OpensWithEachLinesStoredShareAndSavedUnchangedWritesNo
         w.optOptions[0]->click();
     });
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
-    EXPECT_TRUE(sentMatching("sp_VELK_MultipleCompany").isEmpty());
+    const QStringList log = sent();
+    EXPECT_TRUE(log.filter("sp_VELK_MultipleCompany").isEmpty());
     EXPECT_EQ(storedPartition(), before);
     EXPECT_EQ(storedMoves(), movesBefore);
-    // No line is written, none with a figure the clerk did not touch, and the bill's change
-    // number stays: opened again, the window shows the lines the same.
-    EXPECT_TRUE(sentMatching("sp_BILLING_SaveHMO").isEmpty());
-    EXPECT_EQ(stamp(), rowsBefore);
+    // The bill had no stored line splits: the lines are stored as shown, the partition row and
+    // fee moves as they were.
+    EXPECT_EQ(log.filter("sp_BILLING_SaveHMO").size(), 7);
+    EXPECT_NE(stamp(), rowsBefore);
+    EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE IDNum = '26050' AND ItemID = '301'").toDouble(), 6275.0);
+    // Opened again, the window shows the lines the same, and saved unchanged it writes nothing
+    // and leaves the bill's change number.
+    const QString rowsStored = stamp();
+    db.ClearLog();
     openPartition([&](Partition& w) {
         EXPECT_EQ(w.grdHospCharges->GetText(2, 5), "6275.00");
         EXPECT_EQ(w.grdProfFee->GetText(2, 6), "500.00");
-        w.optOptions[1]->click();
+        w.optOptions[0]->click();
     });
+    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    EXPECT_TRUE(sentMatching("sp_BILLING_SaveHMO").isEmpty());
+    EXPECT_EQ(stamp(), rowsStored);
 }
 
 // A partition may divide the fees by amount with no move per doctor (HMO001 3,500.00 of the
@@ -166,9 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
     Demo, StaleDepartmental,
     ::testing::Values(OtherCopy{"AnotherPartition", "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101', '100001', '', '', '', "
                                                     "8775, 7500, 0, 0, 0, 0, 'E042', 5275, 6000, 0, 0, 0, 0, 3500, 1500, 0, 0, 0, 0"},
-                      OtherCopy{"AnotherLineSplit", "Billing..sp_BILLING_SaveHMO '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, "
+                      // The breakdown windows move the bill's change number once for their save.
+                      OtherCopy{"AnotherLineSplit", "EXEC Billing..sp_VELK_MoveBillVersion '26050' "
+                                                    "EXEC Billing..sp_BILLING_SaveHMO '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, "
                                                     "6500, 0, 'D', 'H', 0, '1'"},
-                      OtherCopy{"AnotherItemSplit", "Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'LB', 'CBC', 'CBC', 350, 0, 100, 250, "
+                      OtherCopy{"AnotherItemSplit", "EXEC Billing..sp_VELK_MoveBillVersion '26050' "
+                                                    "EXEC Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'LB', 'CBC', 'CBC', 350, 0, 100, 250, "
                                                     "0, 'D', 'H', 0, '', 'HMO001', 250, '11/20/2026'"},
                       OtherCopy{"AnotherAccount", "Billing..sp_VELK_UpdateAccountNum '26050', 'CO0101', 'E042'"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -188,7 +200,8 @@ TEST_F(PartitionAsStored, TheItemMarkerRefusesAMarkOverAnotherCopysChange) {
         marker.grdForHMO_Click(line);
         EXPECT_EQ(db.Count("Billing..tmpHMO WHERE IDNum = '26050' AND isHMO = '1'"), 1);
         // Another copy changes the bill: the next mark is refused and shown as it was.
-        db.Run("Billing..sp_BILLING_SaveHMO '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, 6500, 0, 'D', 'H', 0, '1'");
+        db.Run("EXEC Billing..sp_VELK_MoveBillVersion '26050' "
+               "EXEC Billing..sp_BILLING_SaveHMO '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, 6500, 0, 'D', 'H', 0, '1'");
         marker.grdForHMO_Click(line);
         EXPECT_TRUE(scripted->lastMessage().text.contains(kStale)) << scripted->lastMessage().text.toStdString();
         EXPECT_EQ(marker.CellText(line, kMark), "1");

@@ -4,7 +4,9 @@
 #include "support/GridTyping.h"
 
 #include "shell/ModAmounts.h"
+#include "support/BillRows.h"
 
+#include <QRegularExpression>
 #include <QtTest/QTest>
 
 #include <tuple>
@@ -346,35 +348,57 @@ TEST_F(BreakdownTest, SecondaryAccountLeftWithEnterIsCheckedAsWithTab) {
 
 // ---- saving -------------------------------------------------------------------------------
 
-TEST_F(BreakdownTest, SaveSendsEachLineWithItsSplit) {
+// The splits are stored as a whole: the bill's stored rows cleared, then every line shown,
+// whenever that differs from what is stored; a save that would store what is stored writes
+// nothing. A split row of a line the bill no longer has goes at the next save.
+TEST_F(BreakdownTest, SaveStoresEveryLineShownWhenTheSplitsDiffer) {
     db.Run("UPDATE Build_File..tbCoDoctor SET LastName = 'D''ANGELO' WHERE DoctorID = 'D002'");
-    const bool print = openPartition([&](Partition& w) {
+    const auto save = [&](const std::function<void(Partition&)>& edit) {
+        db.ClearLog();
+        scripted->clearMessages();
+        return openPartition([&](Partition& w) {
+            edit(w);
+            scripted->pushAnswer(vbNo);  // not several companies
+            w.optOptions[2]->click();
+        });
+    };
+    EXPECT_TRUE(save([&](Partition& w) {
         typeShare(w.grdHospCharges, 4, 5, "1,000.00");
         typeShare(w.grdProfFee, 2, 6, "1,000");
-        scripted->pushAnswer(vbNo);  // not several companies
-        w.optOptions[2]->click();
-    });
-    EXPECT_TRUE(print);
-    // Only the two lines whose share was typed are written, each in place of its stored rows.
+    }));
     const QStringList log = sent();
+    EXPECT_EQ(log.filter("sp_BILLING_ClearPxHMO"), QStringList({"Billing..sp_BILLING_ClearPxHMO '26050'"}));
     const QStringList lines = log.filter("sp_BILLING_SaveHMO");
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'PH' ,  'CEFUROXIME' ,  'CEFUROXIME' ,  '1380.00' ,  '0.00' ,  "
+    ASSERT_EQ(lines.size(), 7) << "the five charge lines and the two fees";
+    EXPECT_EQ(lines[1], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'PH' ,  'CEFUROXIME' ,  'CEFUROXIME' ,  '1380.00' ,  '0.00' ,  "
                         "'1000.00' ,  '380.00' ,  '0.00' ,  'D',  'H',  '0',  '2'");
-    EXPECT_EQ(lines[1], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D002' ,  'DR. D''ANGELO, TERESA' ,  '2000.00' ,  '0.00' ,  "
+    EXPECT_EQ(lines[6], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D002' ,  'DR. D''ANGELO, TERESA' ,  '2000.00' ,  '0.00' ,  "
                         "'1000.00' ,  '1000.00' ,  '0.00' ,  'P',  'F',   '500.00'");
-    EXPECT_EQ(log.filter("sp_BILLING_ClearPxHMO"),
-              QStringList({"Billing..sp_BILLING_ClearPxHMOLine '26050', 'PH', 'CEFUROXIME'", "Billing..sp_BILLING_ClearPxHMOLine '26050', 'MD', 'D002'"}));
+    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), 7);
     EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE ItemID = 'D002'").toDouble(), 1000.0);
     EXPECT_EQ(db.Count("Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26050'"), 0);
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
 
-    // The next opening reads the stored shares.
-    openPartition([&](Partition& w) {
+    // Saved again as it opens, with the stored shares: nothing is written, the bill's change
+    // number not moved.
+    const QString stored = BillRows(db.server(), "26050");
+    save([&](Partition& w) {
         EXPECT_EQ(w.grdProfFee->GetText(2, 6), "1000.00");
         EXPECT_EQ(w.txtPrimaryPF->text(), "1,000.00");
-        w.optOptions[1]->click();
     });
+    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    EXPECT_TRUE(sentMatching("sp_BILLING_SaveHMO").isEmpty());
+    EXPECT_TRUE(sentMatching("ClearPxHMO").isEmpty());
+    EXPECT_EQ(BillRows(db.server(), "26050"), stored);
+
+    // A split row of an item the bill no longer charges: the next save, nothing typed, stores
+    // the lines shown without it.
+    db.Run("INSERT INTO Billing..tbBillHMOCharges (IDNum, RevenueID, ItemID, Description, Amount, HMO, Excess) "
+           "VALUES ('26050', 'XR', 'CHEST', 'CHEST', 800, 800, 0)");
+    save([](Partition&) {});
+    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050' AND ItemID = 'CHEST'"), 0);
+    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), 7);
 }
 
 TEST_F(BreakdownTest, AShareAboveTheBillIsRefusedBeforeAnythingIsSaved) {
@@ -470,7 +494,6 @@ struct SaveCase {
     bool changeSecondary;
     bool partitionRow;
     int feeMoves;
-    int lines;  // the line rows stored: only the lines whose share changed
 };
 
 class PartitionSave : public BreakdownTest, public ::testing::WithParamInterface<SaveCase> {};
@@ -507,14 +530,19 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
     const QStringList rows = sentMatching("sp_VELK_MultipleCompany");
     EXPECT_EQ(rows.size(), c.partitionRow ? 1 : 0);
     EXPECT_EQ(db.Count("Billing..tbVelkProfFeeTransfer"), c.feeMoves);
-    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), c.lines);
+    // The bill had no stored line splits: every line shown is stored, whatever else is.
+    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), 7);
     if (c.partitionRow && !c.storedRow) {
         // Each account's share: CO0101's is the charges less HMO001's share (the credits naming
         // no account are HMO001's own).
-        // The bill as the window read it is checked first in the save's transaction, then the shares.
+        // The bill as the window read it is checked first in the save's transaction, and its
+        // change number moved before the first write.
         const qsizetype begin = log.indexOf("BEGIN TRANSACTION");
         ASSERT_GE(begin, 0);
-        EXPECT_TRUE(log.value(begin + 1).startsWith("Billing..sp_VELK_MoveBillVersion '26050', ")) << log.value(begin + 1).toStdString();
+        EXPECT_TRUE(log.value(begin + 1).startsWith("Billing..sp_VELK_CheckBillVersion '26050', ")) << log.value(begin + 1).toStdString();
+        const qsizetype move = log.indexOf(QRegularExpression("^Billing..sp_VELK_MoveBillVersion '26050', \\d+$"), begin);
+        ASSERT_GT(move, begin);
+        EXPECT_LT(move, log.indexOf("Billing..sp_BILLING_ClearPxHMO '26050'", begin));
         EXPECT_EQ(rows[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 2500, 13775, 0, 0, 0, 0, "
                            "'CLERK1', 1000, 10275, 0, 0, 0, 0, 1500, 3500, 0, 0, 0, 0");
         EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D001'").toDouble(), 2000.0);
@@ -522,11 +550,11 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PartitionSave,
-                         ::testing::Values(SaveCase{"SingleAccount", false, false, 0, false, false, 0, 2},
-                                           SaveCase{"FirstPartitionAccepted", true, false, vbYes, false, true, 2, 3},
-                                           SaveCase{"FirstPartitionRefused", true, false, vbNo, false, false, 0, 3},
-                                           SaveCase{"StoredRowUnchanged", true, true, 0, false, false, 2, 0},
-                                           SaveCase{"StoredRowChanged", true, true, 0, true, true, 2, 2}),
+                         ::testing::Values(SaveCase{"SingleAccount", false, false, 0, false, false, 0},
+                                           SaveCase{"FirstPartitionAccepted", true, false, vbYes, false, true, 2},
+                                           SaveCase{"FirstPartitionRefused", true, false, vbNo, false, false, 0},
+                                           SaveCase{"StoredRowUnchanged", true, true, 0, false, false, 2},
+                                           SaveCase{"StoredRowChanged", true, true, 0, true, true, 2}),
                          [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(BreakdownTest, AMissingSecondaryAccountOrAFailingLineLeavesTheStoredSplits) {

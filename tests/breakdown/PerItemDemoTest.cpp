@@ -9,6 +9,7 @@
 #include "platform/components/clsCurrentUser.h"
 #include "platform/components/clsPatientSearch.h"
 #include "platform/components/ConnectionPool.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "shell/Globals.h"
 #include "shell/ctlGrid.h"
@@ -62,6 +63,11 @@ TEST_F(PerItemDemo, TheHMOTakesTheChargesAndTheCompanysFeeStaysItsOwn) {
                   .Fields("Total")
                   .toDouble(),
               6830.0);
+    // Every line Apply All filled leaves nothing in excess of the HMO's share (CBC: 4,350.00 whole).
+    Recordset excess = demo->Execute("SELECT Sum(CASE WHEN ItemID = 'CBC' THEN 1 ELSE 0 END) AS CBC, Max(Abs(Excess)) AS Largest "
+                                     "FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE IDNum = '26042' AND Accountnum = 'HMO002'");
+    EXPECT_EQ(excess.Fields("CBC").toInt(), 1);
+    EXPECT_EQ(excess.Fields("Largest").toDouble(), 0.0);
 
     overTheLedger([&](PerItem& w) {
         w.cboAccount->setCurrentIndex(w.cboAccount->findText("BATANGAS POWER CORP."));

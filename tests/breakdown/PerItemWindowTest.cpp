@@ -2,6 +2,7 @@
 // chosen account, its totals, the checks against the admission's other accounts, and what
 // each button writes and answers.
 #include "BreakdownTestSupport.h"
+#include "support/BillRows.h"
 
 #include "accounts/frmPatientsLedger.h"
 #include "breakdown/frmSOABreakdownPerItem.h"
@@ -364,12 +365,15 @@ TEST_F(PerItemTest, SaveWritesEachChangedLineWithItsRemainingExcessAndTheSummary
     db.Run("UPDATE Build_File..tbCoDoctor SET LastName = 'D''ANGELO' WHERE DoctorID = 'D002'");
     showMedicard("1,100.00");
     QString account;
+    const qint64 version = StoredBillVersion(db.server(), "26050");
     const bool print = openPerItem([&](PerItem& w) {
         typeShare(w.grdHospCharges, rowOf(w.grdHospCharges, 2, "CBC"), 7, "100.00");
         typeShare(w.grdProfFee, 2, 8, "1000");
         w.optOptions->click();
     });
     EXPECT_TRUE(print);
+    // The save moves the bill's change number once, whatever number of lines it writes.
+    EXPECT_EQ(StoredBillVersion(db.server(), "26050"), version + 1);
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
     const QStringList log = sent();
     const QStringList lines = among(log, "sp_BILLING_SaveHMO_Detailed_TEMP");
@@ -526,6 +530,17 @@ TEST_P(PerItemApplyAll, GivesEachLineItsNetOrRefuses) {
         QStringList shares;
         for (int r = 1; r < w.grdHospCharges->Rows(); ++r) shares << w.grdHospCharges->GetText(r, 7);
         EXPECT_EQ(shares, c.shares);
+        // Every line's Excess follows its share as a share typed by hand leaves it: Amount less
+        // Discount, PHIC and HMO/Comp (nothing left on a line given its net), filled or cleared.
+        const auto excessFollows = [&] {
+            const ctlGrid* g = w.grdHospCharges;
+            for (int r = 1; r < g->Rows(); ++r)
+                if (!g->GetText(r, 0).isEmpty())
+                    EXPECT_EQ(ToCurrency(g->GetText(r, 8)), ToCurrency(g->GetText(r, 4)) - ToCurrency(g->GetText(r, 5)) -
+                                                                 ToCurrency(g->GetText(r, 6)) - ToCurrency(g->GetText(r, 7)))
+                        << "row " << r;
+        };
+        excessFollows();
         EXPECT_EQ(!scripted->messages().isEmpty(), c.refused);
         if (c.refused) {
             EXPECT_EQ(scripted->lastMessage().title, "Information!");
@@ -539,6 +554,7 @@ TEST_P(PerItemApplyAll, GivesEachLineItsNetOrRefuses) {
         if (!c.refused) {
             w.chkHMO->click();  // cleared again
             for (int r = 1; r < w.grdHospCharges->Rows() - 1; ++r) EXPECT_EQ(w.grdHospCharges->GetText(r, 7), "0.00");
+            excessFollows();
         }
     });
 }
@@ -705,7 +721,9 @@ TEST_F(PerItemTest, AnAccountHoldingMoneyItemizesItsShareAndNoRefundIsACharge) {
 TEST_F(PerItemTest, AStaleSaveOrResetIsRefusedWithNothingWritten) {
     showMedicard("1,500.00");
     openPerItem([&](PerItem& w) {
-        db.Run("Billing..sp_BILLING_SaveHMO '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, 6500, 0, 'D', 'H', 0, '1'");
+        // Its window moves the bill's change number once for the save.
+        db.Run("EXEC Billing..sp_VELK_MoveBillVersion '26050' "
+               "EXEC Billing..sp_BILLING_SaveHMO '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, 6500, 0, 'D', 'H', 0, '1'");
         typeShare(w.grdHospCharges, rowOf(w.grdHospCharges, 0, "RM"), 7, "1500");
         w.optOptions->click();
         EXPECT_TRUE(w.isVisible());
@@ -716,7 +734,8 @@ TEST_F(PerItemTest, AStaleSaveOrResetIsRefusedWithNothingWritten) {
 
     allocate("HMO001", "LB", "CBC", "0", "350", "03/10/2024");
     openPerItem([&](PerItem& w) {
-        db.Run("Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 100, 0, 0, 'D', 'H', 0, '', "
+        db.Run("EXEC Billing..sp_VELK_MoveBillVersion '26050' "
+               "EXEC Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26050', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 100, 0, 0, 'D', 'H', 0, '', "
                "'CO0101', 0, '03/10/2024'");
         scripted->pushAnswer(vbYes);
         w.cmdReset->click();

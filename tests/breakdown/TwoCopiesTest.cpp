@@ -18,9 +18,11 @@ const QString kStaleSentence = QStringLiteral(
     "Another user has changed this bill's account, partition or HMO items since this window was opened: nothing was saved.");
 const QString kSavedSentence = QStringLiteral("Data successfully saved!");
 
-// The other copy's change of a bill's line split, as the departmental window writes one.
+// The other copy's change of a bill's line split, as the departmental window writes one: the
+// bill's change number moved first, its splits cleared and stored anew.
 QString otherCopysSplit(const QString& bill) {
-    return "EXEC Billing..sp_BILLING_ClearPxHMOLine '" + bill + "', 'RM', '301' "
+    return "EXEC Billing..sp_VELK_MoveBillVersion '" + bill + "' "
+           "EXEC Billing..sp_BILLING_ClearPxHMO '" + bill + "' "
            "EXEC Billing..sp_BILLING_SaveHMO '" + bill + "', 'RM', '301', 'ROOM AND BOARD', 9000, 0, 2500, 6500, 0, 'D', 'H', 0, '1'";
 }
 
@@ -70,17 +72,29 @@ struct WindowCase {
     std::function<void(TwoCopies&)> prepare = nullptr;  // what the bill holds before
 };
 
-class TwoCopiesOnOneBill : public TwoCopies, public ::testing::WithParamInterface<WindowCase> {
+// What the other copy writes on a bill, through another window.
+struct WriterCase {
+    const char* name;
+    QString (*statement)(const QString& bill);
+};
+
+const WriterCase kWriters[] = {
+    {"LineSplit", otherCopysSplit},
+};
+
+class TwoCopiesOnOneBill : public TwoCopies, public ::testing::WithParamInterface<std::tuple<WindowCase, WriterCase>> {
 protected:
+    const WindowCase& window() const { return std::get<0>(GetParam()); }
+    const WriterCase& writer() const { return std::get<1>(GetParam()); }
     QString save(const std::function<void()>& meanwhile, bool change) {
         scripted->clearMessages();
-        const QString told = GetParam().save(*this, meanwhile, change);
+        const QString told = window().save(*this, meanwhile, change);
         return told;
     }
 };
 
 TEST_P(TwoCopiesOnOneBill, AnUnchangedSaveWritesNothingAndOnlyAnotherCopysChangeOfThisBillRefuses) {
-    if (GetParam().prepare) GetParam().prepare(*this);
+    if (window().prepare) window().prepare(*this);
 
     // Saved as it opened: nothing written, the change number not moved, so a copy that read the
     // bill before still saves.
@@ -92,20 +106,19 @@ TEST_P(TwoCopiesOnOneBill, AnUnchangedSaveWritesNothingAndOnlyAnotherCopysChange
     QString theirs;
     const QString refused = save(
         [&] {
-            db.Run(otherCopysSplit("26050"));
+            db.Run(writer().statement("26050"));
             theirs = rows();
         },
         true);
     EXPECT_TRUE(refused.contains(kStaleSentence)) << refused.toStdString();
     EXPECT_EQ(rows(), theirs);
-    EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE IDNum = '26050' AND ItemID = '301'").toDouble(), 2500.0);
 
     // Another copy changed another bill: the save passes and writes its change.
     const qint64 version = StoredBillVersion(db.server(), "26050");
     QString other;
     EXPECT_EQ(save(
                   [&] {
-                      db.Run(otherCopysSplit("26051"));
+                      db.Run(writer().statement("26051"));
                       other = rows("26051");
                   },
                   true),
@@ -114,29 +127,33 @@ TEST_P(TwoCopiesOnOneBill, AnUnchangedSaveWritesNothingAndOnlyAnotherCopysChange
     EXPECT_GT(StoredBillVersion(db.server(), "26050"), version);
 }
 
+QString departmentalSave(TwoCopies& t, const std::function<void()>& meanwhile, bool change) {
+    t.openPartition([&](frmSOABreakDownPartition& w) {
+        meanwhile();
+        if (change) TwoCopies::typeShare(w.grdHospCharges, 4, 5, "1,000.00");
+        t.scripted->pushAnswer(vbNo);  // not several companies
+        w.optOptions[0]->click();
+        if (w.isVisible()) w.optOptions[1]->click();
+    });
+    return t.scripted->messages().isEmpty() ? QString() : t.scripted->lastMessage().text;
+}
+
+QString twoHMOsSave(TwoCopies& t, const std::function<void()>& meanwhile, bool change) {
+    gClientName = "YQRT";
+    t.openPartitionVer2([&](frmSOABreakDownPartitionVer2& w) {
+        meanwhile();
+        if (change) TwoCopies::typeShare(w.grdProfFee, 1, 7, "1,000");
+        w.optOptions[0]->click();
+        if (w.isVisible()) w.optOptions[1]->click();
+    });
+    return t.scripted->messages().isEmpty() ? QString() : t.scripted->lastMessage().text;
+}
+
 const WindowCase kWindows[] = {
-    {"Departmental",
-     [](TwoCopies& t, const std::function<void()>& meanwhile, bool change) {
-         t.openPartition([&](frmSOABreakDownPartition& w) {
-             meanwhile();
-             if (change) TwoCopies::typeShare(w.grdHospCharges, 4, 5, "1,000.00");
-             t.scripted->pushAnswer(vbNo);  // not several companies
-             w.optOptions[0]->click();
-             if (w.isVisible()) w.optOptions[1]->click();
-         });
-         return t.scripted->messages().isEmpty() ? QString() : t.scripted->lastMessage().text;
-     }},
-    {"TwoHMOs",
-     [](TwoCopies& t, const std::function<void()>& meanwhile, bool change) {
-         gClientName = "YQRT";
-         t.openPartitionVer2([&](frmSOABreakDownPartitionVer2& w) {
-             meanwhile();
-             if (change) TwoCopies::typeShare(w.grdProfFee, 1, 7, "1,000");
-             w.optOptions[0]->click();
-             if (w.isVisible()) w.optOptions[1]->click();
-         });
-         return t.scripted->messages().isEmpty() ? QString() : t.scripted->lastMessage().text;
-     }},
+    // The partition windows store every line shown while the bill holds other splits: an
+    // earlier save has stored them as the window shows them.
+    {"Departmental", departmentalSave, [](TwoCopies& t) { departmentalSave(t, [] {}, false); }},
+    {"TwoHMOs", twoHMOsSave, [](TwoCopies& t) { twoHMOsSave(t, [] {}, false); }},
     {"PerItem",
      [](TwoCopies& t, const std::function<void()>& meanwhile, bool change) {
          frmPatientsLedger& ledger = frmPatientsLedger::instance();
@@ -188,13 +205,14 @@ const WindowCase kWindows[] = {
          return kSavedSentence;
      },
      [](TwoCopies& t) {
-         t.db.Run("Billing..sp_VELK_RepStatementOfAccountForHMODetailed '26050'");
-         t.db.Run("UPDATE Billing..tmpHMO SET isHMO = '2' WHERE IDNum = '26050' AND Refnum = 'C103'");
+         t.db.Run("INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, isHMO) VALUES ('26050', 'C103', 'LB', 'CBC', '2')");
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, TwoCopiesOnOneBill, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, TwoCopiesOnOneBill, ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::ValuesIn(kWriters)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 // A bill of 400 marked lines: another copy changing the last mark from 1 to 2 refuses the next
 // mark of a window opened before, and the other copy's mark stands.
@@ -203,8 +221,8 @@ TEST_F(TwoCopies, TheLastOfFourHundredMarksChangedByAnotherCopyRefusesTheNextMar
            "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr) "
            "VALUES ('26050', '100001', 'L' + Right('000' + Convert(varchar(4), @i), 4), 'LB', 'CBC', 1, 10, '03/08/2024', 'D') "
            "SET @i = @i + 1 END");
-    db.Run("Billing..sp_VELK_RepStatementOfAccountForHMODetailed '26050'");
-    db.Run("UPDATE Billing..tmpHMO SET isHMO = '1' WHERE IDNum = '26050' AND Refnum LIKE 'L%'");
+    db.Run("INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, isHMO) "
+           "SELECT IDNum, RefNum, RevenueID, ItemID, '1' FROM Billing..tbBillDailyBill WHERE IDNum = '26050' AND RefNum LIKE 'L%'");
     ASSERT_EQ(db.Count("Billing..tmpHMO WHERE IDNum = '26050' AND isHMO = '1'"), 400);
     QString theirs;
     scripted->onModal("frmForHMODetailed", [&](QWidget* shown) {
@@ -226,6 +244,53 @@ TEST_F(TwoCopies, TheLastOfFourHundredMarksChangedByAnotherCopyRefusesTheNextMar
     EXPECT_TRUE(told);
     EXPECT_EQ(rows(), theirs);
     EXPECT_EQ(db.Scalar("SELECT isHMO FROM Billing..tmpHMO WHERE IDNum = '26050' AND Refnum = 'L0400'").toString(), "2");
+}
+
+// One clerk: the departmental window opens its own SOA Breakdown pick-list, marks a line there
+// and closes it, then saves a share. The marks are the window's own child's, not another
+// user's: the save passes. Opening the list writes nothing, also over a mark row of a line the
+// bill no longer has. Another copy's change of the bill before the list opened, or while it
+// was open, still refuses the window's save, with nothing of it written.
+TEST_F(TwoCopies, TheDepartmentalWindowIsNotRefusedForItsOwnPickListsMarks) {
+    constexpr int kRefnum = 4;
+    db.Run("INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, isHMO) VALUES ('26050', 'GONE1', 'LB', 'FBS', '1')");
+    enum When { Never, BeforeTheList, WhileTheListIsOpen };
+    for (const When when : {Never, BeforeTheList, WhileTheListIsOpen}) {
+        SCOPED_TRACE(int(when));
+        const auto otherCopy = [&] { db.Run(otherCopysSplit("26050")); };
+        QString opened, theirs;
+        scripted->onModal("frmForHMODetailed", [&](QWidget* shown) {
+            auto& marker = *static_cast<frmForHMODetailed*>(shown);
+            opened = rows();
+            if (when == WhileTheListIsOpen) otherCopy();
+            for (int row = 0; row < marker.grdForHMO->model()->rowCount(); ++row)
+                if (marker.CellText(row, kRefnum) == "C101") marker.grdForHMO_Click(row);
+        });
+        scripted->clearMessages();
+        openPartition([&](frmSOABreakDownPartition& w) {
+            if (when == BeforeTheList) otherCopy();
+            const QString before = rows();
+            w.cmdHMODetailed->click();
+            EXPECT_EQ(opened, before) << "opening the list writes nothing";
+            theirs = rows();
+            typeShare(w.grdHospCharges, 4, 5, "1,000.00");
+            scripted->pushAnswer(vbNo);  // not several companies
+            w.optOptions[0]->click();
+            if (w.isVisible()) w.optOptions[1]->click();
+        });
+        const QString told = scripted->lastMessage().text;
+        if (when == Never) {
+            EXPECT_EQ(told, kSavedSentence);
+            EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE IDNum = '26050' AND ItemID = 'CEFUROXIME'").toDouble(),
+                      1000.0);
+        } else {
+            EXPECT_TRUE(told.contains(kStaleSentence)) << told.toStdString();
+            EXPECT_EQ(rows(), theirs);
+        }
+        EXPECT_EQ(db.Scalar("SELECT isHMO FROM Billing..tmpHMO WHERE IDNum = '26050' AND Refnum = 'GONE1'").toString(), "1");
+        db.Run("DELETE FROM Billing..tbBillHMOCharges WHERE IDNum = '26050' "
+               "DELETE FROM Billing..tmpHMO WHERE IDNum = '26050' AND Refnum = 'C101'");
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "lookups/RecordsetModel.h"
 #include "statements/frmForHMODetailed.h"
 #include "statements/frmStatementOfAccountViewing.h"
+#include "support/BillRows.h"
+#include "shell/ModAmounts.h"
+#include "platform/db/Recordset.h"
 
 #include <QKeyEvent>
 #include <QTableView>
@@ -159,6 +162,52 @@ TEST_F(PickListTest, AChargeOfARevenueCodeTheFileLacksIsListedWithoutARevenueEnt
     });
     EXPECT_TRUE(listed);
     EXPECT_TRUE(scripted->messages().isEmpty()) << scripted->lastMessage().text.toStdString();
+}
+
+// A kept mark follows its line: corrected after it was marked, the line is listed, totalled and
+// billed by the statement by department at what it nets now. Opening the list writes nothing,
+// and a mark kept for a line the bill no longer has is neither listed nor counted.
+TEST_F(PickListTest, AKeptMarkIsListedAndBilledAtWhatItsLineNetsNow) {
+    db.Run("INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, isHMO) VALUES ('26050', 'RB01', 'RM', '301', '1'), "
+           "('26050', 'GONE1', 'LB', 'FBS', '1')");
+    struct Case {
+        const char* name;
+        const char* line;  // what is posted on RB01 after it was marked
+        const char* amount;
+        const char* quantity;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"as charged", nullptr, "9000", "2", "9,000.00"},
+        // Trans. Correction posts the negative of the line on its own reference.
+        {"one day corrected", "'D', -4500, 1", "4500", "1", "4,500.00"},
+        {"cancelled", "'D', -4500, 1", "0", "0", "0.00"},
+        {"a credit on it", "'C', 1000, 0", "-1000", "0", "-1,000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.line)
+            db.Run(QString("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, DrCr, Amount, Quantity, TransDate) "
+                           "VALUES ('26050', '100001', 'RB01', 'RM', '301', %1, '03/09/2024')").arg(c.line));
+        const QString rows = BillRows(db.server(), "26050");
+        open("26050", "100001", [&](PickList& w) {
+            const int room = rowOf(w, "RB01");
+            ASSERT_GE(room, 0);
+            EXPECT_EQ(rowOf(w, "GONE1"), -1);
+            EXPECT_EQ(w.CellText(room, 12), "1");
+            EXPECT_EQ(ToCurrency(w.CellText(room, 7)), ToCurrency(c.amount));
+            EXPECT_EQ(w.CellText(room, 2).toDouble(), QString(c.quantity).toDouble());
+            EXPECT_EQ(w.txtTotal->text(), c.total);
+        });
+        EXPECT_EQ(BillRows(db.server(), "26050"), rows) << "opening writes nothing";
+        Recordset billed = db.Execute("Billing..sp_VELK_RepHMOStatementByDepartment '26050'");
+        ASSERT_FALSE(billed.Eof());
+        EXPECT_EQ(billed.Text("Refnum"), "RB01");
+        EXPECT_EQ(billed.Text("Department"), "ROOM AND BOARD");
+        EXPECT_EQ(ToCurrency(billed.Text("Amount")), ToCurrency(c.amount));
+        billed.MoveNext();
+        EXPECT_TRUE(billed.Eof());
+    }
 }
 
 TEST_F(PickListTest, AnEmptyListWritesNoMark) {

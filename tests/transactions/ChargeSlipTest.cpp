@@ -414,7 +414,9 @@ INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID
     ('P0000102', '100001', 'PH7', 'PH', 'PH001', 2, 12, 'D', 'CO0101');
 )");
     frmUpdateStockcardAccountNum& w = loaded("PH7");
-    db.Run("Billing..sp_BILLING_SaveHMO 'P0000102', 'PH', 'PH001', 'PH001', 12, 0, 12, 0, 0, 'D', 'H', 0, '2'");
+    // Another copy's departmental window stores a split, its save moving the bill's change number.
+    db.Run("EXEC Billing..sp_VELK_MoveBillVersion 'P0000102' "
+           "EXEC Billing..sp_BILLING_SaveHMO 'P0000102', 'PH', 'PH001', 'PH001', 12, 0, 12, 0, 0, 'D', 'H', 0, '2'");
     const QString first = BillRows(db.server(), "26001");
     const QString theirs = BillRows(db.server(), "P0000102");
     w.txtAccount[0]->setText("HMO001");
@@ -437,6 +439,7 @@ INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID
     EXPECT_EQ(slipAccounts("PH7"), "HMO001/HMO001 HMO001");
     EXPECT_GT(StoredBillVersion(db.server(), "26001"), 0);
     EXPECT_GT(StoredBillVersion(db.server(), "P0000102"), second);
+    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = 'P0000102'"), 0) << "the slip's lines leave with their split";
 }
 
 // A move is refused, in a sentence naming the account, only where a rule refuses it; nothing

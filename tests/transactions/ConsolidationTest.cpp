@@ -152,9 +152,15 @@ TEST_F(Consolidation, TheVisitsBalanceMovesIntoTheAdmissionAndBackOnUnconsolidat
     EXPECT_EQ(fee("26001"), admissionFee + 250.5) << "the fee stays its doctor's";
     EXPECT_EQ(fee("P0000102"), 0);
 
+    // Splits the breakdown stored on the admission: one of the fee carried in, one of a line of its own.
+    db.Run("INSERT INTO Billing..tbBillHMOCharges (IDNum, RevenueID, ItemID, HMO) VALUES ('26001', 'MD', 'D001', 250.5), "
+           "('26001', 'ZZ', 'OWN1', 100)");
     db.Execute("Billing..sp_BILLING_UnConsolidate '26001', '100001', 'E042'");
     EXPECT_EQ(owed("P0000102", "O"), visit);
     EXPECT_EQ(owed("26001", "I"), admission);
+    EXPECT_EQ(db.Execute("SELECT ItemID FROM Billing..tbBillHMOCharges WHERE IDNum = '26001'").Fields(0).toString(), "OWN1")
+        << "the lines leaving the admission take their splits with them";
+    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26001'"), 1);
     EXPECT_TRUE(db.Execute("Billing..sp_Billing_CheckIfConsolidated '26001'").Eof());
     EXPECT_TRUE(db.Execute("SELECT * FROM Billing..tbBillConsolidation WHERE IDNum = '26001'").Eof())
         << "the record of the consolidation goes with its lines";

@@ -185,6 +185,15 @@ BEGIN
             DROP TABLE #OwnMoney
         END
 
+        -- The slip's lines leave the account that carried them with what the breakdown stored
+        -- for them: that account's split of their items and their HMO marks.
+        CREATE TABLE #LeavingLines (IDNum varchar(10), RefNum varchar(20), RevenueID varchar(5), ItemID varchar(20))
+        INSERT INTO #LeavingLines (IDNum, RefNum, RevenueID, ItemID)
+        SELECT IDNum, RefNum, RevenueID, ItemID FROM tbBillDailyBill WHERE IDNum = @IDNum AND RefNum = @RefNum
+        UNION ALL
+        SELECT IDNum, RefNum, RevenueID, ItemID FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND RefNum = @RefNum
+        EXEC sp_VELK_DropSplitsOfLines
+        DROP TABLE #LeavingLines
         -- The slip's lines in the new account's name; what an account paid stays its payer's.
         UPDATE tbBillDailyBill SET AccountNum = @New
         WHERE IDNum = @IDNum AND RefNum = @RefNum

@@ -20,8 +20,9 @@ CREATE PROCEDURE sp_BILLING_SaveHMO_Detailed_TEMP
 AS
 BEGIN
     SET NOCOUNT ON
-    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
-    EXEC sp_VELK_MoveBillVersion @IDNum
+    -- The breakdown window that calls this moves the bill's change number once for its whole
+    -- save, first in the save's transaction (sp_VELK_MoveBillVersion with the number it read):
+    -- a save of two thousand lines is one move, not one per line.
     DELETE FROM tbBillHMOChargesDetailed_TEMP
     WHERE IDNum = @IDNum AND RevenueID = @RevenueID AND IsNull(ItemID, '') = IsNull(@ItemID, '') AND Accountnum = @AccountNum
     INSERT INTO tbBillHMOChargesDetailed_TEMP (IDNum, RevenueID, ItemID, Description, Amount, PHIC, HMO, Excess, Discount,

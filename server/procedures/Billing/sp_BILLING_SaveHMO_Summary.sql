@@ -7,8 +7,9 @@ CREATE PROCEDURE sp_BILLING_SaveHMO_Summary
 AS
 BEGIN
     SET NOCOUNT ON
-    -- The bill's change number moves with the write: a window that read the bill before it sees it changed.
-    EXEC sp_VELK_MoveBillVersion @IDNum
+    -- The breakdown window that calls this moves the bill's change number once for its whole
+    -- save, first in the save's transaction (sp_VELK_MoveBillVersion with the number it read):
+    -- a save of two thousand lines is one move, not one per line.
     DELETE FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> ''
     INSERT INTO tbBillHMOCharges (IDNum, AccountNum, RevenueID, ItemID, Description, Amount, TransDate)
     SELECT IDNum, Accountnum, RevenueID, ItemID, Description, HMO, TransDate

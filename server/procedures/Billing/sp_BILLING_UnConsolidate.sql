@@ -11,6 +11,14 @@ BEGIN
     SET NOCOUNT ON
     SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
     BEGIN TRAN
+    -- The lines carried in leave the admission with what the breakdown stored for them.
+    CREATE TABLE #LeavingLines (IDNum varchar(10), RefNum varchar(20), RevenueID varchar(5), ItemID varchar(20))
+    INSERT INTO #LeavingLines (IDNum, RefNum, RevenueID, ItemID)
+    SELECT IDNum, RefNum, RevenueID, ItemID FROM tbBillDailyBill
+    WHERE IDNum = @IDNum AND ConsolidatedFrom IN (SELECT IDNum FROM Patient_Data..tbOutPatient
+                                                  WHERE AdmNum = @IDNum AND HospNum = @HospNum)
+    EXEC sp_VELK_DropSplitsOfLines
+    DROP TABLE #LeavingLines
     DELETE FROM tbBillDailyBill
     WHERE IDNum = @IDNum AND ConsolidatedFrom IN (SELECT IDNum FROM Patient_Data..tbOutPatient
                                                   WHERE AdmNum = @IDNum AND HospNum = @HospNum)

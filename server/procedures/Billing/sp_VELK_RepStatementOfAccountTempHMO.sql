@@ -1,22 +1,22 @@
 -- The charge lines of an admission or visit with their HMO marks, of one revenue or of all
--- (an empty revenue), in the order they were charged. Columns in this order: the mark
--- picture's place, the day charged, the quantity, the time charged, the reference number,
--- the kind of line, the description, the amount, the item, the revenue, the department,
--- the mark as words and the mark itself (isHMO).
+-- (an empty revenue), in the order they were charged, each at what it nets now. Columns in
+-- this order: the mark picture's place, the day charged, the quantity, the time charged, the
+-- reference number, the kind of line, the description, the amount, the item, the revenue, the
+-- department, the mark as words and the mark itself (isHMO).
 CREATE PROCEDURE sp_VELK_RepStatementOfAccountTempHMO
     @IDNum varchar(10),
     @RevenueID varchar(5)
 AS
 BEGIN
     SET NOCOUNT ON
-    SELECT '' AS Mark, Convert(varchar(10), t.TransDate, 101) AS TransDate, t.Quantity,
-           Convert(varchar(5), t.TransDate, 108) AS TransTime, t.Refnum, 'D' AS DrCr,
-           CASE WHEN IsNull(t.ItemID, '') = '' OR IsNull(r.WithItems, 'Y') = 'N' THEN IsNull(r.ItemName, t.RevenueID) ELSE t.ItemID END AS Description,
-           t.Amount, t.ItemID, t.RevenueID, IsNull(r.ItemName, '') AS Department,
-           CASE IsNull(t.isHMO, '') WHEN '1' THEN 'FOR HMO' WHEN '2' THEN 'LOCKED' ELSE '' END AS Status,
-           IsNull(t.isHMO, '') AS isHMO
-    FROM tmpHMO t
-    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = t.RevenueID
-    WHERE t.IDNum = @IDNum AND (IsNull(@RevenueID, '') = '' OR t.RevenueID = @RevenueID)
-    ORDER BY t.TransDate, t.Refnum, t.RevenueID, t.ItemID
+    CREATE TABLE #HMOLines (Refnum varchar(20), RevenueID varchar(5), ItemID varchar(20), TransDate datetime, Quantity float,
+                            Amount money, Description varchar(100), Department varchar(100), isHMO varchar(1))
+    EXEC sp_VELK_FillHMOMarkLines @IDNum
+    SELECT '' AS Mark, Convert(varchar(10), l.TransDate, 101) AS TransDate, l.Quantity,
+           Convert(varchar(5), l.TransDate, 108) AS TransTime, l.Refnum, 'D' AS DrCr, l.Description, l.Amount, l.ItemID, l.RevenueID,
+           l.Department, CASE l.isHMO WHEN '1' THEN 'FOR HMO' WHEN '2' THEN 'LOCKED' ELSE '' END AS Status, l.isHMO
+    FROM #HMOLines l
+    WHERE IsNull(@RevenueID, '') = '' OR l.RevenueID = @RevenueID
+    ORDER BY l.TransDate, l.Refnum, l.RevenueID, l.ItemID
+    DROP TABLE #HMOLines
 END

@@ -3,8 +3,9 @@
 
 -- The split of each hospital-charge and professional-fee line of an admission between its
 -- primary account (HMO), its secondary account (HMO2 at the sites with two HMOs) and what
--- neither pays (Excess), with the incremental costs of the two accounts. The breakdown
--- windows write again only the lines a clerk changed, each in place of that line's rows.
+-- neither pays (Excess), with the incremental costs of the two accounts. The partition windows
+-- store every line shown in place of the admission's rows whenever they differ from them; a
+-- line that leaves the admission takes its rows with it.
 CREATE TABLE tbBillHMOCharges (
     LineID int IDENTITY(1,1) PRIMARY KEY,
     IDNum varchar(10) NULL,
@@ -56,7 +57,9 @@ CREATE TABLE tbVelkProfFeeTransfer (
 CREATE INDEX ixVelkProfFeeTransfer_IDNum ON tbVelkProfFeeTransfer (IDNum)
 
 -- The HMO marks of an admission's charge lines: isHMO "" not for the HMO, "1" for the HMO,
--- "2" locked. Filled for the admission when the pick-list opens; the marks are kept.
+-- "2" locked. A row is made when its line is first marked and kept; the line's amount and
+-- quantity are read from the line itself when listed, totalled or printed (TransDate, Quantity
+-- and Amount here are what older data folders copied and are not read).
 CREATE TABLE tmpHMO (
     IDNum varchar(10) NULL,
     Refnum varchar(20) NULL,

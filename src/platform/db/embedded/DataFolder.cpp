@@ -276,6 +276,7 @@ void EmbeddedServer::open(bool demo) {
     sqlite3_create_function_v2(m_db, "tsql_udf", -1, SQLITE_UTF8, this, &EmbeddedServer::udfCallback, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(m_db, "tsql_var", 1, SQLITE_UTF8, this, &EmbeddedServer::varCallback, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(m_db, "tsql_setvar", 2, SQLITE_UTF8, this, &EmbeddedServer::setVarCallback, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, "tsql_trigger_gathers", 1, SQLITE_UTF8, this, &EmbeddedServer::gatherCallback, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(m_db, "tsql_col_length", 2, SQLITE_UTF8, this, &EmbeddedServer::colLengthCallback, nullptr, nullptr, nullptr);
     // SQLite reads a file's header and schema when it is attached (the folder's own file
     // first, at the first statement): a file that is not a database, is cut short or has a
@@ -622,6 +623,7 @@ QStringList EmbeddedServer::schemaFiles(const QString& db) {
 // declared lengths, the views and the catalog as yet unknown), so that the marks a copy
 // writes are the ones the next opening works out.
 void EmbeddedServer::loadSchema(const QSet<QString>& apply) {
+    removeAllTriggers();
     m_temporaryViews.clear();
     m_viewTypes.clear();
     m_declaredLengths.clear();
@@ -642,6 +644,12 @@ void EmbeddedServer::loadSchemaFile(const QString& db, const QString& path, bool
         auto batch = parseBatch(readResource(path));
         const Tokens& t = batch->tokens;
         for (const auto& node : batch->statements) {
+            // The schema's triggers are the connection's own, made at every opening: a folder
+            // of any build has them as soon as it holds their tables.
+            if (node->kind == Node::CreateTrigger) {
+                defineTrigger(t, node->b, node->e, db, true);
+                continue;
+            }
             const bool createTable = node->b + 1 < node->e && t[node->b].isWord("CREATE") && t[node->b + 1].isWord("TABLE");
             const QString sql = translate(t, node->b, node->e, this, db);
             mark.addData(sql.toUtf8());

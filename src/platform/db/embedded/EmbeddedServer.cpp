@@ -502,16 +502,6 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
 
 // ---------------------------------------------------------------------------------------
 
-struct EmbeddedServer::Frame {
-    QHash<QString, QVariant> vars;   // "@name" lower case
-    QHash<QString, QString> types;
-    QString db;                      // database of the running routine
-    Recordset result;
-    bool hasResult = false;
-    QVariant returnValue;
-    long long rowcount = 0;
-    int depth = 0;
-};
 
 const QStringList& EmbeddedServer::databaseNames() {
     static const QStringList names = {"Billing", "Patient_Data", "Build_File", "Password", "PrePaid",
@@ -1214,7 +1204,7 @@ static QString orderedSource(const Tokens& t, int from, int end) {
     return name.contains('"') ? QString() : name;
 }
 
-bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals, const ResultShape* shape) {
+bool EmbeddedServer::runStatement(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals, const ResultShape* shape) {
     bool cached = false;
     sqlite3_stmt* st = prepare(sql, cached);
     struct Guard {
@@ -1492,9 +1482,16 @@ EmbeddedServer::Flow EmbeddedServer::runNodes(const std::vector<std::unique_ptr<
 }
 
 EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Frame& f) {
-    if (n.kind != Node::Block && n.kind != Node::Exec) followWorkTables(n, t);
+    if (n.kind != Node::Block && n.kind != Node::Exec && n.kind != Node::CreateTrigger) followWorkTables(n, t);
     switch (n.kind) {
+    case Node::CreateTrigger:
+        defineTrigger(t, n.b, n.e, f.db, false);
+        return Flow::Normal;
     case Node::Sql: {
+        if (t[n.b].isWord("DROP") && n.b + 1 < n.e && t[n.b + 1].isWord("TRIGGER")) {
+            dropTrigger(t, n.b + 2, n.e, f);
+            return Flow::Normal;
+        }
         if (!n.translated) {
             const int into = selectIntoAt(t, n.b, n.e);
             if (into >= 0) {
@@ -1547,8 +1544,14 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
             return Flow::Normal;
         }
         Recordset rs;
+        struct Truncating {
+            bool& flag; bool saved;
+            ~Truncating() { flag = saved; }
+        } truncating{m_truncating, std::exchange(m_truncating, first == "TRUNCATE")};
         const bool answered = t[n.b].isWord("INSERT") ? runInsert(t, n.b, n.e, n.sqlite, f, &rs, nullptr, &n.shape)
                                                       : runSql(n.sqlite, f, &rs, nullptr, &n.shape);
+        // A table dropped takes its triggers with it.
+        if (first == "DROP" && workTable.isEmpty() && t[n.b + 1].isWord("TABLE") && !m_triggersOn.isEmpty()) forgetTriggersOfDropped(t, n.b + 2, n.e, f.db);
         if (answered) {
             f.result = rs;
             f.hasResult = true;

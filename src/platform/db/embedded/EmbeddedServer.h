@@ -155,9 +155,44 @@ private:
 
     Flow runNodes(const std::vector<std::unique_ptr<tsql::Node>>& nodes, const tsql::Tokens& t, Frame& f);
     Flow runNode(const tsql::Node& n, const tsql::Tokens& t, Frame& f);
-    // Runs one translated statement; answers the rows when it has columns.
+    // Runs one translated statement; answers the rows when it has columns. A write of a table
+    // with triggers runs their bodies once after it (see Triggers.cpp).
     bool runSql(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals = nullptr,
                 const tsql::ResultShape* shape = nullptr);
+    bool runStatement(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals, const tsql::ResultShape* shape);
+
+    // A T-SQL trigger: SQLite's row triggers of the connection gather the rows a statement
+    // writes into two tables of its own (the body's `inserted` and `deleted`), and the body
+    // runs once after the statement, as the server runs it, whatever number of rows it wrote.
+    struct Trigger {
+        int id = 0;
+        QString name, db, table;  // table and database as the server names them
+        bool onInsert = false, onUpdate = false, onDelete = false;
+        std::shared_ptr<tsql::Batch> body;  // its names `inserted` and `deleted` are the two tables
+        QString inserted, deleted;           // in "temp"
+        QStringList rowTriggers;             // SQLite's, in "temp"
+        bool armed = false;      // the statement running writes its table: rows are gathered
+        bool gathered = false;   // rows were gathered since the body last ran
+        bool running = false;    // its body runs: its own writes do not fire it again
+    };
+    // CREATE TRIGGER [b, e) of `db`; `fromSchema`: the program's own schema, made at every
+    // opening, where a table the file does not yet hold is passed over.
+    void defineTrigger(const tsql::Tokens& t, int b, int e, const QString& db, bool fromSchema);
+    void dropTrigger(const tsql::Tokens& t, int b, int e, Frame& f);
+    void removeTrigger(int id);
+    void removeTriggersOn(const QString& db, const QString& table);
+    void removeAllTriggers();
+    void forgetTriggersOfDropped(const tsql::Tokens& t, int b, int e, const QString& db);
+    // The triggers a translated statement fires: those of the table it writes, for its action.
+    std::vector<Trigger*> triggersOfWrite(const QString& sql);
+    void fireTriggers(const std::vector<Trigger*>& fires, Frame& f);
+    void clearGathered(Trigger& tr);
+    static void gatherCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
+    QHash<int, std::shared_ptr<Trigger>> m_triggers;
+    QHash<QString, std::vector<int>> m_triggersOn;  // "db.table" lower case -> ids, in order made
+    int m_lastTriggerId = 0;
+    // A TRUNCATE TABLE runs: it fires no trigger, as on the server.
+    bool m_truncating = false;
     void runSelectInto(const tsql::Node& n, const tsql::Tokens& t, int into, Frame& f);
     QVariant scalar(const QString& sql, Frame& f);
     bool selectsNotNullColumn(sqlite3_stmt* st, int c) const;
@@ -354,6 +389,18 @@ private:
     bool setAsideWorkTable(const QString& name);
     void noteWorkTableMade(const QString& name, const QString& made);
     void refuseSetAsideTables(const QStringList& names, const QString& made) const;
+};
+
+// What a batch, procedure or trigger body running holds: its variables and its answer.
+struct EmbeddedServer::Frame {
+    QHash<QString, QVariant> vars;   // "@name" lower case
+    QHash<QString, QString> types;
+    QString db;                      // database of the running routine or trigger
+    Recordset result;
+    bool hasResult = false;
+    QVariant returnValue;
+    long long rowcount = 0;
+    int depth = 0;
 };
 
 // Values of SQL Server's declared types, as the embedded server holds them.

@@ -66,16 +66,35 @@ std::unique_ptr<Node> make(Node::Kind kind, int b, int e) {
     return n;
 }
 
-int skipSeparators(const Tokens& t, int i, int e) {
-    while (i < e && (t[i].kind == Tok::Semicolon || t[i].isWord("GO"))) ++i;
+int skipSeparators(const Tokens& t, int i, int e, bool* sawGo = nullptr) {
+    while (i < e && (t[i].kind == Tok::Semicolon || t[i].isWord("GO"))) {
+        if (sawGo && t[i].isWord("GO")) *sawGo = true;
+        ++i;
+    }
     return i;
 }
 
-std::unique_ptr<Node> parseStatement(const Tokens& t, int& i, int e, bool batchStart) {
+// `batchHead`: the statement opens its batch (the script's first, or the first after a GO).
+std::unique_ptr<Node> parseStatement(const Tokens& t, int& i, int e, bool batchStart, bool batchHead = false) {
     refuseUnsupportedStatement(t, i, e);
     const Token& k = t[i];
     const QString u = k.kind == Tok::Ident ? k.upper : QString();
     auto nextIs = [&](const char* w) { return i + 1 < e && t[i + 1].isWord(w); };
+    // A trigger's body is the rest of its batch, as on the server, which also takes it only
+    // as the batch's first statement.
+    if (u == "CREATE" && nextIs("TRIGGER")) {
+        if (!batchHead) throw DbError(QStringLiteral("'CREATE TRIGGER' must be the first statement in a query batch."));
+        int end = i + 2;
+        int depth = 0;
+        for (; end < e; ++end) {
+            if (t[end].kind == Tok::LParen) ++depth;
+            else if (t[end].kind == Tok::RParen) --depth;
+            else if (depth == 0 && t[end].isWord("GO")) break;
+        }
+        auto n = make(Node::CreateTrigger, i, end);
+        i = end;
+        return n;
+    }
     if (u == "BEGIN") {
         if (nextIs("TRAN") || nextIs("TRANSACTION")) {
             auto n = make(Node::BeginTran, i, i + 2);
@@ -146,11 +165,12 @@ std::unique_ptr<Node> parseStatement(const Tokens& t, int& i, int e, bool batchS
 std::vector<std::unique_ptr<Node>> parseStatements(const Tokens& t, int b, int e) {
     std::vector<std::unique_ptr<Node>> out;
     int i = skipSeparators(t, b, e);
-    bool first = true;
+    bool first = true, afterGo = false;
     while (i < e) {
-        out.push_back(parseStatement(t, i, e, first));
+        out.push_back(parseStatement(t, i, e, first, first || afterGo));
         first = false;
-        i = skipSeparators(t, i, e);
+        afterGo = false;
+        i = skipSeparators(t, i, e, &afterGo);
     }
     return out;
 }

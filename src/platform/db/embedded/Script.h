@@ -30,6 +30,7 @@ struct Node {
         Continue,
         Noop,         // SET NOCOUNT ON, PRINT, GO and the like
         RaiseError,   // RAISERROR('text', ...)
+        CreateTrigger,// CREATE TRIGGER ... AS <body>: the rest of its batch (up to GO)
     };
     Kind kind = Noop;
     int b = 0, e = 0;  // token range of the statement (or condition)

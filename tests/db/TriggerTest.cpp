@@ -1,0 +1,138 @@
+// Triggers as SQL Server runs them: once per statement, after it, with the statement's rows in
+// `inserted` and `deleted`, inside the statement's transaction; what the embedded server does
+// not do of them it refuses by name.
+#include "support/Answers.h"
+#include "support/TestServer.h"
+
+using namespace ar;
+using namespace ar::test;
+
+namespace {
+
+class TriggerTest : public DbTest {
+protected:
+    void SetUp() override {
+        db.Run(R"(
+            CREATE TABLE tbTrgLine (ID int IDENTITY(1,1) PRIMARY KEY, Bill varchar(10), Amount money, Deleted bit)
+            CREATE TABLE tbTrgSeen (Run int, Side varchar(3), Bill varchar(10), Lines int, Total money, Counted int)
+            CREATE TABLE tbTrgRuns (Runs int, Counted int)
+            INSERT INTO tbTrgRuns VALUES (0, NULL)
+            CREATE TABLE tbTrgFrom (Bill varchar(10), Amount money)
+            INSERT INTO tbTrgFrom VALUES ('B1', 100.25)
+            INSERT INTO tbTrgFrom VALUES ('B1', 0.75)
+            INSERT INTO tbTrgFrom VALUES ('B2', 50)
+        )");
+        // Each run of the body is counted, and what it saw of each bill on either side is kept.
+        db.Run(R"(
+            CREATE TRIGGER trTrgLine ON dbo.tbTrgLine AFTER INSERT, UPDATE, DELETE AS
+            UPDATE tbTrgRuns SET Runs = Runs + 1, Counted = @@ROWCOUNT
+            INSERT INTO tbTrgSeen (Run, Side, Bill, Lines, Total, Counted)
+            SELECT r.Runs, 'new', i.Bill, COUNT(*), SUM(i.Amount), r.Counted FROM inserted i, tbTrgRuns r WHERE i.Deleted = 0
+            GROUP BY r.Runs, i.Bill, r.Counted
+            INSERT INTO tbTrgSeen (Run, Side, Bill, Lines, Total, Counted)
+            SELECT r.Runs, 'old', d.Bill, COUNT(*), SUM(d.Amount), r.Counted FROM deleted d, tbTrgRuns r GROUP BY r.Runs, d.Bill, r.Counted
+            GO
+        )");
+    }
+    QString answer(const QString& sql) { return answerOf(db.server(), sql); }
+    QString error(const QString& sql) { return errorOf(db.server(), sql); }
+    QString seen() { return answer("SELECT Run, Side, Bill, Lines, Total, Counted FROM tbTrgSeen ORDER BY Run, Side, Bill"); }
+    QString runs() { return answer("SELECT Runs FROM tbTrgRuns"); }
+};
+
+// One run per statement, whatever rows it wrote (none included), each seeing only its own.
+TEST_F(TriggerTest, TheBodyRunsOncePerStatementWithItsRows) {
+    db.Execute("INSERT INTO tbTrgLine (Bill, Amount, Deleted) SELECT Bill, Amount, 0 FROM tbTrgFrom");
+    EXPECT_EQ(seen().toStdString(), "1,'new','B1',2,$101.0000,3|1,'new','B2',1,$50.0000,3");
+    db.Execute("UPDATE tbTrgLine SET Amount = Amount + 1 WHERE Bill = 'B1'");
+    EXPECT_EQ(answer("SELECT Side, Bill, Lines, Total FROM tbTrgSeen WHERE Run = 2 ORDER BY Side").toStdString(),
+              "'new','B1',2,$103.0000|'old','B1',2,$101.0000");
+    db.Execute("DELETE FROM tbTrgLine WHERE Bill = 'B2'");
+    EXPECT_EQ(answer("SELECT Side, Bill, Lines, Total, Counted FROM tbTrgSeen WHERE Run = 3").toStdString(), "'old','B2',1,$50.0000,1");
+    // A statement that writes no row still runs the body once, with both tables empty.
+    db.Execute("UPDATE tbTrgLine SET Amount = 0 WHERE Bill = 'none'");
+    EXPECT_EQ(runs().toStdString(), "4");
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM tbTrgSeen WHERE Run = 4").toStdString(), "0");
+    // A column of the table named Deleted is the column, not the trigger's table.
+    db.Execute("INSERT INTO tbTrgLine (Bill, Amount, Deleted) VALUES ('B3', 5, 1)");
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM tbTrgSeen WHERE Run = 5").toStdString(), "0");
+}
+
+// Each statement of a procedure, and a statement the body itself makes on another table with a
+// trigger, fires as the client's statements do; TRUNCATE TABLE fires none.
+TEST_F(TriggerTest, StatementsOfProceduresAndOfBodiesFireToo) {
+    db.Define("Billing", "CREATE PROCEDURE sp_TestTrgPost @Bill varchar(10) AS\n"
+                         "INSERT INTO tbTrgLine (Bill, Amount, Deleted) VALUES (@Bill, 10, 0)\n"
+                         "INSERT INTO tbTrgLine (Bill, Amount, Deleted) VALUES (@Bill, 20, 0)");
+    db.Execute("Billing..sp_TestTrgPost 'B7'");
+    EXPECT_EQ(seen().toStdString(), "1,'new','B7',1,$10.0000,1|2,'new','B7',1,$20.0000,1");
+    db.Run(R"(
+        CREATE TABLE tbTrgSlip (Bill varchar(10), Amount money)
+        GO
+        CREATE TRIGGER trTrgSlip ON tbTrgSlip AFTER INSERT AS
+        INSERT INTO tbTrgLine (Bill, Amount, Deleted) SELECT Bill, Amount, 0 FROM inserted
+    )");
+    db.Execute("INSERT INTO tbTrgSlip SELECT Bill, Amount FROM tbTrgFrom");
+    EXPECT_EQ(answer("SELECT Bill, Lines, Total FROM tbTrgSeen WHERE Run = 3 ORDER BY Bill").toStdString(), "'B1',2,$101.0000|'B2',1,$50.0000");
+    db.Run("TRUNCATE TABLE tbTrgLine");
+    EXPECT_EQ(runs().toStdString(), "3");
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM tbTrgLine").toStdString(), "0");
+}
+
+// A body's writes to its own table do not fire it again (the server's recursive triggers are
+// off); a failure in the body gives back the statement with it; a trigger dropped fires no more.
+TEST_F(TriggerTest, TheBodyIsPartOfItsStatement) {
+    db.Run(R"(
+        CREATE TABLE tbTrgTotal (Bill varchar(10) PRIMARY KEY, Total money)
+        GO
+        CREATE TRIGGER trTrgTotal ON tbTrgTotal FOR UPDATE AS
+        BEGIN
+            UPDATE tbTrgTotal SET Total = Total * 2 WHERE Bill IN (SELECT Bill FROM inserted)
+            IF EXISTS (SELECT 1 FROM inserted WHERE Total < 0) SELECT 1 / 0
+        END
+    )");
+    db.Execute("INSERT INTO tbTrgTotal VALUES ('B1', 10)");
+    db.Execute("UPDATE tbTrgTotal SET Total = Total + 1");
+    EXPECT_EQ(answer("SELECT Total FROM tbTrgTotal").toStdString(), "$22.0000");
+    EXPECT_EQ(error("UPDATE tbTrgTotal SET Total = -1").section('\n', 0, 0).toStdString(), "Divide by zero error encountered.");
+    EXPECT_EQ(answer("SELECT Total FROM tbTrgTotal").toStdString(), "$22.0000");
+    // Inside the caller's transaction the failure ends it, as XACT_ABORT would.
+    db.server().BeginTrans();
+    db.Execute("INSERT INTO tbTrgTotal VALUES ('B2', 5)");
+    EXPECT_EQ(error("UPDATE tbTrgTotal SET Total = -1 WHERE Bill = 'B2'").section('\n', 0, 0).toStdString(), "Divide by zero error encountered.");
+    EXPECT_EQ(db.server().TransactionLevel(), 0);
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM tbTrgTotal").toStdString(), "1");
+    db.server().RollbackTrans();
+    db.Run("DROP TRIGGER trTrgTotal");
+    db.Execute("UPDATE tbTrgTotal SET Total = -1");
+    EXPECT_EQ(answer("SELECT Total FROM tbTrgTotal").toStdString(), "$-1.0000");
+    db.Run("DROP TABLE tbTrgLine");
+    db.Run("CREATE TABLE tbTrgLine (Bill varchar(10))");
+    db.Execute("INSERT INTO tbTrgLine VALUES ('B1')");
+    EXPECT_EQ(runs().toStdString(), "0");
+}
+
+TEST_F(TriggerTest, WhatIsNotDoneIsRefusedByName) {
+    db.Run("CREATE VIEW vwTrgLine AS SELECT Bill FROM tbTrgLine");
+    const struct {
+        const char* sql;
+        const char* refusal;
+    } rows[] = {
+        {"CREATE TRIGGER trTrgA ON tbTrgLine INSTEAD OF INSERT AS SELECT 1", "INSTEAD OF triggers are not supported by the embedded server."},
+        {"CREATE TRIGGER trTrgA ON vwTrgLine AFTER INSERT AS SELECT 1", "The object 'vwTrgLine' does not exist or is invalid for this operation."},
+        {"CREATE TRIGGER trTrgA ON DATABASE FOR CREATE_TABLE AS SELECT 1", "DDL triggers are not supported by the embedded server."},
+        {"CREATE TRIGGER trTrgA ON tbTrgLine WITH ENCRYPTION AFTER INSERT AS SELECT 1",
+         "CREATE TRIGGER ... WITH is not supported by the embedded server."},
+        {"CREATE TRIGGER trTrgA ON tbTrgLine AFTER UPDATE AS IF UPDATE(Amount) SELECT 1", "UPDATE() in a trigger is not supported by the embedded server."},
+        {"CREATE TRIGGER trTrgA ON tbTrgNone AFTER INSERT AS SELECT 1",
+         "Cannot find the object \"tbTrgNone\" because it does not exist or you do not have permissions."},
+        {"CREATE TRIGGER trTrgA ON Patient_Data..tbTrgLine AFTER INSERT AS SELECT 1",
+         "Cannot create trigger on 'Patient_Data..tbTrgLine' as the target is not in the current database."},
+        {"CREATE TRIGGER trTrgLine ON tbTrgFrom AFTER INSERT AS SELECT 1", "There is already an object named 'trTrgLine' in the database."},
+        {"SELECT 1\nCREATE TRIGGER trTrgA ON tbTrgLine AFTER INSERT AS SELECT 1", "'CREATE TRIGGER' must be the first statement in a query batch."},
+        {"DROP TRIGGER trTrgNone", "Cannot drop the trigger 'trTrgNone', because it does not exist or you do not have permission."},
+    };
+    for (const auto& r : rows) EXPECT_EQ(error(r.sql).toStdString(), std::string(r.refusal)) << r.sql;
+}
+
+}  // namespace

@@ -123,6 +123,10 @@ inline std::shared_ptr<EmbeddedServer> OpenBenchServer(const QString& name, int 
         srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
                      "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
         fill(srv);
+        // A bench writes its lines straight on the handle, where the server's triggers do not
+        // run: each line is given the kind they would have given it.
+        for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
+            srv->Execute(QStringLiteral("UPDATE Billing..%1 SET LineKindNo = Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)").arg(table));
         return srv;
     };
     if (storage == Storage::Memory) return made(QString());

@@ -37,15 +37,19 @@ inline std::shared_ptr<EmbeddedServer>& BenchServer() {
 inline void ExecDirect(sqlite3* handle, const std::string& sql) {
     char* error = nullptr;
     if (sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        fprintf(stderr, "%s\n%s\n", error, sql.c_str());
+        const QString text = QString::fromUtf8(error) + QStringLiteral("\n") + QString::fromStdString(sql);
         sqlite3_free(error);
-        std::exit(1);
+        Failed(text);
     }
 }
 
-// Runs a prepared insert with its bound values and readies it for the next.
+// Runs a prepared insert with its bound values and readies it for the next; an insert that
+// fails (or a statement that never prepared) stops the bench, rather than leave its data short.
 inline void StepAndReset(sqlite3_stmt* st) {
-    sqlite3_step(st);
+    if (!st) Failed(QStringLiteral("a statement of the bench's data did not prepare"));
+    const int step = sqlite3_step(st);
+    if (step != SQLITE_DONE && step != SQLITE_ROW)
+        Failed(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st))) + QStringLiteral("\n") + QString::fromUtf8(sqlite3_sql(st)));
     sqlite3_reset(st);
 }
 
@@ -95,10 +99,7 @@ inline void CopyFolderFiles(const QString& from, const QString& to) {
     QDir(to).removeRecursively();
     QDir().mkpath(to);
     for (const QString& name : QDir(from).entryList({"*.db"}, QDir::Files))
-        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name))) {
-            fprintf(stderr, "cannot copy %s into %s\n", qPrintable(name), qPrintable(to));
-            std::exit(1);
-        }
+        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name))) Failed(QStringLiteral("cannot copy %1 into %2").arg(name, to));
 }
 
 // Fills a new server: the schema and procedures are there, no demo rows but the user BENCH
@@ -122,6 +123,10 @@ inline std::shared_ptr<EmbeddedServer> OpenBenchServer(const QString& name, int 
         srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
                      "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
         fill(srv);
+        // A bench writes its lines straight on the handle, where the server's triggers do not
+        // run: each line is given the kind they would have given it.
+        for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
+            srv->Execute(QStringLiteral("UPDATE Billing..%1 SET LineKindNo = Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)").arg(table));
         return srv;
     };
     if (storage == Storage::Memory) return made(QString());

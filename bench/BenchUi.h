@@ -1,6 +1,8 @@
 #pragma once
 // The Ui of the benchmarks: the viewer's showing builds the report's content, as the preview
 // does before it paints; nothing else is asked, and a message only goes to the error output.
+// A window's error (a critical message) fails the bench: what it measured did not happen.
+#include "BenchMain.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportContent.h"
 #include "platform/ui/Ui.h"
@@ -31,7 +33,9 @@ public:
     bool hourglassOn() const override { return false; }
 
 protected:
-    int messageBox(const QString& prompt, int, const QString&) override {
+    int messageBox(const QString& prompt, int buttons, const QString&) override {
+        // 0x70: the icon's bits of the buttons (vbExclamation shares a bit with vbCritical).
+        if ((buttons & 0x70) == vbCritical) Failed(QStringLiteral("the window said: ") + prompt);
         fprintf(stderr, "message: %s\n", qPrintable(prompt));
         return vbOK;
     }
@@ -41,7 +45,10 @@ protected:
 // Answers every question Yes, quietly.
 class YesUi : public BenchUi {
 protected:
-    int messageBox(const QString&, int, const QString&) override { return vbYes; }
+    int messageBox(const QString& prompt, int buttons, const QString& title) override {
+        if ((buttons & 0x70) == vbCritical) BenchUi::messageBox(prompt, buttons, title);
+        return vbYes;
+    }
 };
 
 }  // namespace ar::bench

@@ -227,24 +227,17 @@ void BM_BareSqliteExact(benchmark::State& state) {
     measureBare(state, exact);
 }
 
-// The same, each line's kind told as the ledger tells it (the line-kind table, reached
-// through its revenue code's kind, made a fee by its revenue code's group), exact sums: the
-// hospital side of the receivable as the agings must count it (payments, refunds,
-// transfers and credits each by its kind), not only "not a fee".
+// The same, each line's kind told as the ledger tells it (the kind the line carries, its row
+// of the line-kind table joined by that number), exact sums: the hospital side of the
+// receivable as the agings must count it (payments, refunds, transfers and credits each by
+// its kind), not only "not a fee".
 QByteArray bareKinds() {
     QByteArray kinds(kBare);
     kinds.replace("Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END)",
                   "tsql_sum(CASE kt.HospitalSign WHEN 1 THEN l.Amount WHEN -1 THEN -l.Amount ELSE 0 END)");
     kinds.replace(" AND NOT (IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F')", "");
     kinds.replace("LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID ",
-                  "LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
-                  "LEFT JOIN Billing.tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID "
-                  "LEFT JOIN Billing.tbVelkLineKind kt ON kt.KindNo = CASE WHEN rk.CreditKind = 15 THEN 15 "
-                  "WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END "
-                  "WHEN l.DrCr = 'D' THEN CASE WHEN rk.DebitKind IS NULL THEN 1 ELSE rk.DebitKind END "
-                  "WHEN l.DrCr = 'C' THEN CASE WHEN rk.CreditKind IS NULL THEN 10 ELSE rk.CreditKind END "
-                  "WHEN l.DrCr = 'P' THEN CASE WHEN rk.PaymentKind IS NOT NULL THEN rk.PaymentKind WHEN l.ItemID <> '' THEN 12 ELSE 10 END "
-                  "ELSE 0 END ");
+                  "LEFT JOIN Billing.tbVelkLineKind kt ON kt.KindNo = l.LineKindNo ");
     return kinds;
 }
 

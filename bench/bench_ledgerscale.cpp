@@ -30,6 +30,12 @@ std::map<int, std::shared_ptr<EmbeddedServer>>& servers() {
     return s;
 }
 
+// The copies of the ledgers that hold a partitioned bill.
+std::map<int, std::shared_ptr<EmbeddedServer>>& partitionedServers() {
+    static std::map<int, std::shared_ptr<EmbeddedServer>> s;
+    return s;
+}
+
 void fill(const std::shared_ptr<EmbeddedServer>& srv, int lines) {
     sqlite3* h = srv->Handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
@@ -109,13 +115,14 @@ EmbeddedServer& server(int lines) {
 // The admission measured: the first of the ledger.
 const QString kAdmission = QStringLiteral("'2600000'");
 
-void run(benchmark::State& state, const QStringList& statements) {
-    EmbeddedServer& srv = server(int(state.range(0)));
+void runOn(benchmark::State& state, EmbeddedServer& srv, const QStringList& statements) {
     long long rows = 0;
     for (auto _ : state)
         for (const QString& sql : statements) rows += srv.Execute(sql).RecordCount();
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
+
+void run(benchmark::State& state, const QStringList& statements) { runOn(state, server(int(state.range(0))), statements); }
 
 void BM_FeeLoad(benchmark::State& state) { run(state, {"Billing..sp_BILLING_LoadProfessionalFees " + kAdmission}); }
 
@@ -124,13 +131,18 @@ void BM_LedgerLoad(benchmark::State& state) {
 }
 
 // The same loads on a partitioned bill (the third admission, shared with MAXICARE for a whole
-// amount), whose paying accounts read the stored partition as the share rule reads it.
+// amount), whose paying accounts read the stored partition as the share rule reads it. The
+// partition is written into a copy of the ledger of its own, so that the benchmarks after
+// this one read the ledger as it was made.
 void BM_PartitionedLedgerLoad(benchmark::State& state) {
-    EmbeddedServer& srv = server(int(state.range(0)));
-    if (srv.Execute("SELECT IDNum FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '2600002'").RecordCount() == 0)
-        srv.Execute("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount) "
-                    "VALUES ('2600002', '100002', '100001', 0, 2000)");
-    run(state, {"Billing..sp_VELK_LoadConfinementBill '2600002'", "Billing..sp_VELK_LoadMultipleCompanies_Ver2 '2600002'"});
+    const int lines = int(state.range(0));
+    auto& srv = partitionedServers()[lines];
+    if (!srv) {
+        srv = buildServer(lines);
+        srv->Execute("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount) "
+                     "VALUES ('2600002', '100002', '100001', 0, 2000)");
+    }
+    runOn(state, *srv, {"Billing..sp_VELK_LoadConfinementBill '2600002'", "Billing..sp_VELK_LoadMultipleCompanies_Ver2 '2600002'"});
 }
 
 void BM_Statement(benchmark::State& state) {
@@ -197,5 +209,8 @@ BENCHMARK(BM_UnpaidBillsPerCompany)->Arg(1000)->Arg(300000)->Unit(benchmark::kMi
 }  // namespace
 
 int main(int argc, char** argv) {
-    return ar::bench::RunBenchmarks(argc, argv, [] {}, [] { servers().clear(); });
+    return ar::bench::RunBenchmarks(argc, argv, [] {}, [] {
+        servers().clear();
+        partitionedServers().clear();
+    });
 }

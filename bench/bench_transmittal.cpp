@@ -138,18 +138,14 @@ const QStringList& listed() {
 }
 
 // Which of them have a charge line without a cut-off date, written for SQLite: the charge
-// kinds of the line tables' own columns (a revenue code of the fees' group makes a debit a fee).
+// kinds (charges, disbursements, fees) by the kind each line carries.
 QByteArray bareLateCheck() {
     QStringList quoted;
     for (const QString& n : listed()) quoted << "'" + n + "'";
     const QString in = "(" + quoted.join(',') + ")";
-    const QString kind =
-        "(CASE WHEN r.LGRP = 'F' AND l.KindNo <> 15 THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END ELSE l.KindNo END) IN (1, 2, 5)";
     return ("SELECT DISTINCT IDNum FROM ("
-            "SELECT l.IDNum FROM Billing.tbBillDailyBill l LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
-            "WHERE l.IDNum IN " + in + " AND IfNull(l.CutOffDate, '') = '' AND " + kind +
-            " UNION ALL SELECT l.IDNum FROM Billing.tbBillOPDailyOut l LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID "
-            "WHERE l.IDNum IN " + in + " AND IfNull(l.CutOffDate, '') = '' AND " + kind +
+            "SELECT l.IDNum FROM Billing.tbBillDailyBill l WHERE l.IDNum IN " + in + " AND IfNull(l.CutOffDate, '') = '' AND l.LineKindNo IN (1, 2, 5)"
+            " UNION ALL SELECT l.IDNum FROM Billing.tbBillOPDailyOut l WHERE l.IDNum IN " + in + " AND IfNull(l.CutOffDate, '') = '' AND l.LineKindNo IN (1, 2, 5)"
             " UNION ALL SELECT s.IDNum FROM Inventory.tbInvStockCard s WHERE s.IDNum IN " + in + " AND IfNull(s.CutOffDate, '') = '')")
         .toUtf8();
 }

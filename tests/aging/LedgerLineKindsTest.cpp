@@ -236,6 +236,78 @@ TEST(LedgerLineKinds, ALinesKindFollowsItsCodesAndItsRevenueCodesGroup) {
     }
 }
 
+// Every line carries the kind the rule gives it (the readers join the kind by that number):
+// a line of any code, mark, item and group as it is written, both tables, in one statement
+// of many lines; and every line of a code again when its row of the table of kinds, or its
+// revenue code's group, is added, changed or removed, or when the lines themselves change.
+TEST(LedgerLineKinds, EveryLineCarriesTheRulesKindThroughEveryChangeOfWhatMakesIt) {
+    auto server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    server->Execute("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('PFX', 'READER''S FEE', 'F'), ('ZZ', 'READING', '')");
+    const char* const codes[] = {"LB", "PFX", "ZZ", "XX", "AI", "MD", "FP", "RV", "99", "AF", "PY", "py", "SD",
+                                 "SF", "PD", "FD", "66", "WD", "WT", "MC", "CD", "DS", "CP"};
+    const char* const marks[] = {"'D'", "'C'", "'P'", "''", "NULL"};
+    QStringList rows;
+    int n = 0;
+    for (const char* code : codes)
+        for (const char* mark : marks)
+            for (const char* item : {"NULL", "''", "'D001'"})
+                for (const char* group : {"NULL", "''", "'F'"})
+                    rows << QStringLiteral("('S%1', '%2', %3, %4, %5, 100)").arg(n++).arg(code, mark, item, group);
+    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
+        server->Execute(QStringLiteral("INSERT INTO Billing..%1 (IDNum, RevenueID, DrCr, ItemID, LGRP, Amount) VALUES ").arg(table) + rows.join(", "));
+    // Lines whose stored kind is not the one the rule gives them now.
+    const auto astray = [&] {
+        QStringList found;
+        for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
+            for (Recordset rs = server->Execute(QStringLiteral("SELECT IDNum, RevenueID, DrCr, LineKindNo FROM Billing..%1 "
+                                                               "WHERE IsNull(LineKindNo, -1) <> Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)")
+                                                    .arg(table));
+                 !rs.Eof(); rs.MoveNext())
+                found << QStringLiteral("%1 %2 %3 %4 %5").arg(table, rs.Text("IDNum"), rs.Text("RevenueID"), rs.Text("DrCr"), rs.Text("LineKindNo"));
+        return found;
+    };
+    // The kinds of a code's plain lines (no item, no group of their own) as the readers see
+    // them, in both tables.
+    const auto kinds = [&](const char* code, const char* mark) {
+        QStringList found;
+        for (Recordset rs = server->Execute(QStringLiteral("SELECT DISTINCT LineKind FROM Billing..vwVelkLedgerLines WHERE RevenueID = '%1' "
+                                                           "AND DrCr = '%2' AND ItemID IS NULL AND LGRP IS NULL")
+                                                .arg(code, mark));
+             !rs.Eof(); rs.MoveNext())
+            found << rs.Text("LineKind");
+        return found.join(' ');
+    };
+    EXPECT_EQ(astray(), QStringList());
+    EXPECT_EQ(server->Execute("SELECT Count(*) FROM Billing..vwVelkLedgerLines WHERE LineKind IS NULL").Fields(0).toInt(), 0);
+    struct Change {
+        const char* sql;
+        const char* code;
+        const char* mark;
+        const char* kind;  // of that code's plain lines of that mark, after the change
+    };
+    const Change changes[] = {
+        {"SELECT 1", "PY", "C", "PAYMENT"},
+        {"SELECT 1", "ZZ", "D", "CHARGE"},
+        {"SELECT 1", "PFX", "C", "FEECREDIT"},
+        {"UPDATE Billing..tbVelkRevenueKind SET CreditKind = 9 WHERE RevenueID = 'PY'", "PY", "C", "DISCOUNT"},
+        {"DELETE FROM Billing..tbVelkRevenueKind WHERE RevenueID = 'WT'", "WT", "C", "ADJUSTMENT"},
+        {"INSERT INTO Billing..tbVelkRevenueKind (RevenueID, DebitKind, CreditKind, PaymentKind) VALUES ('XX', 3, 6, 6)", "XX", "D", "REFUND"},
+        {"UPDATE Build_File..tbCoRevenueCode SET LGRP = 'F' WHERE RevenueID = 'ZZ'", "ZZ", "D", "FEE"},
+        {"UPDATE Build_File..tbCoRevenueCode SET ItemName = 'READING ROOM' WHERE RevenueID = 'ZZ'", "ZZ", "C", "FEECREDIT"},
+        {"UPDATE Build_File..tbCoRevenueCode SET LGRP = NULL WHERE RevenueID = 'ZZ'", "ZZ", "D", "CHARGE"},
+        {"DELETE FROM Build_File..tbCoRevenueCode WHERE RevenueID = 'PFX'", "PFX", "C", "ADJUSTMENT"},
+        {"INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('LB', 'LABORATORY', 'F')", "LB", "D", "FEE"},
+        {"UPDATE Billing..tbBillDailyBill SET DrCr = CASE DrCr WHEN 'D' THEN 'C' WHEN 'C' THEN 'D' ELSE DrCr END", "RV", "C", "ADJUSTMENT"},
+        {"UPDATE Billing..tbBillOPDailyOut SET RevenueID = 'CD' WHERE RevenueID = 'MC'", "MC", "C", "MEDICARE"},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.sql);
+        server->Execute(c.sql);
+        EXPECT_EQ(astray(), QStringList());
+        EXPECT_EQ(kinds(c.code, c.mark), c.kind);
+    }
+}
+
 // A line is headed by its revenue's name; a discount of the discount entry, whose code is
 // its discount type's, by "DISCOUNT - " and that type's name; a payment of the hospital bill
 // on the patient's own account (no company: no account, the patient's hospital number, or a

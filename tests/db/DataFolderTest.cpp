@@ -181,11 +181,27 @@ void dropPayingAccounts(const QString& folder) {
     ASSERT_EQ(billing.exec("PRAGMA application_id = 779"), SQLITE_OK);
 }
 
+// A folder of the build before each line carried the number of its kind: the line tables lack
+// the column, and no view reads it.
+void dropLineKindNumbers(const QString& folder) {
+    OtherCopy billing(QDir(folder).filePath("Billing.db"));
+    QStringList views;
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(billing.h, "SELECT name FROM sqlite_master WHERE type = 'view' AND sql LIKE '%LineKindNo%'", -1, &st, nullptr), SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW) views << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const QString& view : views) ASSERT_EQ(billing.exec(("DROP VIEW \"" + view + "\"").toUtf8().constData()), SQLITE_OK);
+    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
+        ASSERT_EQ(billing.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN LineKindNo").arg(table).toUtf8().constData()), SQLITE_OK);
+    ASSERT_EQ(billing.exec("PRAGMA application_id = 780"), SQLITE_OK);
+}
+
 const RestoreCase kRestores[] = {
     {"a table dropped from the file", [](const QString& folder, const QString&) { dropLineKinds(folder); }},
     {"a file whose lines keep their kind", [](const QString& folder, const QString&) { keepKinds(folder); }},
     {"a file whose lines keep their kind by triggers", [](const QString& folder, const QString&) { keepKindsByTriggers(folder); }},
     {"a file whose bills keep no paying account", [](const QString& folder, const QString&) { dropPayingAccounts(folder); }},
+    {"a file whose lines carry no number of their kind", [](const QString& folder, const QString&) { dropLineKindNumbers(folder); }},
     {"an older backup of the file copied in",
      [](const QString& folder, const QString& older) {
          dropLineKinds(older);

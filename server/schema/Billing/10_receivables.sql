@@ -72,7 +72,12 @@ CREATE TABLE tbBillDailyBill (
     LGRP varchar(1) NULL,
     PackageMark varchar(2) NULL,
     PackageCode varchar(10) NULL,
-    ConsolidatedFrom varchar(10) NULL
+    ConsolidatedFrom varchar(10) NULL,
+    -- The line's kind (tbVelkLineKind's KindNo) as fn_VELK_LineKind gives it from the table of
+    -- line kinds: set by the schema's triggers when the line is written and again when its
+    -- code's kind or group changes, so that the readers of many lines join the kind's row by
+    -- this number (see vwVelkInPatientLines) instead of working the rule out for each line.
+    LineKindNo int NULL
 )
 
 CREATE INDEX ixBillDailyBill_IDNum ON tbBillDailyBill (IDNum)
@@ -100,7 +105,9 @@ CREATE TABLE tbBillOPDailyOut (
     LGRP varchar(1) NULL,
     PackageMark varchar(2) NULL,
     PackageCode varchar(10) NULL,
-    ConsolidatedFrom varchar(10) NULL
+    ConsolidatedFrom varchar(10) NULL,
+    -- As tbBillDailyBill's.
+    LineKindNo int NULL
 )
 
 CREATE INDEX ixBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum)

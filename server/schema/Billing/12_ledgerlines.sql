@@ -142,9 +142,10 @@ UNION ALL SELECT 'DS', NULL, 9, NULL
 -- The lines of one line table each, the in-patients' (tbBillDailyBill) and the out-patients'
 -- (tbBillOPDailyOut). A line's kind is its revenue code's for its mark (tbVelkRevenueKind,
 -- else its mark's), unless its ledger group or its revenue code's is the fees': then it is a
--- fee (a fee taken back as a credit), a mirror line excepted. Its row of tbVelkLineKind is
--- joined (every number the rule gives has its row): every kind-dependent column is a read of
--- that row, not the rule again for each column. The two views are the same but for the patient
+-- fee (a fee taken back as a credit), a mirror line excepted (fn_VELK_LineKind). The line
+-- carries that kind's number (LineKindNo, kept by the triggers below), and its row of
+-- tbVelkLineKind is joined by it (every number the rule gives has its row): every
+-- kind-dependent column is a read of that row, not the rule again for each column. The two views are the same but for the patient
 -- type and the table: a change to one is made to both (a test holds them alike). A missing
 -- code, mark, item or group matches none of the tests, as an empty one.
 -- Read alone, one of these is a plain join that SQLite and SQL Server fold into the reader:
@@ -172,14 +173,7 @@ CREATE VIEW vwVelkInPatientLines AS
         r.ItemName AS RevenueName
     FROM Billing..tbBillDailyBill l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID
-    LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN rk.CreditKind = 15 THEN 15
-                WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN rk.DebitKind IS NULL THEN 1 ELSE rk.DebitKind END
-                WHEN l.DrCr = 'C' THEN CASE WHEN rk.CreditKind IS NULL THEN 10 ELSE rk.CreditKind END
-                WHEN l.DrCr = 'P' THEN CASE WHEN rk.PaymentKind IS NOT NULL THEN rk.PaymentKind WHEN l.ItemID <> '' THEN 12 ELSE 10 END
-                ELSE 0 END
+    LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = l.LineKindNo
 
 -- The out-patients' lines, as vwVelkInPatientLines.
 CREATE VIEW vwVelkOutPatientLines AS
@@ -203,14 +197,7 @@ CREATE VIEW vwVelkOutPatientLines AS
         r.ItemName AS RevenueName
     FROM Billing..tbBillOPDailyOut l
     LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
-    LEFT JOIN Billing..tbVelkRevenueKind rk ON rk.RevenueID = l.RevenueID
-    LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = CASE
-                WHEN rk.CreditKind = 15 THEN 15
-                WHEN r.LGRP = 'F' OR l.LGRP = 'F' THEN CASE WHEN l.DrCr = 'C' THEN 12 ELSE 5 END
-                WHEN l.DrCr = 'D' THEN CASE WHEN rk.DebitKind IS NULL THEN 1 ELSE rk.DebitKind END
-                WHEN l.DrCr = 'C' THEN CASE WHEN rk.CreditKind IS NULL THEN 10 ELSE rk.CreditKind END
-                WHEN l.DrCr = 'P' THEN CASE WHEN rk.PaymentKind IS NOT NULL THEN rk.PaymentKind WHEN l.ItemID <> '' THEN 12 ELSE 10 END
-                ELSE 0 END
+    LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = l.LineKindNo
 
 -- Every line of the ledger, both tables. Only the columns the readers use: a reader that
 -- groups or joins the union has every column here worked out for every line.
@@ -309,3 +296,49 @@ CREATE VIEW vwVelkHeadedLines AS
         HospitalCharge, HospitalPayment, HospitalCredit, FeeCharge, FeePayment, FeeCredit,
         HospitalAmount, FeeAmount, Balance, Debit, Credit, DoctorID, Side, IsCredit, PaidByPatient, Heading
     FROM Billing..vwVelkHeadedOutPatientLines
+
+GO
+
+-- Each line carries its kind (LineKindNo, fn_VELK_LineKind's number), set by these triggers
+-- whatever writes the line or the tables the rule reads: a procedure, a window's own
+-- statement, a statement typed into a database tool. A line is given its kind when it is
+-- written and again when a write changes its code, mark, item or group; only a line whose
+-- kind differs is written, so that a write that changes none of them writes nothing more.
+CREATE TRIGGER trBillDailyBill_LineKind ON tbBillDailyBill AFTER INSERT, UPDATE
+AS
+BEGIN
+    SET NOCOUNT ON
+    IF NOT EXISTS (SELECT 1 FROM inserted) RETURN
+    UPDATE l SET LineKindNo = dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
+    FROM tbBillDailyBill l JOIN inserted i ON i.LineID = l.LineID
+    WHERE IsNull(l.LineKindNo, -1) <> dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
+END
+
+GO
+
+-- As tbBillDailyBill's.
+CREATE TRIGGER trBillOPDailyOut_LineKind ON tbBillOPDailyOut AFTER INSERT, UPDATE
+AS
+BEGIN
+    SET NOCOUNT ON
+    IF NOT EXISTS (SELECT 1 FROM inserted) RETURN
+    UPDATE l SET LineKindNo = dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
+    FROM tbBillOPDailyOut l JOIN inserted i ON i.LineID = l.LineID
+    WHERE IsNull(l.LineKindNo, -1) <> dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
+END
+
+GO
+
+-- A code's row of the table of kinds added, changed or removed: every line of that code is
+-- given its kind again.
+CREATE TRIGGER trVelkRevenueKind_LineKind ON tbVelkRevenueKind AFTER INSERT, UPDATE, DELETE
+AS
+BEGIN
+    SET NOCOUNT ON
+    UPDATE tbBillDailyBill SET LineKindNo = dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+    WHERE RevenueID IN (SELECT RevenueID FROM inserted UNION SELECT RevenueID FROM deleted)
+      AND IsNull(LineKindNo, -1) <> dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+    UPDATE tbBillOPDailyOut SET LineKindNo = dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+    WHERE RevenueID IN (SELECT RevenueID FROM inserted UNION SELECT RevenueID FROM deleted)
+      AND IsNull(LineKindNo, -1) <> dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+END

@@ -22,6 +22,32 @@ CREATE TABLE tbCoRevenueCode (
 -- Every ledger line finds its revenue code's group and name here: read from the index alone.
 CREATE INDEX ixCoRevenueCode_Group ON tbCoRevenueCode (RevenueID, LGRP, ItemName)
 
+GO
+
+-- The revenue file's group of a code decides whether its lines are fees (Billing's
+-- fn_VELK_LineKind): a code added or removed, or its group changed, has every line of it given
+-- its kind again (the line tables' LineKindNo). A change of anything else of a code (its name,
+-- its location) leaves its lines as they are.
+CREATE TRIGGER trCoRevenueCode_LineKind ON tbCoRevenueCode AFTER INSERT, UPDATE, DELETE
+AS
+BEGIN
+    SET NOCOUNT ON
+    UPDATE Billing..tbBillDailyBill SET LineKindNo = Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+    WHERE RevenueID IN (SELECT i.RevenueID FROM inserted i
+                        WHERE NOT EXISTS (SELECT 1 FROM deleted d WHERE d.RevenueID = i.RevenueID AND IsNull(d.LGRP, '') = IsNull(i.LGRP, ''))
+                        UNION SELECT d.RevenueID FROM deleted d
+                        WHERE NOT EXISTS (SELECT 1 FROM inserted i WHERE i.RevenueID = d.RevenueID AND IsNull(i.LGRP, '') = IsNull(d.LGRP, '')))
+      AND IsNull(LineKindNo, -1) <> Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+    UPDATE Billing..tbBillOPDailyOut SET LineKindNo = Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+    WHERE RevenueID IN (SELECT i.RevenueID FROM inserted i
+                        WHERE NOT EXISTS (SELECT 1 FROM deleted d WHERE d.RevenueID = i.RevenueID AND IsNull(d.LGRP, '') = IsNull(i.LGRP, ''))
+                        UNION SELECT d.RevenueID FROM deleted d
+                        WHERE NOT EXISTS (SELECT 1 FROM inserted i WHERE i.RevenueID = d.RevenueID AND IsNull(i.LGRP, '') = IsNull(d.LGRP, '')))
+      AND IsNull(LineKindNo, -1) <> Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+END
+
+GO
+
 -- Charge items of the revenue codes that have no examination file of their own (and the
 -- other items of those that have one), with their prices by rate class.
 CREATE TABLE tbCoOtherRevenue (

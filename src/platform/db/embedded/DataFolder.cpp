@@ -417,6 +417,7 @@ void EmbeddedServer::bringUpToDate(bool demo) {
                 if (!applied.contains(name)) stale << name;
         }
         if (m_isNew && demo) loadDemo();
+        if (applied.contains(QStringLiteral("Billing")) || applied.contains(QStringLiteral("Build_File"))) setLineKinds();
         QStringList rewritten(applied.begin(), applied.end());
         for (const QString& name : databaseNames())
             if (storageVersion(name) < kStorageVersion && !rewritten.contains(name)) rewritten << name;
@@ -646,6 +647,9 @@ void EmbeddedServer::loadSchema(const QSet<QString>& apply) {
     for (const QString& db : databaseNames()) {
         QCryptographicHash hash(QCryptographicHash::Sha1);
         for (const QString& path : schemaFiles(db)) loadSchemaText(db, readResource(path), apply.contains(db), hash);
+        // The lines' stored kinds are the rule's: a build with another rule brings a folder's
+        // lines up to date with it (setLineKinds) as it does with another schema.
+        if (db == QLatin1String("Billing")) hash.addData(readResource(QStringLiteral(":/server/procedures/Billing/fn_VELK_LineKind.sql")).toUtf8());
         m_schemaHashes.insert(db, hash.result());
     }
 }
@@ -718,6 +722,17 @@ void EmbeddedServer::loadSchemaText(const QString& db, const QString& text, bool
             }
         }
     }
+}
+
+// The rule that gives a ledger line its kind, its table of kinds by code and the revenue file's
+// groups are the schema's: a folder given this build's schema (made, or brought up to date
+// from a build with another rule, or from one whose lines carried no kind) has every line's
+// stored kind set again by the rule. Only a line whose kind differs is written.
+void EmbeddedServer::setLineKinds() {
+    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
+        RunScript("Billing", QStringLiteral("UPDATE %1 SET LineKindNo = dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP) "
+                                            "WHERE IsNull(LineKindNo, -1) <> dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)")
+                                 .arg(QLatin1String(table)));
 }
 
 void EmbeddedServer::loadDemo() {

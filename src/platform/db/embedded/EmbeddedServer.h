@@ -141,6 +141,7 @@ private:
     void loadSchema(const QSet<QString>& apply);
     void loadSchemaText(const QString& db, const QString& text, bool apply, QCryptographicHash& mark);
     void loadDemo();
+    void setLineKinds();
     // Brings the rows of a data folder made by an older build to the stored forms of
     // this one (the version is kept in each database file); refuses a newer folder.
     void upgradeStorage();

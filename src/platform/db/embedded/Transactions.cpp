@@ -122,8 +122,10 @@ bool embedded::writesWorkTablesOnly(const QString& sql) {
 }
 
 void EmbeddedServer::beforeStatement(sqlite3_stmt* st, const QString& sql) {
-    // A statement that waited has ended; the next one works before it may wait again.
-    if (m_waitTold) endToldWait();
+    // A statement that waited has ended; the next one works before it may wait again. The
+    // statements that bring the folder up to date (its lines given their kinds) are that one
+    // wait, told until it ends.
+    if (m_waitTold && !m_bringingUpToDate) endToldWait();
     if (!m_releasePages || m_pagesLetGo || !sqlite3_get_autocommit(m_db) || sqlite3_stmt_readonly(st) || writesWorkTablesOnly(sql)) return;
     letPagesGo();
 }

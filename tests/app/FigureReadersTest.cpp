@@ -167,7 +167,7 @@ const Allowed kAllowed[] = {
     {"accounts/frmPatientsLedgerState.cpp", "vb::IsNumeric(QVariant(m_admissionNumber))", kKindOfNumber},
     {"accounts/frmZoningEntry.cpp", "vb::IsNumeric(AdmissionNumber)", kKindOfNumber},
     {"statements/StatementLayouts.cpp", "vb::IsNumeric(QVariant(admissionNumber))", kKindOfNumber},
-    {"statements/frmForHMODetailed.cpp", "vb::Val(vb::CStr(rs.Fields(\"Amount\")))", kServerFigure},
+    {"statements/frmForHMODetailed.cpp", "vb::CCur(rs.Fields(\"Amount\"))", kServerFigure},
     {"statements/frmForHMODetailed.cpp", "vb::IsNumeric(QVariant(m_admissionNumber))", kKindOfNumber},
     {"statements/frmStatementOfAccountDepartments.cpp", "vb::IsNumeric(QVariant(m_admissionNumber))", kKindOfNumber},
     {"statements/frmStatementOfAccountFormats.cpp", "vb::Val(rs.Text(\"Amount\"))", kServerFigure},

@@ -78,8 +78,51 @@ struct WriterCase {
     QString (*statement)(const QString& bill);
 };
 
+// The other copy's writes of a bill's rows through the windows that do not hold the bill's
+// version themselves: each moves it all the same, as every write of a bill's rows does.
+QString billWrite(const char* statement, const QString& bill) { return QString::fromLatin1(statement).arg(bill); }
+
 const WriterCase kWriters[] = {
     {"LineSplit", otherCopysSplit},
+    // Trans. Correction cancels half of the room.
+    {"Correction",
+     [](const QString& bill) {
+         return billWrite("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, "
+                          "DrCr) VALUES ('%1', '100001', 'RB01', 'RM', '301', 1, -4500, '03/10/2024', 'D')",
+                          bill);
+     }},
+    {"NewCharge",
+     [](const QString& bill) {
+         return billWrite("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, "
+                          "DrCr) VALUES ('%1', '100001', 'C190', 'LB', 'FBS', 1, 150, '03/10/2024', 'D')",
+                          bill);
+     }},
+    // A fee discount of 175.00 on D001.
+    {"Discount",
+     [](const QString& bill) {
+         return billWrite("INSERT INTO Billing..tbBillDiscountDetails (IDNum, RevenueID, ItemID, Amount, PHIC, Discount) "
+                          "VALUES ('%1', 'MD', 'D001', 3000, 0, 175)",
+                          bill);
+     }},
+    {"Allocation",
+     [](const QString& bill) {
+         return billWrite("INSERT INTO Billing..tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, DrCr, RevenueCode, "
+                          "RefNum, AccountNum, TransDate) VALUES ('I', '%1', '100001', 'CP', 1000, 'C', 'CP', 'OR5001', 'HMO001', "
+                          "'03/10/2024')",
+                          bill);
+     }},
+    {"Refund",
+     [](const QString& bill) {
+         return billWrite("INSERT INTO Billing..tbBillRefundVoucher (VoucherNum, IDNum, HospNum, RefundAmount, RefundType, AccountNum, "
+                          "TransDate) VALUES ('RV-%1', '%1', '100001', 500, 'H', '100001', '03/10/2024')",
+                          bill);
+     }},
+    {"Package",
+     [](const QString& bill) {
+         return billWrite("INSERT INTO Billing..tbPackage_Transaction (IDNum, RevenueID, ItemID, Description, Amount, Quantity, PackageID, "
+                          "RefNum, TransDate) VALUES ('%1', 'RM', '301', 'ROOM AND BOARD', 4000, 1, 'PK01', 'RB01', '03/10/2024')",
+                          bill);
+     }},
 };
 
 class TwoCopiesOnOneBill : public TwoCopies, public ::testing::WithParamInterface<std::tuple<WindowCase, WriterCase>> {

@@ -154,7 +154,10 @@ TEST_F(BillChangesTest, WritesThatChangeNothingOfTheBillLeaveItsVersion) {
     const qint64 before = version("TN1");
     db.Execute("UPDATE Billing..tbVelkMaster SET FirstReminderDate = '12/01/2026', AccountNum = 'co0101' WHERE IDNum = 'TN1'");
     db.Execute("UPDATE Patient_Data..tbPatient SET HospNum = 'H2' WHERE IDNum = 'TN1'");
+    // The pick-list's opening writes nothing; an unmarked row of a line (as older builds added
+    // them at the opening) changes nothing the bill charges.
     db.Execute("Billing..sp_VELK_RepStatementOfAccountForHMODetailed 'TN1'");
+    db.Execute("INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, Quantity, Amount, isHMO) VALUES ('TN1', 'R1', 'LB', 'CBC', 1, 300, '')");
     ASSERT_EQ(db.Scalar("SELECT COUNT(*) FROM Billing..tmpHMO WHERE IDNum = 'TN1' AND isHMO = ''").toInt(), 1);
     db.Execute("UPDATE Billing..tmpHMO SET Amount = 250 WHERE IDNum = 'TN1'");
     EXPECT_EQ(version("TN1"), before);

@@ -927,7 +927,15 @@ TEST(DataFolderOpeningTest, AnOlderFolderIsBroughtUpToDateWithNoFreePageAndSaysS
         SCOPED_TRACE(name.toStdString());
         const QString file = QDir(folder.path()).filePath(name + ".db");
         EXPECT_EQ(freePages(file), 0);
-        EXPECT_EQ(heldIn(file), held.value(name));
+        // Giving the lines their kinds is a write of the bills' lines: it moves those bills'
+        // change numbers, so that a window read under the older rule saves nothing over them.
+        const auto withoutVersions = [](const QString& text) {
+            QStringList kept;
+            for (const QString& line : text.split('\n'))
+                if (!line.startsWith(QLatin1String("tbVelkBillVersion "))) kept << line;
+            return kept;
+        };
+        EXPECT_EQ(withoutVersions(heldIn(file)), withoutVersions(held.value(name)));
     }
 }
 

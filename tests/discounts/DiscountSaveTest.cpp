@@ -2,6 +2,7 @@
 // doctors' lines, the reversal of the earlier discount, the messages and the reset; a save
 // with nothing computed; a failing statement; the control number; the discount form from
 // Save/Print and Reprint; View Discount and the special-discount list.
+#include "support/BillRows.h"
 #include "DiscountTestSupport.h"
 #include "support/AmountFigures.h"
 
@@ -63,10 +64,12 @@ protected:
 
 TEST_F(DiscountSaveTest, SavePerRevenueWritesTheDetailsTheDoctorsLinesTheReversalAndTheBillLine) {
     W& w = computed(smallBill());
+    const QString held = QString::number(ar::test::StoredBillVersion(*SQLConnection(), "26050"));
+    db.ClearLog();
     w.cmdSaveDiscount->click();
     EXPECT_EQ(db.Log(), QStringList({
                             "BEGIN TRANSACTION",
-                            "Billing..sp_VELK_MoveBillVersion '26050', 0",
+                            "Billing..sp_VELK_MoveBillVersion '26050', " + held,
                             "Billing..sp_BILLING_GetNewControlNum",
                             "Select ControlNum from Billing..tbVelkLastNumber",
                             "Billing..sp_BILLING_ReverseEarlierDiscountFees '26050','EM','CLERK1'",

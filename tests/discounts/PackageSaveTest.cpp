@@ -1,6 +1,7 @@
 // Saving a package deal: its statements in order with unused items charged one by one or as
 // one line, an out-patient visit, the slip at site WERIQA, blank rows, a failing statement;
 // the reversal of an earlier posting; the modify password and the in-cell editor.
+#include "support/BillRows.h"
 #include "PackageTestSupport.h"
 
 #include "platform/components/Settings.h"
@@ -52,10 +53,12 @@ protected:
 
 TEST_F(PackageSaveTest, SaveWritesTheUnusedItemsThePackageLinesAndOneNotChargedLine) {
     W& w = found();
+    const QString held = QString::number(ar::test::StoredBillVersion(*SQLConnection(), "26001"));
+    db.ClearLog();
     w.Command2->click();
     EXPECT_EQ(saveLog(), QStringList({
                              "BEGIN TRANSACTION",
-                             "Billing..sp_VELK_MoveBillVersion '26001', 0",
+                             "Billing..sp_VELK_MoveBillVersion '26001', " + held,
                              "BILLING..spPre_SavePDeal_Reverse '26001','CLERK1'",
                              "BILLING..spPre_ClearPackageUnused '26001'",
                              "BILLING..spPre_SavePackageUnused '26001','LB','LB002','URINALYSIS','140.00','1','PKG1'",
@@ -101,9 +104,11 @@ TEST_F(PackageSaveTest, AnOutPatientVisitAtSiteWeriqaSkipsBlankRowsAndReversesTh
     W& w = found("P0000101");
     EXPECT_FALSE(w.IsInPatient);
     EXPECT_EQ(FlexRows(w.grdPackage), 2) << "no charge of the visit counts";
+    const QString held = QString::number(ar::test::StoredBillVersion(*SQLConnection(), "P0000101"));
+    db.ClearLog();
     w.Command2->click();
     const QStringList log = saveLog();
-    EXPECT_EQ(log.mid(1, 2), QStringList({"Billing..sp_VELK_MoveBillVersion 'P0000101', 0",
+    EXPECT_EQ(log.mid(1, 2), QStringList({"Billing..sp_VELK_MoveBillVersion 'P0000101', " + held,
                                           "BILLING..spPre_SavePDealOut_Reverse 'P0000101','CLERK1'"}));
     EXPECT_EQ(log.filter("spPre_SavePackage ").size(), 2) << "the blank row of the actual package is no line";
     // Every item unused: 1890.00 not charged against a price of 2000.00.
@@ -172,9 +177,11 @@ TEST_F(PackageSaveTest, TheUnreferencedPrepaidSaveSendsItsTwelveArguments) {
 TEST_F(PackageSaveTest, ClearAllRemovesTheSavedLinesAndReloads) {
     found().Command2->click();
     W& w = found();
+    const QString held = QString::number(ar::test::StoredBillVersion(*SQLConnection(), "26001"));
+    db.ClearLog();
     w.cmdClearPackage_Click();
     // The window's own write of the bill, over the number it read (the one its save left).
-    EXPECT_EQ(db.Log().mid(0, 5), QStringList({"BEGIN TRANSACTION", "Billing..sp_VELK_MoveBillVersion '26001', 1",
+    EXPECT_EQ(db.Log().mid(0, 5), QStringList({"BEGIN TRANSACTION", "Billing..sp_VELK_MoveBillVersion '26001', " + held,
                                                "Delete Billing..tbPackage_Transaction Where IDNum = '26001'", "SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26001'",
                                                "COMMIT TRANSACTION"}));
     EXPECT_EQ(db.Count("Billing..tbPackage_Transaction"), 0);

@@ -161,7 +161,7 @@ TEST_F(RefundVoucher, ARefundAboveTheCreditIsRefusedAndNothingIsIssued) {
     EXPECT_EQ(voucherRow("00000042R"), "A 850.5 / 0 26100 ANA O'HARA");
 }
 
-TEST_F(RefundVoucher, TheCreditIsReadAgainInsideTheSave) {
+TEST_F(RefundVoucher, AnotherWorkstationsRefundMeanwhileRefusesTheSave) {
     openVoucher(-850.50, [&](frmRefundVoucher& f) {
         f.cmdNew_Click();
         f.txtAmount->setText("850.50");
@@ -173,14 +173,14 @@ TEST_F(RefundVoucher, TheCreditIsReadAgainInsideTheSave) {
         scripted->clearMessages();
         f.cmdIssue_Click();
         EXPECT_TRUE(f.IsNewVoucher());
+        // Its refund moved the bill's version: this save is refused as stale before it reads
+        // the credit again.
         EXPECT_EQ(scripted->lastMessage().text.toStdString(),
-                  "The Amount to Refund of 850.50 is greater than HMO001's credit balance of 0.00 by 850.50.\r\n"
-                  "Please edit the Amount to Refund.");
+                  "Another user has changed this bill's account, partition or HMO items since this window was opened: nothing was saved.\r\n"
+                  "Please close the window and open it again.");
     });
     EXPECT_EQ(counter().toInt(), 41);
     EXPECT_EQ(db.Count("Billing..tbBillRefundVoucher"), 0);
-    // The admission's row is held to the commit on SQL Server before the credit is read.
-    EXPECT_TRUE(db.Log().contains("SELECT IDNum FROM Billing..tbVelkMaster WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = '26100'"));
 }
 
 // A partitioned bill in credit through another account's surplus: CO0101 carries 2,000.00 of

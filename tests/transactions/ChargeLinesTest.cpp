@@ -510,8 +510,19 @@ TEST_F(Corrections, ACorrectionOverWhatIsStillPostedIsRefusedAtTheSave) {
         }
         const int before = db.Count("Billing..tbBillDailyBill");
         scripted->clearMessages();
-        EXPECT_EQ(w.SaveLines(), -1);
-        EXPECT_EQ(scripted->lastMessage().text, "Sorry you are not allowed to cancel more than you have posted!");
+        // A correction posted meanwhile by another copy moved the bill's version: the save is
+        // refused as stale before the remaining check, and writes nothing all the same.
+        QString refusal;
+        try {
+            EXPECT_EQ(w.SaveLines(), -1);
+            refusal = scripted->lastMessage().text;
+        } catch (const DbError& e) {
+            refusal = e.Description();
+        }
+        if (c.secondRow)
+            EXPECT_EQ(refusal, "Sorry you are not allowed to cancel more than you have posted!");
+        else
+            EXPECT_TRUE(refusal.startsWith("Another user has changed this bill's")) << refusal.toStdString();
         EXPECT_EQ(db.Count("Billing..tbBillDailyBill"), before) << "nothing of the correction is saved";
         EXPECT_GE(db.Scalar("SELECT Sum(Amount) FROM Billing..tbBillDailyBill WHERE RefNum = 'C12AR' AND ItemID = 'LB001'").toDouble(), 0);
         EXPECT_EQ(db.connection()->TransactionLevel(), 0);

@@ -258,12 +258,6 @@ TEST_F(LoyaltyRedemption, CancelAfterASavedRedemptionAsksOnlyAboutTypedLines) {
 // copy's change made before, it keeps the version it read and that save is refused.
 TEST_F(LoyaltyRedemption, TheCorrectionWindowGoesOnFromTheVersionItsRedemptionLeaves) {
     given("345.67", "500");
-    db.Run("Billing..sp_VELK_MoveBillVersion '26001', 0");
-    // Every new line of the bill moves its version, as the database does for any writer.
-    const QByteArray sql = "CREATE TRIGGER Billing.trLineMovesVersion AFTER INSERT ON tbBillDailyBill "
-                           "BEGIN UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum = NEW.IDNum; END";
-    char* error = nullptr;
-    ASSERT_EQ(sqlite3_exec(db.server().Handle(), sql.constData(), nullptr, nullptr, &error), SQLITE_OK) << error;
     acceptDoctorsPoints("100");
     for (const bool otherCopyFirst : {false, true}) {
         SCOPED_TRACE(otherCopyFirst ? "another copy changed the bill first" : "the window alone");

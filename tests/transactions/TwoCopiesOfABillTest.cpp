@@ -54,7 +54,7 @@ struct WindowCase {
     bool canSaveUnchanged = true;
 };
 
-class TwoCopiesOfABill : public DemoDatabaseTest, public ::testing::WithParamInterface<WindowCase> {
+class TwoCopiesOfABillBase : public DemoDatabaseTest {
 protected:
     void TearDown() override {
         frmDiscountComputation::Unload();
@@ -65,6 +65,10 @@ protected:
         DemoDatabaseTest::TearDown();
     }
     QString rows(const QString& bill) { return BillRows(*demo, bill) + '\n' + BillMoneyRows(*demo, bill); }
+};
+
+class TwoCopiesOfABill : public TwoCopiesOfABillBase, public ::testing::WithParamInterface<WindowCase> {
+protected:
     QString save(const Meanwhile& meanwhile, bool change) {
         scripted->clearMessages();
         return GetParam().save(*scripted, meanwhile, change);
@@ -332,8 +336,67 @@ const WindowCase kFigureWindows[] = {
 INSTANTIATE_TEST_SUITE_P(FigureWindows, TwoCopiesOfABill, ::testing::ValuesIn(kFigureWindows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The other copy's writers of a bill's rows, none of which names the bill's change number: the
+// database moves it on their every write. %1 is the bill, %2 its hospital number.
+struct Writer {
+    const char* name;
+    const char* sql;
+};
+
+const Writer kWriters[] = {
+    {"Correction",
+     "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, "
+     "DrCr) SELECT IDNum, HospNum, RefNum, RevenueID, ItemID, -Quantity, -Amount, 'OTHER', TransDate, RoomID, DrCr FROM "
+     "Billing..tbBillDailyBill WHERE LineID = IsNull((SELECT Min(LineID) FROM Billing..tbBillDailyBill WHERE IDNum = '%1' AND DrCr = 'D'), "
+     "(SELECT Min(LineID) FROM Billing..tbBillDailyBill WHERE IDNum = '%1'))"},
+    {"NewCharge", "EXEC Billing..sp_VELK_SaveCharges 'I', '%1', '%2', 'CS-OTHER', 'LB', 'LB001', '1', '350', 'OTHER', '', 'D'"},
+    {"Discount", "EXEC Billing..sp_VELK_SaveCharges_Discount 'I', '%1', '%2', '900D', 'PW', '', '1', '100', 'OTHER', '', 'C', '', ''"},
+    {"Allocation", "EXEC Billing..sp_VELK_SaveAllocatedCharges 'I', '%1', '%2', 'CP', '100', 'OTHER', 'C', 'CP', 'H', '', 'AR', '', "
+                   "'OR-OTHER', '0', '', '', 0, 0, 0, ''"},
+    {"Refund", "INSERT INTO Billing..tbBillRefundVoucher (VoucherNum, IDNum, HospNum, RefundAmount, RefundType, AccountNum, TransDate) "
+               "VALUES ('RV-OTHER', '%1', '%2', 50, 'H', '%2', GetDate())"},
+    {"Package", "EXEC Billing..spPre_SavePackage '%1', 'LB', 'LB001', 'CBC', '350', '1', 'MAT01', '', '', ''"},
+};
+
+class AWriterOfTheBill : public TwoCopiesOfABillBase, public ::testing::WithParamInterface<std::tuple<WindowCase, Writer>> {};
+
+// Whatever writes the bill's rows meanwhile, the window's save is refused and writes nothing.
+TEST_P(AWriterOfTheBill, RefusesTheSaveOfAWindowOpenedBefore) {
+    const auto& [window, writer] = GetParam();
+    const QString bill = QString::fromLatin1(window.bill);
+    Recordset rs = demo->Execute("SELECT HospNum FROM Billing..tbVelkMaster WHERE IDNum = '" + bill + "' UNION ALL "
+                                 "SELECT HospNum FROM Patient_Data..tbPatient WHERE IDNum = '" + bill + "' UNION ALL "
+                                 "SELECT HospNum FROM Patient_Data..tbOutPatient WHERE IDNum = '" + bill + "'");
+    const QString hospNum = rs.Fields("HospNum").toString();
+    rs.Close();
+    QString theirs;
+    scripted->clearMessages();
+    const QString refused = window.save(
+        *scripted,
+        [&] {
+            const qint64 before = StoredBillVersion(*demo, bill);
+            demo->Execute(QString::fromLatin1(writer.sql).arg(bill, hospNum)).Close();
+            EXPECT_GT(StoredBillVersion(*demo, bill), before) << "the write moved the bill's number";
+            theirs = rows(bill);
+        },
+        true);
+    EXPECT_TRUE(refused.contains(kStaleText)) << refused.toStdString();
+    EXPECT_EQ(rows(bill), theirs) << "nothing of the refused save written";
+}
+
+INSTANTIATE_TEST_SUITE_P(FigureWindows, AWriterOfTheBill, ::testing::Combine(::testing::ValuesIn(kFigureWindows), ::testing::ValuesIn(kWriters)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Windows, TwoCopiesOfABill, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The windows that held the bill's number before every writer moved it, against those writers.
+INSTANTIATE_TEST_SUITE_P(Windows, AWriterOfTheBill, ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::ValuesIn(kWriters)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 // A window opened from another (Discount Entry, a deduction's cancellation from the ledger) saves
 // the bill over the number the opener read: the opener takes the number the save left, through

@@ -204,6 +204,7 @@ bool frmBatchInvoiceProf::handBack() {
 }
 
 void frmBatchInvoiceProf::cmdSave_Click() {
+    if (!GridFiguresAccepted({grdProf})) return;
     // The figures as they would be written and handed back: each doctor's and the totals
     // must fit money's range before anything is written.
     GetTotalDeduction();

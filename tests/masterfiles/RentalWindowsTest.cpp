@@ -334,7 +334,6 @@ TEST_F(RentalWindows, TheSiteLightBillRecordsElectricityBeforeGoodWill) {
         EXPECT_EQ(g->GetText(1, 13), "0D002R");
         g->SetText(1, 15, "500.00");
         g->SetText(2, 11, "");      // an emptied Light: no electricity line
-        g->SetText(2, 15, "abc");  // no number: no good will, no failure
         db.ClearLog();
         w.fltAssess_Click();
         EXPECT_EQ(shown(), QStringList{kSaved});

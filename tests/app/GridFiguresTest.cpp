@@ -241,6 +241,12 @@ const GridSave kSaves[] = {
     {"Apply PF", "grdDoctor", "Payment", saving<frmApplyPF>([](auto& w) { w.cmdIssue_Click(); })},
     {"Batch Allocation", "grdPatient", "HB Payment", saving<frmBatchAllocation>([](auto& w) { w.cmdAllocate_Click(); })},
     {"Batch Invoice of the fees", "grdProf", "Payment", saving<frmBatchInvoiceProf>([](auto& w) { w.cmdSave_Click(); })},
+    {"Salary Deduction of the fees", "grdProf", "Deduction", saving<frmSalaryDeductionMD>([](auto& w) { w.cmdSave_Click(); })},
+    {"Departmental breakdown", "grdHospCharges", "HMO/Comp", saving<frmSOABreakDownPartition>([](auto& w) { w.optOptions_Click(0); })},
+    {"Departmental breakdown, two HMOs", "grdProfFee", "Secondary HMO",
+     saving<frmSOABreakDownPartitionVer2>([](auto& w) { w.optOptions_Click(0); })},
+    {"Per-item breakdown", "grdHospCharges", "HMO/Comp", saving<frmSOABreakdownPerItem>([](auto& w) { w.optOptions_Click(); })},
+    {"Per-item breakdown", "grdProfFee", "HMO/Comp", saving<frmSOABreakdownPerItem>([](auto& w) { w.optOptions_Click(); })},
 };
 
 TEST_F(GridFigures, EachSaveRefusesAFigureCellItsRuleRefusesBeforeWritingAnything) {
@@ -257,7 +263,7 @@ TEST_F(GridFigures, EachSaveRefusesAFigureCellItsRuleRefusesBeforeWritingAnythin
         int col = 1;
         while (col < g->Cols() && g->GetText(0, col).trimmed() != QLatin1String(s.column)) ++col;
         ASSERT_LT(col, g->Cols()) << "no column " << s.column;
-        ASSERT_GT(g->Rows(), 1);
+        if (g->Rows() < 2) g->SetRows(2);  // a window that lists nothing on the demo database: one line
         for (const char* text : spoiled) {
             SCOPED_TRACE(text);
             // The last refusal left the cell open: the clerk gives it up before the next.

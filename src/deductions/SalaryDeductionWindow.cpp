@@ -322,6 +322,7 @@ void SalaryDeductionWindow::cmdOptions_Click(int index) {
 }
 
 void SalaryDeductionWindow::save() {
+    if (!GridFiguresAccepted({grdRevenueEntry})) return;
     if (!ValidateLines()) return;
     FinishChargeSave(this, SaveDeductions());
 }

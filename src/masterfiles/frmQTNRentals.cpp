@@ -120,13 +120,13 @@ RentalChargeRow frmQTNRentals::ChargeRow(int r) const {
     row.refNum = grdCharges->GetText(r, ColRef);
     row.light = ToCurrency(grdCharges->GetText(r, ColLight));
     row.watts = ToCurrency(grdCharges->GetText(r, ColWatts)).toDouble();
-    // A good-will cell holding no number counts as nothing, as Light and Watts do, rather
-    // than failing the run halfway.
+    // Every figure cell was judged by its column's rule before the save reads it.
     row.goodWill = ToCurrency(grdCharges->GetText(r, ColGoodWill));
     return row;
 }
 
 void frmQTNRentals::fltAssess_Click() {
+    if (!GridFiguresAccepted({grdCharges})) return;
     if (!DateRangeAccepted(dtpPeriod[0]->date(), dtpPeriod[1]->date()) || !FarDateConfirmed(dtpPeriod[1]->date(), QStringLiteral("The end date")))
         return;
     QStringList statements;

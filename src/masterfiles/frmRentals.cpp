@@ -205,6 +205,7 @@ RentalBalanceRow frmRentals::BalanceRow(int r) const {
 }
 
 void frmRentals::fltAssess_Click() {
+    if (!GridFiguresAccepted({grdCharges})) return;
     if (!DateRangeAccepted(dtpPeriod[0]->date(), dtpPeriod[1]->date()) || !FarDateConfirmed(dtpPeriod[1]->date(), QStringLiteral("The end date")))
         return;
     QStringList statements;

@@ -145,6 +145,7 @@ bool frmApplyPF::PaymentRefused(const QString& typed, int row) {
 }
 
 void frmApplyPF::cmdIssue_Click() {
+    if (!GridFiguresAccepted({grdDoctor})) return;
     const RefundLineContext context{m_idNum, QString(), txtRvNum->text(), QString(), SignedInEmployeeCode(), QString()};
     QStringList statements;
     Currency total;

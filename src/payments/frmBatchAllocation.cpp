@@ -640,6 +640,7 @@ void frmBatchAllocation::ValidateEntries() {
 }
 
 void frmBatchAllocation::cmdAllocate_Click() {
+    if (!GridFiguresAccepted({grdPatient})) return;
     GetTotal();
     // Entries that cannot be saved are refused before the clerk is asked to save them.
     ValidateEntries();

@@ -205,9 +205,11 @@ bool frmBatchInvoiceProf::handBack() {
 
 void frmBatchInvoiceProf::cmdSave_Click() {
     // The figures as they would be written and handed back: each doctor's and the totals
-    // must fit money's range before anything is written.
+    // must fit money's range before anything is written, told naming the doctor (a discount
+    // or tax worked out from a percentage too). Then every cell is a figure its column's
+    // rule takes, before the deductions are weighed against the fees.
     GetTotalDeduction();
-    if (!figuresFitMoney() || !ValidateDeductions()) return;
+    if (!figuresFitMoney() || !GridFiguresAccepted({grdProf}) || !ValidateDeductions()) return;
     QStringList updates;
     const QString user = SignedInEmployeeCode();
     GridCells listed(*grdProf);

@@ -410,6 +410,7 @@ void frmTransactionEntry::cmdOptions_Click(int index) {
 }
 
 void frmTransactionEntry::save() {
+    if (!GridFiguresAccepted({grdRevenueEntry})) return;
     if (!CheckLines()) return;
     FinishChargeSave(this, SaveLines());
 }

@@ -5,6 +5,8 @@
 // cell. The grid's own judging is tested with the grid; here only that no figure column is
 // without a rule. A column a clerk can type into is listed either as figures or as text, so a
 // new column cannot slip through unclassified; a window's list-only tables take no typing.
+// Then each window's save: a figure cell its column's rule refuses, left in the grid however
+// it got there, stops the save in the rule's sentence before anything is written.
 #include "transactions/DemoDatabaseTestSupport.h"
 
 #include "accounts/frmARRegistration.h"
@@ -36,6 +38,9 @@
 #include <QFile>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTest>
+
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -210,6 +215,70 @@ TEST_F(GridFigures, EveryFigureColumnOfEveryGridHasItsRule) {
         if (!QString::fromUtf8(file.readAll()).contains(QLatin1String("new ctlGrid"))) continue;
         const QString relative = src.relativeFilePath(path);
         EXPECT_TRUE(covered.contains(relative)) << "a grid made in src/" << relative.toStdString() << " whose window is not in the table";
+    }
+}
+
+// What each window's save reads from its grids: the column spoiled and the save run.
+struct GridSave {
+    const char* window;  // as in kWindows
+    const char* grid;
+    const char* column;
+    std::function<void(QWidget&)> save;
+};
+
+template <typename W>
+std::function<void(QWidget&)> saving(std::function<void(W&)> save) {
+    return [save](QWidget& w) { save(static_cast<W&>(w)); };
+}
+
+const GridSave kSaves[] = {
+    {"Transaction Entry", "grdRevenueEntry", "Amount", saving<frmTransactionEntry>([](auto& w) { w.cmdOptions_Click(0); })},
+    {"Salary Deduction Entry", "grdRevenueEntry", "Amount", saving<frmSalaryDeductionEntry>([](auto& w) { w.cmdOptions_Click(0); })},
+    {"Salary Deduction Cancellation", "grdRevenueEntry", "Price",
+     saving<frmSalaryDedCancellation>([](auto& w) { w.cmdOptions_Click(0); })},
+    {"Rentals", "grdCharges", "Misc.", saving<frmRentals>([](auto& w) { w.fltAssess_Click(); })},
+    {"Rentals (QTN)", "grdCharges", "GoodWill", saving<frmQTNRentals>([](auto& w) { w.fltAssess_Click(); })},
+    {"Apply PF", "grdDoctor", "Payment", saving<frmApplyPF>([](auto& w) { w.cmdIssue_Click(); })},
+    {"Batch Allocation", "grdPatient", "HB Payment", saving<frmBatchAllocation>([](auto& w) { w.cmdAllocate_Click(); })},
+    {"Batch Invoice of the fees", "grdProf", "Payment", saving<frmBatchInvoiceProf>([](auto& w) { w.cmdSave_Click(); })},
+    {"Salary Deduction of the fees", "grdProf", "Deduction", saving<frmSalaryDeductionMD>([](auto& w) { w.cmdSave_Click(); })},
+    {"Departmental breakdown", "grdHospCharges", "HMO/Comp", saving<frmSOABreakDownPartition>([](auto& w) { w.optOptions_Click(0); })},
+    {"Departmental breakdown, two HMOs", "grdProfFee", "Secondary HMO",
+     saving<frmSOABreakDownPartitionVer2>([](auto& w) { w.optOptions_Click(0); })},
+    {"Per-item breakdown", "grdHospCharges", "HMO/Comp", saving<frmSOABreakdownPerItem>([](auto& w) { w.optOptions_Click(); })},
+    {"Per-item breakdown", "grdProfFee", "HMO/Comp", saving<frmSOABreakdownPerItem>([](auto& w) { w.optOptions_Click(); })},
+};
+
+TEST_F(GridFigures, EachSaveRefusesAFigureCellItsRuleRefusesBeforeWritingAnything) {
+    const char* const spoiled[] = {"12 34", "1,2"};
+    for (const GridSave& s : kSaves) {
+        SCOPED_TRACE(s.window);
+        const GridWindow* w = nullptr;
+        for (const GridWindow& candidate : kWindows)
+            if (QLatin1String(candidate.name) == QLatin1String(s.window)) w = &candidate;
+        ASSERT_NE(w, nullptr);
+        QWidget* window = w->open();
+        auto* g = window->findChild<ctlGrid*>(QString::fromLatin1(s.grid));
+        ASSERT_NE(g, nullptr);
+        int col = 1;
+        while (col < g->Cols() && g->GetText(0, col).trimmed() != QLatin1String(s.column)) ++col;
+        ASSERT_LT(col, g->Cols()) << "no column " << s.column;
+        if (g->Rows() < 2) g->SetRows(2);  // a window that lists nothing on the demo database: one line
+        for (const char* text : spoiled) {
+            SCOPED_TRACE(text);
+            // The last refusal left the cell open: the clerk gives it up before the next.
+            if (g->txtEntry->isVisible()) QTest::keyClick(g->txtEntry, Qt::Key_Escape);
+            g->SetText(1, col, QString::fromLatin1(text));
+            scripted->clearMessages();
+            const int written = sqlite3_total_changes(demo->Handle());
+            s.save(*window);
+            ASSERT_FALSE(scripted->messages().isEmpty());
+            EXPECT_EQ(scripted->messages().front().text, QStringLiteral("Please enter a numeric value for %1!").arg(s.column));
+            EXPECT_EQ(scripted->messages().size(), 1);
+            EXPECT_EQ(sqlite3_total_changes(demo->Handle()), written) << "nothing written";
+        }
+        window->hide();
+        delete window;
     }
 }
 

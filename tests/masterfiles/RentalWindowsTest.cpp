@@ -334,7 +334,16 @@ TEST_F(RentalWindows, TheSiteLightBillRecordsElectricityBeforeGoodWill) {
         EXPECT_EQ(g->GetText(1, 13), "0D002R");
         g->SetText(1, 15, "500.00");
         g->SetText(2, 11, "");      // an emptied Light: no electricity line
-        g->SetText(2, 15, "abc");  // no number: no good will, no failure
+        // A good will that is no figure stops the whole run before any line is written.
+        g->SetText(2, 15, "12 34");
+        db.ClearLog();
+        w.fltAssess_Click();
+        const QStringList refused = shown();
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_TRUE(refused[0].startsWith("Please enter a numeric value for GoodWill!|48|")) << refused[0].toStdString();
+        EXPECT_TRUE(sentWith("sp_Velk_SaveLightBill").isEmpty());
+        if (g->txtEntry->isVisible()) QTest::keyClick(g->txtEntry, Qt::Key_Escape);
+        g->SetText(2, 15, "0.00");
         db.ClearLog();
         w.fltAssess_Click();
         EXPECT_EQ(shown(), QStringList{kSaved});

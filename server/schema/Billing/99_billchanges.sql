@@ -12,12 +12,13 @@
 GO
 -- A change of an in-patient ledger line. A written line is also given its kind here (see
 -- 12_ledgerlines.sql): only a line whose kind differs is written, and that write fires no
--- trigger of the table again.
+-- trigger of the table again. A new line, which has none, is not compared: its kind is worked
+-- out once.
 CREATE TRIGGER trVelkBillDailyBillChanges ON tbBillDailyBill AFTER INSERT, UPDATE, DELETE AS
 SET NOCOUNT ON
 UPDATE l SET LineKindNo = dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
 FROM tbBillDailyBill l JOIN inserted i ON i.LineID = l.LineID
-WHERE IsNull(l.LineKindNo, -1) <> dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
+WHERE l.LineKindNo IS NULL OR l.LineKindNo <> dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
@@ -30,7 +31,7 @@ CREATE TRIGGER trVelkBillOPDailyOutChanges ON tbBillOPDailyOut AFTER INSERT, UPD
 SET NOCOUNT ON
 UPDATE l SET LineKindNo = dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
 FROM tbBillOPDailyOut l JOIN inserted i ON i.LineID = l.LineID
-WHERE IsNull(l.LineKindNo, -1) <> dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
+WHERE l.LineKindNo IS NULL OR l.LineKindNo <> dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)

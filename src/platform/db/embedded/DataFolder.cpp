@@ -731,7 +731,7 @@ void EmbeddedServer::loadSchemaText(const QString& db, const QString& text, bool
 void EmbeddedServer::setLineKinds() {
     for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
         RunScript("Billing", QStringLiteral("UPDATE %1 SET LineKindNo = dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP) "
-                                            "WHERE IsNull(LineKindNo, -1) <> dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)")
+                                            "WHERE LineKindNo IS NULL OR LineKindNo <> dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)")
                                  .arg(QLatin1String(table)));
 }
 

@@ -185,6 +185,7 @@ private:
         bool armed = false;      // the statement running writes its table: rows are gathered
         int gathered = 0;        // rows were gathered since the body last ran: 1 inserted, 2 deleted
         bool running = false;    // its body runs: its own writes do not fire it again
+        bool makesTables = false;  // its body declares a table variable or makes a #table
     };
     // CREATE TRIGGER [b, e) of `db`; `fromSchema`: the program's own schema, made at every
     // opening, where a table the file does not yet hold is passed over.

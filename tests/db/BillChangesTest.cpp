@@ -211,22 +211,30 @@ TEST_F(BillChangesTest, AWindowsCheckedMoveAndItsWritesMoveTheNumberOnce) {
 // Two copies of the program on one folder: each one's transaction moves the number (their
 // transactions are never taken for one another, also across openings), and a copy holding the
 // number from before the other's save is refused. A folder made before the number counted
-// transactions is brought up to date.
+// transactions is brought up to date; its lines given their kinds then move no bill's number.
 TEST(BillChangesOnAFolderTest, EachCopysTransactionMovesTheNumber) {
     QTemporaryDir folder;
     const QString cs = "Embedded=" + folder.path();
-    { EmbeddedServer made(folder.path(), cs, false); }
+    {
+        EmbeddedServer made(folder.path(), cs, false);
+        made.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('TF2', 'PY', 10, 'C')");
+    }
     {
         // As an older build left it: the number without the transaction that moved it.
         sqlite3* older = nullptr;
         ASSERT_EQ(sqlite3_open(QDir(folder.path()).filePath("Billing.db").toUtf8().constData(), &older), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(older, "DROP TABLE tbVelkBillVersion; "
                                       "CREATE TABLE tbVelkBillVersion (IDNum varchar(10) NOT NULL PRIMARY KEY, Version bigint NOT NULL); "
-                                      "INSERT INTO tbVelkBillVersion (IDNum, Version) VALUES ('TF1', 7); PRAGMA application_id = 12345",
+                                      "INSERT INTO tbVelkBillVersion (IDNum, Version) VALUES ('TF1', 7), ('TF2', 1); "
+                                      "UPDATE tbBillDailyBill SET LineKindNo = NULL; PRAGMA application_id = 12345",
                                nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(older);
         sqlite3_close(older);
     }
     EmbeddedServer a(folder.path(), cs, false), b(folder.path(), cs, false);
+    // Its lines are given their kinds, which changes no bill.
+    EXPECT_EQ(a.Execute("SELECT LineKindNo FROM Billing..tbBillDailyBill WHERE IDNum = 'TF2'").Fields(0).toInt(),
+              a.Execute("SELECT dbo.fn_VELK_LineKind('PY', 'C', '', NULL)").Fields(0).toInt());
+    EXPECT_EQ(a.Execute("SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = 'TF2'").Fields(0).toLongLong(), 1);
     const auto version = [&] { return a.Execute("SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = 'TF1'").Fields(0).toLongLong(); };
     const auto post = [](EmbeddedServer& copy, int amount) {
         copy.BeginTrans();

@@ -204,8 +204,9 @@ private:
     QHash<QString, std::vector<int>> m_triggersOn;  // "db.table" lower case -> ids, in order made
     QSet<QString> m_triggeredNames;                  // the tables' names alone, lower case
     int m_lastTriggerId = 0;
-    // A TRUNCATE TABLE runs: it fires no trigger, as on the server.
-    bool m_truncating = false;
+    // A statement that fires no trigger runs: a TRUNCATE TABLE, as on the server, or the
+    // server's own giving of kinds to a folder's lines (setLineKinds).
+    bool m_firingNone = false;
     void runSelectInto(const tsql::Node& n, const tsql::Tokens& t, int into, Frame& f);
     QVariant scalar(const QString& sql, Frame& f);
     bool selectsNotNullColumn(sqlite3_stmt* st, int c) const;

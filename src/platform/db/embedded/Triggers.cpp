@@ -54,7 +54,7 @@ QString gatheredColumn(sqlite3* db, const QByteArray& schema, const QByteArray& 
 void EmbeddedServer::gatherCallback(sqlite3_context* ctx, int, sqlite3_value** argv) {
     auto* self = static_cast<EmbeddedServer*>(sqlite3_user_data(ctx));
     const auto it = self->m_triggers.constFind(sqlite3_value_int(argv[0]));
-    const bool gathers = it != self->m_triggers.cend() && (*it)->armed && !self->m_truncating;
+    const bool gathers = it != self->m_triggers.cend() && (*it)->armed && !self->m_firingNone;
     if (gathers) (*it)->gathered |= sqlite3_value_int(argv[1]);
     sqlite3_result_int(ctx, gathers ? 1 : 0);
 }
@@ -374,7 +374,7 @@ void EmbeddedServer::clearGathered(Trigger& tr) {
 
 bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals, const ResultShape* shape) {
     if (m_triggersOn.isEmpty()) return runStatement(sql, f, rows, literals, shape);
-    const std::vector<Trigger*> fires = m_truncating ? std::vector<Trigger*>() : triggersOfWrite(sql);
+    const std::vector<Trigger*> fires = m_firingNone ? std::vector<Trigger*>() : triggersOfWrite(sql);
     if (fires.empty()) return runStatement(sql, f, rows, literals, shape);
     // The statement and its triggers' work are kept or given back together.
     // (A script the server runs inside its own SQLite transaction, as the schema's, has one.)

@@ -5,6 +5,10 @@
 // suite passes again.
 #include "support/TestServer.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/DbError.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -109,7 +113,8 @@ protected:
     }
 };
 
-// Each write of each table of the bill's rows moves its number, inside the writer's statement.
+// Each write of each table of the bill's rows moves its number, inside the writer's statement
+// (each statement here is its own transaction).
 TEST_F(BillChangesTest, EveryWriteOfABillsRowsMovesItsVersion) {
     for (const BillTable& t : kBillTables) {
         SCOPED_TRACE(t.table);
@@ -123,25 +128,138 @@ TEST_F(BillChangesTest, EveryWriteOfABillsRowsMovesItsVersion) {
     }
 }
 
-// One keyed write per bill per statement, however many of its lines the statement writes; a
-// statement that wrote none moves none; a save that fails takes its move back with it.
-TEST_F(BillChangesTest, AStatementMovesEachOfItsBillsOnce) {
+// One keyed write per bill per transaction, however many statements of however many of its
+// tables the transaction runs; a statement outside a transaction is its own; a statement that
+// wrote nothing moves nothing; a transaction given back takes its move back with it.
+TEST_F(BillChangesTest, ATransactionMovesEachOfItsBillsOnce) {
     db.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) "
                "SELECT 'TW1', 'LB', 100, 'D' UNION ALL SELECT 'TW1', 'XR', 200, 'D' UNION ALL SELECT 'TW2', 'LB', 50, 'D'");
     EXPECT_EQ(version("TW1"), 1);
     EXPECT_EQ(version("TW2"), 1);
     db.Execute("UPDATE Billing..tbBillDailyBill SET Amount = Amount + 1 WHERE IDNum IN ('TW1', 'TW2')");
-    EXPECT_EQ(version("TW1"), 2);
+    db.Execute("UPDATE Billing..tbBillDailyBill SET Amount = Amount + 1 WHERE IDNum = 'TW1'");
+    EXPECT_EQ(version("TW1"), 3);
     EXPECT_EQ(version("TW2"), 2);
     db.Execute("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = 'none'");
-    EXPECT_EQ(version("TW1"), 2);
+    EXPECT_EQ(version("TW1"), 3);
+
+    // The program's transaction: a line posted, changed, another table's row of the bill and
+    // the bill's account; the other bill's line taken off.
     auto& server = db.server();
     server.BeginTrans();
+    db.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('TW1', 'PY', 20, 'C')");
+    db.Execute("UPDATE Billing..tbBillDailyBill SET Amount = 25 WHERE IDNum = 'TW1' AND RevenueID = 'PY'");
+    db.Execute(insertOf(kBillTables[3], "TW1"));
+    db.Execute(insertOf(kBillTables[14], "TW1"));
+    db.Execute("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = 'TW2'");
+    EXPECT_EQ(version("TW1"), 4);
+    EXPECT_EQ(version("TW2"), 3);
+    server.CommitTrans();
+    EXPECT_EQ(version("TW1"), 4);
+    // A batch's own transaction, as a procedure's.
+    db.Execute("BEGIN TRAN\n"
+               "UPDATE Billing..tbBillDailyBill SET Amount = 30 WHERE IDNum = 'TW1' AND RevenueID = 'PY'\n"
+               "UPDATE Billing..tbBillDailyBill SET Amount = 35 WHERE IDNum = 'TW1' AND RevenueID = 'PY'\n"
+               "COMMIT TRAN");
+    EXPECT_EQ(version("TW1"), 5);
+
+    server.BeginTrans();
     db.Execute("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = 'TW1'");
-    EXPECT_EQ(version("TW1"), 3);
+    db.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('TW1', 'LB', 1, 'D')");
+    EXPECT_EQ(version("TW1"), 6);
     server.RollbackTrans();
-    EXPECT_EQ(version("TW1"), 2);
-    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = 'TW1'").toInt(), 2);
+    EXPECT_EQ(version("TW1"), 5);
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = 'TW1'").toInt(), 3);
+    // The next transaction moves it again.
+    db.Execute("UPDATE Billing..tbBillDailyBill SET Amount = 40 WHERE IDNum = 'TW1' AND RevenueID = 'PY'");
+    EXPECT_EQ(version("TW1"), 6);
+}
+
+// A window's save moves the number once: its checked move, then its own writes in the same
+// transaction. A window still holding the number from before is refused; a bill never changed
+// is taken at its first number by the checked move alone.
+TEST_F(BillChangesTest, AWindowsCheckedMoveAndItsWritesMoveTheNumberOnce) {
+    auto& server = db.server();
+    const auto save = [&](const QString& bill, qint64 held) {
+        server.BeginTrans();
+        try {
+            db.Execute(QStringLiteral("Billing..sp_VELK_MoveBillVersion '%1', %2").arg(bill).arg(held));
+            db.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('" + bill + "', 'LB', 10, 'D')");
+            db.Execute("UPDATE Billing..tbBillDailyBill SET Amount = 12 WHERE IDNum = '" + bill + "'");
+            db.Execute(insertOf(kBillTables[8], bill));
+        } catch (...) {
+            server.RollbackTrans();
+            throw;
+        }
+        server.CommitTrans();
+    };
+    save("TC1", 0);
+    EXPECT_EQ(version("TC1"), 1);
+    save("TC1", 1);
+    EXPECT_EQ(version("TC1"), 2);
+    EXPECT_THROW(save("TC1", 1), DbError);
+    EXPECT_EQ(version("TC1"), 2);
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = 'TC1'").toInt(), 2);
+    // Written first without the check, then checked from the number read before: refused.
+    server.BeginTrans();
+    db.Execute("UPDATE Billing..tbBillDailyBill SET Amount = 13 WHERE IDNum = 'TC1'");
+    EXPECT_THROW(db.Execute("Billing..sp_VELK_MoveBillVersion 'TC1', 2"), DbError);
+    server.RollbackTrans();
+    EXPECT_EQ(version("TC1"), 2);
+}
+
+// Two copies of the program on one folder: each one's transaction moves the number (their
+// transactions are never taken for one another, also across openings), and a copy holding the
+// number from before the other's save is refused. A folder made before the number counted
+// transactions is brought up to date; its lines given their kinds then move no bill's number.
+TEST(BillChangesOnAFolderTest, EachCopysTransactionMovesTheNumber) {
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    {
+        EmbeddedServer made(folder.path(), cs, false);
+        made.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('TF2', 'PY', 10, 'C')");
+    }
+    {
+        // As an older build left it: the number without the transaction that moved it.
+        sqlite3* older = nullptr;
+        ASSERT_EQ(sqlite3_open(QDir(folder.path()).filePath("Billing.db").toUtf8().constData(), &older), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(older, "DROP TABLE tbVelkBillVersion; "
+                                      "CREATE TABLE tbVelkBillVersion (IDNum varchar(10) NOT NULL PRIMARY KEY, Version bigint NOT NULL); "
+                                      "INSERT INTO tbVelkBillVersion (IDNum, Version) VALUES ('TF1', 7), ('TF2', 1); "
+                                      "UPDATE tbBillDailyBill SET LineKindNo = NULL; PRAGMA application_id = 12345",
+                               nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(older);
+        sqlite3_close(older);
+    }
+    EmbeddedServer a(folder.path(), cs, false), b(folder.path(), cs, false);
+    // Its lines are given their kinds, which changes no bill.
+    EXPECT_EQ(a.Execute("SELECT LineKindNo FROM Billing..tbBillDailyBill WHERE IDNum = 'TF2'").Fields(0).toInt(),
+              a.Execute("SELECT dbo.fn_VELK_LineKind('PY', 'C', '', NULL)").Fields(0).toInt());
+    EXPECT_EQ(a.Execute("SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = 'TF2'").Fields(0).toLongLong(), 1);
+    const auto version = [&] { return a.Execute("SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = 'TF1'").Fields(0).toLongLong(); };
+    const auto post = [](EmbeddedServer& copy, int amount) {
+        copy.BeginTrans();
+        copy.Execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('TF1', 'LB', %1, 'D')").arg(amount));
+        copy.Execute("UPDATE Billing..tbBillDailyBill SET Amount = Amount + 1 WHERE IDNum = 'TF1'");
+        copy.CommitTrans();
+    };
+    post(a, 10);
+    EXPECT_EQ(version(), 8);
+    post(b, 20);
+    EXPECT_EQ(version(), 9);
+    post(a, 30);
+    EXPECT_EQ(version(), 10);
+    {
+        EmbeddedServer again(folder.path(), cs, false);
+        post(again, 40);
+    }
+    EXPECT_EQ(version(), 11);
+    // b read 11; a saves; b's checked move from 11 is refused, a's lines stand.
+    post(a, 50);
+    b.BeginTrans();
+    EXPECT_THROW(b.Execute("Billing..sp_VELK_MoveBillVersion 'TF1', 11"), DbError);
+    b.RollbackTrans();
+    EXPECT_EQ(version(), 12);
+    EXPECT_EQ(a.Execute("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = 'TF1'").Fields(0).toInt(), 5);
 }
 
 // What does not change what the bill charges or who pays it leaves the number: the receivable

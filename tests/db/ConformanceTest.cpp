@@ -1011,6 +1011,41 @@ TEST_F(ConformanceTest, RaiserrorUnderXactAbortLeavesTheCallersTransaction) {
     conn.RollbackTrans();
 }
 
+// CURRENT_TRANSACTION_ID() is one number all through a transaction (the program's, or a
+// batch's own), another for the next one whether the first was committed or given back, and
+// for each statement outside a transaction; another connection's are others still.
+TEST_F(ConformanceTest, EachTransactionHasANumberOfItsOwn) {
+    const auto id = [&](ar::test::TestServer& on) { return on.Scalar("SELECT CURRENT_TRANSACTION_ID()").toLongLong(); };
+    auto& conn = db.server();
+    QSet<qint64> seen;
+    conn.BeginTrans();
+    const qint64 first = id(db);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(id(db), first);
+    EXPECT_EQ(db.Scalar("INSERT INTO tbConfCode VALUES ('t1', 'x') SELECT CURRENT_TRANSACTION_ID()").toLongLong(), first);
+    conn.CommitTrans();
+    seen << first;
+    conn.BeginTrans();
+    const qint64 second = id(db);
+    conn.RollbackTrans();
+    EXPECT_FALSE(seen.contains(second));
+    seen << second;
+    const QStringList batch = db.Scalar("BEGIN TRAN DECLARE @a bigint SET @a = CURRENT_TRANSACTION_ID() "
+                                        "SELECT Convert(varchar(30), @a) + ',' + Convert(varchar(30), CURRENT_TRANSACTION_ID()) COMMIT TRAN")
+                                  .toString().split(',');
+    ASSERT_EQ(batch.size(), 2);
+    EXPECT_EQ(batch[0], batch[1]);
+    EXPECT_FALSE(seen.contains(batch[0].toLongLong()));
+    seen << batch[0].toLongLong();
+    const qint64 alone = id(db);
+    EXPECT_FALSE(seen.contains(alone));
+    EXPECT_NE(id(db), alone);
+    ar::test::TestServer other;
+    other.server().BeginTrans();
+    EXPECT_FALSE(seen.contains(id(other)));
+    other.server().RollbackTrans();
+}
+
 // A date text written from a variable, a parameter or a literal of any form is stored in
 // the one form every datetime has.
 TEST_F(ConformanceTest, DatesAreStoredInOneForm) {

@@ -2,8 +2,9 @@
 -- their triggers with every write; a window's save calls it first with @Version (the number
 -- the window read): the move is made only while the number still stands, in one statement, so
 -- two copies cannot both pass it; otherwise the save is refused in the windows' sentence,
--- nothing written here, and the return value is 1. @NewVersion is the number the bill now has
--- (the save's own writes move it further: a window reads it again after them).
+-- nothing written here, and the return value is 1. @NewVersion is the number the bill now has.
+-- The move stamps the number with the caller's transaction: the save's own writes after it, in
+-- that transaction, move it no further (a window still reads it again after them).
 CREATE PROCEDURE sp_VELK_MoveBillVersion
     @IDNum varchar(10),
     @Version bigint = NULL,
@@ -14,7 +15,7 @@ BEGIN
     DECLARE @Moved int
     DECLARE @Message varchar(600)
     IF @IDNum IS NULL RETURN 0
-    UPDATE tbVelkBillVersion SET Version = Version + 1
+    UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
     WHERE IDNum = @IDNum AND (@Version IS NULL OR Version = @Version)
     SET @Moved = @@ROWCOUNT
     -- The bill's first number is looked for under a key-range lock held to the end of the
@@ -23,13 +24,13 @@ BEGIN
     IF @Moved = 0 AND IsNull(@Version, 0) = 0
        AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = @IDNum)
     BEGIN
-        INSERT INTO tbVelkBillVersion (IDNum, Version) VALUES (@IDNum, 1)
+        INSERT INTO tbVelkBillVersion (IDNum, Version, TranStamp) VALUES (@IDNum, 1, CURRENT_TRANSACTION_ID())
         SET @Moved = 1
     END
     ELSE IF @Moved = 0 AND @Version IS NULL
     BEGIN
         -- Another copy's first move took it meanwhile: an unchecked move comes after it.
-        UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum = @IDNum
+        UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID() WHERE IDNum = @IDNum
         SET @Moved = @@ROWCOUNT
     END
     IF @Moved = 0

@@ -304,31 +304,9 @@ GO
 -- statement, a statement typed into a database tool. A line is given its kind when it is
 -- written and again when a write changes its code, mark, item or group; only a line whose
 -- kind differs is written, so that a write that changes none of them writes nothing more.
-CREATE TRIGGER trBillDailyBill_LineKind ON tbBillDailyBill AFTER INSERT, UPDATE
-AS
-BEGIN
-    SET NOCOUNT ON
-    IF NOT EXISTS (SELECT 1 FROM inserted) RETURN
-    UPDATE l SET LineKindNo = dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
-    FROM tbBillDailyBill l JOIN inserted i ON i.LineID = l.LineID
-    WHERE IsNull(l.LineKindNo, -1) <> dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
-END
-
-GO
-
--- As tbBillDailyBill's.
-CREATE TRIGGER trBillOPDailyOut_LineKind ON tbBillOPDailyOut AFTER INSERT, UPDATE
-AS
-BEGIN
-    SET NOCOUNT ON
-    IF NOT EXISTS (SELECT 1 FROM inserted) RETURN
-    UPDATE l SET LineKindNo = dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
-    FROM tbBillOPDailyOut l JOIN inserted i ON i.LineID = l.LineID
-    WHERE IsNull(l.LineKindNo, -1) <> dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
-END
-
-GO
-
+-- A written line is given its kind by the trigger that also moves its bill's change number
+-- (99_billchanges.sql): one trigger per line table, so that a posted line costs one firing.
+--
 -- A code's row of the table of kinds added, changed or removed: every line of that code is
 -- given its kind again.
 CREATE TRIGGER trVelkRevenueKind_LineKind ON tbVelkRevenueKind AFTER INSERT, UPDATE, DELETE

@@ -1,7 +1,8 @@
 -- Every write of a bill's rows moves the bill's change number (tbVelkBillVersion) in the
 -- writer's own transaction, whoever writes them: a procedure, a window's own statement or a
 -- statement typed into a database tool. A window that read the bill keeps the number and saves
--- only while it stands. One keyed write per bill per statement, however many lines it writes.
+-- only while it stands. One keyed write per bill per transaction, however many statements and
+-- lines it writes (tbVelkBillVersion.TranStamp); a statement outside a transaction is its own.
 -- The first number of a bill is taken under a key-range lock, so that two copies taking it at
 -- once wait for each other instead of both inserting it. A statement that wrote no row moves
 -- nothing (its trigger finds no bill in inserted or deleted).
@@ -9,22 +10,33 @@
 -- Each trigger opens its own batch: the file runs unchanged as a GO-separated script.
 
 GO
--- A change of an in-patient ledger line.
-CREATE TRIGGER trVelkBillDailyBillVersion ON tbBillDailyBill AFTER INSERT, UPDATE, DELETE AS
+-- A change of an in-patient ledger line. A written line is also given its kind here (see
+-- 12_ledgerlines.sql): only a line whose kind differs is written, and that write fires no
+-- trigger of the table again. A new line, which has none, is not compared: its kind is worked
+-- out once.
+CREATE TRIGGER trVelkBillDailyBillChanges ON tbBillDailyBill AFTER INSERT, UPDATE, DELETE AS
 SET NOCOUNT ON
+UPDATE l SET LineKindNo = dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
+FROM tbBillDailyBill l JOIN inserted i ON i.LineID = l.LineID
+WHERE l.LineKindNo IS NULL OR l.LineKindNo <> dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
--- A change of an out-patient ledger line.
-CREATE TRIGGER trVelkBillOPDailyOutVersion ON tbBillOPDailyOut AFTER INSERT, UPDATE, DELETE AS
+-- A change of an out-patient ledger line, and its kind, as the in-patient one's.
+CREATE TRIGGER trVelkBillOPDailyOutChanges ON tbBillOPDailyOut AFTER INSERT, UPDATE, DELETE AS
 SET NOCOUNT ON
+UPDATE l SET LineKindNo = dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
+FROM tbBillOPDailyOut l JOIN inserted i ON i.LineID = l.LineID
+WHERE l.LineKindNo IS NULL OR l.LineKindNo <> dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of a line of an allocation.
@@ -33,7 +45,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of a discount.
@@ -42,7 +55,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of an item of a discount saved per item.
@@ -51,7 +65,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of a package deal's line.
@@ -60,7 +75,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of a package item left unused.
@@ -69,7 +85,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of a refund.
@@ -78,7 +95,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of a line's split among the HMOs.
@@ -87,7 +105,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of an item's split among the paying accounts.
@@ -96,7 +115,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of the partition row.
@@ -105,7 +125,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of a fee moved to another account.
@@ -114,7 +135,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of the PHIC benefit by category.
@@ -123,7 +145,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- A change of a visit consolidated into the admission.
@@ -132,7 +155,8 @@ SET NOCOUNT ON
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- The receivable row: its account, its guarantee figures (credit limit, card, check, LOA) and whether
@@ -146,7 +170,8 @@ UNION SELECT IDNum FROM (SELECT IDNum, AccountNum, CreditLimit, Card, [Check], L
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM @Bills) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM @Bills)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM @Bills) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- The HMO marks of the bill's lines: a mark set, changed or taken off changes the bill. The
@@ -167,6 +192,7 @@ WHERE NOT EXISTS (SELECT 1 FROM deleted d WHERE d.IDNum = i.IDNum AND IsNull(d.R
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM @Bills) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM @Bills)
+UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM @Bills) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO

@@ -12,7 +12,8 @@ UNION SELECT IDNum FROM (SELECT IDNum, AccountNum, CreditLine, isMultiple FROM d
 INSERT INTO Billing..tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM @Bills) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Billing..tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE Billing..tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM @Bills)
+UPDATE Billing..tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM @Bills) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 -- The admission's credit line kept on its second row.
@@ -25,7 +26,8 @@ UNION SELECT IDNum FROM (SELECT IDNum, CreditLine FROM deleted EXCEPT SELECT IDN
 INSERT INTO Billing..tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM @Bills) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Billing..tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE Billing..tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM @Bills)
+UPDATE Billing..tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM @Bills) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
 CREATE TRIGGER trVelkOutPatientVersion ON tbOutPatient AFTER INSERT, UPDATE, DELETE AS
@@ -37,6 +39,7 @@ UNION SELECT IDNum FROM (SELECT IDNum, AccountNum, isMultiple FROM deleted EXCEP
 INSERT INTO Billing..tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM @Bills) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Billing..tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
-UPDATE Billing..tbVelkBillVersion SET Version = Version + 1 WHERE IDNum IN (SELECT IDNum FROM @Bills)
+UPDATE Billing..tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
+WHERE IDNum IN (SELECT IDNum FROM @Bills) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO

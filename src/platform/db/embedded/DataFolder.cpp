@@ -727,11 +727,19 @@ void EmbeddedServer::loadSchemaText(const QString& db, const QString& text, bool
 // The rule that gives a ledger line its kind, its table of kinds by code and the revenue file's
 // groups are the schema's: a folder given this build's schema (made, or brought up to date
 // from a build with another rule, or from one whose lines carried no kind) has every line's
-// stored kind set again by the rule. Only a line whose kind differs is written.
+// stored kind set again by the rule. Only a line whose kind differs is written. It changes
+// no bill's figures: the lines' triggers do not fire (they would work each kind out again and
+// move every bill's change number, refusing the save of a window opened before).
 void EmbeddedServer::setLineKinds() {
+    const bool firing = std::exchange(m_firingNone, true);
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{m_firingNone, firing};
     for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
         RunScript("Billing", QStringLiteral("UPDATE %1 SET LineKindNo = dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP) "
-                                            "WHERE IsNull(LineKindNo, -1) <> dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)")
+                                            "WHERE LineKindNo IS NULL OR LineKindNo <> dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)")
                                  .arg(QLatin1String(table)));
 }
 

@@ -1555,7 +1555,7 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         struct Truncating {
             bool& flag; bool saved;
             ~Truncating() { flag = saved; }
-        } truncating{m_truncating, std::exchange(m_truncating, first == "TRUNCATE")};
+        } truncating{m_firingNone, std::exchange(m_firingNone, m_firingNone || first == "TRUNCATE")};
         const bool answered = t[n.b].isWord("INSERT") ? runInsert(t, n.b, n.e, n.sqlite, f, &rs, nullptr, &n.shape)
                                                       : runSql(n.sqlite, f, &rs, nullptr, &n.shape);
         // A table dropped takes its triggers with it.

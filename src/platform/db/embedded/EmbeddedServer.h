@@ -185,6 +185,7 @@ private:
         bool armed = false;      // the statement running writes its table: rows are gathered
         int gathered = 0;        // rows were gathered since the body last ran: 1 inserted, 2 deleted
         bool running = false;    // its body runs: its own writes do not fire it again
+        bool makesTables = false;  // its body declares a table variable or makes a #table
     };
     // CREATE TRIGGER [b, e) of `db`; `fromSchema`: the program's own schema, made at every
     // opening, where a table the file does not yet hold is passed over.
@@ -203,8 +204,9 @@ private:
     QHash<QString, std::vector<int>> m_triggersOn;  // "db.table" lower case -> ids, in order made
     QSet<QString> m_triggeredNames;                  // the tables' names alone, lower case
     int m_lastTriggerId = 0;
-    // A TRUNCATE TABLE runs: it fires no trigger, as on the server.
-    bool m_truncating = false;
+    // A statement that fires no trigger runs: a TRUNCATE TABLE, as on the server, or the
+    // server's own giving of kinds to a folder's lines (setLineKinds).
+    bool m_firingNone = false;
     void runSelectInto(const tsql::Node& n, const tsql::Tokens& t, int into, Frame& f);
     QVariant scalar(const QString& sql, Frame& f);
     bool selectsNotNullColumn(sqlite3_stmt* st, int c) const;

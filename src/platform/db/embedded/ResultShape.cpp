@@ -436,6 +436,7 @@ public:
         if (name == "SIGN") return arg(0);
         if (name == "SQRT" || name == "RAND" || name == "LOG" || name == "EXP") return QStringLiteral("float");
         if (name == "SCOPE_IDENTITY" || name == "IDENT_CURRENT") return QStringLiteral("int");  // whole numbers, as the program reads them
+        if (name == "CURRENT_TRANSACTION_ID") return QStringLiteral("bigint");
         return {};
     }
 

@@ -2,6 +2,7 @@
 #include "Translator.h"
 #include "platform/numeric/ExactNumber.h"
 #include "Refusals.h"
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUuid>
 #include <algorithm>
@@ -2027,6 +2028,16 @@ FN(fnScopeIdentity) {
     else sqlite3_result_null(ctx);
 }
 
+FN(fnCurrentTransactionId) {
+    Session* s = static_cast<Session*>(sqlite3_user_data(ctx));
+    if (sqlite3_get_autocommit(sqlite3_context_db_handle(ctx))) {
+        sqlite3_result_int64(ctx, qint64(++s->transactionNumbers));
+        return;
+    }
+    if (s->transactionId == 0) s->transactionId = qint64(++s->transactionNumbers);
+    sqlite3_result_int64(ctx, s->transactionId);
+}
+
 FN(fnLastIdentity) {
     const Session* s = sessionArg(ctx);
     if (s && s->hasLastIdentity) sqlite3_result_int64(ctx, s->lastIdentity);
@@ -2114,6 +2125,15 @@ Session* registerFunctions(sqlite3* db, std::function<QDateTime()> clock) {
     sqlite3_create_function_v2(db, "tsql_identity", 5, SQLITE_UTF8, session, fnIdentity, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tsql_datepart", 2, SQLITE_UTF8, session, fnDatepart, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tsql_datename", 2, SQLITE_UTF8, session, fnDatename, nullptr, nullptr, nullptr);
+    // A start below 2^62: the numbers stay a positive bigint however many follow.
+    session->transactionNumbers = QRandomGenerator::system()->generate64() >> 2;
+    sqlite3_create_function_v2(db, "tsql_current_transaction_id", 0, SQLITE_UTF8, session, fnCurrentTransactionId, nullptr, nullptr, nullptr);
+    // However the transaction ends, its number goes with it.
+    sqlite3_commit_hook(db, [](void* p) {
+        static_cast<Session*>(p)->transactionId = 0;
+        return 0;
+    }, session);
+    sqlite3_rollback_hook(db, [](void* p) { static_cast<Session*>(p)->transactionId = 0; }, session);
     sqlite3_update_hook(db, noteInsertedRow, session);
     return session;
 }

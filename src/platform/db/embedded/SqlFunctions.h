@@ -22,6 +22,13 @@ struct Session {
     // The last value given to each column counted by an increment other than 1
     // ("db.table" lower case); it goes on past a rollback.
     QHash<QString, qint64> steppedIdentities;
+    // CURRENT_TRANSACTION_ID(): a number of the transaction open on the connection, taken at
+    // its first use and given up when it ends. Numbers count on from a random start of the
+    // connection's own, so that no two transactions of any connection, process or opening of
+    // the folder are given the same one (a number stored by an earlier transaction never
+    // stands for a later one); a statement outside a transaction is given its own.
+    quint64 transactionNumbers = 0;
+    qint64 transactionId = 0;
 };
 
 // A batch or procedure as a scope of the session: it starts with no identity value of its

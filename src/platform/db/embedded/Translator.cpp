@@ -306,7 +306,7 @@ struct FnMap {
             {"ASCII", "unicode"},        {"CHAR", "char"},            {"LTRIM", "tsql_ltrim"},
             {"RTRIM", "tsql_rtrim"},     {"UPPER", "upper"},          {"LOWER", "lower"},
             {"SIGN", "tsql_sign"},      {"ABS", "tsql_abs"},         {"STUFF", "tsql_stuff"},     {"PATINDEX", "tsql_patindex"},
-            {"COL_LENGTH", "tsql_col_length"},
+            {"COL_LENGTH", "tsql_col_length"}, {"CURRENT_TRANSACTION_ID", "tsql_current_transaction_id"},
         };
     }
 };
@@ -476,6 +476,7 @@ void checkBuiltIn(const QString& written, int argc) {
         {"SIGN", {1, 1}}, {"ABS", {1, 1}}, {"STUFF", {4, 4}}, {"PATINDEX", {2, 2}}, {"COL_LENGTH", {2, 2}},
         {"DATEADD", {3, 3}}, {"DATEDIFF", {3, 3}}, {"DATEPART", {2, 2}}, {"DATENAME", {2, 2}}, {"CONVERT", {2, 3}},
         {"NULLIF", {2, 2}}, {"UNICODE", {1, 1}}, {"DATALENGTH", {1, 1}}, {"GETDATE", {0, 0}},
+        {"CURRENT_TRANSACTION_ID", {0, 0}},
     };
     if (const auto it = known.find(name); it != known.end()) {
         const Arity a = *it;

@@ -2,6 +2,7 @@
 #include "Internals.h"
 #include "../DbError.h"
 #include <sqlite3.h>
+#include <algorithm>
 
 // T-SQL's AFTER triggers with the server's statement-level meaning. SQLite's own triggers fire
 // row by row; the connection's row triggers only gather each written row into the trigger's
@@ -53,7 +54,7 @@ QString gatheredColumn(sqlite3* db, const QByteArray& schema, const QByteArray& 
 void EmbeddedServer::gatherCallback(sqlite3_context* ctx, int, sqlite3_value** argv) {
     auto* self = static_cast<EmbeddedServer*>(sqlite3_user_data(ctx));
     const auto it = self->m_triggers.constFind(sqlite3_value_int(argv[0]));
-    const bool gathers = it != self->m_triggers.cend() && (*it)->armed && !self->m_truncating;
+    const bool gathers = it != self->m_triggers.cend() && (*it)->armed && !self->m_firingNone;
     if (gathers) (*it)->gathered |= sqlite3_value_int(argv[1]);
     sqlite3_result_int(ctx, gathers ? 1 : 0);
 }
@@ -156,6 +157,7 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
         tok.upper = tok.text.toUpper();
     }
     trigger->body->statements = parseStatements(body, 0, int(body.size()) - 1);
+    trigger->makesTables = std::any_of(body.begin(), body.end(), [](const Token& tok) { return tok.isWord("TABLE"); });
 
     // The gathering tables and SQLite's row triggers, the connection's own.
     const QByteArray schemaName = schema.toUtf8(), tableName = table.toUtf8();
@@ -372,7 +374,7 @@ void EmbeddedServer::clearGathered(Trigger& tr) {
 
 bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const QVector<QVariant>* literals, const ResultShape* shape) {
     if (m_triggersOn.isEmpty()) return runStatement(sql, f, rows, literals, shape);
-    const std::vector<Trigger*> fires = m_truncating ? std::vector<Trigger*>() : triggersOfWrite(sql);
+    const std::vector<Trigger*> fires = m_firingNone ? std::vector<Trigger*>() : triggersOfWrite(sql);
     if (fires.empty()) return runStatement(sql, f, rows, literals, shape);
     // The statement and its triggers' work are kept or given back together.
     // (A script the server runs inside its own SQLite transaction, as the schema's, has one.)
@@ -430,14 +432,15 @@ void EmbeddedServer::fireTriggers(const std::vector<Trigger*>& fires, Frame& f) 
                 server->m_xactAbort = xactAbort;
             }
         } ends{this, tr, xactAbortBefore};
-        // A table variable the body declares ends with it, as a procedure's does.
-        const QStringList tablesBefore = temporaryTables();
+        // A table variable the body declares ends with it, as a procedure's does. A body that
+        // makes none (most: a posted line's) is not asked for the connection's tables.
+        const QStringList tablesBefore = tr->makesTables ? temporaryTables() : QStringList();
         try {
             runNodes(tr->body->statements, tr->body->tokens, body);
-            dropTemporaryTablesSince(tablesBefore);
+            if (tr->makesTables) dropTemporaryTablesSince(tablesBefore);
         } catch (const DbError& error) {
             try {
-                dropTemporaryTablesSince(tablesBefore);
+                if (tr->makesTables) dropTemporaryTablesSince(tablesBefore);
             } catch (const DbError&) {
             }
             // A failure inside a trigger ends the whole transaction, as XACT_ABORT does; its

@@ -55,13 +55,20 @@ QString BillVersionArgument(qint64 version) {
     return version == kNoBillVersion ? QStringLiteral("NULL") : QString::number(version);
 }
 
+namespace {
+// The statement a save that writes runs before its first write: it moves the number only while
+// it is still `version` (what the window read), else refuses the save, saying so, with nothing
+// written.
 QString BillVersionMoveStatement(const QString& admissionNumber, qint64 version) {
     return "Billing..sp_VELK_MoveBillVersion " + Literal(admissionNumber) + ", " + BillVersionArgument(version);
 }
 
+// The statement of a save that has nothing to write: it refuses, saying so, when another copy
+// changed the bill since the window read it, and writes nothing either way.
 QString BillVersionCheckStatement(const QString& admissionNumber, qint64 version) {
     return "Billing..sp_VELK_CheckBillVersion " + Literal(admissionNumber) + ", " + BillVersionArgument(version);
 }
+}  // namespace
 
 void HeldBillVersion::Read(const QString& admissionNumber) {
     m_admission = admissionNumber;

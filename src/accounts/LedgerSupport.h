@@ -36,13 +36,6 @@ qint64 BillVersion(const QString& admissionNumber);
 qint64 BillVersion(Connection& connection, const QString& admissionNumber);
 // The number of a window that read none: its save is not compared.
 constexpr qint64 kNoBillVersion = -1;
-// The statement a save that writes runs first in its transaction: it moves the number only
-// while it is still `version` (what the window read), else refuses the save, saying so, with
-// nothing written.
-QString BillVersionMoveStatement(const QString& admissionNumber, qint64 version);
-// The statement of a save that has nothing to write: it refuses, saying so, when another copy
-// changed the bill since the window read it, and writes nothing either way.
-QString BillVersionCheckStatement(const QString& admissionNumber, qint64 version);
 // `version` as a procedure's argument: NULL for kNoBillVersion.
 QString BillVersionArgument(qint64 version);
 

@@ -55,29 +55,50 @@ QString BillVersionArgument(qint64 version) {
     return version == kNoBillVersion ? QStringLiteral("NULL") : QString::number(version);
 }
 
+namespace {
+// The statement a save that writes runs before its first write: it moves the number only while
+// it is still `version` (what the window read), else refuses the save, saying so, with nothing
+// written.
 QString BillVersionMoveStatement(const QString& admissionNumber, qint64 version) {
     return "Billing..sp_VELK_MoveBillVersion " + Literal(admissionNumber) + ", " + BillVersionArgument(version);
 }
 
+// The statement of a save that has nothing to write: it refuses, saying so, when another copy
+// changed the bill since the window read it, and writes nothing either way.
 QString BillVersionCheckStatement(const QString& admissionNumber, qint64 version) {
     return "Billing..sp_VELK_CheckBillVersion " + Literal(admissionNumber) + ", " + BillVersionArgument(version);
 }
+}  // namespace
 
 void HeldBillVersion::Read(const QString& admissionNumber) {
     m_admission = admissionNumber;
     m_version = BillVersion(admissionNumber);
     m_left = m_version;
+    m_moved = false;
+}
+
+void HeldBillVersion::Release() {
+    m_admission.clear();
+    m_version = m_left = kNoBillVersion;
+    m_moved = false;
 }
 
 void HeldBillVersion::Move(Connection& connection) {
     m_left = kNoBillVersion;
+    m_moved = true;
     // A window that read no bill has none to guard.
     if (m_admission.isEmpty()) return;
     connection.Execute(BillVersionMoveStatement(m_admission, m_version));
 }
 
+void HeldBillVersion::Check(Connection& connection) {
+    if (!m_admission.isEmpty()) connection.Execute(BillVersionCheckStatement(m_admission, m_version));
+}
+
 void HeldBillVersion::Leave(Connection& connection) {
-    if (!m_admission.isEmpty()) m_left = BillVersion(connection, m_admission);
+    if (m_admission.isEmpty()) return;
+    // A save that wrote nothing leaves the number it read.
+    m_left = m_moved ? BillVersion(connection, m_admission) : m_version;
 }
 
 namespace {
@@ -90,9 +111,15 @@ std::map<std::pair<QString, qint64>, qint64>& ownMoves() {
 }  // namespace
 
 void HeldBillVersion::Committed() {
+    m_moved = false;
     if (m_left == kNoBillVersion) return;
-    if (m_version != kNoBillVersion) ownMoves()[{m_admission, m_version}] = m_left;
+    if (m_version != kNoBillVersion && m_left != m_version) ownMoves()[{m_admission, m_version}] = m_left;
     m_version = m_left;
+}
+
+void HeldBillVersion::TakeOwnSaves() {
+    if (m_admission.isEmpty() || m_version == kNoBillVersion) return;
+    m_version = m_left = BillVersionAfterOwnSaves(m_admission, m_version);
 }
 
 qint64 BillVersionAfterOwnSaves(const QString& admissionNumber, qint64 version) {
@@ -102,13 +129,27 @@ qint64 BillVersionAfterOwnSaves(const QString& admissionNumber, qint64 version) 
     return version;
 }
 
-void InHeldBillTransaction(HeldBillVersion& held, const std::function<void(Connection&)>& save) {
+void InHeldBillTransaction(HeldBillVersion& held, const std::function<void(Connection&)>& save, BillVersionMove move) {
+    held.m_moved = false;
     InTransaction([&](Connection& connection) {
-        held.Move(connection);
+        if (move == BillVersionMove::First) held.Move(connection);
         save(connection);
+        if (!held.m_moved) held.Check(connection);
         held.Leave(connection);
     });
     held.Committed();
+}
+
+void InOwnBillTransaction(const QString& admissionNumber, const std::function<void(Connection&)>& save) {
+    HeldBillVersion own;
+    own.m_admission = admissionNumber;
+    InTransaction([&](Connection& connection) {
+        own.m_version = BillVersion(connection, admissionNumber);
+        save(connection);
+        own.m_moved = true;
+        own.Leave(connection);
+    });
+    own.Committed();
 }
 
 QString KeptAccountSentence(const QString& account, const Currency& hospital, const Currency& fee) {

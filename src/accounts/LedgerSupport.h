@@ -36,39 +36,49 @@ qint64 BillVersion(const QString& admissionNumber);
 qint64 BillVersion(Connection& connection, const QString& admissionNumber);
 // The number of a window that read none: its save is not compared.
 constexpr qint64 kNoBillVersion = -1;
-// The statement a save that writes runs first in its transaction: it moves the number only
-// while it is still `version` (what the window read), else refuses the save, saying so, with
-// nothing written.
-QString BillVersionMoveStatement(const QString& admissionNumber, qint64 version);
-// The statement of a save that has nothing to write: it refuses, saying so, when another copy
-// changed the bill since the window read it, and writes nothing either way.
-QString BillVersionCheckStatement(const QString& admissionNumber, qint64 version);
 // `version` as a procedure's argument: NULL for kNoBillVersion.
 QString BillVersionArgument(qint64 version);
 
+// Where a guarded save moves the number: first of all, for a save that always writes; or where
+// the save calls HeldBillVersion::Move before its first write, for a save that may find it has
+// nothing to write: one that never does is only checked, and moves nothing.
+enum class BillVersionMove { First, BeforeFirstWrite };
+
 // The change number a window holds of the one bill whose figures it saves: read with those
-// figures, moved first in the save's transaction (the save refused with nothing written when
+// figures, moved before the save's first write (the save refused with nothing written when
 // another copy changed the bill since), and read again last in it, for the number the save's
 // own writes left to become the window's once the save is committed. A window is never
-// refused for its own earlier save.
+// refused for its own earlier save, nor for the saves of a window it opened on the same bill.
 class HeldBillVersion {
 public:
     // Reads the bill's number now, before the figures it guards are read.
     void Read(const QString& admissionNumber);
+    // Holds no bill: a save is not compared (a new bill, a window that read none).
+    void Release();
     // The bill whose number is held; empty before a Read.
     const QString& Admission() const { return m_admission; }
     qint64 Version() const { return m_version; }
-    // First in the save's transaction: moves the number from the one read, or refuses.
+    // Before the save's first write, inside its transaction: moves the number from the one
+    // read, or refuses the save.
     void Move(Connection& connection);
+    // A save that writes nothing: refuses when another copy changed the bill since it was read.
+    void Check(Connection& connection);
     // Last in the save's transaction: the number the save leaves, kept by Committed.
     void Leave(Connection& connection);
     // The save was committed: its number is the window's from now on.
     void Committed();
+    // A window opened from this one on the same bill has closed: the number moves past the
+    // saves this program committed since it was read (that window's among them). Another
+    // copy's change breaks the chain, and the number read stays.
+    void TakeOwnSaves();
 
 private:
+    friend void InHeldBillTransaction(HeldBillVersion&, const std::function<void(Connection&)>&, BillVersionMove);
+    friend void InOwnBillTransaction(const QString&, const std::function<void(Connection&)>&);
     QString m_admission;
     qint64 m_version = kNoBillVersion;
     qint64 m_left = kNoBillVersion;
+    bool m_moved = false;
 };
 
 // The number a window that read `version` of the bill may hold now: past every save this
@@ -77,9 +87,15 @@ private:
 qint64 BillVersionAfterOwnSaves(const QString& admissionNumber, qint64 version);
 
 // Runs `save` on the one connection in a transaction guarded by `held`: the number moved
-// before it, read again after it, and kept when the transaction is committed; rolled back
-// (and the failure, the stale sentence among them, passed on) when anything throws.
-void InHeldBillTransaction(HeldBillVersion& held, const std::function<void(Connection&)>& save);
+// before its writes, read again after them, and kept when the transaction is committed; rolled
+// back (and the failure, the stale sentence among them, passed on) when anything throws.
+void InHeldBillTransaction(HeldBillVersion& held, const std::function<void(Connection&)>& save,
+                           BillVersionMove move = BillVersionMove::First);
+
+// Runs `save`, a write of the bill not worked out from figures a window read (a status, a
+// redemption), in a transaction that compares nothing but counts as this program's own: a
+// window that held the number the save found moves past it with TakeOwnSaves.
+void InOwnBillTransaction(const QString& admissionNumber, const std::function<void(Connection&)>& save);
 
 // Why an account with money of its own on a bill (what it paid, less refunds to it:
 // `hospital` and `fee`, what they took off either side) stays in the bill's partition with a

@@ -224,12 +224,12 @@ void frmManualPosting::Form_Load() {
     clearFields();
     txtHospNum->setText(m_hospNum);
     txtIDNum->setText(m_admissionNumber);
-    m_version = accounts::kNoBillVersion;
+    m_version.Release();
     m_loadedPosting.clear();
     try {
         if (m_admissionNumber != QLatin1String("NEW")) {
             // Read before the bill itself, so that a change made while it is read counts as made since.
-            m_version = accounts::BillVersion(m_admissionNumber);
+            m_version.Read(m_admissionNumber);
             if (vb::IsNumeric(m_admissionNumber)) {
                 if (gAdmission && gAdmission->OpenAdmission(m_admissionNumber, m_hospNum)) fillFromAdmission();
             } else {
@@ -466,28 +466,21 @@ void frmManualPosting::Save() {
     // A new visit's number is issued inside the posting's transaction, so that a posting
     // that fails takes its number back with it.
     const bool newVisit = m_admissionNumber == QLatin1String("NEW");
-    const ConnectionPtr connection = SQLConnection();
     ui().setHourglass(true);
     try {
-        connection->BeginTrans();
-        try {
-            m_postingNumber = newVisit ? GetNewOPDNum() : m_admissionNumber;
-            // An edit is not saved over another copy's change of the bill's account, partition or
-            // guarantee figures; an edit that changed nothing writes nothing.
-            const QString posting = postingStatement(m_postingNumber);
-            if (newVisit) {
-                connection->Execute(posting);
-            } else if (posting == m_loadedPosting) {
-                connection->Execute(accounts::BillVersionCheckStatement(m_postingNumber, m_version));
-            } else {
-                connection->Execute(accounts::BillVersionMoveStatement(m_postingNumber, m_version));
-                connection->Execute(posting);
-            }
-            connection->CommitTrans();
-        } catch (...) {
-            RollbackFailedSave(*connection);
-            throw;
-        }
+        // An edit is not saved over another copy's change of the bill's account, partition or
+        // guarantee figures; an edit that changed nothing writes nothing. A new visit has no
+        // bill to compare.
+        accounts::InHeldBillTransaction(
+            m_version,
+            [&](Connection& connection) {
+                m_postingNumber = newVisit ? GetNewOPDNum() : m_admissionNumber;
+                const QString posting = postingStatement(m_postingNumber);
+                if (!newVisit && posting == m_loadedPosting) return;
+                m_version.Move(connection);
+                connection.Execute(posting);
+            },
+            accounts::BillVersionMove::BeforeFirstWrite);
     } catch (const NumberNotIssued&) {
         ui().setHourglass(false);
         ShowHeldMessages();  // the number procedure's, told now that the save is given back

@@ -95,7 +95,7 @@ private:
     QString m_age;
     // The bill's change number as the window read it: an edit is not saved over another copy's
     // change of the bill's account, partition or guarantee figures.
-    qint64 m_version = accounts::kNoBillVersion;
+    accounts::HeldBillVersion m_version;
     // The edit as the window showed it when it opened: a save that changed nothing writes nothing.
     QString m_loadedPosting;
     bool m_loaded = false;

@@ -500,7 +500,7 @@ void frmPatientsLedger::LoadLedger() {
     txtIDNum->setText(m_admissionNumber);
     // Read before the bill itself, so that a change made while it is read counts as made since:
     // the reset of the partition shown is not made over another copy's change.
-    m_billVersion = accounts::BillVersion(m_admissionNumber);
+    m_billVersion.Read(m_admissionNumber);
 
     if (vb::IsNumeric(QVariant(m_admissionNumber))) {
         if (OpenAdmissionRecord()) LoadInPatientInfo();

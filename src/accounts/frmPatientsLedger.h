@@ -8,6 +8,8 @@
 // The window is a plain widget rather than a dialog: "Next Patient" closes it and, through
 // the consultation look-up, opens it again for another visit while the first showing's
 // click is still running, and a dialog's modal loop cannot be entered twice.
+#include "accounts/LedgerSupport.h"
+
 #include <QString>
 #include <QVariantList>
 #include <QWidget>
@@ -250,7 +252,7 @@ private:
     QString m_admissionNumber;
     // The bill's change number as the ledger read it: its Reset Partition is refused when
     // another copy changed the bill since.
-    qint64 m_billVersion = -1;
+    accounts::HeldBillVersion m_billVersion;
     QString m_accountNum;
     bool m_discharged = false;  // the account shown has a discharge date
     bool m_collectorLocked = false;

@@ -107,12 +107,12 @@ void frmPatientsLedger::cmdOptions_Click(int index) {
             // A window opened from here that saved the bill over the number read here is this
             // clerk's own change, never another user's: the reset of the partition is not
             // refused for it.
-            m_billVersion = accounts::BillVersionAfterOwnSaves(m_admissionNumber, m_billVersion);
+            m_billVersion.TakeOwnSaves();
             if (index == 3 || index == 8) {
                 ReloadKeepingTyped([this] {
                     // The entries just saved are this clerk's own: the change number is read
                     // again with the figures, so the ledger's own writes are not refused for them.
-                    m_billVersion = accounts::BillVersion(m_admissionNumber);
+                    m_billVersion.Read(m_admissionNumber);
                     LoadConfinementBill();
                     LoadAccountSlots();
                     LoadReceivableInfo();

@@ -124,12 +124,10 @@ void frmPatientsLedger::SaveReceivableStatus() {
     const QString remarksTable = vb::IsNumeric(QVariant(id)) ? QStringLiteral("Patient_Data..tbPatient2")
                                                              : QStringLiteral("Patient_Data..tbOutPatient");
     // Status, remarks and collector are saved together or not at all.
-    qint64 version = m_billVersion;
-    InTransaction([&](Connection& connection) {
-        // The bill's receivable row is the bill's: the ledger's own write moves its change
-        // number, and the ledger keeps the number it leaves when it held the one before, so
-        // that its own later writes are not refused for it.
-        const bool current = accounts::BillVersion(connection, m_admissionNumber) == m_billVersion;
+    // The bill's receivable row is the bill's: the ledger's own write moves its change number,
+    // and the ledger keeps the number it leaves when it held the one before, so that its own
+    // later writes are not refused for it.
+    accounts::InOwnBillTransaction(m_admissionNumber, [&](Connection& connection) {
         connection.Execute("Billing..spVelk_UpdateReceivableInfo " + Literal(m_admissionNumber) + "," + Literal(status) + "," +
                            Literal(employeeCode()));
         long long updated = 0;
@@ -141,9 +139,8 @@ void frmPatientsLedger::SaveReceivableStatus() {
             connection.Execute("Insert Into Patient_Data..tbPatient2 (IDNum, Remarks) Values (" + Literal(id) + "," +
                                Literal(txtRemarks->text()) + ")");
         connection.Execute("Update Billing..tbVelkmaster Set ARCollectorID =" + Literal(mCollectorID) + " WHERE Idnum = " + Literal(id));
-        if (current) version = accounts::BillVersion(connection, m_admissionNumber);
     });
-    m_billVersion = version;
+    m_billVersion.TakeOwnSaves();
     gAccountStatus = status;
     m_loadedEntries = shownEntries();
 }
@@ -230,7 +227,7 @@ void frmPatientsLedger::vkResetPartation_Click() {
     QStringList kept;
     InTransaction([&](Connection& connection) {
         connection.Execute("Billing..sp_velk_ResetPartation " + Literal(m_admissionNumber) + ", " + Literal(employeeCode()) + ", " +
-                           BillVersionArgument(m_billVersion));
+                           BillVersionArgument(m_billVersion.Version()));
         Recordset rs = connection.Execute(
             "SELECT LTrim(RTrim(l.AccountNum)) AS AccountNum, -Sum(l.HospitalAmount) AS Hospital, -Sum(l.FeeAmount) AS Fee "
             "FROM Billing..vwVelkLedgerLines l JOIN Billing..tbVelkMultipleCompanyMaster m ON m.IDNum = l.IDNum "

@@ -369,7 +369,7 @@ void PartitionWindow::resetControls() {
 void PartitionWindow::Form_Load() {
     resetControls();
     // Read before the bill itself, so that a change made while it is read counts as made since.
-    m_version = BillVersion(m_admissionNumber);
+    m_version.Read(m_admissionNumber);
     readBill();
 }
 
@@ -737,11 +737,9 @@ void PartitionWindow::cmdHMODetailed_Click() {
     frmForHMODetailed& list = frmForHMODetailed::instance();
     list.AdmissionNumber(m_admissionNumber);
     list.HospNumber(m_hospNumber);
-    // The marks the list writes are this clerk's own: this window takes back the number they
-    // leave, so its save is not refused for them.
-    list.OpenerBillVersion(m_version);
     ui().showModal(&list);
-    m_version = list.OpenerBillVersion();
+    // The marks the list wrote are this clerk's own: the window's save is not refused for them.
+    m_version.TakeOwnSaves();
 }
 
 bool PartitionWindow::secondaryChanged() const {
@@ -1058,9 +1056,7 @@ std::optional<PartitionWindow::SavePlan> PartitionWindow::savePlan() {
     return plan;
 }
 
-qint64 PartitionWindow::store(Connection& connection, const SavePlan& plan) const {
-    // First of all: the bill is still as this window read it, or nothing is written.
-    connection.Execute(BillVersionCheckStatement(m_admissionNumber, m_version));
+void PartitionWindow::store(Connection& connection, const SavePlan& plan) {
     // The splits are stored as a whole, every line shown in place of the bill's stored rows,
     // whenever they differ from what is stored now (a bill without stored splits included): a
     // split row of a line the bill no longer has goes with them. Only a save that would store
@@ -1068,15 +1064,13 @@ qint64 PartitionWindow::store(Connection& connection, const SavePlan& plan) cons
     QStringList forms;
     for (const LineSave& line : plan.lines) forms << line.stored;
     const bool splits = storedSplits(connection, m_admissionNumber) != forms;
-    if (!splits && plan.partition.isEmpty()) return m_version;
-    connection.Execute(BillVersionMoveStatement(m_admissionNumber, m_version));
+    if (!splits && plan.partition.isEmpty()) return;
+    m_version.Move(connection);
     if (splits) {
         connection.Execute("Billing..sp_BILLING_ClearPxHMO " + Literal(m_admissionNumber));
         for (const LineSave& line : plan.lines) connection.Execute(line.statement);
     }
     for (const QString& sql : plan.partition) connection.Execute(sql);
-    // The number this save leaves, read where no other copy can move it meanwhile.
-    return BillVersion(connection, m_admissionNumber);
 }
 
 QList<PartitionWindow::LineSave> PartitionWindow::lineSaves() const {
@@ -1104,15 +1098,14 @@ void PartitionWindow::optOptions_Click(int index) {
     if (!NumberBoxesAccept(this)) return;
     const std::optional<SavePlan> plan = savePlan();
     if (!plan) return;
-    qint64 version = m_version;
     try {
         HourglassGuard hourglass;
-        accounts::InTransaction([&](Connection& connection) { version = store(connection, *plan); });
+        accounts::InHeldBillTransaction(
+            m_version, [&](Connection& connection) { store(connection, *plan); }, accounts::BillVersionMove::BeforeFirstWrite);
     } catch (const std::exception& e) {
         ui().MsgBox(kSaveError + "\r\n" + ErrorDescription(e), vbInformation);
         return;
     }
-    m_version = version;
     ui().MsgBox(QStringLiteral("Data successfully saved!"), vbInformation);
     if (!m_twoHMOs) m_printSOA = index == 2;
     accept();

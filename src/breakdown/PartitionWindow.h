@@ -196,9 +196,9 @@ private:
     };
     // Nothing when the save may not go on (told).
     std::optional<SavePlan> savePlan();
-    // Stores the plan in the save's transaction on `connection`: refused when the bill moved on
-    // since the window read it; answers the bill's change number the save leaves.
-    qint64 store(Connection& connection, const SavePlan& plan) const;
+    // Stores the plan in the save's transaction on `connection`, the bill's number moved before
+    // its first write (refused when the bill moved on since the window read it).
+    void store(Connection& connection, const SavePlan& plan);
     QString partitionRowStatement(const PartitionSlots& parts) const;
     // Whether the partition to store differs from the stored one.
     bool partitionDiffers(const PartitionSlots& parts) const;
@@ -230,7 +230,7 @@ private:
     bool m_noMultipleCompanyRow = true;
     // The bill's change number as this window read it: nothing is saved over another copy's
     // change made since.
-    qint64 m_version = 0;
+    accounts::HeldBillVersion m_version;
     // The partition as stored when the window read it, every account of it (the primary in its
     // place, the secondary as the first partition), each share as the share rule reads the
     // row: the window changes only what the clerk changed in it, and keeps the other accounts.

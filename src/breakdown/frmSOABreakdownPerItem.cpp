@@ -258,7 +258,7 @@ void frmSOABreakdownPerItem::Form_Load() {
     m_account1.clear();
     m_noMultipleCompanyRow = true;
     // Read before the bill itself, so that a change made while it is read counts as made since.
-    m_version = BillVersion(m_admissionNumber);
+    m_version.Read(m_admissionNumber);
 
     QString admission = m_admissionNumber;
     txtHospitalBill->setText(gBilling ? cellAmount(gBilling->HospitalBill(admission)) : QString());
@@ -742,12 +742,8 @@ void frmSOABreakdownPerItem::optOptions_Click() {
         const QString transDate = vb::Format(QVariant(GetServerDate()), QStringLiteral("mm/dd/yyyy hh:nn:ss"));
         const QStringList charges = SaveItemCharges(transDate);
         const QStringList fees = SaveItemFees(transDate, partition);
-        if (charges.isEmpty() && fees.isEmpty() && !partition) {
-            // Nothing changed: nothing is written, and only a bill changed since is told.
-            statements << BillVersionCheckStatement(m_admissionNumber, m_version);
-        } else {
-            // First of all, in the save's transaction: the bill is still as this window read it.
-            statements << BillVersionMoveStatement(m_admissionNumber, m_version);
+        // Nothing changed: nothing is written, and only a bill changed since is told.
+        if (!charges.isEmpty() || !fees.isEmpty() || partition) {
             statements << charges;
             if (partition)
                 statements << MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
@@ -761,9 +757,14 @@ void frmSOABreakdownPerItem::optOptions_Click() {
     }
     try {
         HourglassGuard hourglass;
-        accounts::InTransaction([&](Connection& connection) {
-            for (const QString& sql : statements) connection.Execute(sql);
-        });
+        accounts::InHeldBillTransaction(
+            m_version,
+            [&](Connection& connection) {
+                if (statements.isEmpty()) return;
+                m_version.Move(connection);
+                for (const QString& sql : statements) connection.Execute(sql);
+            },
+            accounts::BillVersionMove::BeforeFirstWrite);
     } catch (const std::exception& e) {
         ui().MsgBox(kSaveError + "\r\n" + ErrorDescription(e), vbInformation);
         return;
@@ -797,8 +798,7 @@ void frmSOABreakdownPerItem::cmdReset_Click() {
         return;
     // A failing reset reaches the guard, which shows it; the window stays open. It is not made
     // over another copy's change of the bill since this window read it.
-    accounts::InTransaction([&](Connection& connection) {
-        connection.Execute(BillVersionMoveStatement(m_admissionNumber, m_version));
+    accounts::InHeldBillTransaction(m_version, [&](Connection& connection) {
         connection.Execute("Billing..sp_Velk_ResetHMOAllocation " + Literal(m_admissionNumber) + ", " + Literal(BreakdownEmployeeCode()));
     });
     ui().MsgBox(QStringLiteral("Reset HMO Allocation successfully done"), vbInformation);
@@ -809,8 +809,7 @@ void frmSOABreakdownPerItem::cmdReset_Click() {
 // ---- routines nothing calls -----------------------------------------------------------------
 
 void frmSOABreakdownPerItem::ClearItemHMOAllocation() {
-    accounts::InTransaction([&](Connection& connection) {
-        connection.Execute(BillVersionMoveStatement(m_admissionNumber, m_version));
+    accounts::InHeldBillTransaction(m_version, [&](Connection& connection) {
         connection.Execute("Billing..sp_BILLING_ClearPxHMO_PerItem " + Literal(m_admissionNumber));
         connection.Execute("Billing..sp_BILLING_ClearPxHMO " + Literal(m_admissionNumber));
     });

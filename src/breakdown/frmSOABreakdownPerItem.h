@@ -12,6 +12,7 @@
 //
 // Saving asks every question and makes every check first, then writes the lines, the
 // partition row, the fee moves and the summary in one transaction.
+#include "accounts/LedgerSupport.h"
 #include "platform/vb/Currency.h"
 
 #include <QDateTime>
@@ -199,7 +200,7 @@ private:
     bool m_noMultipleCompanyRow = true;
     // The bill's change number as this window read it: nothing is saved over another copy's
     // change made since.
-    qint64 m_version = 0;
+    accounts::HeldBillVersion m_version;
     // Each line's share (the one figure the clerk types) as the account's grids showed it when
     // loaded, by row: only a line whose share changed is stored again.
     QHash<int, QString> m_loadedChargeShares;

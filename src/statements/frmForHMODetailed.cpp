@@ -255,15 +255,9 @@ void frmForHMODetailed::LoadGrid() {
     SQLConnection()->Execute("Billing..sp_VELK_RepStatementOfAccountForHMODetailed " + Literal(m_admissionNumber));
     // Read before the lines, so that a change made while they are read counts as made since:
     // each mark written later is checked against it.
-    m_version = accounts::BillVersion(m_admissionNumber);
-    m_openerCurrent = m_openerVersion != accounts::kNoBillVersion && m_openerVersion == m_version;
+    m_version.Read(m_admissionNumber);
     m_model->Unbind();
     listLines(QString());
-}
-
-qint64 frmForHMODetailed::OpenerBillVersion() const {
-    if (m_openerVersion == accounts::kNoBillVersion) return m_version;
-    return m_openerCurrent ? m_version : m_openerVersion;
 }
 
 void frmForHMODetailed::listLines(const QString& revenueFilter) {
@@ -312,19 +306,15 @@ void frmForHMODetailed::grdForHMO_Click(int row) {
     // A mark left as it was is no change: nothing is written.
     if (mark == CellText(row, kColMark)) return;
     // A mark is written over the marks as this window read them, never over another copy's
-    // change of the bill made since: that is refused, the mark shown as it was. The number the
-    // write leaves is read in its transaction.
-    qint64 version = m_version;
+    // change of the bill made since: that is refused, the mark shown as it was.
     try {
-        accounts::InTransaction([&](Connection& db) {
-            db.Execute(accounts::BillVersionMoveStatement(m_admissionNumber, m_version));
+        accounts::InHeldBillTransaction(m_version, [&](Connection& db) {
             db.Execute("Billing..sp_VELK_AddHMOMarkRow " + Literal(m_admissionNumber) + ", " + Literal(CellText(row, kColRefnum)) +
                        ", " + Literal(CellText(row, kColRevenueID)) + ", " + Literal(CellText(row, kColItemID)));
             db.Execute("Update Billing..tmpHMO set isHMO = " + Literal(CellText(row, kColMark)) +
                        " where IDNum = " + Literal(m_admissionNumber) + " and Refnum = " + Literal(CellText(row, kColRefnum)) +
                        " and RevenueiD = " + Literal(CellText(row, kColRevenueID)) +
                        " and ItemID = " + Literal(CellText(row, kColItemID)));
-            version = accounts::BillVersion(db, m_admissionNumber);
         });
     } catch (const std::exception& e) {
         if (mark != CellText(row, kColMark)) {
@@ -337,7 +327,6 @@ void frmForHMODetailed::grdForHMO_Click(int row) {
                     vbCritical);
         return;
     }
-    m_version = version;
     ComputeHMOTotal();
 }
 

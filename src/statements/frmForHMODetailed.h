@@ -7,6 +7,8 @@
 //
 // The partition window opens it modally with the admission and the patient's hospital
 // number; nothing is read back.
+#include "accounts/LedgerSupport.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QPixmap>
@@ -74,15 +76,6 @@ public:
     void AdmissionNumber(const QString& value) { m_admissionNumber = value; }
     void HospNumber(const QString& value) { m_hospNumber = value; }
 
-    // The window that opens the list on a bill it holds hands down the bill's change number it
-    // read (before showing the list) and takes back, when the list closes, the number it holds
-    // then: the marks this list wrote are its own clerk's, not another user's, so the opener
-    // is not refused for them. When the bill had moved on before the list read it, the opener
-    // keeps its own number (another copy's change stays a change to it). Without a number
-    // handed down the list answers the number it read last.
-    void OpenerBillVersion(qint64 version) { m_openerVersion = version; }
-    qint64 OpenerBillVersion() const;
-
     // A click on a line of the list: marks it for the HMO or takes the mark away.
     void grdForHMO_Click(int row);
     void ComputeHMOTotal();
@@ -133,12 +126,9 @@ private:
     QString m_admissionNumber;
     QString m_hospNumber;
     QString m_revenueFilter;
-    // The bill's change number as the list read it, after each mark this window wrote.
-    qint64 m_version = 0;
-    // The number the opener handed down (kNoBillVersion for none), and whether the list read
-    // the bill still at that number.
-    qint64 m_openerVersion = -1;
-    bool m_openerCurrent = false;
+    // The bill's change number as the list read it, after each mark this window wrote: the
+    // window that opened the list on the bill takes the marks back as its own clerk's.
+    accounts::HeldBillVersion m_version;
     ReportDetails m_details;
 
     QString m_memberType;

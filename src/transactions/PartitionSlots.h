@@ -65,10 +65,6 @@ struct PartitionRefusal {
     QString title;    // empty: the program's title
 };
 
-// The bill's change number as a window read it, handed to its save.
-using accounts::BillVersion;
-using accounts::BillVersionCheckStatement;
-using accounts::BillVersionMoveStatement;
 // The statement a save that changes who carries a bill's fees runs after its last write, in
 // its transaction: it refuses the save when an account has paid on a doctor's fee more than
 // the part of it the account would carry.

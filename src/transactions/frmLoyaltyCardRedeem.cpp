@@ -286,17 +286,12 @@ bool RedeemLoyaltyPoints(const QString& loyaltyCode, const RedemptionAccount& ac
             // The credit and the deduction stand or fall together, and the card's points are
             // read again where they are spent: another workstation may have spent them since
             // the dialog checked the card.
-            std::optional<qint64> versionLeft;
-            accounts::InTransaction([&](Connection& db) {
+            accounts::InOwnBillTransaction(account.AdmissionNumber, [&](Connection& db) {
                 if (points > CardPoints(db, loyaltyCode, cardNo)) throw PointsSpent();
-                const bool versionHeld =
-                    account.BillVersion && accounts::BillVersion(db, account.AdmissionNumber) == *account.BillVersion;
                 reference = GetNextChargeSlipNum(false);
                 db.Execute(credit(reference));
                 db.Execute(deduction(reference));
-                if (versionHeld) versionLeft = accounts::BillVersion(db, account.AdmissionNumber);
             });
-            if (versionLeft) *account.BillVersion = *versionLeft;
         }
         ui().MsgBox("Points successfully redeemed. Reference number: " + reference, vbInformation);
         return true;

@@ -83,16 +83,14 @@ struct RedemptionAccount {
     QString AdmissionNumber;  // the admission number box
     QString HospNum;          // the hospital number box
     QString Room;             // the room box
-    // The bill's version held by the window that asks for the redemption, or none: when it
-    // still stood as the redemption began, it becomes the version the redemption leaves,
-    // so that the window's own later save is not taken for another user's.
-    qint64* BillVersion = nullptr;
 };
 
 // The redemption command for a program code: computes the bill points may pay, asks the
 // dialog for the card and the points, and posts the credit line and the program's
 // deduction in one transaction, refusing points the card no longer holds. Every failure
-// is shown; nothing is posted then. True when a redemption was saved.
+// is shown; nothing is posted then. True when a redemption was saved. The redemption is this
+// program's own change of the bill: the window that asked for it takes it back with
+// HeldBillVersion::TakeOwnSaves.
 bool RedeemLoyaltyPoints(const QString& loyaltyCode, const RedemptionAccount& account);
 
 }  // namespace ar

@@ -221,7 +221,8 @@ void frmTransactionEntry::Form_Load() {
     // A correction is worked out from the bill as this opening reads it (its account, the
     // posted lines taken over): the bill's version is read first, so that a change made
     // while it is read counts as made since, and the save is refused over another copy's.
-    m_version = m_lines.Correction ? accounts::BillVersion(m_admissionNumber) : accounts::kNoBillVersion;
+    if (m_lines.Correction) m_version.Read(m_admissionNumber);
+    else m_version.Release();
     loadHeader();
     SetUpGrid();
     cmdOptions[5]->setVisible(gIsLoyaltyCard);
@@ -399,11 +400,10 @@ void frmTransactionEntry::cmdOptions_Click(int index) {
     case 3: deleteDoctor(); break;
     case 4: postedCharges(); break;
     case 5:
+        if (RedeemLoyaltyPoints(QStringLiteral("DL"), {txtIDNum->text(), txtHospNum->text(), txtRoom->text()})) m_redeemed = true;
         // The redemption posts on this bill: the window takes the version it leaves, unless
         // another copy had changed the bill before it.
-        if (RedeemLoyaltyPoints(QStringLiteral("DL"), {txtIDNum->text(), txtHospNum->text(), txtRoom->text(),
-                                                         m_version == accounts::kNoBillVersion ? nullptr : &m_version}))
-            m_redeemed = true;
+        m_version.TakeOwnSaves();
         break;
     default: break;
     }
@@ -471,9 +471,8 @@ int frmTransactionEntry::SaveLines() {
     const QString accountBox = txtAccount[0]->text();
     const QString receiptDate = chkManualOR->isChecked() ? dateText(dtpORDate) : QString();
     int saved = 0;
-    qint64 versionLeft = m_version;
     try {
-        InTransaction([&](Connection& db) {
+        accounts::InHeldBillTransaction(m_version, [&](Connection& db) {
             // Each line was kept within money's range as it was typed, and the window's
             // total too; what the lines make of the account's ledger is known only here.
             MoneyFigures figures;
@@ -538,7 +537,7 @@ int frmTransactionEntry::SaveLines() {
                 };
                 // The first line posted moves the bill's version, or refuses the whole save
                 // when another copy changed the bill since this window read it.
-                if (correction && saved == 0) db.Execute(accounts::BillVersionMoveStatement(m_admissionNumber, m_version));
+                if (saved == 0) m_version.Move(db);
                 // What is still posted is read again here, inside the save: another
                 // correction saved meanwhile, or a line above of this same save, may have
                 // taken part of it back since the line was picked.
@@ -559,15 +558,12 @@ int frmTransactionEntry::SaveLines() {
             const QString status = StoredAccountStatus(db, m_admissionNumber);
             db.Execute("Billing..spVelk_UpdateReceivableInfo " + quoted(m_admissionNumber) + "," + quoted(status) + "," +
                        quoted(employee));
-            if (correction) versionLeft = accounts::BillVersion(db, m_admissionNumber);
-        });
+        }, accounts::BillVersionMove::BeforeFirstWrite);
     } catch (const std::exception& e) {
         ui().setHourglass(false);
         ui().MsgBox(ErrorDescription(e), vbCritical);
         return -1;
     }
-    // The window goes on from the version its own save left.
-    m_version = versionLeft;
     return saved;
 }
 

@@ -70,7 +70,7 @@ public:
     bool DeleteDoctorLines();
     // The bill's version this window works from (read at load in correction mode, taken on
     // by its own writes); kNoBillVersion in entry mode, whose save is not compared.
-    qint64 BillVersion() const { return m_version; }
+    qint64 BillVersion() const { return m_version.Version(); }
 
     // A new transaction reference number: the server advances its counter and the number
     // is read back in the same transaction. Empty when the counter has no row.
@@ -132,7 +132,7 @@ private:
     QString m_formType;
     bool m_isAllowManual = false;
     bool m_redeemed = false;       // a redemption was saved from this opening
-    qint64 m_version = accounts::kNoBillVersion;  // the bill's version the correction is worked out from
+    accounts::HeldBillVersion m_version;  // the bill's version the correction is worked out from
     ChargeLineGrid m_lines;
     FocusLeaveChecks* m_checks = nullptr;
     bool m_enterPressed = false;   // the entry is being stored by Enter, not left by a click

@@ -253,7 +253,7 @@ void frmTransferAccount::Form_Load() {
     SSTab1->setCurrentIndex(0);
     txtIDNum->setText(m_admissionNumber);
     // Read before the bill itself, so that a change made while it is read counts as made since.
-    m_version = BillVersion(m_admissionNumber);
+    m_version.Read(m_admissionNumber);
 
     bool opened = false;
     if (vb::IsNumeric(QVariant(m_admissionNumber))) {
@@ -555,7 +555,7 @@ void frmTransferAccount::cmdAccountOK_Click() {
     const bool unchanged = saveText() == m_loadedSave;
     if (unchanged) {
         try {
-            SQLConnection()->Execute(BillVersionCheckStatement(m_admissionNumber, m_version));
+            accounts::InHeldBillTransaction(m_version, [](Connection&) {}, accounts::BillVersionMove::BeforeFirstWrite);
         } catch (const std::exception& e) {
             failure = ErrorDescription(e);
         }
@@ -596,11 +596,10 @@ bool frmTransferAccount::SavePartition(QString* failure) {
     const QString primaryAccount = m_slots.slot[kPrimary].account;
     const bool tobex = gClientName == QLatin1String("TOBEX");
     try {
-        accounts::InTransaction([&](Connection& db) {
+        // First of all: the bill is still as this window read it.
+        accounts::InHeldBillTransaction(m_version, [&](Connection& db) {
             // The shares as they stand: each account's own money is taken off its share by the
             // share rule, not here.
-            // First of all: the bill is still as this window read it.
-            db.Execute(BillVersionMoveStatement(admission, m_version));
             db.Execute(m_slots.MultipleCompanyStatement(admission, employee));
             for (const PartitionSlots::LineMove& move : m_slots.LineMoves()) {
                 const QString account = m_slots.slot[size_t(move.slot)].account;

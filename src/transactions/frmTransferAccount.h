@@ -124,7 +124,7 @@ private:
     PartitionSlots m_slots;
     // The bill's change number as this window read it: its save is refused when another copy
     // changed the bill's account, partition or fee moves since.
-    qint64 m_version = 0;
+    accounts::HeldBillVersion m_version;
     // What the save would write, as the window showed the partition when it opened: an OK that
     // changed nothing writes nothing, not even the row in another form.
     QString m_loadedSave;

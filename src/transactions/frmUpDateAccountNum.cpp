@@ -179,9 +179,9 @@ void frmUpDateAccountNum::Form_Load() {
     txtHospNum->setText(m_hospNum);
     txtIDNum->setText(m_admissionNumber);
     optOptions[0]->setEnabled(false);
-    m_version = accounts::kNoBillVersion;
+    m_version.Release();
     if (m_admissionNumber == QLatin1String("NEW")) return;
-    m_version = BillVersion(m_admissionNumber);
+    m_version.Read(m_admissionNumber);
     if (vb::IsNumeric(QVariant(m_admissionNumber))) loadAdmission();
     else loadVisit();
 }
@@ -273,11 +273,11 @@ void frmUpDateAccountNum::save() {
         // The account it already has is no change: nothing is written, and only a bill changed
         // by another copy since is told.
         if (vb::Trim(txtAccount[0]->text()).compare(vb::Trim(txtAccountNum->text()), Qt::CaseInsensitive) == 0) {
-            SQLConnection()->Execute(accounts::BillVersionCheckStatement(m_admissionNumber, m_version));
+            accounts::InHeldBillTransaction(m_version, [](Connection&) {}, accounts::BillVersionMove::BeforeFirstWrite);
         } else {
             accounts::InTransaction([&](Connection& db) {
                 db.Execute("Billing..sp_VELK_UpdateAccountNum '" + admission + "', " + " '" + EscapeQuotes(txtAccount[0]->text()) +
-                           "', '" + employee + "', " + accounts::BillVersionArgument(m_version));
+                           "', '" + employee + "', " + accounts::BillVersionArgument(m_version.Version()));
                 db.Execute("Billing..spVelk_UpdateReceivableInfo '" + admission + "', NULL ,'" + employee + "'");
             });
         }

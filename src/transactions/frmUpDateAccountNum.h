@@ -73,7 +73,7 @@ private:
     QString m_admissionNumber;
     // The bill's change number as this window read it: the change is not saved over another
     // copy's change of the bill's account or partition made since.
-    qint64 m_version = accounts::kNoBillVersion;
+    accounts::HeldBillVersion m_version;
     FocusLeaveChecks* m_checks = nullptr;
 };
 

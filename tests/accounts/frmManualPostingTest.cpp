@@ -99,7 +99,8 @@ TEST_F(ManualPosting, AnAdmissionLoadsFromTheRecordsAndPostsTheEighteenValuesInO
         checked = true;
     });
     ASSERT_TRUE(checked);
-    // First in the transaction, the bill as the window read it; the posting's text is its own.
+    // First in the transaction, the bill as the window read it; the posting's text is its own;
+    // last, the number the save leaves.
     QStringList save = saveStatements();
     ASSERT_GE(save.size(), 2);
     EXPECT_TRUE(save.takeAt(1).startsWith("Billing..sp_VELK_MoveBillVersion '2601234', "));
@@ -108,7 +109,7 @@ TEST_F(ManualPosting, AnAdmissionLoadsFromTheRecordsAndPostsTheEighteenValuesInO
                            "Billing..sp_Velk_ManualPosting  '100001' , '2601234', '11/25/2026', '11/25/2026', 'HMO001',  "
                            "'12/25/2026', 'PEDRO DELA CRUZ', 'MAIN ST.', 'O`HARA SHIPPING', '555-1234', 'PIER 4', 'E042', "
                            "'11/20/2026', '45', '0.00', '0.00', '0.00', '0.00'",
-                           "COMMIT TRANSACTION"}));
+                           "SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '2601234'", "COMMIT TRANSACTION"}));
     ASSERT_EQ(scripted->messages().size(), 1);
     EXPECT_EQ(scripted->lastMessage().text.toStdString(), "Data has been successfully saved!");
     EXPECT_EQ(scripted->lastMessage().title.toStdString(), "Notification");

@@ -535,11 +535,9 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
     if (c.partitionRow && !c.storedRow) {
         // Each account's share: CO0101's is the charges less HMO001's share (the credits naming
         // no account are HMO001's own).
-        // The bill as the window read it is checked first in the save's transaction, and its
-        // change number moved before the first write.
+        // The bill's change number is moved, from the one the window read, before the first write.
         const qsizetype begin = log.indexOf("BEGIN TRANSACTION");
         ASSERT_GE(begin, 0);
-        EXPECT_TRUE(log.value(begin + 1).startsWith("Billing..sp_VELK_CheckBillVersion '26050', ")) << log.value(begin + 1).toStdString();
         const qsizetype move = log.indexOf(QRegularExpression("^Billing..sp_VELK_MoveBillVersion '26050', \\d+$"), begin);
         ASSERT_GT(move, begin);
         EXPECT_LT(move, log.indexOf("Billing..sp_BILLING_ClearPxHMO '26050'", begin));

@@ -4,6 +4,8 @@
 #include "accounts/frmPatientsLedger.h"
 #include "payments/RegisterPayments.h"
 #include "platform/db/DbError.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportContent.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -1020,6 +1022,29 @@ TEST_F(RefundVoucher, TheLedgersOptionHandsItsAccountAndTotalBillOver) {
     EXPECT_EQ(excess, "-1,850.50");
     EXPECT_EQ(account, "HMO001");
     delete frmPatientsLedger::existing();
+}
+
+
+// Save / Print of a new voucher prints what was just saved: the report the window opens right
+// after the save runs on the saved row and shows its figures.
+TEST_F(RefundVoucher, APrintRightAfterTheSaveShowsTheSavedVoucher) {
+    issue(2, "800.00", "720.00", "80.00");
+    ASSERT_EQ(scripted->lastMessage().text, "Data was successfully saved.");
+    ASSERT_FALSE(reports.isEmpty());
+    auto report = ReportApplication().OpenReport(reports.last().file, 1);
+    report->SetConnection(SQLConnection());
+    for (int i = 0; i < reports.last().values.size(); ++i)
+        report->ParameterFields().at(size_t(i)).SetCurrentValue(reports.last().values[i]);
+    QStringList printed;
+    for (const report::Line& line : report->Content().lines) {
+        QStringList cells;
+        for (const report::Cell& cell : line.cells) cells << cell.text;
+        printed << cells.join(": ");
+    }
+    for (const char* row : {"R.V. No.: 00000042R", "Hosp. # / Adm. #: 100100 / 26100", "Excess in: PROF. FEE PAYMENT",
+                            "Doctor: DR. SANTIAGO, RAMON", "Amount Refunded: 720.00", "Withholding Tax: 80.00",
+                            "Received by: ANA O'HARA", "Relationship to Patient: SELF"})
+        EXPECT_TRUE(printed.contains(row)) << row << "\n" << printed.join("\n").toStdString();
 }
 
 }  // namespace

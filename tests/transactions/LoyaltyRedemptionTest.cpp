@@ -161,7 +161,9 @@ TEST_F(LoyaltyRedemption, AcceptedPointsPostTheCreditAndTheProgramsDeductionToge
     const int posted = int(log.indexOf(credit));
     ASSERT_GT(posted, begin);
     ASSERT_GE(begin, 0);
-    EXPECT_EQ(log.mid(posted, 3), (QStringList{credit, deduction, "COMMIT TRANSACTION"}));
+    // Last in the transaction, the bill's number the redemption leaves, for the window that asked for it.
+    EXPECT_EQ(log.mid(posted, 4), (QStringList{credit, deduction, "SELECT Version FROM Billing..tbVelkBillVersion WHERE IDNum = '26001'",
+                                               "COMMIT TRANSACTION"}));
     EXPECT_EQ(log.mid(begin, posted - begin).filter("COMMIT").size(), 0) << "the number is taken in the same transaction";
     EXPECT_EQ(db.Scalar("SELECT RefNum FROM Billing..tbBillDailyBill WHERE RevenueID = 'DL' AND DrCr = 'C' AND RoomID = '301'").toString(), "C1AR");
     EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbBillDailyBill WHERE RevenueID = 'DL' AND DrCr = 'C' AND RoomID = '301'").toDouble(), 345);

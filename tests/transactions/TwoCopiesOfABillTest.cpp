@@ -422,6 +422,79 @@ TEST_F(DemoDatabaseTest, AWindowsOwnSavesAreNoOtherCopysChangeToTheWindowThatOpe
     EXPECT_LT(window.Version(), StoredBillVersion(*demo, bill)) << "a refused save leaves the window the number it had";
 }
 
+// A save that may find it has nothing to write moves the number only before a write: one that
+// writes nothing leaves the bill's number where it was (another copy's later save is not
+// refused for it), and either is refused after another copy's change, nothing written.
+TEST_F(DemoDatabaseTest, ASaveMovesTheNumberOnlyWhenItWritesAndIsRefusedWhenStaleEither) {
+    // Bills of their own: the program's record of its own saves outlives one test's folder.
+    const QString bill = "26017";
+    const auto collector = [&] {
+        return demo->Execute("SELECT ARCollectorID FROM Billing..tbVelkMaster WHERE IDNum = '26017'").Fields(0).toString();
+    };
+    struct Case {
+        const char* name;
+        bool writes;
+        bool otherCopyFirst;
+        const char* collector;
+    };
+    for (const Case c : {Case{"nothing to write", false, false, "C1"}, Case{"a write", true, false, "C2"},
+                         Case{"nothing to write, stale", false, true, "C3"}, Case{"a write, stale", true, true, "C4"}}) {
+        SCOPED_TRACE(c.name);
+        accounts::HeldBillVersion window;
+        window.Read(bill);
+        if (c.otherCopyFirst) demo->Execute("Billing..sp_VELK_MoveBillVersion '26017'").Close();
+        const qint64 before = StoredBillVersion(*demo, bill);
+        const QString kept = collector();
+        const auto save = [&] {
+            accounts::InHeldBillTransaction(
+                window,
+                [&](Connection& db) {
+                    if (!c.writes) return;
+                    window.Move(db);
+                    db.Execute(QString("UPDATE Billing..tbVelkMaster SET ARCollectorID = '%1' WHERE IDNum = '26017'").arg(c.collector));
+                },
+                accounts::BillVersionMove::BeforeFirstWrite);
+        };
+        if (c.otherCopyFirst) {
+            try {
+                save();
+                ADD_FAILURE() << "a stale save passed";
+            } catch (const std::exception& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(kStaleText)) << e.what();
+            }
+            EXPECT_EQ(StoredBillVersion(*demo, bill), before);
+            EXPECT_EQ(collector(), kept);
+            EXPECT_LT(window.Version(), before);
+            continue;
+        }
+        save();
+        EXPECT_EQ(collector(), c.writes ? QString(c.collector) : kept);
+        if (c.writes) EXPECT_GT(StoredBillVersion(*demo, bill), before);
+        else EXPECT_EQ(StoredBillVersion(*demo, bill), before);
+        EXPECT_EQ(window.Version(), StoredBillVersion(*demo, bill)) << "the window goes on from what its save left";
+    }
+}
+
+// A write of the bill that compares nothing (the ledger's status, a redemption) is still this
+// program's own: the window that held the number it found takes it back, a window that held an
+// older one does not.
+TEST_F(DemoDatabaseTest, AnUncomparedWriteIsTakenBackOnlyByTheWindowThatHeldTheNumberItFound) {
+    const QString bill = "26018";
+    accounts::HeldBillVersion current, stale;
+    stale.Read(bill);
+    const qint64 staleRead = stale.Version();
+    demo->Execute("Billing..sp_VELK_MoveBillVersion '26018'").Close();
+    current.Read(bill);
+    accounts::InOwnBillTransaction(bill, [](Connection& db) {
+        db.Execute("Billing..sp_VELK_SaveCharges_Discount 'I', '26018', '100001', '901D', 'EM', '', '1', '100', 'DEMO', '', 'C', '', ''");
+    });
+    ASSERT_GT(StoredBillVersion(*demo, bill), current.Version()) << "the write moved the number";
+    current.TakeOwnSaves();
+    stale.TakeOwnSaves();
+    EXPECT_EQ(current.Version(), StoredBillVersion(*demo, bill));
+    EXPECT_EQ(stale.Version(), staleRead) << "another copy's change stays one";
+}
+
 // Manual Posting's Edit writes every guarantee figure: copy B, opened before copy A saved its
 // Check, saves an LOA and is refused; A's Check stays.
 TEST_F(DemoDatabaseTest, AnEditFromAStaleWindowKeepsTheOtherCopysCheck) {

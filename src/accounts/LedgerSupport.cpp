@@ -2,12 +2,14 @@
 
 #include "shell/Globals.h"
 #include "shell/NumberBox.h"
+#include "platform/db/DbError.h"
 #include "platform/db/FailedSave.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/Vb.h"
 
 #include <QStringList>
 #include <map>
+#include <memory>
 
 namespace ar::accounts {
 
@@ -103,17 +105,36 @@ void HeldBillVersion::Leave(Connection& connection) {
 
 namespace {
 // The moves of bills' numbers this program's own saves committed: from the number a window read
-// to the one its save left, by bill.
-std::map<std::pair<QString, qint64>, qint64>& ownMoves() {
-    static std::map<std::pair<QString, qint64>, qint64> moves;
+// to the one its save left, by bill, on the connection they were made on. A move on another
+// data folder or server (another sign-in, another test's database) says nothing of this one's
+// bills, however alike their numbers.
+struct OwnMove {
+    std::weak_ptr<Connection> on;
+    qint64 to = kNoBillVersion;
+};
+
+std::map<std::pair<QString, qint64>, OwnMove>& ownMoves() {
+    static std::map<std::pair<QString, qint64>, OwnMove> moves;
     return moves;
+}
+
+ConnectionPtr connectionInUse() {
+    try {
+        return SQLConnection();
+    } catch (const DbError&) {
+        return nullptr;
+    }
 }
 }  // namespace
 
 void HeldBillVersion::Committed() {
     m_moved = false;
     if (m_left == kNoBillVersion) return;
-    if (m_version != kNoBillVersion && m_left != m_version) ownMoves()[{m_admission, m_version}] = m_left;
+    if (m_version != kNoBillVersion && m_left != m_version) {
+        auto& moves = ownMoves();
+        for (auto it = moves.begin(); it != moves.end();) it = it->second.on.expired() ? moves.erase(it) : std::next(it);
+        moves[{m_admission, m_version}] = OwnMove{connectionInUse(), m_left};
+    }
     m_version = m_left;
 }
 
@@ -123,9 +144,12 @@ void HeldBillVersion::TakeOwnSaves() {
 }
 
 qint64 BillVersionAfterOwnSaves(const QString& admissionNumber, qint64 version) {
-    for (auto next = ownMoves().find({admissionNumber, version}); next != ownMoves().end() && next->second != version;
+    const ConnectionPtr current = connectionInUse();
+    if (!current) return version;
+    for (auto next = ownMoves().find({admissionNumber, version});
+         next != ownMoves().end() && next->second.on.lock() == current && next->second.to != version;
          next = ownMoves().find({admissionNumber, version}))
-        version = next->second;
+        version = next->second.to;
     return version;
 }
 

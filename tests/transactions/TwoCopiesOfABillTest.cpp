@@ -422,6 +422,35 @@ TEST_F(DemoDatabaseTest, AWindowsOwnSavesAreNoOtherCopysChangeToTheWindowThatOpe
     EXPECT_LT(window.Version(), StoredBillVersion(*demo, bill)) << "a refused save leaves the window the number it had";
 }
 
+// The record of the program's own saves is the data folder's: signed in to another one whose
+// bills bear the same numbers at the same versions (a copy of the demo), a window there takes
+// nothing of the first folder's saves for its own, and its save over a change is still refused.
+TEST_F(DemoDatabaseTest, OwnSavesOnOneFolderAreNothingOnAnother) {
+    const QString bill = "26012";
+    const qint64 opener = accounts::BillVersion(bill);
+    accounts::HeldBillVersion window;
+    window.Read(bill);
+    accounts::InHeldBillTransaction(window, [&](Connection& db) {
+        db.Execute("Billing..sp_VELK_SaveCharges_Discount 'I', '26012', '100001', '901D', 'EM', '', '1', '100', 'DEMO', '', 'C', '', ''");
+    });
+    ASSERT_EQ(accounts::BillVersionAfterOwnSaves(bill, opener), StoredBillVersion(*demo, bill));
+
+    TearDown();
+    SetUp();  // another folder, the demo's bills at the demo's versions
+    ASSERT_EQ(accounts::BillVersion(bill), opener);
+    EXPECT_EQ(accounts::BillVersionAfterOwnSaves(bill, opener), opener) << "the other folder's save is not this one's";
+    accounts::HeldBillVersion there;
+    there.Read(bill);
+    demo->Execute("Billing..sp_VELK_MoveBillVersion '26012'").Close();  // another copy, on this folder
+    there.TakeOwnSaves();
+    EXPECT_THROW(accounts::InHeldBillTransaction(there,
+                                                 [&](Connection& db) {
+                                                     db.Execute("Billing..sp_VELK_SaveCharges_Discount 'I', '26012', '100001', '901D', "
+                                                                "'EM', '', '1', '100', 'DEMO', '', 'C', '', ''");
+                                                 }),
+                 std::exception);
+}
+
 // A save that may find it has nothing to write moves the number only before a write: one that
 // writes nothing leaves the bill's number where it was (another copy's later save is not
 // refused for it), and either is refused after another copy's change, nothing written.

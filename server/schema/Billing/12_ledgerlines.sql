@@ -139,6 +139,11 @@ UNION ALL SELECT 'CD', NULL, 9, NULL
 UNION ALL SELECT 'XD', NULL, 9, NULL
 UNION ALL SELECT 'DS', NULL, 9, NULL
 
+-- The Medicare payments an earlier build posted with the mark "M", which no kind reads (they
+-- lowered no bill), are the medicare deduction's credits that sp_Billing_Insert_Medicare_Payment
+-- posts now: a folder brought up to date holds them so, and its lines are given their kinds after.
+UPDATE tbBillDailyBill SET DrCr = 'C' WHERE RevenueID = 'MC' AND DrCr = 'M'
+
 -- The lines of one line table each, the in-patients' (tbBillDailyBill) and the out-patients'
 -- (tbBillOPDailyOut). A line's kind is its revenue code's for its mark (tbVelkRevenueKind,
 -- else its mark's), unless its ledger group or its revenue code's is the fees': then it is a

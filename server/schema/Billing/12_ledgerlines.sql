@@ -156,7 +156,9 @@ UPDATE tbBillDailyBill SET DrCr = 'C' WHERE RevenueID = 'MC' AND DrCr = 'M'
 -- Read alone, one of these is a plain join that SQLite and SQL Server fold into the reader:
 -- a sum per admission, correlated to the admission, reaches that admission's lines by the
 -- table's IDNum index and works out only the columns the sum takes. Readers of all the lines
--- read vwVelkLedgerLines.
+-- read vwVelkLedgerLines. The revenue's name is not here but in the headed views below, which
+-- show it: SQLite leaves an unused outer join out of a plain read but not out of a sum, so a
+-- join here would cost every summing reader a look-up per line.
 CREATE VIEW vwVelkInPatientLines AS
     SELECT 'I' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
         IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
@@ -174,10 +176,8 @@ CREATE VIEW vwVelkInPatientLines AS
         CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
-        kt.OfAccount, kt.Paid,
-        r.ItemName AS RevenueName
+        kt.OfAccount, kt.Paid
     FROM Billing..tbBillDailyBill l
-    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = l.LineKindNo
 
 -- The out-patients' lines, as vwVelkInPatientLines.
@@ -198,10 +198,8 @@ CREATE VIEW vwVelkOutPatientLines AS
         CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
-        kt.OfAccount, kt.Paid,
-        r.ItemName AS RevenueName
+        kt.OfAccount, kt.Paid
     FROM Billing..tbBillOPDailyOut l
-    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = l.LineKindNo
 
 -- Every line of the ledger, both tables. Only the columns the readers use: a reader that
@@ -261,8 +259,9 @@ CREATE VIEW vwVelkHeadedInPatientLines AS
                                                         (SELECT bm.PayingAccount FROM Billing..tbVelkMaster bm WHERE bm.IDNum = li.IDNum)) END
                      AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P')
              THEN IsNull((SELECT py.ItemName FROM Build_File..tbCoRevenueCode py WHERE py.RevenueID = 'PY'), 'PAYMENT')
-             ELSE IsNull(li.RevenueName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
+             ELSE IsNull(r.ItemName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
     FROM Billing..vwVelkInPatientLines li
+    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = li.RevenueID
     LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
 
 -- The out-patients' lines with their headings, as vwVelkHeadedInPatientLines.
@@ -284,8 +283,9 @@ CREATE VIEW vwVelkHeadedOutPatientLines AS
                                                         (SELECT bm.PayingAccount FROM Billing..tbVelkMaster bm WHERE bm.IDNum = li.IDNum)) END
                      AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P')
              THEN IsNull((SELECT py.ItemName FROM Build_File..tbCoRevenueCode py WHERE py.RevenueID = 'PY'), 'PAYMENT')
-             ELSE IsNull(li.RevenueName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
+             ELSE IsNull(r.ItemName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
     FROM Billing..vwVelkOutPatientLines li
+    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = li.RevenueID
     LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
 
 -- Every line of the ledger with its heading, both tables.

@@ -374,6 +374,10 @@ TEST_P(LedgerReaders, ReadsItsAdmissionsLinesThroughTheIndex) {
                     EXPECT_FALSE(st.plan.contains("CO-ROUTINE " + name) || st.plan.contains("MATERIALIZE " + name)) << "every line worked out first";
         }
         if (!readsLedger) continue;
+        // A reader of the lines' figures looks up no revenue code it does not name itself: the
+        // line views join only the kinds, and a sum keeps every join it is given.
+        if (!st.sql.contains("tbCoRevenueCode", Qt::CaseInsensitive) && !st.sql.contains("Headed", Qt::CaseInsensitive))
+            EXPECT_FALSE(plan.contains("tbCoRevenueCode")) << "a revenue code looked up for every line";
         if (c.wholeLedger) continue;
         EXPECT_FALSE(st.plan.contains("SCAN l"));
         if (plan.contains(QRegularExpression("USING INDEX ix(BillDailyBill|BillOPDailyOut)_IDNum"))) ++searched;

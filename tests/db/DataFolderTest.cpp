@@ -241,6 +241,42 @@ TEST(DataFolderOpeningTest, AnOlderFolderMovesTheBillsNumbersFromItsNextOpening)
               "CREATE TRIGGER is supported by the embedded server in its schema scripts only.");
 }
 
+// A folder of a build whose Medicare payment writer posted the mark "M" (a line no kind reads,
+// lowering no bill) holds, once brought up to date, the medicare deduction's credit the writer
+// posts now: the line is a credit of its kind and the bill is lower by it. A line of another
+// code with that mark is not the writer's and stays as it was; the opening after writes nothing.
+TEST(DataFolderOpeningTest, AnOlderFoldersMedicarePaymentsAreTheDeductionsCredits) {
+    QTemporaryDir folder;
+    const QString cs = "Embedded=" + folder.path();
+    {
+        EmbeddedServer first(folder.path(), cs, false);
+        first.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('OM1', 'LB', 10000, 'D')");
+    }
+    {
+        OtherCopy billing(QDir(folder.path()).filePath("Billing.db"));
+        ASSERT_EQ(billing.exec("INSERT INTO tbBillDailyBill (IDNum, RefNum, RevenueID, Quantity, Amount, DrCr, LineKindNo) VALUES "
+                               "('OM1', 'PHIC1', 'MC', 1, 2500, 'M', 0), ('OM1', 'X1', 'LB', 1, 40, 'M', 0)"),
+                  SQLITE_OK);
+        ASSERT_EQ(billing.exec("PRAGMA application_id = 780"), SQLITE_OK);
+    }
+    const QString lines = QStringLiteral(
+        "SELECT RevenueID + ' ' + DrCr + ' ' + LineKind AS Line FROM Billing..vwVelkLedgerLines WHERE IDNum = 'OM1' ORDER BY RevenueID");
+    const QString bill = QStringLiteral(
+        "SELECT Convert(varchar(20), Sum(HospitalAmount)) + ' ' + Convert(varchar(20), Sum(HospitalCredit)) + ' ' + "
+        "Convert(varchar(20), Sum(CASE WHEN Paid = 1 THEN HospitalAmount ELSE 0 END)) FROM Billing..vwVelkLedgerLines WHERE IDNum = 'OM1'");
+    {
+        EmbeddedServer opened(folder.path(), cs, false);
+        QStringList read;
+        for (Recordset rs = opened.Execute(lines); !rs.Eof(); rs.MoveNext()) read << rs.Text("Line");
+        EXPECT_EQ(read.join(", "), "LB D CHARGE, LB M NONE, MC C MEDICARE");
+        // Charged 10,000.00, less the deduction of 2,500.00, which no account paid.
+        EXPECT_EQ(answerOf(opened, bill).toStdString(), "'7500.00 2500.00 0.00'");
+    }
+    const auto bytes = contents(folder.path());
+    { EmbeddedServer again(folder.path(), cs, false); }
+    EXPECT_EQ(contents(folder.path()), bytes);
+}
+
 TEST(DataFolderOpeningTest, AFileHoldingAnotherSchemaIsBroughtUpToDateAtTheNextOpening) {
     for (const RestoreCase& c : kRestores) {
         SCOPED_TRACE(c.name);

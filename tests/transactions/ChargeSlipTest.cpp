@@ -324,30 +324,32 @@ UPDATE Billing..tbBillDailyBill SET AccountNum = 'HMO001' WHERE RefNum = 'PH1';
 
 // A slip moved off a place in each form the row may be stored in gives the new account the
 // slip's charges and takes them off the old place's part of the hospital bill, its part of the
-// fees untouched; moved back, the first partition again. 26001 of CO0101 charges the fees of
-// D001 2,500.00 and D002 1,500.00 and, on the hospital bill, a laboratory line and slip PS8 of
+// fees untouched; moved back, the first row again. 26001 of CO0101 charges the fees of D001
+// 2,500.00 and D002 1,500.00 and, on the hospital bill, a laboratory line and slip PS8 of
 // 800.00, which MED001 (place 1) carries; the slip goes to CO0102 and back. The share rule's
-// parts "hospital/fees", primary first, worked by hand:
+// parts "hospital/fees", primary first, worked by hand, and the row stored once the slip is out:
 struct SlipOffAPlace {
     const char* name;
     const char* laboratory;  // the laboratory line: the hospital bill is it and the slip's 800.00
     const char* place;       // MED001's Account1Amount, HospBill1, ProfFee1 as stored
     const char* first;
     const char* out;
-    const char* backRow;  // MED001's stored figures once back; empty: the first row again
+    const char* outRow;  // the partition row stored with the slip on CO0102
 };
 
 const SlipOffAPlace kSlipOffAPlace[] = {
     // Its parts stored: 1,000.00 of the hospital bill, 2,000.00 of the fees.
     {"Split", "200", "3000, 1000, 2000", "CO0101 0.00/2000.00, MED001 1000.00/2000.00",
-     "CO0101 0.00/2000.00, MED001 200.00/2000.00, CO0102 800.00/0.00", ""},
+     "CO0101 0.00/2000.00, MED001 200.00/2000.00, CO0102 800.00/0.00", "CO0101|MED001|CO0102||||2000|2200|800|0|200|800|2000|2000|0"},
     // A whole 1,000.00 within the hospital bill of 3,000.00 stays a whole, less the slip.
     {"WholeBelowTheHospitalBill", "2200", "1000, NULL, NULL", "CO0101 2000.00/4000.00, MED001 1000.00/0.00",
-     "CO0101 2000.00/4000.00, MED001 200.00/0.00, CO0102 800.00/0.00", ""},
-    // A whole 3,000.00 above the hospital bill of 1,000.00 reaches 2,000.00 into the fees: the
-    // slip comes off its hospital part, not its fees, so the row is stored in its parts.
+     "CO0101 2000.00/4000.00, MED001 200.00/0.00, CO0102 800.00/0.00", "CO0101|MED001|CO0102||||6000|200|800|2000||800|4000||0"},
+    // A whole 3,000.00 above the hospital bill of 1,000.00 reaches 2,000.00 into the fees. The
+    // rule reads a whole on the hospital bill first, up to what the places before it left: a
+    // whole of 2,200.00 in place 1 would read 1,000.00/1,200.00 and leave CO0102 nothing, so
+    // the whole is served after CO0102, the two places swapped, and reads 200.00/2,000.00.
     {"WholeAboveTheHospitalBill", "200", "3000, NULL, NULL", "CO0101 0.00/2000.00, MED001 1000.00/2000.00",
-     "CO0101 0.00/2000.00, MED001 200.00/2000.00, CO0102 800.00/0.00", "3000.00|1000.00|2000.00"},
+     "CO0101 0.00/2000.00, CO0102 800.00/0.00, MED001 200.00/2000.00", "CO0101|CO0102|MED001||||2000|800|2200|0|800||2000|0|"},
 };
 
 class SlipsOffAPlace : public ChargeSlips, public ::testing::WithParamInterface<SlipOffAPlace> {};
@@ -377,24 +379,17 @@ INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account
                        vb::Format(rs.Fields("ProfFee"), "0.00");
         return out.join(", ");
     };
-    const auto place = [&] {
-        Recordset rs = db.Execute("SELECT Account1Amount, HospBill1, ProfFee1 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26001'");
-        QStringList fields;
-        for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i)
-            fields << (rs.Fields(i).isNull() ? QString() : vb::Format(rs.Fields(i), "0.00"));
-        return fields.join('|');
-    };
     const QString firstRow = partitionRow();
     EXPECT_EQ(parts(), c.first);
 
     db.Run("Billing..VELK_UpdateChargeslipAccount 'PS8', 'CO0102'");
     EXPECT_EQ(parts(), c.out) << "moved out";
+    EXPECT_EQ(partitionRow(), c.outRow) << "moved out";
     EXPECT_EQ(slipAccounts("PS8"), "CO0102/CO0102 CO0102");
 
     db.Run("Billing..VELK_UpdateChargeslipAccount 'PS8', 'MED001'");
     EXPECT_EQ(parts(), c.first) << "moved back";
-    if (*c.backRow) EXPECT_EQ(place(), c.backRow);
-    else EXPECT_EQ(partitionRow(), firstRow);
+    EXPECT_EQ(partitionRow(), firstRow) << "moved back";
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredForms, SlipsOffAPlace, ::testing::ValuesIn(kSlipOffAPlace),

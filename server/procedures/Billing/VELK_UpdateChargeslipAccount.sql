@@ -4,9 +4,10 @@
 -- the new account's as the per-item breakdown gives an account its items: the slip's charges on
 -- that bill (its charge lines, returns and corrections on it among them) are taken off the
 -- share of the account that carried them (none when that was the bill's primary account, which
--- has the rest) and added to the new account's share of the hospital bill. A new account not yet
--- in the partition takes its first free place; a bill not yet shared is partitioned so, its own
--- account the primary. Moving the slip back gives the first partition again: a place left
+-- has the rest) and added to the new account's share of the hospital bill
+-- (sp_VELK_MovePlaceShare, which keeps a share stored whole in that form where the share rule
+-- reads it alike). A new account not yet in the partition takes its first free place; a bill
+-- not yet shared is partitioned so, its own account the primary. Moving the slip back gives the first partition again: a place left
 -- without a share, a fee moved to it or money of its own leaves, and a partition left without a
 -- further account is no partition. The slip's lines are named for the new account, but for the
 -- money an account paid, which stays its payer's.
@@ -36,7 +37,6 @@ BEGIN
     DECLARE @FromPlace int
     DECLARE @ToPlace int
     DECLARE @Place int
-    DECLARE @Add money
     DECLARE @Amount money
     DECLARE @Refused int
     DECLARE @Message varchar(600)
@@ -161,15 +161,13 @@ BEGIN
 
         IF @FromPlace <> @ToPlace AND @Amount <> 0
         BEGIN
-            SET @Add = -@Amount
-            EXEC @Refused = sp_VELK_AddPlaceShare @IDNum, @FromPlace, @Add
+            EXEC @Refused = sp_VELK_MovePlaceShare @IDNum, @FromPlace OUTPUT, @ToPlace OUTPUT, @Amount
             IF @Refused <> 0
             BEGIN
                 ROLLBACK TRAN
                 EXEC sp_VELK_SlipShareRefusal @RefNum, @IDNum, @FromPlace, @From, @Amount
                 RETURN 1
             END
-            EXEC sp_VELK_AddPlaceShare @IDNum, @ToPlace, @Amount
         END
         -- The account the slip left, placed now with no share, no fee moved to it and no money of
         -- its own, leaves the partition; with it the last further account, the partition.
@@ -181,6 +179,9 @@ BEGIN
             IF NOT EXISTS (SELECT 1 FROM #OwnMoney WHERE AccountNum = @From)
             BEGIN
                 EXEC sp_VELK_DropEmptyPlace @IDNum, @FromPlace
+                -- A share stored whole that was served after this account, to keep it whole,
+                -- takes its place again.
+                EXEC sp_VELK_WholeIntoEmptyPlace @IDNum, @FromPlace, @ToPlace
             END
             DROP TABLE #OwnMoney
         END

@@ -1,6 +1,6 @@
 -- Raises the refusal of a charge-slip move off an account of a partitioned bill whose share of
 -- the hospital bill, in place @Place, as the share rule reads it, is smaller than the slip's
--- charges on that bill (sp_VELK_AddPlaceShare would cut it at zero): the sentence names the account, the slip's
+-- charges on that bill (sp_VELK_MovePlaceShare would cut it at zero): the sentence names the account, the slip's
 -- charges and the share. The caller has rolled back and returns 1.
 CREATE PROCEDURE sp_VELK_SlipShareRefusal
     @RefNum varchar(20),

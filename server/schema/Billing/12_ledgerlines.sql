@@ -139,6 +139,11 @@ UNION ALL SELECT 'CD', NULL, 9, NULL
 UNION ALL SELECT 'XD', NULL, 9, NULL
 UNION ALL SELECT 'DS', NULL, 9, NULL
 
+-- The Medicare payments an earlier build posted with the mark "M", which no kind reads (they
+-- lowered no bill), are the medicare deduction's credits that sp_Billing_Insert_Medicare_Payment
+-- posts now: a folder brought up to date holds them so, and its lines are given their kinds after.
+UPDATE tbBillDailyBill SET DrCr = 'C' WHERE RevenueID = 'MC' AND DrCr = 'M'
+
 -- The lines of one line table each, the in-patients' (tbBillDailyBill) and the out-patients'
 -- (tbBillOPDailyOut). A line's kind is its revenue code's for its mark (tbVelkRevenueKind,
 -- else its mark's), unless its ledger group or its revenue code's is the fees': then it is a
@@ -151,7 +156,9 @@ UNION ALL SELECT 'DS', NULL, 9, NULL
 -- Read alone, one of these is a plain join that SQLite and SQL Server fold into the reader:
 -- a sum per admission, correlated to the admission, reaches that admission's lines by the
 -- table's IDNum index and works out only the columns the sum takes. Readers of all the lines
--- read vwVelkLedgerLines.
+-- read vwVelkLedgerLines. The revenue's name is not here but in the headed views below, which
+-- show it: SQLite leaves an unused outer join out of a plain read but not out of a sum, so a
+-- join here would cost every summing reader a look-up per line.
 CREATE VIEW vwVelkInPatientLines AS
     SELECT 'I' AS PatientType, l.LineID, l.IDNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Quantity,
         IsNull(l.Amount, 0) AS Amount, l.UserID, l.TransDate, l.DrCr, l.AccountNum, l.CutOffDate, l.LGRP, l.ConsolidatedFrom,
@@ -169,10 +176,8 @@ CREATE VIEW vwVelkInPatientLines AS
         CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
-        kt.OfAccount, kt.Paid,
-        r.ItemName AS RevenueName
+        kt.OfAccount, kt.Paid
     FROM Billing..tbBillDailyBill l
-    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = l.LineKindNo
 
 -- The out-patients' lines, as vwVelkInPatientLines.
@@ -193,10 +198,8 @@ CREATE VIEW vwVelkOutPatientLines AS
         CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
-        kt.OfAccount, kt.Paid,
-        r.ItemName AS RevenueName
+        kt.OfAccount, kt.Paid
     FROM Billing..tbBillOPDailyOut l
-    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = l.LineKindNo
 
 -- Every line of the ledger, both tables. Only the columns the readers use: a reader that
@@ -256,8 +259,9 @@ CREATE VIEW vwVelkHeadedInPatientLines AS
                                                         (SELECT bm.PayingAccount FROM Billing..tbVelkMaster bm WHERE bm.IDNum = li.IDNum)) END
                      AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P')
              THEN IsNull((SELECT py.ItemName FROM Build_File..tbCoRevenueCode py WHERE py.RevenueID = 'PY'), 'PAYMENT')
-             ELSE IsNull(li.RevenueName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
+             ELSE IsNull(r.ItemName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
     FROM Billing..vwVelkInPatientLines li
+    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = li.RevenueID
     LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
 
 -- The out-patients' lines with their headings, as vwVelkHeadedInPatientLines.
@@ -279,8 +283,9 @@ CREATE VIEW vwVelkHeadedOutPatientLines AS
                                                         (SELECT bm.PayingAccount FROM Billing..tbVelkMaster bm WHERE bm.IDNum = li.IDNum)) END
                      AND co.AccountNum <> IsNull(li.HospNum, '') AND IsNull(co.Class, '') <> 'P')
              THEN IsNull((SELECT py.ItemName FROM Build_File..tbCoRevenueCode py WHERE py.RevenueID = 'PY'), 'PAYMENT')
-             ELSE IsNull(li.RevenueName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
+             ELSE IsNull(r.ItemName, IsNull('DISCOUNT - ' + RTrim(d.DiscountName), li.RevenueID)) END AS Heading
     FROM Billing..vwVelkOutPatientLines li
+    LEFT JOIN Build_File..tbCoRevenueCode r ON r.RevenueID = li.RevenueID
     LEFT JOIN Build_File..tbCoDiscountType d ON d.DiscountCode = li.RevenueID
 
 -- Every line of the ledger with its heading, both tables.

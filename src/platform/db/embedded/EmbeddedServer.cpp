@@ -615,9 +615,13 @@ void EmbeddedServer::createView(const Tokens& t, int begin, int end, const QStri
     const QString viewDb = m.captured(1).isEmpty() ? db : m.captured(1);
     const QString name = m.captured(2);
     const QString body = sql.mid(m.capturedLength());
+    // A view that names a database's objects by the database's name lives with the connection:
+    // kept in a file, the name would be found by no connection that opens the file alone (a
+    // file names itself "main"), nor could its view be read there. That is so of its own
+    // database's name as of another's.
     bool temporary = false;
     for (const QString& other : databaseNames())
-        if (other.compare(viewDb, Qt::CaseInsensitive) != 0 && body.contains(QRegularExpression("\\b" + other + "\\.", QRegularExpression::CaseInsensitiveOption)))
+        if (body.contains(QRegularExpression("\\b" + other + "\\.", QRegularExpression::CaseInsensitiveOption)))
             temporary = true;
     if (body.contains("temp.", Qt::CaseInsensitive)) temporary = true;
     for (const QString& other : m_temporaryViews)

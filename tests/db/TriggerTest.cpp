@@ -112,6 +112,32 @@ TEST_F(TriggerTest, TheBodyIsPartOfItsStatement) {
     EXPECT_EQ(runs().toStdString(), "0");
 }
 
+// A work table the body makes, by SELECT INTO or as a table variable, ends with the body: the
+// next statement's run makes it again.
+TEST_F(TriggerTest, TheBodysWorkTablesEndWithIt) {
+    db.Run(R"(
+        CREATE TABLE tbTrgWork (Bill varchar(10), Amount money)
+        CREATE TABLE tbTrgKept (Bill varchar(10), Total money)
+        GO
+        CREATE TRIGGER trTrgWork ON tbTrgWork AFTER INSERT AS
+        SELECT Bill, SUM(Amount) AS Total INTO #TrgWork FROM inserted GROUP BY Bill
+        INSERT INTO tbTrgKept SELECT Bill, Total FROM #TrgWork
+        GO
+        CREATE TABLE tbTrgVar (Bill varchar(10))
+        GO
+        CREATE TRIGGER trTrgVar ON tbTrgVar AFTER INSERT AS
+        DECLARE @Seen TABLE (Bill varchar(10))
+        INSERT INTO @Seen SELECT Bill FROM inserted
+        INSERT INTO tbTrgKept SELECT Bill, 0 FROM @Seen
+    )");
+    for (const char* statement : {"INSERT INTO tbTrgWork SELECT Bill, Amount FROM tbTrgFrom", "INSERT INTO tbTrgWork VALUES ('B3', 7)",
+                                  "INSERT INTO tbTrgVar VALUES ('V1')", "INSERT INTO tbTrgVar VALUES ('V2')"})
+        EXPECT_EQ(error(statement).toStdString(), "no error") << statement;
+    EXPECT_EQ(answer("SELECT Bill, Total FROM tbTrgKept ORDER BY Bill").toStdString(),
+              "'B1',$101.0000|'B2',$50.0000|'B3',$7.0000|'V1',$0.0000|'V2',$0.0000");
+    EXPECT_NE(error("SELECT COUNT(*) FROM #TrgWork").toStdString(), "no error") << "the body's table is gone";
+}
+
 TEST_F(TriggerTest, WhatIsNotDoneIsRefusedByName) {
     db.Run("CREATE VIEW vwTrgLine AS SELECT Bill FROM tbTrgLine");
     const struct {

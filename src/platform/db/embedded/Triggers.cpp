@@ -157,7 +157,10 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
         tok.upper = tok.text.toUpper();
     }
     trigger->body->statements = parseStatements(body, 0, int(body.size()) - 1);
-    trigger->makesTables = std::any_of(body.begin(), body.end(), [](const Token& tok) { return tok.isWord("TABLE"); });
+    // A table variable is declared with the word TABLE; a #table is named wherever it is made
+    // (CREATE TABLE, SELECT ... INTO).
+    trigger->makesTables = std::any_of(body.begin(), body.end(),
+                                       [](const Token& tok) { return tok.isWord("TABLE") || (tok.isName() && tok.text.startsWith(u'#')); });
 
     // The gathering tables and SQLite's row triggers, the connection's own.
     const QByteArray schemaName = schema.toUtf8(), tableName = table.toUtf8();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
@@ -731,12 +732,7 @@ void EmbeddedServer::loadSchemaText(const QString& db, const QString& text, bool
 // no bill's figures: the lines' triggers do not fire (they would work each kind out again and
 // move every bill's change number, refusing the save of a window opened before).
 void EmbeddedServer::setLineKinds() {
-    const bool firing = std::exchange(m_firingNone, true);
-    struct Restore {
-        bool& flag;
-        bool was;
-        ~Restore() { flag = was; }
-    } restore{m_firingNone, firing};
+    const QScopedValueRollback firingNone(m_firingNone, true);
     for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
         RunScript("Billing", QStringLiteral("UPDATE %1 SET LineKindNo = dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP) "
                                             "WHERE LineKindNo IS NULL OR LineKindNo <> dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)")

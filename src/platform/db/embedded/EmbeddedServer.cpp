@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QUrl>
 #include <QVarLengthArray>
 #include "platform/vb/Clock.h"
@@ -1556,10 +1557,7 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
             return Flow::Normal;
         }
         Recordset rs;
-        struct Truncating {
-            bool& flag; bool saved;
-            ~Truncating() { flag = saved; }
-        } truncating{m_firingNone, std::exchange(m_firingNone, m_firingNone || first == "TRUNCATE")};
+        const QScopedValueRollback truncating(m_firingNone, m_firingNone || first == "TRUNCATE");
         const bool answered = t[n.b].isWord("INSERT") ? runInsert(t, n.b, n.e, n.sqlite, f, &rs, nullptr, &n.shape)
                                                       : runSql(n.sqlite, f, &rs, nullptr, &n.shape);
         // A table dropped takes its triggers with it.

@@ -12,16 +12,13 @@ CREATE PROCEDURE sp_VELK_KeepPlaceWhole
 AS
 BEGIN
     SET NOCOUNT ON
+    DECLARE @Account varchar(20)
     DECLARE @Amount money
     DECLARE @Hosp money
     DECLARE @Fee money
     DECLARE @Agree int
     IF @Place < 1 OR @Place > 5 OR @Whole IS NULL RETURN 0
-    SELECT @Amount = CASE @Place WHEN 1 THEN Account1Amount WHEN 2 THEN Account2Amount WHEN 3 THEN Account3Amount
-                                 WHEN 4 THEN Account4Amount ELSE Account5Amount END,
-           @Hosp = CASE @Place WHEN 1 THEN HospBill1 WHEN 2 THEN HospBill2 WHEN 3 THEN HospBill3 WHEN 4 THEN HospBill4 ELSE HospBill5 END,
-           @Fee = CASE @Place WHEN 1 THEN ProfFee1 WHEN 2 THEN ProfFee2 WHEN 3 THEN ProfFee3 WHEN 4 THEN ProfFee4 ELSE ProfFee5 END
-    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+    EXEC sp_VELK_ReadPlaceShare @IDNum, @Place, @Account OUTPUT, @Amount OUTPUT, @Hosp OUTPUT, @Fee OUTPUT
     IF @Hosp IS NULL AND @Fee IS NULL RETURN 0
     EXEC sp_VELK_SetPlaceShare @IDNum, @Place, @Whole, NULL, NULL
     EXEC @Agree = sp_VELK_PlaceReadingsAgree @IDNum

@@ -27,6 +27,10 @@ BEGIN
     DECLARE @FromWhole money
     DECLARE @ToWhole money
     DECLARE @Parts money
+    DECLARE @Account varchar(20)
+    DECLARE @Whole money
+    DECLARE @StoredHosp money
+    DECLARE @StoredFee money
     DECLARE @Swapped int
     DECLARE @Place int
     IF @From = @To OR @Amount = 0 RETURN 0
@@ -43,17 +47,10 @@ BEGIN
     UPDATE #PlaceReadings SET HospBill = HospBill - @Amount WHERE Pass = 0 AND Slot = @From
     UPDATE #PlaceReadings SET HospBill = HospBill + @Amount WHERE Pass = 0 AND Slot = @To
     -- The shares stored whole, as they will stand.
-    SELECT @FromWhole = CASE @From WHEN 1 THEN CASE WHEN HospBill1 IS NULL AND ProfFee1 IS NULL THEN IsNull(Account1Amount, 0) END
-                                   WHEN 2 THEN CASE WHEN HospBill2 IS NULL AND ProfFee2 IS NULL THEN IsNull(Account2Amount, 0) END
-                                   WHEN 3 THEN CASE WHEN HospBill3 IS NULL AND ProfFee3 IS NULL THEN IsNull(Account3Amount, 0) END
-                                   WHEN 4 THEN CASE WHEN HospBill4 IS NULL AND ProfFee4 IS NULL THEN IsNull(Account4Amount, 0) END
-                                   WHEN 5 THEN CASE WHEN HospBill5 IS NULL AND ProfFee5 IS NULL THEN IsNull(Account5Amount, 0) END END - @Amount,
-           @ToWhole = CASE @To WHEN 1 THEN CASE WHEN HospBill1 IS NULL AND ProfFee1 IS NULL THEN IsNull(Account1Amount, 0) END
-                               WHEN 2 THEN CASE WHEN HospBill2 IS NULL AND ProfFee2 IS NULL THEN IsNull(Account2Amount, 0) END
-                               WHEN 3 THEN CASE WHEN HospBill3 IS NULL AND ProfFee3 IS NULL THEN IsNull(Account3Amount, 0) END
-                               WHEN 4 THEN CASE WHEN HospBill4 IS NULL AND ProfFee4 IS NULL THEN IsNull(Account4Amount, 0) END
-                               WHEN 5 THEN CASE WHEN HospBill5 IS NULL AND ProfFee5 IS NULL THEN IsNull(Account5Amount, 0) END END + @Amount
-    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+    EXEC sp_VELK_ReadPlaceShare @IDNum, @From, @Account OUTPUT, @Whole OUTPUT, @StoredHosp OUTPUT, @StoredFee OUTPUT
+    IF @From BETWEEN 1 AND 5 AND @StoredHosp IS NULL AND @StoredFee IS NULL SET @FromWhole = IsNull(@Whole, 0) - @Amount
+    EXEC sp_VELK_ReadPlaceShare @IDNum, @To, @Account OUTPUT, @Whole OUTPUT, @StoredHosp OUTPUT, @StoredFee OUTPUT
+    IF @To BETWEEN 1 AND 5 AND @StoredHosp IS NULL AND @StoredFee IS NULL SET @ToWhole = IsNull(@Whole, 0) + @Amount
     IF @From > 0
     BEGIN
         SET @FromHosp = IsNull(@FromHosp, 0) - @Amount

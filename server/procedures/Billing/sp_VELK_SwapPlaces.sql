@@ -17,16 +17,8 @@ BEGIN
     DECLARE @BAmount money
     DECLARE @BHosp money
     DECLARE @BFee money
-    SELECT
-           @AAccount = CASE @A WHEN 1 THEN Account1 WHEN 2 THEN Account2 WHEN 3 THEN Account3 WHEN 4 THEN Account4 WHEN 5 THEN Account5 END,
-           @AAmount = CASE @A WHEN 1 THEN Account1Amount WHEN 2 THEN Account2Amount WHEN 3 THEN Account3Amount WHEN 4 THEN Account4Amount WHEN 5 THEN Account5Amount END,
-           @AHosp = CASE @A WHEN 1 THEN HospBill1 WHEN 2 THEN HospBill2 WHEN 3 THEN HospBill3 WHEN 4 THEN HospBill4 WHEN 5 THEN HospBill5 END,
-           @AFee = CASE @A WHEN 1 THEN ProfFee1 WHEN 2 THEN ProfFee2 WHEN 3 THEN ProfFee3 WHEN 4 THEN ProfFee4 WHEN 5 THEN ProfFee5 END,
-           @BAccount = CASE @B WHEN 1 THEN Account1 WHEN 2 THEN Account2 WHEN 3 THEN Account3 WHEN 4 THEN Account4 WHEN 5 THEN Account5 END,
-           @BAmount = CASE @B WHEN 1 THEN Account1Amount WHEN 2 THEN Account2Amount WHEN 3 THEN Account3Amount WHEN 4 THEN Account4Amount WHEN 5 THEN Account5Amount END,
-           @BHosp = CASE @B WHEN 1 THEN HospBill1 WHEN 2 THEN HospBill2 WHEN 3 THEN HospBill3 WHEN 4 THEN HospBill4 WHEN 5 THEN HospBill5 END,
-           @BFee = CASE @B WHEN 1 THEN ProfFee1 WHEN 2 THEN ProfFee2 WHEN 3 THEN ProfFee3 WHEN 4 THEN ProfFee4 WHEN 5 THEN ProfFee5 END
-    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+    EXEC sp_VELK_ReadPlaceShare @IDNum, @A, @AAccount OUTPUT, @AAmount OUTPUT, @AHosp OUTPUT, @AFee OUTPUT
+    EXEC sp_VELK_ReadPlaceShare @IDNum, @B, @BAccount OUTPUT, @BAmount OUTPUT, @BHosp OUTPUT, @BFee OUTPUT
     UPDATE tbVelkMultipleCompanyMaster SET
         Account1 = CASE WHEN @A = 1 THEN @BAccount WHEN @B = 1 THEN @AAccount ELSE Account1 END,
         Account1Amount = CASE WHEN @A = 1 THEN @BAmount WHEN @B = 1 THEN @AAmount ELSE Account1Amount END,

@@ -126,7 +126,7 @@ inline std::shared_ptr<EmbeddedServer> OpenBenchServer(const QString& name, int 
         // A bench writes its lines straight on the handle, where the server's triggers do not
         // run: each line is given the kind they would have given it.
         for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
-            srv->Execute(QStringLiteral("UPDATE Billing..%1 SET LineKindNo = Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)").arg(table));
+            srv->Execute(QStringLiteral("UPDATE Billing..%1 SET LineKindNo = Billing.dbo.fn_VELK_LineKind(%1.RevenueID, %1.DrCr, %1.ItemID, %1.LGRP)").arg(table));
         return srv;
     };
     if (storage == Storage::Memory) return made(QString());

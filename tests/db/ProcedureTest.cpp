@@ -151,6 +151,83 @@ TEST_F(ProcedureTest, ScalarFunctionsRunInSelectsWithAndWithoutFrom) {
     EXPECT_EQ(db.Scalar("Select Count(*) From Billing..tbTestCall Where Billing.dbo.fnTestDouble(Seq) = 2").toInt(), 1);
 }
 
+// A function whose body is one RETURN is read inside the statement that calls it, where its
+// arguments allow (they keep their values there and cost nothing to read again); every
+// other call runs the body as before. Either way a call gives what the body gives.
+struct InlineCase {
+    const char* name;
+    const char* sql;
+    const char* expected;  // the rows' values, joined by ","
+    bool inlined;          // read inside the statement, not called
+};
+
+const InlineCase kInlineCases[] = {
+    {"a qualified column", "SELECT dbo.fnTestCodeKind(l.Code, l.Mark) FROM tbTestLine l ORDER BY l.Seq", "11,20,0,7,0", true},
+    {"a bare column", "SELECT dbo.fnTestCodeKind(Code, Mark) FROM tbTestLine ORDER BY Seq", "11,20,0,7,0", false},
+    // The body reads tbTestCodeKind: a column of the caller's table of that name would be
+    // taken there for the body's own.
+    {"the body's own table's name", "SELECT dbo.fnTestCodeKind(tbTestCodeKind.Code, 'D') FROM tbTestCodeKind ORDER BY Code", "7,11", false},
+    {"literals", "SELECT dbo.fnTestCodeKind('AB', 'C')", "20", true},
+    // A longer text is cut to the parameter's length, as a call cuts it.
+    {"a text longer than its parameter", "SELECT dbo.fnTestCodeKind('ABXYZQ', 'D')", "0", false},
+    {"a null", "SELECT dbo.fnTestCodeKind(NULL, 'D')", "0", true},
+    {"a number for a text", "SELECT dbo.fnTestCodeKind(12, 'D')", "7", false},
+    {"an expression", "SELECT dbo.fnTestCodeKind(l.Code + '', l.Mark) FROM tbTestLine l WHERE l.Seq = 1", "11", false},
+    // The body's decimal leaves as the int the function returns.
+    {"an int result of a decimal body", "SELECT dbo.fnTestScaled(l.Seq) FROM tbTestLine l WHERE l.Seq = 5", "7", true},
+    // A body that calls itself is written out a few levels deep, then called.
+    {"a body calling itself", "SELECT dbo.fnTestSelf(l.Seq) FROM tbTestLine l WHERE l.Seq = 5", "1", false},
+};
+
+class InlineFunctions : public ProcedureTest, public ::testing::WithParamInterface<InlineCase> {
+protected:
+    void SetUp() override {
+        ProcedureTest::SetUp();
+        db.Run("CREATE TABLE tbTestCodeKind (Code varchar(5) NOT NULL PRIMARY KEY, DebitKind int NULL, CreditKind int NULL)");
+        db.Run("INSERT INTO tbTestCodeKind (Code, DebitKind, CreditKind) VALUES ('AB', 11, 20)");
+        db.Run("INSERT INTO tbTestCodeKind (Code, DebitKind, CreditKind) VALUES ('12', 7, NULL)");
+        db.Run("CREATE TABLE tbTestLine (Seq int, Code varchar(5), Mark varchar(1))");
+        db.Run("INSERT INTO tbTestLine (Seq, Code, Mark) VALUES (1, 'AB', 'D')");
+        db.Run("INSERT INTO tbTestLine (Seq, Code, Mark) VALUES (2, 'ab', 'C')");
+        db.Run("INSERT INTO tbTestLine (Seq, Code, Mark) VALUES (3, 'ZZ', 'D')");
+        db.Run("INSERT INTO tbTestLine (Seq, Code, Mark) VALUES (4, '12', 'D')");
+        db.Run("INSERT INTO tbTestLine (Seq, Code, Mark) VALUES (5, NULL, 'P')");
+        db.Define("Billing", R"(
+            CREATE FUNCTION fnTestCodeKind (@Code varchar(5), @Mark varchar(1)) RETURNS int AS
+            BEGIN
+                RETURN CASE WHEN @Mark = 'D' THEN IsNull((SELECT DebitKind FROM tbTestCodeKind WHERE Code = @Code), 0)
+                            WHEN @Mark = 'C' THEN IsNull((SELECT CreditKind FROM tbTestCodeKind WHERE Code = @Code), 0)
+                            ELSE 0 END
+            END
+        )");
+        db.Define("Billing", "CREATE FUNCTION fnTestScaled (@x int) RETURNS int AS BEGIN RETURN @x * 1.5 END");
+        db.Define("Billing", R"(
+            CREATE FUNCTION fnTestSelf (@n int) RETURNS int AS
+            BEGIN
+                RETURN CASE WHEN @n IS NULL THEN 0 ELSE 1 + dbo.fnTestSelf(NULL) END
+            END
+        )");
+    }
+};
+
+TEST_P(InlineFunctions, ACallGivesWhatTheBodyGives) {
+    const InlineCase& c = GetParam();
+    Recordset rs = db.Execute(c.sql);
+    QStringList values;
+    for (; !rs.Eof(); rs.MoveNext()) values << rs.Fields(0).toString();
+    EXPECT_EQ(values.join(','), QString::fromLatin1(c.expected));
+    EXPECT_EQ(!db.server().Translate(c.sql).contains("tsql_udf"), c.inlined) << db.server().Translate(c.sql).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, InlineFunctions, ::testing::ValuesIn(kInlineCases),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+TEST_F(InlineFunctions, AFunctionMadeAgainIsReadAsItNowStands) {
+    EXPECT_EQ(db.Scalar("SELECT dbo.fnTestCodeKind(l.Code, l.Mark) FROM tbTestLine l WHERE l.Seq = 1").toInt(), 11);
+    db.Define("Billing", "CREATE FUNCTION fnTestCodeKind (@Code varchar(5), @Mark varchar(1)) RETURNS int AS BEGIN RETURN 99 END");
+    EXPECT_EQ(db.Scalar("SELECT dbo.fnTestCodeKind(l.Code, l.Mark) FROM tbTestLine l WHERE l.Seq = 1").toInt(), 99);
+}
+
 TEST_F(ProcedureTest, ARolledBackTransactionLeavesNothingAcrossDatabases) {
     db.Run("CREATE TABLE tbTestOther (X int)", "Patient_Data");
     auto conn = db.connection();

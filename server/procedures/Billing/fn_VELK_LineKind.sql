@@ -9,19 +9,19 @@
 -- payment-type line a FEECREDIT when it names a doctor, else an ADJUSTMENT; no mark, NONE.
 -- Only the line's own mark counts: the revenue file's mark of the code (empty for many
 -- codes) never makes a line's kind.
+-- One RETURN over the code's rows, so that a statement writing many lines reads the rule as
+-- part of its own query rather than calling a function per line.
 CREATE FUNCTION fn_VELK_LineKind (@RevenueID varchar(5), @DrCr varchar(1), @ItemID varchar(20), @LGRP varchar(1))
 RETURNS int
 AS
 BEGIN
-    DECLARE @DebitKind int, @CreditKind int, @PaymentKind int, @CodeGroup varchar(1)
-    SELECT @DebitKind = DebitKind, @CreditKind = CreditKind, @PaymentKind = PaymentKind
-    FROM tbVelkRevenueKind WHERE RevenueID = @RevenueID
-    SELECT @CodeGroup = LGRP FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID
     RETURN CASE
-        WHEN @CreditKind = 15 THEN 15
-        WHEN @CodeGroup = 'F' OR @LGRP = 'F' THEN CASE WHEN @DrCr = 'C' THEN 12 ELSE 5 END
-        WHEN @DrCr = 'D' THEN IsNull(@DebitKind, 1)
-        WHEN @DrCr = 'C' THEN IsNull(@CreditKind, 10)
-        WHEN @DrCr = 'P' THEN CASE WHEN @PaymentKind IS NOT NULL THEN @PaymentKind WHEN @ItemID <> '' THEN 12 ELSE 10 END
+        WHEN (SELECT CreditKind FROM tbVelkRevenueKind WHERE RevenueID = @RevenueID) = 15 THEN 15
+        WHEN @LGRP = 'F' OR (SELECT LGRP FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID) = 'F'
+            THEN CASE WHEN @DrCr = 'C' THEN 12 ELSE 5 END
+        WHEN @DrCr = 'D' THEN IsNull((SELECT DebitKind FROM tbVelkRevenueKind WHERE RevenueID = @RevenueID), 1)
+        WHEN @DrCr = 'C' THEN IsNull((SELECT CreditKind FROM tbVelkRevenueKind WHERE RevenueID = @RevenueID), 10)
+        WHEN @DrCr = 'P' THEN IsNull((SELECT PaymentKind FROM tbVelkRevenueKind WHERE RevenueID = @RevenueID),
+                                     CASE WHEN @ItemID <> '' THEN 12 ELSE 10 END)
         ELSE 0 END
 END

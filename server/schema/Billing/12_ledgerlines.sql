@@ -318,10 +318,10 @@ CREATE TRIGGER trVelkRevenueKind_LineKind ON tbVelkRevenueKind AFTER INSERT, UPD
 AS
 BEGIN
     SET NOCOUNT ON
-    UPDATE tbBillDailyBill SET LineKindNo = dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+    UPDATE tbBillDailyBill SET LineKindNo = dbo.fn_VELK_LineKind(tbBillDailyBill.RevenueID, tbBillDailyBill.DrCr, tbBillDailyBill.ItemID, tbBillDailyBill.LGRP)
     WHERE RevenueID IN (SELECT RevenueID FROM inserted UNION SELECT RevenueID FROM deleted)
-      AND IsNull(LineKindNo, -1) <> dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
-    UPDATE tbBillOPDailyOut SET LineKindNo = dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+      AND IsNull(LineKindNo, -1) <> dbo.fn_VELK_LineKind(tbBillDailyBill.RevenueID, tbBillDailyBill.DrCr, tbBillDailyBill.ItemID, tbBillDailyBill.LGRP)
+    UPDATE tbBillOPDailyOut SET LineKindNo = dbo.fn_VELK_LineKind(tbBillOPDailyOut.RevenueID, tbBillOPDailyOut.DrCr, tbBillOPDailyOut.ItemID, tbBillOPDailyOut.LGRP)
     WHERE RevenueID IN (SELECT RevenueID FROM inserted UNION SELECT RevenueID FROM deleted)
-      AND IsNull(LineKindNo, -1) <> dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+      AND IsNull(LineKindNo, -1) <> dbo.fn_VELK_LineKind(tbBillOPDailyOut.RevenueID, tbBillOPDailyOut.DrCr, tbBillOPDailyOut.ItemID, tbBillOPDailyOut.LGRP)
 END

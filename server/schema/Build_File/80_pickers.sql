@@ -32,18 +32,18 @@ CREATE TRIGGER trCoRevenueCode_LineKind ON tbCoRevenueCode AFTER INSERT, UPDATE,
 AS
 BEGIN
     SET NOCOUNT ON
-    UPDATE Billing..tbBillDailyBill SET LineKindNo = Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+    UPDATE Billing..tbBillDailyBill SET LineKindNo = Billing.dbo.fn_VELK_LineKind(tbBillDailyBill.RevenueID, tbBillDailyBill.DrCr, tbBillDailyBill.ItemID, tbBillDailyBill.LGRP)
     WHERE RevenueID IN (SELECT i.RevenueID FROM inserted i
                         WHERE NOT EXISTS (SELECT 1 FROM deleted d WHERE d.RevenueID = i.RevenueID AND IsNull(d.LGRP, '') = IsNull(i.LGRP, ''))
                         UNION SELECT d.RevenueID FROM deleted d
                         WHERE NOT EXISTS (SELECT 1 FROM inserted i WHERE i.RevenueID = d.RevenueID AND IsNull(i.LGRP, '') = IsNull(d.LGRP, '')))
-      AND IsNull(LineKindNo, -1) <> Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
-    UPDATE Billing..tbBillOPDailyOut SET LineKindNo = Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+      AND IsNull(LineKindNo, -1) <> Billing.dbo.fn_VELK_LineKind(tbBillDailyBill.RevenueID, tbBillDailyBill.DrCr, tbBillDailyBill.ItemID, tbBillDailyBill.LGRP)
+    UPDATE Billing..tbBillOPDailyOut SET LineKindNo = Billing.dbo.fn_VELK_LineKind(tbBillOPDailyOut.RevenueID, tbBillOPDailyOut.DrCr, tbBillOPDailyOut.ItemID, tbBillOPDailyOut.LGRP)
     WHERE RevenueID IN (SELECT i.RevenueID FROM inserted i
                         WHERE NOT EXISTS (SELECT 1 FROM deleted d WHERE d.RevenueID = i.RevenueID AND IsNull(d.LGRP, '') = IsNull(i.LGRP, ''))
                         UNION SELECT d.RevenueID FROM deleted d
                         WHERE NOT EXISTS (SELECT 1 FROM inserted i WHERE i.RevenueID = d.RevenueID AND IsNull(i.LGRP, '') = IsNull(d.LGRP, '')))
-      AND IsNull(LineKindNo, -1) <> Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)
+      AND IsNull(LineKindNo, -1) <> Billing.dbo.fn_VELK_LineKind(tbBillOPDailyOut.RevenueID, tbBillOPDailyOut.DrCr, tbBillOPDailyOut.ItemID, tbBillOPDailyOut.LGRP)
 END
 
 GO

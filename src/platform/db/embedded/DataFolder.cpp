@@ -734,8 +734,8 @@ void EmbeddedServer::loadSchemaText(const QString& db, const QString& text, bool
 void EmbeddedServer::setLineKinds() {
     const QScopedValueRollback firingNone(m_firingNone, true);
     for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
-        RunScript("Billing", QStringLiteral("UPDATE %1 SET LineKindNo = dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP) "
-                                            "WHERE LineKindNo IS NULL OR LineKindNo <> dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)")
+        RunScript("Billing", QStringLiteral("UPDATE %1 SET LineKindNo = dbo.fn_VELK_LineKind(%1.RevenueID, %1.DrCr, %1.ItemID, %1.LGRP) "
+                                            "WHERE LineKindNo IS NULL OR LineKindNo <> dbo.fn_VELK_LineKind(%1.RevenueID, %1.DrCr, %1.ItemID, %1.LGRP)")
                                  .arg(QLatin1String(table)));
 }
 

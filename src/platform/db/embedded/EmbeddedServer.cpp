@@ -1840,6 +1840,40 @@ QString EmbeddedServer::functionType(const QString& qualifiedName) const {
     return r && r->isFunction ? r->returnType.toLower() : QString();
 }
 
+bool EmbeddedServer::inlineFunction(const QString& qualifiedName, QString& body, QStringList& params, QStringList& types) const {
+    const auto r = const_cast<EmbeddedServer*>(this)->routine(qualifiedName);
+    if (!r || !r->isFunction || !r->body) return false;
+    const std::vector<std::unique_ptr<Node>>* nodes = &r->body->statements;
+    while (nodes->size() == 1 && nodes->front()->kind == Node::Block) nodes = &nodes->front()->kids;
+    if (nodes->size() != 1 || nodes->front()->kind != Node::Return) return false;
+    const Node& n = *nodes->front();
+    if (n.b >= n.e) return false;
+    QHash<QString, QString> paramTypes;
+    params.clear();
+    types.clear();
+    for (const ParamDef& p : r->params) {
+        paramTypes.insert(p.name, p.type);
+        params << p.name;
+        types << p.type;
+    }
+    const Tokens& t = r->body->tokens;
+    // A body that calls itself, or through others, is called: it cannot be written out.
+    static thread_local int depth = 0;
+    if (depth >= 4) return false;
+    const QScopedValueRollback<int> deeper(depth, depth + 1);
+    QString type;
+    try {
+        body = translate(t, size_t(n.b), size_t(n.e), this, r->db, nullptr, &paramTypes);
+        type = expressionType(t, n.b, n.e, this, &paramTypes, nullptr);
+    } catch (const DbError&) {
+        return false;  // the call fails as it runs, with its own words
+    }
+    // The value leaves as the function's type, as a call's does.
+    if (type != r->returnType)
+        body = QStringLiteral("tsql_convert('%1', (%2), NULL, '%3')").arg(r->returnType, body, type);
+    return true;
+}
+
 std::vector<EmbeddedServer::Arg> EmbeddedServer::parseCallArgs(const Tokens& t, int b, int e, Frame& frame) {
     std::vector<Arg> args;
     int i = b;

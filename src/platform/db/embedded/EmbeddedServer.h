@@ -77,6 +77,7 @@ public:
     QString columnType(const QString& db, const QString& table, const QString& column) const override;
     QString columnTypeAnywhere(const QString& column) const override;
     QString functionType(const QString& qualifiedName) const override;
+    bool inlineFunction(const QString& qualifiedName, QString& body, QStringList& params, QStringList& types) const override;
     bool isTemporaryView(const QString& db, const QString& name) const override;
     bool isIdentity(const QString& db, const QString& table, const QString& column) const override;
 

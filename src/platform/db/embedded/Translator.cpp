@@ -582,6 +582,8 @@ private:
     }
 
     QString seq(int b, int e);
+    // A call of a function whose body is one RETURN, written as that body over its arguments.
+    bool inlinedCall(const QString& qualifiedName, const std::vector<std::pair<int, int>>& args, QString& out);
     // The expression of the computed item of the select list of the SELECT at `select` whose
     // alias is `name`; {-1, -1} when none. An ORDER BY of that name alone sorts by the item,
     // which a call around the name would not (SQLite reads a name inside an expression as
@@ -729,6 +731,125 @@ QString Tx::typeText(int b, int e) const {
     return s.toLower();
 }
 
+// The names SQLite text uses (tables, aliases, columns), lower case, outside its literals;
+// a parameter (@name) is none of them.
+static QSet<QString> namesOf(const QString& sql) {
+    QSet<QString> names;
+    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; };
+    for (qsizetype k = 0; k < sql.size();) {
+        const QChar c = sql[k];
+        if (c == u'\'') {
+            for (++k; k < sql.size(); ++k)
+                if (sql[k] == u'\'' && !(k + 1 < sql.size() && sql[k + 1] == u'\'' && ++k)) break;
+            ++k;
+        } else if (c == u'"') {
+            QString name;
+            for (++k; k < sql.size(); ++k) {
+                if (sql[k] == u'"') {
+                    if (k + 1 < sql.size() && sql[k + 1] == u'"') { name += u'"'; ++k; continue; }
+                    break;
+                }
+                name += sql[k];
+            }
+            ++k;
+            names.insert(name.toLower());
+        } else if (c == u'@' || c == u'?') {
+            for (++k; k < sql.size() && word(sql[k]); ++k) {}
+        } else if (word(c)) {
+            const qsizetype from = k;
+            for (; k < sql.size() && word(sql[k]); ++k) {}
+            names.insert(sql.mid(from, k - from).toLower());
+        } else {
+            ++k;
+        }
+    }
+    return names;
+}
+
+// SQLite text with each parameter "@name" of `names` (lower case) written as the value of the
+// same place in `values`; literals are left as they are.
+static QString withParameters(const QString& sql, const QStringList& names, const QStringList& values) {
+    QString out;
+    out.reserve(sql.size() * 2);
+    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#' || c == u'@'; };
+    for (qsizetype k = 0; k < sql.size();) {
+        const QChar c = sql[k];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype from = k;
+            for (++k; k < sql.size(); ++k)
+                if (sql[k] == c && !(k + 1 < sql.size() && sql[k + 1] == c && ++k)) break;
+            ++k;
+            out += QStringView(sql).mid(from, k - from);
+        } else if (c == u'@') {
+            const qsizetype from = k;
+            for (++k; k < sql.size() && word(sql[k]); ++k) {}
+            const QString name = sql.mid(from, k - from).toLower();
+            const qsizetype at = names.indexOf(name);
+            out += at >= 0 ? values.at(at) : name;
+        } else {
+            out += c;
+            ++k;
+        }
+    }
+    return out;
+}
+
+// Whether a value of type `from` goes into a parameter of type `to` unchanged: the same
+// type, or a shorter text into a longer one.
+static bool passesUnchanged(const QString& from, const QString& to) {
+    if (from.isEmpty()) return false;
+    if (from == to) return true;
+    static const QRegularExpression text(QStringLiteral("^varchar\\((\\d+)\\)$"));
+    const auto f = text.match(from), p = text.match(to);
+    return f.hasMatch() && p.hasMatch() && f.captured(1).toInt() <= p.captured(1).toInt();
+}
+
+bool Tx::inlinedCall(const QString& qualifiedName, const std::vector<std::pair<int, int>>& args, QString& out) {
+    QString body;
+    QStringList names, types;
+    if (!cat || !cat->inlineFunction(qualifiedName, body, names, types) || int(args.size()) != names.size()) return false;
+    QSet<QString> bodyNames;
+    bool namesRead = false;
+    QStringList values;
+    for (size_t k = 0; k < args.size(); ++k) {
+        const auto [b, e] = args[k];
+        const QString& type = types.at(int(k));
+        // An argument stands in the body as often as its parameter does: only a value that
+        // costs nothing to read again is put there, and only where it keeps its value.
+        bool passes = false;
+        if (e - b == 1 && t[b].isWord("NULL")) {
+            passes = true;
+        } else if (e - b == 1 && t[b].kind == Tok::String) {
+            passes = !t[b].unicode && passesUnchanged(QStringLiteral("varchar(%1)").arg(std::max<qsizetype>(1, t[b].text.size())), type);
+        } else if (e - b == 1 && t[b].kind == Tok::Number) {
+            bool whole = false;
+            const qint64 v = t[b].text.toLongLong(&whole);
+            passes = type == QLatin1String("int") && whole && v <= 2147483647;
+        } else if (e - b == 1 && t[b].kind == Tok::Variable) {
+            passes = varTypes && passesUnchanged(varTypes->value(t[b].text.toLower()), type);
+        } else if (t[b].isName() && (e - b) % 2 == 1) {
+            bool column = true;
+            for (int j = b + 1; j < e; j += 2) column = column && t[j].kind == Tok::Dot && t[j + 1].isName();
+            if (column) {
+                // A column named in the body's own queries would be read from the body's
+                // tables there: a bare column is put only into a body that reads none, and
+                // a qualified one only where the body names nothing of its qualifier's name.
+                if (!namesRead) {
+                    bodyNames = namesOf(body);
+                    namesRead = true;
+                }
+                const bool safe = e - b == 1 ? !bodyNames.contains(QStringLiteral("select"))
+                                             : t[e - 3].kind == Tok::Ident && !bodyNames.contains(t[e - 3].text.toLower());
+                passes = safe && passesUnchanged(expressionType(t, b, e, cat, varTypes, scope), type);
+            }
+        }
+        if (!passes) return false;
+        values << "(" + seq(b, e) + ")";
+    }
+    out = "(" + withParameters(body, names, values) + ")";
+    return true;
+}
+
 QString Tx::function(const QStringList& parts, int lp, int rp) {
     const auto args = commaSplit(t, lp + 1, rp);
     auto argText = [&](size_t k) { return k < args.size() ? seq(args[k].first, args[k].second) : QString(); };
@@ -748,6 +869,8 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         if (n >= 3 && cat && cat->isDatabase(parts[n - 3])) db = parts[n - 3];
         else if (n == 2 && parts[0].compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0) db = defaultDb.isEmpty() ? QStringLiteral("Billing") : defaultDb;
         if (!db.isEmpty()) {
+            QString inlined;
+            if (inlinedCall((db + '.' + parts.last()).toLower(), args, inlined)) return inlined;
             QString s = "tsql_udf(" + quoteLiteral((db + '.' + parts.last()).toLower());
             if (!args.empty()) s += ", " + allArgs(0);
             return s + ")";

@@ -30,6 +30,12 @@ public:
     virtual QString columnTypeAnywhere(const QString& column) const { return {}; }
     // The RETURNS type of a user function ("db.name"), lower case; empty when not known.
     virtual QString functionType(const QString& qualifiedName) const { return {}; }
+    // A user function whose body is one RETURN of an expression, as SQLite text with its
+    // parameters left as "@name" (lower case, `params`, of the types `types`): a call is
+    // that expression with the arguments put in the parameters' places. False for any other.
+    virtual bool inlineFunction(const QString& qualifiedName, QString& body, QStringList& params, QStringList& types) const {
+        return false;
+    }
     // Whether a view of a database is kept among the connection's temporary objects (a view
     // that reads other databases than its own must be).
     virtual bool isTemporaryView(const QString& db, const QString& name) const { return false; }

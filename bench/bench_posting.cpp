@@ -1,8 +1,9 @@
 // What posting a ledger line costs: a line written as the windows write one, through the
-// server (translation, binding, the line's kind worked out as it is written), and re-coded
-// (its revenue code changed, so that its kind changes with it); each beside the same
-// statement written for SQLite and run on the server's handle. On a data folder, as the
-// program runs: each save of a hundred lines is written to the disk when it commits.
+// server (translation, binding, the line's kind worked out as it is written, its bill's change
+// number moved), and re-coded (its revenue code changed, so that its kind changes with it);
+// each beside the same rows written by statements made for SQLite on the server's handle: the
+// line, its kind by the same rule, its bill's number moved once per save. On a data folder,
+// as the program runs: each save of a hundred lines is written to the disk when it commits.
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "BenchMain.h"
 #include "BenchServer.h"
@@ -47,8 +48,10 @@ EmbeddedServer& server() {
 struct Saves {
     bool bare = false;
     int inSave = 0;
+    qint64 save = 0;  // the bare saves' stand-in for the transaction's number
     void line() {
         if (inSave == 0) {
+            ++save;
             if (bare) sqlite3_exec(server().Handle(), "BEGIN", nullptr, nullptr, nullptr);
             else server().BeginTrans();
         }
@@ -60,6 +63,48 @@ struct Saves {
             else server().CommitTrans();
         }
         inSave = 0;
+    }
+};
+
+// The rows a written line brings besides itself, as bare statements: its kind by the rule
+// (the code's row of kinds, the revenue file's group) and its bill's change number, moved
+// once per save.
+struct BareFollowers {
+    sqlite3_stmt* kind = nullptr;
+    sqlite3_stmt* version = nullptr;
+    BareFollowers() {
+        sqlite3* h = server().Handle();
+        sqlite3_prepare_v2(h,
+                           "UPDATE Billing.tbBillDailyBill SET LineKindNo = CASE "
+                           "WHEN (SELECT CreditKind FROM Billing.tbVelkRevenueKind k WHERE k.RevenueID = tbBillDailyBill.RevenueID) = 15 THEN 15 "
+                           "WHEN LGRP = 'F' OR (SELECT c.LGRP FROM Build_File.tbCoRevenueCode c WHERE c.RevenueID = tbBillDailyBill.RevenueID) = 'F' "
+                           "THEN CASE WHEN DrCr = 'C' THEN 12 ELSE 5 END "
+                           "WHEN DrCr = 'D' THEN IfNull((SELECT DebitKind FROM Billing.tbVelkRevenueKind k WHERE k.RevenueID = tbBillDailyBill.RevenueID), 1) "
+                           "WHEN DrCr = 'C' THEN IfNull((SELECT CreditKind FROM Billing.tbVelkRevenueKind k WHERE k.RevenueID = tbBillDailyBill.RevenueID), 10) "
+                           "WHEN DrCr = 'P' THEN IfNull((SELECT PaymentKind FROM Billing.tbVelkRevenueKind k WHERE k.RevenueID = tbBillDailyBill.RevenueID), "
+                           "CASE WHEN ItemID <> '' THEN 12 ELSE 10 END) ELSE 0 END WHERE LineID = ?",
+                           -1, &kind, nullptr);
+        sqlite3_prepare_v2(h,
+                           "INSERT INTO Billing.tbVelkBillVersion (IDNum, Version, TranStamp) VALUES (?, 1, ?) "
+                           "ON CONFLICT (IDNum) DO UPDATE SET Version = Version + 1, TranStamp = excluded.TranStamp "
+                           "WHERE TranStamp IS NOT excluded.TranStamp",
+                           -1, &version, nullptr);
+        if (!kind || !version) bench::Failed(QString::fromUtf8(sqlite3_errmsg(h)));
+    }
+    ~BareFollowers() {
+        sqlite3_finalize(kind);
+        sqlite3_finalize(version);
+    }
+    void written(qint64 lineId, const QByteArray& bill, qint64 save) {
+        sqlite3_bind_int64(kind, 1, lineId);
+        step(kind);
+        sqlite3_bind_text(version, 1, bill.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(version, 2, save);
+        step(version);
+    }
+    static void step(sqlite3_stmt* st) {
+        if (sqlite3_step(st) != SQLITE_DONE) bench::Failed(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st))));
+        sqlite3_reset(st);
     }
 };
 
@@ -80,6 +125,7 @@ void BM_PostLine_Direct(benchmark::State& state) {
     sqlite3_prepare_v2(h, "INSERT INTO Billing.tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, TransDate, DrCr) "
                           "VALUES (?, ?, ?, ?, '', ?, '2026-12-01 00:00:00.000', ?)", -1, &st, nullptr);
     Saves saves{true};
+    BareFollowers followers;
     int i = 0;
     for (auto _ : state) {
         saves.line();
@@ -91,8 +137,8 @@ void BM_PostLine_Direct(benchmark::State& state) {
         sqlite3_bind_text(st, 4, kCodes[k], -1, SQLITE_STATIC);
         sqlite3_bind_double(st, 5, 100 + i % 97);
         sqlite3_bind_text(st, 6, kSides[k], -1, SQLITE_STATIC);
-        sqlite3_step(st);
-        sqlite3_reset(st);
+        BareFollowers::step(st);
+        followers.written(sqlite3_last_insert_rowid(h), id, saves.save);
         ++i;
     }
     saves.end();
@@ -114,15 +160,19 @@ void BM_RecodeLine_Translated(benchmark::State& state) {
 void BM_RecodeLine_Direct(benchmark::State& state) {
     const qint64 n = kRecodedLines;
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(server().Handle(), "UPDATE Billing.tbBillDailyBill SET RevenueID = ? WHERE LineID = ?", -1, &st, nullptr);
+    sqlite3_prepare_v2(server().Handle(), "UPDATE Billing.tbBillDailyBill SET RevenueID = ? WHERE LineID = ? RETURNING IDNum", -1, &st, nullptr);
     Saves saves{true};
+    BareFollowers followers;
     int i = 0;
     for (auto _ : state) {
         saves.line();
+        const qint64 line = 1 + (i * 7919LL) % n;
         sqlite3_bind_text(st, 1, kCodes[i % 8], -1, SQLITE_STATIC);
-        sqlite3_bind_int64(st, 2, 1 + (i * 7919LL) % n);
-        sqlite3_step(st);
+        sqlite3_bind_int64(st, 2, line);
+        if (sqlite3_step(st) != SQLITE_ROW) bench::Failed(QString::fromUtf8(sqlite3_errmsg(server().Handle())));
+        const QByteArray bill(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         sqlite3_reset(st);
+        followers.written(line, bill, saves.save);
         ++i;
     }
     saves.end();

@@ -5,7 +5,10 @@ namespace ar {
 
 struct Recordset::Data {
     QStringList columns;
-    QHash<QString, int> index;  // lower-case name -> first column of that name
+    // Lower-case name -> first column of that name, made at the first look-up by name: most
+    // results (a procedure's single value, a statement's rows read by position) never ask.
+    QHash<QString, int> index;
+    bool indexed = false;
     QVector<QVector<QVariant>> rows;
     int pos = 0;                 // 0-based; == rows.size() is EOF, -1 is BOF
     bool open = false;
@@ -17,10 +20,6 @@ Recordset::Recordset() : d(std::make_shared<Data>()) {}
 Recordset::Recordset(QStringList columns, QVector<QVector<QVariant>> rows, long long recordsAffected)
     : d(std::make_shared<Data>()) {
     d->columns = std::move(columns);
-    for (int i = 0; i < d->columns.size(); ++i) {
-        const QString key = d->columns[i].toLower();
-        if (!d->index.contains(key)) d->index.insert(key, i);
-    }
     d->rows = std::move(rows);
     d->open = true;
     d->affected = recordsAffected;
@@ -52,7 +51,16 @@ void Recordset::SetAbsolutePosition(int position) { d->pos = std::clamp(position
 
 int Recordset::FieldCount() const { return int(d->columns.size()); }
 QString Recordset::FieldName(int index) const { return d->columns.value(index); }
-int Recordset::FieldIndex(const QString& name) const { return d->index.value(name.toLower(), -1); }
+int Recordset::FieldIndex(const QString& name) const {
+    if (!d->indexed) {
+        d->indexed = true;
+        for (int i = 0; i < d->columns.size(); ++i) {
+            const QString key = d->columns[i].toLower();
+            if (!d->index.contains(key)) d->index.insert(key, i);
+        }
+    }
+    return d->index.value(name.toLower(), -1);
+}
 
 const QVector<QVariant>& Recordset::currentRow(const char*) const {
     if (d->pos < 0 || d->pos >= d->rows.size())

@@ -1869,7 +1869,7 @@ bool EmbeddedServer::inlineFunction(const QString& qualifiedName, QString& body,
         return false;  // the call fails as it runs, with its own words
     }
     // The value leaves as the function's type, as a call's does.
-    if (type != r->returnType)
+    if (!convertsToItself(type, r->returnType))
         body = QStringLiteral("tsql_convert('%1', (%2), NULL, '%3')").arg(r->returnType, body, type);
     return true;
 }

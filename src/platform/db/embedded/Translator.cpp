@@ -36,6 +36,10 @@ static bool exactLiteral(const QString& text, bool negative, QString& out) {
 // value decides the types of the statement and its form, so it stays in the text.
 bool numberShapesStatement(const QString& text) { return text.size() >= 10; }
 
+bool convertsToItself(const QString& from, const QString& to) {
+    return from == to || (to == QLatin1String("int") && from.startsWith(QLatin1String("int(")));
+}
+
 namespace {
 // A date and time as datetime holds it, to 1/300 s; the empty text's is 1900-01-01.
 struct DateParts {
@@ -932,6 +936,7 @@ QString Tx::function(const QStringList& parts, int lp, int rp) {
         static const QSet<QString> numbers = {"int", "bigint", "smallint", "tinyint", "money", "smallmoney", "decimal", "numeric"};
         if ((lengthTexts.contains(base) && first.contains('(')) || (numbers.contains(base) && !first.startsWith(QLatin1String("int(")))) {
             const QString second = expressionType(t, args[1].first, args[1].second, cat, varTypes, scope);
+            if (convertsToItself(second, first)) return "ifnull(" + argText(0) + ", " + argText(1) + ")";
             return "ifnull(" + argText(0) + ", tsql_convert(" + quoteLiteral(first) + ", " + argText(1) + ", NULL, " + quoteLiteral(second) +
                    "))" + (lengthTexts.contains(base) ? " COLLATE TSQL" : "");
         }

@@ -43,6 +43,10 @@ public:
     virtual bool isIdentity(const QString& db, const QString& table, const QString& column) const { return false; }
 };
 
+// Whether a value of type `from` is the same value as type `to`: the same type, or an int
+// literal (typed "int(N)" by its digits) as an int.
+bool convertsToItself(const QString& from, const QString& to);
+
 // SQL Server's type of a column from the type SQLite declares for it, and back.
 QString typeOfDeclared(const QString& declared);
 QString declaredTypeOf(const QString& tsqlType);

@@ -1,4 +1,5 @@
 #include "EmbeddedServer.h"
+#include <QVarLengthArray>
 #include "Internals.h"
 #include "../DbError.h"
 #include <sqlite3.h>
@@ -312,28 +313,30 @@ std::vector<EmbeddedServer::Trigger*> EmbeddedServer::triggersOfWrite(const QStr
     else if (head.startsWith(QLatin1String("UPDATE "))) action = Update, at += 7;
     else if (head.startsWith(QLatin1String("DELETE FROM "))) action = Delete, at += 12;
     else return fires;
-    QString db, name;
+    // Every statement passes here: the name is gathered without a string made per letter.
+    QVarLengthArray<char16_t, 64> dbChars, nameChars;
     bool quoted = false;
-    int k = at;
-    for (; k < sql.size(); ++k) {
-        const QChar c = sql[k];
-        if (c == '"') {
-            if (quoted && k + 1 < sql.size() && sql[k + 1] == '"') {
-                name += c;
+    for (int k = at; k < sql.size(); ++k) {
+        const char16_t c = sql[k].unicode();
+        if (c == u'"') {
+            if (quoted && k + 1 < sql.size() && sql[k + 1] == u'"') {
+                nameChars.append(c);
                 ++k;
                 continue;
             }
             quoted = !quoted;
             continue;
         }
-        if (!quoted && c == '.') {
-            db = name;
-            name.clear();
+        if (!quoted && c == u'.') {
+            dbChars = nameChars;
+            nameChars.clear();
             continue;
         }
-        if (!quoted && (c == ' ' || c == '(')) break;
-        name += c;
+        if (!quoted && (c == u' ' || c == u'(')) break;
+        nameChars.append(c);
     }
+    const QString db = QString::fromUtf16(dbChars.constData(), dbChars.size());
+    const QString name = QString::fromUtf16(nameChars.constData(), nameChars.size());
     if (name.isEmpty() || db.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0 || db == kTemporaryTablesDb) return fires;
     // Most statements write a table without triggers: told by its name alone.
     const QString lowerName = name.toLower();

@@ -164,8 +164,8 @@ frmPackageEntry& loadedWindow(benchmark::State& state) {
 }
 
 void doubleClick(QTableWidget* grid, int row) {
-    grid->setCurrentCell(row - 1, ChargeColumn::Description);
-    emit grid->cellDoubleClicked(row - 1, ChargeColumn::Description);
+    grid->setCurrentCell(row - 1, PackageChargeColumn::Description);
+    emit grid->cellDoubleClicked(row - 1, PackageChargeColumn::Description);
 }
 
 // One move timed per run: a charge of the middle of the source grid double-clicked; the

@@ -222,10 +222,21 @@ TEST_P(InlineFunctions, ACallGivesWhatTheBodyGives) {
 INSTANTIATE_TEST_SUITE_P(Calls, InlineFunctions, ::testing::ValuesIn(kInlineCases),
                          [](const auto& info) { return caseName(info.param.name); });
 
+// A statement, and a trigger's, that ran with the function as it stood reads it as it now
+// stands once it is made again.
 TEST_F(InlineFunctions, AFunctionMadeAgainIsReadAsItNowStands) {
-    EXPECT_EQ(db.Scalar("SELECT dbo.fnTestCodeKind(l.Code, l.Mark) FROM tbTestLine l WHERE l.Seq = 1").toInt(), 11);
+    db.Run("CREATE TABLE tbTestLineKind (Seq int, Kind int)");
+    db.Execute("CREATE TRIGGER trTestLineKind ON tbTestLine AFTER UPDATE AS "
+               "INSERT INTO tbTestLineKind (Seq, Kind) SELECT i.Seq, dbo.fnTestCodeKind(i.Code, i.Mark) FROM inserted i");
+    const auto kinds = [&] {
+        db.Execute("DELETE FROM tbTestLineKind");
+        db.Execute("UPDATE tbTestLine SET Mark = Mark WHERE Seq = 1");
+        return std::make_pair(db.Scalar("SELECT dbo.fnTestCodeKind(l.Code, l.Mark) FROM tbTestLine l WHERE l.Seq = 1").toInt(),
+                              db.Scalar("SELECT Kind FROM tbTestLineKind WHERE Seq = 1").toInt());
+    };
+    EXPECT_EQ(kinds(), std::make_pair(11, 11));
     db.Define("Billing", "CREATE FUNCTION fnTestCodeKind (@Code varchar(5), @Mark varchar(1)) RETURNS int AS BEGIN RETURN 99 END");
-    EXPECT_EQ(db.Scalar("SELECT dbo.fnTestCodeKind(l.Code, l.Mark) FROM tbTestLine l WHERE l.Seq = 1").toInt(), 99);
+    EXPECT_EQ(kinds(), std::make_pair(99, 99));
 }
 
 TEST_F(ProcedureTest, ARolledBackTransactionLeavesNothingAcrossDatabases) {

@@ -590,9 +590,13 @@ void EmbeddedServer::DefineRoutine(const QString& db, const QString& scriptText)
     if (r->isFunction) {
         // A call of the function was translated for the type it returned then (money or int
         // arithmetic, a comparison's conversion): every statement kept is translated again.
+        // A call of a function of one RETURN is written out where it stands: the
+        // triggers' statements are translated again too.
         m_statements.clear();
         for (const auto& routine : std::as_const(m_routines))
             if (routine->body) forgetTranslations(routine->body->statements);
+        for (const auto& trigger : std::as_const(m_triggers))
+            if (trigger->body) forgetTranslations(trigger->body->statements);
     }
 }
 

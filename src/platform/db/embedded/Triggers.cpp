@@ -338,8 +338,13 @@ std::vector<EmbeddedServer::Trigger*> EmbeddedServer::triggersOfWrite(const QStr
     const QString db = QString::fromUtf16(dbChars.constData(), dbChars.size());
     const QString name = QString::fromUtf16(nameChars.constData(), nameChars.size());
     if (name.isEmpty() || db.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0 || db == kTemporaryTablesDb) return fires;
-    // Most statements write a table without triggers: told by its name alone.
-    const QString lowerName = name.toLower();
+    // Most statements write a table without triggers: told by its name alone. A name is
+    // mostly ASCII, lowered here without the Unicode tables.
+    const bool ascii = std::all_of(nameChars.cbegin(), nameChars.cend(), [](char16_t c) { return c < 0x80; });
+    if (ascii)
+        for (char16_t& c : nameChars)
+            if (c >= u'A' && c <= u'Z') c = char16_t(c + (u'a' - u'A'));
+    const QString lowerName = ascii ? QString::fromUtf16(nameChars.constData(), nameChars.size()) : name.toLower();
     if (!m_triggeredNames.contains(lowerName)) return fires;
     std::vector<int> ids;
     if (!db.isEmpty()) {

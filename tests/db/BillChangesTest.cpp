@@ -176,7 +176,8 @@ TEST_F(BillChangesTest, ATransactionMovesEachOfItsBillsOnce) {
 }
 
 // A window's save moves the number once: its checked move, then its own writes in the same
-// transaction. A window still holding the number from before is refused; a bill never changed
+// transaction, and a procedure's move without a number held (the partition's, the HMO saves')
+// among them. A window still holding the number from before is refused; a bill never changed
 // is taken at its first number by the checked move alone.
 TEST_F(BillChangesTest, AWindowsCheckedMoveAndItsWritesMoveTheNumberOnce) {
     auto& server = db.server();
@@ -184,6 +185,7 @@ TEST_F(BillChangesTest, AWindowsCheckedMoveAndItsWritesMoveTheNumberOnce) {
         server.BeginTrans();
         try {
             db.Execute(QStringLiteral("Billing..sp_VELK_MoveBillVersion '%1', %2").arg(bill).arg(held));
+            db.Execute("Billing..sp_VELK_MoveBillVersion '" + bill + "'");
             db.Execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount, DrCr) VALUES ('" + bill + "', 'LB', 10, 'D')");
             db.Execute("UPDATE Billing..tbBillDailyBill SET Amount = 12 WHERE IDNum = '" + bill + "'");
             db.Execute(insertOf(kBillTables[8], bill));
@@ -206,6 +208,9 @@ TEST_F(BillChangesTest, AWindowsCheckedMoveAndItsWritesMoveTheNumberOnce) {
     EXPECT_THROW(db.Execute("Billing..sp_VELK_MoveBillVersion 'TC1', 2"), DbError);
     server.RollbackTrans();
     EXPECT_EQ(version("TC1"), 2);
+    // A move without a number held, in a transaction of its own, moves it.
+    db.Execute("Billing..sp_VELK_MoveBillVersion 'TC1'");
+    EXPECT_EQ(version("TC1"), 3);
 }
 
 // Two copies of the program on one folder: each one's transaction moves the number (their

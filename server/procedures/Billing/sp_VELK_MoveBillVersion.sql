@@ -4,7 +4,8 @@
 -- two copies cannot both pass it; otherwise the save is refused in the windows' sentence,
 -- nothing written here, and the return value is 1. @NewVersion is the number the bill now has.
 -- The move stamps the number with the caller's transaction: the save's own writes after it, in
--- that transaction, move it no further (a window still reads it again after them).
+-- that transaction, move it no further (a window still reads it again after them). Nor does a
+-- move without @Version (a procedure's, called in the save) in a transaction that moved it.
 CREATE PROCEDURE sp_VELK_MoveBillVersion
     @IDNum varchar(10),
     @Version bigint = NULL,
@@ -15,6 +16,11 @@ BEGIN
     DECLARE @Moved int
     DECLARE @Message varchar(600)
     IF @IDNum IS NULL RETURN 0
+    IF @Version IS NULL AND EXISTS (SELECT 1 FROM tbVelkBillVersion WHERE IDNum = @IDNum AND TranStamp = CURRENT_TRANSACTION_ID())
+    BEGIN
+        SELECT @NewVersion = Version FROM tbVelkBillVersion WHERE IDNum = @IDNum
+        RETURN 0
+    END
     UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
     WHERE IDNum = @IDNum AND (@Version IS NULL OR Version = @Version)
     SET @Moved = @@ROWCOUNT

@@ -735,85 +735,26 @@ QString Tx::typeText(int b, int e) const {
     return s.toLower();
 }
 
-// The names SQLite text uses (tables, aliases, columns), lower case, outside its literals;
-// a parameter (@name) is none of them.
-static QSet<QString> namesOf(const QString& sql) {
-    QSet<QString> names;
-    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; };
-    for (qsizetype k = 0; k < sql.size();) {
-        const QChar c = sql[k];
-        if (c == u'\'') {
-            for (++k; k < sql.size(); ++k)
-                if (sql[k] == u'\'' && !(k + 1 < sql.size() && sql[k + 1] == u'\'' && ++k)) break;
-            ++k;
-        } else if (c == u'"') {
-            QString name;
-            for (++k; k < sql.size(); ++k) {
-                if (sql[k] == u'"') {
-                    if (k + 1 < sql.size() && sql[k + 1] == u'"') { name += u'"'; ++k; continue; }
-                    break;
-                }
-                name += sql[k];
-            }
-            ++k;
-            names.insert(name.toLower());
-        } else if (c == u'@' || c == u'?') {
-            for (++k; k < sql.size() && word(sql[k]); ++k) {}
-        } else if (word(c)) {
-            const qsizetype from = k;
-            for (; k < sql.size() && word(sql[k]); ++k) {}
-            names.insert(sql.mid(from, k - from).toLower());
-        } else {
-            ++k;
-        }
-    }
-    return names;
-}
-
-// SQLite text with each parameter "@name" of `names` (lower case) written as the value of the
-// same place in `values`; literals are left as they are.
-static QString withParameters(const QString& sql, const QStringList& names, const QStringList& values) {
-    QString out;
-    out.reserve(sql.size() * 2);
-    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#' || c == u'@'; };
-    for (qsizetype k = 0; k < sql.size();) {
-        const QChar c = sql[k];
-        if (c == u'\'' || c == u'"') {
-            const qsizetype from = k;
-            for (++k; k < sql.size(); ++k)
-                if (sql[k] == c && !(k + 1 < sql.size() && sql[k + 1] == c && ++k)) break;
-            ++k;
-            out += QStringView(sql).mid(from, k - from);
-        } else if (c == u'@') {
-            const qsizetype from = k;
-            for (++k; k < sql.size() && word(sql[k]); ++k) {}
-            const QString name = sql.mid(from, k - from).toLower();
-            const qsizetype at = names.indexOf(name);
-            out += at >= 0 ? values.at(at) : name;
-        } else {
-            out += c;
-            ++k;
-        }
-    }
-    return out;
-}
-
 // Whether a value of type `from` goes into a parameter of type `to` unchanged: the same
 // type, or a shorter text into a longer one.
 static bool passesUnchanged(const QString& from, const QString& to) {
     if (from.isEmpty()) return false;
     if (from == to) return true;
-    static const QRegularExpression text(QStringLiteral("^varchar\\((\\d+)\\)$"));
-    const auto f = text.match(from), p = text.match(to);
-    return f.hasMatch() && p.hasMatch() && f.captured(1).toInt() <= p.captured(1).toInt();
+    const auto text = [](const QString& type) { return type.startsWith(QLatin1String("varchar(")) ? lengthOf(type) : -1; };
+    const int f = text(from), p = text(to);
+    return f > 0 && p > 0 && f <= p;
 }
 
 bool Tx::inlinedCall(const QString& qualifiedName, const std::vector<std::pair<int, int>>& args, QString& out) {
     QString body;
     QStringList names, types;
     if (!cat || !cat->inlineFunction(qualifiedName, body, names, types) || int(args.size()) != names.size()) return false;
-    QSet<QString> bodyNames;
-    bool namesRead = false;
+    // The body's SQLite text read by the server's own lexer: its names, and its parameters'
+    // places.
+    const Tokens bodyTokens = tokenize(body);
+    const auto bodyNames = [&](const QString& lower) {
+        return std::any_of(bodyTokens.begin(), bodyTokens.end(), [&](const Token& k) { return k.isName() && k.text.toLower() == lower; });
+    };
     QStringList values;
     for (size_t k = 0; k < args.size(); ++k) {
         const auto [b, e] = args[k];
@@ -838,19 +779,26 @@ bool Tx::inlinedCall(const QString& qualifiedName, const std::vector<std::pair<i
                 // A column named in the body's own queries would be read from the body's
                 // tables there: a bare column is put only into a body that reads none, and
                 // a qualified one only where the body names nothing of its qualifier's name.
-                if (!namesRead) {
-                    bodyNames = namesOf(body);
-                    namesRead = true;
-                }
-                const bool safe = e - b == 1 ? !bodyNames.contains(QStringLiteral("select"))
-                                             : t[e - 3].kind == Tok::Ident && !bodyNames.contains(t[e - 3].text.toLower());
+                const bool safe = e - b == 1 ? !bodyNames(QStringLiteral("select"))
+                                             : t[e - 3].kind == Tok::Ident && !bodyNames(t[e - 3].text.toLower());
                 passes = safe && passesUnchanged(expressionType(t, b, e, cat, varTypes, scope), type);
             }
         }
         if (!passes) return false;
         values << "(" + seq(b, e) + ")";
     }
-    out = "(" + withParameters(body, names, values) + ")";
+    // Each parameter written as its argument; the rest of the text as it stands.
+    out = QStringLiteral("(");
+    qsizetype from = 0;
+    for (const Token& k : bodyTokens) {
+        const qsizetype at = k.kind == Tok::Variable ? names.indexOf(k.text.toLower()) : -1;
+        if (at < 0) continue;
+        out += QStringView(body).mid(from, k.pos - from);
+        out += values.at(at);
+        from = k.pos + k.text.size();
+    }
+    out += QStringView(body).mid(from);
+    out += u')';
     return true;
 }
 

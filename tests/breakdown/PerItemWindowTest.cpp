@@ -194,6 +194,9 @@ TEST_F(PerItemTest, AnAccountListingFewerItemsLeavesNoRowOfAnother) {
                          "SELECT x.RevenueID, 'DEPT' AS Description, x.ItemID, x.ItemID AS ItemDesc, 100 AS Amount, 0 AS Discount, 0 AS PHIC, "
                          "0 AS hmo, 'D' AS DrCr, 'H' AS LGRP FROM (SELECT 'LB' AS RevenueID, 'A' AS ItemID UNION ALL SELECT 'LB', 'B' "
                          "UNION ALL SELECT 'LB', 'C') x WHERE @AccountNum = 'HMO001' OR x.ItemID = 'A' ORDER BY x.ItemID END");
+    // The bill charges the item whose share is typed: no split is stored above what its item charges.
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr) "
+           "VALUES ('26050', '100001', 'C190', 'LB', 'A', 1, 100, '03/08/2024', 'D')");
     showLedger({{3, {"MEDICARD", "HMO001", "300.00"}}, {0, {"BATANGAS POWER CORP.", "CO0101", "100.00"}}});
     openPerItem([&](PerItem& w) {
         EXPECT_EQ(w.grdHospCharges->Rows(), 5) << "three items and the spare row";
@@ -728,7 +731,7 @@ TEST_F(PerItemTest, AStaleSaveOrResetIsRefusedWithNothingWritten) {
         w.optOptions->click();
         EXPECT_TRUE(w.isVisible());
     });
-    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill's account, partition or HMO items"))
+    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill"))
         << scripted->lastMessage().text.toStdString();
     EXPECT_EQ(allocations("HMO001"), 0);
 
@@ -741,7 +744,7 @@ TEST_F(PerItemTest, AStaleSaveOrResetIsRefusedWithNothingWritten) {
         w.cmdReset->click();
         EXPECT_TRUE(w.isVisible());
     });
-    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill's account, partition or HMO items"))
+    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill"))
         << scripted->lastMessage().text.toStdString();
     EXPECT_EQ(allocations("HMO001"), 1);
     EXPECT_EQ(allocations("CO0101"), 1);

@@ -292,12 +292,16 @@ struct CheckCase {
     QString message;          // the part of the last message before the save's own, empty: none
     bool saved;
     QString excessHMO;        // what the saved CBC line carries
+    int moreCharged = 0;      // a further CBC charge, so that the bill charges the share typed
 };
 
 class PerItemChecks : public PerItemTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(PerItemChecks, AnItemOfAnotherAccountTakesOnlyWhatIsLeft) {
     const CheckCase& c = GetParam();
+    if (c.moreCharged)
+        db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr) "
+               "VALUES ('26050', '100001', 'C105', 'LB', 'CBC', 1, " + QString::number(c.moreCharged) + ", '03/08/2024', 'D')");
     for (const QStringList& row : c.others) allocate("CO0101", "LB", "CBC", row[0], row[1], row[2]);
     showMedicard(c.share);
     openPerItem([&](PerItem& w) {
@@ -325,14 +329,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PerItemChecks,
     ::testing::Values(
         CheckCase{"NoOtherAccount", {}, "100.00", 0, "", true, "165"},
-        CheckCase{"ShareEqualsWhatIsLeft", {{"500", "300", "03/10/2024"}}, "500.00", 0, "", true, "0"},
+        CheckCase{"ShareEqualsWhatIsLeft", {{"500", "300", "03/10/2024"}}, "500.00", 0, "", true, "0", 500},
         CheckCase{"ShareBelowConfirmed", {{"500", "300", "03/10/2024"}}, "300.00", vbYes, "You can only Allocate 500 for HMO001.Do you", true, "200"},
         CheckCase{"ShareBelowDeclined", {{"500", "300", "03/10/2024"}}, "300.00", vbNo, "There is Already an Existing Allocation for CBC.", false, ""},
         CheckCase{"ShareAboveWhatIsLeft", {{"500", "300", "03/10/2024"}}, "600.00", 0, "Allocated Amount for CBC is greater than the partition Amount.", false, ""},
         CheckCase{"TakenInFull", {{"0", "265", "03/10/2024"}}, "50.00", 0, "There is already an existing allocation for CBC.", false, ""},
         CheckCase{"NoShareOnRecordAboveWhatIsLeft", {{"200", "NULL", "03/10/2024"}}, "300.00", 0, "is greater than the partition Amount", false, ""},
         CheckCase{"NoShareOnRecordWithinWhatIsLeft", {{"200", "0", "03/10/2024"}}, "150.00", 0, "", true, "50"},
-        CheckCase{"OnlyTheLatestRowCounts", {{"0", "265", "03/09/2024"}, {"500", "300", "03/11/2024"}, {"0", "100", "03/10/2024"}}, "500.00", 0, "", true, "0"}),
+        CheckCase{"OnlyTheLatestRowCounts", {{"0", "265", "03/09/2024"}, {"500", "300", "03/11/2024"}, {"0", "100", "03/10/2024"}}, "500.00", 0, "", true, "0", 500}),
     [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(PerItemTest, ARefusalInOneGridSavesNothingOfTheOther) {

@@ -567,7 +567,7 @@ const CloseWrite kCloseWrites[] = {
     {"SelfPayHospitalNumber", "26001", "UPDATE Billing..tbVelkMaster SET AccountNum = NULL WHERE IDNum = '26001'",
      "UPDATE Billing..tbVelkMaster SET HospNum = '100002' WHERE IDNum = '26001'", true},
     {"SelfPayBlankAccountHospitalNumber", "26001", "UPDATE Billing..tbVelkMaster SET AccountNum = '  ' WHERE IDNum = '26001'",
-     "UPDATE Billing..tbVelkMaster SET HospNum = '100002' WHERE IDNum = '26001'", true},
+     "UPDATE Billing..tbVelkMaster SET HospNum = '100003' WHERE IDNum = '26001'", true},
     {"NamedAccountHospitalNumber", "26002", "", "UPDATE Billing..tbVelkMaster SET HospNum = '100009' WHERE IDNum = '26002'", false},
     {"ReminderDate", "26001", "UPDATE Billing..tbVelkMaster SET AccountNum = NULL WHERE IDNum = '26001'",
      "UPDATE Billing..tbVelkMaster SET FirstReminderDate = '06/01/2026' WHERE IDNum = '26001'", false},

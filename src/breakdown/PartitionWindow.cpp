@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <stdexcept>
 #include <tuple>
 
 namespace ar {
@@ -452,6 +453,7 @@ void PartitionWindow::Refresh_Data() {
     txtPrimaryAccountName->setText(m_accountName);
     setUpGrid(grdHospCharges, m_hosp);
     setUpGrid(grdProfFee, m_fee);
+    m_settledInShare.clear();
     // The primary account is the patient himself: nothing is shared out.
     if (m_accountNum.isEmpty() || m_accountNum == m_hospNumber) {
         for (const auto& [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}}) {
@@ -570,7 +572,7 @@ void PartitionWindow::totalGroups() {
             if (m.hmo2 >= 0) hmo2 += ToCurrency(grid->GetText(row, m.hmo2));
             discount += ToCurrency(grid->GetText(row, m.discount));
         }
-        const Currency excess = m_twoHMOs ? amount - (ToCurrency(grid->GetText(group, m.phic)) + hmo + hmo2 + discount) : amount - hmo;
+        const Currency excess = amount - (ToCurrency(grid->GetText(group, m.phic)) + hmo + hmo2 + discount);
         grid->SetText(group, m.amount, regional(amount));
         grid->SetText(group, m.hmo, regional(hmo));
         grid->SetText(group, m.excess, regional(excess));
@@ -581,11 +583,8 @@ void PartitionWindow::totalGroups() {
 
 Currency PartitionWindow::lineExcess(const ctlGrid* grid, const PartitionGridMap& m, int row) const {
     // Every cell is read as the totals read it, so a share typed "1,000" counts 1000 here too.
-    // In the partition window a line's Excess is the secondary account's share of its charge,
-    // as the boxes and the stored partition count it: the charge less the primary's share.
-    // What was paid, discounted or credited on the line is the money of the account whose it
-    // is and comes off that account's own share (the share rule), not off the other's.
-    if (!m_twoHMOs) return ToCurrency(grid->GetText(row, m.amount)) - ToCurrency(grid->GetText(row, m.hmo));
+    // What is left on the line once its discount, PHIC, the accounts' shares and, on a fee,
+    // what was paid on it are taken off.
     Currency excess = ToCurrency(grid->GetText(row, m.amount)) - ToCurrency(grid->GetText(row, m.discount)) -
                       ToCurrency(grid->GetText(row, m.phic)) - ToCurrency(grid->GetText(row, m.hmo));
     if (m.hmo2 >= 0) excess -= ToCurrency(grid->GetText(row, m.hmo2));
@@ -599,6 +598,57 @@ void PartitionWindow::lineEdited(ctlGrid* grid, const PartitionGridMap& map) {
     ComputeTotal();
 }
 
+Currency PartitionWindow::settledOn(const ctlGrid* grid, const PartitionGridMap& m, int row) const {
+    Currency settled = ToCurrency(grid->GetText(row, m.discount)) + ToCurrency(grid->GetText(row, m.phic));
+    if (m.payment >= 0) settled += ToCurrency(grid->GetText(row, m.payment));
+    // Money given back on a line raises what is left on it; it settles nothing.
+    return settled < Currency() ? Currency() : settled;
+}
+
+Currency PartitionWindow::chargeShare(const ctlGrid* grid, const PartitionGridMap& m, int row) const {
+    return ToCurrency(grid->GetText(row, m.hmo)) + m_settledInShare.value(grid).value(row);
+}
+
+Currency PartitionWindow::chargeShareSum(const ctlGrid* grid, const PartitionGridMap& m, bool itemRowsOnly) const {
+    Currency sum;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        if (itemRowsOnly && blank(grid->GetText(row, m.revenueID))) continue;
+        sum += chargeShare(grid, m, row);
+    }
+    return sum;
+}
+
+void PartitionWindow::storedSplitsAsChargeShares() {
+    for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}})
+        for (int row = 1; row < grid->Rows(); ++row) {
+            if (blank(grid->GetText(row, map->revenueID))) continue;
+            const Currency stored = ToCurrency(grid->GetText(row, map->hmo));
+            if (stored <= Currency()) continue;
+            const Currency amount = ToCurrency(grid->GetText(row, map->amount));
+            const Currency share = stored + settledOn(grid, *map, row);
+            grid->SetText(row, map->hmo, twoDecimals(share > amount ? amount : share));
+        }
+}
+
+void PartitionWindow::offerShares() {
+    m_settledInShare.clear();
+    for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}}) {
+        QHash<int, Currency>& kept = m_settledInShare[grid];
+        for (int row = 1; row < grid->Rows(); ++row) {
+            if (blank(grid->GetText(row, map->revenueID))) continue;
+            const Currency share = ToCurrency(grid->GetText(row, map->hmo));
+            const Currency settled = settledOn(grid, *map, row);
+            // What was settled on the line comes first off the primary's share: the offer
+            // never leaves the line below nothing.
+            const Currency offered = share > settled ? share - settled : Currency();
+            kept[row] = share - offered;
+            grid->SetText(row, map->hmo, twoDecimals(offered));
+            grid->SetText(row, map->excess, twoDecimals(lineExcess(grid, *map, row)));
+        }
+    }
+    totalGroups();
+}
+
 Currency PartitionWindow::columnSum(const ctlGrid* grid, int col, bool itemRowsOnly) const {
     Currency sum;
     for (int row = 1; row < grid->Rows(); ++row) {
@@ -610,8 +660,8 @@ Currency PartitionWindow::columnSum(const ctlGrid* grid, int col, bool itemRowsO
 
 PartitionWindow::Totals PartitionWindow::totals() const {
     Totals t;
-    const Currency hbPrimary = columnSum(grdHospCharges, m_hosp.hmo, true);
-    const Currency pfPrimary = columnSum(grdProfFee, m_fee.hmo, false);
+    const Currency hbPrimary = chargeShareSum(grdHospCharges, m_hosp, true);
+    const Currency pfPrimary = chargeShareSum(grdProfFee, m_fee, false);
     t.hmo = hbPrimary + pfPrimary;
     t.primaryHB = hbPrimary;
     t.primaryPF = pfPrimary;
@@ -893,10 +943,13 @@ Currency PartitionWindow::storedFeeShare(const QString& code, const Currency& am
 }
 
 void PartitionWindow::showStoredShares() {
+    // The cells hold each line's share of its charge until the offer is made below.
+    storedSplitsAsChargeShares();
     if (m_noMultipleCompanyRow || !m_storedSides) {
         // Without a partition the primary account carries every fee whole.
         for (int row = 1; row < grdProfFee->Rows(); ++row)
             m_openedFeeShare[vb::Trim(grdProfFee->GetText(row, m_fee.itemID))] = ToCurrency(grdProfFee->GetText(row, m_fee.amount));
+        offerShares();
         return;
     }
     const PartitionSlot& primary = m_stored.slot[PartitionSlots::kPrimary];
@@ -932,6 +985,7 @@ void PartitionWindow::showStoredShares() {
     }
     for (int row = 1; row < grdProfFee->Rows(); ++row)
         m_openedFeeShare[vb::Trim(grdProfFee->GetText(row, m_fee.itemID))] = ToCurrency(grdProfFee->GetText(row, m_fee.hmo));
+    offerShares();
 }
 
 std::optional<PartitionSlots> PartitionWindow::savedPartition(QStringList* feeMoves) {
@@ -980,7 +1034,7 @@ std::optional<PartitionSlots> PartitionWindow::savedPartition(QStringList* feeMo
     for (int row = 1; row < grdProfFee->Rows(); ++row) {
         if (blank(grdProfFee->GetText(row, m_fee.revenueID))) continue;
         const QString code = vb::Trim(grdProfFee->GetText(row, m_fee.itemID));
-        const Currency given = m_openedFeeShare.value(code) - ToCurrency(grdProfFee->GetText(row, m_fee.hmo));
+        const Currency given = m_openedFeeShare.value(code) - chargeShare(grdProfFee, m_fee, row);
         if (given != Currency()) add(code, after, given);
     }
     feeMoves->clear();
@@ -1071,6 +1125,10 @@ void PartitionWindow::store(Connection& connection, const SavePlan& plan) {
         for (const LineSave& line : plan.lines) connection.Execute(line.statement);
     }
     for (const QString& sql : plan.partition) connection.Execute(sql);
+    // A save that stored other splits than the lines shown did not save them: it is undone
+    // and told, never answered as saved.
+    if (splits && storedSplits(connection, m_admissionNumber) != forms)
+        throw std::runtime_error("The lines shown were not stored as shown; nothing was saved.");
 }
 
 QList<PartitionWindow::LineSave> PartitionWindow::lineSaves() const {

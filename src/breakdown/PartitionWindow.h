@@ -178,6 +178,20 @@ private:
     Totals totals() const;
     Currency lineExcess(const ctlGrid* grid, const PartitionGridMap& map, int row) const;
     Currency columnSum(const ctlGrid* grid, int col, bool itemRowsOnly) const;
+    // What was settled on a line before any share: its discount and PHIC, and on a fee what
+    // was paid on it.
+    Currency settledOn(const ctlGrid* grid, const PartitionGridMap& map, int row) const;
+    // The primary's share of a line's charge: its HMO/Comp and the part of what was settled
+    // on the line that the opening found within the primary's share.
+    Currency chargeShare(const ctlGrid* grid, const PartitionGridMap& map, int row) const;
+    Currency chargeShareSum(const ctlGrid* grid, const PartitionGridMap& map, bool itemRowsOnly) const;
+    // Turns the HMO/Comp cells, holding each line's share of its charge, into what the
+    // primary is offered of what is left on the line once what was settled on it is taken
+    // off; the settled part of the share is kept beside the line.
+    void offerShares();
+    // A line split stored by this window holds the primary's share of what was left on the
+    // line: its share of the charge is that and what was settled on the line.
+    void storedSplitsAsChargeShares();
     // A line's statement of sp_BILLING_SaveHMO; `stored` receives the row it stores, as the
     // stored rows are compared.
     QString lineStatement(const ctlGrid* grid, const PartitionGridMap& map, int row, bool hospitalCharge, QString* stored) const;
@@ -245,6 +259,9 @@ private:
     };
     QList<StoredMove> m_storedMoves;
     QHash<QString, Currency> m_openedFeeShare;
+    // By grid and row: the part of the primary's share of a line's charge that was settled on
+    // the line before the window opened (its discount, PHIC and payments, up to the share).
+    QHash<const ctlGrid*, QHash<int, Currency>> m_settledInShare;
     void readStoredPartition();
     // The grid's HMO/Comp cells as the stored partition has them, when the stored line splits
     // do not say the same: the fee lines by their moves, the hospital charges in their order

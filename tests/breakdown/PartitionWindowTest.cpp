@@ -42,32 +42,34 @@ TEST_F(BreakdownTest, LoadsGroupsLinesFeesAndBalances) {
     });
     EXPECT_EQ(hospital, QStringList({
                             // The PHIC record opens the room's group and puts its benefit there.
-                            "|ROOM AND BOARD|9,000.00||1000.00|0.00|9,000.00||||1",
+                            // A group's Excess is its charges less its PHIC, shares and discounts.
+                            "|ROOM AND BOARD|9,000.00||1000.00|0.00|8,000.00||||1",
                             "RM|>>ROOM AND BOARD|9000.00|0.00||0.00|9000.00|301|D|H|1",
                             // A line's Amount is what it charged: the paracetamol's 9.00 return
                             // names no account, so it is the primary's credit, not the line's.
                             "|DRUGS AND MEDICINES|1,425.00|||0.00|1,425.00||||2",
                             "PH|>>CEFUROXIME|1380.00|0.00||0.00|1380.00|CEFUROXIME|D|H|2",
                             "PH|>>PARACETAMOL|45.00|0.00||0.00|45.00|PARACETAMOL|D|H|2",
-                            // The Excess is the charge less the primary's share: the discount and
-                            // the PHIC stand beside it.
-                            "|LAB/X-RAY/OTHERS|350.00|||0.00|350.00||||3",
-                            "LB|>>CBC|350.00|35.00|50.00|0.00|350.00|CBC|D|H|3",
+                            // The Excess is what the line leaves once its discount, PHIC and the
+                            // primary's share are taken off.
+                            "|LAB/X-RAY/OTHERS|350.00|||0.00|315.00||||3",
+                            "LB|>>CBC|350.00|35.00|50.00|0.00|265.00|CBC|D|H|3",
                             "|REVENUE CHARGES|||||||||",
                             "RN|>>CLINIC RENTAL|500.00|0.00||0.00|500.00||D|H|",
                             "||||||||||",
                         }));
     EXPECT_EQ(fees, QStringList({"MD|DR. SANTIAGO, RAMON|3000.00|0.00|0.00|0.00|0.00|3000.00|D001|P|F",
-                                 "MD|DR. AQUINO, TERESA|2000.00|500.00|0.00|0.00|0.00|2000.00|D002|P|F"}));
-    // The Excess column adds up to the secondary boxes: 11,275.00 and 5,000.00.
+                                 "MD|DR. AQUINO, TERESA|2000.00|500.00|0.00|0.00|0.00|1500.00|D002|P|F"}));
+    // The Excess column is what is left on the lines once what was settled on them is taken
+    // off: 11,190.00 and 4,500.00; the secondary boxes divide the charges.
     const auto excessOf = [](const QStringList& rows, int col) {
         Currency sum;
         for (const QString& row : rows)
             if (!row.section('|', 0, 0).isEmpty()) sum += ToCurrency(row.section('|', col, col));
         return sum;
     };
-    EXPECT_EQ(excessOf(hospital, 6), Currency::fromUnits(112750000));
-    EXPECT_EQ(excessOf(fees, 7), Currency::fromUnits(50000000));
+    EXPECT_EQ(excessOf(hospital, 6), Currency::fromUnits(111900000));
+    EXPECT_EQ(excessOf(fees, 7), Currency::fromUnits(45000000));
     EXPECT_EQ(bill, "11266.00");
     EXPECT_EQ(fee, "4500.00");
     EXPECT_TRUE(multipleEnabled);
@@ -93,9 +95,10 @@ INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Primary
     });
     EXPECT_EQ(bill, "9266.00");  // 11,266 less the hospital payment only
     EXPECT_EQ(fee, "3450.00");   // 4,500 less the 1,050 settled on D001's fee
-    // What was settled on the fee stands in Payment; the Excess is the fee less the primary's
-    // share. CO0101's whole 3,000.00 is on the hospital bill, so HMO001 carries the fee.
-    EXPECT_EQ(fees.value(0), "MD|DR. SANTIAGO, RAMON|3000.00|1050.00|0.00|0.00|3000.00|0.00|D001|P|F");
+    // What was paid on the fee (payment and tax) stands in Payment, its discount in Discount.
+    // CO0101's whole 3,000.00 is on the hospital bill, so HMO001 carries the fee: it is
+    // offered what is left of it, 1,950.00, and nothing is left over.
+    EXPECT_EQ(fees.value(0), "MD|DR. SANTIAGO, RAMON|3000.00|1020.00|30.00|0.00|1950.00|0.00|D001|P|F");
     // The two balances together are the ledger's.
     const double ledger = db.Scalar("SELECT Billing.dbo.fn_VELK_BillPart('26050', 'I', 'H') + Billing.dbo.fn_VELK_BillPart('26050', 'I', 'F')"
                                     " - Billing.dbo.fn_VELK_BillPart('26050', 'I', 'M') - Billing.dbo.fn_VELK_BillPart('26050', 'I', 'P')")

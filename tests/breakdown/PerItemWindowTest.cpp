@@ -182,7 +182,7 @@ INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID,
 )");
     showMedicard("100.00");
     openPerItem([&](PerItem& w) {
-        EXPECT_EQ(gridRows(w.grdProfFee), QStringList({"MD|DR. SANTIAGO, RAMON|||3000.00|1050.00|0.00|0.00|0.00|1950.00|D001|P|F",
+        EXPECT_EQ(gridRows(w.grdProfFee), QStringList({"MD|DR. SANTIAGO, RAMON|||3000.00|1020.00|30.00|0.00|0.00|1950.00|D001|P|F",
                                                        "MD|DR. AQUINO, TERESA|||2000.00|500.00|0.00|0.00|0.00|1500.00|D002|P|F"}));
     });
     // What the fee lines leave owing is the ledger's professional-fee balance.

@@ -73,13 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
     Demo, FeeRowTable,
     ::testing::Values(
         LineCase{"NothingSettled", "", kHospital26040,
-                 {"DR. AQUINO, TERESA|8000.00|0.00|0.00|0.00|0.00|8000.00", "DR. SANTIAGO, RAMON|3500.00|0.00|0.00|0.00|0.00|3500.00"}},
+                 {"DR. AQUINO, TERESA|8000.00|0.00|0.00|0.00|0.00|8000.00", "DR. O'BRIEN, PATRICK|3500.00|0.00|0.00|0.00|0.00|3500.00"}},
         LineCase{"FeePaidTaxedAndDiscounted",
                  "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, DrCr) VALUES "
                  "('26040', '100008', 'OR9', 'FP', 'D002', 1000, 'P'), ('26040', '100008', 'OR9', '66', 'D002', 50, 'P'), "
                  "('26040', '100008', 'OR9', 'FD', 'D002', 200, 'P')",
                  kHospital26040,
-                 {"DR. AQUINO, TERESA|8000.00|1050.00|200.00|0.00|0.00|6750.00", "DR. SANTIAGO, RAMON|3500.00|0.00|0.00|0.00|0.00|3500.00"}}),
+                 {"DR. AQUINO, TERESA|8000.00|1050.00|200.00|0.00|0.00|6750.00", "DR. O'BRIEN, PATRICK|3500.00|0.00|0.00|0.00|0.00|3500.00"}}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

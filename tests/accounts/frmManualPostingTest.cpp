@@ -132,7 +132,7 @@ TEST_F(ManualPosting, AStaleEditIsRefusedAndAnAccountChangeIsWrittenToTheHistory
         EXPECT_TRUE(f.isVisible());
         f.reject();
     });
-    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill's account, partition or HMO items"))
+    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill"))
         << scripted->lastMessage().text.toStdString();
     EXPECT_EQ(db.Scalar("SELECT AccountNum FROM Patient_Data..tbPatient WHERE IDNum = '2601234'").toString().trimmed(), "CO0101");
     EXPECT_EQ(db.Count("Billing..tbVelkAccountNumHistory WHERE IDNum = '2601234'"), 1);

@@ -19,7 +19,7 @@ namespace {
 
 using Partition = frmSOABreakDownPartition;
 
-const QString kStale = QStringLiteral("Another user has changed this bill's account, partition or HMO items since this window was opened");
+const QString kStale = QStringLiteral("Another user has changed this bill since this window was opened");
 
 class PartitionAsStored : public BreakdownTest {
 protected:

@@ -64,6 +64,15 @@ protected:
             if (!vb::Trim(grid->GetText(r, 0)).isEmpty()) return r;
         return -1;
     }
+    // The first line whose HMO/Comp leaves at least `room` of its Amount: a share is never
+    // typed above what its line charges.
+    static int lineWithRoom(ctlGrid* grid, const Currency& room) {
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (!vb::Trim(grid->GetText(r, 0)).isEmpty() &&
+                CentavoAmount(grid->GetText(r, 2)) - CentavoAmount(grid->GetText(r, 5)) >= room)
+                return r;
+        return -1;
+    }
 };
 
 TEST_F(PartitionDemoWalk, WholeAmountsOpenAndSave) {
@@ -156,7 +165,8 @@ TEST_F(PartitionDemoWalk, ASlipMovedOffABillWithoutPartitionAndBack) {
     // CO0101 given only 920.00 of the slip's 1,380.00: the way back is refused, naming it.
     move("CO0101");
     departmental(bill, [&](frmSOABreakDownPartition& w) {
-        const int line = firstLine(w.grdHospCharges);
+        const int line = lineWithRoom(w.grdHospCharges, Currency(460));
+        ASSERT_GT(line, 0);
         typeShare(w.grdHospCharges, line, 5, vb::Format(CentavoAmount(w.grdHospCharges->GetText(line, 5)) + Currency(460), "0.00"));
         w.optOptions[0]->click();
     });

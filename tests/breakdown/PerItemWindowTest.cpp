@@ -194,6 +194,9 @@ TEST_F(PerItemTest, AnAccountListingFewerItemsLeavesNoRowOfAnother) {
                          "SELECT x.RevenueID, 'DEPT' AS Description, x.ItemID, x.ItemID AS ItemDesc, 100 AS Amount, 0 AS Discount, 0 AS PHIC, "
                          "0 AS hmo, 'D' AS DrCr, 'H' AS LGRP FROM (SELECT 'LB' AS RevenueID, 'A' AS ItemID UNION ALL SELECT 'LB', 'B' "
                          "UNION ALL SELECT 'LB', 'C') x WHERE @AccountNum = 'HMO001' OR x.ItemID = 'A' ORDER BY x.ItemID END");
+    // The bill charges the item whose share is typed: no split is stored above what its item charges.
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr) "
+           "VALUES ('26050', '100001', 'C190', 'LB', 'A', 1, 100, '03/08/2024', 'D')");
     showLedger({{3, {"MEDICARD", "HMO001", "300.00"}}, {0, {"BATANGAS POWER CORP.", "CO0101", "100.00"}}});
     openPerItem([&](PerItem& w) {
         EXPECT_EQ(w.grdHospCharges->Rows(), 5) << "three items and the spare row";
@@ -289,12 +292,16 @@ struct CheckCase {
     QString message;          // the part of the last message before the save's own, empty: none
     bool saved;
     QString excessHMO;        // what the saved CBC line carries
+    int moreCharged = 0;      // a further CBC charge, so that the bill charges the share typed
 };
 
 class PerItemChecks : public PerItemTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(PerItemChecks, AnItemOfAnotherAccountTakesOnlyWhatIsLeft) {
     const CheckCase& c = GetParam();
+    if (c.moreCharged)
+        db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr) "
+               "VALUES ('26050', '100001', 'C105', 'LB', 'CBC', 1, " + QString::number(c.moreCharged) + ", '03/08/2024', 'D')");
     for (const QStringList& row : c.others) allocate("CO0101", "LB", "CBC", row[0], row[1], row[2]);
     showMedicard(c.share);
     openPerItem([&](PerItem& w) {
@@ -322,14 +329,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PerItemChecks,
     ::testing::Values(
         CheckCase{"NoOtherAccount", {}, "100.00", 0, "", true, "165"},
-        CheckCase{"ShareEqualsWhatIsLeft", {{"500", "300", "03/10/2024"}}, "500.00", 0, "", true, "0"},
+        CheckCase{"ShareEqualsWhatIsLeft", {{"500", "300", "03/10/2024"}}, "500.00", 0, "", true, "0", 500},
         CheckCase{"ShareBelowConfirmed", {{"500", "300", "03/10/2024"}}, "300.00", vbYes, "You can only Allocate 500 for HMO001.Do you", true, "200"},
         CheckCase{"ShareBelowDeclined", {{"500", "300", "03/10/2024"}}, "300.00", vbNo, "There is Already an Existing Allocation for CBC.", false, ""},
         CheckCase{"ShareAboveWhatIsLeft", {{"500", "300", "03/10/2024"}}, "600.00", 0, "Allocated Amount for CBC is greater than the partition Amount.", false, ""},
         CheckCase{"TakenInFull", {{"0", "265", "03/10/2024"}}, "50.00", 0, "There is already an existing allocation for CBC.", false, ""},
         CheckCase{"NoShareOnRecordAboveWhatIsLeft", {{"200", "NULL", "03/10/2024"}}, "300.00", 0, "is greater than the partition Amount", false, ""},
         CheckCase{"NoShareOnRecordWithinWhatIsLeft", {{"200", "0", "03/10/2024"}}, "150.00", 0, "", true, "50"},
-        CheckCase{"OnlyTheLatestRowCounts", {{"0", "265", "03/09/2024"}, {"500", "300", "03/11/2024"}, {"0", "100", "03/10/2024"}}, "500.00", 0, "", true, "0"}),
+        CheckCase{"OnlyTheLatestRowCounts", {{"0", "265", "03/09/2024"}, {"500", "300", "03/11/2024"}, {"0", "100", "03/10/2024"}}, "500.00", 0, "", true, "0", 500}),
     [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(PerItemTest, ARefusalInOneGridSavesNothingOfTheOther) {
@@ -728,7 +735,7 @@ TEST_F(PerItemTest, AStaleSaveOrResetIsRefusedWithNothingWritten) {
         w.optOptions->click();
         EXPECT_TRUE(w.isVisible());
     });
-    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill's account, partition or HMO items"))
+    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill"))
         << scripted->lastMessage().text.toStdString();
     EXPECT_EQ(allocations("HMO001"), 0);
 
@@ -741,7 +748,7 @@ TEST_F(PerItemTest, AStaleSaveOrResetIsRefusedWithNothingWritten) {
         w.cmdReset->click();
         EXPECT_TRUE(w.isVisible());
     });
-    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill's account, partition or HMO items"))
+    EXPECT_TRUE(scripted->lastMessage().text.contains("Another user has changed this bill"))
         << scripted->lastMessage().text.toStdString();
     EXPECT_EQ(allocations("HMO001"), 1);
     EXPECT_EQ(allocations("CO0101"), 1);

@@ -15,7 +15,7 @@ namespace ar::test {
 namespace {
 
 const QString kStaleSentence = QStringLiteral(
-    "Another user has changed this bill's account, partition or HMO items since this window was opened: nothing was saved.");
+    "Another user has changed this bill since this window was opened: nothing was saved.");
 const QString kSavedSentence = QStringLiteral("Data successfully saved!");
 
 // The other copy's change of a bill's line split, as the departmental window writes one: the

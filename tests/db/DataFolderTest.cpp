@@ -318,7 +318,7 @@ TEST(DataFolderOpeningTest, AFileHoldingAnotherSchemaIsBroughtUpToDateAtTheNextO
             sqlite3_stmt* st = nullptr;
             sqlite3_prepare_v2(opened.Handle(), "SELECT Count(*) FROM Billing.sqlite_master WHERE type = 'index' AND tbl_name = 'tbBillDailyBill'", -1, &st, nullptr);
             ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-            EXPECT_EQ(sqlite3_column_int(st, 0), 3);
+            EXPECT_EQ(sqlite3_column_int(st, 0), 4);
             sqlite3_finalize(st);
         }
         // Brought up to date once: the opening after it writes nothing.

@@ -140,7 +140,7 @@ TEST_F(SalaryDeductionDemo, ACancellationOverAnotherCopysIsRefused) {
     });
     bool stale = false;
     for (const auto& m : scripted->messages())
-        stale = stale || m.text.startsWith("Another user has changed this bill's account, partition or HMO items since this window "
+        stale = stale || m.text.startsWith("Another user has changed this bill since this window "
                                            "was opened: nothing was saved.");
     EXPECT_TRUE(stale) << scripted->lastMessage().text.toStdString();
     EXPECT_EQ(scalar("SELECT Sum(Amount) " + lines), 0) << "taken back once";

@@ -178,7 +178,7 @@ TEST_F(RefundVoucher, AnotherWorkstationsRefundMeanwhileRefusesTheSave) {
         // Its refund moved the bill's version: this save is refused as stale before it reads
         // the credit again.
         EXPECT_EQ(scripted->lastMessage().text.toStdString(),
-                  "Another user has changed this bill's account, partition or HMO items since this window was opened: nothing was saved.\r\n"
+                  "Another user has changed this bill since this window was opened: nothing was saved.\r\n"
                   "Please close the window and open it again.");
     });
     EXPECT_EQ(counter().toInt(), 41);

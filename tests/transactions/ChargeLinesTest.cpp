@@ -522,7 +522,7 @@ TEST_F(Corrections, ACorrectionOverWhatIsStillPostedIsRefusedAtTheSave) {
         if (c.secondRow)
             EXPECT_EQ(refusal, "Sorry you are not allowed to cancel more than you have posted!");
         else
-            EXPECT_TRUE(refusal.startsWith("Another user has changed this bill's")) << refusal.toStdString();
+            EXPECT_TRUE(refusal.startsWith("Another user has changed this bill since")) << refusal.toStdString();
         EXPECT_EQ(db.Count("Billing..tbBillDailyBill"), before) << "nothing of the correction is saved";
         EXPECT_GE(db.Scalar("SELECT Sum(Amount) FROM Billing..tbBillDailyBill WHERE RefNum = 'C12AR' AND ItemID = 'LB001'").toDouble(), 0);
         EXPECT_EQ(db.connection()->TransactionLevel(), 0);

@@ -434,7 +434,8 @@ INSERT INTO Billing..tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID
     EXPECT_EQ(slipAccounts("PH7"), "HMO001/HMO001 HMO001");
     EXPECT_GT(StoredBillVersion(db.server(), "26001"), 0);
     EXPECT_GT(StoredBillVersion(db.server(), "P0000102"), second);
-    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = 'P0000102'"), 0) << "the slip's lines leave with their split";
+    EXPECT_EQ(db.Scalar("SELECT IsNull(Sum(HMO), 0) FROM Billing..tbBillHMOCharges WHERE IDNum = 'P0000102'").toDouble(), 0.0)
+        << "the slip's lines leave the account with their split: no other line of the item stays with it";
 }
 
 // A move is refused, in a sentence naming the account, only where a rule refuses it; nothing

@@ -1,6 +1,8 @@
 // The consolidation of an out-patient visit into the patient's admission.
 #include "RestructuringTestSupport.h"
 #include "support/AmountFigures.h"
+#include "platform/db/Recordset.h"
+#include "platform/vb/Vb.h"
 
 #include <QRadioButton>
 
@@ -158,9 +160,13 @@ TEST_F(Consolidation, TheVisitsBalanceMovesIntoTheAdmissionAndBackOnUnconsolidat
     db.Execute("Billing..sp_BILLING_UnConsolidate '26001', '100001', 'E042'");
     EXPECT_EQ(owed("P0000102", "O"), visit);
     EXPECT_EQ(owed("26001", "I"), admission);
-    EXPECT_EQ(db.Execute("SELECT ItemID FROM Billing..tbBillHMOCharges WHERE IDNum = '26001'").Fields(0).toString(), "OWN1")
-        << "the lines leaving the admission take their splits with them";
-    EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26001'"), 1);
+    // The fee carried in leaves; the admission's own fee of the doctor stays and keeps the split,
+    // which it can carry. A split of an item the admission does not charge is left nothing.
+    QStringList splits;
+    for (Recordset rs = db.Execute("SELECT ItemID, HMO FROM Billing..tbBillHMOCharges WHERE IDNum = '26001' ORDER BY ItemID"); !rs.Eof();
+         rs.MoveNext())
+        splits << rs.Text("ItemID") + " " + vb::Format(rs.Fields("HMO").toDouble(), "0.00");
+    EXPECT_EQ(splits.join(", "), "D001 250.50, OWN1 0.00") << "a line leaving the admission takes only its own part of a split";
     EXPECT_TRUE(db.Execute("Billing..sp_Billing_CheckIfConsolidated '26001'").Eof());
     EXPECT_TRUE(db.Execute("SELECT * FROM Billing..tbBillConsolidation WHERE IDNum = '26001'").Eof())
         << "the record of the consolidation goes with its lines";

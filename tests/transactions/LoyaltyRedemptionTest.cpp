@@ -276,7 +276,7 @@ TEST_F(LoyaltyRedemption, TheCorrectionWindowGoesOnFromTheVersionItsRedemptionLe
         scripted->clearMessages();
         EXPECT_EQ(w.SaveLines(), otherCopyFirst ? -1 : 1);
         EXPECT_EQ(db.Count("Billing..tbBillDailyBill WHERE Amount < 0"), otherCopyFirst ? 0 : 1);
-        if (otherCopyFirst) EXPECT_TRUE(scripted->lastMessage().text.startsWith("Another user has changed this bill's"));
+        if (otherCopyFirst) EXPECT_TRUE(scripted->lastMessage().text.startsWith("Another user has changed this bill since"));
     }
 }
 

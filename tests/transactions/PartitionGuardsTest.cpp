@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Demo26002, PartitionProcedureRefuses, ::testing::Values
                          [](const auto& info) { return std::string(info.param.name); });
 
 const QString kStale = QStringLiteral(
-    "Another user has changed this bill's account, partition or HMO items since this window was opened: nothing was saved.\r\n"
+    "Another user has changed this bill since this window was opened: nothing was saved.\r\n"
     "Please close the window and open it again.");
 
 struct StaleCase {

@@ -31,7 +31,7 @@ namespace ar::test {
 namespace {
 
 const QString kStaleText = QStringLiteral(
-    "Another user has changed this bill's account, partition or HMO items since this window was opened: nothing was saved.");
+    "Another user has changed this bill since this window was opened: nothing was saved.");
 
 // The other copy's partition of 26002 (CO0101 with 1,000.00 of the hospital bill), as Multiple
 // Company stores it; and its change of another bill's account.
@@ -547,6 +547,42 @@ TEST_F(DemoDatabaseTest, AnEditFromAStaleWindowKeepsTheOtherCopysCheck) {
     EXPECT_EQ(rs.Fields("CreditLimit").toDouble(), 100.0);
     EXPECT_EQ(rs.Fields("Check").toDouble(), 100.0);
     EXPECT_EQ(rs.Fields("LOA").toDouble(), 0.0);
+}
+
+// Writes of a bill's rows that a trigger reads more closely than "a row was written": whether
+// each moves the bill's number. The set-up runs first and may move it; only the write counts.
+struct CloseWrite {
+    const char* name;
+    const char* bill;
+    const char* setup;
+    const char* write;
+    bool moves;
+};
+
+const CloseWrite kCloseWrites[] = {
+    {"MarkedRowDeleted", "26040", "", "DELETE FROM Billing..tmpHMO WHERE IDNum = '26040' AND Refnum = 'RB1102'", true},
+    {"UnmarkedRowDeleted", "26040",
+     "INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, isHMO) VALUES ('26040', 'NEW-1', 'LB', 'LB001', '')",
+     "DELETE FROM Billing..tmpHMO WHERE IDNum = '26040' AND Refnum = 'NEW-1'", false},
+    {"SelfPayHospitalNumber", "26001", "UPDATE Billing..tbVelkMaster SET AccountNum = NULL WHERE IDNum = '26001'",
+     "UPDATE Billing..tbVelkMaster SET HospNum = '100002' WHERE IDNum = '26001'", true},
+    {"SelfPayBlankAccountHospitalNumber", "26001", "UPDATE Billing..tbVelkMaster SET AccountNum = '  ' WHERE IDNum = '26001'",
+     "UPDATE Billing..tbVelkMaster SET HospNum = '100003' WHERE IDNum = '26001'", true},
+    {"NamedAccountHospitalNumber", "26002", "", "UPDATE Billing..tbVelkMaster SET HospNum = '100009' WHERE IDNum = '26002'", false},
+    {"ReminderDate", "26001", "UPDATE Billing..tbVelkMaster SET AccountNum = NULL WHERE IDNum = '26001'",
+     "UPDATE Billing..tbVelkMaster SET FirstReminderDate = '06/01/2026' WHERE IDNum = '26001'", false},
+};
+
+TEST_F(DemoDatabaseTest, AWriteMovesTheBillsNumberExactlyWhenItChangesWhatTheBillCharges) {
+    for (const CloseWrite& c : kCloseWrites) {
+        SCOPED_TRACE(c.name);
+        const QString bill = QString::fromLatin1(c.bill);
+        if (*c.setup) demo->Execute(QString::fromLatin1(c.setup)).Close();
+        const qint64 before = StoredBillVersion(*demo, bill);
+        demo->Execute(QString::fromLatin1(c.write)).Close();
+        if (c.moves) EXPECT_GT(StoredBillVersion(*demo, bill), before);
+        else EXPECT_EQ(StoredBillVersion(*demo, bill), before);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ BEGIN
     DECLARE @HospNum varchar(20)
     DECLARE @Primary varchar(20)
     DECLARE @From varchar(20)
+    DECLARE @CarriedBy varchar(20)
     DECLARE @Stored int
     DECLARE @FromPlace int
     DECLARE @ToPlace int
@@ -111,6 +112,7 @@ BEGIN
             SELECT @FromPlace = CASE WHEN LTrim(RTrim(IsNull(Account1, ''))) = @From THEN 1 WHEN LTrim(RTrim(IsNull(Account2, ''))) = @From THEN 2 WHEN LTrim(RTrim(IsNull(Account3, ''))) = @From THEN 3 WHEN LTrim(RTrim(IsNull(Account4, ''))) = @From THEN 4 WHEN LTrim(RTrim(IsNull(Account5, ''))) = @From THEN 5 ELSE 0 END,
                    @ToPlace = CASE WHEN @New = @Primary THEN 0 ELSE CASE WHEN LTrim(RTrim(IsNull(Account1, ''))) = @New THEN 1 WHEN LTrim(RTrim(IsNull(Account2, ''))) = @New THEN 2 WHEN LTrim(RTrim(IsNull(Account3, ''))) = @New THEN 3 WHEN LTrim(RTrim(IsNull(Account4, ''))) = @New THEN 4 WHEN LTrim(RTrim(IsNull(Account5, ''))) = @New THEN 5 ELSE 0 END END
             FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+        SET @CarriedBy = CASE WHEN @FromPlace > 0 THEN @From ELSE @Primary END
         -- The slip's charges on this bill: what is not money an account paid.
         SELECT @Amount = IsNull(Sum(a.HospitalAmount), 0)
         FROM (SELECT HospitalAmount FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum AND OfAccount = 0
@@ -186,8 +188,8 @@ BEGIN
             DROP TABLE #OwnMoney
         END
 
-        -- The slip's lines leave the account that carried them with what the breakdown stored
-        -- for them: that account's split of their items and their HMO marks.
+        -- The slip's lines leave the account that carried them with their HMO marks; that
+        -- account's splits of their items are fitted to the lines it still carries, below.
         CREATE TABLE #LeavingLines (IDNum varchar(10), RefNum varchar(20), RevenueID varchar(5), ItemID varchar(20))
         INSERT INTO #LeavingLines (IDNum, RefNum, RevenueID, ItemID)
         SELECT IDNum, RefNum, RevenueID, ItemID FROM tbBillDailyBill WHERE IDNum = @IDNum AND RefNum = @RefNum
@@ -202,6 +204,7 @@ BEGIN
         UPDATE tbBillOPDailyOut SET AccountNum = @New
         WHERE IDNum = @IDNum AND RefNum = @RefNum
           AND LineID IN (SELECT LineID FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum AND Paid = 0)
+        EXEC sp_VELK_FitSplitsToLines @IDNum, @CarriedBy
         -- The primary's stored share stays the rest of the charges, so that the row adds up
         -- to the bill.
         EXEC sp_VELK_StorePrimaryShare @IDNum

@@ -27,6 +27,15 @@ BEGIN
     -- The breakdown window that calls this moves the bill's change number once for its whole
     -- save, first in the save's transaction (sp_VELK_MoveBillVersion with the number it read):
     -- a save of two thousand lines is one move, not one per line.
+    -- No line's split is more than its item nets on the bill, whichever window sends it.
+    DECLARE @Refused int
+    DECLARE @Share money
+    SET @Share = IsNull(@HMO, 0) + IsNull(@HMO2, 0)
+    IF @Share > 0
+    BEGIN
+        EXEC @Refused = sp_VELK_CheckSplitOfItem @IDNum, @RevenueID, @ItemID, @Description, @Share
+        IF @Refused <> 0 RETURN 1
+    END
     INSERT INTO tbBillHMOCharges (IDNum, RevenueID, ItemID, Description, Amount, PHIC, HMO, Excess, Discount, DrCr, LGRP,
                                   Payment, MedicareType, HMO2, PrimaryAccount, SecondaryAccount, PrimaryInCost,
                                   SecondaryInCost, TransDate)

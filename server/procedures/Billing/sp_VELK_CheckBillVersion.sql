@@ -9,7 +9,7 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @Message varchar(600)
     IF @Version IS NULL OR @Version = dbo.fn_VELK_BillVersion(@IDNum) RETURN 0
-    SET @Message = 'Another user has changed this bill''s account, partition or HMO items since this window was opened: nothing was saved.'
+    SET @Message = 'Another user has changed this bill since this window was opened: nothing was saved.'
                    + Char(13) + Char(10) + 'Please close the window and open it again.'
     RAISERROR('%s', 16, 1, @Message)
     RETURN 1

@@ -220,6 +220,9 @@ CREATE VIEW vwVelkLedgerLines AS
 -- What an official receipt paid is found by its number on the ledger lines.
 CREATE INDEX ixBillDailyBill_RefNum ON tbBillDailyBill (RefNum)
 CREATE INDEX ixBillOPDailyOut_RefNum ON tbBillOPDailyOut (RefNum)
+-- A split is checked against its item's lines when it is saved, one item at a time.
+CREATE INDEX ixBillDailyBill_Item ON tbBillDailyBill (IDNum, RevenueID, ItemID)
+CREATE INDEX ixBillOPDailyOut_Item ON tbBillOPDailyOut (IDNum, RevenueID, ItemID)
 
 -- The ledger's lines with the heading a statement or certification gives each: its
 -- revenue's name; a discount of the discount entry, whose code is its discount type's,

@@ -13,7 +13,9 @@ GO
 -- A change of an in-patient ledger line. A written line is also given its kind here (see
 -- 12_ledgerlines.sql): only a line whose kind differs is written, and that write fires no
 -- trigger of the table again. A new line, which has none, is not compared: its kind is worked
--- out once.
+-- out once. A line written on an item that has a stored split (a charge, a correction, a
+-- return, a line that leaves) has the bill's splits fitted to what its items now net; a line of
+-- an item without one costs a look-up.
 CREATE TRIGGER trVelkBillDailyBillChanges ON tbBillDailyBill AFTER INSERT, UPDATE, DELETE AS
 SET NOCOUNT ON
 UPDATE l SET LineKindNo = dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
@@ -25,8 +27,26 @@ WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH
 UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
+-- The stored splits of the items written are fitted to what the items' lines now net.
+DECLARE @Fit TABLE (IDNum varchar(10) PRIMARY KEY)
+INSERT INTO @Fit (IDNum)
+SELECT DISTINCT c.IDNum FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION SELECT IDNum, RevenueID, ItemID FROM deleted) c
+WHERE c.IDNum IS NOT NULL
+  AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
+               AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
+       OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
+                  AND IsNull(d.ItemID, '') = IsNull(c.ItemID, '')))
+DECLARE @FitBill varchar(10)
+SET @FitBill = ''
+WHILE 1 = 1
+BEGIN
+    SET @FitBill = (SELECT Min(IDNum) FROM @Fit WHERE IDNum > @FitBill)
+    IF @FitBill IS NULL BREAK
+    EXEC sp_VELK_FitSplitsToLines @FitBill
+END
 GO
--- A change of an out-patient ledger line, and its kind, as the in-patient one's.
+-- A change of an out-patient ledger line, its kind and the splits of its items, as the
+-- in-patient one's.
 CREATE TRIGGER trVelkBillOPDailyOutChanges ON tbBillOPDailyOut AFTER INSERT, UPDATE, DELETE AS
 SET NOCOUNT ON
 UPDATE l SET LineKindNo = dbo.fn_VELK_LineKind(l.RevenueID, l.DrCr, l.ItemID, l.LGRP)
@@ -38,6 +58,23 @@ WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH
 UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
+-- The stored splits of the items written are fitted to what the items' lines now net.
+DECLARE @Fit TABLE (IDNum varchar(10) PRIMARY KEY)
+INSERT INTO @Fit (IDNum)
+SELECT DISTINCT c.IDNum FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION SELECT IDNum, RevenueID, ItemID FROM deleted) c
+WHERE c.IDNum IS NOT NULL
+  AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
+               AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
+       OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
+                  AND IsNull(d.ItemID, '') = IsNull(c.ItemID, '')))
+DECLARE @FitBill varchar(10)
+SET @FitBill = ''
+WHILE 1 = 1
+BEGIN
+    SET @FitBill = (SELECT Min(IDNum) FROM @Fit WHERE IDNum > @FitBill)
+    IF @FitBill IS NULL BREAK
+    EXEC sp_VELK_FitSplitsToLines @FitBill
+END
 GO
 -- A change of a line of an allocation.
 CREATE TRIGGER trVelkAllocatedChargesVersion ON tbVELKAllocatedCharges AFTER INSERT, UPDATE, DELETE AS
@@ -160,13 +197,15 @@ WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND 
 
 GO
 -- The receivable row: its account, its guarantee figures (credit limit, card, check, LOA) and whether
--- it is shared change the bill; its reminder dates, user and the like do not.
+-- it is shared change the bill; its reminder dates, user and the like do not. A bill that names no
+-- account is paid by the patient's hospital number, so a new hospital number there is a new
+-- paying account.
 CREATE TRIGGER trVelkMasterVersion ON tbVelkMaster AFTER INSERT, UPDATE, DELETE AS
 SET NOCOUNT ON
 DECLARE @Bills TABLE (IDNum varchar(10) PRIMARY KEY)
 INSERT INTO @Bills (IDNum)
-SELECT IDNum FROM (SELECT IDNum, AccountNum, CreditLimit, Card, [Check], LOA, isMultiple FROM inserted EXCEPT SELECT IDNum, AccountNum, CreditLimit, Card, [Check], LOA, isMultiple FROM deleted) c
-UNION SELECT IDNum FROM (SELECT IDNum, AccountNum, CreditLimit, Card, [Check], LOA, isMultiple FROM deleted EXCEPT SELECT IDNum, AccountNum, CreditLimit, Card, [Check], LOA, isMultiple FROM inserted) c
+SELECT IDNum FROM (SELECT IDNum, AccountNum, IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), HospNum) AS PaidBy, CreditLimit, Card, [Check], LOA, isMultiple FROM inserted EXCEPT SELECT IDNum, AccountNum, IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), HospNum) AS PaidBy, CreditLimit, Card, [Check], LOA, isMultiple FROM deleted) c
+UNION SELECT IDNum FROM (SELECT IDNum, AccountNum, IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), HospNum) AS PaidBy, CreditLimit, Card, [Check], LOA, isMultiple FROM deleted EXCEPT SELECT IDNum, AccountNum, IsNull(NullIf(LTrim(RTrim(AccountNum)), ''), HospNum) AS PaidBy, CreditLimit, Card, [Check], LOA, isMultiple FROM inserted) c
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM @Bills) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)
@@ -174,11 +213,11 @@ UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACT
 WHERE IDNum IN (SELECT IDNum FROM @Bills) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
 GO
--- The HMO marks of the bill's lines: a mark set, changed or taken off changes the bill. The
--- unmarked rows the pick-list adds for new lines, the amounts and quantities it brings up to
--- date and the rows of lines no longer on the bill change nothing the bill charges: opening the
--- pick-list moves nothing.
-CREATE TRIGGER trVelkHMOMarksVersion ON tmpHMO AFTER INSERT, UPDATE AS
+-- The HMO marks of the bill's lines: a mark set, changed or taken off changes the bill, and so
+-- does a marked row deleted. The unmarked rows the pick-list adds for new lines, the amounts and
+-- quantities it brings up to date and unmarked rows deleted change nothing the bill charges:
+-- opening the pick-list moves nothing.
+CREATE TRIGGER trVelkHMOMarksVersion ON tmpHMO AFTER INSERT, UPDATE, DELETE AS
 SET NOCOUNT ON
 DECLARE @Bills TABLE (IDNum varchar(10) PRIMARY KEY)
 INSERT INTO @Bills (IDNum)
@@ -189,6 +228,13 @@ WHERE NOT EXISTS (SELECT 1 FROM deleted d WHERE d.IDNum = i.IDNum AND IsNull(d.R
   AND (IsNull(i.isHMO, '') <> ''
        OR EXISTS (SELECT 1 FROM deleted d WHERE d.IDNum = i.IDNum AND IsNull(d.Refnum, '') = IsNull(i.Refnum, '')
                   AND IsNull(d.RevenueID, '') = IsNull(i.RevenueID, '') AND IsNull(d.ItemID, '') = IsNull(i.ItemID, '')))
+-- A marked row deleted (no row of it left in inserted).
+INSERT INTO @Bills (IDNum)
+SELECT DISTINCT d.IDNum FROM deleted d
+WHERE IsNull(d.isHMO, '') <> '' AND d.IDNum IS NOT NULL
+  AND NOT EXISTS (SELECT 1 FROM inserted i WHERE i.IDNum = d.IDNum AND IsNull(i.Refnum, '') = IsNull(d.Refnum, '')
+                  AND IsNull(i.RevenueID, '') = IsNull(d.RevenueID, '') AND IsNull(i.ItemID, '') = IsNull(d.ItemID, ''))
+  AND NOT EXISTS (SELECT 1 FROM @Bills b WHERE b.IDNum = d.IDNum)
 INSERT INTO tbVelkBillVersion (IDNum, Version)
 SELECT DISTINCT b.IDNum, 0 FROM (SELECT IDNum FROM @Bills) b
 WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.IDNum = b.IDNum)

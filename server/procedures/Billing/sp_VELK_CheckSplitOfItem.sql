@@ -1,0 +1,41 @@
+-- Refuses a split of one item of a bill above what the item's lines charge on the bill (a
+-- hospital item its charge lines, corrections among them, a doctor's fee his fee lines, never
+-- below nothing: what sp_VELK_FitSplitsToLines keeps a split within), in the
+-- sentence the breakdown windows show: @Share is the split asked for, of every account together
+-- where the caller adds them. The return value is 1 when refused, after the error is raised.
+-- Every procedure that stores a line split or a per-item allocation checks it here first.
+CREATE PROCEDURE sp_VELK_CheckSplitOfItem
+    @IDNum varchar(10),
+    @RevenueID varchar(5),
+    @ItemID varchar(50),
+    @Description varchar(100),
+    @Share money
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Net money
+    DECLARE @Message varchar(800)
+    IF IsNull(@Share, 0) <= 0 RETURN 0
+    SET @ItemID = IsNull(@ItemID, '')
+    IF @RevenueID = 'MD'
+        SELECT @Net = Sum(a.FeeCharge)
+        FROM (SELECT FeeCharge FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND Side = 'F' AND IsNull(DoctorID, '') = @ItemID
+              UNION ALL
+              SELECT FeeCharge FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND Side = 'F' AND IsNull(DoctorID, '') = @ItemID) a
+    ELSE
+        SELECT @Net = Sum(CASE WHEN a.HospitalCharge <> 0 AND a.OfAccount = 0 THEN a.Amount ELSE 0 END)
+        FROM (SELECT Amount, HospitalCharge, OfAccount FROM vwVelkInPatientLines
+              WHERE IDNum = @IDNum AND RevenueID = @RevenueID AND (ItemID = @ItemID OR (ItemID IS NULL AND @ItemID = ''))
+              UNION ALL
+              SELECT Amount, HospitalCharge, OfAccount FROM vwVelkOutPatientLines
+              WHERE IDNum = @IDNum AND RevenueID = @RevenueID AND (ItemID = @ItemID OR (ItemID IS NULL AND @ItemID = ''))) a
+    SET @Net = IsNull(@Net, 0)
+    IF @Net < 0 SET @Net = 0
+    IF @Share <= @Net RETURN 0
+    SET @Message = 'The HMO/Comp of ' + LTrim(RTrim(IsNull(NullIf(LTrim(RTrim(IsNull(@Description, ''))), ''), @RevenueID + ' ' + @ItemID)))
+                   + ' (' + Convert(varchar(30), @Share, 1) + ') is more than its amount on bill ' + @IDNum + ' ('
+                   + Convert(varchar(30), @Net, 1) + '): nothing was saved.' + Char(13) + Char(10)
+                   + 'Please give it at most its amount.'
+    RAISERROR('%s', 16, 1, @Message)
+    RETURN 1
+END

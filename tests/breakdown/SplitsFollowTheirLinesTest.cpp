@@ -1,0 +1,195 @@
+// The splits stored for a bill's items follow the item's lines on demo admission 26040: a line
+// that leaves the bill (unconsolidation, a slip moved to another account, a full correction)
+// takes from its item's split only what the lines still there cannot carry, and every procedure
+// that stores a split refuses one above what its item charges on the bill.
+#include "BreakdownDemo.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/vb/Vb.h"
+#include "shell/ctlGrid.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace ar::test {
+namespace {
+
+const QString kSaveRM = QStringLiteral("Billing..sp_BILLING_SaveHMO '26040', 'RM', '102', 'ROOM', 4500, 0, %1, 0, 0, 'D', 'H', 0, '1'");
+const QString kCorrectRB1102 = QStringLiteral(
+    "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, LGRP) "
+    "VALUES ('26040', '100008', 'RB1102', 'RM', '102', -3, -4500.00, 'DEMO', '11/06/2026 08:00', '102', 'D', 'H')");
+const QString kConsolidate = QStringLiteral("Billing..sp_BILLING_Consolidate '26040', 'P0000116', '100008', 10296, 'DEMO'");
+const QString kUnconsolidate = QStringLiteral("Billing..sp_BILLING_UnConsolidate '26040', '100008', 'DEMO'");
+const QString kMoveSlip = QStringLiteral("Billing..VELK_UpdateChargeslipAccount 'C4001AR', 'CO0102'");
+const QString kSavePH = QStringLiteral(
+    "Billing..sp_BILLING_SaveHMO '26040', 'PH', 'CEFUROXIME 750MG', 'CEFUROXIME 750MG', 1380, 0, %1, 0, 0, 'D', 'H', 0, '2'");
+const QString kAllocatePH = QStringLiteral(
+    "Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26040', 'PH', 'CEFUROXIME 750MG', 'CEFUROXIME 750MG', 1380, 0, %2, 0, 0, 'D', 'H', "
+    "0, 'PH', '%1', 0, '%3'");
+// Another line of the same item, on a slip of its own, that stays where it is.
+const QString kAnotherPH = QStringLiteral(
+    "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, "
+    "LocationID, LGRP) VALUES ('26040', '100008', 'C4009AR', 'PH', 'CEFUROXIME 750MG', 3, 690.00, 'CLERK', '11/04/2026 16:00', '102', "
+    "'D', 'PHARM', 'H');"
+    "INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, isHMO) VALUES ('26040', 'C4009AR', 'PH', 'CEFUROXIME 750MG', '1')");
+
+struct LeavingCase {
+    const char* name;
+    QStringList before;  // what was stored (and posted) before the line left
+    QString leaving;     // the line leaving
+    const char* item;    // "RevenueID|ItemID" of the split read back
+    const char* split;   // the item's split left, and its per-item allocations by account
+};
+
+const LeavingCase kLeaving[] = {
+    {"UnconsolidationOtherLineStays",
+     {"Billing..sp_BILLING_SaveHMO '26040', 'MD', 'D002', 'DR. AQUINO', 8000, 0, 5000, 3000, 0, 'P', 'F', 0", kConsolidate},
+     kUnconsolidate, "MD|D002", "5000.00"},
+    {"UnconsolidationOtherLineStaysSplitAboveIt",
+     {kConsolidate, "Billing..sp_BILLING_SaveHMO '26040', 'MD', 'D002', 'DR. AQUINO', 10000, 0, 9000, 1000, 0, 'P', 'F', 0"},
+     kUnconsolidate, "MD|D002", "8000.00"},
+    {"UnconsolidationNoOtherLine",
+     {kConsolidate, "Billing..sp_BILLING_SaveHMO '26040', 'B5', '', 'B5', 8296, 0, 3000, 5296, 0, 'D', '', 0, '3'"}, kUnconsolidate,
+     "B5|", "0.00"},
+    {"CorrectionOtherLineStays",
+     {"INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, "
+      "DrCr, LGRP) VALUES ('26040', '100008', 'RB1103', 'RM', '102', 1, 1500.00, 'DEMO', '11/05/2026 09:00', '102', 'D', 'H')",
+      "Billing..sp_BILLING_SaveHMO '26040', 'RM', '102', 'ROOM', 6000, 0, 5000, 1000, 0, 'D', 'H', 0, '1'"},
+     kCorrectRB1102, "RM|102", "1500.00"},
+    {"CorrectionNoOtherLine", {kSaveRM.arg(2000)}, kCorrectRB1102, "RM|102", "0.00"},
+    {"SlipMoveOtherLineStays",
+     {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+      kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
+     kMoveSlip, "PH|CEFUROXIME 750MG", "690.00 CO0101 500.00 HMO002 690.00"},
+    {"SlipMoveNoOtherLine",
+     {kSavePH.arg(1000), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+      kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
+     kMoveSlip, "PH|CEFUROXIME 750MG", "0.00 CO0101 500.00 HMO002 0.00"},
+};
+
+class SplitsFollowTheirLines : public BreakdownDemo, public ::testing::WithParamInterface<LeavingCase> {
+protected:
+    QString split(const QString& item) {
+        const QStringList key = item.split('|');
+        const QString where = "IDNum = '26040' AND RevenueID = '" + key[0] + "' AND IsNull(ItemID, '') = '" + key[1] + "'";
+        QStringList out;
+        Recordset rs = demo->Execute("SELECT IsNull(Sum(HMO), 0) + IsNull(Sum(HMO2), 0) AS S FROM Billing..tbBillHMOCharges WHERE " + where +
+                                     " AND IsNull(AccountNum, '') = ''");
+        out << vb::Format(rs.Fields("S").toDouble(), "0.00");
+        Recordset a = demo->Execute("SELECT Accountnum, HMO FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE " + where + " ORDER BY Accountnum");
+        for (; !a.Eof(); a.MoveNext()) out << a.Text("Accountnum") + " " + vb::Format(a.Fields("HMO").toDouble(), "0.00");
+        return out.join(' ');
+    }
+    QString marks() {
+        QStringList out;
+        Recordset rs = demo->Execute("SELECT Refnum, isHMO FROM Billing..tmpHMO WHERE IDNum = '26040' ORDER BY Refnum");
+        for (; !rs.Eof(); rs.MoveNext()) out << rs.Text("Refnum") + ":" + rs.Text("isHMO");
+        return out.join(' ');
+    }
+};
+
+TEST_P(SplitsFollowTheirLines, ALineLeavingTakesOnlyWhatTheLinesLeftCannotCarry) {
+    const LeavingCase& c = GetParam();
+    for (const QString& sql : c.before) demo->Execute(sql).Close();
+    const QString marksBefore = marks();
+    demo->Execute(c.leaving).Close();
+    EXPECT_EQ(split(c.item), c.split);
+    // Only the marks of the lines that left the bill or their account go.
+    QString expectedMarks = marksBefore;
+    if (c.leaving == kMoveSlip) expectedMarks.remove(QRegularExpression("C4001AR:\\S+ ?"));
+    EXPECT_EQ(marks(), expectedMarks.trimmed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplitsFollowTheirLines, ::testing::ValuesIn(kLeaving),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- no split above what its item charges, whichever procedure stores it ----------------------
+
+struct RefusalCase {
+    const char* name;
+    QString before;
+    QString save;
+    QString refusal;  // empty: stored
+};
+
+const RefusalCase kRefusals[] = {
+    {"HospitalLineAtItsCharges", "", kSaveRM.arg("4500"), ""},
+    {"HospitalLineAboveItsCharges", "", kSaveRM.arg("4500.01"),
+     "The HMO/Comp of ROOM (4,500.01) is more than its amount on bill 26040 (4,500.00): nothing was saved.\r\n"
+     "Please give it at most its amount."},
+    {"TwoHMOsTogetherAboveItsCharges", "",
+     "Billing..sp_BILLING_SaveHMO '26040', 'RM', '102', 'ROOM', 4500, 0, 3000, 0, 0, 'D', 'H', 0, '1', 1500.01, 'HMO002', 'CO0101', 0, 0",
+     "The HMO/Comp of ROOM (4,500.01) is more than its amount on bill 26040 (4,500.00)"},
+    {"FeeAtItsAmount", "", "Billing..sp_BILLING_SaveHMO '26040', 'MD', 'D002', 'DR. AQUINO', 8000, 0, 8000, 0, 0, 'P', 'F', 0", ""},
+    {"FeeAboveItsAmount", "", "Billing..sp_BILLING_SaveHMO '26040', 'MD', 'D002', 'DR. AQUINO', 8000, 0, 8000.01, 0, 0, 'P', 'F', 0",
+     "The HMO/Comp of DR. AQUINO (8,000.01) is more than its amount on bill 26040 (8,000.00)"},
+    {"CorrectedLineUnchangedSave", kCorrectRB1102, kSaveRM.arg("2000"),
+     "The HMO/Comp of ROOM (2,000.00) is more than its amount on bill 26040 (0.00)"},
+    {"ItemTheBillDoesNotCharge", "", "Billing..sp_BILLING_SaveHMO '26040', 'LB', 'FBS', 'FBS', 0, 0, 10, 0, 0, 'D', 'H', 0, '3'",
+     "The HMO/Comp of FBS (10.00) is more than its amount on bill 26040 (0.00)"},
+    {"PerItemAllocationAtItsCharges", "", kAllocatePH.arg("CO0101").arg("1380").arg("11/06/2026"), ""},
+    {"PerItemAllocationAboveItsCharges", "", kAllocatePH.arg("CO0101").arg("1380.01").arg("11/06/2026"),
+     "The HMO/Comp of CEFUROXIME 750MG (1,380.01) is more than its amount on bill 26040 (1,380.00)"},
+};
+
+class SplitRefusals : public BreakdownDemo, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SplitRefusals, NoSplitIsStoredAboveWhatItsItemCharges) {
+    const RefusalCase& c = GetParam();
+    if (!c.before.isEmpty()) demo->Execute(c.before).Close();
+    const QString count = "SELECT (SELECT Count(*) FROM Billing..tbBillHMOCharges WHERE IDNum = '26040') * 1000 + "
+                          "(SELECT Count(*) FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE IDNum = '26040') AS N";
+    const int rowsBefore = demo->Execute(count).Fields("N").toInt();
+    QString told;
+    try {
+        demo->Execute(c.save).Close();
+    } catch (const DbError& e) {
+        told = e.Description();
+    }
+    if (c.refusal.isEmpty()) {
+        EXPECT_EQ(told, QString());
+        EXPECT_GT(demo->Execute(count).Fields("N").toInt(), rowsBefore);
+    } else {
+        EXPECT_TRUE(told.contains(c.refusal)) << told.toStdString();
+        EXPECT_EQ(demo->Execute(count).Fields("N").toInt(), rowsBefore) << "nothing stored";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplitRefusals, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The room charge corrected in full after its split was saved: the departmental window shows the
+// line as nothing charged, nothing split, nothing left over, and refuses the split typed again.
+TEST_F(BreakdownDemo, ACorrectedLineShowsNoSplitAndItsSplitTypedAgainIsRefused) {
+    demo->Execute(kSaveRM.arg(2000)).Close();
+    demo->Execute(kCorrectRB1102).Close();
+    scripted->onModal("frmSOABreakDownPartition", [&](QWidget* shown) {
+        auto& w = *static_cast<frmSOABreakDownPartition*>(shown);
+        int row = 1;
+        while (row < w.grdHospCharges->Rows() && w.grdHospCharges->GetText(row, 7) != "102") ++row;
+        ASSERT_LT(row, w.grdHospCharges->Rows());
+        EXPECT_EQ(w.grdHospCharges->GetText(row, 2) + " " + w.grdHospCharges->GetText(row, 5) + " " + w.grdHospCharges->GetText(row, 6),
+                  "0.00 0.00 0.00");
+        w.grdHospCharges->SetRow(row);
+        w.grdHospCharges->SetCol(5);
+        w.grdHospCharges->SetText(row, 5, "2000.00");
+        emit w.grdHospCharges->AfterValidate();
+        scripted->pushAnswer(vbNo);  // not several companies
+        w.optOptions[0]->click();
+        EXPECT_TRUE(w.isVisible()) << "refused: the window stays open";
+        w.reject();
+    });
+    RegisteredBreakdownWindows().partition({"26040", "", "HMO002", "INTELLICARE HMO"});
+    EXPECT_TRUE(scripted->lastMessage().text.contains("(2,000.00) is more than its amount on bill 26040 (0.00): nothing was saved."))
+        << scripted->lastMessage().text.toStdString();
+    Recordset rs = demo->Execute("SELECT IsNull(Sum(HMO), 0) AS S FROM Billing..tbBillHMOCharges WHERE IDNum = '26040' AND RevenueID = 'RM'");
+    EXPECT_EQ(rs.Fields("S").toDouble(), 0.0);
+    // The summarized statement bills the HMO nothing for the cancelled room.
+    demo->Execute("Billing..sp_VELK_FillSOASummary '26040', 'Y', 'DEMOCLERK', 1, 1, 'N'").Close();
+    Recordset soa = demo->Execute("SELECT IsNull(Sum(HMO), 0) AS S FROM Billing..tbBillSOASummary WHERE IDNum = '26040' AND RevenueID = 'RM'");
+    EXPECT_EQ(soa.Fields("S").toDouble(), 0.0);
+}
+
+}  // namespace
+}  // namespace ar::test

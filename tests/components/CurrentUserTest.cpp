@@ -480,7 +480,9 @@ TEST(SetPasswordCommand, SetsTheHashTheSignInChecks) {
     EXPECT_TRUE(process.waitForFinished(60000));
     ::umask(umaskBefore);
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_EQ(QFileInfo(file).permissions() & 0x0777, QFile::ReadOwner | QFile::WriteOwner);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(VerifyPassword("s3cret", QString::fromUtf8(written.readAll()).section('\'', 1, 1)));
@@ -586,19 +588,21 @@ TEST(SettingsStore, IsItsUsersAloneWhateverTheUmask) {
     const QString folder = QDir(base.path()).filePath("config");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     const mode_t umaskBefore = ::umask(002);
-    const auto modeOf = [](const QString& path) { return QFileInfo(path).permissions() & 0x0777; };
-    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 0777) : 0u;
+    };
     const QString file = QDir(folder).filePath("TarvenAR.conf");
 
     SaveSetting("TarvenAR", "LOGIN", "SERVER", "/data/hospital");
-    EXPECT_EQ(modeOf(folder), owner | QFile::ExeOwner);
-    EXPECT_EQ(modeOf(file), owner);
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(file), 0600u);
     SaveSetting("TarvenAR", "LOGIN", "SERVER", "/data/other");
-    EXPECT_EQ(modeOf(file), owner);
+    EXPECT_EQ(modeOf(file), 0600u);
 
-    ASSERT_TRUE(QFile::setPermissions(file, owner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther));
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0664), 0);
     SaveSetting("TarvenAR", "LOGIN", "SERVER", "/data/hospital");
-    EXPECT_EQ(modeOf(file), owner);
+    EXPECT_EQ(modeOf(file), 0600u);
     EXPECT_EQ(GetSetting("TarvenAR", "LOGIN", "SERVER"), "/data/hospital");
     ::umask(umaskBefore);
 }

@@ -113,7 +113,11 @@ Done runBatch(EmbeddedServer& server, const QString& db, const QString& batch,
             if (!c.hasMatch()) continue;
             EXPECT_EQ(c.captured(1), table);
             EXPECT_EQ(c.captured(3), table);
-            if (!hasColumn(server, db, table, c.captured(2))) server.ApplySchema(db, "CREATE TABLE " + table + " (" + c.captured(4) + ")");
+            // A computed column reads the table's other columns: the embedded server adds it from
+            // the table's whole definition, as it does when it brings a folder up to date.
+            static const QRegularExpression computed(QStringLiteral("^\\S+ AS \\("), QRegularExpression::CaseInsensitiveOption);
+            if (!hasColumn(server, db, table, c.captured(2)))
+                server.ApplySchema(db, c.captured(4).contains(computed) ? create.join('\n') : "CREATE TABLE " + table + " (" + c.captured(4) + ")");
             EXPECT_TRUE(hasColumn(server, db, table, c.captured(2))) << table.toStdString() << "." << c.captured(2).toStdString();
         }
         return done;
@@ -407,9 +411,10 @@ TEST_P(SqlServerScriptRuns, BringsTheServerUpToDateAndChangesNoRowWhenRunAgain) 
         EXPECT_EQ(server->Execute("SELECT DrCr FROM Billing..tbBillDailyBill WHERE RefNum = 'MC1'").Text("DrCr"), "C");
         EXPECT_EQ(server->Execute("SELECT PayingAccount FROM Billing..tbVelkMaster WHERE IDNum = '26001'").Text("PayingAccount"), "H1");
         EXPECT_EQ(server->Execute("SELECT Count(*) FROM Billing..tbVelkBillVersion").Fields(0).toInt(), 0);
-        // Every row the suite had is there with what it held, but the mends'.
+        // Every row the suite had is still there; the program's own rows were written.
         for (auto it = before.begin(); it != before.end(); ++it)
-            EXPECT_EQ(once.value(it.key()).size(), it.value().size()) << it.key().toStdString();
+            if (!it.value().isEmpty()) EXPECT_EQ(once.value(it.key()).size(), it.value().size()) << it.key().toStdString();
+        EXPECT_EQ(once.value("Billing.tbVelkLineKind").size(), 17);
     }
 
     // Run again: not a row written, not a bill's number moved.

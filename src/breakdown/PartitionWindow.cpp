@@ -1056,7 +1056,7 @@ std::optional<PartitionWindow::SavePlan> PartitionWindow::savePlan() {
     return plan;
 }
 
-void PartitionWindow::store(Connection& connection, const SavePlan& plan) {
+bool PartitionWindow::store(Connection& connection, const SavePlan& plan) {
     // The splits are stored as a whole, every line shown in place of the bill's stored rows,
     // whenever they differ from what is stored now (a bill without stored splits included): a
     // split row of a line the bill no longer has goes with them. Only a save that would store
@@ -1064,13 +1064,14 @@ void PartitionWindow::store(Connection& connection, const SavePlan& plan) {
     QStringList forms;
     for (const LineSave& line : plan.lines) forms << line.stored;
     const bool splits = storedSplits(connection, m_admissionNumber) != forms;
-    if (!splits && plan.partition.isEmpty()) return;
+    if (!splits && plan.partition.isEmpty()) return false;
     m_version.Move(connection);
     if (splits) {
         connection.Execute("Billing..sp_BILLING_ClearPxHMO " + Literal(m_admissionNumber));
         for (const LineSave& line : plan.lines) connection.Execute(line.statement);
     }
     for (const QString& sql : plan.partition) connection.Execute(sql);
+    return true;
 }
 
 QList<PartitionWindow::LineSave> PartitionWindow::lineSaves() const {
@@ -1098,15 +1099,17 @@ void PartitionWindow::optOptions_Click(int index) {
     if (!NumberBoxesAccept(this)) return;
     const std::optional<SavePlan> plan = savePlan();
     if (!plan) return;
+    bool written = false;
     try {
         HourglassGuard hourglass;
         accounts::InHeldBillTransaction(
-            m_version, [&](Connection& connection) { store(connection, *plan); }, accounts::BillVersionMove::BeforeFirstWrite);
+            m_version, [&](Connection& connection) { written = store(connection, *plan); },
+            accounts::BillVersionMove::BeforeFirstWrite);
     } catch (const std::exception& e) {
         ui().MsgBox(kSaveError + "\r\n" + ErrorDescription(e), vbInformation);
         return;
     }
-    ui().MsgBox(QStringLiteral("Data successfully saved!"), vbInformation);
+    ui().MsgBox(written ? QStringLiteral("Data successfully saved!") : accounts::NothingChangedSentence(), vbInformation);
     if (!m_twoHMOs) m_printSOA = index == 2;
     accept();
 }

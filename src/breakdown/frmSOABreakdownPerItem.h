@@ -155,8 +155,8 @@ private:
     void LoadItemCharges();
     void LoadItemFees();
     void loadAccount();
-    // `stored`: the bill's partition as the share rule reads it; none when it has none.
-    void fillPayerSlots(const PartitionSlots* stored);
+    // The six payers as the ledger shows them: name, account and the amount in its box.
+    void fillPayerSlots();
     void chooseAccount();
     void lineEdited(bool hospitalCharge);
     // A hospital-charge line's Excess: Amount less Discount, PHIC and HMO/Comp.

@@ -335,10 +335,19 @@ void frmTransactionEntry::onValidateEntry(bool& cancel) {
     if (row < 1 || row > ChargeLineGrid::kLines || col < 1) return;
     const QString text = grid.TextEntry();
     // Left by a click with nothing typed: the cell stays as it is. Text typed and left by a
-    // click goes through its column's rule as Enter would send it.
+    // click goes through its column's rule as Enter would send it, but for a quantity, which
+    // stays as typed: its line's amount is worked out on Enter only.
     if (!byEnter && text == m_lines.Text(row, col)) return;
     m_lines.Row = row;
     m_lines.Col = col;
+    if (!byEnter && col == colQuantity) {
+        const bool kept = m_lines.QuantityLeft(text);
+        syncGrid();
+        syncControls();
+        grid.SetTextEntry(m_lines.Text(row, col));
+        cancel = !kept;
+        return;
+    }
     ChargeLineGrid::Outcome outcome = ChargeLineGrid::Outcome::Stayed;
     try {
         outcome = m_lines.Enter(text);

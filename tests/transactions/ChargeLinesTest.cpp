@@ -173,19 +173,19 @@ TEST_F(ChargeLines, DoctorsFeeFromTheDoctorsBill) {
     EXPECT_EQ(g.Col, colAmount);
 }
 
-TEST_F(ChargeLines, DocNumOffersTheLastDocumentNumberAndQuantityOneOnlyWhenEmpty) {
+TEST_F(ChargeLines, DocNumOffersTheLastDocumentNumberAndQuantityAlwaysStartsAtOne) {
     ChargeLineGrid& g = lines();
     enterAll(g, {"RM", "D-1", "1", "100", ""});
     ASSERT_EQ(g.Row, 2);
     enter(g, "RM");
     EXPECT_TRUE(g.PlaceEditor());
     EXPECT_EQ(g.Text(2, colDocNum), "D-1");
-    // A quantity already on the line stays; an empty one is proposed as 1.
+    // The Quantity cell starts at 1, over a quantity already on the line as over an empty one.
     g.Row = 1;
     g.Col = colQuantity;
     g.SetText(1, colQuantity, "3");
     g.PlaceEditor();
-    EXPECT_EQ(g.Text(1, colQuantity), "3");
+    EXPECT_EQ(g.Text(1, colQuantity), "1");
     g.SetText(1, colQuantity, "");
     g.PlaceEditor();
     EXPECT_EQ(g.Text(1, colQuantity), "1");

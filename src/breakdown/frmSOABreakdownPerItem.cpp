@@ -241,7 +241,6 @@ void frmSOABreakdownPerItem::resetControls() {
     // Each opening starts as the window was designed: a close by the title bar answers no
     // print, and no row of an earlier admission or account stays in the grids.
     m_printSOA = false;
-    m_printOnly = false;
     for (QLineEdit* box : findChildren<QLineEdit*>())
         if (box != cboAccount->lineEdit()) box->clear();
     cboAccount->clear();
@@ -766,7 +765,6 @@ void frmSOABreakdownPerItem::optOptionsCancel_Click() {
 void frmSOABreakdownPerItem::cmdPrint_Click() {
     frmStatementOfAccountOptions::TakeBreakdownAccount(cboAccount->currentText());
     m_printSOA = true;
-    m_printOnly = true;
     accept();
 }
 

@@ -52,8 +52,6 @@ public:
     void AccountName(const QString& value) { m_accountName = value; }
     // True when the user ended with printing or saving.
     bool PrintSOA() const { return m_printSOA; }
-    // True when this opening closed through "Print Only".
-    bool PrintOnlyChosen() const { return m_printOnly; }
     // Locks the hospital charges' share column while the chosen account holds allocations.
     void ValidateHMO();
     // Shows the primary account and sets up both grids.
@@ -184,7 +182,6 @@ private:
     bool m_loaded = false;
 
     QString m_hospNumber;
-    bool m_printOnly = false;
     QString m_admissionNumber;
     QString m_accountNum;
     QString m_accountName;

@@ -674,13 +674,9 @@ void frmStatementOfAccountOptions::mnuDepartmental_Click() {
 void frmStatementOfAccountOptions::mnuItemized_Click() {
     const BreakdownWindows& windows = RegisteredBreakdownWindows();
     if (!windows.perItem) return;
+    // Nothing is printed when it closes, whichever button closed it: the detailed statement of
+    // the account chosen there is the "HMO - Detailed" option's, which reads what was saved.
     windows.perItem(breakdownRequest());
-    // Its Save and Close print nothing here; "Print Only" asks for the statement it shows,
-    // which has something to show only where the account chosen there has shares saved.
-    if (!windows.perItemPrintOnly || !windows.perItemPrintOnly()) return;
-    Recordset shares = SQLConnection()->Execute("Select IDNum from Billing..tbBillHMOChargesDetailed_TEMP where IDNum = " +
-                                                Literal(m_admissionNumber) + " and Accountnum = " + Literal(gBreakdownAccountNum));
-    if (!shares.Eof()) PrintHMODetailed(false);
 }
 
 }  // namespace ar

@@ -208,6 +208,9 @@ BEGIN
         RETURN 1
     END
 
+    -- The work tables are made inside the transaction, so that a refusal that rolls it back
+    -- leaves none behind on any server.
+    BEGIN TRAN
     -- The accounts stored before that hold money of their own on the bill, less those the new
     -- partition names, each with the place it stood in (the primary's 0).
     CREATE TABLE #OwnMoney (AccountNum varchar(20), Hospital money, Fee money)
@@ -245,11 +248,11 @@ BEGIN
                           + ' on the hospital bill, ' + Convert(varchar(30), Fee, 1)
                           + ' on the professional fees) and must stay in its partition, but no place is left for it.'
         FROM #Kept WHERE Rank = @Free + 1
+        ROLLBACK TRAN
         RAISERROR('%s', 16, 1, @Message)
         RETURN 1
     END
 
-    BEGIN TRAN
     -- Moved only while it is still the number the window read, in one statement: two copies
     -- that both passed the check above cannot both save.
     EXEC @Refused = sp_VELK_MoveBillVersion @IDNum, @Version
@@ -302,7 +305,6 @@ BEGIN
         WHERE IDNum = @IDNum
         DELETE FROM #Kept WHERE AccountNum = @Kept
     END
-    DROP TABLE #Kept
 
     -- The admission is marked as shared only when a further account takes part of it.
     EXEC sp_VELK_MarkShared @IDNum
@@ -315,8 +317,6 @@ BEGIN
         IF @Refused <> 0
         BEGIN
             ROLLBACK TRAN
-            -- The rollback gives back the list of kept accounts dropped inside it.
-            DROP TABLE #Kept
             RETURN 1
         END
     END

@@ -21,6 +21,8 @@ INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D001
 UPDATE Billing..tbVelkMaster SET DcrDate = '01/05/2028 10:00';
 INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, DrCr) VALUES ('27001', 'MD', 'D001', 1000, 'P'),
     ('27001', 'MD', 'D004', 2500, 'P');
+UPDATE Billing..tbBillDailyBill SET TransDate = '01/05/2028';
+UPDATE Billing..tbBillOPDailyOut SET TransDate = '01/05/2028';
 )");
     }
 

@@ -4,10 +4,11 @@
 // no share of the stored partition below zero, the accounts' shares add up to the bill, the
 // ledger report reads each account as the share rule does, and a slip moved out and back gives
 // the first figures. A refused step writes nothing. The seed is fixed and printed on a failure;
-// AR_RANDOM_WALK_STEPS runs a longer walk.
+// AR_RANDOM_WALK_STEPS runs a longer walk, AR_RANDOM_WALK_SEED another.
 #include "DemoDatabaseTestSupport.h"
 
 #include "platform/db/DbError.h"
+#include "platform/vb/Vb.h"
 #include "support/BillRows.h"
 
 #include <map>
@@ -86,7 +87,7 @@ protected:
 };
 
 TEST_F(RandomWalk, EveryWriterLeavesTheSharesWhole) {
-    const unsigned seed = 20261105;
+    const unsigned seed = qEnvironmentVariableIsSet("AR_RANDOM_WALK_SEED") ? unsigned(qEnvironmentVariableIntValue("AR_RANDOM_WALK_SEED")) : 20261105u;
     const int steps = qEnvironmentVariableIsSet("AR_RANDOM_WALK_STEPS") ? qEnvironmentVariableIntValue("AR_RANDOM_WALK_STEPS") : 150;
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -96,6 +97,10 @@ TEST_F(RandomWalk, EveryWriterLeavesTheSharesWhole) {
     for (int step = 0; step < steps && !HasFailure(); ++step) {
         const QString bill = bills[pick(int(bills.size()))];
         const QString account = accounts[pick(int(accounts.size()))];
+        // Money is paid, discounted or refunded in the name of an account of the bill.
+        QStringList ofBill;
+        for (const auto& [code, amount] : shares(bill)) ofBill << code;
+        const QString payer = ofBill.isEmpty() ? account : ofBill[pick(int(ofBill.size()))];
         QString what;
         QString sql;
         bool outAndBack = false;
@@ -103,9 +108,9 @@ TEST_F(RandomWalk, EveryWriterLeavesTheSharesWhole) {
         case 0: what = "charge"; sql = "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', 'RW', 'LB', 'LB001', '1', '" + money(2000) + "', 'E042', '', 'D', ''"; break;
         case 1: what = "correction"; sql = "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', 'RW', 'LB', 'LB001', '1', '-" + money(500) + "', 'E042', '', 'D', ''"; break;
         case 2: what = "return"; sql = "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', '" + slipOf(bill) + "', 'PH', 'PH001', '-1', '-" + money(300) + "', 'E042', '', 'D', ''"; break;
-        case 3: what = "discount"; sql = "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', 'RW', 'CD', '', '1', '" + money(300) + "', 'E042', '', 'C', '', '', '" + account + "'"; break;
-        case 4: what = "payment"; sql = "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', 'RW', 'PY', '', '1', '" + money(1000) + "', 'E042', '', 'C', '', '', '" + account + "'"; break;
-        case 5: what = "refund"; sql = "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', 'RW', 'RV', '', '1', '" + money(200) + "', 'E042', '', 'D', '', '', '" + account + "'"; break;
+        case 3: what = "discount"; sql = "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', 'RW', 'CD', '', '1', '" + money(300) + "', 'E042', '', 'C', '', '', '" + payer + "'"; break;
+        case 4: what = "payment"; sql = "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', 'RW', 'PY', '', '1', '" + money(1000) + "', 'E042', '', 'C', '', '', '" + payer + "'"; break;
+        case 5: what = "refund"; sql = "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', 'RW', 'RV', '', '1', '" + money(200) + "', 'E042', '', 'D', '', '', '" + payer + "'"; break;
         case 6: what = "slip out and back"; outAndBack = true; break;
         case 7: {
             what = "partition";
@@ -123,7 +128,13 @@ TEST_F(RandomWalk, EveryWriterLeavesTheSharesWhole) {
         SCOPED_TRACE(QString("step %1: %2 on %3 %4").arg(step).arg(what, bill, sql).toStdString());
         if (outAndBack) {
             const QString slip = slipOf(bill);
-            const QString carrier = vb::Trim(demo->Execute("SELECT Min(AccountNum) FROM Inventory..tbInvStockCard WHERE RefNum = '" + slip + "'").Fields(0).toString());
+            // The account that carries the slip: the one it names when that is an account of the
+            // bill, else the bill's primary.
+            QString carrier = vb::Trim(demo->Execute("SELECT Min(AccountNum) FROM Inventory..tbInvStockCard WHERE RefNum = '" + slip + "'").Fields(0).toString());
+            if (!ofBill.contains(carrier))
+                carrier = vb::Trim(demo->Execute("SELECT IsNull(NullIf(LTrim(RTrim(m.PrimaryAccount)), ''), v.PayingAccount) FROM Billing..tbVelkMaster v "
+                                                 "LEFT JOIN Billing..tbVelkMultipleCompanyMaster m ON m.IDNum = v.IDNum WHERE v.IDNum = '" + bill + "'")
+                                       .Fields(0).toString());
             if (carrier == account) continue;
             const QString before = figures(bill);
             try {

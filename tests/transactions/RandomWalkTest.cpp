@@ -52,9 +52,12 @@ protected:
     QString figures(const QString& bill) {
         QStringList out;
         for (const auto& [account, amount] : shares(bill)) out << account + " " + vb::Format(amount, "0.00");
+        // A stored row naming no further account is no partition: the primary has the bill.
+        QStringList places;
         for (Recordset rs = demo->Execute("Billing..sp_VELK_LoadPartitionShares '" + bill + "'"); !rs.Eof(); rs.MoveNext())
-            out << vb::Trim(rs.Text("AccountNum")) + " " + vb::Format(rs.Fields("HospBill"), "0.00") + "/" +
-                       vb::Format(rs.Fields("ProfFee"), "0.00");
+            places << vb::Trim(rs.Text("AccountNum")) + " " + vb::Format(rs.Fields("HospBill"), "0.00") + "/" +
+                          vb::Format(rs.Fields("ProfFee"), "0.00");
+        if (places.size() > 1) out << places;
         return out.join(", ");
     }
 

@@ -799,10 +799,15 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
         db.Run("UPDATE Billing..tbVelkMaster SET AccountNum = 'CO0770', isMultiple = 1 WHERE IDNum = '27701'");
         db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = 'CO0770', isMultiple = 1 WHERE IDNum = '27701'");
         db.Run("DELETE FROM Billing..tbVelkMultipleCompanyMaster");
-        db.Run("Billing..sp_VELK_MultipleCompany '27701', 'CO0770', 'HMO077', '770001', '', '', '', 5500.00, 5500.00, 2545.75, "
-               "0.00, 0.00, 0.00, 'E042', 3000.00, 4000.00, 1345.75, 0.00, 0.00, 0.00, 2500.00, 1500.00, 1200.00, 0.00, 0.00, 0.00");
-        db.Run("Billing..sp_VELK_UpdateAccountProfessionalFees '27701', 'D772', 'HMO077', 'CO0770', 1500, 'E042'");
-        db.Run("Billing..sp_VELK_UpdateAccountProfessionalFees '27701', 'D771', '770001', 'CO0770', 1200, 'E042'");
+        // The row and its fee moves in one transaction, as the windows store them: the accounts'
+        // payments on their fees stand with the moves in.
+        db.Run("BEGIN TRAN\n"
+               "EXEC Billing..sp_VELK_MultipleCompany '27701', 'CO0770', 'HMO077', '770001', '', '', '', 5500.00, 5500.00, 2545.75, "
+               "0.00, 0.00, 0.00, 'E042', 3000.00, 4000.00, 1345.75, 0.00, 0.00, 0.00, 2500.00, 1500.00, 1200.00, 0.00, 0.00, 0.00\n"
+               "EXEC Billing..sp_VELK_UpdateAccountProfessionalFees '27701', 'D772', 'HMO077', 'CO0770', 1500, 'E042'\n"
+               "EXEC Billing..sp_VELK_UpdateAccountProfessionalFees '27701', 'D771', '770001', 'CO0770', 1200, 'E042'\n"
+               "EXEC Billing..sp_VELK_CheckPaidFees '27701'\n"
+               "COMMIT TRAN");
         for (const Step& step : road.steps) step(*this);
 
         std::map<QString, QString> shares, owed, aging, ledger;

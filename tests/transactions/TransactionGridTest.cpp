@@ -2,6 +2,7 @@
 // column's rule and moves on, a text left by a click is checked too (a quantity is kept as
 // typed), and the window's total and buttons follow the lines.
 #include "TransactionTestSupport.h"
+#include "platform/vb/Format.h"
 #include "support/BoxLengthCheck.h"
 
 #include <QApplication>

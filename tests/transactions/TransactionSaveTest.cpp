@@ -200,9 +200,9 @@ TEST_F(TransactionSave, ACorrectionWritesTheAmountItShowsNegated) {
     const QString pastTop = QStringLiteral("The Amount of line 1 cannot be more than 922,337,203,685,477.58!");
     const std::vector<FigureCase> cases = {
         {"a figure past a double's centavos", kLarge, {}, "-" + kLargeWritten, {}},
-        {"money's top figure, posted and taken back", kTop, {}, {},
-         "The ledger of admission 26001, its lines' amounts added up, would come to 1,844,674,407,371,435.16, more than the largest "
-         "amount money holds (922,337,203,685,477.58). Nothing was saved."},
+        // Taken back, it takes its amount off the ledger: it is no more added to it, so the
+        // ledger it left past the range is mended.
+        {"money's top figure, posted and taken back", kTop, {}, "-922337203685477.58", {}},
         {"one centavo past it", kAboveTop, {}, {}, pastTop},
         {"31 digits", k31Digits, {}, {}, pastTop},
     };

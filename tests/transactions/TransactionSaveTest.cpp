@@ -224,6 +224,30 @@ TEST_F(TransactionSave, ACorrectionWritesTheAmountItShowsNegated) {
     });
 }
 
+// A quantity is saved as the number the rule read in its cell, in either mode: "1,500" is a
+// quantity of 1500, not a text the server cannot read ("Error converting data type varchar
+// to float."), and the row is written.
+TEST_F(TransactionSave, TheQuantitySavedIsTheNumberTheRuleRead) {
+    db.Run("UPDATE Billing..tbBillDailyBill SET Quantity = 2000 WHERE RefNum = 'C12AR'");
+    for (const char* formType : {"Transaction Entry", "Transaction Correction Entry"}) {
+        for (const figures::TypedForm& form : figures::kTypedForms) {
+            SCOPED_TRACE(std::string(formType) + " " + form.typed);
+            db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'D100' OR Amount < 0");
+            scripted->clearMessages();
+            frmTransactionEntry& w = load("26001", "100001", formType);
+            const bool correction = QString(formType).contains("Correction");
+            line(w.Lines(), 1, "LB", "LB001", correction ? "C12AR" : "D100", form.typed, "5.00");
+            ASSERT_TRUE(w.CheckLines());
+            EXPECT_EQ(w.SaveLines(), 1);
+            EXPECT_EQ(messageTexts(), QStringList{});
+            const QString written = correction ? "RefNum = 'C12AR' AND Amount < 0" : "RefNum = 'D100'";
+            EXPECT_EQ(db.Scalar("SELECT Quantity FROM Billing..tbBillDailyBill WHERE " + written).toDouble(), form.number);
+            EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbBillDailyBill WHERE " + written).toDouble(), correction ? -5.0 : 5.0);
+            delete frmTransactionEntry::existing();
+        }
+    }
+}
+
 TEST_F(TransactionSave, NothingToSaveIsSaidAndNothingIsSent) {
     frmTransactionEntry& w = load("26001");
     db.ClearLog();

@@ -52,7 +52,8 @@ void MoneyFigures::Figure(const QString& name, const QList<Currency>& parts) {
 }
 
 void MoneyFigures::Posting(const QString& admission, const Currency& amount) {
-    m_postings[admission.trimmed()] += magnitude(amount.units());
+    Posted& posted = m_postings[admission.trimmed()];
+    (amount.units() < 0 ? posted.down : posted.up) += amount.units();
 }
 
 __int128 MoneyFigures::UnitsOfText(const QString& text) {
@@ -92,18 +93,28 @@ QString MoneyFigures::Refusal(Connection& db) const {
         if (!FitsMoney(figure.units)) return RangeSentence(figure.name, figure.units);
     for (const auto& [admission, posted] : m_postings) {
         const QString sentenceName = QStringLiteral("The ledger of admission %1, its lines' amounts added up,").arg(admission);
-        if (!FitsMoney(posted)) return RangeSentence(sentenceName, posted);
-        // Every line of the admission, whichever table holds it, without its sign: every sum
-        // a ledger or a report takes of them stays within this one. Decimal, so that a
-        // ledger already past money's range is read and named, not refused by the server.
+        if (!FitsMoney(posted.up)) return RangeSentence(sentenceName, posted.up);
+        if (!FitsMoney(posted.down)) return RangeSentence(sentenceName, posted.down);
+        // Every line of the admission, whichever table holds it, those above zero and those
+        // below apart: every sum a ledger or a report takes of some of them lies between the
+        // two. Decimal, so that a ledger already past money's range is read and named, not
+        // refused by the server.
         const QString id = EscapeQuotes(admission);
         Recordset rs = db.Execute(
-            "SELECT IsNull(Sum(Abs(CAST(Amount AS decimal(38,4)))), 0) AS Lines FROM ("
+            "SELECT IsNull(Sum(CASE WHEN Amount > 0 THEN CAST(Amount AS decimal(38,4)) ELSE 0 END), 0) AS Up, "
+            "IsNull(Sum(CASE WHEN Amount < 0 THEN CAST(Amount AS decimal(38,4)) ELSE 0 END), 0) AS Down FROM ("
             "SELECT Amount FROM Billing..tbBillDailyBill WHERE IDNum = '" + id + "' "
             "UNION ALL SELECT Amount FROM Billing..tbBillOPDailyOut WHERE IDNum = '" + id + "') l");
-        const std::optional<__int128> held = rs.Eof() ? std::optional<__int128>(0) : unitsOf(rs.Fields(QStringLiteral("Lines")));
+        const std::optional<__int128> up = rs.Eof() ? std::optional<__int128>(0) : unitsOf(rs.Fields(QStringLiteral("Up")));
+        const std::optional<__int128> down = rs.Eof() ? std::optional<__int128>(0) : unitsOf(rs.Fields(QStringLiteral("Down")));
         rs.Close();
-        if (!held || !FitsMoney(*held + posted)) return RangeSentence(sentenceName, held ? *held + posted : kMoneyHighest + 1);
+        // Only the side the save adds to is judged: a correction that takes an amount off a
+        // ledger already past the range is what mends it. A sum that could not be read is past
+        // the range all the same.
+        if (posted.up != 0 && (!up || !FitsMoney(*up + posted.up)))
+            return RangeSentence(sentenceName, up ? *up + posted.up : kMoneyHighest + 1);
+        if (posted.down != 0 && (!down || !FitsMoney(*down + posted.down)))
+            return RangeSentence(sentenceName, down ? *down + posted.down : -kMoneyHighest - 2);
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace ar {
@@ -152,6 +153,17 @@ std::optional<QString> TypedNumberText(const QString& text) {
     vb::detail::DecimalNumber value;
     if (!readTyped(trimmed, value)) return std::nullopt;
     return value.plainText();
+}
+
+QString FigureArgument(const QString& text, const QString& field) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return {};
+    // A figure already written plainly goes as it stands ("150.00" stays 150.00).
+    static const QRegularExpression written(QStringLiteral(R"(^-?[0-9]+(\.[0-9]+)?$)"));
+    if (written.match(trimmed).hasMatch()) return trimmed;
+    const std::optional<QString> plain = TypedNumberText(text);
+    if (!plain) throw std::runtime_error(QStringLiteral("Please enter a numeric value for %1!").arg(field).toStdString());
+    return *plain;
 }
 
 bool IsTypedNumber(const QString& text) { return !text.trimmed().isEmpty() && TypedNumberText(text).has_value(); }

@@ -322,7 +322,10 @@ bool ChargeLineGrid::refusedBeyondMoney(bool computesAmount) {
         if (totalFits) return false;
         field = QStringLiteral("The total");
     }
-    ui().MsgBox(MoneyRangeRefusal(field), vbExclamation);
+    // A text that is no number at all ("12 34", "1,2") is refused in the rule's sentence for
+    // it, not as a figure past money's range.
+    const QString typed = Text(Row, Col);
+    ui().MsgBox(!entered && !IsTypedNumber(typed) ? NumberRefusal(typed, field) : MoneyRangeRefusal(field), vbExclamation);
     SetText(Row, Col, m_textBefore);
     return true;
 }

@@ -493,7 +493,8 @@ int frmTransactionEntry::SaveLines() {
                     throw std::runtime_error(MoneyRangeRefusal("The Amount of line " + QString::number(r)).toStdString());
                 const Currency amount = exact.value_or(Currency());
                 total << (CountsAsCredit(m_lines.Text(r, colDrCr), m_lines.Text(r, colLGRP)) ? -amount : amount);
-                figures.Posting(m_admissionNumber, amount);
+                // As it is written: a correction takes its amount off the ledger.
+                figures.Posting(m_admissionNumber, correction ? -amount : amount);
             }
             figures.Figure(QStringLiteral("The total of the lines"), total);
             const QString beyond = figures.Refusal(db);
@@ -530,8 +531,9 @@ int frmTransactionEntry::SaveLines() {
                     docNum,
                     dept,
                     m_lines.Text(r, colItemCode),
-                    m_lines.Text(r, colQuantity),
-                    correction ? (-value).toString() : amountCell,
+                    // The figures the rule read, never the cells' texts ("1,500" is 1500).
+                    FigureArgument(m_lines.Text(r, colQuantity), QStringLiteral("Quantity")),
+                    correction ? (-value).toString() : FigureArgument(amountCell, QStringLiteral("Amount")),
                     employee,
                     room,
                     drCr,

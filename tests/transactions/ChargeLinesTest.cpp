@@ -196,6 +196,35 @@ TEST_F(ChargeLines, DocNumOffersTheLastDocumentNumberAndQuantityAlwaysStartsAtOn
     EXPECT_EQ(g.Col, colQuantity);
 }
 
+// A quantity that is no number is refused on Enter in the rule's one sentence for it, never
+// as a figure past money's range; a number past that range is refused as one. Either way the
+// cell keeps the quantity it had.
+TEST_F(ChargeLines, AQuantityIsRefusedInTheRulesSentence) {
+    const struct {
+        const char* typed;
+        const char* told;
+    } cases[] = {
+        {"12 34", "Please enter a numeric value for Quantity!"},
+        {"1,2", "Please enter a numeric value for Quantity!"},
+        {"5-", "Please enter a numeric value for Quantity!"},
+        {"1e3", "Please enter a numeric value for Quantity!"},
+        {"99999999999999999999", "Quantity cannot be more than 922,337,203,685,477.58!"},
+    };
+    ChargeLineGrid& g = lines();
+    enter(g, "RM");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g.Row = 1;
+        g.Col = colQuantity;
+        g.SetText(1, colQuantity, "2");
+        g.PlaceEditor();
+        scripted->clearMessages();
+        EXPECT_EQ(g.Enter(c.typed), Outcome::Stayed);
+        EXPECT_EQ(scripted->lastMessage().text, c.told);
+        EXPECT_EQ(g.Text(1, colQuantity), "2");
+    }
+}
+
 TEST_F(ChargeLines, UserMovesStartALineAtItsDeptCode) {
     ChargeLineGrid& g = lines();
     g.UserMovedTo(4, colQuantity);

@@ -25,13 +25,8 @@ constexpr __int128 kLongestFigure = [] {
 
 __int128 magnitude(__int128 units) { return units < 0 ? -units : units; }
 
-// The exact value of a number the server answered, in ten-thousandths: a money value
-// comes as the program's amount, a larger decimal as its exact text.
-std::optional<__int128> unitsOf(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return __int128(0);
-    if (value.metaType() == QMetaType::fromType<Currency>()) return __int128(value.value<Currency>().units());
-    vb::detail::DecimalNumber d;
-    if (!vb::detail::parseNumericText(value.toString(), d)) return std::nullopt;
+// A number's exact value in ten-thousandths (a fifth decimal rounded half away from zero).
+__int128 unitsOfNumber(vb::detail::DecimalNumber d) {
     d.roundTo(4, false);
     const std::string whole = d.integerDigits();
     const std::string fraction = d.fractionDigits(4);
@@ -41,6 +36,16 @@ std::optional<__int128> unitsOf(const QVariant& value) {
     __int128 units = 0;
     for (char c : whole + fraction) units = units * 10 + (c - '0');
     return d.negative ? -units : units;
+}
+
+// The exact value of a number the server answered, in ten-thousandths: a money value
+// comes as the program's amount, a larger decimal as its exact text.
+std::optional<__int128> unitsOf(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return __int128(0);
+    if (value.metaType() == QMetaType::fromType<Currency>()) return __int128(value.value<Currency>().units());
+    vb::detail::DecimalNumber d;
+    if (!vb::detail::parseNumericText(value.toString(), d)) return std::nullopt;
+    return unitsOfNumber(std::move(d));
 }
 
 }  // namespace
@@ -59,9 +64,8 @@ void MoneyFigures::Posting(const QString& admission, const Currency& amount) {
 __int128 MoneyFigures::UnitsOfText(const QString& text) {
     // Read whole, as the number rule reads a typed figure: "1,2" or "1e3" is no figure at all
     // rather than 12 or 1000.
-    const std::optional<QString> plain = TypedNumberText(text);
-    if (!plain) return 0;
-    return unitsOf(QVariant(*plain)).value_or(0);
+    std::optional<vb::detail::DecimalNumber> number = TypedNumber(text);
+    return number ? unitsOfNumber(std::move(*number)) : 0;
 }
 
 QString MoneyFigures::AmountText(__int128 units, bool grouped) {

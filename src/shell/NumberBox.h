@@ -4,6 +4,7 @@
 // field, however it got there, so that nothing reaches a save as another figure than the
 // one typed.
 #include "platform/vb/Currency.h"
+#include "platform/vb/DecimalNumber.h"
 
 #include <QString>
 
@@ -80,6 +81,11 @@ inline NumberRule CountRule(const QString& maximum = {}) {
 // <maximum>!". The value is read from its
 // digits, never through a double, so 19 digits are judged as typed.
 QString NumberRefusal(const QString& text, const QString& field, const NumberRule& rule = {});
+
+// The figure a typed number stands for, read once, as the number itself: every digit of it
+// (a blank is zero); none for a text that is no number as a clerk types one. Whoever works
+// with the figure takes it from here rather than reading its text again.
+std::optional<vb::detail::DecimalNumber> TypedNumber(const QString& text);
 
 // The figure a typed number stands for, as plain text for a statement: every digit, no
 // grouping ("1,234.56" gives "1234.56", "-0.50" gives "-0.5", "" gives "0"); none for a text

@@ -279,6 +279,24 @@ bool EmbeddedServer::rowForm(Trigger& tr, const Tokens& t, int bodyAt, int e, QS
     const auto isSide = [&](int k) {
         return raw[size_t(k)].kind == Tok::Ident && (raw[size_t(k)].upper == "INSERTED" || raw[size_t(k)].upper == "DELETED") && places[size_t(k)];
     };
+    // `( SELECT c FROM inserted UNION SELECT c FROM deleted )` (either order), or one of the
+    // two alone, at the parenthesis k: its length in tokens and the column c; 0 when none.
+    const auto keysetAt = [&](int k, int end, QString& column, bool& hasNew, bool& hasOld) {
+        const auto sideWord = [&](int j) { return raw[size_t(j)].isWord("INSERTED") ? 1 : raw[size_t(j)].isWord("DELETED") ? 2 : 0; };
+        if (!(raw[size_t(k)].kind == Tok::LParen && k + 5 < end && raw[size_t(k + 1)].isWord("SELECT") && raw[size_t(k + 2)].kind == Tok::Ident &&
+              raw[size_t(k + 3)].isWord("FROM") && sideWord(k + 4)))
+            return 0;
+        column = raw[size_t(k + 2)].text;
+        const int first = sideWord(k + 4);
+        hasNew = first == 1;
+        hasOld = first == 2;
+        if (raw[size_t(k + 5)].kind == Tok::RParen) return 6;
+        if (!(k + 9 < end && raw[size_t(k + 5)].isWord("UNION") && raw[size_t(k + 6)].isWord("SELECT") && sameName(raw[size_t(k + 7)], column) &&
+              raw[size_t(k + 8)].isWord("FROM") && sideWord(k + 9) == 3 - first && k + 10 < end && raw[size_t(k + 10)].kind == Tok::RParen))
+            return 0;
+        hasNew = hasOld = true;
+        return 11;
+    };
     const auto namesSide = [&](int b, int end) {
         for (int k = b; k < end; ++k)
             if (raw[size_t(k)].kind == Tok::Ident && (raw[size_t(k)].upper == "INSERTED" || raw[size_t(k)].upper == "DELETED")) return true;
@@ -293,6 +311,7 @@ bool EmbeddedServer::rowForm(Trigger& tr, const Tokens& t, int bodyAt, int e, QS
         QString schema, table, key;
         int setAt = 0, setEnd = 0, whereAt = -1;  // the own rows' SET list and WHERE
         QString alias, sideAlias;
+        int distinctAt = -1;  // a DISTINCT of one row once its keys are the row's
     };
     std::vector<Statement> plan;
     for (const auto& [b, end] : statements) {
@@ -392,6 +411,12 @@ bool EmbeddedServer::rowForm(Trigger& tr, const Tokens& t, int bodyAt, int e, QS
             if (items < end && raw[size_t(items)].isWord("DISTINCT")) ++items;
             const int from = topLevelWord(raw, items, end, "FROM");
             const int where = topLevelWord(raw, items, end, "WHERE");
+            {
+                QString column;
+                bool hasNew = false, hasOld = false;
+                const int keys = from + 1 < end ? keysetAt(from + 1, end, column, hasNew, hasOld) : 0;
+                if (items == close + 3 && keys > 0 && where == from + 2 + keys && raw[size_t(from + 1 + keys)].isName()) st.distinctAt = close + 2;
+            }
             if (keyAt < 0 || from >= end || where >= end) return false;
             for (const char* word : {"UNION", "EXCEPT", "INTERSECT", "GROUP", "ORDER", "HAVING", "TOP"})
                 if (topLevelWord(raw, items, end, word) < end) return false;
@@ -475,91 +500,118 @@ bool EmbeddedServer::rowForm(Trigger& tr, const Tokens& t, int bodyAt, int e, QS
         if (writesOwn) steps[action] << QStringLiteral("SELECT tsql_trigger_hold(%1, 1);").arg(tr.id);
         for (const Statement& st : plan) {
             if (st.own && action == 2) continue;  // a deleted row has no row to give
-            QHash<QString, QString> types;
-            QHash<QString, QString> values;  // variable -> NEW."col" / OLD."col"
-            const auto valueOf = [&](bool isNew, int column) {
-                const QString var = QStringLiteral("@tsql_row_%1%2_").arg(isNew ? 'n' : 'o').arg(column);
-                types.insert(var, info.types.value(info.columns[column].toLower()));
-                values.insert(var, (isNew ? QStringLiteral("NEW.") : QStringLiteral("OLD.")) + quotedName(info.columns[column]));
-                return var;
-            };
-            QString text;
-            Tokens row;
-            if (st.own) {
-                const int keyColumn = int(info.columns.indexOf(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(st.key)),
-                                                                              QRegularExpression::CaseInsensitiveOption)));
-                if (keyColumn < 0) return false;
-                const auto copy = [&](int from, int to) {
-                    for (int k = from; k < to; ++k) {
-                        Token tok = raw[size_t(k)];
-                        if (sameName(tok, st.alias) && raw[size_t(k + 1)].kind == Tok::Dot && !(k > 0 && raw[size_t(k - 1)].kind == Tok::Dot)) {
-                            tok.kind = Tok::Ident;
-                            tok.text = tr.table;
-                            tok.upper = tr.table.toUpper();
-                        }
-                        row.push_back(tok);
-                    }
+            // A keyed write runs for the new row's keys and for the old row's apart: it touches
+            // each key once, whatever number of times it runs.
+            std::vector<int> sides{action == 2 ? 2 : 1};
+            if (!st.own && action == 1) sides.push_back(2);
+            for (const int side : sides) {
+                const bool renderNew = st.own ? true : side == 1, renderOld = st.own ? action != 0 : side == 2;
+                QHash<QString, QString> types;
+                QHash<QString, QString> values;  // variable -> NEW."col" / OLD."col"
+                const auto valueOf = [&](bool isNew, int column) {
+                    const QString var = QStringLiteral("@tsql_row_%1%2_").arg(isNew ? 'n' : 'o').arg(column);
+                    types.insert(var, info.types.value(info.columns[column].toLower()));
+                    values.insert(var, (isNew ? QStringLiteral("NEW.") : QStringLiteral("OLD.")) + quotedName(info.columns[column]));
+                    return var;
                 };
-                for (const Token& tok : piece(QStringLiteral("UPDATE [%1] SET").arg(tr.table))) row.push_back(tok);
-                copy(st.setAt, st.setEnd);
-                for (const Token& tok : piece(QStringLiteral("WHERE [%1].[%2] = %3").arg(tr.table, st.key, valueOf(true, keyColumn)))) row.push_back(tok);
-                if (st.whereAt >= 0) {
-                    for (const Token& tok : piece(QStringLiteral("AND ("))) row.push_back(tok);
-                    copy(st.whereAt, st.e);
-                    row.push_back(piece(QStringLiteral(")")).front());
-                }
-            } else {
-                QSet<QString> named;
-                for (int k = st.b; k < st.e; ++k)
-                    if (raw[size_t(k)].isName()) named.insert(raw[size_t(k)].text.toLower());
-                for (int k = st.b; k < st.e; ++k) {
-                    if (!isSide(k)) {
-                        row.push_back(raw[size_t(k)]);
-                        continue;
+                QString text;
+                Tokens row;
+                if (st.own) {
+                    const int keyColumn = int(info.columns.indexOf(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(st.key)),
+                                                                                  QRegularExpression::CaseInsensitiveOption)));
+                    if (keyColumn < 0) return false;
+                    const auto copy = [&](int from, int to) {
+                        for (int k = from; k < to; ++k) {
+                            Token tok = raw[size_t(k)];
+                            if (sameName(tok, st.alias) && raw[size_t(k + 1)].kind == Tok::Dot && !(k > 0 && raw[size_t(k - 1)].kind == Tok::Dot)) {
+                                tok.kind = Tok::Ident;
+                                tok.text = tr.table;
+                                tok.upper = tr.table.toUpper();
+                            }
+                            row.push_back(tok);
+                        }
+                    };
+                    for (const Token& tok : piece(QStringLiteral("UPDATE [%1] SET").arg(tr.table))) row.push_back(tok);
+                    copy(st.setAt, st.setEnd);
+                    for (const Token& tok : piece(QStringLiteral("WHERE [%1].[%2] = %3").arg(tr.table, st.key, valueOf(true, keyColumn)))) row.push_back(tok);
+                    if (st.whereAt >= 0) {
+                        for (const Token& tok : piece(QStringLiteral("AND ("))) row.push_back(tok);
+                        copy(st.whereAt, st.e);
+                        row.push_back(piece(QStringLiteral(")")).front());
                     }
-                    const bool isNew = raw[size_t(k)].upper == "INSERTED";
-                    const bool present = isNew ? action != 2 : action != 0;
-                    QStringList items;
-                    for (int c = 0; c < int(info.columns.size()); ++c) {
-                        if (!named.contains(info.columns[c].toLower())) continue;
-                        items << (present ? valueOf(isNew, c) : QStringLiteral("NULL")) + " AS [" + info.columns[c] + ']';
+                } else {
+                    QSet<QString> named;
+                    for (int k = st.b; k < st.e; ++k)
+                        if (raw[size_t(k)].isName()) named.insert(raw[size_t(k)].text.toLower());
+                    for (int k = st.b; k < st.e; ++k) {
+                        if (k == st.distinctAt) continue;
+                        QString column;
+                        bool hasNew = false, hasOld = false;
+                        const int keys = keysetAt(k, st.e, column, hasNew, hasOld);
+                        const int columnAt = keys > 0 ? int(info.columns.indexOf(QRegularExpression(
+                                                            QStringLiteral("^%1$").arg(QRegularExpression::escape(column)), QRegularExpression::CaseInsensitiveOption)))
+                                                      : -1;
+                        if (columnAt >= 0 && ((renderNew && hasNew) || (renderOld && hasOld))) {
+                            // The keys of one row: its key itself.
+                            const QString value = valueOf(renderNew, columnAt);
+                            const bool in = !row.empty() && row.back().isWord("IN") && !(row.size() > 1 && row[row.size() - 2].isWord("NOT"));
+                            if (in) {
+                                row.pop_back();
+                                for (const Token& tok : piece("= " + value)) row.push_back(tok);
+                            } else {
+                                for (const Token& tok : piece("(SELECT " + value + " AS [" + info.columns[columnAt] + "])")) row.push_back(tok);
+                            }
+                            k += keys - 1;
+                            continue;
+                        }
+                        if (!isSide(k)) {
+                            row.push_back(raw[size_t(k)]);
+                            continue;
+                        }
+                        const bool isNew = raw[size_t(k)].upper == "INSERTED";
+                        const bool present = isNew ? renderNew : renderOld;
+                        QStringList items;
+                        for (int c = 0; c < int(info.columns.size()); ++c) {
+                            if (!named.contains(info.columns[c].toLower())) continue;
+                            items << (present ? valueOf(isNew, c) : QStringLiteral("NULL")) + " AS [" + info.columns[c] + ']';
+                        }
+                        if (items.isEmpty()) items << (present ? valueOf(isNew, 0) : QStringLiteral("NULL")) + " AS [" + info.columns[0] + ']';
+                        const Token& next = raw[size_t(k + 1)];
+                        const bool aliased = next.isWord("AS") || (next.isName() && !endsTablePlace(next));
+                        const QString derived = "(SELECT " + items.join(", ") + (present ? QString() : QStringLiteral(" WHERE 1 = 0")) + ')' +
+                                                (aliased ? QString() : " AS " + raw[size_t(k)].text);
+                        for (const Token& tok : piece(derived)) row.push_back(tok);
                     }
-                    if (items.isEmpty()) items << (present ? valueOf(isNew, 0) : QStringLiteral("NULL")) + " AS [" + info.columns[0] + ']';
-                    const Token& next = raw[size_t(k + 1)];
-                    const bool aliased = next.isWord("AS") || (next.isName() && !endsTablePlace(next));
-                    const QString derived = "(SELECT " + items.join(", ") + (present ? QString() : QStringLiteral(" WHERE 1 = 0")) + ')' +
-                                            (aliased ? QString() : " AS " + raw[size_t(k)].text);
-                    for (const Token& tok : piece(derived)) row.push_back(tok);
                 }
+                row.push_back(Token{});
+                try {
+                    text = translate(row, 0, row.size() - 1, this, tr.db, nullptr, &types);
+                } catch (const DbError&) {
+                    return false;
+                }
+                // Longest names first: "@tsql_row_n1_" is no part of "@tsql_row_n11_", but the
+                // order keeps that plain.
+                QStringList vars = values.keys();
+                std::sort(vars.begin(), vars.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+                for (const QString& var : vars) text.replace(var, values.value(var));
+                const auto m = head.match(text);
+                const QString schema = st.own ? tr.db : st.schema;
+                if (!m.hasMatch() || (m.hasCaptured(2) && m.captured(2).compare(schema, Qt::CaseInsensitive) != 0)) return false;
+                text = m.captured(1) + ' ' + m.captured(3) + ' ' + text.mid(m.capturedEnd());
+                if (text.contains(u'@') || text.contains(u'?') || text.contains(QLatin1String("tsql_udf(")) || text.contains(QLatin1String("tsql_var(")) ||
+                    text.contains(QLatin1String("tsql_setvar(")))
+                    return false;
+                // What each statement reads: the own table's rows only by the first kind, as its
+                // target; the tables the others write never by the first kind.
+                for (auto it = reads.globalMatch(text); it.hasNext();) {
+                    const QString read = it.next().captured(1);
+                    if (read.compare(tr.table, Qt::CaseInsensitive) == 0) return false;
+                    if (st.own)
+                        for (const QString& written : std::as_const(tr.writes))
+                            if (written.section('.', 1) == read.toLower() && written != ownKey) return false;
+                }
+                steps[action] << text + ';';
             }
-            row.push_back(Token{});
-            try {
-                text = translate(row, 0, row.size() - 1, this, tr.db, nullptr, &types);
-            } catch (const DbError&) {
-                return false;
-            }
-            // Longest names first: "@tsql_row_n1_" is no part of "@tsql_row_n11_", but the
-            // order keeps that plain.
-            QStringList vars = values.keys();
-            std::sort(vars.begin(), vars.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-            for (const QString& var : vars) text.replace(var, values.value(var));
-            const auto m = head.match(text);
-            const QString schema = st.own ? tr.db : st.schema;
-            if (!m.hasMatch() || (m.hasCaptured(2) && m.captured(2).compare(schema, Qt::CaseInsensitive) != 0)) return false;
-            text = m.captured(1) + ' ' + m.captured(3) + ' ' + text.mid(m.capturedEnd());
-            if (text.contains(u'@') || text.contains(u'?') || text.contains(QLatin1String("tsql_udf(")) || text.contains(QLatin1String("tsql_var(")) ||
-                text.contains(QLatin1String("tsql_setvar(")))
-                return false;
-            // What each statement reads: the own table's rows only by the first kind, as its
-            // target; the tables the others write never by the first kind.
-            for (auto it = reads.globalMatch(text); it.hasNext();) {
-                const QString read = it.next().captured(1);
-                if (read.compare(tr.table, Qt::CaseInsensitive) == 0) return false;
-                if (st.own)
-                    for (const QString& written : std::as_const(tr.writes))
-                        if (written.section('.', 1) == read.toLower() && written != ownKey) return false;
-            }
-            steps[action] << text + ';';
         }
         if (writesOwn) steps[action] << QStringLiteral("SELECT tsql_trigger_hold(%1, 0);").arg(tr.id);
     }

@@ -113,9 +113,9 @@ protected:
     }
 };
 
-// The line tables' triggers (a line's kind and its bill's number) and those that only move the
-// number run as SQLite's own row triggers, at a row trigger's cost: a posted line pays no
-// statement run after it.
+// The triggers that only move the number run as SQLite's own row triggers, at a row trigger's
+// cost. The line tables' triggers also fit the bill's splits to what its items now net, after
+// the whole statement: they run once over the statement's rows.
 TEST_F(BillChangesTest, TheKeyedTablesTriggersRunRowByRow) {
     QStringList rowByRow;
     for (const QStringList& row : rowsOf("SELECT DISTINCT tbl_name FROM sqlite_temp_master WHERE type = 'trigger' AND sql LIKE '%tsql_trigger_fires%'"))
@@ -124,7 +124,8 @@ TEST_F(BillChangesTest, TheKeyedTablesTriggersRunRowByRow) {
         // The receivable row and the HMO marks compare the old row with the new one.
         const bool compares = QLatin1String(t.table) == QLatin1String("tbVelkMaster") || QLatin1String(t.table) == QLatin1String("tmpHMO") ||
                               QLatin1String(t.db) == QLatin1String("Patient_Data");
-        if (!compares) EXPECT_TRUE(rowByRow.contains(QString::fromLatin1(t.table).toLower())) << t.table;
+        const bool lines = QLatin1String(t.table) == QLatin1String("tbBillDailyBill") || QLatin1String(t.table) == QLatin1String("tbBillOPDailyOut");
+        if (!compares) EXPECT_EQ(rowByRow.contains(QString::fromLatin1(t.table).toLower()), !lines) << t.table;
     }
 }
 

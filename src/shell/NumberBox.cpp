@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QFocusEvent>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <stdexcept>

@@ -322,6 +322,7 @@ const PassedOn kPassedOn[] = {
      "judged whole by the rule (IsTypedNumber, TypedFigure, NumberBoxAccepts) before the statement takes AmountArgument"},
     {"reports/frmReportPeriod.cpp", "choices.amountText = txtAmount->text();", "the report's choices read it by the rule (TypedFigure)"},
     {"transactions/ChargeLineGrid.cpp", "const QString before = Text(Row, colAmount);", kKeptToPutBack},
+    {"transactions/ChargeLineGrid.cpp", "m_textBefore = Text(Row, colQuantity);", kKeptToPutBack},
     {"transactions/frmSpecialProcedures.cpp", "lblQuantity->setText(cell(colQuantity));",
      "a quantity the server gave, shown in a label; no clerk types it"},
     {"transactions/frmTransactionEntry.cpp", "const QString amountCell = m_lines.Text(r, colAmount);",

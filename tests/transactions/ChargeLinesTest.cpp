@@ -216,8 +216,8 @@ TEST_F(ChargeLines, AQuantityIsRefusedInTheRulesSentence) {
         SCOPED_TRACE(c.typed);
         g.Row = 1;
         g.Col = colQuantity;
-        g.SetText(1, colQuantity, "2");
         g.PlaceEditor();
+        g.SetText(1, colQuantity, "2");
         scripted->clearMessages();
         EXPECT_EQ(g.Enter(c.typed), Outcome::Stayed);
         EXPECT_EQ(scripted->lastMessage().text, c.told);

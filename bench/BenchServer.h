@@ -6,6 +6,7 @@
 #include "platform/components/PasswordHash.h"
 #include "platform/components/clsCurrentUser.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/SqlFunctions.h"
 #include "shell/Globals.h"
 
 #include "BenchMain.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QStringList>
 #include <QVariant>
 #include <cstdio>
 #include <cstdlib>
@@ -106,30 +109,25 @@ inline void CopyFolderFiles(const QString& from, const QString& to) {
 // (password "pw").
 using BenchFill = std::function<void(const std::shared_ptr<EmbeddedServer>& srv)>;
 
-// A server whose data `fill` makes. On a data folder, the data is made once into a folder kept
-// under BenchFoldersRoot() for this build of the bench (its name, `version` and the build's
-// folder name it), and each run opens a copy of it in a folder of its own, so that what a run
-// writes never reaches the next one; a folder whose making was cut short is made again. Raise
-// `version` when `fill` makes other data.
-inline std::shared_ptr<EmbeddedServer> OpenBenchServer(const QString& name, int version, const BenchFill& fill,
-                                                       Storage storage = Storage::Folder) {
-    const auto made = [&](const QString& folder) {
-        auto srv = folder.isEmpty() ? std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false)
-                                    : std::make_shared<EmbeddedServer>(folder, "Embedded=" + folder, false);
-        // Made once and copied: a save need not be on the disk before the next is written.
-        if (!folder.isEmpty())
-            for (const QString& db : EmbeddedServer::databaseNames())
-                ExecDirect(srv->Handle(), QStringLiteral("PRAGMA %1.synchronous = OFF").arg(db).toStdString());
-        srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
-                     "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
-        fill(srv);
-        // A bench writes its lines straight on the handle, where the server's triggers do not
-        // run: each line is given the kind they would have given it.
-        for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
-            srv->Execute(QStringLiteral("UPDATE Billing..%1 SET LineKindNo = Billing.dbo.fn_VELK_LineKind(%1.RevenueID, %1.DrCr, %1.ItemID, %1.LGRP)").arg(table));
-        return srv;
-    };
-    if (storage == Storage::Memory) return made(QString());
+// A server made new in `folder` (in memory when empty), its data made by `fill`.
+inline std::shared_ptr<EmbeddedServer> MakeBenchServer(const QString& folder, const BenchFill& fill) {
+    auto srv = folder.isEmpty() ? std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false)
+                                : std::make_shared<EmbeddedServer>(folder, "Embedded=" + folder, false);
+    // Made once and copied: a save need not be on the disk before the next is written.
+    if (!folder.isEmpty())
+        for (const QString& db : EmbeddedServer::databaseNames())
+            ExecDirect(srv->Handle(), QStringLiteral("PRAGMA %1.synchronous = OFF").arg(db).toStdString());
+    srv->Execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, Password, DepartmentID) VALUES "
+                 "('BENCH', 'BENCH', 'USER', '" + HashPassword("pw", PasswordHashCost::Minimal) + "', '7')");
+    fill(srv);
+    // A bench writes its lines straight on the handle, where the server's triggers do not
+    // run: each line is given the kind they would have given it.
+    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
+        srv->Execute(QStringLiteral("UPDATE Billing..%1 SET LineKindNo = Billing.dbo.fn_VELK_LineKind(%1.RevenueID, %1.DrCr, %1.ItemID, %1.LGRP)").arg(table));
+    return srv;
+}
+
+inline QString BenchFolderCopy(const QString& name, int version, const BenchFill& fill) {
     const QDir root(BenchFoldersRoot());
     QDir().mkpath(root.path());
     // Folders left by runs that ended without removing them.
@@ -144,14 +142,65 @@ inline std::shared_ptr<EmbeddedServer> OpenBenchServer(const QString& name, int 
     if (!QFileInfo::exists(ready)) {
         QDir(kept).removeRecursively();
         fprintf(stderr, "making %s ...\n", qPrintable(kept));
-        made(kept).reset();
+        MakeBenchServer(kept, fill).reset();
         QFile mark(ready);
         mark.open(QIODevice::WriteOnly);
     }
     const QString run = root.filePath(QStringLiteral("run-%1-%2-%3").arg(::getpid()).arg(RunFolders().size()).arg(name));
     CopyFolderFiles(kept, run);
     RunFolders() << run;
+    return run;
+}
+
+// The data `fill` makes, on a data folder: made once into a folder kept under
+// BenchFoldersRoot() for this build of the bench (its name, `version` and the build's folder
+// name it), and a copy of it in a folder of its own for each call, so that what a run writes
+// never reaches the next one nor another copy; a folder whose making was cut short is made
+// again. Raise `version` when `fill` makes other data. Answers the copy's folder.
+QString BenchFolderCopy(const QString& name, int version, const BenchFill& fill);
+
+// A server whose data `fill` makes: on a copy of the kept data folder (BenchFolderCopy), or in
+// memory.
+inline std::shared_ptr<EmbeddedServer> OpenBenchServer(const QString& name, int version, const BenchFill& fill,
+                                                       Storage storage = Storage::Folder) {
+    if (storage == Storage::Memory) return MakeBenchServer(QString(), fill);
+    const QString run = BenchFolderCopy(name, version, fill);
     return std::make_shared<EmbeddedServer>(run, "Embedded=" + run, false);
+}
+
+// A plain SQLite connection on a copy of the kept data folder, as bare SQLite would open its
+// files: every database attached under its name, none of the triggers the server adds to a
+// connection nor any of its statements, only the collation the files' columns are declared
+// with; and the triggers of `bareTables` (database.table) dropped in this copy, where the
+// bare side writes what they would itself. The caller closes it.
+inline sqlite3* OpenPlainCopy(const QString& name, int version, const BenchFill& fill, const QStringList& bareTables = {}) {
+    const QString run = BenchFolderCopy(name, version, fill);
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        Failed(QStringLiteral("cannot open a plain connection"));
+    sqlite3_extended_result_codes(h, 1);
+    // The files' text columns are declared with the server's collation, which any connection
+    // that writes their indexes must compare by, as the server does; its functions come with
+    // it and are never called by a bare statement.
+    tsql::registerFunctions(h, {});
+    ExecDirect(h, "PRAGMA temp_store = MEMORY");
+    for (const QString& db : EmbeddedServer::databaseNames()) {
+        const QString path = QDir(run).filePath(db + ".db");
+        ExecDirect(h, QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(QString(path).replace('\'', "''"), db).toStdString());
+    }
+    for (const QString& table : bareTables) {
+        const QString db = table.section('.', 0, 0), name = table.section('.', 1);
+        sqlite3_stmt* st = nullptr;
+        const QByteArray find = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE").arg(db).toUtf8();
+        if (sqlite3_prepare_v2(h, find.constData(), -1, &st, nullptr) != SQLITE_OK) Failed(QString::fromUtf8(sqlite3_errmsg(h)));
+        sqlite3_bind_text(st, 1, name.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        QStringList triggers;
+        while (sqlite3_step(st) == SQLITE_ROW) triggers << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        for (const QString& trigger : triggers)
+            ExecDirect(h, QStringLiteral("DROP TRIGGER %1.\"%2\"").arg(db, QString(trigger).replace('"', "\"\"")).toStdString());
+    }
+    return h;
 }
 
 // BENCH signed in on the server, the demo hospital's name and the site's report folder.

@@ -243,6 +243,21 @@ QByteArray bareKinds() {
 
 void BM_BareSqliteKinds(benchmark::State& state) { measureBare(state, bareKinds()); }
 
+// The procedure's rows against each bare query's (account, admission and balance, in the
+// procedure's order), once, before anything is measured.
+void compareWithBare() {
+    const Recordset procedure = server()->Execute(kProcedure);
+    QByteArray exact(kBare);
+    exact.replace("Sum(CASE", "tsql_sum(CASE");
+    const struct {
+        const char* name;
+        QByteArray sql;
+    } bares[] = {{"BareSqlite", kBare}, {"BareSqliteExact", exact}, {"BareSqliteKinds", bareKinds()}};
+    for (const auto& bare : bares)
+        ar::bench::RequireSameAnswer(QStringLiteral("the procedure against %1").arg(QLatin1String(bare.name)), procedure, server()->Handle(),
+                                     "SELECT AccountNum, IDNum, Balance FROM (" + bare.sql + ")");
+}
+
 // The procedure and its two bare queries taken in turn, round after round, so that a
 // shared machine's changes of pace fall on all three alike: each one's median time, and the
 // procedure's over each bare query's.
@@ -338,5 +353,6 @@ int main(int argc, char** argv) {
     return ar::bench::RunBenchmarks(argc, argv, [] {
         setUi(std::make_unique<ar::bench::BenchUi>());
         buildServer();
+        compareWithBare();
     });
 }

@@ -13,7 +13,8 @@
 // rows written for SQLite from the share rule itself (a bill's charges shared among its
 // places in their order, each account's own credits and refunds its own) and run on the
 // handle, on the first server. Before the measures, each is compared once with its
-// procedure's rows (account, admission, balance) and the mismatches printed.
+// procedure's rows (account, admission, balance): the mismatches are printed, and a bench
+// whose sides differ stops there.
 // Each is measured on two servers made alike (argument 0 and 1); when AR_BASE_PROCEDURES names
 // a folder of procedure scripts (another checkout's server/procedures/Billing), the second
 // server runs those scripts of the measured procedures instead of its own, so that an older
@@ -219,8 +220,7 @@ Parts bareParts(sqlite3* h, const QByteArray& sql) {
     Parts parts;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
-        fprintf(stderr, "bare query: %s\n", sqlite3_errmsg(h));
-        std::exit(1);
+        bench::Failed(QStringLiteral("bare query: ") + QString::fromUtf8(sqlite3_errmsg(h)));
     }
     const int account = 0, admission = 3, balance = sqlite3_column_count(st) - 1;
     while (sqlite3_step(st) == SQLITE_ROW)
@@ -253,6 +253,8 @@ void compareWithBare(const char* name, int server, const QString& procedure, con
     }
     fprintf(stderr, "%s (server %d): %zu rows of the procedure, %zu of the bare query, %d mismatched; totals %.2f and %.2f\n", name, server,
             p.size(), b.size(), mismatches, procedureTotal / 100.0, bareTotal / 100.0);
+    // Two sides that answer differently measure two different things: the bench stops.
+    if (mismatches > 0) bench::Failed(QStringLiteral("%1 (server %2): the procedure and its bare query differ").arg(QLatin1String(name)).arg(server));
 }
 
 void compareAll() {

@@ -127,6 +127,12 @@ const char* const kBareQuery =
     "WHERE f.TransDate >= '2026-12-01 00:00:00.000' AND f.TransDate < '2027-01-01 00:00:00.000' AND f.ClassCode = 'I' "
     "AND f.TransType = 'CH' AND f.PostedDate IS NULL ORDER BY DoctorName, ItemID, f.TransDate, f.RefNum";
 
+// The check list's rows against its bare query's, once, before anything is measured.
+void compareWithBare() {
+    ar::bench::RequireSameAnswer(QStringLiteral("the check list against its bare query"), BenchServer()->Execute(QString::fromLatin1(kQuery)),
+                                 BenchServer()->Handle(), kBareQuery);
+}
+
 // The window as the menu command of `mode` opens it: closed first, so that no case starts
 // from the page or choices another case left (the diskette's mode disables the posting).
 frmPerDoctorPerOR& window(int mode = 2) {
@@ -253,5 +259,6 @@ int main(int argc, char** argv) {
     return ar::bench::RunBenchmarks(argc, argv, [] {
         setUi(std::make_unique<YesUi>());
         buildServer();
+        compareWithBare();
     });
 }

@@ -77,66 +77,77 @@ EmbeddedServer& server() {
 
 int runDirect(const QByteArray& sql) { return ar::bench::runDirect(server().Handle(), sql); }
 
-void BM_KeyedSelect_Translated(benchmark::State& state) {
-    gStorage = int(state.range(0));
-    int i = 0;
-    for (auto _ : state) {
-        Recordset rs = server().Execute(QStringLiteral("Select * From Billing..tbVelkMaster Where IDNum = '%1'").arg(500000 + (i++ * 7919) % kRows));
-        benchmark::DoNotOptimize(rs.RecordCount());
-    }
-}
-void BM_KeyedSelect_Direct(benchmark::State& state) {
-    gStorage = int(state.range(0));
-    int i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runDirect(QStringLiteral("SELECT * FROM Billing.tbVelkMaster WHERE IDNum = '%1'").arg(500000 + (i++ * 7919) % kRows).toUtf8()));
-}
-
+// The statements of each pair: through the server, and written for SQLite; the i-th of a run.
+qint64 rowOf(int i) { return 500000 + (i * 7919LL) % kRows; }
 const char* kPrefixes[] = {"SANTOS12", "REYES4", "CRUZ77", "GARCIA9", "TORRES31"};
 
-void BM_LikePrefix_Translated(benchmark::State& state) {
-    gStorage = int(state.range(0));
-    int i = 0;
-    for (auto _ : state) {
-        Recordset rs = server().Execute(QStringLiteral("Select HospNum, LastName, FirstName From Patient_Data..tbMaster Where LastName Like '%1%' Order By LastName").arg(kPrefixes[i++ % 5]));
-        benchmark::DoNotOptimize(rs.RecordCount());
-    }
+QString keyedTranslated(int i) { return QStringLiteral("Select * From Billing..tbVelkMaster Where IDNum = '%1'").arg(rowOf(i)); }
+QByteArray keyedDirect(int i) { return QStringLiteral("SELECT * FROM Billing.tbVelkMaster WHERE IDNum = '%1'").arg(rowOf(i)).toUtf8(); }
+
+QString likeTranslated(int i) {
+    return QStringLiteral("Select HospNum, LastName, FirstName From Patient_Data..tbMaster Where LastName Like '%1%' Order By LastName")
+        .arg(kPrefixes[i % 5]);
 }
 // The same search written for SQLite with the same plan (a range on the indexed column).
-void BM_LikePrefix_Direct(benchmark::State& state) {
-    gStorage = int(state.range(0));
-    int i = 0;
-    for (auto _ : state) {
-        const QString p = kPrefixes[i++ % 5];
-        QString upper = p.toLower();
-        upper.back() = QChar(upper.back().unicode() + 1);
-        benchmark::DoNotOptimize(runDirect(QStringLiteral("SELECT HospNum, LastName, FirstName FROM Patient_Data.tbMaster WHERE LastName LIKE '%1%' "
-                                                          "AND LastName >= '%1' AND LastName < '%2' ORDER BY LastName").arg(p, upper).toUtf8()));
-    }
+QByteArray likeDirect(int i) {
+    const QString p = kPrefixes[i % 5];
+    QString upper = p.toLower();
+    upper.back() = QChar(upper.back().unicode() + 1);
+    return QStringLiteral("SELECT HospNum, LastName, FirstName FROM Patient_Data.tbMaster WHERE LastName LIKE '%1%' "
+                          "AND LastName >= '%1' AND LastName < '%2' ORDER BY LastName").arg(p, upper).toUtf8();
 }
 // As a plain LIKE, which SQLite cannot serve from a case-insensitive index: a full scan.
-void BM_LikePrefix_DirectPlainLike(benchmark::State& state) {
-    gStorage = int(state.range(0));
-    int i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runDirect(QStringLiteral("SELECT HospNum, LastName, FirstName FROM Patient_Data.tbMaster WHERE LastName LIKE '%1%' ORDER BY LastName").arg(kPrefixes[i++ % 5]).toUtf8()));
+QByteArray likePlainDirect(int i) {
+    return QStringLiteral("SELECT HospNum, LastName, FirstName FROM Patient_Data.tbMaster WHERE LastName LIKE '%1%' ORDER BY LastName")
+        .arg(kPrefixes[i % 5]).toUtf8();
 }
 
-void BM_ProcedureCall_Translated(benchmark::State& state) {
+QString callTranslated(int i) { return QStringLiteral("Billing..sp_BenchLoadAdmission '%1'").arg(rowOf(i)); }
+QByteArray callDirect(int i) {
+    return QStringLiteral("SELECT v.IDNum, v.HospNum, m.LastName, m.FirstName, v.CreditLimit, v.AdmDate FROM Billing.tbVelkMaster v "
+                          "INNER JOIN Patient_Data.tbMaster m ON m.HospNum = v.HospNum WHERE v.IDNum = '%1'").arg(rowOf(i)).toUtf8();
+}
+
+void measureTranslated(benchmark::State& state, QString (*statement)(int)) {
     gStorage = int(state.range(0));
     int i = 0;
     for (auto _ : state) {
-        Recordset rs = server().Execute(QStringLiteral("Billing..sp_BenchLoadAdmission '%1'").arg(500000 + (i++ * 7919) % kRows));
+        Recordset rs = server().Execute(statement(i++));
         benchmark::DoNotOptimize(rs.RecordCount());
     }
 }
-void BM_ProcedureCall_Direct(benchmark::State& state) {
+void measureDirect(benchmark::State& state, QByteArray (*statement)(int)) {
     gStorage = int(state.range(0));
     int i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runDirect(QStringLiteral("SELECT v.IDNum, v.HospNum, m.LastName, m.FirstName, v.CreditLimit, v.AdmDate FROM Billing.tbVelkMaster v "
-                                                          "INNER JOIN Patient_Data.tbMaster m ON m.HospNum = v.HospNum WHERE v.IDNum = '%1'")
-                                               .arg(500000 + (i++ * 7919) % kRows).toUtf8()));
+    for (auto _ : state) benchmark::DoNotOptimize(runDirect(statement(i++)));
+}
+
+void BM_KeyedSelect_Translated(benchmark::State& state) { measureTranslated(state, keyedTranslated); }
+void BM_KeyedSelect_Direct(benchmark::State& state) { measureDirect(state, keyedDirect); }
+void BM_LikePrefix_Translated(benchmark::State& state) { measureTranslated(state, likeTranslated); }
+void BM_LikePrefix_Direct(benchmark::State& state) { measureDirect(state, likeDirect); }
+void BM_LikePrefix_DirectPlainLike(benchmark::State& state) { measureDirect(state, likePlainDirect); }
+void BM_ProcedureCall_Translated(benchmark::State& state) { measureTranslated(state, callTranslated); }
+void BM_ProcedureCall_Direct(benchmark::State& state) { measureDirect(state, callDirect); }
+
+// Each pair's two statements answer alike, on both servers, for the first statements of a
+// run, checked before anything is measured.
+void compareSides() {
+    const struct {
+        const char* name;
+        QString (*translated)(int);
+        QByteArray (*direct)(int);
+    } pairs[] = {{"KeyedSelect", keyedTranslated, keyedDirect},
+                 {"LikePrefix", likeTranslated, likeDirect},
+                 {"LikePrefix plain", likeTranslated, likePlainDirect},
+                 {"ProcedureCall", callTranslated, callDirect}};
+    for (gStorage = 0; gStorage < 2; ++gStorage)
+        for (const auto& pair : pairs)
+            for (int i = 0; i < 5; ++i)
+                ar::bench::RequireSameAnswer(QStringLiteral("%1 (%2)").arg(QLatin1String(pair.name)).arg(i),
+                                             ar::bench::recordsetRows(server().Execute(pair.translated(i))),
+                                             ar::bench::readDirect(server().Handle(), pair.direct(i)));
+    gStorage = 0;
 }
 
 BENCHMARK(BM_KeyedSelect_Translated)->ArgName("memory")->Arg(0)->Arg(1);
@@ -152,6 +163,6 @@ BENCHMARK(BM_ProcedureCall_Direct)->ArgName("memory")->Arg(0)->Arg(1);
 int main(int argc, char** argv) {
     return ar::bench::RunBenchmarks(argc, argv, [] {
         for (gStorage = 0; gStorage < 2; ++gStorage) server();  // the data made outside the timings
-        gStorage = 0;
+        compareSides();
     });
 }

@@ -163,6 +163,16 @@ QByteArray bareQuery(int kind, const Search& s) {
 
 int runBare(const QByteArray& sql) { return ar::bench::runDirect(server()->Handle(), sql); }
 
+// Each kind's first search against its bare query, once, before anything is measured.
+void compareWithBare() {
+    for (int kind = LastName; kind <= WideBeginning; ++kind) {
+        const Search s = searchOf(kind, 0);
+        ar::bench::RequireSameAnswer(QString::fromLatin1(kKindNames[kind]) + QStringLiteral(" against its bare query"),
+                                     server()->Execute(frmSearcher::SearchStatement(frmSearcher::Both, s.name, s.hospNum, s.admissionNumber)),
+                                     server()->Handle(), bareQuery(kind, s));
+    }
+}
+
 void BM_Procedure(benchmark::State& state) {
     const int kind = int(state.range(0));
     int i = 0;
@@ -228,6 +238,7 @@ BENCHMARK(BM_SearchAndFill)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     return ar::bench::RunBenchmarks(argc, argv, [] {
         buildServer();  // outside the timings
+        compareWithBare();
     }, [] {
         delete frmSearcher::existing();
         gCurrentUser.reset();

@@ -296,6 +296,11 @@ void BM_Read(benchmark::State& state, int lines, Read read, bool bare) {
     sqlite3* handle = static_cast<EmbeddedServer&>(*db).Handle();
     const int wanted = read == Read::AdmissionLines ? 20 : 1;
     qint64 line = 1;
+    // The two forms of the read answer alike, checked before the timing.
+    const qint64 first = (line * 7919 + 13) % std::max(lines, 1) + 1;
+    bench::RequireSameAnswer(QStringLiteral("the read through the connection against the bare one"),
+                             bench::recordsetRows(db->Execute(readStatement(read, first, false))),
+                             bench::readDirect(handle, readStatement(read, first, true).toUtf8()));
     for (auto _ : state) {
         line = (line * 7919 + 13) % std::max(lines, 1) + 1;
         const QString sql = readStatement(read, line, bare);

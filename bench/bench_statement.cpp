@@ -125,6 +125,13 @@ const char* const kBareQueries[] = {
     "WHERE IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F') x GROUP BY x.Doctor ORDER BY x.Doctor",
 };
 
+// Each statement's rows against its bare query's, once, before anything is measured.
+void compareWithBare() {
+    for (size_t k = 0; k < std::size(kQueries); ++k)
+        ar::bench::RequireSameAnswer(QString::fromLatin1(kQueries[k]) + QStringLiteral(" against its bare query"),
+                                     server()->Execute(QString::fromLatin1(kQueries[k])), server()->Handle(), kBareQueries[k]);
+}
+
 void BM_Queries(benchmark::State& state) {
     long long rows = 0;
     for (auto _ : state)
@@ -236,5 +243,6 @@ int main(int argc, char** argv) {
     return ar::bench::RunBenchmarks(argc, argv, [] {
         setUi(std::make_unique<ar::bench::BenchUi>());
         buildServer();
+        compareWithBare();
     });
 }

@@ -150,6 +150,18 @@ QByteArray bareLateCheck() {
         .toUtf8();
 }
 
+// The list procedure's rows and the late admissions against their bare queries, once,
+// before anything is measured.
+void compareWithBare() {
+    ar::bench::RequireSameAnswer(QStringLiteral("the list against its bare query"), server()->Execute(kListCall), server()->Handle(), kBareList);
+    QStringList late = frmInvoicing::LateAdmissions(listed()).values();
+    late.sort();
+    ar::bench::Rows measured;
+    for (const QString& n : late) measured << QVector<QVariant>{n};
+    ar::bench::Rows bare = ar::bench::readDirect(server()->Handle(), "SELECT IDNum FROM (" + bareLateCheck() + ") ORDER BY IDNum");
+    ar::bench::RequireSameAnswer(QStringLiteral("the late admissions against their bare query"), measured, bare);
+}
+
 frmInvoicing& window() {
     frmInvoicing& w = frmInvoicing::instance();
     if (!w.isVisible()) w.show();
@@ -236,5 +248,6 @@ int main(int argc, char** argv) {
     return ar::bench::RunBenchmarks(argc, argv, [] {
         setUi(std::make_unique<ar::bench::BenchUi>());
         buildServer();
+        compareWithBare();
     });
 }

@@ -194,6 +194,8 @@ std::map<QString, Currency> AccountsPaid(Connection& connection, const QString& 
     return paidBy;
 }
 
+QString NothingChangedSentence() { return QStringLiteral("Nothing was changed, so nothing was saved."); }
+
 QString SharedBillNote(const QString& admission) {
     // An account that paid on the bill keeps its money when the bill's account changes: it
     // stays an account of the bill, which is then shared. The clerk is told so, with what

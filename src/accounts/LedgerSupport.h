@@ -114,4 +114,8 @@ std::map<QString, Currency> AccountsPaid(Connection& connection, const QString& 
 // account tells it alike.
 QString SharedBillNote(const QString& admission);
 
+// What a save that found nothing changed tells the clerk in place of its success message:
+// nothing was written, so nothing is said to be saved.
+QString NothingChangedSentence();
+
 }  // namespace ar::accounts

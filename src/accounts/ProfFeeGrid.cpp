@@ -105,14 +105,15 @@ bool ProfFeeGrid::WriteChargeLines(const QString& patientType, const QString& ad
         const QString bill = vb::Trim(hospitalBill);
         if (TypedFigure(bill) != 0) {
             written = SaveCharges({patientType, admissionNumber, hospNum, QString(), QStringLiteral("B5"), QString(),
-                                   QStringLiteral("1"), hospitalBill, employee, QStringLiteral("OPD"), QStringLiteral("D"),
+                                   QStringLiteral("1"), FigureArgument(bill, QStringLiteral("Amount")), employee, QStringLiteral("OPD"), QStringLiteral("D"),
                                    QString()});
         }
         // A fee line is written with its code as it stands: a fee charged without its doctor
         // is collected as a fee of its own, under no code.
         for (int r = 1; written && r < m_grid->Rows(); ++r) {
-            const QString amount = m_grid->GetText(r, ColAmount);
-            if (vb::Trim(amount).isEmpty()) continue;
+            // The fee the rule read, never the cell's text ("1,500.00" is 1500).
+            const QString amount = FigureArgument(m_grid->GetText(r, ColAmount), QStringLiteral("Amount"));
+            if (amount.isEmpty()) continue;
             written = SaveCharges({patientType, admissionNumber, hospNum, QString(), QStringLiteral("MD"),
                                    m_grid->GetText(r, ColCode), QStringLiteral("1"), amount, employee, QStringLiteral("OPD"),
                                    QStringLiteral("P"), QString()});

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountWindowKit.h"
 #include "accounts/LedgerSupport.h"
+#include "platform/db/Connection.h"
 #include "platform/db/FailedSave.h"
 #include "platform/components/Admission.h"
 #include "platform/components/PatientClass.h"
@@ -54,6 +55,11 @@ __int128 sumOfParts(std::initializer_list<const QLineEdit*> parts) {
 }
 
 QString guarantorText(const QLineEdit* box) { return QuoteToBacktick(vb::Trim(box->text())); }
+
+// Whether the admission has its receivable row, read inside the save.
+bool IsReceivable(Connection& connection, const QString& admission) {
+    return !connection.Execute("Select IDNum from Billing..tbVelkMaster where IDNum = '" + EscapeQuotes(admission) + "'").Eof();
+}
 
 }  // namespace
 
@@ -466,19 +472,22 @@ void frmManualPosting::Save() {
     // A new visit's number is issued inside the posting's transaction, so that a posting
     // that fails takes its number back with it.
     const bool newVisit = m_admissionNumber == QLatin1String("NEW");
+    bool written = false;
     ui().setHourglass(true);
     try {
         // An edit is not saved over another copy's change of the bill's account, partition or
-        // guarantee figures; an edit that changed nothing writes nothing. A new visit has no
-        // bill to compare.
+        // guarantee figures. An edit that changed nothing writes nothing, but only where the
+        // admission is a receivable already: one without its receivable row is posted as
+        // shown, which is what makes it one. A new visit has no bill to compare.
         accounts::InHeldBillTransaction(
             m_version,
             [&](Connection& connection) {
                 m_postingNumber = newVisit ? GetNewOPDNum() : m_admissionNumber;
                 const QString posting = postingStatement(m_postingNumber);
-                if (!newVisit && posting == m_loadedPosting) return;
+                if (!newVisit && posting == m_loadedPosting && IsReceivable(connection, m_postingNumber)) return;
                 m_version.Move(connection);
                 connection.Execute(posting);
+                written = true;
             },
             accounts::BillVersionMove::BeforeFirstWrite);
     } catch (const NumberNotIssued&) {
@@ -491,6 +500,11 @@ void frmManualPosting::Save() {
         return;
     }
     ui().setHourglass(false);
+    if (!written) {
+        ui().MsgBox(accounts::NothingChangedSentence(), vbInformation, QStringLiteral("Notification"));
+        accept();
+        return;
+    }
     // A change of the bill's account that leaves it shared is told as Update of Account Number
     // tells it.
     const bool accountChanged = vb::Trim(txtAccount[0]->text()).compare(m_loadedAccount, Qt::CaseInsensitive) != 0;

@@ -13,15 +13,28 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-bool readLine(std::string& line) { return static_cast<bool>(std::getline(std::cin, line)); }
+// One line as a person typed it: the line's end, LF or CR LF, is not part of it.
+bool readLine(std::string& line) {
+    if (!std::getline(std::cin, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+// A control character (a line break, a tab, an escape) in a user name would write lines of its
+// own into the SQL statement; in a password it is a key no sign-in box can type.
+bool holdsControl(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
 
 // One line typed at the terminal with its echo off.
 bool readHidden(const char* prompt, std::string& line) {
@@ -58,6 +71,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString user = args.first().trimmed();
+    if (holdsControl(user.toStdString())) return fail("a user name holds no control character (line break, tab, ...); nothing was changed.");
     std::string password;
     if (isatty(STDIN_FILENO)) {
         std::string again;
@@ -67,11 +81,21 @@ int main(int argc, char** argv) {
         return fail("no password was given on the standard input.");
     }
     if (password.empty()) return fail("an empty password is not taken; nothing was changed.");
+    if (holdsControl(password)) {
+        std::fill(password.begin(), password.end(), '\0');
+        return fail("a password holds no control character (tab, escape, ...); nothing was changed.");
+    }
     const QString hash = ar::HashPassword(QString::fromStdString(password));
     std::fill(password.begin(), password.end(), '\0');
 
     const QString set = "UPDATE Password..tbPasswordMain SET Password = '" + hash + "' WHERE EmployeeID = '" + ar::EscapeQuotes(user) + "'";
     if (args.size() == 1) {
+        // The statement holds the hash: a file it is written into is its user's alone, whatever
+        // the umask it was made with (a terminal or a pipe is left as it is).
+        struct stat st {};
+        if (fstat(STDOUT_FILENO, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) != 0 &&
+            fchmod(STDOUT_FILENO, st.st_mode & 0700) != 0)
+            return fail("the file the statement goes to cannot be made private; nothing was written.");
         const QString sql = set + "\nIF @@ROWCOUNT = 0 RAISERROR(N'There is no such user in Password..tbPasswordMain; nothing was changed.', 16, 1)\nGO\n";
         std::fputs(sql.toUtf8().constData(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;

@@ -1,6 +1,6 @@
 // tarvenar-sqlserver-script: writes the script that sets up a hospital's SQL Server for the
-// program (databases, tables, views, functions, triggers, stored procedures), to the file
-// named or to the standard output. It connects to nothing.
+// program (databases, tables, views, functions, triggers, stored procedures), or brings one
+// up to date, to the file named or to the standard output. It connects to nothing.
 #include "platform/db/sqlserver/DeploymentScript.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     if (args.size() > 1 || (args.size() == 1 && args.first().startsWith('-'))) {
         std::fprintf(stderr, "Usage: tarvenar-sqlserver-script [script.sql]\n"
                              "Writes the SQL Server script of the program's databases, tables, views, functions,\n"
-                             "triggers and stored procedures to script.sql, or to the standard output.\n");
+                             "triggers and stored procedures to script.sql, or to the standard output. It sets up\n"
+                             "an empty server or brings one up to date, and may be run again.\n");
         return 2;
     }
     const QByteArray script = ar::sqlserver::DeploymentScript().toUtf8();

@@ -322,37 +322,24 @@ void frmUnpaidBill::optOptions_Click(int index) {
         reject();
         return;
     }
-    double rate = vb::Val(txtRate->text());
-    if (rate == 0) {
+    // The rate is the box's whole text, as the clerk sees it, read once by its rule: a rate
+    // of nothing is asked for, and any other text the rule refuses is refused in its words,
+    // naming the box ("1,2" is no rate, and its leading 1 would be charged to every bill; a
+    // rate below zero would post negative charges; more than 100 per cent is no interest).
+    const QString typed = rateText(txtRate->text());
+    const QString refusal = NumberRefusal(typed, QStringLiteral("Interest Rate"), RateRule(QString::number(kMaximumRate)));
+    if (refusal.isEmpty() && TypedFigure(typed) == 0) {
         ui().MsgBox(QStringLiteral("Please enter the Interest Rate."), vbInformation, QStringLiteral("IMPORTANT"));
         txtRate->setFocus();
         return;
     }
-    // Interest is only ever charged: a rate below zero would post negative charges that lower
-    // the patients' balances.
-    if (rate < 0) {
-        ui().MsgBox(QStringLiteral("The Interest Rate must be above zero."), vbInformation, QStringLiteral("IMPORTANT"));
-        txtRate->setFocus();
-        return;
-    }
-    // A per cent of each balance: more than the whole balance is no interest, and an interest
-    // beyond what money holds would fail only after the unpaid bills were gathered.
-    if (rate > kMaximumRate) {
-        ui().MsgBox(QStringLiteral("Interest Rate cannot be more than %1!").arg(kMaximumRate), vbInformation, QStringLiteral("IMPORTANT"));
-        txtRate->setFocus();
-        return;
-    }
-    // The rate charged is the whole text as the clerk sees it, or it is refused naming the box:
-    // "1,2" is no rate, and its leading 1 would be charged to every bill.
-    const QString typed = rateText(txtRate->text());
-    if (const QString refusal = NumberRefusal(typed, QStringLiteral("Interest Rate"), RateRule(QString::number(kMaximumRate)));
-        !refusal.isEmpty()) {
+    if (!refusal.isEmpty()) {
         ui().MsgBox(refusal, vbInformation, QStringLiteral("IMPORTANT"));
         txtRate->setFocus();
         txtRate->selectAll();
         return;
     }
-    rate = TypedNumberText(typed).value_or(QStringLiteral("0")).toDouble();
+    const double rate = TypedFigure(typed);
     if (vb::Trim(txtAccount[0]->text()).isEmpty()) {
         ui().MsgBox(QStringLiteral("Please enter the Company Account to be generated."), vbInformation, QStringLiteral("IMPORTANT"));
         return;

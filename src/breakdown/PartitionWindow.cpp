@@ -1110,7 +1110,7 @@ std::optional<PartitionWindow::SavePlan> PartitionWindow::savePlan() {
     return plan;
 }
 
-void PartitionWindow::store(Connection& connection, const SavePlan& plan) {
+bool PartitionWindow::store(Connection& connection, const SavePlan& plan) {
     // The splits are stored as a whole, every line shown in place of the bill's stored rows,
     // whenever they differ from what is stored now (a bill without stored splits included): a
     // split row of a line the bill no longer has goes with them. Only a save that would store
@@ -1118,7 +1118,7 @@ void PartitionWindow::store(Connection& connection, const SavePlan& plan) {
     QStringList forms;
     for (const LineSave& line : plan.lines) forms << line.stored;
     const bool splits = storedSplits(connection, m_admissionNumber) != forms;
-    if (!splits && plan.partition.isEmpty()) return;
+    if (!splits && plan.partition.isEmpty()) return false;
     m_version.Move(connection);
     if (splits) {
         connection.Execute("Billing..sp_BILLING_ClearPxHMO " + Literal(m_admissionNumber));
@@ -1129,6 +1129,7 @@ void PartitionWindow::store(Connection& connection, const SavePlan& plan) {
     // and told, never answered as saved.
     if (splits && storedSplits(connection, m_admissionNumber) != forms)
         throw std::runtime_error("The lines shown were not stored as shown; nothing was saved.");
+    return true;
 }
 
 QList<PartitionWindow::LineSave> PartitionWindow::lineSaves() const {
@@ -1156,15 +1157,17 @@ void PartitionWindow::optOptions_Click(int index) {
     if (!NumberBoxesAccept(this)) return;
     const std::optional<SavePlan> plan = savePlan();
     if (!plan) return;
+    bool written = false;
     try {
         HourglassGuard hourglass;
         accounts::InHeldBillTransaction(
-            m_version, [&](Connection& connection) { store(connection, *plan); }, accounts::BillVersionMove::BeforeFirstWrite);
+            m_version, [&](Connection& connection) { written = store(connection, *plan); },
+            accounts::BillVersionMove::BeforeFirstWrite);
     } catch (const std::exception& e) {
         ui().MsgBox(kSaveError + "\r\n" + ErrorDescription(e), vbInformation);
         return;
     }
-    ui().MsgBox(QStringLiteral("Data successfully saved!"), vbInformation);
+    ui().MsgBox(written ? QStringLiteral("Data successfully saved!") : accounts::NothingChangedSentence(), vbInformation);
     if (!m_twoHMOs) m_printSOA = index == 2;
     accept();
 }

@@ -211,8 +211,9 @@ private:
     // Nothing when the save may not go on (told).
     std::optional<SavePlan> savePlan();
     // Stores the plan in the save's transaction on `connection`, the bill's number moved before
-    // its first write (refused when the bill moved on since the window read it).
-    void store(Connection& connection, const SavePlan& plan);
+    // its first write (refused when the bill moved on since the window read it). Answers
+    // whether anything was written.
+    bool store(Connection& connection, const SavePlan& plan);
     QString partitionRowStatement(const PartitionSlots& parts) const;
     // Whether the partition to store differs from the stored one.
     bool partitionDiffers(const PartitionSlots& parts) const;

@@ -28,7 +28,6 @@ void RegisterBreakdown() {
     windows.partition = [](const BreakdownRequest& request) { return handOver<frmSOABreakDownPartition>(request).PrintSOA(); };
     windows.partitionVer2 = [](const BreakdownRequest& request) { handOver<frmSOABreakDownPartitionVer2>(request); };
     windows.perItem = [](const BreakdownRequest& request) { return handOver<frmSOABreakdownPerItem>(request).PrintSOA(); };
-    windows.perItemPrintOnly = [] { return frmSOABreakdownPerItem::instance().PrintOnlyChosen(); };
     RegisterBreakdownWindows(std::move(windows));
 }
 

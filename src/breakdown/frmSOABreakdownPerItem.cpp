@@ -241,7 +241,6 @@ void frmSOABreakdownPerItem::resetControls() {
     // Each opening starts as the window was designed: a close by the title bar answers no
     // print, and no row of an earlier admission or account stays in the grids.
     m_printSOA = false;
-    m_printOnly = false;
     for (QLineEdit* box : findChildren<QLineEdit*>())
         if (box != cboAccount->lineEdit()) box->clear();
     cboAccount->clear();
@@ -288,7 +287,7 @@ void frmSOABreakdownPerItem::Form_Load() {
 
     // The payers are taken before the first choice, which reads them: a choice from what an
     // earlier opening left would load another admission's account.
-    fillPayerSlots(partitioned ? &stored : nullptr);
+    fillPayerSlots();
     cboAccount->addItem(txtPrimaryAccountName->text());
     for (int slot = 1; slot < int(m_payers.size()); ++slot) {
         const QString name = vb::Trim(m_payers[size_t(slot)].ledgerName);
@@ -298,33 +297,17 @@ void frmSOABreakdownPerItem::Form_Load() {
     cboAccount_Click();
 }
 
-void frmSOABreakdownPerItem::fillPayerSlots(const PartitionSlots* stored) {
+void frmSOABreakdownPerItem::fillPayerSlots() {
     const auto ledger = frmPatientsLedger::ShownPayerSlots();
     // The ledger's box of each slot: its primary account (box 3) first, then its rows.
     const size_t boxOf[] = {3, 0, 1, 2, 4, 5};
-    bool shown[6] = {};
     for (size_t slot = 0; slot < m_payers.size(); ++slot) {
         const frmPatientsLedger::PayerSlot& box = ledger[boxOf[slot]];
         PayerSlot& payer = m_payers[slot];
         payer.name = slot == 0 ? txtPrimaryAccountName->text() : box.company;
         payer.ledgerName = box.company;
         payer.amount = box.amount.isEmpty() ? Currency() : ToCurrency(box.amount);
-        shown[slot] = !box.amount.isEmpty();
         payer.accountNum = box.accountNumber;
-    }
-    // On a partitioned bill each account itemizes its share of what the bill charges, as the
-    // partition stores it, not what the ledger shows it still owes (its share less its own
-    // money on the bill): its money is no item of the bill.
-    if (!stored) return;
-    QHash<QString, Currency> shares;
-    for (int i : PartitionSlots::kOrder) {
-        const QString account = vb::Trim(stored->slot[size_t(i)].account).toUpper();
-        if (!account.isEmpty() && !shares.contains(account)) shares[account] = PartitionSlots::SlotAmount(stored->slot[size_t(i)].total);
-    }
-    for (size_t slot = 0; slot < m_payers.size(); ++slot) {
-        PayerSlot& payer = m_payers[slot];
-        const QString account = vb::Trim(slot == 0 && payer.accountNum.isEmpty() ? m_accountNum : payer.accountNum).toUpper();
-        if (shown[slot] && shares.contains(account)) payer.amount = shares.value(account);
     }
 }
 
@@ -769,7 +752,7 @@ void frmSOABreakdownPerItem::optOptions_Click() {
         ui().MsgBox(kSaveError + "\r\n" + ErrorDescription(e), vbInformation);
         return;
     }
-    ui().MsgBox(QStringLiteral("Data successfully saved!"), vbInformation);
+    ui().MsgBox(statements.isEmpty() ? accounts::NothingChangedSentence() : QStringLiteral("Data successfully saved!"), vbInformation);
     m_printSOA = true;
     accept();
 }
@@ -782,7 +765,6 @@ void frmSOABreakdownPerItem::optOptionsCancel_Click() {
 void frmSOABreakdownPerItem::cmdPrint_Click() {
     frmStatementOfAccountOptions::TakeBreakdownAccount(cboAccount->currentText());
     m_printSOA = true;
-    m_printOnly = true;
     accept();
 }
 

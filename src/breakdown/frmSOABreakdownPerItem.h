@@ -52,8 +52,6 @@ public:
     void AccountName(const QString& value) { m_accountName = value; }
     // True when the user ended with printing or saving.
     bool PrintSOA() const { return m_printSOA; }
-    // True when this opening closed through "Print Only".
-    bool PrintOnlyChosen() const { return m_printOnly; }
     // Locks the hospital charges' share column while the chosen account holds allocations.
     void ValidateHMO();
     // Shows the primary account and sets up both grids.
@@ -155,8 +153,8 @@ private:
     void LoadItemCharges();
     void LoadItemFees();
     void loadAccount();
-    // `stored`: the bill's partition as the share rule reads it; none when it has none.
-    void fillPayerSlots(const PartitionSlots* stored);
+    // The six payers as the ledger shows them: name, account and the amount in its box.
+    void fillPayerSlots();
     void chooseAccount();
     void lineEdited(bool hospitalCharge);
     // A hospital-charge line's Excess: Amount less Discount, PHIC and HMO/Comp.
@@ -184,7 +182,6 @@ private:
     bool m_loaded = false;
 
     QString m_hospNumber;
-    bool m_printOnly = false;
     QString m_admissionNumber;
     QString m_accountNum;
     QString m_accountName;

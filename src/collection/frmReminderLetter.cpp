@@ -508,8 +508,7 @@ bool frmReminderLetter::txtAmount_Validate() {
             return false;
     }
     txtAmount->setText(FormatAmountText(vb::Trim(txtAmount->text()), 0));
-    RecomputeTotal();
-    return true;
+    return RecomputeTotal();
 }
 
 bool frmReminderLetter::txtInterest_Validate() {
@@ -522,15 +521,19 @@ bool frmReminderLetter::txtInterest_Validate() {
         return false;
     }
     txtInterest->setText(FormatAmountText(vb::Trim(txtInterest->text()), 0));
-    RecomputeTotal();
-    return true;
+    return RecomputeTotal();
 }
 
-void frmReminderLetter::RecomputeTotal() {
-    // Added up exactly: a total past money's range is shown as the figure it is, for the save
-    // to refuse by name, rather than failing here and leaving the last total in the box.
+bool frmReminderLetter::RecomputeTotal() {
+    // Added up exactly: a total past money's range is never shown; it is refused naming the
+    // total's box, and the box keeps the total it had.
     const __int128 total = MoneyFigures::UnitsOfText(txtAmount->text()) + MoneyFigures::UnitsOfText(txtInterest->text());
+    if (!FitsMoney(total)) {
+        ui().MsgBox(MoneyRangeRefusal(QStringLiteral("Total Amount")), vbExclamation, QStringLiteral("Warning!"));
+        return false;
+    }
     txtTotalAmount->setText(MoneyFigures::AmountText(total));
+    return true;
 }
 
 QLineEdit* frmReminderLetter::UnreadableAmountBox() const {

@@ -125,7 +125,7 @@ private:
     void ShowNewNoticeDefaults();
     void SaveAndPrint();
     int ChosenOption() const;
-    void RecomputeTotal();
+    bool RecomputeTotal();
     // The first amount box whose text is neither empty nor a number, or null.
     QLineEdit* UnreadableAmountBox() const;
 

@@ -106,19 +106,14 @@ bool ClassReportWindow::ClassCheck() {
     return CheckCodeNamePair({txtClass[0], txtClass[1], CodeLookUp::BusinessClass, NumericCode::None, kAccountCodeMissing});
 }
 
-QString ClassReportWindow::ClassNameValue() const { return optOptions[0]->isChecked() ? QString() : txtClass[1]->text(); }
+QString ClassReportWindow::ClassNameValue() const { return txtClass[1]->text(); }
 
 void ClassReportWindow::cmdOptions_Click(int Index) {
     if (Index == 1) {
         close();
         return;
     }
-    // A specific classification must be one the look-up found: an empty or refused box
-    // would print every employee under a blank classification.
-    if (Index == 0 && optOptions[1]->isChecked() && txtClass[1]->text().trimmed().isEmpty() && !ClassCheck()) {
-        txtClass[0]->setFocus();
-        return;
-    }
+    // The boxes print as they stand: leaving the code box has checked it already.
     if (Index == 0) PrintEmployeeReport(this, Run());
 }
 

@@ -49,8 +49,8 @@ public:
     // 0 prints, 1 closes.
     void cmdOptions_Click(int Index);
 
-    // The classification name a report is given: none for "All Employees", whatever the
-    // boxes held before the option changed.
+    // The classification name a report is given: the name box's text, for "All Employees"
+    // too, where it may hold a classification chosen before the option changed.
     QString ClassNameValue() const;
 
 protected:

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace ar {
 
@@ -120,13 +121,23 @@ QString ClashingSchedulesStatement(const ScheduleRow& row, const QDate& start, c
     return clashingSchedules(QStringLiteral("DateStart, DateEnd"), row, start, end) + " order by DateStart, DateEnd";
 }
 
+// An amount of the row as the procedure is handed it: the figure the rule read, in "0.00"
+// form ("1,500" is 1500.00), never the cell's text.
+static QString amountArgument(const QString& text, const QString& field) {
+    const std::optional<Currency> value = TypedMoney(text);
+    if (!value) throw std::runtime_error(NumberRefusal(text, field, AmountCellRule()).toStdString());
+    return TwoDecimals(*value);
+}
+
 QString SaveStatement(const ScheduleRow& row, const QDate& start, const QDate& end, const QString& user,
                       const QString& entryDate) {
     const QString a4 = sqlDate(start);
     const QString a5 = sqlDate(end);
+    const QString granted = amountArgument(row.amountGranted, QStringLiteral("Amount Granted"));
+    const QString payments = FigureArgument(row.payments, QStringLiteral("Payment"));
+    const QString amortization = amountArgument(row.amortization, QStringLiteral("Amortization"));
     return QStringLiteral("BILLING..sp_Velk_SavePayrollDeduct ") + " '" + EscapeQuotes(row.idNum) + "', '" + EscapeQuotes(row.employeeId) + "', '" +
-           "604" + "' , " + " '" + a4 + "', '" + a5 + "' , " + " '" + EscapeQuotes(row.amountGranted) + "', '" + EscapeQuotes(row.payments) + "', '" +
-           EscapeQuotes(row.amortization) + "', " + " '" + a4 + "', '" + a5 + "', " + " '" + EscapeQuotes(user) + "', '" + EscapeQuotes(row.employeeName) +
+           "604" + "' , " + " '" + a4 + "', '" + a5 + "' , " + " '" + granted + "', '" + payments + "', '" + amortization + "', " + " '" + a4 + "', '" + a5 + "', " + " '" + EscapeQuotes(user) + "', '" + EscapeQuotes(row.employeeName) +
            "','" + EscapeQuotes(row.accountCode) + "','" + EscapeQuotes(row.patientName) + "', '" + EscapeQuotes(entryDate) + "'";
 }
 

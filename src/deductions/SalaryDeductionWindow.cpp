@@ -361,21 +361,23 @@ int SalaryDeductionWindow::SaveDeductions() {
         m_setup.sendsReportDate ? dtpReportDate->date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
     const QString room = vb::Trim(txtOriginalRoom->text());
     QStringList statements;
-    for (int r = 1; r <= Lines::kLines; ++r) {
-        const QString dept = m_lines.Text(r, colDeptCode);
-        const QString amountCell = m_lines.Text(r, colAmount);
-        // A line without an amount is not written, in either mode.
-        if (vb::Trim(dept).isEmpty() || vb::Trim(amountCell).isEmpty()) continue;
-        // A cancellation writes the line's amount back negated, every digit of it.
-        const Currency value = ExactCellValue(amountCell).value_or(Currency());
-        const QString amount = cancellation ? vb::Str(-value) : amountCell;
-        statements << SalaryDeductionStatement(
-            reportDate, {patientType, m_admissionNumber, m_hospNum, vb::Trim(m_lines.Text(r, colDocNum)), dept,
-                         m_lines.Text(r, colItemCode), m_lines.Text(r, colQuantity), amount, gEmployeeCode, room,
-                         m_lines.Text(r, colDrCr), m_lines.Text(r, cancellation ? colARAdjustCode : colARCode)});
-    }
-    if (statements.isEmpty()) return 0;
     try {
+        for (int r = 1; r <= Lines::kLines; ++r) {
+            const QString dept = m_lines.Text(r, colDeptCode);
+            const QString amountCell = m_lines.Text(r, colAmount);
+            // A line without an amount is not written, in either mode.
+            if (vb::Trim(dept).isEmpty() || vb::Trim(amountCell).isEmpty()) continue;
+            // A cancellation writes the line's amount back negated, every digit of it.
+            const Currency value = ExactCellValue(amountCell).value_or(Currency());
+            // The figures the rule read, never the cells' texts ("1,000" is a thousand).
+            const QString amount = cancellation ? vb::Str(-value) : FigureArgument(amountCell, QStringLiteral("Amount"));
+            const QString quantity = FigureArgument(m_lines.Text(r, colQuantity), QStringLiteral("Quantity"));
+            statements << SalaryDeductionStatement(
+                reportDate, {patientType, m_admissionNumber, m_hospNum, vb::Trim(m_lines.Text(r, colDocNum)), dept,
+                             m_lines.Text(r, colItemCode), quantity, amount, gEmployeeCode, room,
+                             m_lines.Text(r, colDrCr), m_lines.Text(r, cancellation ? colARAdjustCode : colARCode)});
+        }
+        if (statements.isEmpty()) return 0;
         // A cancellation over another copy's change of the bill since it read the posted
         // lines (the same line taken back there) is refused.
         accounts::InHeldBillTransaction(m_version, [&](Connection& db) {

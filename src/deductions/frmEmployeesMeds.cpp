@@ -115,10 +115,9 @@ bool frmEmployeesMeds::eventFilter(QObject* watched, QEvent* event) {
 
 void frmEmployeesMeds::Form_Load() {
     optOption[0]->setChecked(true);
+    // The certifier's title belongs to the window, not to its boxes: it is kept from the last
+    // certifier found, at an earlier opening too, until another look-up sets or empties it.
     for (QLineEdit* box : txtAccount + txtCollector) box->clear();
-    // The title goes with the certifier's boxes: a report must not print the title of a
-    // certifier chosen at an earlier opening under an empty name.
-    m_certifierTitle.clear();
     txtAccount[0]->setEnabled(false);
     cmdFind->setEnabled(false);
     const QDate today = ServerToday();

@@ -44,6 +44,17 @@ const char* const kHeadings[frmPayrollDeduction::ColCount] = {
 
 bool blank(const QString& text) { return vb::Trim(text).isEmpty(); }
 
+// The box of the sum of the amounts granted, as its refusal names it.
+const QString kTotalAmount = QStringLiteral("Total Amount");
+
+// The sum of the amounts granted, exact at any size; `row`'s own amount is taken as `text`.
+__int128 grantedTotal(const ctlGrid* grid, int row = -1, const QString& text = {}) {
+    __int128 total = 0;
+    for (int r = 1; r < grid->Rows(); ++r)
+        total += MoneyFigures::UnitsOfText(r == row ? text : grid->GetText(r, frmPayrollDeduction::ColGranted));
+    return total;
+}
+
 }  // namespace
 
 void mnuSalaryDeduction_Click() {
@@ -303,6 +314,14 @@ void frmPayrollDeduction::enterAction(int row, int col, bool& cancel) {
             cancel = true;
             return;
         }
+        // No total past what money holds is shown: the amount that would take it there is
+        // refused where it is typed.
+        if (!FitsMoney(grantedTotal(grdEntry, row, grdEntry->TextEntry()))) {
+            ui().MsgBox(MoneyRangeRefusal(kTotalAmount), vbExclamation);
+            txtEntry->selectAll();
+            cancel = true;
+            return;
+        }
         grdEntry->SetTextEntry(TwoDecimals(GrantedValue(grdEntry->TextEntry())));
         grdEntry->SetColumnLock(ColGranted, true);
         return;
@@ -321,7 +340,7 @@ void frmPayrollDeduction::enterAction(int row, int col, bool& cancel) {
         }
         grdEntry->SetText(row, ColPayment, grdEntry->TextEntry());
         ComputeAmortization(row);
-        ComputeTotalAmount();
+        if (!ComputeTotalAmount()) ui().MsgBox(MoneyRangeRefusal(kTotalAmount), vbExclamation);
         return;
     default:
         return;
@@ -338,10 +357,11 @@ void frmPayrollDeduction::ComputeAmortization(int row) {
     grdEntry->SetText(row, ColAmortization, AmortizationText(grdEntry->GetText(row, ColGranted), grdEntry->GetText(row, ColPayment)));
 }
 
-void frmPayrollDeduction::ComputeTotalAmount() {
-    __int128 total = 0;
-    for (int row = 1; row < grdEntry->Rows(); ++row) total += MoneyFigures::UnitsOfText(grdEntry->GetText(row, ColGranted));
+bool frmPayrollDeduction::ComputeTotalAmount() {
+    const __int128 total = grantedTotal(grdEntry);
+    if (!FitsMoney(total)) return false;
     txtGross->setText(TwoDecimals(total));
+    return true;
 }
 
 void frmPayrollDeduction::EndDate_LostFocus() {

@@ -97,7 +97,9 @@ private:
     void grdEntry_RowLimit();
     void enterAction(int row, int col, bool& cancel);
     void ComputeAmortization(int row);
-    void ComputeTotalAmount();
+    // Shows the sum of the amounts granted in Total Amount, or, when that sum is past what
+    // money holds, leaves the box as it was and answers false.
+    bool ComputeTotalAmount();
     bool ValidateListAmounts();
     void SaveEntries();
     void DeleteRow();

@@ -335,6 +335,12 @@ void frmPayrollDeductionCancel::SetCurrentRow(int row) {
 void frmPayrollDeductionCancel::ComputeTotalAmount() {
     __int128 total = 0;
     for (int row = 1; row < ListRows(); ++row) total += MoneyFigures::UnitsOfText(ListText(row, ColAmount));
+    // A sum past what money holds is never shown: the box is left empty and the total named.
+    if (!FitsMoney(total)) {
+        txtGross->clear();
+        ui().MsgBox(MoneyRangeRefusal(QStringLiteral("Total Amount")), vbExclamation);
+        return;
+    }
     txtGross->setText(TwoDecimals(total));
 }
 

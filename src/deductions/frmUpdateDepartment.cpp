@@ -98,31 +98,23 @@ void frmUpdateDepartment::closeEvent(QCloseEvent* event) {
 
 void frmUpdateDepartment::Form_Load() {
     for (QLineEdit* box : {txtAccount[0], txtAccount[1], txtDepartment[0], txtDepartment[1]}) box->clear();
-    m_confirmedAccount.reset();
-    m_confirmedDepartment.reset();
     txtAccount[0]->setFocus();
     CenterForm(this);
 }
 
 bool frmUpdateDepartment::AccountCheck() {
-    const bool ok = CheckCodePair(txtAccount[0], txtAccount[1], NumericCode::WholeText, CompanySearch());
-    if (ok) m_confirmedAccount = txtAccount[0]->text();
-    else m_confirmedAccount.reset();
-    return ok;
+    return CheckCodePair(txtAccount[0], txtAccount[1], NumericCode::WholeText, CompanySearch());
 }
 
 bool frmUpdateDepartment::DepartmentCheck() {
     if (!m_department) m_department = std::make_unique<clsSearchDepartment>();
-    const bool ok = CheckCodePair(txtDepartment[0], txtDepartment[1], NumericCode::None,
+    return CheckCodePair(txtDepartment[0], txtDepartment[1], NumericCode::None,
                                   [this](const QString& text, QString& code, QString& name) {
                                       if (!m_department->SearchDepartment(text)) return false;
                                       code = m_department->code();
                                       name = m_department->Description();
                                       return true;
                                   });
-    if (ok) m_confirmedDepartment = txtDepartment[0]->text();
-    else m_confirmedDepartment.reset();
-    return ok;
 }
 
 void frmUpdateDepartment::optOptions_Click(int Index) {
@@ -134,21 +126,8 @@ void frmUpdateDepartment::optOptions_Click(int Index) {
 }
 
 void frmUpdateDepartment::Save() {
-    // Only confirmed codes reach the server: a pair not checked since its code changed is
-    // checked now, and a refusal keeps the focus there.
-    try {
-        if (m_confirmedAccount != txtAccount[0]->text() && !AccountCheck()) {
-            txtAccount[0]->setFocus();
-            return;
-        }
-        if (m_confirmedDepartment != txtDepartment[0]->text() && !DepartmentCheck()) {
-            txtDepartment[0]->setFocus();
-            return;
-        }
-    } catch (const std::exception& e) {
-        ui().MsgBox(ErrorDescription(e), vbCritical);
-        return;
-    }
+    // The two codes go as the boxes hold them, checked or not: the server refuses an account
+    // or a department it does not hold, and then nothing is said to be updated.
     const bool updated = RunGuarded([this] {
         SQLConnection()->Execute("Billing..sp_VELK_UpdateEmployeesDepartment '" + EscapeQuotes(txtAccount[0]->text()) + "', '" +
                                  EscapeQuotes(txtDepartment[0]->text()) + "'");

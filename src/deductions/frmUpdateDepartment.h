@@ -47,10 +47,6 @@ private:
 
     FocusLeaveChecks* m_checks = nullptr;
     std::unique_ptr<clsSearchDepartment> m_department;
-    // The code texts the last checks confirmed; Save checks a pair again only when its code
-    // changed since.
-    std::optional<QString> m_confirmedAccount;
-    std::optional<QString> m_confirmedDepartment;
     bool m_loaded = false;
 };
 

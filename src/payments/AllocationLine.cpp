@@ -1,5 +1,7 @@
 #include "payments/AllocationLine.h"
 
+#include "shell/NumberBox.h"
+
 #include "platform/db/Connection.h"
 #include "platform/vb/Conversion.h"
 #include "shell/ModAmounts.h"
@@ -93,7 +95,12 @@ QString BareNumberText(double value) { return vb::CStr(value + 0.0); }
 QString BareNumberText(const Currency& value) { return vb::CStr(value); }
 
 QString AllocationAmountText(const QString& text, const QString& formType) {
-    if (!isAdjustment(formType)) return text;
+    // The figure the rule read, never the text as typed: "1,234.50" is 1234.5 to the
+    // statement, as it is to the window.
+    if (!isAdjustment(formType)) {
+        if (vb::Trim(text).isEmpty()) return text;
+        return IsTypedNumber(text) ? FigureArgument(text, QStringLiteral("Amount")) : QStringLiteral("0");
+    }
     // Negated on the exact amount: through a double, a sixteenth digit would come back
     // changed.
     return SignedDecimalText(-ToCurrency(text));

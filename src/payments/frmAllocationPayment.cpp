@@ -511,7 +511,9 @@ bool frmAllocationPayment::boxLeft(QWidget* box) {
         if (box != amount) continue;
         const auto left = HospitalBillAmounts::LeftAmountText(amount->text());
         if (!left) {
-            ui().MsgBox(QStringLiteral("Please enter a valid amount!"), vbInformation, QStringLiteral("Warning"));
+            // Any text the box's rule refuses is refused in the rule's one sentence, naming
+            // the box: "5-" as "abc", "1,2" or a figure money cannot hold.
+            ui().MsgBox(NumberBoxRefusal(amount), vbInformation, QStringLiteral("Warning"));
             return false;
         }
         if (*left != amount->text()) amount->setText(*left);
@@ -722,8 +724,7 @@ void frmAllocationPayment::Save() {
 // ---- checks ----------------------------------------------------------------------------------
 
 bool frmAllocationPayment::NetAmountAgrees() {
-    const QString net = txtAmount[0]->text();
-    if (blank(net)) return true;
+    if (blank(txtAmount[0]->text())) return true;
     // Exact at any size: the boxes are each within money's range by now, their difference
     // may not be.
     const auto units = [](const QLineEdit* box) { return MoneyFigures::UnitsOfText(box->text()); };

@@ -25,13 +25,8 @@ constexpr __int128 kLongestFigure = [] {
 
 __int128 magnitude(__int128 units) { return units < 0 ? -units : units; }
 
-// The exact value of a number the server answered, in ten-thousandths: a money value
-// comes as the program's amount, a larger decimal as its exact text.
-std::optional<__int128> unitsOf(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return __int128(0);
-    if (value.metaType() == QMetaType::fromType<Currency>()) return __int128(value.value<Currency>().units());
-    vb::detail::DecimalNumber d;
-    if (!vb::detail::parseNumericText(value.toString(), d)) return std::nullopt;
+// A number's exact value in ten-thousandths (a fifth decimal rounded half away from zero).
+__int128 unitsOfNumber(vb::detail::DecimalNumber d) {
     d.roundTo(4, false);
     const std::string whole = d.integerDigits();
     const std::string fraction = d.fractionDigits(4);
@@ -43,6 +38,16 @@ std::optional<__int128> unitsOf(const QVariant& value) {
     return d.negative ? -units : units;
 }
 
+// The exact value of a number the server answered, in ten-thousandths: a money value
+// comes as the program's amount, a larger decimal as its exact text.
+std::optional<__int128> unitsOf(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return __int128(0);
+    if (value.metaType() == QMetaType::fromType<Currency>()) return __int128(value.value<Currency>().units());
+    vb::detail::DecimalNumber d;
+    if (!vb::detail::parseNumericText(value.toString(), d)) return std::nullopt;
+    return unitsOfNumber(std::move(d));
+}
+
 }  // namespace
 
 void MoneyFigures::Figure(const QString& name, const QList<Currency>& parts) {
@@ -52,15 +57,15 @@ void MoneyFigures::Figure(const QString& name, const QList<Currency>& parts) {
 }
 
 void MoneyFigures::Posting(const QString& admission, const Currency& amount) {
-    m_postings[admission.trimmed()] += magnitude(amount.units());
+    Posted& posted = m_postings[admission.trimmed()];
+    (amount.units() < 0 ? posted.down : posted.up) += amount.units();
 }
 
 __int128 MoneyFigures::UnitsOfText(const QString& text) {
     // Read whole, as the number rule reads a typed figure: "1,2" or "1e3" is no figure at all
     // rather than 12 or 1000.
-    const std::optional<QString> plain = TypedNumberText(text);
-    if (!plain) return 0;
-    return unitsOf(QVariant(*plain)).value_or(0);
+    std::optional<vb::detail::DecimalNumber> number = TypedNumber(text);
+    return number ? unitsOfNumber(std::move(*number)) : 0;
 }
 
 QString MoneyFigures::AmountText(__int128 units, bool grouped) {
@@ -92,18 +97,28 @@ QString MoneyFigures::Refusal(Connection& db) const {
         if (!FitsMoney(figure.units)) return RangeSentence(figure.name, figure.units);
     for (const auto& [admission, posted] : m_postings) {
         const QString sentenceName = QStringLiteral("The ledger of admission %1, its lines' amounts added up,").arg(admission);
-        if (!FitsMoney(posted)) return RangeSentence(sentenceName, posted);
-        // Every line of the admission, whichever table holds it, without its sign: every sum
-        // a ledger or a report takes of them stays within this one. Decimal, so that a
-        // ledger already past money's range is read and named, not refused by the server.
+        if (!FitsMoney(posted.up)) return RangeSentence(sentenceName, posted.up);
+        if (!FitsMoney(posted.down)) return RangeSentence(sentenceName, posted.down);
+        // Every line of the admission, whichever table holds it, those above zero and those
+        // below apart: every sum a ledger or a report takes of some of them lies between the
+        // two. Decimal, so that a ledger already past money's range is read and named, not
+        // refused by the server.
         const QString id = EscapeQuotes(admission);
         Recordset rs = db.Execute(
-            "SELECT IsNull(Sum(Abs(CAST(Amount AS decimal(38,4)))), 0) AS Lines FROM ("
+            "SELECT IsNull(Sum(CASE WHEN Amount > 0 THEN CAST(Amount AS decimal(38,4)) ELSE 0 END), 0) AS Up, "
+            "IsNull(Sum(CASE WHEN Amount < 0 THEN CAST(Amount AS decimal(38,4)) ELSE 0 END), 0) AS Down FROM ("
             "SELECT Amount FROM Billing..tbBillDailyBill WHERE IDNum = '" + id + "' "
             "UNION ALL SELECT Amount FROM Billing..tbBillOPDailyOut WHERE IDNum = '" + id + "') l");
-        const std::optional<__int128> held = rs.Eof() ? std::optional<__int128>(0) : unitsOf(rs.Fields(QStringLiteral("Lines")));
+        const std::optional<__int128> up = rs.Eof() ? std::optional<__int128>(0) : unitsOf(rs.Fields(QStringLiteral("Up")));
+        const std::optional<__int128> down = rs.Eof() ? std::optional<__int128>(0) : unitsOf(rs.Fields(QStringLiteral("Down")));
         rs.Close();
-        if (!held || !FitsMoney(*held + posted)) return RangeSentence(sentenceName, held ? *held + posted : kMoneyHighest + 1);
+        // Only the side the save adds to is judged: a correction that takes an amount off a
+        // ledger already past the range is what mends it. A sum that could not be read is past
+        // the range all the same.
+        if (posted.up != 0 && (!up || !FitsMoney(*up + posted.up)))
+            return RangeSentence(sentenceName, up ? *up + posted.up : kMoneyHighest + 1);
+        if (posted.down != 0 && (!down || !FitsMoney(*down + posted.down)))
+            return RangeSentence(sentenceName, down ? *down + posted.down : -kMoneyHighest - 2);
     }
     return {};
 }

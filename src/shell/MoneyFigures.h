@@ -22,15 +22,19 @@ public:
     // DR. CRUZ", "The total of the receipt"): the sum of `parts`, each of any sign.
     void Figure(const QString& name, const QList<Currency>& parts);
     // An amount the save posts to the ledger of admission `admission` (its number as the
-    // lines carry it), of either sign: the ledger's lines, with it, must still add up
-    // within money's range whichever of them a sum takes.
+    // lines carry it), with the sign it is written with: a correction's -1.00 takes 1.00
+    // off the ledger's lines, it adds nothing to them. The ledger's lines, with it, must
+    // still add up within money's range whichever of them a sum takes.
     void Posting(const QString& admission, const Currency& amount);
 
     // The one check of a save's figures: empty when every figure fits money's range and
-    // every ledger posted to, its lines' amounts (taken without their signs) together with
-    // what is posted, does too. Otherwise the sentence of the first that does not, naming
-    // it and what it would come to, ending with "Nothing was saved." A ledger is read on
-    // `db`, inside the save's transaction when the caller has one.
+    // every ledger posted to does too: its lines above zero together with what is posted
+    // above zero, and its lines below zero with what is posted below zero, each added up
+    // with their signs (every sum of some of a ledger's lines lies between those two); only
+    // the side a save posts to is judged, so that a ledger past the range can be corrected.
+    // Otherwise the sentence of the first that does not, naming it and what it would come
+    // to, ending with "Nothing was saved." A ledger is read on `db`, inside the save's
+    // transaction when the caller has one.
     QString Refusal(Connection& db) const;
 
     // The sentence of a figure past money's range: "<name> would come to <figure>, more
@@ -51,7 +55,11 @@ private:
         __int128 units = 0;
     };
     std::vector<Named> m_figures;
-    std::map<QString, __int128> m_postings;  // by admission: what is posted, without signs
+    struct Posted {
+        __int128 up = 0;    // what is posted above zero
+        __int128 down = 0;  // and below zero
+    };
+    std::map<QString, Posted> m_postings;  // by admission
 };
 
 // The figures of a ledger that money cannot hold, found on opening it: the sentence that

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace ar {
@@ -114,9 +115,31 @@ QString decimalsRefusal(const vb::detail::DecimalNumber& value, const QString& f
 // whole digits by thousands ("1,234.50"). An exponent ("1e3", "1d3"), a hex form ("&H10")
 // or commas elsewhere ("1,2,3", "1234,5") make no amount, rate or count: read as VB reads
 // them they would stand for another figure than the one the clerk sees.
+// The shape is told by one pass over the characters rather than a pattern matched: every
+// cell a grid's totals add up is read this way, many times over.
+bool typedShape(QStringView text) {
+    const auto digit = [&](qsizetype at) { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+    const qsizetype whole = i;
+    while (digit(i)) ++i;
+    if (i < text.size() && text[i] == u',') {
+        // Grouped: one to three leading digits, then groups of exactly three.
+        if (i - whole < 1 || i - whole > 3) return false;
+        while (i < text.size() && text[i] == u',') {
+            if (!digit(i + 1) || !digit(i + 2) || !digit(i + 3)) return false;
+            i += 4;
+        }
+    }
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        while (digit(i)) ++i;
+    }
+    return i == text.size();
+}
+
 bool readTyped(const QString& trimmed, vb::detail::DecimalNumber& value) {
-    static const QRegularExpression typed(QStringLiteral("^[-+]?([0-9]{1,3}(,[0-9]{3})+|[0-9]*)(\\.[0-9]*)?$"));
-    return typed.match(trimmed).hasMatch() && vb::detail::parseNumericText(trimmed, value);
+    return typedShape(trimmed) && vb::detail::parseNumericText(trimmed, value);
 }
 
 QString fieldOf(const QLineEdit* box) { return box->property(kFieldProperty).toString(); }
@@ -146,12 +169,29 @@ QString NumberRefusal(const QString& text, const QString& field, const NumberRul
     return range.isEmpty() ? decimalsRefusal(value, field, rule) : range;
 }
 
-std::optional<QString> TypedNumberText(const QString& text) {
+std::optional<vb::detail::DecimalNumber> TypedNumber(const QString& text) {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return QStringLiteral("0");
     vb::detail::DecimalNumber value;
+    if (trimmed.isEmpty()) return value;
     if (!readTyped(trimmed, value)) return std::nullopt;
-    return value.plainText();
+    return value;
+}
+
+std::optional<QString> TypedNumberText(const QString& text) {
+    const std::optional<vb::detail::DecimalNumber> value = TypedNumber(text);
+    if (!value) return std::nullopt;
+    return value->plainText();
+}
+
+QString FigureArgument(const QString& text, const QString& field) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return {};
+    // A figure already written plainly goes as it stands ("150.00" stays 150.00).
+    static const QRegularExpression written(QStringLiteral(R"(^-?[0-9]+(\.[0-9]+)?$)"));
+    if (written.match(trimmed).hasMatch()) return trimmed;
+    const std::optional<QString> plain = TypedNumberText(text);
+    if (!plain) throw std::runtime_error(QStringLiteral("Please enter a numeric value for %1!").arg(field).toStdString());
+    return *plain;
 }
 
 bool IsTypedNumber(const QString& text) { return !text.trimmed().isEmpty() && TypedNumberText(text).has_value(); }

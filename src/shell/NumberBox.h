@@ -4,6 +4,7 @@
 // field, however it got there, so that nothing reaches a save as another figure than the
 // one typed.
 #include "platform/vb/Currency.h"
+#include "platform/vb/DecimalNumber.h"
 
 #include <QString>
 
@@ -81,10 +82,25 @@ inline NumberRule CountRule(const QString& maximum = {}) {
 // digits, never through a double, so 19 digits are judged as typed.
 QString NumberRefusal(const QString& text, const QString& field, const NumberRule& rule = {});
 
+// The figure a typed number stands for, read once, as the number itself: every digit of it
+// (a blank is zero); none for a text that is no number as a clerk types one. Whoever works
+// with the figure takes it from here rather than reading its text again.
+std::optional<vb::detail::DecimalNumber> TypedNumber(const QString& text);
+
 // The figure a typed number stands for, as plain text for a statement: every digit, no
 // grouping ("1,234.56" gives "1234.56", "-0.50" gives "-0.5", "" gives "0"); none for a text
 // that is no number as a clerk types one ("1e3", "1,2,3", "$5", "(100.00)").
 std::optional<QString> TypedNumberText(const QString& text);
+
+// The figure of a box's or a cell's text as a statement or a procedure is handed it: the
+// number the rule read, written plainly (TypedNumberText: "1,500" gives "1500", " 12" gives
+// "12", "+5" gives "5", "12." gives "12", ".5" gives "0.5"), never a text the server would
+// read otherwise or not at all. A figure already written plainly ("150.00", "-3") goes as it
+// stands. A blank stays blank, for the
+// statements that give a blank a meaning of their own (one of a quantity). Text that is no
+// number as a clerk types one is refused before any save; should it reach a save all the
+// same, nothing is handed on: the rule's sentence naming `field` is thrown.
+QString FigureArgument(const QString& text, const QString& field);
 
 // True when the whole text is a number as a clerk types one ("1,234.50", "-5"); a blank is
 // none, and neither is "1e3", "1,2", "&H10" or "12 34", which the old runtime would still

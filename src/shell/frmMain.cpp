@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -659,6 +660,38 @@ void frmMain::buildToolbar() {
     }
 }
 
+namespace {
+
+// The first panel: the user and the server, the server's name elided in its middle when the
+// line is wider than the panel, and the whole line on hover.
+class UserServerPanel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect area = contentsRect().adjusted(margin() + indent(), margin(), -margin(), -margin());
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, frmMain::shownUserServerLine(fontMetrics(), text(), area.width()));
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip) setToolTip(text());
+        return QLabel::event(e);
+    }
+};
+
+}  // namespace
+
+QString frmMain::shownUserServerLine(const QFontMetrics& metrics, const QString& line, int width) {
+    if (metrics.horizontalAdvance(line) <= width) return line;
+    static const QString server = QStringLiteral("SERVER NAME: ");
+    const qsizetype at = line.indexOf(server);
+    if (at < 0) return metrics.elidedText(line, Qt::ElideMiddle, width);
+    const QString head = line.left(at + server.size());
+    return head + metrics.elidedText(line.mid(head.size()), Qt::ElideMiddle, std::max(0, width - metrics.horizontalAdvance(head)));
+}
+
 void frmMain::buildStatusBar() {
     sbStatusBar = statusBar();
     sbStatusBar->setObjectName("sbStatusBar");
@@ -666,7 +699,7 @@ void frmMain::buildStatusBar() {
     const int inch = logicalDpiX();
     const int widths[3] = {inch * 25 / 4, inch, inch};  // 6.25, 1 and 1 inches
     for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(this);
+        auto* panel = i == 0 ? new UserServerPanel(this) : new QLabel(this);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setFixedWidth(widths[i]);

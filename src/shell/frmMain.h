@@ -51,6 +51,10 @@ public:
     QLabel* statusPanel(int number) const;
     // The line of the first panel: "User: <name>           SERVER NAME: <server>".
     static QString userServerLine(const QString& employeeName, const QString& serverName);
+    // The line as the first panel shows it in `width` pixels: whole when it fits; else the
+    // server's name (a data folder's whole path) with its middle left out ("…"), so that both
+    // its start and its folder's own name show. Hovering over the panel shows the whole line.
+    static QString shownUserServerLine(const QFontMetrics& metrics, const QString& line, int width);
     // The docked patient search window belongs to the look-ups, which build on this window:
     // they register what the load does to dock it and what each activation does with it.
     static void SetPatientSearchDock(std::function<void()> dock, std::function<void()> activate);

@@ -170,14 +170,13 @@ void frmStatementOfAccountOptions::buildWindow() {
         txtFooter[size_t(i)] = new QLineEdit;
         txtFooter[size_t(i)]->setObjectName(QStringLiteral("txtFooter_%1").arg(i));
         // A line is stored whole or not typed: the box holds what the server keeps of it
-        // (255 characters), and a name such as O'NEIL keeps its apostrophe.
+        // (255 characters). An apostrophe is refused here as in every box of the window.
         txtFooter[size_t(i)]->setMaxLength(kFooterLength);
         // A line such as "PREPARED BY JUAN DELA CRUZ" reads whole however the window was
         // shown before: the window's size comes from its contents when it leaves the main
         // window's area for a modal showing, and the lines would share what the user labels
         // and the RUV list leave.
         txtFooter[size_t(i)]->setMinimumWidth(ReadableFooterWidth(txtFooter[size_t(i)]));
-        KeepApostrophes(txtFooter[size_t(i)]);
         // Characters typed or pasted beyond what the line holds are not dropped without a word.
         connect(txtFooter[size_t(i)], &QLineEdit::inputRejected, this, [this, i] {
             ui().MsgBox(QStringLiteral("Footer line %1 holds at most %2 characters.").arg(i + 1).arg(kFooterLength),
@@ -675,9 +674,9 @@ void frmStatementOfAccountOptions::mnuDepartmental_Click() {
 void frmStatementOfAccountOptions::mnuItemized_Click() {
     const BreakdownWindows& windows = RegisteredBreakdownWindows();
     if (!windows.perItem) return;
+    // Nothing is printed when it closes, whichever button closed it: the detailed statement of
+    // the account chosen there is the "HMO - Detailed" option's, which reads what was saved.
     windows.perItem(breakdownRequest());
-    // Its Save and Close print nothing here; "Print Only" asks for the statement it shows.
-    if (windows.perItemPrintOnly && windows.perItemPrintOnly()) PrintHMODetailed(false);
 }
 
 }  // namespace ar

@@ -47,8 +47,6 @@ struct BreakdownWindows {
     std::function<void(const BreakdownRequest&)> partitionVer2;
     // The per-item breakdown; answers its PrintSOA.
     std::function<bool(const BreakdownRequest&)> perItem;
-    // Whether the per-item breakdown last closed through its "Print Only" button.
-    std::function<bool()> perItemPrintOnly;
 };
 void RegisterBreakdownWindows(BreakdownWindows windows);
 const BreakdownWindows& RegisteredBreakdownWindows();

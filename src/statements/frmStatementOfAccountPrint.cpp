@@ -129,8 +129,9 @@ void frmStatementOfAccountOptions::SaveFooterLines() {
     for (int i = 0; i < kFooterCount; ++i)
         if (vb::Trim(txtFooter[size_t(i)]->text()) != vb::Trim(footerTags[size_t(i)])) changed << i;
     if (changed.isEmpty()) return;
-    // The changed lines are stored together or not at all, and once: afterwards they count
-    // as loaded.
+    // The changed lines are stored together or not at all. What was loaded stays the mark a
+    // line is compared with: a line changed since the window opened is sent again at every
+    // print, with the clerk who prints.
     const QString code = signedInUserCode();
     accounts::InTransaction([&](Connection& connection) {
         for (int i : changed)
@@ -138,7 +139,6 @@ void frmStatementOfAccountOptions::SaveFooterLines() {
                                Literal(vb::Trim(txtFooter[size_t(i)]->text())) + "," + Literal(code) + "," +
                                Literal(QString::number(i + 1)));
     });
-    for (int i : changed) footerTags[size_t(i)] = vb::Trim(txtFooter[size_t(i)]->text());
 }
 
 QString frmStatementOfAccountOptions::LetterHead(const StatementLayout& layout) {

@@ -127,9 +127,10 @@ bool ChargeLineGrid::PlaceEditor() {
         if (!skipsCell(Row, Col) || !MoveToNextCell()) break;
     }
     if (ColumnLocked[size_t(Col)]) return false;
-    // What the cell proposes is put only into an empty cell: a quantity or document
-    // number already on the line (a posted line's reference among them) is kept.
-    if (Col == colQuantity && vb::Trim(Text(Row, Col)).isEmpty()) SetText(Row, Col, QStringLiteral("1"));
+    // The Quantity cell always starts at 1, a quantity already on the line included. The
+    // document number offered goes only into an empty cell: one already on the line (a posted
+    // line's reference among them) is kept.
+    if (Col == colQuantity) SetText(Row, Col, QStringLiteral("1"));
     else if (Col == colDocNum && Text(Row, Col).isEmpty()) SetText(Row, Col, LastDocNum);
     return true;
 }
@@ -157,6 +158,17 @@ ChargeLineGrid::Outcome ChargeLineGrid::Enter(const QString& editorText) {
     // stays out of the total until it is accepted.
     if (outcome == Outcome::Moved) ComputeTotal();
     return outcome;
+}
+
+bool ChargeLineGrid::QuantityLeft(const QString& editorText) {
+    m_textBefore = Text(Row, colQuantity);
+    SetText(Row, colQuantity, editorText);
+    if (Correction && CellValue(editorText) > m_postedQuantity[size_t(Row)]) {
+        ui().MsgBox(QStringLiteral("Sorry you are not allowed to cancel more than you have posted!"));
+        SetText(Row, colQuantity, m_textBefore);
+        return false;
+    }
+    return true;
 }
 
 ChargeLineGrid::Outcome ChargeLineGrid::enterDeptCode() {
@@ -310,7 +322,10 @@ bool ChargeLineGrid::refusedBeyondMoney(bool computesAmount) {
         if (totalFits) return false;
         field = QStringLiteral("The total");
     }
-    ui().MsgBox(MoneyRangeRefusal(field), vbExclamation);
+    // A text that is no number at all ("12 34", "1,2") is refused in the rule's sentence for
+    // it, not as a figure past money's range.
+    const QString typed = Text(Row, Col);
+    ui().MsgBox(!entered && !IsTypedNumber(typed) ? NumberRefusal(typed, field) : MoneyRangeRefusal(field), vbExclamation);
     SetText(Row, Col, m_textBefore);
     return true;
 }

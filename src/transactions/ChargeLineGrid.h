@@ -134,6 +134,13 @@ public:
     // of the current column runs.
     Outcome Enter(const QString& editorText);
 
+    // The current cell, a Quantity, was left without Enter (by Tab or a click) with
+    // `editorText`: the cell keeps the text as typed, and the line's amount and the total stay
+    // as they were, since the column's rule runs on Enter only. A correction still takes back
+    // no more units than were posted: a larger quantity is refused, the cell given back, and
+    // the answer is false.
+    bool QuantityLeft(const QString& editorText);
+
     // Moves the cursor to the next open cell (column 16, the line's account, included), on
     // the next line after the last one; on line 15 it stays and says that entry is limited
     // to 15 lines. "&Save" is enabled.

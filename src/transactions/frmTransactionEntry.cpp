@@ -335,10 +335,19 @@ void frmTransactionEntry::onValidateEntry(bool& cancel) {
     if (row < 1 || row > ChargeLineGrid::kLines || col < 1) return;
     const QString text = grid.TextEntry();
     // Left by a click with nothing typed: the cell stays as it is. Text typed and left by a
-    // click goes through its column's rule as Enter would send it.
+    // click goes through its column's rule as Enter would send it, but for a quantity, which
+    // stays as typed: its line's amount is worked out on Enter only.
     if (!byEnter && text == m_lines.Text(row, col)) return;
     m_lines.Row = row;
     m_lines.Col = col;
+    if (!byEnter && col == colQuantity) {
+        const bool kept = m_lines.QuantityLeft(text);
+        syncGrid();
+        syncControls();
+        grid.SetTextEntry(m_lines.Text(row, col));
+        cancel = !kept;
+        return;
+    }
     ChargeLineGrid::Outcome outcome = ChargeLineGrid::Outcome::Stayed;
     try {
         outcome = m_lines.Enter(text);
@@ -484,7 +493,8 @@ int frmTransactionEntry::SaveLines() {
                     throw std::runtime_error(MoneyRangeRefusal("The Amount of line " + QString::number(r)).toStdString());
                 const Currency amount = exact.value_or(Currency());
                 total << (CountsAsCredit(m_lines.Text(r, colDrCr), m_lines.Text(r, colLGRP)) ? -amount : amount);
-                figures.Posting(m_admissionNumber, amount);
+                // As it is written: a correction takes its amount off the ledger.
+                figures.Posting(m_admissionNumber, correction ? -amount : amount);
             }
             figures.Figure(QStringLiteral("The total of the lines"), total);
             const QString beyond = figures.Refusal(db);
@@ -521,8 +531,9 @@ int frmTransactionEntry::SaveLines() {
                     docNum,
                     dept,
                     m_lines.Text(r, colItemCode),
-                    m_lines.Text(r, colQuantity),
-                    correction ? (-value).toString() : amountCell,
+                    // The figures the rule read, never the cells' texts ("1,500" is 1500).
+                    FigureArgument(m_lines.Text(r, colQuantity), QStringLiteral("Quantity")),
+                    correction ? (-value).toString() : FigureArgument(amountCell, QStringLiteral("Amount")),
                     employee,
                     room,
                     drCr,

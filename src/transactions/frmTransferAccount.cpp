@@ -565,7 +565,7 @@ void frmTransferAccount::cmdAccountOK_Click() {
         return;
     }
     remark("Click OK " + txtIDNum->text() + ";");
-    ui().MsgBox(QStringLiteral("Account successfully transferred... "), vbInformation);
+    ui().MsgBox(unchanged ? accounts::NothingChangedSentence() : QStringLiteral("Account successfully transferred... "), vbInformation);
     accept();
 }
 

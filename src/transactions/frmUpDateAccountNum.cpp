@@ -267,12 +267,13 @@ void frmUpDateAccountNum::optOptions_Click(int index) {
 void frmUpDateAccountNum::save() {
     const QString admission = EscapeQuotes(m_admissionNumber);
     const QString employee = EscapeQuotes(employeeCode());
+    // The account it already has is no change: nothing is written, and so nothing is said to
+    // be saved; only a bill changed by another copy since is told.
+    const bool unchanged = vb::Trim(txtAccount[0]->text()).compare(vb::Trim(txtAccountNum->text()), Qt::CaseInsensitive) == 0;
     try {
         HourglassGuard hourglass;
         // The receivable is refreshed with the account change, so the two never disagree.
-        // The account it already has is no change: nothing is written, and only a bill changed
-        // by another copy since is told.
-        if (vb::Trim(txtAccount[0]->text()).compare(vb::Trim(txtAccountNum->text()), Qt::CaseInsensitive) == 0) {
+        if (unchanged) {
             accounts::InHeldBillTransaction(m_version, [](Connection&) {}, accounts::BillVersionMove::BeforeFirstWrite);
         } else {
             accounts::InTransaction([&](Connection& db) {
@@ -285,8 +286,8 @@ void frmUpDateAccountNum::save() {
         ui().MsgBox("There was an error in saving the data!\r\n" + ErrorDescription(e), vbCritical, QStringLiteral("Error"));
         return;
     }
-    ui().MsgBox(QStringLiteral("Data successfully saved!") + SharedBillNote(m_admissionNumber), vbInformation,
-                QStringLiteral("Notification"));
+    ui().MsgBox(unchanged ? accounts::NothingChangedSentence() : QStringLiteral("Data successfully saved!") + SharedBillNote(m_admissionNumber),
+                vbInformation, QStringLiteral("Notification"));
     close();
 }
 

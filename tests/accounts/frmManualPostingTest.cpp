@@ -312,6 +312,31 @@ TEST_F(ManualPosting, APostingTheServerRefusesLeavesNoRowAndTakesItsNumberBack) 
     EXPECT_EQ(db.Count("Billing..tbVelkMaster"), 1);
 }
 
+// Saved untouched: an admission without its receivable row is posted as shown, which makes it a
+// receivable; once it has the row, an untouched save writes nothing and does not say it saved.
+TEST_F(ManualPosting, AnUntouchedSavePostsOnlyWhatHasNoReceivableRow) {
+    const struct {
+        const char* what;
+        bool posted;
+        const char* message;
+    } saves[] = {
+        {"no receivable row yet", true, "Data has been successfully saved!"},
+        {"its receivable row now there", false, "Nothing was changed, so nothing was saved."},
+    };
+    for (const auto& c : saves) {
+        SCOPED_TRACE(c.what);
+        db.ClearLog();
+        open("100001", "2601234", [&](frmManualPosting& f) { QTest::mouseClick(f.optOptions[0], Qt::LeftButton); });
+        EXPECT_EQ(postings().size(), c.posted ? 1 : 0);
+        EXPECT_EQ(shown(), QStringList{c.message});
+        EXPECT_EQ(scripted->hourglassOn(), false);
+        EXPECT_FALSE(frmManualPosting::instance().isVisible());
+        EXPECT_EQ(db.Count("Billing..tbVelkMaster WHERE IDNum = '2601234' AND AccountNum = 'HMO001' AND PatientType = 'I' "
+                           "AND DueDate = '12/25/2026'"),
+                  1);
+    }
+}
+
 TEST_F(ManualPosting, TheErrorOfAFailedPostingCarriesItsTitle) {
     db.Define("Billing", "CREATE PROCEDURE sp_Velk_ManualPosting @a varchar(10), @b varchar(10), @c varchar(30), "
                          "@d varchar(30), @e varchar(20), @f varchar(30), @g varchar(50), @h varchar(100), @i varchar(50), "
@@ -332,8 +357,8 @@ TEST_F(ManualPosting, TheErrorOfAFailedPostingCarriesItsTitle) {
 // Edit from the patient's own account to a company, on a bill the patient paid 700.00 on
 // (a receipt naming no account) with a PhilHealth deduction of 300.00 and 2,000.00 charged: the
 // patient keeps the 700.00 paid, the company carries the bill less the deduction, 1,700.00, and
-// the clerk is told so as Update of Account Number tells it. An Edit that leaves the account as
-// it was says only that it saved.
+// the clerk is told so as Update of Account Number tells it. An Edit that leaves everything as
+// it was writes nothing and says so.
 TEST_F(ManualPosting, AnEditThatLeavesTheBillSharedSaysSo) {
     db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = '100001', DcrDate = '12/05/2026', BillingDate = '12/05/2026' "
            "WHERE IDNum = '2601235'");
@@ -351,7 +376,7 @@ TEST_F(ManualPosting, AnEditThatLeavesTheBillSharedSaysSo) {
         scripted->clearModalHooks();
     };
     edit("100001");
-    EXPECT_EQ(scripted->lastMessage().text.toStdString(), "Data has been successfully saved!");
+    EXPECT_EQ(scripted->lastMessage().text.toStdString(), "Nothing was changed, so nothing was saved.");
     edit("CO0101");
     EXPECT_EQ(scripted->lastMessage().text.toStdString(),
               "Data has been successfully saved!\r\n\r\nThe bill is shared among its accounts: 100001 keeps the money it paid "

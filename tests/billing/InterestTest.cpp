@@ -73,7 +73,13 @@ TEST_F(InterestTest, TheRateAndAccountAreCheckedBeforeAnything) {
     const Case cases[] = {
         {"PERSONAL", "", "Please enter the Interest Rate.", ""},
         {"PERSONAL", "0", "Please enter the Interest Rate.", ""},
-        {"PERSONAL", "ABC", "Please enter the Interest Rate.", ""},
+        // Any other text the rate's rule refuses is refused in its one sentence naming the
+        // box, never by what its leading digits would say.
+        {"PERSONAL", "ABC", "Please enter a numeric value for Interest Rate!", ""},
+        {"PERSONAL", "0x10", "Please enter a numeric value for Interest Rate!", ""},
+        {"PERSONAL", "150abc", "Please enter a numeric value for Interest Rate!", ""},
+        {"PERSONAL", "-5x", "Please enter a numeric value for Interest Rate!", ""},
+        {"PERSONAL", "0abc", "Please enter a numeric value for Interest Rate!", ""},
         {"", "2", "Please enter the Company Account to be generated.", ""},
         // The rate charged is the whole text or nothing: "1,2" is not charged as 1%. A
         // percent sign after the rate is the rate's own.
@@ -85,10 +91,12 @@ TEST_F(InterestTest, TheRateAndAccountAreCheckedBeforeAnything) {
         {"PERSONAL", "1,2", "Please enter a numeric value for Interest Rate!", ""},
         {"PERSONAL", "5'", "Please enter a numeric value for Interest Rate!", ""},
         {"PERSONAL", "2.5", "", "BILLING..VELK_LoadUnpaidBills 'E042', 2.5"},
-        {"PERSONAL", "-5", "The Interest Rate must be above zero.", ""},
-        {"PERSONAL", "-0.01", "The Interest Rate must be above zero.", ""},
+        {"PERSONAL", "-5", "Interest Rate cannot be less than zero!", ""},
+        {"PERSONAL", "-0.01", "Interest Rate cannot be less than zero!", ""},
+        {"PERSONAL", "0.00", "Please enter the Interest Rate.", ""},
         // Refused before the unpaid bills are gathered: no rows are left in the work table.
         {"PERSONAL", "100.5", "Interest Rate cannot be more than 100!", ""},
+        {"PERSONAL", "150", "Interest Rate cannot be more than 100!", ""},
         {"PERSONAL", "1234567890123456.78", "Interest Rate cannot be more than 100!", ""},
         {"PERSONAL", "100", "", "BILLING..VELK_LoadUnpaidBills 'E042', 100"},
     };

@@ -94,7 +94,7 @@ TEST_F(PartitionAsStored, OpensWithEachLinesStoredShareAndSavedUnchangedStoresOn
         EXPECT_EQ(w.grdProfFee->GetText(2, 6), "500.00");
         w.optOptions[0]->click();
     });
-    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    EXPECT_EQ(scripted->lastMessage().text, "Nothing was changed, so nothing was saved.");
     EXPECT_TRUE(sentMatching("sp_BILLING_SaveHMO").isEmpty());
     EXPECT_EQ(stamp(), rowsStored);
 }

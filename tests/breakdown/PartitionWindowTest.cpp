@@ -389,7 +389,7 @@ TEST_F(BreakdownTest, SaveStoresEveryLineShownWhenTheSplitsDiffer) {
         EXPECT_EQ(w.grdProfFee->GetText(2, 6), "1000.00");
         EXPECT_EQ(w.txtPrimaryPF->text(), "1,000.00");
     });
-    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    EXPECT_EQ(scripted->lastMessage().text, "Nothing was changed, so nothing was saved.");
     EXPECT_TRUE(sentMatching("sp_BILLING_SaveHMO").isEmpty());
     EXPECT_TRUE(sentMatching("ClearPxHMO").isEmpty());
     EXPECT_EQ(BillRows(db.server(), "26050"), stored);

@@ -77,8 +77,9 @@ TEST_F(PerItemDemo, TheHMOTakesTheChargesAndTheCompanysFeeStaysItsOwn) {
         w.optOptions->click();
     });
     // The HMO's save wrote only the lines it took, none for the fee it left: the company's fee
-    // is its own to allocate, and the HMO's rows stay.
-    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
+    // is its own to allocate, and the HMO's rows stay. The company's shares shown are those
+    // stored: its save writes nothing and says so.
+    EXPECT_EQ(scripted->lastMessage().text, "Nothing was changed, so nothing was saved.");
     EXPECT_EQ(demo->Execute("SELECT Sum(HMO) AS Total FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE IDNum = '26042' AND Accountnum = 'CO0101'")
                   .Fields("Total")
                   .toDouble(),

@@ -644,15 +644,14 @@ TEST_F(PerItemTest, TheStatementWindowsItemizedCommandOpensItAndTakesTheChosenAc
         EXPECT_EQ(gBreakdownAccountNum, "CO0101");
         EXPECT_EQ(gBreakdownAccountName, "BATANGAS POWER CORP.");
     }
-    // "Print Only" prints the detailed statement of the account chosen, as the option does.
-    ASSERT_EQ(statements.size(), 2);
-    EXPECT_TRUE(statements[0].file.endsWith("\\SOA_Detailed_HMO_TEMP.rpt")) << statements[0].file.toStdString();
-    EXPECT_EQ(statements[0].values.value(1), "CO0101");
-
-    // Its Close prints nothing.
+    // Nothing is printed when the window closes: not through "Print Only" with no shares
+    // saved, not with the chosen account's shares saved, not through its Close.
+    EXPECT_EQ(statements.size(), 0);
+    allocate("CO0101", "LB", "CBC", "0", "265", "03/10/2024");
+    soa.mnuItemized->trigger();
     scripted->onModal("frmSOABreakdownPerItem", [](QWidget* window) { static_cast<PerItem*>(window)->optOptionsCancel->click(); });
     soa.mnuItemized->trigger();
-    EXPECT_EQ(statements.size(), 2);
+    EXPECT_EQ(statements.size(), 0);
 }
 
 TEST_F(PerItemTest, TypingInTheAccountListOnlySetsTheGlobals) {
@@ -700,9 +699,10 @@ TEST_F(PerItemTest, RoutinesWithoutACallerKeepTheirContract) {
 
 // HMO001's share of the partition is 4,000.00 of the hospital bill; it paid 5,000.00, so the
 // ledger shows it owing 1,509.00 less than nothing (its money and the credits naming no
-// account). It itemizes its share, 4,000.00 on the room, and the save takes it. The patient's
-// refund of 2,000.00 is his money, never a charge: no line of the grid is it.
-TEST_F(PerItemTest, AnAccountHoldingMoneyItemizesItsShareAndNoRefundIsACharge) {
+// account). The partition amount is the ledger's box, whatever the partition stores, and the
+// save takes only items that add up to it. The patient's refund of 2,000.00 is his money,
+// never a charge: no line of the grid is it.
+TEST_F(PerItemTest, ThePartitionAmountIsTheLedgersBoxAndNoRefundIsACharge) {
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, TransDate, DrCr, AccountNum) VALUES "
            "('26050', '100001', 'OR9201', 'PY', 1, 5000.00, '03/10/2024', 'C', 'HMO001'), "
            "('26050', '100001', 'OR9202', 'PY', 1, 2000.00, '03/10/2024', 'C', '100001'), "
@@ -712,15 +712,21 @@ TEST_F(PerItemTest, AnAccountHoldingMoneyItemizesItsShareAndNoRefundIsACharge) {
            "3500, 7775, 0, 0, 0, 0, 500, 4500, 0, 0, 0, 0");
     showLedger({{3, {"MEDICARD", "HMO001", "-1,509.00"}}, {0, {"BATANGAS POWER CORP.", "CO0101", "12,275.00"}}});
     openPerItem([&](PerItem& w) {
-        EXPECT_EQ(w.PayerSlots()[0].amount, Currency::fromUnits(40000000));
-        EXPECT_EQ(w.txtPartitionAmount->text(), "4,000.00");
+        EXPECT_EQ(w.PayerSlots()[0].amount, Currency::fromUnits(-15090000));
+        EXPECT_EQ(w.txtPartitionAmount->text(), "-1,509.00");
         EXPECT_EQ(rowOf(w.grdHospCharges, 0, "RV"), -1);
         EXPECT_EQ(rowOf(w.grdHospCharges, 0, "PY"), -1);
         typeShare(w.grdHospCharges, rowOf(w.grdHospCharges, 0, "RM"), 7, "4000");
         w.optOptions->click();
+        EXPECT_TRUE(w.isVisible());
+        choose(w, "BATANGAS POWER CORP.");
+        EXPECT_EQ(w.txtPartitionAmount->text(), "12,275.00");
+        w.optOptionsCancel->click();
     });
-    EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
-    EXPECT_EQ(db.Scalar("SELECT Sum(HMO) FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE Accountnum = 'HMO001'").toDouble(), 4000.0);
+    ASSERT_EQ(scripted->messages().size(), 1);
+    EXPECT_EQ(scripted->lastMessage().text,
+              "HMO Itemized Amount is not equal to the Allocated Amount. Plase verify your entry before proceeding!");
+    EXPECT_EQ(allocations("HMO001"), 0);
 }
 
 // Another copy changed the bill while the window was open: its save and its reset are refused,

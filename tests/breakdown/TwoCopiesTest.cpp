@@ -17,6 +17,7 @@ namespace {
 const QString kStaleSentence = QStringLiteral(
     "Another user has changed this bill since this window was opened: nothing was saved.");
 const QString kSavedSentence = QStringLiteral("Data successfully saved!");
+const QString kUnchangedSentence = QStringLiteral("Nothing was changed, so nothing was saved.");
 
 // The other copy's change of a bill's line split, as the departmental window writes one: the
 // bill's change number moved first, its splits cleared and stored anew.
@@ -142,7 +143,7 @@ TEST_P(TwoCopiesOnOneBill, AnUnchangedSaveWritesNothingAndOnlyAnotherCopysChange
     // Saved as it opened: nothing written, the change number not moved, so a copy that read the
     // bill before still saves.
     const QString before = rows();
-    EXPECT_EQ(save([] {}, false), kSavedSentence);
+    EXPECT_EQ(save([] {}, false), kUnchangedSentence);
     EXPECT_EQ(rows(), before);
 
     // Another copy changed this bill meanwhile: refused, and its change stands whole.
@@ -245,7 +246,9 @@ const WindowCase kWindows[] = {
          });
          for (const auto& m : t.scripted->messages())
              if (m.text.contains(kStaleSentence)) return m.text;
-         return kSavedSentence;
+         // The marks say nothing when they pass: a click that wrote nothing stands for an
+         // unchanged save, one that wrote its mark for a save.
+         return change ? kSavedSentence : kUnchangedSentence;
      },
      [](TwoCopies& t) {
          t.db.Run("INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, isHMO) VALUES ('26050', 'C103', 'LB', 'CBC', '2')");

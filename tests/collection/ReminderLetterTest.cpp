@@ -434,8 +434,8 @@ TEST_F(ReminderLetter, TypedAmountsAreJudgedWholeAndTheTotalFollowsTheBoxAtTheSa
 }
 
 // Money's top in the Amount box with an interest, saved at once (Alt+S): the total past the
-// range is shown as the figure it is and the save refuses it by name, writing nothing; never
-// a bare "Overflow" followed by a notice saved with the last total.
+// range is never shown; it is refused by name and the save writes nothing; never a bare
+// "Overflow" followed by a notice saved with the last total.
 TEST_F(ReminderLetter, ATotalPastMoneysTopIsRefusedByNameAndNothingIsWritten) {
     openLetter("26001", [&](frmReminderLetter& letter) {
         letter.activateWindow();
@@ -443,12 +443,13 @@ TEST_F(ReminderLetter, ATotalPastMoneysTopIsRefusedByNameAndNothingIsWritten) {
         letter.txtInterest->setText("100.00");
         letter.txtAmount->setFocus();
         letter.txtAmount->selectAll();
+        const QString totalBefore = letter.txtTotalAmount->text();
         QTest::keyClicks(letter.txtAmount, "922337203685477.58");
         db.ClearLog();
         scripted->clearMessages();
         EXPECT_FALSE(letter.SaveNotice());
         EXPECT_EQ(messageTexts(*scripted), QStringList{"Total Amount cannot be more than 922,337,203,685,477.58!"});
-        EXPECT_EQ(letter.txtTotalAmount->text(), "922,337,203,685,577.58");
+        EXPECT_EQ(letter.txtTotalAmount->text(), totalBefore);
         for (const QString& statement : db.Log()) EXPECT_FALSE(statement.startsWith("Billing..sp_VELK_UpdateNotice")) << statement.toStdString();
     });
 }

@@ -19,10 +19,13 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
@@ -158,6 +161,9 @@ TEST(SignInServerBox, OpensOnlyAFolderThatHoldsTheProgramsFiles) {
     plain.close();
     const QString made = QDir(base.path()).filePath("made");
     { EmbeddedServer folder(made, "Embedded=" + made, true); }
+    // A folder's name may hold "=": it is a folder, not an ODBC string.
+    const QString withEquals = QDir(base.path()).filePath("ar=2026");
+    { EmbeddedServer folder(withEquals, "Embedded=" + withEquals, true); }
     const QString remedy = " In the Server box, give the program's data folder or an ODBC connection string.";
     const QString at = QDir::toNativeSeparators(base.path()) + QDir::separator();
     struct Case {
@@ -170,6 +176,16 @@ TEST(SignInServerBox, OpensOnlyAFolderThatHoldsTheProgramsFiles) {
          "The data folder '" + at + "hello world' does not exist; nothing was opened or made." + remedy},
         {"a folder that is not there", "Embedded=" + base.path() + "/missing",
          "The data folder '" + at + "missing' does not exist; nothing was opened or made." + remedy},
+        {"a new folder with the demo's mark", "Embedded=" + base.path() + "/new;Demo=1",
+         "The data folder '" + at + "new' does not exist; nothing was opened or made." + remedy},
+        {"a folder without data files with the demo's mark", "Embedded=" + base.path() + "/empty;Demo=1",
+         "The folder '" + at + "empty' holds no data files of this program; nothing was opened or made." + remedy},
+        {"a path with \"=\" that is not there", base.path() + "/old=2025",
+         "The data folder '" + at + "old=2025' does not exist; nothing was opened or made." + remedy},
+        {"a path with \"=\" from the current folder", "./new=1",
+         "The data folder '" + at + "new=1' does not exist; nothing was opened or made." + remedy},
+        {"the program's folder with \"=\" in its path", withEquals, ""},
+        {"the same, named from the current folder", "ar=2026", ""},
         {"a file", base.path() + "/notes.txt", "'" + at + "notes.txt' is a file, not a data folder; nothing was opened." + remedy},
         {"an empty folder", base.path() + "/empty",
          "The folder '" + at + "empty' holds no data files of this program; nothing was opened or made." + remedy},
@@ -187,6 +203,36 @@ TEST(SignInServerBox, OpensOnlyAFolderThatHoldsTheProgramsFiles) {
         EXPECT_TRUE(QDir(base.path() + "/empty").isEmpty());
     }
     QDir::setCurrent(current);
+}
+
+// A password typed into an ODBC connection string does not stay shown in the Server box: after
+// a refused sign-in the box holds the string without it, and the Server password box (which
+// shows no character) holds it for the next try.
+TEST(SignInServerBox, APasswordInTheConnectionStringDoesNotStayShown) {
+    PrivateSettings settings;
+    ScriptedUi& scripted = ScriptedUi::install();
+    clsCurrentUser user;
+    QString server, serverPassword;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    scripted.onModal("frmLogin", [&](QWidget* w) {
+        auto* dialog = static_cast<frmLogin*>(w);
+        dialog->txtUserId->setText("DEMO");
+        dialog->txtPassword->setText("demo");
+        dialog->txtServer->setText("Driver={No Such Driver};Server=db1;UID=ar;PWD={s3;cret}");
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        server = dialog->txtServer->text();
+        serverPassword = dialog->txtServerPassword->text();
+        echo = dialog->txtServerPassword->echoMode();
+        QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    });
+    user.ShowMain();
+    EXPECT_FALSE(user.Connected());
+    EXPECT_EQ(server, "Driver={No Such Driver};Server=db1;UID=ar");
+    EXPECT_EQ(serverPassword, "s3;cret");
+    EXPECT_EQ(echo, QLineEdit::Password);
+    EXPECT_FALSE(scripted.lastMessage().text.contains("s3;cret"));
+    EXPECT_TRUE(frmLogin::LastServer().isEmpty());
+    setUi(nullptr);
 }
 
 // Signing in while another copy holds the data folder's lock (in the middle of a save):
@@ -391,6 +437,10 @@ TEST(SetPasswordCommand, SetsTheHashTheSignInChecks) {
         {"a user who is not there", {"NOBODY", folder}, "other\n", 1, "N3w pass"},
         {"an empty password", {"CLERK", folder}, "\n", 1, "N3w pass"},
         {"a folder that is not the program's", {"CLERK", base.path()}, "other\n", 1, "N3w pass"},
+        // A line typed on another system ends in CR LF: the password is the line without it.
+        {"a line ending in CR LF", {"CLERK", folder}, "Ne w\r\n", 0, "Ne w"},
+        {"a password with a control character", {"CLERK", folder}, "a\tb\n", 1, "Ne w"},
+        {"a user name with a line break", {"CLERK\nGO", folder}, "other\n", 1, "Ne w"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -412,6 +462,30 @@ TEST(SetPasswordCommand, SetsTheHashTheSignInChecks) {
     EXPECT_FALSE(statement.contains("s3cret"));
     const QString hash = statement.section('\'', 1, 1);
     EXPECT_TRUE(VerifyPassword("s3cret", hash));
+
+    // A user name that would write lines of its own into the statement is refused.
+    const auto [refused, said] = run({"CLERK\nGO\nDROP TABLE x"}, "s3cret\n");
+    EXPECT_EQ(refused, 1);
+    EXPECT_FALSE(said.contains("UPDATE")) << said.toStdString();
+
+    // Written into a file, the statement (which holds the hash) is its user's alone whatever
+    // the umask the file was made with.
+    const mode_t umaskBefore = ::umask(002);
+    const QString file = QDir(base.path()).filePath("password.sql");
+    QProcess process;
+    process.setStandardOutputFile(file);
+    process.start(command, {"CLERK"});
+    process.write("s3cret\r\n");
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    ::umask(umaskBefore);
+    EXPECT_EQ(process.exitCode(), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(VerifyPassword("s3cret", QString::fromUtf8(written.readAll()).section('\'', 1, 1)));
 }
 
 // The server box's text as the stand-by offers and the sign-in keeps it: a connection
@@ -503,6 +577,34 @@ TEST(FileSystem, DriveAIsTheDisketteFolderWhateverTheCase) {
     EXPECT_EQ(fs.LocalPath("C:\\My Documents\\a.xls"), "C:/My Documents/a.xls");
     EXPECT_EQ(fs.LocalPath("/tmp/Ab.txt"), "/tmp/Ab.txt");
     SaveSetting("TarvenAR", "FILESYSTEM", "DISKETTEFOLDER", "");
+}
+
+// The settings name the server the next sign-in goes to: another user of the group must not
+// be able to rewrite them. Under a umask that lets the group write, the folder the store makes
+// is 700 and its file 600, and a file left wider by an earlier build is narrowed at the next
+// save.
+TEST(SettingsStore, IsItsUsersAloneWhateverTheUmask) {
+    QTemporaryDir base;
+    const QString folder = QDir(base.path()).filePath("config");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    const mode_t umaskBefore = ::umask(002);
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 0777) : 0u;
+    };
+    const QString file = QDir(folder).filePath("TarvenAR.conf");
+
+    SaveSetting("TarvenAR", "LOGIN", "SERVER", "/data/hospital");
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(file), 0600u);
+    SaveSetting("TarvenAR", "LOGIN", "SERVER", "/data/other");
+    EXPECT_EQ(modeOf(file), 0600u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0664), 0);
+    SaveSetting("TarvenAR", "LOGIN", "SERVER", "/data/hospital");
+    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(GetSetting("TarvenAR", "LOGIN", "SERVER"), "/data/hospital");
+    ::umask(umaskBefore);
 }
 
 TEST(SettingsStore, KeepsAValueByApplicationSectionAndKey) {

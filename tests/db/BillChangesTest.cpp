@@ -113,6 +113,22 @@ protected:
     }
 };
 
+// The triggers that only move the number run as SQLite's own row triggers, at a row trigger's
+// cost. The line tables' triggers also fit the bill's splits to what its items now net, after
+// the whole statement: they run once over the statement's rows.
+TEST_F(BillChangesTest, TheKeyedTablesTriggersRunRowByRow) {
+    QStringList rowByRow;
+    for (const QStringList& row : rowsOf("SELECT DISTINCT tbl_name FROM sqlite_temp_master WHERE type = 'trigger' AND sql LIKE '%tsql_trigger_fires%'"))
+        rowByRow << row[0].toLower();
+    for (const BillTable& t : kBillTables) {
+        // The receivable row and the HMO marks compare the old row with the new one.
+        const bool compares = QLatin1String(t.table) == QLatin1String("tbVelkMaster") || QLatin1String(t.table) == QLatin1String("tmpHMO") ||
+                              QLatin1String(t.db) == QLatin1String("Patient_Data");
+        const bool lines = QLatin1String(t.table) == QLatin1String("tbBillDailyBill") || QLatin1String(t.table) == QLatin1String("tbBillOPDailyOut");
+        if (!compares) EXPECT_EQ(rowByRow.contains(QString::fromLatin1(t.table).toLower()), !lines) << t.table;
+    }
+}
+
 // Each write of each table of the bill's rows moves its number, inside the writer's statement
 // (each statement here is its own transaction).
 TEST_F(BillChangesTest, EveryWriteOfABillsRowsMovesItsVersion) {

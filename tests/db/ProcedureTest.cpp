@@ -224,6 +224,24 @@ INSTANTIATE_TEST_SUITE_P(Calls, InlineFunctions, ::testing::ValuesIn(kInlineCase
 
 // A statement, and a trigger's, that ran with the function as it stood reads it as it now
 // stands once it is made again.
+// One statement of each length of its text literal, on one connection, in either order: each
+// gives what it gives on a connection that ran nothing before (a text longer than its
+// parameter is cut, a shorter one is not).
+TEST_F(InlineFunctions, EachLiteralLengthGivesItsOwnAnswerWhateverRanBefore) {
+    const std::pair<const char*, int> kCalls[] = {{"SELECT dbo.fnTestCodeKind('AB', 'C')", 20},
+                                                  {"SELECT dbo.fnTestCodeKind('AB', 'CX')", 20},
+                                                  {"SELECT dbo.fnTestCodeKind('ABXYZQ', 'C')", 0},
+                                                  {"SELECT dbo.fnTestCodeKind('AB', 'X')", 0},
+                                                  {"SELECT dbo.fnTestCodeKind('AB', '')", 0}};
+    for (int round = 0; round < 2; ++round) {
+        const int n = int(std::size(kCalls));
+        for (int k = 0; k < n; ++k) {
+            const auto& [sql, expected] = kCalls[round == 0 ? k : n - 1 - k];
+            EXPECT_EQ(db.Scalar(sql).toInt(), expected) << sql << (round == 0 ? " (shortest first)" : " (longest first)");
+        }
+    }
+}
+
 TEST_F(InlineFunctions, AFunctionMadeAgainIsReadAsItNowStands) {
     db.Run("CREATE TABLE tbTestLineKind (Seq int, Kind int)");
     db.Execute("CREATE TRIGGER trTestLineKind ON tbTestLine AFTER UPDATE AS "

@@ -3,6 +3,7 @@
 // not do of them it refuses by name.
 #include "support/Answers.h"
 #include "support/TestServer.h"
+#include <sqlite3.h>
 
 using namespace ar;
 using namespace ar::test;
@@ -159,6 +160,140 @@ TEST_F(TriggerTest, WhatIsNotDoneIsRefusedByName) {
         {"DROP TRIGGER trTrgNone", "Cannot drop the trigger 'trTrgNone', because it does not exist or you do not have permission."},
     };
     for (const auto& r : rows) EXPECT_EQ(error(r.sql).toStdString(), std::string(r.refusal)) << r.sql;
+}
+
+// `inserted` named after a comma of the FROM clause is the trigger's table, as on the server.
+TEST_F(TriggerTest, InsertedAfterACommaIsTheTriggersTable) {
+    db.Run(R"(
+        CREATE TABLE tbTrgComma (Bill varchar(10), Amount money)
+        GO
+        CREATE TRIGGER trTrgComma ON tbTrgComma AFTER INSERT AS
+        INSERT INTO tbTrgSeen (Run, Side, Bill, Lines, Total, Counted)
+        SELECT r.Runs, 'new', i.Bill, COUNT(*), SUM(i.Amount), 0 FROM tbTrgRuns r, inserted AS i GROUP BY r.Runs, i.Bill
+    )");
+    db.Execute("INSERT INTO tbTrgComma (Bill, Amount) SELECT Bill, Amount FROM tbTrgFrom");
+    EXPECT_EQ(seen().toStdString(), "0,'new','B1',2,$101.0000,0|0,'new','B2',1,$50.0000,0");
+}
+
+// SCOPE_IDENTITY() after an INSERT names the statement's own row, whatever its trigger wrote;
+// @@IDENTITY the last identity value given in the session, the trigger's when it gave one.
+TEST_F(TriggerTest, IdentityAfterATriggeredInsertIsTheStatementsOwnRow) {
+    db.Run(R"(
+        CREATE TABLE tbTrgIdLine (ID int IDENTITY(1,1) PRIMARY KEY, Bill varchar(10))
+        CREATE TABLE tbTrgIdAudit (AuditID int IDENTITY(100,1) PRIMARY KEY, Bill varchar(10))
+        CREATE TABLE tbTrgIdPlain (Bill varchar(10), Seen int)
+        CREATE TABLE tbTrgIdStamp (Bill varchar(10) PRIMARY KEY, Version int, Stamp bigint NULL)
+        INSERT INTO tbTrgIdLine (Bill) VALUES ('B0')
+    )");
+    const struct {
+        const char* name;
+        const char* body;
+        const char* expected;  // SCOPE_IDENTITY(), @@IDENTITY: each case's line is the next
+    } cases[] = {
+        {"a row of a table with an identity", "INSERT INTO tbTrgIdAudit (Bill) SELECT Bill FROM inserted", "2,100"},
+        {"a row of a table without one", "INSERT INTO tbTrgIdPlain (Bill, Seen) SELECT Bill, 1 FROM inserted", "3,3"},
+        {"a keyed row run row by row",
+         "INSERT INTO tbTrgIdStamp (Bill, Version) SELECT DISTINCT b.Bill, 0 FROM (SELECT Bill FROM inserted) b "
+         "WHERE NOT EXISTS (SELECT 1 FROM tbTrgIdStamp v WHERE v.Bill = b.Bill)",
+         "4,4"},
+    };
+    for (const auto& c : cases) {
+        db.Run(QStringLiteral("CREATE TRIGGER trTrgIdLine ON tbTrgIdLine AFTER INSERT AS %1").arg(QLatin1String(c.body)));
+        Recordset rs = db.Execute("INSERT INTO tbTrgIdLine (Bill) VALUES ('B1')\nSELECT SCOPE_IDENTITY() AS S, @@IDENTITY AS A");
+        const QString got = rs.Eof() ? QString() : rs.Fields(0).toString() + ',' + rs.Fields(1).toString();
+        EXPECT_EQ(got.toStdString(), c.expected) << c.name;
+        db.Run("DROP TRIGGER trTrgIdLine");
+    }
+}
+
+// A body whose statements give each row what they give the statement's rows (a line's kind by
+// its own columns; a keyed row written once and a stamped row moved once per transaction) runs
+// as SQLite's row triggers, with what the body as written gives, at every kind of write.
+class RowByRowTriggerTest : public DbTest {
+protected:
+    void SetUp() override {
+        db.Run(R"(
+            CREATE TABLE tbRowLine (LineID int IDENTITY(1,1) PRIMARY KEY, Bill varchar(10), Code varchar(5), Kind int NULL)
+            CREATE TABLE tbRowCode (Code varchar(5) PRIMARY KEY, Kind int)
+            CREATE TABLE tbRowVersion (Bill varchar(10) PRIMARY KEY, Version int NOT NULL, Stamp bigint NULL)
+            CREATE TABLE tbRowRuns (Runs int)
+            INSERT INTO tbRowRuns VALUES (0)
+            INSERT INTO tbRowCode VALUES ('LB', 1)
+            INSERT INTO tbRowCode VALUES ('PY', 6)
+        )");
+        db.Define("Billing", "CREATE FUNCTION fnRowKind (@Code varchar(5)) RETURNS int AS "
+                             "BEGIN RETURN IsNull((SELECT Kind FROM tbRowCode WHERE Code = @Code), 0) END");
+        db.Run(R"(
+            CREATE TRIGGER trRowLine ON tbRowLine AFTER INSERT, UPDATE, DELETE AS
+            SET NOCOUNT ON
+            UPDATE l SET Kind = dbo.fnRowKind(l.Code) FROM tbRowLine l JOIN inserted i ON i.LineID = l.LineID
+            WHERE l.Kind IS NULL OR l.Kind <> dbo.fnRowKind(l.Code)
+            INSERT INTO tbRowVersion (Bill, Version)
+            SELECT DISTINCT b.Bill, 0 FROM (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) b
+            WHERE b.Bill IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbRowVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.Bill = b.Bill)
+            UPDATE tbRowVersion SET Version = Version + 1, Stamp = CURRENT_TRANSACTION_ID()
+            WHERE Bill IN (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) AND (Stamp IS NULL OR Stamp <> CURRENT_TRANSACTION_ID())
+        )");
+    }
+    QString lines() { return answerOf(db.server(), "SELECT LineID, Bill, Code, Kind FROM tbRowLine ORDER BY LineID"); }
+    QString versions() { return answerOf(db.server(), "SELECT Bill, Version FROM tbRowVersion ORDER BY Bill"); }
+    bool rowByRow() {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db.server().Handle(), "SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger' AND sql LIKE '%tsql_trigger_fires%'",
+                           -1, &st, nullptr);
+        const bool made = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
+        sqlite3_finalize(st);
+        return made;
+    }
+};
+
+TEST_F(RowByRowTriggerTest, EachWriteGivesWhatTheBodyGivesOnceAfterIt) {
+    ASSERT_TRUE(rowByRow());
+    const struct {
+        const char* sql;
+        const char* lines;
+        const char* versions;
+    } steps[] = {
+        {"INSERT INTO tbRowLine (Bill, Code) SELECT 'B1', 'LB' UNION ALL SELECT 'B1', 'PY' UNION ALL SELECT 'B2', 'XX'",
+         "1,'B1','LB',1|2,'B1','PY',6|3,'B2','XX',0", "'B1',1|'B2',1"},
+        {"UPDATE tbRowLine SET Code = 'PY' WHERE Bill = 'B1'", "1,'B1','PY',6|2,'B1','PY',6|3,'B2','XX',0", "'B1',2|'B2',1"},
+        // A kind written by a client is the rule's again, and the bill moves.
+        {"UPDATE tbRowLine SET Kind = 99", "1,'B1','PY',6|2,'B1','PY',6|3,'B2','XX',0", "'B1',3|'B2',2"},
+        // A line moved to another bill moves both.
+        {"UPDATE tbRowLine SET Bill = 'B3' WHERE LineID = 3", "1,'B1','PY',6|2,'B1','PY',6|3,'B3','XX',0", "'B1',3|'B2',3|'B3',1"},
+        {"DELETE FROM tbRowLine WHERE LineID = 1", "2,'B1','PY',6|3,'B3','XX',0", "'B1',4|'B2',3|'B3',1"},
+        {"UPDATE tbRowLine SET Code = 'LB' WHERE Bill = 'none'", "2,'B1','PY',6|3,'B3','XX',0", "'B1',4|'B2',3|'B3',1"},
+        // One move per bill in a transaction, however many statements write it.
+        {"BEGIN TRANSACTION\nINSERT INTO tbRowLine (Bill, Code) VALUES ('B3', 'LB')\nUPDATE tbRowLine SET Code = 'PY' WHERE Bill = 'B3'\n"
+         "COMMIT TRANSACTION",
+         "2,'B1','PY',6|3,'B3','PY',6|4,'B3','PY',6", "'B1',4|'B2',3|'B3',2"},
+    };
+    for (const auto& step : steps) {
+        db.Execute(step.sql);
+        EXPECT_EQ(lines().toStdString(), step.lines) << step.sql;
+        EXPECT_EQ(versions().toStdString(), step.versions) << step.sql;
+    }
+    // A rollback takes back the line, its kind and the bill's move.
+    db.server().BeginTrans();
+    db.Execute("INSERT INTO tbRowLine (Bill, Code) VALUES ('B4', 'LB')");
+    db.Execute("UPDATE tbRowLine SET Code = 'LB' WHERE Bill = 'B1'");
+    db.server().RollbackTrans();
+    EXPECT_EQ(lines().toStdString(), "2,'B1','PY',6|3,'B3','PY',6|4,'B3','PY',6");
+    EXPECT_EQ(versions().toStdString(), "'B1',4|'B2',3|'B3',2");
+}
+
+// A trigger made later on a table the row triggers write fires for their writes, as for any
+// other statement's; a function made again is read by them as it now stands.
+TEST_F(RowByRowTriggerTest, WhatTheyWriteAndReadCanChange) {
+    db.Execute("INSERT INTO tbRowLine (Bill, Code) VALUES ('B1', 'LB')");
+    db.Define("Billing", "CREATE FUNCTION fnRowKind (@Code varchar(5)) RETURNS int AS BEGIN RETURN 42 END");
+    db.Execute("INSERT INTO tbRowLine (Bill, Code) VALUES ('B1', 'LB')");
+    EXPECT_EQ(lines().toStdString(), "1,'B1','LB',1|2,'B1','LB',42");
+    db.Run("CREATE TRIGGER trRowVersionRuns ON tbRowVersion AFTER INSERT, UPDATE AS UPDATE tbRowRuns SET Runs = Runs + 1");
+    db.Execute("INSERT INTO tbRowLine (Bill, Code) VALUES ('B2', 'PY')");
+    // The body's INSERT and UPDATE of the versions each fire it once.
+    EXPECT_EQ(answerOf(db.server(), "SELECT Runs FROM tbRowRuns").toStdString(), "2");
+    EXPECT_EQ(versions().toStdString(), "'B1',2|'B2',1");
 }
 
 }  // namespace

@@ -80,12 +80,13 @@ TEST_F(EmployeeReports, EachWindowModeAndOptionPrintsItsReport) {
         QString caption;
         bool staysOpen;
     } cases[] = {
-        // "All Employees" passes no classification, whatever the boxes held before.
-        {"employees, all", Window::Employees, 0, "Employees_All.rpt", {"01/10/2028", "", address}, {}, "Employees", false},
+        // "All Employees" passes the classification name box's text, which the boxes held
+        // before the option changed.
+        {"employees, all", Window::Employees, 0, "Employees_All.rpt", {"01/10/2028", "EMPLOYEES", address}, {}, "Employees", false},
         {"employees, classification", Window::Employees, 1, "Employees.rpt", {"01/10/2028", " e", "EMPLOYEES", address}, {}, "Employees", false},
         {"fiscal aging", Window::FiscalAging, 1, "ARSummaryReport.rpt", {"E042", "01/10/2028", " e", 1, "Test Hospital", address},
          {"E042", "01/10/2028", " e", 1}, "Employees", true},
-        {"payments, all", Window::Payments, 0, "EmployeesPayments_All.rpt", {"01/02/2028", "01/10/2028", "", address}, {}, "Employees Payments",
+        {"payments, all", Window::Payments, 0, "EmployeesPayments_All.rpt", {"01/02/2028", "01/10/2028", "EMPLOYEES", address}, {}, "Employees Payments",
          false},
         {"payments, classification", Window::Payments, 1, "EmployeesPayments.rpt", {"01/02/2028", "01/10/2028", " e", "EMPLOYEES", address}, {},
          "Employees Payments", false},
@@ -194,7 +195,9 @@ TEST_F(EmployeeReports, ThePairChecksTakeRefuseOrLookUp) {
     });
 }
 
-TEST_F(EmployeeReports, TheCertifiersTitleGoesWithItsBoxesAtEachOpening) {
+// The certifier's title is the window's own: a later opening starts with empty boxes and the
+// title last found, which a report printed before another certifier is chosen carries.
+TEST_F(EmployeeReports, TheCertifiersTitleIsKeptAcrossOpenings) {
     open(Window::Medicines, [&](QDialog& dialog) {
         auto& w = static_cast<frmEmployeesMeds&>(dialog);
         w.txtCollector[0]->setText("SH01");
@@ -203,13 +206,40 @@ TEST_F(EmployeeReports, TheCertifiersTitleGoesWithItsBoxesAtEachOpening) {
     open(Window::Medicines, [&](QDialog& dialog) {
         auto& w = static_cast<frmEmployeesMeds&>(dialog);
         EXPECT_EQ(w.txtCollector[0]->text(), "");
-        EXPECT_EQ(w.CertifierTitle(), "");
+        EXPECT_EQ(w.txtCollector[1]->text(), "");
+        EXPECT_EQ(w.CertifierTitle(), "CREDIT SUPERVISOR");
         w.optOption[1]->click();
         w.txtAccount[0]->setText("MED001");
         w.cmdOptions_Click(0);
     });
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(reports[0].values.mid(2, 2), (QVariantList{"", ""}));
+    EXPECT_EQ(reports[0].values.mid(2, 2), (QVariantList{"", "CREDIT SUPERVISOR"}));
+}
+
+// Printing verifies no box: a specific classification left empty prints with empty texts,
+// without a look-up or a message.
+TEST_F(EmployeeReports, PrintingVerifiesNoBox) {
+    const struct {
+        Window window;
+        const char* file;
+        QVariantList values;
+    } cases[] = {
+        {Window::Employees, "Employees.rpt", {"01/10/2028", "", "", "12 main st."}},
+        {Window::Payments, "EmployeesPayments.rpt", {"01/10/2028", "01/10/2028", "", "", "12 main st."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        reports.clear();
+        open(c.window, [&](QDialog& dialog) {
+            auto& w = static_cast<ClassReportWindow&>(dialog);
+            ASSERT_TRUE(w.optOptions[1]->isChecked());
+            w.cmdOptions_Click(0);
+        });
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports[0].file, gReportFolder + "/" + c.file);
+        EXPECT_EQ(reports[0].values, c.values);
+        EXPECT_EQ(shown(), QStringList{});
+    }
 }
 
 TEST_F(EmployeeReports, TheHiddenGenerationPreparesTheUsersFiscalAging) {

@@ -202,6 +202,26 @@ TEST_F(SalaryDeductionWindowTest, ACancellationWritesTheAmountItShowsNegated) {
     });
 }
 
+// A quantity is saved as the number the rule read in its cell: "1,000" is a thousand, not a
+// text the server cannot read, and the line is written.
+TEST_F(SalaryDeductionWindowTest, TheQuantitySavedIsTheNumberTheRuleRead) {
+    for (const figures::TypedForm& form : figures::kTypedForms) {
+        SCOPED_TRACE(form.typed);
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE UserID = 'E042'");
+        scripted->clearMessages();
+        frmSalaryDeductionEntry& w = load("26001");
+        line(w.Lines(), 1, "SD-9", "", form.typed, "150.50");
+        EXPECT_EQ(w.SaveDeductions(), 1);
+        EXPECT_TRUE(scripted->messages().isEmpty());
+        EXPECT_EQ(db.Scalar("SELECT Quantity FROM Billing..tbBillDailyBill WHERE UserID = 'E042'").toDouble(), form.number);
+        EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbBillDailyBill WHERE UserID = 'E042'").toDouble(), 150.5);
+        if (auto* open = frmSalaryDeductionEntry::existing()) {
+            open->close();
+            delete open;
+        }
+    }
+}
+
 TEST_F(SalaryDeductionWindowTest, LinesWithoutAnAmountAreNotWrittenInEitherMode) {
     setSD("N", "P");
     for (const QString& formType : {QString("Salary Deduction Entry"), QString("Salary Deduction Cancellation")}) {

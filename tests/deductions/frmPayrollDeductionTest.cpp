@@ -4,9 +4,12 @@
 
 #include "deductions/frmPayrollDeduction.h"
 #include "shell/ctlGrid.h"
+#include "support/AmountFigures.h"
 #include "support/ShownReports.h"
 
 #include <QDateEdit>
+
+#include <cmath>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -207,6 +210,70 @@ TEST_F(PayrollDeductionWindow, ARowIsEnteredThroughBothPickersAndSaved) {
                   "'01/15/2028'|64|Information!");
         EXPECT_EQ(db.Count("Billing..tbPayrollDeduct"), 1);
         EXPECT_EQ(cell(w, 1, W::ColCode), "EMP001");
+    });
+}
+
+// The number of payments is saved as the number its rule read ("1,500" is 1500 payments, not
+// a text the schedule's int column cannot take), and the amortization with it; a count that
+// is no whole number is refused where it is typed.
+TEST_F(PayrollDeductionWindow, ThePaymentsSavedAreTheNumberTheRuleRead) {
+    open([&](W& w) {
+        w.optPatientType[0]->setChecked(true);
+        for (const figures::TypedForm& form : figures::kTypedForms) {
+            SCOPED_TRACE(form.typed);
+            db.Run("DELETE FROM Billing..tbPayrollDeduct");
+            pickRow(w, 1);
+            typeEnter(w.txtEntry, "150");
+            shown();
+            typeEnter(w.txtEntry, form.typed);
+            if (form.number != std::floor(form.number)) {
+                EXPECT_EQ(shown(), QStringList{"Please enter a whole number for Payment!|48|"});
+                continue;
+            }
+            scripted->pushAnswer(vbYes);
+            w.cmdOptions_Click(0);
+            EXPECT_EQ(shown().value(1), "Data has been successfully saved!|64|Notification");
+            EXPECT_EQ(db.Scalar("SELECT Payments FROM Billing..tbPayrollDeduct").toInt(), int(form.number));
+            EXPECT_EQ(db.Scalar("SELECT AmountGranted FROM Billing..tbPayrollDeduct").toDouble(), 150.0);
+            EXPECT_NEAR(db.Scalar("SELECT Amortization FROM Billing..tbPayrollDeduct").toDouble(), std::round(15000 / form.number) / 100,
+                        1e-9);
+        }
+    });
+}
+
+// Two rows each granted money's top: the Total Amount would pass what money holds, so the
+// second grant is refused where it is typed, naming the total, and a grant that reached its
+// cell another way is refused when the total is worked out; the box never shows a sum past
+// the range.
+TEST_F(PayrollDeductionWindow, ATotalPastMoneysRangeIsRefusedBeforeItIsShown) {
+    const QString top = figures::kTop;
+    const QString refusal = "Total Amount cannot be more than 922,337,203,685,477.58!|48|";
+    open([&](W& w) {
+        w.optPatientType[0]->setChecked(true);
+        pickRow(w, 1);
+        typeEnter(w.txtEntry, top);
+        EXPECT_EQ(cell(w, 1, W::ColGranted), "922337203685477.58");
+        typeEnter(w.txtEntry, "1");
+        EXPECT_EQ(shown(), QStringList{});
+        EXPECT_EQ(w.txtGross->text(), "922337203685477.58");
+
+        pickRow(w, 2);
+        typeEnter(w.txtEntry, top);
+        EXPECT_EQ(shown(), QStringList{refusal});
+        EXPECT_EQ(cell(w, 2, W::ColGranted), "152.5");
+        EXPECT_EQ(w.grdEntry->Col(), W::ColGranted);
+        typeEnter(w.txtEntry, "0.01");
+        EXPECT_EQ(shown(), QStringList{refusal});
+
+        typeEnter(w.txtEntry, "0");
+        EXPECT_EQ(shown(), QStringList{});
+        EXPECT_EQ(w.grdEntry->Col(), W::ColPayment);
+        // A grant that reached its cell without an Enter there: refused when the total is
+        // worked out.
+        w.grdEntry->SetText(2, W::ColGranted, top);
+        typeEnter(w.txtEntry, "1");
+        EXPECT_EQ(shown(), QStringList{refusal});
+        EXPECT_EQ(w.txtGross->text(), "922337203685477.58");
     });
 }
 

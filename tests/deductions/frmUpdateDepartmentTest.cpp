@@ -98,17 +98,35 @@ TEST_F(UpdateDepartmentWindow, LeavingABoxChecksIt) {
     });
 }
 
-TEST_F(UpdateDepartmentWindow, SaveSendsOnlyConfirmedCodes) {
-    pickListCancels();
-    scripted->onModal("frmARSearcher", [](QWidget*) {});
-    // Empty boxes: the account is looked up and refused; nothing is sent.
-    open([&](W& w) {
-        sent();
-        w.optOptions_Click(0);
-        EXPECT_EQ(shown(), QStringList{"Account Code does not exist...|16|"});
-        EXPECT_TRUE(sent().filter("UpdateEmployeesDepartment").isEmpty());
-        EXPECT_TRUE(w.isVisible());
-    });
+// Save sends the two boxes as they stand, checked or not, and says "updated" only when the
+// server took them: it refuses an account or a department it does not hold, an empty one
+// included, and the department stored stays as it was.
+TEST_F(UpdateDepartmentWindow, SaveSendsTheBoxesAndTheServerRefusesWhatItDoesNotHold) {
+    db.Run("UPDATE Build_File..tbCoCompany SET DepartmentID = 'CC' WHERE AccountNum = 'EMP001'", "Build_File");
+    const struct {
+        const char *what, *account, *department, *refusal;
+    } refused[] = {
+        {"both boxes empty", "", "", "Account Code does not exist..."},
+        {"no department", "EMP001", "", "Department Code does not exist..."},
+        {"a department not on file", "EMP001", "ZZ", "Department Code does not exist..."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        open([&](W& w) {
+            w.txtAccount[0]->setText(c.account);
+            w.txtDepartment[0]->setText(c.department);
+            sent();
+            w.optOptions_Click(0);
+            EXPECT_EQ(sent().filter("UpdateEmployeesDepartment"),
+                      QStringList{QString("Billing..sp_VELK_UpdateEmployeesDepartment '%1', '%2'").arg(c.account, c.department)});
+            const QStringList messages = shown();
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith(QString(c.refusal) + "|16")) << messages[0].toStdString();
+            EXPECT_TRUE(w.isVisible());
+            w.optOptions_Click(1);
+        });
+        EXPECT_EQ(db.Scalar("SELECT DepartmentID FROM Build_File..tbCoCompany WHERE AccountNum = 'EMP001'").toString(), "CC");
+    }
     // An account number is taken as typed and reaches the server, which refuses one that is
     // not on file: nothing is stored.
     open([&](W& w) {
@@ -121,7 +139,8 @@ TEST_F(UpdateDepartmentWindow, SaveSendsOnlyConfirmedCodes) {
         EXPECT_TRUE(w.isVisible());
     });
     EXPECT_EQ(db.Count("Build_File..tbCoCompany WHERE DepartmentID = 'CS'"), 0);
-    // An account on file is updated, an employee's or not, typed as a number or found.
+    // An account on file is updated, an employee's or not, typed as a number or found; the
+    // department is stored as the department file holds its code.
     db.Run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, Status, isEmployee) VALUES ('20001', 'ACME', 'C', 'A', 0)",
            "Build_File");
     for (const char* account : {"EMP001", "HMO001", "20001"}) {
@@ -131,7 +150,7 @@ TEST_F(UpdateDepartmentWindow, SaveSendsOnlyConfirmedCodes) {
             w.txtDepartment[0]->setText("bill");
             sent();
             w.optOptions_Click(0);
-            EXPECT_EQ(sent().last(), QString("Billing..sp_VELK_UpdateEmployeesDepartment '%1', 'BILL'").arg(account));
+            EXPECT_EQ(sent().last(), QString("Billing..sp_VELK_UpdateEmployeesDepartment '%1', 'bill'").arg(account));
             EXPECT_EQ(shown(), QStringList{"Department was successfully updated.|64|"});
             EXPECT_FALSE(w.isVisible());
         });

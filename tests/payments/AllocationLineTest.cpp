@@ -102,6 +102,10 @@ TEST(AllocationLine, AmountTextsFollowTheMode) {
     EXPECT_EQ(AllocationAmountText("250.75", "A"), "-250.75");
     EXPECT_EQ(AllocationAmountText("250.75", "P"), "250.75");
     EXPECT_EQ(AllocationAmountText("100", "P"), "100");
+    // A payment's amount is the figure its rule read, not the text as it stands.
+    EXPECT_EQ(AllocationAmountText("1,234.50", "P"), "1234.5");
+    EXPECT_EQ(AllocationAmountText(" 12", "P"), "12");
+    EXPECT_EQ(AllocationAmountText("12abc", "P"), "0");
     EXPECT_EQ(AllocationAmountText("0.00", "A"), " 0");  // never "-0"
     EXPECT_EQ(AllocationAmountText("-3.5", "A"), " 3.5");
     EXPECT_EQ(AllocationAmountText("12abc", "A"), " 0");  // no amount: never its leading digits

@@ -1157,10 +1157,10 @@ TEST_F(AllocationWindow, TheNetAmountIsWorkedOutFromTheBoxesOfThisOpening) {
     EXPECT_EQ(storedLines(), before);
 }
 
-// Leaving the hospital-bill Amount with Tab: an amount is written with its two decimals; a
-// text the loose reading of a number would still take ("1,2,3" as 123) is refused in the
-// amount rule's words and kept, the focus back in the box; a text that is no number at all
-// gets the window's own words.
+// Leaving the hospital-bill Amount with Tab: an amount is written with its two decimals; any
+// text the amount rule refuses, whether or not the loose reading of a number would take it
+// ("1,2,3" as 123, "5-" as -5), is refused in the rule's one sentence naming the box and
+// kept, the focus back in the box.
 TEST_F(AllocationWindow, TabbingOutOfTheAmountTakesAnAmountOrRefusesTheWholeText) {
     const struct {
         const char* typed;
@@ -1169,9 +1169,10 @@ TEST_F(AllocationWindow, TabbingOutOfTheAmountTakesAnAmountOrRefusesTheWholeText
     } cases[] = {
         {"1,234.5", "1234.50", ""},
         {"1,2,3", "1,2,3", "Please enter a numeric value for Amount!"},
-        {"(100.00)", "(100.00)", "Please enter a valid amount!"},
+        {"(100.00)", "(100.00)", "Please enter a numeric value for Amount!"},
+        {"5-", "5-", "Please enter a numeric value for Amount!"},
         {"1.005", "1.005", "Amount cannot have more than 2 decimals!"},
-        {"12/31/9999", "12/31/9999", "Please enter a valid amount!"},
+        {"12/31/9999", "12/31/9999", "Please enter a numeric value for Amount!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

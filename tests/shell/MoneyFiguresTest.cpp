@@ -12,8 +12,8 @@ Currency money(const char* text) { return Currency::parse(QString::fromLatin1(te
 
 const char* const kTop = "922337203685477.58";  // money's largest amount to the centavo
 
-// Admission 26100 owes 13,410.00 on its lines (a charge, a fee and a payment); admission
-// 26200 has no line.
+// Admission 26100 owes 13,410.00 on its lines (a charge, a fee and a payment: 14,410.00 of
+// lines above zero); admission 26200 has no line.
 class MoneyFiguresTest : public DbTest {
 protected:
     void SetUp() override {
@@ -44,10 +44,16 @@ TEST_F(MoneyFiguresTest, EachKindOfFigureIsRefusedPastMoneysRangeAndNamed) {
         {"a total that comes back within", {money(kTop), money(kTop), money("-922337203685477.58")}, "", {}, ""},
         {"the top posted to a ledger owing 13,410.00", {money(kTop)}, "26100", {money(kTop)},
          "The ledger of admission 26100, its lines' amounts added up, would come to 922,337,203,699,887.58"},
-        {"a ledger's top reached by what the save posts, of both signs", {}, "26200", {money("461168601842738.79"), money("-461168601842738.79")},
-         ""},
-        {"one centavo more than that", {}, "26200", {money("461168601842738.80"), money("-461168601842738.79")},
+        {"a ledger's top reached by what the save posts", {}, "26200", {money("461168601842738.79"), money("461168601842738.79")}, ""},
+        {"one centavo more than that", {}, "26200", {money("461168601842738.80"), money("461168601842738.79")},
          "The ledger of admission 26200, its lines' amounts added up, would come to 922,337,203,685,477.59"},
+        // What is posted counts with its sign: a correction's -1.00 takes 1.00 off, it never
+        // adds 1.00 to the lines above zero.
+        {"a ledger at the top with a correction of -1.00", {}, "26100", {money("922337203685477.58") - money("14410"), money("-1")}, ""},
+        {"the top and one centavo, less a correction", {}, "26100", {money("922337203685477.58") - money("14409.99"), money("-1")},
+         "The ledger of admission 26100, its lines' amounts added up, would come to 922,337,203,685,477.59"},
+        {"corrections below the bottom", {}, "26200", {money("-922337203685477.58"), money("-0.01")},
+         "The ledger of admission 26200, its lines' amounts added up, would come to -922,337,203,685,477.59, less than the smallest"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,6 +79,10 @@ TEST_F(MoneyFiguresTest, ALedgerAlreadyPastTheRangeIsNamedNotFailed) {
     const QString refusal = figures.Refusal(*db.connection());
     EXPECT_TRUE(refusal.startsWith("The ledger of admission 26100, its lines' amounts added up, would come to 922,337,203,699,888.58"))
         << refusal.toStdString();
+    // A correction taking the amount back is what mends it: it is not refused.
+    MoneyFigures correction;
+    correction.Posting("26100", -money("922337203685477.58"));
+    EXPECT_EQ(correction.Refusal(*db.connection()), QString());
 }
 
 TEST(MoneyFigures, AmountsAreShownWholeAtAnySize) {

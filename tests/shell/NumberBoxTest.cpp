@@ -166,10 +166,31 @@ TEST(NumberBox, TheTypedFigureIsWrittenWithEveryDigit) {
         {"$5", std::nullopt},
         {"(100.00)", std::nullopt},
         {"12/31/9999", std::nullopt},
+        // Commas only where they group the whole digits by thousands.
+        {"+1,234,567.891", QStringLiteral("1234567.891")},
+        {"999,999", QStringLiteral("999999")},
+        {"1234,567", std::nullopt},
+        {",123", std::nullopt},
+        {"1,23", std::nullopt},
+        {"1,2345", std::nullopt},
+        {"1,234,", std::nullopt},
+        {"1,234.5,6", std::nullopt},
+        {"-,123", std::nullopt},
+        // A point with digits on either side or none after it; a sign or a point alone is none.
+        {".5", QStringLiteral("0.5")},
+        {"5.", QStringLiteral("5")},
+        {"-000.000", QStringLiteral("0")},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {"+-5", std::nullopt},
+        {"5 .0", std::nullopt},
+        {"12a", std::nullopt},
+        {QStringLiteral("\u0661\u0662"), std::nullopt},  // digits of another script
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         EXPECT_EQ(TypedNumberText(c.typed), c.written);
+        EXPECT_EQ(TypedNumber(c.typed).has_value(), c.written.has_value());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "shell/modStartup.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -209,6 +211,40 @@ TEST_F(frmMainTest, LoadWritesTheUserAndServerLine) {
     frmMain& window = startAs("DEMO", "demo");
     EXPECT_EQ(window.statusPanel(1)->text(),
               "User: DEMO USER           SERVER NAME: " + db.connection()->ServerName());
+}
+
+// A data folder's path longer than the panel shows with its middle left out, its start and
+// its folder's own name showing; hovering over the panel shows the whole line.
+TEST_F(frmMainTest, TheServerLineShowsTheWholeFolderElidedAndOnHover) {
+    frmMain& window = startAs("DEMO", "demo");
+    QLabel* panel = window.statusPanel(1);
+    const QString folder = "/home/clerk/.local/share/TarvenAR/" + QString(120, 'x') + "/hospital-2026";
+    const QString line = frmMain::userServerLine("DEMO USER", "(embedded) " + folder);
+    panel->setText(line);
+    const QFontMetrics metrics = panel->fontMetrics();
+    const struct {
+        const char* name;
+        int width;
+        bool whole;
+    } cases[] = {
+        {"a panel wide enough", metrics.horizontalAdvance(line) + 10, true},
+        {"the panel as the window makes it", panel->contentsRect().width(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString shown = frmMain::shownUserServerLine(metrics, line, c.width);
+        EXPECT_LE(metrics.horizontalAdvance(shown), c.width);
+        if (c.whole) {
+            EXPECT_EQ(shown, line);
+            continue;
+        }
+        EXPECT_TRUE(shown.startsWith("User: DEMO USER           SERVER NAME: (embedded) /home")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith("/hospital-2026")) << shown.toStdString();
+    }
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(panel, &hover);
+    EXPECT_EQ(panel->toolTip(), line);
 }
 
 // The governed items of the main window, with the right that governs each.

@@ -253,7 +253,7 @@ TEST_F(StatementTest, LetterHeadIsAskedAtRVWForTheDetailLayouts) {
 // ---------------------------------------------------------------------------------------
 // Footer lines: saving
 
-TEST_F(StatementTest, ChangedFooterLinesAreSavedOnceInOrderBeforeTheReport) {
+TEST_F(StatementTest, ChangedFooterLinesAreSavedInOrderBeforeTheReportAtEveryPrint) {
     db.Run("INSERT INTO tbVelkSOAFooter (IDNum, LineNum, Footer, UserID) VALUES ('26001', 3, 'KEEP', 'DEMO')");
     Soa& soa = openStatement("100001", "26001");
     soa.txtFooter[14]->setText("LAST LINE");
@@ -268,16 +268,20 @@ TEST_F(StatementTest, ChangedFooterLinesAreSavedOnceInOrderBeforeTheReport) {
     EXPECT_EQ(statements[0].values[18], "  KEEP ");
     EXPECT_EQ(db.Scalar("SELECT Footer FROM tbVelkSOAFooter WHERE IDNum = '26001' AND LineNum = 15"), "LAST LINE");
 
+    // A line is compared with what was loaded: printed again, the changed lines are sent
+    // again, with the clerk who prints.
     soa.cmdOptions[2]->click();
-    EXPECT_TRUE(footerUpdates().isEmpty()) << "saved lines count as loaded";
+    EXPECT_EQ(footerUpdates(), QStringList({"Billing..sp_VELK_UpdateFooterNew '26001','SECOND LINE','CLERK1','2'",
+                                            "Billing..sp_VELK_UpdateFooterNew '26001','LAST LINE','CLERK1','15'"}));
+    EXPECT_EQ(db.Count("tbVelkSOAFooter WHERE IDNum = '26001'"), 3);
 }
 
-TEST_F(StatementTest, AFooterLineKeepsEveryTypedCharacterUpToWhatIsStored) {
+TEST_F(StatementTest, AFooterLineKeepsEveryTypedCharacterButTheApostropheUpToWhatIsStored) {
     Soa& soa = openStatement("100001", "26001");
     QLineEdit* line = soa.txtFooter[0];
     line->setFocus();
     QTest::keyClicks(line, "c/o o'neil");
-    EXPECT_EQ(line->text(), "C/O O'NEIL") << "upper case, the apostrophe kept";
+    EXPECT_EQ(line->text(), "C/O ONEIL") << "upper case, the apostrophe refused";
     EXPECT_EQ(line->maxLength(), 255);
     const QString full = QString(254, u'A') + "'";
     soa.txtFooter[1]->setText(full);
@@ -295,8 +299,8 @@ TEST_F(StatementTest, AFooterLineKeepsEveryTypedCharacterUpToWhatIsStored) {
     soa.txtFooter[2]->clear();
     sent();
     soa.cmdOptions[2]->click();
-    EXPECT_EQ(footerUpdates().value(0), "Billing..sp_VELK_UpdateFooterNew '26001','C/O O''NEIL','CLERK1','1'");
-    EXPECT_EQ(db.Scalar("SELECT Footer FROM tbVelkSOAFooter WHERE IDNum = '26001' AND LineNum = 1"), "C/O O'NEIL");
+    EXPECT_EQ(footerUpdates().value(0), "Billing..sp_VELK_UpdateFooterNew '26001','C/O ONEIL','CLERK1','1'");
+    EXPECT_EQ(db.Scalar("SELECT Footer FROM tbVelkSOAFooter WHERE IDNum = '26001' AND LineNum = 1"), "C/O ONEIL");
     EXPECT_EQ(db.Scalar("SELECT Footer FROM tbVelkSOAFooter WHERE IDNum = '26001' AND LineNum = 2"), full) << "stored whole";
 }
 

@@ -198,10 +198,10 @@ TEST_F(StatementTest, CtrlF10DoesNothing) {
     EXPECT_TRUE(soa.isVisible());
 }
 
-TEST_F(StatementTest, TypingUpperCasesAndAFooterLineKeepsItsApostrophe) {
+TEST_F(StatementTest, TypingUpperCasesAndAFooterLineRefusesAnApostrophe) {
     Soa& soa = openStatement("100002", "26002");
     QTest::keyClicks(soa.txtFooter[2], "o'neil");
-    EXPECT_EQ(soa.txtFooter[2]->text(), "O'NEIL");
+    EXPECT_EQ(soa.txtFooter[2]->text(), "ONEIL");
     QTest::keyClick(soa.txtFooter[2], Qt::Key_Escape);
     EXPECT_FALSE(soa.isVisible());
 }

@@ -29,6 +29,14 @@ inline const QString k12Decimals = QStringLiteral("1.123456789012");
 inline const QString kLargeWritten = QStringLiteral("12345678901234.56");
 inline const QString kTopWritten = QStringLiteral("922337203685477.58");
 
+// Forms of one number a clerk may type, each a number the rule takes, with the number the
+// saved row must hold: the save hands on what the rule read, never the text as it stands.
+struct TypedForm {
+    const char* typed;
+    double number;
+};
+inline const std::vector<TypedForm> kTypedForms = {{"1,500", 1500}, {" 12", 12}, {"+5", 5}, {"12.", 12}, {".5", 0.5}};
+
 // One figure put into a window and what comes of it.
 struct FigureCase {
     std::string name;

@@ -173,19 +173,19 @@ TEST_F(ChargeLines, DoctorsFeeFromTheDoctorsBill) {
     EXPECT_EQ(g.Col, colAmount);
 }
 
-TEST_F(ChargeLines, DocNumOffersTheLastDocumentNumberAndQuantityOneOnlyWhenEmpty) {
+TEST_F(ChargeLines, DocNumOffersTheLastDocumentNumberAndQuantityAlwaysStartsAtOne) {
     ChargeLineGrid& g = lines();
     enterAll(g, {"RM", "D-1", "1", "100", ""});
     ASSERT_EQ(g.Row, 2);
     enter(g, "RM");
     EXPECT_TRUE(g.PlaceEditor());
     EXPECT_EQ(g.Text(2, colDocNum), "D-1");
-    // A quantity already on the line stays; an empty one is proposed as 1.
+    // The Quantity cell starts at 1, over a quantity already on the line as over an empty one.
     g.Row = 1;
     g.Col = colQuantity;
     g.SetText(1, colQuantity, "3");
     g.PlaceEditor();
-    EXPECT_EQ(g.Text(1, colQuantity), "3");
+    EXPECT_EQ(g.Text(1, colQuantity), "1");
     g.SetText(1, colQuantity, "");
     g.PlaceEditor();
     EXPECT_EQ(g.Text(1, colQuantity), "1");
@@ -194,6 +194,35 @@ TEST_F(ChargeLines, DocNumOffersTheLastDocumentNumberAndQuantityOneOnlyWhenEmpty
     EXPECT_EQ(scripted->lastMessage().text, "Input quantity.");
     EXPECT_EQ(scripted->lastMessage().icon(), vbExclamation);
     EXPECT_EQ(g.Col, colQuantity);
+}
+
+// A quantity that is no number is refused on Enter in the rule's one sentence for it, never
+// as a figure past money's range; a number past that range is refused as one. Either way the
+// cell keeps the quantity it had.
+TEST_F(ChargeLines, AQuantityIsRefusedInTheRulesSentence) {
+    const struct {
+        const char* typed;
+        const char* told;
+    } cases[] = {
+        {"12 34", "Please enter a numeric value for Quantity!"},
+        {"1,2", "Please enter a numeric value for Quantity!"},
+        {"5-", "Please enter a numeric value for Quantity!"},
+        {"1e3", "Please enter a numeric value for Quantity!"},
+        {"99999999999999999999", "Quantity cannot be more than 922,337,203,685,477.58!"},
+    };
+    ChargeLineGrid& g = lines();
+    enter(g, "RM");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g.Row = 1;
+        g.Col = colQuantity;
+        g.PlaceEditor();
+        g.SetText(1, colQuantity, "2");
+        scripted->clearMessages();
+        EXPECT_EQ(g.Enter(c.typed), Outcome::Stayed);
+        EXPECT_EQ(scripted->lastMessage().text, c.told);
+        EXPECT_EQ(g.Text(1, colQuantity), "2");
+    }
 }
 
 TEST_F(ChargeLines, UserMovesStartALineAtItsDeptCode) {

@@ -9,6 +9,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportContent.h"
 #include "platform/report/ReportLayout.h"
+#include "support/BillRows.h"
 #include "support/ReportLayoutCheck.h"
 #include "shell/ModAmounts.h"
 #include "support/ShownReports.h"
@@ -19,6 +20,8 @@
 
 #include <QPrinter>
 #include <QRadioButton>
+
+#include <map>
 
 namespace ar::test {
 namespace {
@@ -161,6 +164,96 @@ TEST_F(ChargeSlipDemo, TheReportsListTheDocumentsOfTheNumber) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::Letter));
         ExpectCleanPages(*report->LayoutFor(&printer), c.name);
+    }
+}
+
+}  // namespace
+}  // namespace ar::test
+
+namespace ar::test {
+namespace {
+
+// Slips moved on the demo's shared bills, figures worked out by hand. 26040 of HMO002 charges
+// 19,375.00 on the hospital bill (9.00 returned on C4002AR, which HMO002 carries) and 11,500.00
+// of fees; CO0101 holds a whole of 25,000.00: 19,366.00 of the hospital bill and 5,634.00 of the
+// fees, HMO002 the rest (5,866.00). Slip C4001AR (1,380.00) goes to CO0102: CO0102 gains
+// 1,380.00, HMO002 loses it (4,486.00), CO0101 keeps its 25,000.00 (17,986.00 and 7,014.00).
+class SlipsOnTheDemo : public ChargeSlipDemo {
+protected:
+    QString owed(const QString& bill) {
+        QStringList out;
+        for (Recordset rs = demo->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + bill + "'"); !rs.Eof(); rs.MoveNext())
+            out << vb::Trim(rs.Text("AccountNum")) + " " + vb::Format(rs.Fields("Amount"), "#,##0.00");
+        out.sort();
+        return out.join(", ");
+    }
+    QString ledger(const QString& bill) {
+        std::map<QString, Currency> sums;
+        for (Recordset rs = demo->Execute("Billing..sp_VELK_RepAccountLedger '01/01/2026', '12/31/2026', '', '', 0"); !rs.Eof(); rs.MoveNext())
+            if (vb::Trim(rs.Text("IDNum")) == bill) sums[vb::Trim(rs.Text("AccountNum"))] += vb::CCur(rs.Fields("Net"));
+        QStringList out;
+        for (const auto& [account, sum] : sums) out << account + " " + vb::Format(sum, "#,##0.00");
+        return out.join(", ");
+    }
+    QString move(const QString& slip, const QString& account) {
+        try {
+            demo->Execute("Billing..VELK_UpdateChargeslipAccount '" + slip + "', '" + account + "'").Close();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+};
+
+TEST_F(SlipsOnTheDemo, ASlipPastAWholeAboveTheHospitalBillMovesItsChargesAndBack) {
+    demo->Execute("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, Account1Amount) "
+                  "VALUES ('26040', 'HMO002', 'CO0101', 25000)").Close();
+    demo->Execute("Billing..sp_VELK_StorePrimaryShare '26040'").Close();
+    const QString first = BillRows(*demo, "26040");
+    ASSERT_EQ(owed("26040"), "CO0101 25,000.00, HMO002 5,866.00");
+    for (const char* to : {"CO0102", "CO0101"}) {
+        SCOPED_TRACE(to);
+        EXPECT_EQ(move("C4001AR", to), "");
+        EXPECT_EQ(owed("26040"), QString(to) == "CO0102" ? "CO0101 25,000.00, CO0102 1,380.00, HMO002 4,486.00"
+                                                         : "CO0101 26,380.00, HMO002 4,486.00");
+        EXPECT_EQ(ledger("26040"), owed("26040"));
+        EXPECT_EQ(move("C4001AR", "HMO002"), "");
+        EXPECT_EQ(owed("26040"), "CO0101 25,000.00, HMO002 5,866.00");
+    }
+}
+
+// A slip whose returns pass its charges takes them off the share of the account it goes to:
+// never below zero. 26004's EMP002 holds a whole of 600.00, the demo's 26002 has no place for
+// CO0102 yet (a share of 0.00): refused naming the account, nothing written.
+TEST_F(SlipsOnTheDemo, AReturnSlipNeverTakesAShareBelowZero) {
+    const struct {
+        const char* bill;
+        const char* carrier;
+        const char* to;
+        const char* refusal;
+    } cases[] = {
+        {"26004", "MED001", "EMP002",
+         "Charge slip RT9 was not moved: its returns on 26004 pass its charges by 700.00, more than EMP002's share of the hospital bill "
+         "(600.00), which would go below zero."},
+        {"26002", "HMO001", "CO0102",
+         "Charge slip RT9 was not moved: its returns on 26002 pass its charges by 700.00, more than CO0102's share of the hospital bill "
+         "(0.00), which would go below zero."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
+        demo->Execute(QString("DELETE FROM Inventory..tbInvStockCard WHERE RefNum = 'RT9' "
+                              "INSERT INTO Inventory..tbInvStockCard (IDNum, ItemID, Quantity, Amount, RefNum, LocationID, AccountNum) "
+                              "VALUES ('%1', 'PH001', 1, 800, 'RT9', 'PHARMACY', '%2') "
+                              "INSERT INTO Billing..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate, AccountNum) "
+                              "VALUES ('%1', 'RT9', 'PH', 'PH001', 1, 800, 'D', '03/01/2026', '%2'), "
+                              "('%1', 'RT9', 'PH', 'PH001', -2, -1500, 'D', '03/02/2026', '%2')")
+                          .arg(c.bill, c.carrier))
+            .Close();
+        const QString before = BillRows(*demo, c.bill);
+        const QString owedBefore = owed(c.bill);
+        EXPECT_TRUE(move("RT9", c.to).startsWith(c.refusal)) << move("RT9", c.to).toStdString();
+        EXPECT_EQ(BillRows(*demo, c.bill), before);
+        EXPECT_EQ(owed(c.bill), owedBefore);
     }
 }
 

@@ -395,6 +395,142 @@ INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account
 INSTANTIATE_TEST_SUITE_P(StoredForms, SlipsOffAPlace, ::testing::ValuesIn(kSlipOffAPlace),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A slip's move is the partition's arithmetic in every stored form: the account it goes to gains
+// exactly the slip's net, the one it leaves loses it, no part goes below zero, and moving it
+// back gives the first figures. 26001 of CO0101 (the primary) charges the fees of D001 2,500.00
+// and D002 1,500.00 and, on the hospital bill, a laboratory line and slip PS8 (its lines: a
+// charge of 800.00, and a return where one is given). The share rule's parts
+// "hospital/fees", primary first, worked by hand; a refusal names the account whose part would
+// go below zero, and nothing is written.
+struct SlipMoveCase {
+    const char* name;
+    const char* laboratory;  // the laboratory line's amount
+    const char* slipReturn;  // a return on the slip (a negative charge line), or ""
+    const char* carrier;     // the account PS8 is charged to
+    const char* row;         // the partition's further places: "Account, Amount, HospBill, ProfFee" each, joined by ";"
+    const char* to;          // where the slip goes
+    const char* first;
+    const char* out;         // empty: refused
+    const char* refusal;     // the start of the refusal
+};
+
+const SlipMoveCase kSlipMoves[] = {
+    // A whole above the hospital bill in another place than the slip's: it gives the slip the
+    // hospital bill it takes from the primary and takes the fees instead; CO0101 loses 800.00
+    // of its 2,000.00, MED001 keeps its 3,000.00.
+    {"PastAWholeAboveTheHospitalBill", "200", "", "CO0101", "MED001, 3000, NULL, NULL", "CO0102",
+     "CO0101 0.00/2000.00, MED001 1000.00/2000.00", "CO0101 0.00/1200.00, CO0102 800.00/0.00, MED001 200.00/2800.00", ""},
+    // Onto the whole's own place: MED001 owes 3,800.00, CO0101 800.00 less.
+    {"IntoAWholeAboveTheHospitalBill", "200", "", "CO0101", "MED001, 3000, NULL, NULL", "MED001",
+     "CO0101 0.00/2000.00, MED001 1000.00/2000.00", "CO0101 0.00/1200.00, MED001 1000.00/2800.00", ""},
+    // A whole below the hospital bill in another place: the primary gives the slip from its own
+    // part of the hospital bill.
+    {"PastAWholeBelowTheHospitalBill", "2200", "", "CO0101", "MED001, 1000, NULL, NULL", "CO0102",
+     "CO0101 2000.00/4000.00, MED001 1000.00/0.00", "CO0101 1200.00/4000.00, MED001 1000.00/0.00, CO0102 800.00/0.00", ""},
+    // A return netting the slip to -700.00: the account it leaves gains 700.00, the one it goes
+    // to, holding 1,000.00 of the hospital bill, 700.00 less.
+    {"AReturnOntoAShareThatHoldsIt", "2200", "-1500", "MED001", "MED001, 200, 200, 0;CO0102, 1000, 1000, 0", "CO0102",
+     "CO0101 300.00/4000.00, MED001 200.00/0.00, CO0102 1000.00/0.00",
+     "CO0101 300.00/4000.00, MED001 900.00/0.00, CO0102 300.00/0.00", ""},
+    // The same return onto a whole of 3,000.00: 700.00 of it goes.
+    {"AReturnOntoAWhole", "2200", "-1500", "MED001", "MED001, 200, 200, 0;CO0102, 3000, NULL, NULL", "CO0102",
+     "CO0101 0.00/2300.00, MED001 200.00/0.00, CO0102 1300.00/1700.00",
+     "CO0101 0.00/2300.00, MED001 900.00/0.00, CO0102 600.00/1700.00", ""},
+    // Onto an account that holds nothing of the hospital bill, it would go below zero.
+    {"AReturnOntoAnAccountWithoutAShare", "2200", "-1500", "MED001", "MED001, 1000, 1000, 0", "CO0102",
+     "CO0101 500.00/4000.00, MED001 1000.00/0.00", "",
+     "Charge slip PS8 was not moved: its returns on 26001 pass its charges by 700.00, more than CO0102's share of the hospital "
+     "bill (0.00), which would go below zero."},
+    // Off the primary, which holds none of the hospital bill and no whole to give it: refused
+    // naming the primary.
+    {"OffAPrimaryWithoutTheHospitalBill", "200", "", "CO0101", "MED001, 3000, 1000, 2000", "CO0102",
+     "CO0101 0.00/2000.00, MED001 1000.00/2000.00", "",
+     "Charge slip PS8 was not moved: its charges on 26001 (800.00) are more than CO0101, the primary account, has of the "
+     "hospital bill above the deductions, discounts and returns it carries (0.00)"},
+};
+
+class SlipMoves : public ChargeSlips, public ::testing::WithParamInterface<SlipMoveCase> {};
+
+TEST_P(SlipMoves, TheNewAccountGainsTheSlipsNetAndBackGivesTheFirstFigures) {
+    const SlipMoveCase& c = GetParam();
+    QStringList places;
+    QStringList columns;
+    int n = 0;
+    for (const QString& place : QString(c.row).split(';')) {
+        ++n;
+        columns << QString("Account%1, Account%1Amount, HospBill%1, ProfFee%1").arg(n);
+        const QStringList v = place.split(", ");
+        places << "'" + v[0] + "', " + v[1] + ", " + v[2] + ", " + v[3];
+    }
+    db.Run(QStringLiteral(R"(
+INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, Status) VALUES ('MED001', 'MEDICAL BENEFIT', 'C', 'A');
+INSERT INTO Build_File..tbCoCompany (AccountNum, Company, Class, Status) VALUES ('CO0102', 'LIPA FOODS', 'C', 'A');
+DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'PH1';
+INSERT INTO Inventory..tbInvStockCard (IDNum, ItemID, Quantity, Amount, RefNum, LocationID, AccountNum) VALUES
+    ('26001', 'PH003', 1, 800, 'PS8', 'PHARMACY', '%2');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, TransDate, AccountNum) VALUES
+    ('26001', '100001', 'PS8', 'PH', 'PH003', 1, 800, 'D', '01/06/2026', '%2'),
+    ('26001', '100001', 'LB7', 'LB', 'LB001', 1, %1, 'D', '01/06/2026', NULL),
+    ('26001', '100001', NULL, 'MD', 'D001', 1, 2500, 'P', '01/06/2026', NULL),
+    ('26001', '100001', NULL, 'MD', 'D002', 1, 1500, 'P', '01/07/2026', NULL);
+INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, %3) VALUES ('26001', 'CO0101', %4);
+)")
+               .arg(c.laboratory, c.carrier, columns.join(", "), places.join(", ")));
+    if (*c.slipReturn)
+        db.Run(QString("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, DrCr, "
+                       "TransDate, AccountNum) VALUES ('26001', '100001', 'PS8', 'PH', 'PH003', -1, %1, 'D', '01/07/2026', '%2')")
+                   .arg(c.slipReturn, c.carrier));
+    db.Run("Billing..sp_VELK_StorePrimaryShare '26001'");
+    const auto parts = [&] {
+        QStringList out;
+        for (Recordset rs = db.Execute("Billing..sp_VELK_LoadPartitionShares '26001'"); !rs.Eof(); rs.MoveNext())
+            out << vb::Trim(rs.Text("AccountNum")) + " " + vb::Format(rs.Fields("HospBill"), "0.00") + "/" +
+                       vb::Format(rs.Fields("ProfFee"), "0.00");
+        return out.join(", ");
+    };
+    const auto owed = [&] {
+        QStringList out;
+        for (Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26001'"); !rs.Eof(); rs.MoveNext())
+            out << vb::Trim(rs.Text("AccountNum")) + " " + vb::Format(rs.Fields("Amount"), "0.00");
+        out.sort();
+        return out.join(", ");
+    };
+    const QString firstRow = partitionRow();
+    const QString firstOwed = owed();
+    const QString firstRows = BillRows(db.server(), "26001");
+    ASSERT_EQ(parts(), c.first);
+
+    try {
+        db.Run(QString("Billing..VELK_UpdateChargeslipAccount 'PS8', '%1'").arg(c.to));
+        EXPECT_STREQ("", c.refusal) << "moved";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+        EXPECT_NE(*c.refusal, '\0') << e.what();
+        EXPECT_EQ(BillRows(db.server(), "26001"), firstRows) << "nothing written";
+        EXPECT_EQ(partitionRow(), firstRow);
+        return;
+    }
+    EXPECT_EQ(parts(), c.out) << "moved out";
+    // Every account but the two keeps what it owed; the parts add up to the bill.
+    Recordset sums = db.Execute("SELECT Sum(HospitalAmount) + Sum(FeeAmount) AS Bill FROM Billing..vwVelkLedgerLines WHERE IDNum = '26001'");
+    Currency total;
+    for (Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '26001'"); !rs.Eof(); rs.MoveNext())
+        total += vb::CCur(rs.Fields("Amount"));
+    EXPECT_EQ(total, vb::CCur(sums.Fields("Bill")));
+
+    db.Run(QString("Billing..VELK_UpdateChargeslipAccount 'PS8', '%1'").arg(c.carrier));
+    EXPECT_EQ(parts(), c.first) << "moved back";
+    EXPECT_EQ(owed(), firstOwed) << "moved back";
+    // Each account in its first place again, a whole stored whole (a place the slip opened is
+    // left empty, its figures 0.00).
+    EXPECT_EQ(partitionRow().section('|', 0, 5), firstRow.section('|', 0, 5)) << "moved back";
+    EXPECT_EQ(db.Scalar("SELECT Count(*) FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26001' AND HospBill1 IS NULL").toInt(),
+              QString(c.row).section(';', 0, 0).endsWith("NULL, NULL") ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredForms, SlipMoves, ::testing::ValuesIn(kSlipMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A slip charged on two bills: another copy's change of the second one since the look-up
 // refuses the move, though the first is as it was read; nothing is written and the other copy's
 // split stands. Looked up again, the slip moves and both bills' change numbers move with it.

@@ -1,7 +1,8 @@
 // The grid on screen, driven by keys and clicks as a person works it: Enter runs each
-// column's rule and moves on, a text left by a click is checked too, and the window's
-// total and buttons follow the lines.
+// column's rule and moves on, a text left by a click is checked too (a quantity is kept as
+// typed), and the window's total and buttons follow the lines.
 #include "TransactionTestSupport.h"
+#include "platform/vb/Format.h"
 #include "support/BoxLengthCheck.h"
 
 #include <QApplication>
@@ -147,6 +148,102 @@ TEST_F(TransactionGrid, TextLeftByAClickIsCheckedAndAClickStartsALineAtItsDeptCo
         EXPECT_TRUE(w.txtRevenueEntry->isVisible());
         EXPECT_EQ(w.txtRevenueEntry->text(), "QQ");
     });
+}
+
+// A quantity typed over a line's amount: Enter runs the column's rule, which works the amount
+// out from the price; Tab or a click leave the quantity as typed and the amount as it stood.
+// The line is posted as it then shows. The Quantity cell always opens at 1.
+TEST_F(TransactionGrid, AQuantityLeftWithoutEnterStaysAsTyped) {
+    enum class Out { Enter, Tab, Click };
+    const struct {
+        const char* way;
+        Out out;
+        const char *amount, *total, *posted;  // the line's amount and the window's total; quantity|amount posted
+    } ways[] = {
+        {"Enter", Out::Enter, "825.00", "825.00", "3|825.00"},
+        {"Tab", Out::Tab, "250.00", "250.00", "3|250.00"},
+        {"a click", Out::Click, "250.00", "250.00", "3|250.00"},
+    };
+    for (const auto& c : ways) {
+        SCOPED_TRACE(c.way);
+        db.Run("DELETE FROM Billing..tbBillDailyBill");
+        whileShown([&](frmTransactionEntry& w) {
+            ctlGrid& grid = *w.grdRevenueEntry;
+            type(w, "LB");
+            type(w, "LB001");  // 275.00 at the admission's rate
+            // The item's list has come and gone: the window is the active one again.
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            press(w);          // no document number
+            ASSERT_EQ(grid.Col(), colQuantity);
+            press(w);  // 1
+            ASSERT_EQ(grid.GetText(1, colAmount), "275.00");
+            type(w, "250");
+            ASSERT_EQ(grid.Col(), colAccountNum);
+            click(w, 1, colQuantity);
+            ASSERT_EQ(grid.Col(), colQuantity);
+            EXPECT_EQ(w.txtRevenueEntry->text(), "1");
+            EXPECT_EQ(w.Lines().Text(1, colQuantity), "1");
+            w.txtRevenueEntry->selectAll();
+            QTest::keyClicks(w.txtRevenueEntry, "3");
+            switch (c.out) {
+            case Out::Enter: press(w); break;
+            case Out::Tab:
+                ASSERT_TRUE(w.txtRevenueEntry->hasFocus());
+                QTest::keyClick(w.txtRevenueEntry, Qt::Key_Tab);
+                EXPECT_FALSE(w.txtRevenueEntry->isVisible());
+                break;
+            case Out::Click: click(w, 2, colDeptCode); break;
+            }
+            EXPECT_EQ(grid.GetText(1, colQuantity), "3");
+            EXPECT_EQ(w.Lines().Text(1, colQuantity), "3");
+            EXPECT_EQ(grid.GetText(1, colAmount), c.amount);
+            EXPECT_EQ(w.txtGross->text(), c.total);
+            w.cmdOptions[0]->click();
+        });
+        EXPECT_EQ(scripted->lastMessage().text, "Data has been successfully saved!");
+        Recordset rs = db.Execute("SELECT Quantity, Amount FROM Billing..tbBillDailyBill WHERE IDNum = '26001' AND RevenueID = 'LB'");
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(vb::Format(rs.Fields("Quantity"), "0") + "|" + vb::Format(rs.Fields("Amount"), "0.00"), c.posted);
+    }
+}
+
+// In a correction the quantity taken back is at most the quantity posted, however the cell is
+// left; the cell opens at 1 and is given back to it.
+TEST_F(TransactionGrid, ACorrectionRefusesMoreUnitsThanPostedOnEveryWayOut) {
+    db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, DrCr, "
+           "AccountNum) VALUES ('26001', '100001', 'C12AR', 'LB', 'LB001', 2, 550, '03/01/2026', 'D', 'HMO001')");
+    scripted->onModal("frmTransactionEntry", [&](QWidget* shown) {
+        auto& w = *static_cast<frmTransactionEntry*>(shown);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        type(w, "LB");
+        ASSERT_EQ(w.grdRevenueEntry->Col(), colAmount);
+        for (const bool byClick : {true, false}) {
+            SCOPED_TRACE(byClick ? "a click" : "Tab");
+            click(w, 1, colQuantity);
+            EXPECT_EQ(w.txtRevenueEntry->text(), "1");
+            w.txtRevenueEntry->selectAll();
+            QTest::keyClicks(w.txtRevenueEntry, "5");
+            scripted->clearMessages();
+            if (byClick) click(w, 1, colAmount);
+            else QTest::keyClick(w.txtRevenueEntry, Qt::Key_Tab);
+            EXPECT_EQ(scripted->lastMessage().text, "Sorry you are not allowed to cancel more than you have posted!");
+            EXPECT_EQ(w.Lines().Text(1, colQuantity), "1");
+        }
+        // Within what was posted, the quantity is kept as typed.
+        w.txtRevenueEntry->selectAll();
+        QTest::keyClicks(w.txtRevenueEntry, "2");
+        click(w, 1, colAmount);
+        EXPECT_EQ(w.Lines().Text(1, colQuantity), "2");
+        EXPECT_EQ(w.Lines().Text(1, colAmount), "550.00");
+        w.close();
+    });
+    frmTransactionEntry& w = frmTransactionEntry::instance();
+    w.HospNum("100001");
+    w.AdmissionNumber("26001");
+    w.FormType("Transaction Correction Entry");
+    w.ShowModal();
 }
 
 TEST_F(TransactionGrid, TheGridNeverGrowsBeyondFifteenLines) {

@@ -200,9 +200,9 @@ TEST_F(TransactionSave, ACorrectionWritesTheAmountItShowsNegated) {
     const QString pastTop = QStringLiteral("The Amount of line 1 cannot be more than 922,337,203,685,477.58!");
     const std::vector<FigureCase> cases = {
         {"a figure past a double's centavos", kLarge, {}, "-" + kLargeWritten, {}},
-        {"money's top figure, posted and taken back", kTop, {}, {},
-         "The ledger of admission 26001, its lines' amounts added up, would come to 1,844,674,407,371,435.16, more than the largest "
-         "amount money holds (922,337,203,685,477.58). Nothing was saved."},
+        // Taken back, it takes its amount off the ledger: it is no more added to it, so the
+        // ledger it left past the range is mended.
+        {"money's top figure, posted and taken back", kTop, {}, "-922337203685477.58", {}},
         {"one centavo past it", kAboveTop, {}, {}, pastTop},
         {"31 digits", k31Digits, {}, {}, pastTop},
     };
@@ -222,6 +222,30 @@ TEST_F(TransactionSave, ACorrectionWritesTheAmountItShowsNegated) {
         delete frmTransactionEntry::existing();
         return out;
     });
+}
+
+// A quantity is saved as the number the rule read in its cell, in either mode: "1,500" is a
+// quantity of 1500, not a text the server cannot read ("Error converting data type varchar
+// to float."), and the row is written.
+TEST_F(TransactionSave, TheQuantitySavedIsTheNumberTheRuleRead) {
+    db.Run("UPDATE Billing..tbBillDailyBill SET Quantity = 2000 WHERE RefNum = 'C12AR'");
+    for (const char* formType : {"Transaction Entry", "Transaction Correction Entry"}) {
+        for (const figures::TypedForm& form : figures::kTypedForms) {
+            SCOPED_TRACE(std::string(formType) + " " + form.typed);
+            db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RefNum = 'D100' OR Amount < 0");
+            scripted->clearMessages();
+            frmTransactionEntry& w = load("26001", "100001", formType);
+            const bool correction = QString(formType).contains("Correction");
+            line(w.Lines(), 1, "LB", "LB001", correction ? "C12AR" : "D100", form.typed, "5.00");
+            ASSERT_TRUE(w.CheckLines());
+            EXPECT_EQ(w.SaveLines(), 1);
+            EXPECT_EQ(messageTexts(), QStringList{});
+            const QString written = correction ? "RefNum = 'C12AR' AND Amount < 0" : "RefNum = 'D100'";
+            EXPECT_EQ(db.Scalar("SELECT Quantity FROM Billing..tbBillDailyBill WHERE " + written).toDouble(), form.number);
+            EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbBillDailyBill WHERE " + written).toDouble(), correction ? -5.0 : 5.0);
+            delete frmTransactionEntry::existing();
+        }
+    }
 }
 
 TEST_F(TransactionSave, NothingToSaveIsSaidAndNothingIsSent) {

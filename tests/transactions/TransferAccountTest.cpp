@@ -378,7 +378,7 @@ TEST_F(TransferAccount, APartitionSavedAgainAfterAPaymentStaysAsItWas) {
     EXPECT_EQ(again.txtHospital[3]->text(), "0.00");
     EXPECT_EQ(again.txtBalance[3]->text(), "4,000.00");
     again.cmdAccountOK_Click();
-    ASSERT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
+    ASSERT_EQ(scripted->lastMessage().text, "Nothing was changed, so nothing was saved.");
     // Stored again, the shares are those of the first save, and the payment is counted once.
     EXPECT_EQ(stored(), first);
     frmTransferAccount& third = partition();
@@ -502,9 +502,10 @@ TEST_F(TransferAccountOfASharedBill, AnAccountsCreditStaysItsOwnWhenThePartition
     EXPECT_EQ(w.txtBalance[0]->text(), "750.00");
     EXPECT_EQ(w.txtHospital[3]->text(), "3,000.00");
 
-    // OK with nothing changed stores the same shares: the HMO's 250.00 stays its credit.
+    // OK with nothing changed leaves the same shares, and says nothing was saved: the HMO's
+    // 250.00 stays its credit.
     w.cmdAccountOK_Click();
-    ASSERT_EQ(scripted->lastMessage().text, "Account successfully transferred... ");
+    ASSERT_EQ(scripted->lastMessage().text, "Nothing was changed, so nothing was saved.");
     EXPECT_EQ(db.Scalar("SELECT HospBill1 FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '27701'").toDouble(), 4000.0);
     EXPECT_EQ(shares(), before);
 
@@ -649,6 +650,13 @@ protected:
             EXPECT_EQ(t.scripted->lastMessage().text, "Account successfully transferred... ");
         };
     }
+    // OK on the partition as it is stored: nothing is written, and nothing is said to be saved.
+    static Step OkUnchanged() {
+        return [](PartitionRoads& t) {
+            t.w->cmdAccountOK_Click();
+            EXPECT_EQ(t.scripted->lastMessage().text, "Nothing was changed, so nothing was saved.");
+        };
+    }
     static Step Reset() {
         return [](PartitionRoads& t) { t.db.Execute("Billing..sp_velk_ResetPartation '27701', 'E042'"); };
     }
@@ -731,7 +739,7 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
         const char* places = nullptr;
         const char* moves = nullptr;
     } roads[] = {
-        {"OK with nothing changed", {Open(), Ok()}, {std::begin(start), std::end(start)}},
+        {"OK with nothing changed", {Open(), OkUnchanged()}, {std::begin(start), std::end(start)}},
         // Every account holds money of its own on the fees it carries: the company 1,000.00 on
         // D771, the HMO 500.00 on D772, the patient 700.00 on D771. A change that would move a
         // paid fee away from its payer is refused and writes nothing: the reset (the HMO and the
@@ -739,7 +747,7 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
         // bill's account changed (the company would carry no D771).
         {"a reset", {Refused(Reset())}, {std::begin(start), std::end(start)}, "CO0770 HMO077 770001",
          "D771>770001<CO0770 1200, D772>HMO077<CO0770 1500"},
-        {"a reset refused, then the same shares saved", {Refused(Reset()), Open(), Ok()}, {std::begin(start), std::end(start)}},
+        {"a reset refused, then the same shares saved", {Refused(Reset()), Open(), OkUnchanged()}, {std::begin(start), std::end(start)}},
         {"another share typed",
          {Open(), Share(0, "4500.00"), Ok()},
          {{"CO0770", "2500.00", "2500.00", "500.00", "1500.00"},
@@ -748,14 +756,14 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
         {"an account with money taken out", {Open(), Clear(0, hmoKept.c_str()), OkRefused()}, {std::begin(start), std::end(start)}},
         {"a paid fee moved back", {Open(), Return(0, "D772"), OkRefused()}, {std::begin(start), std::end(start)}},
         {"moved back, then moved to the HMO again",
-         {Open(), Return(0, "D772"), Move(0, "D772", "1500.00"), Ok()},
+         {Open(), Return(0, "D772"), Move(0, "D772", "1500.00"), OkUnchanged()},
          {std::begin(start), std::end(start)}},
         {"Edit: the HMO made the bill's account",
          {Refused(Edit("HMO077"))},
          {std::begin(start), std::end(start)},
          "CO0770 HMO077 770001", "D771>770001<CO0770 1200, D772>HMO077<CO0770 1500"},
         {"Edit to the HMO refused, then the same shares saved in the window",
-         {Refused(Edit("HMO077")), Open(), Ok()},
+         {Refused(Edit("HMO077")), Open(), OkUnchanged()},
          {std::begin(start), std::end(start)},
          "CO0770 HMO077 770001", "D771>770001<CO0770 1200, D772>HMO077<CO0770 1500"},
         {"Edit to the HMO, then a reset", {Refused(Edit("HMO077")), Refused(Reset())}, {std::begin(start), std::end(start)}},
@@ -791,10 +799,15 @@ TEST_F(PartitionRoads, EveryRoadLeavesEachAccountItsShareAndItsOwnMoney) {
         db.Run("UPDATE Billing..tbVelkMaster SET AccountNum = 'CO0770', isMultiple = 1 WHERE IDNum = '27701'");
         db.Run("UPDATE Patient_Data..tbPatient SET AccountNum = 'CO0770', isMultiple = 1 WHERE IDNum = '27701'");
         db.Run("DELETE FROM Billing..tbVelkMultipleCompanyMaster");
-        db.Run("Billing..sp_VELK_MultipleCompany '27701', 'CO0770', 'HMO077', '770001', '', '', '', 5500.00, 5500.00, 2545.75, "
-               "0.00, 0.00, 0.00, 'E042', 3000.00, 4000.00, 1345.75, 0.00, 0.00, 0.00, 2500.00, 1500.00, 1200.00, 0.00, 0.00, 0.00");
-        db.Run("Billing..sp_VELK_UpdateAccountProfessionalFees '27701', 'D772', 'HMO077', 'CO0770', 1500, 'E042'");
-        db.Run("Billing..sp_VELK_UpdateAccountProfessionalFees '27701', 'D771', '770001', 'CO0770', 1200, 'E042'");
+        // The row and its fee moves in one transaction, as the windows store them: the accounts'
+        // payments on their fees stand with the moves in.
+        db.Run("BEGIN TRAN\n"
+               "EXEC Billing..sp_VELK_MultipleCompany '27701', 'CO0770', 'HMO077', '770001', '', '', '', 5500.00, 5500.00, 2545.75, "
+               "0.00, 0.00, 0.00, 'E042', 3000.00, 4000.00, 1345.75, 0.00, 0.00, 0.00, 2500.00, 1500.00, 1200.00, 0.00, 0.00, 0.00\n"
+               "EXEC Billing..sp_VELK_UpdateAccountProfessionalFees '27701', 'D772', 'HMO077', 'CO0770', 1500, 'E042'\n"
+               "EXEC Billing..sp_VELK_UpdateAccountProfessionalFees '27701', 'D771', '770001', 'CO0770', 1200, 'E042'\n"
+               "EXEC Billing..sp_VELK_CheckPaidFees '27701'\n"
+               "COMMIT TRAN");
         for (const Step& step : road.steps) step(*this);
 
         std::map<QString, QString> shares, owed, aging, ledger;

@@ -80,7 +80,7 @@ TEST_P(TwoCopiesOfABill, AnUnchangedSaveWritesNothingAndOnlyAnotherCopysChangeOf
     if (c.canSaveUnchanged) {
         const QString before = rows(c.bill);
         const QString told = save([] {}, false);
-        EXPECT_TRUE(told.startsWith(c.saved)) << told.toStdString();
+        EXPECT_EQ(told, "Nothing was changed, so nothing was saved.") << "nothing written is not said to be saved";
         EXPECT_EQ(rows(c.bill), before) << "no row written, the change number not moved";
     }
 

@@ -1,9 +1,11 @@
--- The doctors still owed a fee on an admission or visit: each doctor's fee lines less the
--- payments, discounts, taxes and other credits booked to the doctor (vwVelkLedgerLines),
--- where something is left, with the deduction the user has recorded and not yet posted for that
--- doctor (0 when none), so that a second opening of the dialog shows what the list's Save
--- will post. A recorded deduction does not lower the balance: it is not posted yet. The fee
--- charged without a doctor is one fee of its own, under the empty code, named "PROFESSIONAL
+-- The doctors' fees the employee's account still owes on an admission or visit: each doctor's
+-- fee as the share rule gives it to that account (sp_VELK_FillAdmissionShareDoctors: its part
+-- of the fee charged less its own money on it), where something is left, with the deduction the
+-- user has recorded and not yet posted for that doctor (0 when none), so that a second opening
+-- of the dialog shows what the list's Save will post. A recorded deduction does not lower the
+-- balance: it is not posted yet. The employee's account is the employee's of the user's list
+-- (sp_VELK_EmployeeOfBill), as the bill's own account or a further account of its partition. The
+-- fee charged without a doctor is one fee of its own, under the empty code, named "PROFESSIONAL
 -- FEE": it is deducted and posted under that code as the others under theirs.
 CREATE PROCEDURE VELK_LoadProfSalaryDeduction
     @IDNum varchar(10),
@@ -11,16 +13,32 @@ CREATE PROCEDURE VELK_LoadProfSalaryDeduction
 AS
 BEGIN
     SET NOCOUNT ON
+    CREATE TABLE #ShareAdmissions (IDNum varchar(10))
+    INSERT INTO #ShareAdmissions (IDNum) VALUES (@IDNum)
+    CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money)
+    CREATE TABLE #AdmissionShareDoctors (IDNum varchar(10), AccountNum varchar(20), DoctorID varchar(20), ProfFee money, Payable money)
+    EXEC sp_VELK_FillAdmissionShareDoctors
+    CREATE TABLE #BillEmployees (IDNum varchar(10), AccountNum varchar(20))
+    EXEC sp_VELK_EmployeeOfBill @EmployeeCode
     SELECT f.ItemID,
         CASE WHEN f.ItemID = '' THEN 'PROFESSIONAL FEE'
              ELSE 'DR. ' + LTrim(RTrim(IsNull(d.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) END AS DoctorName, f.MD,
         IsNull(p.Deduction, 0) AS Deduction
-    FROM (SELECT IsNull(l.DoctorID, '') AS ItemID, Sum(l.FeeAmount) AS MD
-          FROM vwVelkLedgerLines l
-          WHERE l.IDNum = @IDNum AND l.Side = 'F'
-          GROUP BY IsNull(l.DoctorID, '')) f
+    FROM (SELECT IsNull(s.DoctorID, '') AS ItemID, Sum(s.ProfFee) AS MD
+          FROM #AdmissionShareDoctors s
+          JOIN #BillEmployees e ON e.IDNum = s.IDNum AND e.AccountNum = LTrim(RTrim(s.AccountNum))
+          GROUP BY IsNull(s.DoctorID, '')
+          UNION ALL
+          SELECT p.DoctorID, 0 FROM tbVelkProfSalaryDeduction p
+          WHERE p.EmployeeCode = @EmployeeCode AND p.IDNum = @IDNum
+            AND NOT EXISTS (SELECT 1 FROM #AdmissionShareDoctors s JOIN #BillEmployees e ON e.IDNum = s.IDNum AND e.AccountNum = LTrim(RTrim(s.AccountNum))
+                            WHERE IsNull(s.DoctorID, '') = p.DoctorID)) f
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.ItemID
     LEFT JOIN tbVelkProfSalaryDeduction p ON p.EmployeeCode = @EmployeeCode AND p.IDNum = @IDNum AND p.DoctorID = f.ItemID
     WHERE f.MD > 0 OR p.Deduction IS NOT NULL
     ORDER BY f.ItemID
+    DROP TABLE #BillEmployees
+    DROP TABLE #AdmissionShareDoctors
+    DROP TABLE #AdmissionShares
+    DROP TABLE #ShareAdmissions
 END

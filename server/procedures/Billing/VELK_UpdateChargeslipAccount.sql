@@ -16,9 +16,10 @@
 -- changed by another copy since the window read it (@Stamp, fn_VELK_SlipStamp: the slip's account
 -- and the change number of each of its bills; an empty one is not compared), a partition with no
 -- place left for the new account, a move that would leave an account less of a doctor's fee than
--- it paid on it, and a move off an account whose share of the hospital bill is smaller than the
--- slip's charges (its share would be cut at zero and the rest taken from the primary account:
--- moving the slip back would not give the first partition again). The return value is then 1.
+-- it paid on it, and a move that would take a share below zero (sp_VELK_MovePlaceShare): off an
+-- account whose share is smaller than the slip's charges, onto one whose share is smaller than
+-- what the slip's returns take back, or leaving the primary account less than the deductions,
+-- discounts and returns it carries. The return value is then 1.
 CREATE PROCEDURE VELK_UpdateChargeslipAccount
     @RefNum varchar(20),
     @AccountNum varchar(20),
@@ -40,6 +41,7 @@ BEGIN
     DECLARE @Place int
     DECLARE @Amount money
     DECLARE @Refused int
+    DECLARE @Short money
     DECLARE @Message varchar(600)
     SET @New = LTrim(RTrim(IsNull(@AccountNum, '')))
     IF @New = ''
@@ -163,11 +165,12 @@ BEGIN
 
         IF @FromPlace <> @ToPlace AND @Amount <> 0
         BEGIN
-            EXEC @Refused = sp_VELK_MovePlaceShare @IDNum, @FromPlace OUTPUT, @ToPlace OUTPUT, @Amount
+            EXEC @Refused = sp_VELK_MovePlaceShare @IDNum, @FromPlace OUTPUT, @ToPlace OUTPUT, @Amount, @Short OUTPUT
             IF @Refused <> 0
             BEGIN
                 ROLLBACK TRAN
-                EXEC sp_VELK_SlipShareRefusal @RefNum, @IDNum, @FromPlace, @From, @Amount
+                EXEC sp_VELK_SlipShareRefusal @RefNum, @IDNum, @Refused,
+                    CASE @Refused WHEN 1 THEN @From WHEN 2 THEN @New ELSE @Primary END, @Amount, @Short
                 RETURN 1
             END
         END

@@ -18,8 +18,11 @@
 --   The shares are checked as the partition windows check them, for every caller: no account
 -- in two places, no further place's share of more than two decimals, no share below zero nor
 -- above what the bill charges on its side, no further place's share above what is left to pay
--- on its side after the deductions, discounts and returns the primary carries, each refused in
--- the windows' sentence. A window's
+-- on its side after the deductions, discounts and returns the primary carries, nor the further
+-- places together (the primary, which has the rest, never below zero nor below those credits),
+-- each refused in the windows' sentence; called alone, outside a caller's transaction, an
+-- account that paid on a doctor's fee keeps at least what it paid of that fee
+-- (sp_VELK_CheckPaidFees). A window's
 -- save hands over @Version, the bill's change number as it read it: when another copy has
 -- changed the bill's account, partition, fee moves, splits or marks since, the save is refused,
 -- saying so. The number moves with the write.
@@ -68,6 +71,8 @@ BEGIN
     DECLARE @ChargeHosp money
     DECLARE @ChargeFee money
     DECLARE @Refused int
+    DECLARE @Outer int
+    SET @Outer = @@TRANCOUNT
 
     -- A window's save hands over the bill as the window read it: another copy's change since
     -- then is not overwritten unseen.
@@ -160,6 +165,42 @@ BEGIN
                                   + 'No share may be below zero nor above what is left to pay on its side.' END
     FROM #Shares WHERE Told = @Place
     DROP TABLE #Shares
+    IF @Message IS NOT NULL
+    BEGIN
+        DROP TABLE #Places
+        RAISERROR('%s', 16, 1, @Message)
+        RETURN 1
+    END
+    -- The further places together: the primary has the rest of the charges on either side
+    -- (whatever figures it was sent), never below zero nor below the deductions, discounts and
+    -- returns it carries, or a further account would owe what they took off the bill. Told as the
+    -- windows tell the primary's share. A share stored whole has no sides: with one, the bill.
+    DECLARE @RestHosp money
+    DECLARE @RestFee money
+    DECLARE @Wholes int
+    SELECT @RestHosp = @ChargeHosp - IsNull(Sum(CASE WHEN Hosp IS NULL AND Fee IS NULL THEN IsNull(Total, 0) ELSE IsNull(Hosp, 0) END), 0),
+           @RestFee = @ChargeFee - IsNull(Sum(CASE WHEN Hosp IS NULL AND Fee IS NULL THEN 0 ELSE IsNull(Fee, 0) END), 0),
+           @Wholes = IsNull(Sum(CASE WHEN Hosp IS NULL AND Fee IS NULL THEN 1 ELSE 0 END), 0)
+    FROM #Places WHERE Place > 0 AND AccountNum <> ''
+    -- Told as the windows tell it: below zero first, the hospital bill before the fees.
+    DECLARE @Told int
+    SET @Told = CASE WHEN @Wholes > 0 AND @RestHosp + @RestFee < 0 THEN 1
+                     WHEN @Wholes > 0 AND @RestHosp + @RestFee < @FreeHosp + @FreeFee THEN 2
+                     WHEN @Wholes > 0 THEN 0
+                     WHEN @RestHosp < 0 THEN 3
+                     WHEN @RestFee < 0 THEN 4
+                     WHEN @RestHosp < @FreeHosp THEN 5
+                     WHEN @RestFee < @FreeFee THEN 6 ELSE 0 END
+    SELECT @Message = Whose + ' share of the '
+                      + CASE WHEN @Told IN (1, 2) THEN 'bill' WHEN @Told IN (3, 5) THEN 'hospital bill' ELSE 'professional fee' END
+                      + ' would be '
+                      + Convert(varchar(30), CASE WHEN @Told IN (1, 2) THEN @RestHosp + @RestFee WHEN @Told IN (3, 5) THEN @RestHosp ELSE @RestFee END, 1)
+                      + CASE WHEN @Told IN (1, 3, 4) THEN '.' + Char(13) + Char(10) + 'No share may be below zero nor above what the bill charges.'
+                             ELSE ', below the ' + Convert(varchar(30), CASE @Told WHEN 2 THEN @FreeHosp + @FreeFee WHEN 5 THEN @FreeHosp ELSE @FreeFee END, 1)
+                                  + ' of deductions, discounts and returns it carries.' + Char(13) + Char(10)
+                                  + 'No share may be below zero nor above what is left to pay on its side.' END
+    FROM #Places
+    WHERE Place = 0 AND @Told > 0
     DROP TABLE #Places
     IF @Message IS NOT NULL
     BEGIN
@@ -167,6 +208,9 @@ BEGIN
         RETURN 1
     END
 
+    -- The work tables are made inside the transaction, so that a refusal that rolls it back
+    -- leaves none behind on any server.
+    BEGIN TRAN
     -- The accounts stored before that hold money of their own on the bill, less those the new
     -- partition names, each with the place it stood in (the primary's 0).
     CREATE TABLE #OwnMoney (AccountNum varchar(20), Hospital money, Fee money)
@@ -183,6 +227,7 @@ BEGIN
     JOIN #OwnMoney o ON o.AccountNum = p.AccountNum
     WHERE IsNull(p.AccountNum, '') <> ''
     GROUP BY p.AccountNum, o.Hospital, o.Fee
+    DROP TABLE #OwnMoney
     DELETE FROM #Kept
     WHERE AccountNum IN (@Given, LTrim(RTrim(IsNull(@Account1, ''))),
                          LTrim(RTrim(IsNull(@Account2, ''))), LTrim(RTrim(IsNull(@Account3, ''))),
@@ -203,11 +248,11 @@ BEGIN
                           + ' on the hospital bill, ' + Convert(varchar(30), Fee, 1)
                           + ' on the professional fees) and must stay in its partition, but no place is left for it.'
         FROM #Kept WHERE Rank = @Free + 1
+        ROLLBACK TRAN
         RAISERROR('%s', 16, 1, @Message)
         RETURN 1
     END
 
-    BEGIN TRAN
     -- Moved only while it is still the number the window read, in one statement: two copies
     -- that both passed the check above cannot both save.
     EXEC @Refused = sp_VELK_MoveBillVersion @IDNum, @Version
@@ -260,9 +305,20 @@ BEGIN
         WHERE IDNum = @IDNum
         DELETE FROM #Kept WHERE AccountNum = @Kept
     END
-    DROP TABLE #Kept
 
     -- The admission is marked as shared only when a further account takes part of it.
     EXEC sp_VELK_MarkShared @IDNum
+    -- A payment on a doctor's fee stays with its payer. A caller that holds its own transaction
+    -- sends the fee moves of the partition after this row and checks the bill once they are in
+    -- (sp_VELK_CheckPaidFees), as the windows do; called alone, the row is the whole change.
+    IF @Outer = 0
+    BEGIN
+        EXEC @Refused = sp_VELK_CheckPaidFees @IDNum
+        IF @Refused <> 0
+        BEGIN
+            ROLLBACK TRAN
+            RETURN 1
+        END
+    END
     COMMIT TRAN
 END

@@ -76,25 +76,28 @@ CREATE TABLE tbVelkLineKind (
     Paid int NOT NULL
 )
 
-DELETE FROM tbVelkLineKind
+-- Written only where a kind's row is missing: a folder or server that has the rows keeps them
+-- as they are, and a second run writes nothing.
 INSERT INTO tbVelkLineKind (KindNo, LineKind, Part, HospitalSign, FeeSign, Sign, Side, IsCredit, CountsAsPaid, OfAccount, Paid)
-          SELECT 0, 'NONE', 0, 0, 0, 0, '', 0, 0, 0, 0
-UNION ALL SELECT 1, 'CHARGE', 1, 1, 0, 1, 'H', 0, 0, 0, 0
-UNION ALL SELECT 2, 'DISBURSEMENT', 1, 1, 0, 1, 'H', 0, 0, 0, 0
-UNION ALL SELECT 3, 'REFUND', 1, 1, 0, 1, 'H', 0, 0, 1, 1
-UNION ALL SELECT 4, 'TRANSFER', 1, 1, 0, 1, 'H', 0, 0, 1, 1
-UNION ALL SELECT 5, 'FEE', 4, 0, 1, 1, 'F', 0, 0, 0, 0
-UNION ALL SELECT 6, 'PAYMENT', 2, -1, 0, -1, 'H', 1, 1, 1, 1
-UNION ALL SELECT 7, 'TAX', 3, -1, 0, -1, 'H', 1, 1, 1, 1
-UNION ALL SELECT 8, 'MEDICARE', 3, -1, 0, -1, 'H', 1, 1, 1, 0
-UNION ALL SELECT 9, 'DISCOUNT', 3, -1, 0, -1, 'H', 1, 0, 1, 0
-UNION ALL SELECT 10, 'ADJUSTMENT', 3, -1, 0, -1, 'H', 1, 0, 1, 0
-UNION ALL SELECT 11, 'FEEPAYMENT', 5, 0, -1, -1, 'F', 1, 1, 1, 1
-UNION ALL SELECT 12, 'FEECREDIT', 6, 0, -1, -1, 'F', 1, 0, 1, 0
-UNION ALL SELECT 13, 'FEEDISCOUNT', 6, 0, -1, -1, 'F', 1, 0, 1, 0
-UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1, 1, 1, 1
-UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0, 0, 0, 0
-UNION ALL SELECT 16, 'MCREFUND', 1, 1, 0, 1, 'H', 0, 0, 1, 0
+SELECT v.KindNo, v.LineKind, v.Part, v.HospitalSign, v.FeeSign, v.Sign, v.Side, v.IsCredit, v.CountsAsPaid, v.OfAccount, v.Paid
+FROM (SELECT 0 AS KindNo, 'NONE' AS LineKind, 0 AS Part, 0 AS HospitalSign, 0 AS FeeSign, 0 AS Sign, '' AS Side, 0 AS IsCredit, 0 AS CountsAsPaid, 0 AS OfAccount, 0 AS Paid
+      UNION ALL SELECT 1, 'CHARGE', 1, 1, 0, 1, 'H', 0, 0, 0, 0
+      UNION ALL SELECT 2, 'DISBURSEMENT', 1, 1, 0, 1, 'H', 0, 0, 0, 0
+      UNION ALL SELECT 3, 'REFUND', 1, 1, 0, 1, 'H', 0, 0, 1, 1
+      UNION ALL SELECT 4, 'TRANSFER', 1, 1, 0, 1, 'H', 0, 0, 1, 1
+      UNION ALL SELECT 5, 'FEE', 4, 0, 1, 1, 'F', 0, 0, 0, 0
+      UNION ALL SELECT 6, 'PAYMENT', 2, -1, 0, -1, 'H', 1, 1, 1, 1
+      UNION ALL SELECT 7, 'TAX', 3, -1, 0, -1, 'H', 1, 1, 1, 1
+      UNION ALL SELECT 8, 'MEDICARE', 3, -1, 0, -1, 'H', 1, 1, 1, 0
+      UNION ALL SELECT 9, 'DISCOUNT', 3, -1, 0, -1, 'H', 1, 0, 1, 0
+      UNION ALL SELECT 10, 'ADJUSTMENT', 3, -1, 0, -1, 'H', 1, 0, 1, 0
+      UNION ALL SELECT 11, 'FEEPAYMENT', 5, 0, -1, -1, 'F', 1, 1, 1, 1
+      UNION ALL SELECT 12, 'FEECREDIT', 6, 0, -1, -1, 'F', 1, 0, 1, 0
+      UNION ALL SELECT 13, 'FEEDISCOUNT', 6, 0, -1, -1, 'F', 1, 0, 1, 0
+      UNION ALL SELECT 14, 'FEETAX', 6, 0, -1, -1, 'F', 1, 1, 1, 1
+      UNION ALL SELECT 15, 'MIRROR', 0, 0, 0, 0, '', 0, 0, 0, 0
+      UNION ALL SELECT 16, 'MCREFUND', 1, 1, 0, 1, 'H', 0, 0, 1, 0) v
+WHERE NOT EXISTS (SELECT 1 FROM tbVelkLineKind k WHERE k.KindNo = v.KindNo)
 
 -- The kind of a line of each revenue code the program knows, by its debit/credit mark: of a
 -- debit ("D", DebitKind), of a credit ("C", CreditKind) and of a payment-type line ("P",
@@ -113,31 +116,34 @@ CREATE TABLE tbVelkRevenueKind (
     PaymentKind int NULL
 )
 
-DELETE FROM tbVelkRevenueKind
+-- Written only where a code's row is missing (a code the hospital gave a kind of its own keeps
+-- it), so that no line's kind, and no bill's change number, moves when the schema is applied again.
 INSERT INTO tbVelkRevenueKind (RevenueID, DebitKind, CreditKind, PaymentKind)
-          SELECT 'AI', 15, 15, 15
-UNION ALL SELECT 'MD', 5, 12, 5
-UNION ALL SELECT 'FP', 2, 11, 11
-UNION ALL SELECT 'RV', 3, NULL, NULL
-UNION ALL SELECT '99', 16, NULL, NULL
-UNION ALL SELECT 'AF', 4, NULL, NULL
-UNION ALL SELECT 'PY', NULL, 6, 6
-UNION ALL SELECT 'CP', NULL, 6, 6
-UNION ALL SELECT 'PP', NULL, 6, 6
-UNION ALL SELECT 'DP', NULL, 6, 6
-UNION ALL SELECT 'SD', NULL, 6, 6
-UNION ALL SELECT 'SF', NULL, 11, 11
-UNION ALL SELECT 'PD', NULL, 11, 11
-UNION ALL SELECT 'FD', NULL, 13, 13
-UNION ALL SELECT '66', NULL, 14, 14
-UNION ALL SELECT 'WD', NULL, 14, 14
-UNION ALL SELECT 'WT', NULL, 7, NULL
-UNION ALL SELECT 'MC', NULL, 8, NULL
-UNION ALL SELECT 'SS', NULL, 8, NULL
-UNION ALL SELECT 'MN', NULL, 8, NULL
-UNION ALL SELECT 'CD', NULL, 9, NULL
-UNION ALL SELECT 'XD', NULL, 9, NULL
-UNION ALL SELECT 'DS', NULL, 9, NULL
+SELECT v.RevenueID, v.DebitKind, v.CreditKind, v.PaymentKind
+FROM (SELECT 'AI' AS RevenueID, 15 AS DebitKind, 15 AS CreditKind, 15 AS PaymentKind
+      UNION ALL SELECT 'MD', 5, 12, 5
+      UNION ALL SELECT 'FP', 2, 11, 11
+      UNION ALL SELECT 'RV', 3, NULL, NULL
+      UNION ALL SELECT '99', 16, NULL, NULL
+      UNION ALL SELECT 'AF', 4, NULL, NULL
+      UNION ALL SELECT 'PY', NULL, 6, 6
+      UNION ALL SELECT 'CP', NULL, 6, 6
+      UNION ALL SELECT 'PP', NULL, 6, 6
+      UNION ALL SELECT 'DP', NULL, 6, 6
+      UNION ALL SELECT 'SD', NULL, 6, 6
+      UNION ALL SELECT 'SF', NULL, 11, 11
+      UNION ALL SELECT 'PD', NULL, 11, 11
+      UNION ALL SELECT 'FD', NULL, 13, 13
+      UNION ALL SELECT '66', NULL, 14, 14
+      UNION ALL SELECT 'WD', NULL, 14, 14
+      UNION ALL SELECT 'WT', NULL, 7, NULL
+      UNION ALL SELECT 'MC', NULL, 8, NULL
+      UNION ALL SELECT 'SS', NULL, 8, NULL
+      UNION ALL SELECT 'MN', NULL, 8, NULL
+      UNION ALL SELECT 'CD', NULL, 9, NULL
+      UNION ALL SELECT 'XD', NULL, 9, NULL
+      UNION ALL SELECT 'DS', NULL, 9, NULL) v
+WHERE NOT EXISTS (SELECT 1 FROM tbVelkRevenueKind k WHERE k.RevenueID = v.RevenueID)
 
 -- The Medicare payments an earlier build posted with the mark "M", which no kind reads (they
 -- lowered no bill), are the medicare deduction's credits that sp_Billing_Insert_Medicare_Payment

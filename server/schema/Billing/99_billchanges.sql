@@ -27,22 +27,29 @@ WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH
 UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
--- The stored splits of the items written are fitted to what the items' lines now net.
-DECLARE @Fit TABLE (IDNum varchar(10) PRIMARY KEY)
-INSERT INTO @Fit (IDNum)
-SELECT DISTINCT c.IDNum FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION SELECT IDNum, RevenueID, ItemID FROM deleted) c
-WHERE c.IDNum IS NOT NULL
-  AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
-               AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
-       OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
-                  AND IsNull(d.ItemID, '') = IsNull(c.ItemID, '')))
-DECLARE @FitBill varchar(10)
-SET @FitBill = ''
-WHILE 1 = 1
+-- The stored splits of the items written are fitted to what the items' lines now net. A line of
+-- an item without a split (nearly every posted line) costs the one look-up of the IF and makes
+-- no table.
+IF EXISTS (SELECT 1 FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION ALL SELECT IDNum, RevenueID, ItemID FROM deleted) c
+           WHERE c.IDNum IS NOT NULL
+             AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
+                          AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
+                  OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
+                             AND IsNull(d.ItemID, '') = IsNull(c.ItemID, ''))))
 BEGIN
-    SET @FitBill = (SELECT Min(IDNum) FROM @Fit WHERE IDNum > @FitBill)
-    IF @FitBill IS NULL BREAK
-    EXEC sp_VELK_FitSplitsToLines @FitBill
+    DECLARE @FitBill varchar(10)
+    SET @FitBill = ''
+    WHILE 1 = 1
+    BEGIN
+        SET @FitBill = (SELECT Min(c.IDNum) FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION SELECT IDNum, RevenueID, ItemID FROM deleted) c
+                        WHERE c.IDNum > @FitBill
+                          AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
+                                       AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
+                               OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
+                                          AND IsNull(d.ItemID, '') = IsNull(c.ItemID, ''))))
+        IF @FitBill IS NULL BREAK
+        EXEC sp_VELK_FitSplitsToLines @FitBill
+    END
 END
 GO
 -- A change of an out-patient ledger line, its kind and the splits of its items, as the
@@ -58,22 +65,29 @@ WHERE b.IDNum IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbVelkBillVersion v WITH
 UPDATE tbVelkBillVersion SET Version = Version + 1, TranStamp = CURRENT_TRANSACTION_ID()
 WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND (TranStamp IS NULL OR TranStamp <> CURRENT_TRANSACTION_ID())
 
--- The stored splits of the items written are fitted to what the items' lines now net.
-DECLARE @Fit TABLE (IDNum varchar(10) PRIMARY KEY)
-INSERT INTO @Fit (IDNum)
-SELECT DISTINCT c.IDNum FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION SELECT IDNum, RevenueID, ItemID FROM deleted) c
-WHERE c.IDNum IS NOT NULL
-  AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
-               AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
-       OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
-                  AND IsNull(d.ItemID, '') = IsNull(c.ItemID, '')))
-DECLARE @FitBill varchar(10)
-SET @FitBill = ''
-WHILE 1 = 1
+-- The stored splits of the items written are fitted to what the items' lines now net. A line of
+-- an item without a split (nearly every posted line) costs the one look-up of the IF and makes
+-- no table.
+IF EXISTS (SELECT 1 FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION ALL SELECT IDNum, RevenueID, ItemID FROM deleted) c
+           WHERE c.IDNum IS NOT NULL
+             AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
+                          AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
+                  OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
+                             AND IsNull(d.ItemID, '') = IsNull(c.ItemID, ''))))
 BEGIN
-    SET @FitBill = (SELECT Min(IDNum) FROM @Fit WHERE IDNum > @FitBill)
-    IF @FitBill IS NULL BREAK
-    EXEC sp_VELK_FitSplitsToLines @FitBill
+    DECLARE @FitBill varchar(10)
+    SET @FitBill = ''
+    WHILE 1 = 1
+    BEGIN
+        SET @FitBill = (SELECT Min(c.IDNum) FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION SELECT IDNum, RevenueID, ItemID FROM deleted) c
+                        WHERE c.IDNum > @FitBill
+                          AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
+                                       AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
+                               OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
+                                          AND IsNull(d.ItemID, '') = IsNull(c.ItemID, ''))))
+        IF @FitBill IS NULL BREAK
+        EXEC sp_VELK_FitSplitsToLines @FitBill
+    END
 END
 GO
 -- A change of a line of an allocation.

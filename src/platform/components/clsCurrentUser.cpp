@@ -87,9 +87,12 @@ QString folderRefusal(const QString& cs) {
     if (!isEmbedded(cs)) return {};
     const QString folder = attribute(cs, "Embedded");
     if (folder.isEmpty() || folder == QLatin1String(":memory:")) return {};
-    for (const QString& part : cs.split(';', Qt::SkipEmptyParts))
-        if (part.trimmed().compare(QLatin1String("Demo=1"), Qt::CaseInsensitive) == 0) return {};
     const QFileInfo info(folder);
+    // The demo's own folder is made, with the demo's rows and its public users, at the first
+    // sign-in; the demo's mark names no other folder to make so.
+    if (QDir::cleanPath(info.absoluteFilePath()) == clsCurrentUser::defaultDemoFolder())
+        for (const QString& part : cs.split(';', Qt::SkipEmptyParts))
+            if (part.trimmed().compare(QLatin1String("Demo=1"), Qt::CaseInsensitive) == 0) return {};
     const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
     const QString remedy = QStringLiteral(" In the Server box, give the program's data folder or an ODBC connection string.");
     if (!info.exists())
@@ -112,7 +115,9 @@ QString clsCurrentUser::defaultDemoFolder() {
 
 QString clsCurrentUser::connectionStringFor(const QString& server) {
     QString text = server.trimmed();
-    if (text.contains('=')) return text;
+    const bool path = text.startsWith('/') || text.startsWith(QLatin1String("./")) || text.startsWith(QLatin1String("../")) ||
+                      (!text.isEmpty() && QFileInfo::exists(text));
+    if (!path && text.contains('=')) return text;
     if (text.isEmpty()) text = defaultDemoFolder();
     const QString folder = QDir::cleanPath(text);
     // Only the demo folder is filled with the demo rows when it is new.
@@ -144,6 +149,13 @@ QString clsCurrentUser::serverTextFor(const QString& connectionString) {
     for (const Pair& pair : pairsOf(connectionString))
         if (!isSecret(pair.key)) kept << pair.text.trimmed();
     return kept.join(';');
+}
+
+QString clsCurrentUser::passwordOf(const QString& connectionString) {
+    if (isEmbedded(connectionString)) return {};
+    for (const Pair& pair : pairsOf(connectionString))
+        if (isSecret(pair.key)) return pair.value;
+    return {};
 }
 
 bool clsCurrentUser::sameServer(const QString& a, const QString& b) {

@@ -44,15 +44,18 @@ public:
     QString SignIn(const QString& userId, const QString& password, const QString& server,
                    const QString& serverPassword = {});
 
-    // The connection string for the server box's text: a text with "=" is a connection
-    // string as it stands; any other text is a data folder of the embedded server (the
-    // demo database when empty).
+    // The connection string for the server box's text: a path (a text that starts with "/",
+    // "./" or "../", or names what is there) is a data folder of the embedded server whatever
+    // it holds, "=" and all; any other text with "=" is a connection string as it stands; any
+    // other text a data folder (the demo database when empty).
     static QString connectionStringFor(const QString& server);
     // The demo database's data folder, in the user's application-data folder.
     static QString defaultDemoFolder();
     // The server box's text for a connection string: the data folder of the embedded
     // server, or the ODBC string without its password.
     static QString serverTextFor(const QString& connectionString);
+    // The password a connection string carries (PWD= or Password=); empty for none.
+    static QString passwordOf(const QString& connectionString);
     // Whether two connection strings reach the same server and database (passwords and
     // the demo flag aside).
     static bool sameServer(const QString& a, const QString& b);

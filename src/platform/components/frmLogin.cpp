@@ -29,7 +29,7 @@ const QString kSettingsKey = QStringLiteral("SERVER");
 QString keptServerText(const QString& boxText) {
     const QString cs = clsCurrentUser::connectionStringFor(boxText);
     const QString text = clsCurrentUser::serverTextFor(cs);
-    if (boxText.contains('=') && !cs.startsWith(QLatin1String("Embedded="), Qt::CaseInsensitive)) return text;
+    if (!cs.startsWith(QLatin1String("Embedded="), Qt::CaseInsensitive)) return text;
     return text == QLatin1String(":memory:") ? text : QDir::cleanPath(QFileInfo(text).absoluteFilePath());
 }
 
@@ -91,6 +91,13 @@ void frmLogin::accept() {
                                           txtServerPassword->text());
     // The typed password is not kept in the dialog, whatever the outcome.
     txtPassword->clear();
+    // A password typed into the connection string leaves the Server box, refused or not: it
+    // goes on, hidden, in the Server password box, for the next try.
+    const QString cs = clsCurrentUser::connectionStringFor(txtServer->text());
+    if (const QString password = clsCurrentUser::passwordOf(cs); !password.isEmpty()) {
+        txtServer->setText(clsCurrentUser::serverTextFor(cs));
+        txtServerPassword->setText(password);
+    }
     if (!refusal.isEmpty()) {
         ui().MsgBox(refusal, vbExclamation, "Log In");
         (txtUserId->text().trimmed().isEmpty() ? txtUserId : txtPassword)->setFocus();

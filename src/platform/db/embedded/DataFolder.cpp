@@ -265,6 +265,7 @@ void EmbeddedServer::open(bool demo) {
     watchWaits();
     m_releasePages = !memory;
     m_session = registerFunctions(m_db, [] { return vb::Now(); });
+    sqlite3_update_hook(m_db, &EmbeddedServer::insertedRowCallback, this);
     registerRefusalFunctions(m_db);
     // The connection's temporary objects (among them the rows a statement hands its triggers,
     // written at every write of a bill's tables) live in memory, never in a file of their own.
@@ -277,6 +278,8 @@ void EmbeddedServer::open(bool demo) {
     sqlite3_create_function_v2(m_db, "tsql_var", 1, SQLITE_UTF8, this, &EmbeddedServer::varCallback, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(m_db, "tsql_setvar", 2, SQLITE_UTF8, this, &EmbeddedServer::setVarCallback, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(m_db, "tsql_trigger_gathers", 2, SQLITE_UTF8, this, &EmbeddedServer::gatherCallback, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, "tsql_trigger_fires", 1, SQLITE_UTF8, this, &EmbeddedServer::rowFiresCallback, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, "tsql_trigger_hold", 2, SQLITE_UTF8, this, &EmbeddedServer::rowHoldCallback, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(m_db, "tsql_col_length", 2, SQLITE_UTF8, this, &EmbeddedServer::colLengthCallback, nullptr, nullptr, nullptr);
     // SQLite reads a file's header and schema when it is attached (the folder's own file
     // first, at the first statement): a file that is not a database, is cut short or has a

@@ -597,6 +597,9 @@ void EmbeddedServer::DefineRoutine(const QString& db, const QString& scriptText)
             if (routine->body) forgetTranslations(routine->body->statements);
         for (const auto& trigger : std::as_const(m_triggers))
             if (trigger->body) forgetTranslations(trigger->body->statements);
+        // A trigger run row by row holds the function's body in SQLite's own statements, and
+        // one that could not be may be now.
+        remakeTriggers();
     }
 }
 
@@ -658,6 +661,7 @@ bool EmbeddedServer::isTemporaryView(const QString& db, const QString& name) con
 }
 
 void EmbeddedServer::invalidateCatalog() {
+    m_identityTables.clear();
     m_statements.clear();  // translations depend on the columns' types
     m_tables.clear();
     m_anywhere.clear();
@@ -673,6 +677,7 @@ void EmbeddedServer::invalidateCatalog() {
 // and every table's columns read again. Only what names a temporary table is forgotten, and
 // the types by column name, which may have taken one in.
 void EmbeddedServer::invalidateTemporaryCatalog() {
+    m_identityTables.clear();
     m_statements.forgetTemporary();
     for (auto it = m_tables.begin(); it != m_tables.end();) it = it.key().contains(QLatin1String(".#")) ? m_tables.erase(it) : std::next(it);
     m_anywhereTypes.clear();

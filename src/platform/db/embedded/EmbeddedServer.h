@@ -187,10 +187,30 @@ private:
         int gathered = 0;        // rows were gathered since the body last ran: 1 inserted, 2 deleted
         bool running = false;    // its body runs: its own writes do not fire it again
         bool makesTables = false;  // its body declares a table variable or makes a #table
+        // The body runs as SQLite's own row triggers, each row's statements at that row (see
+        // rowForm): nothing is gathered and nothing runs after the statement.
+        bool rowByRow = false;
+        bool holding = false;    // a row's statements run: their writes do not fire it again
+        QStringList writes;      // "db.table" (lower case) its row statements write
+        // The CREATE TRIGGER as written, to make it again (a function it reads made again, a
+        // trigger added on a table it writes).
+        tsql::Tokens definition;
+        bool fromSchema = false;
     };
+    // Whether the body of `tr` (its statements [bodyAt, e) of `t`) gives the same result run
+    // for each row as it is written, and SQLite can run it so: the row triggers' statements for
+    // each action (insert, update, delete); false for any other body.
+    bool rowForm(Trigger& tr, const tsql::Tokens& t, int bodyAt, int e, QStringList steps[3]);
+    static void rowFiresCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
+    static void rowHoldCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
+    // Makes again every trigger made row by row, or every one reading `onlyWriting` among the
+    // tables it writes: what it reads or what it may write by itself changed.
+    void remakeTriggers(const QString& onlyWriting = QString());
     // CREATE TRIGGER [b, e) of `db`; `fromSchema`: the program's own schema, made at every
     // opening, where a table the file does not yet hold is passed over.
-    void defineTrigger(const tsql::Tokens& t, int b, int e, const QString& db, bool fromSchema);
+    void defineTrigger(const tsql::Tokens& t, int b, int e, const QString& db, bool fromSchema, bool allowRows = true);
+    // The gathering of a trigger's rows for its body, run after the statement.
+    void armGathering(Trigger& tr, const TableInfo& info, const QString& schema, const QString& table);
     void dropTrigger(const tsql::Tokens& t, int b, int e, Frame& f);
     void removeTrigger(int id);
     void removeTriggersOn(const QString& db, const QString& table);
@@ -201,6 +221,10 @@ private:
     void fireTriggers(const std::vector<Trigger*>& fires, Frame& f);
     void clearGathered(Trigger& tr);
     static void gatherCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
+    // A row inserted: a value of the table's IDENTITY column is the scope's and the session's
+    // last identity; a row of a table without one gives none.
+    static void insertedRowCallback(void* self, int op, const char* db, const char* table, long long rowid);
+    QHash<QByteArray, bool> m_identityTables;  // "db\x1ftable" as SQLite names them -> has one
     QHash<int, std::shared_ptr<Trigger>> m_triggers;
     QHash<QString, std::vector<int>> m_triggersOn;  // "db.table" lower case -> ids, in order made
     QSet<QString> m_triggeredNames;                  // the tables' names alone, lower case

@@ -544,10 +544,15 @@ private:
         if (!params || i == 0) return params != nullptr;
         const Token& prev = t[i - 1];
         if (prev.isWord("AS") || prev.isWord("LIKE") || prev.isWord("ESCAPE")) return false;
+        if (shapingLiterals.contains(i)) return false;
         if (t[i].kind == Tok::Number && inByList) return false;
         if (t[i].kind == Tok::Number && numberShapesStatement(t[i].text)) return false;
         return true;
     }
+    // The literals whose value the translation reads (a text argument of a function written
+    // out, by its length): kept in the text, so that a statement of another value is
+    // translated for it.
+    QSet<int> shapingLiterals;
     // The texts standing in a union's column of numbers or dates (token -> the column's type).
     QHash<int, QString> unionTexts;
     QString parameter(int i) {
@@ -765,6 +770,7 @@ bool Tx::inlinedCall(const QString& qualifiedName, const std::vector<std::pair<i
         if (e - b == 1 && t[b].isWord("NULL")) {
             passes = true;
         } else if (e - b == 1 && t[b].kind == Tok::String) {
+            shapingLiterals.insert(b);
             passes = !t[b].unicode && passesUnchanged(QStringLiteral("varchar(%1)").arg(std::max<qsizetype>(1, t[b].text.size())), type);
         } else if (e - b == 1 && t[b].kind == Tok::Number) {
             bool whole = false;

@@ -1,9 +1,12 @@
 #include "EmbeddedServer.h"
+#include <QRegularExpression>
 #include <QVarLengthArray>
 #include "Internals.h"
+#include "SqlFunctions.h"
 #include "../DbError.h"
 #include <sqlite3.h>
 #include <algorithm>
+#include <functional>
 
 // T-SQL's AFTER triggers with the server's statement-level meaning. SQLite's own triggers fire
 // row by row; the connection's row triggers only gather each written row into the trigger's
@@ -50,6 +53,94 @@ QString gatheredColumn(sqlite3* db, const QByteArray& schema, const QByteArray& 
     return def;
 }
 
+
+// For each token of a body, whether it stands where a table is named in a FROM clause: after
+// FROM or JOIN, or after a comma of the clause (FROM a, inserted).
+std::vector<bool> tablePlaces(const Tokens& body) {
+    std::vector<bool> places(body.size(), false);
+    std::vector<bool> inFrom{false};  // at each depth of parentheses
+    static const char* const ends[] = {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "EXCEPT", "INTERSECT", "SELECT", "SET", "VALUES",
+                                       "INSERT", "UPDATE", "DELETE", "OPTION", "INTO", "IF", "ELSE", "BEGIN", "END", "DECLARE", "RETURN",
+                                       "WHILE", "EXEC", "EXECUTE", "PRINT", "RAISERROR"};
+    for (size_t k = 0; k < body.size(); ++k) {
+        const Token& tok = body[k];
+        if (tok.kind == Tok::LParen) {
+            inFrom.push_back(false);
+            continue;
+        }
+        if (tok.kind == Tok::RParen) {
+            if (inFrom.size() > 1) inFrom.pop_back();
+            continue;
+        }
+        if (k > 0 && (body[k - 1].isWord("FROM") || body[k - 1].isWord("JOIN") || (body[k - 1].kind == Tok::Comma && inFrom.back())))
+            places[k] = tok.isName();
+        if (tok.isWord("FROM")) inFrom.back() = true;
+        else if (tok.kind == Tok::Ident && std::any_of(std::begin(ends), std::end(ends), [&](const char* w) { return tok.upper == QLatin1String(w); }))
+            inFrom.back() = false;
+    }
+    return places;
+}
+
+// The tokens of a piece of T-SQL, without their end.
+Tokens piece(const QString& text) {
+    Tokens out = tokenize(text);
+    out.pop_back();
+    return out;
+}
+
+bool sameName(const Token& k, const QString& name) { return k.isName() && k.text.compare(name, Qt::CaseInsensitive) == 0; }
+
+// Words that end a table's place in a FROM clause rather than name its alias.
+bool endsTablePlace(const Token& k) {
+    static const char* const words[] = {"WHERE", "UNION", "EXCEPT", "INTERSECT", "JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS",
+                                        "ON", "GROUP", "ORDER", "HAVING", "WITH", "OPTION", "OUTER"};
+    if (k.kind != Tok::Ident) return !k.isName();
+    return std::any_of(std::begin(words), std::end(words), [&](const char* w) { return k.upper == QLatin1String(w); });
+}
+
+// The index of the first word `word` of [b, e) outside parentheses; e when there is none.
+int topLevelWord(const Tokens& t, int b, int e, const char* word) {
+    int depth = 0;
+    for (int k = b; k < e; ++k) {
+        if (t[k].kind == Tok::LParen) ++depth;
+        else if (t[k].kind == Tok::RParen) --depth;
+        else if (depth == 0 && t[k].isWord(word)) return k;
+    }
+    return e;
+}
+
+// The conditions of a WHERE [b, e) joined by AND outside parentheses; none when an AND there
+// may be a BETWEEN's.
+std::vector<std::pair<int, int>> conjuncts(const Tokens& t, int b, int e) {
+    std::vector<std::pair<int, int>> out;
+    int depth = 0, start = b;
+    for (int k = b; k < e; ++k) {
+        if (t[k].kind == Tok::LParen) ++depth;
+        else if (t[k].kind == Tok::RParen) --depth;
+        else if (depth == 0 && t[k].isWord("BETWEEN")) return {};
+        else if (depth == 0 && t[k].isWord("AND")) {
+            out.emplace_back(start, k);
+            start = k + 1;
+        }
+    }
+    out.emplace_back(start, e);
+    return out;
+}
+
+// [b, e) reads as the words of `text`, names and keywords without case.
+bool readsAs(const Tokens& t, int b, int e, const Tokens& text) {
+    if (e - b != int(text.size())) return false;
+    for (int k = b; k < e; ++k) {
+        const Token& a = t[k];
+        const Token& w = text[size_t(k - b)];
+        if (a.kind != w.kind && !(a.isName() && w.isName())) return false;
+        if (a.text.compare(w.text, Qt::CaseInsensitive) != 0) return false;
+    }
+    return true;
+}
+
+// A name written db.owner.name, db..name, owner.name or name at i: its parts and the index after.
+int namePartsAt(const Tokens& t, int i, int e, QStringList& parts) { return triggerNameAt(t, i, e, parts); }
 }  // namespace
 
 void EmbeddedServer::gatherCallback(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -60,7 +151,485 @@ void EmbeddedServer::gatherCallback(sqlite3_context* ctx, int, sqlite3_value** a
     sqlite3_result_int(ctx, gathers ? 1 : 0);
 }
 
-void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString& db, bool fromSchema) {
+void EmbeddedServer::insertedRowCallback(void* self, int op, const char* db, const char* table, long long rowid) {
+    if (op != SQLITE_INSERT) return;
+    auto* server = static_cast<EmbeddedServer*>(self);
+    if (!server->m_session) return;
+    // Asked once a table: the column the rowid stands for, and whether it counts by itself
+    // (a table's IDENTITY column is its INTEGER PRIMARY KEY AUTOINCREMENT). No statement is
+    // prepared here: the schema is read as the connection holds it.
+    QVarLengthArray<char, 128> key;
+    key.append(db, qsizetype(qstrlen(db)));
+    key.append('\x1f');
+    key.append(table, qsizetype(qstrlen(table)));
+    auto it = server->m_identityTables.constFind(QByteArray::fromRawData(key.constData(), key.size()));
+    if (it == server->m_identityTables.cend()) {
+        int autoIncrement = 0;
+        const bool counts = sqlite3_table_column_metadata(server->m_db, db, table, "rowid", nullptr, nullptr, nullptr, nullptr, &autoIncrement) ==
+                                SQLITE_OK &&
+                            autoIncrement;
+        it = server->m_identityTables.insert(QByteArray(key.constData(), key.size()), counts);
+    }
+    if (!*it) return;
+    tsql::Session* s = server->m_session;
+    s->hasScopeIdentity = s->hasLastIdentity = true;
+    s->scopeIdentity = s->lastIdentity = rowid;
+}
+
+void EmbeddedServer::rowFiresCallback(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto* self = static_cast<EmbeddedServer*>(sqlite3_user_data(ctx));
+    const auto it = self->m_triggers.constFind(sqlite3_value_int(argv[0]));
+    const bool fires = it != self->m_triggers.cend() && (*it)->armed && !(*it)->holding && !self->m_firingNone;
+    sqlite3_result_int(ctx, fires ? 1 : 0);
+}
+
+void EmbeddedServer::rowHoldCallback(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto* self = static_cast<EmbeddedServer*>(sqlite3_user_data(ctx));
+    const auto it = self->m_triggers.constFind(sqlite3_value_int(argv[0]));
+    if (it != self->m_triggers.cend()) (*it)->holding = sqlite3_value_int(argv[1]) != 0;
+    sqlite3_result_null(ctx);
+}
+
+// A body runs row by row with the result it has run once over the statement's rows when each
+// of its statements is one of these (anything else, a variable, a condition, a table of its
+// own, runs as written, after the statement):
+// - an UPDATE of the trigger's own table joined to `inserted` by the table's key, setting
+//   columns from the row's own columns and other tables: each row is given what the
+//   statement would give it, by itself (a line's kind);
+// - a write of another table that touches each of its keys once in a transaction, whatever
+//   number of times it runs: an INSERT ... SELECT of a key missing from the table (NOT EXISTS
+//   of that key), its other columns constants; an UPDATE that stamps each row it writes with
+//   CURRENT_TRANSACTION_ID() and passes over a row that carries the stamp (a bill's change
+//   number moved once per transaction).
+// No statement reads the trigger's table but the first kind, which reads no table written by
+// the others; no table it writes has a trigger of its own (its writes would fire none), nor
+// does its own table have another when it writes it. The rows of `inserted` and `deleted` are
+// the row's new and old values (an empty table where the action has none).
+bool EmbeddedServer::rowForm(Trigger& tr, const Tokens& t, int bodyAt, int e, QStringList steps[3]) {
+    Tokens raw(t.begin() + bodyAt, t.begin() + e);
+    raw.push_back(Token{});
+    std::vector<std::unique_ptr<Node>> nodes;
+    try {
+        nodes = parseStatements(raw, 0, int(raw.size()) - 1);
+    } catch (const DbError&) {
+        return false;
+    }
+    std::vector<std::pair<int, int>> statements;
+    std::function<bool(const std::vector<std::unique_ptr<Node>>&)> flatten = [&](const std::vector<std::unique_ptr<Node>>& list) {
+        for (const auto& n : list) {
+            if (n->kind == Node::Block) {
+                if (!flatten(n->kids)) return false;
+                continue;
+            }
+            if (n->kind == Node::Noop && n->b < n->e && raw[size_t(n->b)].isWord("NOCOUNT")) continue;
+            if (n->kind != Node::Sql) return false;
+            statements.emplace_back(n->b, n->e);
+        }
+        return true;
+    };
+    if (!flatten(nodes) || statements.empty()) return false;
+    if (std::any_of(raw.begin(), raw.end(), [](const Token& k) { return k.kind == Tok::Variable; })) return false;
+
+    const TableInfo info = tableInfo(tr.db, tr.table);  // a copy: other tables are looked up below
+    const QString ownKey = (tr.db + '.' + tr.table).toLower();
+    // The database a table named by `parts` lives in, as this server names it; empty when
+    // there is no such table.
+    const auto schemaOf = [&](const QStringList& parts) -> QString {
+        QString named = tr.db;
+        if (parts.size() >= 3 && !parts[parts.size() - 3].isEmpty()) named = parts[parts.size() - 3];
+        for (const QString& candidate : databaseNames())
+            if (candidate.compare(named, Qt::CaseInsensitive) == 0 && tableInfo(candidate, parts.last()).exists && !isTemporaryView(candidate, parts.last()))
+                return candidate;
+        return {};
+    };
+    // A table's key of one column; empty when it has none or more.
+    const auto keyOf = [&](const QString& schema, const QString& table) -> QString {
+        sqlite3_stmt* st = nullptr;
+        QStringList keys;
+        const QString sql = QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, quotedName(table));
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                if (sqlite3_column_int(st, 5) > 0) keys << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+        return keys.size() == 1 ? keys.first() : QString();
+    };
+    // A row trigger's statement names the table it writes without its database: the name must
+    // reach that table first among the connection's databases.
+    const auto reachedUnqualified = [&](const QString& schema, const QString& table) {
+        sqlite3_stmt* list = nullptr;
+        QStringList order;
+        if (sqlite3_prepare_v2(m_db, "PRAGMA database_list", -1, &list, nullptr) == SQLITE_OK)
+            while (sqlite3_step(list) == SQLITE_ROW) order << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 1)));
+        sqlite3_finalize(list);
+        for (const QString& candidate : order) {
+            sqlite3_stmt* st = nullptr;
+            bool holds = false;
+            const QString sql = QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE name = ? COLLATE NOCASE").arg(quotedName(candidate));
+            if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+                const QByteArray n = table.toUtf8();
+                sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+                holds = sqlite3_step(st) == SQLITE_ROW;
+            }
+            sqlite3_finalize(st);
+            if (holds) return candidate.compare(schema, Qt::CaseInsensitive) == 0;
+        }
+        return false;
+    };
+    const std::vector<bool> places = tablePlaces(raw);
+    const auto isSide = [&](int k) {
+        return raw[size_t(k)].kind == Tok::Ident && (raw[size_t(k)].upper == "INSERTED" || raw[size_t(k)].upper == "DELETED") && places[size_t(k)];
+    };
+    // `( SELECT c FROM inserted UNION SELECT c FROM deleted )` (either order), or one of the
+    // two alone, at the parenthesis k: its length in tokens and the column c; 0 when none.
+    const auto keysetAt = [&](int k, int end, QString& column, bool& hasNew, bool& hasOld) {
+        const auto sideWord = [&](int j) { return raw[size_t(j)].isWord("INSERTED") ? 1 : raw[size_t(j)].isWord("DELETED") ? 2 : 0; };
+        if (!(raw[size_t(k)].kind == Tok::LParen && k + 5 < end && raw[size_t(k + 1)].isWord("SELECT") && raw[size_t(k + 2)].kind == Tok::Ident &&
+              raw[size_t(k + 3)].isWord("FROM") && sideWord(k + 4)))
+            return 0;
+        column = raw[size_t(k + 2)].text;
+        const int first = sideWord(k + 4);
+        hasNew = first == 1;
+        hasOld = first == 2;
+        if (raw[size_t(k + 5)].kind == Tok::RParen) return 6;
+        if (!(k + 9 < end && raw[size_t(k + 5)].isWord("UNION") && raw[size_t(k + 6)].isWord("SELECT") && sameName(raw[size_t(k + 7)], column) &&
+              raw[size_t(k + 8)].isWord("FROM") && sideWord(k + 9) == 3 - first && k + 10 < end && raw[size_t(k + 10)].kind == Tok::RParen))
+            return 0;
+        hasNew = hasOld = true;
+        return 11;
+    };
+    const auto namesSide = [&](int b, int end) {
+        for (int k = b; k < end; ++k)
+            if (raw[size_t(k)].kind == Tok::Ident && (raw[size_t(k)].upper == "INSERTED" || raw[size_t(k)].upper == "DELETED")) return true;
+        return false;
+    };
+    const Tokens stamp = piece(QStringLiteral("CURRENT_TRANSACTION_ID ( )"));
+
+    struct Statement {
+        int b = 0, e = 0;
+        bool own = false;      // the own table's rows, by key
+        QString writes;        // "db.table" of another table
+        QString schema, table, key;
+        int setAt = 0, setEnd = 0, whereAt = -1;  // the own rows' SET list and WHERE
+        QString alias, sideAlias;
+        int distinctAt = -1;  // a DISTINCT of one row once its keys are the row's
+    };
+    std::vector<Statement> plan;
+    for (const auto& [b, end] : statements) {
+        Statement st;
+        st.b = b;
+        st.e = end;
+        QStringList parts;
+        if (raw[size_t(b)].isWord("UPDATE") && b + 2 < end && raw[size_t(b + 1)].isName() && raw[size_t(b + 2)].isWord("SET")) {
+            const int from = topLevelWord(raw, b + 3, end, "FROM");
+            if (from < end) {
+                // UPDATE a SET ... FROM <own table> a JOIN inserted i ON i.key = a.key [WHERE ...]
+                int i = namePartsAt(raw, from + 1, end, parts);
+                if (parts.isEmpty() || parts.last().compare(tr.table, Qt::CaseInsensitive) != 0 || schemaOf(parts).toLower() + '.' + tr.table.toLower() != ownKey)
+                    return false;
+                QString alias = parts.last();
+                if (i < end && raw[size_t(i)].isWord("AS")) ++i;
+                if (i < end && raw[size_t(i)].isName() && !endsTablePlace(raw[size_t(i)])) alias = raw[size_t(i++)].text;
+                if (!sameName(raw[size_t(b + 1)], alias)) return false;
+                if (i < end && raw[size_t(i)].isWord("INNER")) ++i;
+                if (!(i + 1 < end && raw[size_t(i)].isWord("JOIN") && raw[size_t(i + 1)].isWord("INSERTED"))) return false;
+                i += 2;
+                QString side = QStringLiteral("inserted");
+                if (i < end && raw[size_t(i)].isWord("AS")) ++i;
+                if (i < end && raw[size_t(i)].isName() && !endsTablePlace(raw[size_t(i)])) side = raw[size_t(i++)].text;
+                const QString key = keyOf(tr.db, tr.table);
+                if (key.isEmpty() || !(i + 8 <= end && raw[size_t(i)].isWord("ON"))) return false;
+                const auto keyOfSide = [&](int k, const QString& name) {
+                    return sameName(raw[size_t(k)], name) && raw[size_t(k + 1)].kind == Tok::Dot && sameName(raw[size_t(k + 2)], key);
+                };
+                if (!(raw[size_t(i + 4)].isOp("=") && ((keyOfSide(i + 1, side) && keyOfSide(i + 5, alias)) || (keyOfSide(i + 1, alias) && keyOfSide(i + 5, side)))))
+                    return false;
+                i += 8;
+                if (i < end && !raw[size_t(i)].isWord("WHERE")) return false;
+                st.own = true;
+                st.key = key;
+                st.alias = alias;
+                st.sideAlias = side;
+                st.setAt = b + 3;
+                st.setEnd = from;
+                st.whereAt = i < end ? i + 1 : -1;
+                // Only the row's own columns and other tables; the key stays.
+                for (int k = st.setAt; k < end; ++k) {
+                    if (k == from) k = st.whereAt < 0 ? end : st.whereAt;
+                    if (k >= end) break;
+                    const Token& tok = raw[size_t(k)];
+                    if (tok.kind == Tok::Ident && (tok.upper == "INSERTED" || tok.upper == "DELETED")) return false;
+                    if (sameName(tok, side) && raw[size_t(k + 1)].kind == Tok::Dot) return false;
+                    if ((tok.isWord("FROM") || tok.isWord("JOIN")) && k + 1 < end) {
+                        QStringList read;
+                        namePartsAt(raw, k + 1, end, read);
+                        if (!read.isEmpty() && read.last().compare(tr.table, Qt::CaseInsensitive) == 0) return false;
+                    }
+                }
+                for (const auto& [ib, ie] : commaSplit(raw, st.setAt, st.setEnd)) {
+                    int c = ib;
+                    if (c + 2 < ie && raw[size_t(c + 1)].kind == Tok::Dot) c += 2;
+                    if (sameName(raw[size_t(c)], key)) return false;
+                }
+                plan.push_back(st);
+                continue;
+            }
+            // UPDATE <table> SET ..., Stamp = CURRENT_TRANSACTION_ID() WHERE ... AND (Stamp IS NULL OR Stamp <> CURRENT_TRANSACTION_ID())
+            namePartsAt(raw, b + 1, b + 2, parts);
+            st.schema = schemaOf(parts);
+            st.table = parts.last();
+            const int where = topLevelWord(raw, b + 3, end, "WHERE");
+            if (st.schema.isEmpty() || where >= end || namesSide(b + 3, where)) return false;
+            QStringList stamped;
+            for (const auto& [ib, ie] : commaSplit(raw, b + 3, where))
+                if (ie - ib == 2 + int(stamp.size()) && raw[size_t(ib)].isName() && raw[size_t(ib + 1)].isOp("=") && readsAs(raw, ib + 2, ie, stamp))
+                    stamped << raw[size_t(ib)].text;
+            bool guarded = false;
+            for (const auto& [cb, ce] : conjuncts(raw, where + 1, end))
+                for (const QString& column : stamped) {
+                    const Tokens a = piece(QStringLiteral("( %1 IS NULL OR %1 <> CURRENT_TRANSACTION_ID ( ) )").arg(column));
+                    const Tokens z = piece(QStringLiteral("( %1 <> CURRENT_TRANSACTION_ID ( ) OR %1 IS NULL )").arg(column));
+                    if (readsAs(raw, cb, ce, a) || readsAs(raw, cb, ce, z)) guarded = true;
+                }
+            if (!guarded) return false;
+        } else if (raw[size_t(b)].isWord("INSERT")) {
+            // INSERT INTO <table> (..., key, ...) SELECT [DISTINCT] ..., k, ... FROM ... WHERE ... AND NOT EXISTS (SELECT 1 FROM <table> v WHERE v.key = k)
+            int i = b + 1;
+            if (i < end && raw[size_t(i)].isWord("INTO")) ++i;
+            i = namePartsAt(raw, i, end, parts);
+            if (parts.isEmpty() || i >= end || raw[size_t(i)].kind != Tok::LParen) return false;
+            st.schema = schemaOf(parts);
+            st.table = parts.last();
+            const QString key = st.schema.isEmpty() ? QString() : keyOf(st.schema, st.table);
+            const int close = closingParen(raw, i, end);
+            if (key.isEmpty() || close + 1 >= end || !raw[size_t(close + 1)].isWord("SELECT")) return false;
+            int keyAt = -1, at = 0;
+            for (const auto& [cb, ce] : commaSplit(raw, i + 1, close)) {
+                if (ce - cb == 1 && sameName(raw[size_t(cb)], key)) keyAt = at;
+                ++at;
+            }
+            int items = close + 2;
+            if (items < end && raw[size_t(items)].isWord("DISTINCT")) ++items;
+            const int from = topLevelWord(raw, items, end, "FROM");
+            const int where = topLevelWord(raw, items, end, "WHERE");
+            {
+                QString column;
+                bool hasNew = false, hasOld = false;
+                const int keys = from + 1 < end ? keysetAt(from + 1, end, column, hasNew, hasOld) : 0;
+                if (items == close + 3 && keys > 0 && where == from + 2 + keys && raw[size_t(from + 1 + keys)].isName()) st.distinctAt = close + 2;
+            }
+            if (keyAt < 0 || from >= end || where >= end) return false;
+            for (const char* word : {"UNION", "EXCEPT", "INTERSECT", "GROUP", "ORDER", "HAVING", "TOP"})
+                if (topLevelWord(raw, items, end, word) < end) return false;
+            const auto selected = commaSplit(raw, items, from);
+            if (int(selected.size()) != at) return false;
+            at = 0;
+            for (const auto& [cb, ce] : selected) {
+                const bool constant = ce - cb == 1 && (raw[size_t(cb)].kind == Tok::Number || raw[size_t(cb)].kind == Tok::String || raw[size_t(cb)].isWord("NULL"));
+                if (at++ != keyAt && !constant) return false;
+            }
+            const auto [kb, ke] = selected[size_t(keyAt)];
+            bool missing = false;
+            for (const auto& [cb, ce] : conjuncts(raw, where + 1, end)) {
+                if (!(ce - cb > 8 && raw[size_t(cb)].isWord("NOT") && raw[size_t(cb + 1)].isWord("EXISTS") && raw[size_t(cb + 2)].kind == Tok::LParen &&
+                      closingParen(raw, cb + 2, ce) == ce - 1 && raw[size_t(cb + 3)].isWord("SELECT") && raw[size_t(cb + 5)].isWord("FROM")))
+                    continue;
+                QStringList read;
+                int k = namePartsAt(raw, cb + 6, ce, read);
+                if (read.isEmpty() || schemaOf(read) != st.schema || read.last().compare(st.table, Qt::CaseInsensitive) != 0) continue;
+                QString alias = read.last();
+                if (k < ce && raw[size_t(k)].isWord("AS")) ++k;
+                if (k < ce && raw[size_t(k)].isName() && !endsTablePlace(raw[size_t(k)])) alias = raw[size_t(k++)].text;
+                if (k < ce && raw[size_t(k)].isWord("WITH") && raw[size_t(k + 1)].kind == Tok::LParen) k = closingParen(raw, k + 1, ce) + 1;
+                if (!(k + 4 < ce && raw[size_t(k)].isWord("WHERE") && sameName(raw[size_t(k + 1)], alias) && raw[size_t(k + 2)].kind == Tok::Dot &&
+                      sameName(raw[size_t(k + 3)], key) && raw[size_t(k + 4)].isOp("=")))
+                    continue;
+                Tokens keyExpr(raw.begin() + kb, raw.begin() + ke);
+                if (readsAs(raw, k + 5, ce - 1, keyExpr)) missing = true;
+            }
+            if (!missing) return false;
+        } else {
+            return false;
+        }
+        st.writes = (st.schema + '.' + st.table).toLower();
+        if (st.writes == ownKey) return false;
+        plan.push_back(st);
+    }
+
+    // Who writes what: no trigger of its own on a table written here, and none beside this
+    // one on its own table when the body writes it.
+    tr.writes.clear();
+    bool writesOwn = false;
+    for (const Statement& st : plan) {
+        if (st.own) {
+            writesOwn = true;
+            continue;
+        }
+        if (!reachedUnqualified(st.schema, st.table)) return false;
+        if (m_triggersOn.contains(st.writes)) return false;
+        // Rows written there would give an identity value in the statement's own scope, or
+        // run steps of SQLite's own for the table (a stepped identity, a computed column).
+        if (!tableInfo(st.schema, st.table).identity.isEmpty()) return false;
+        {
+            sqlite3_stmt* own = nullptr;
+            bool hasTriggers = true;
+            const QString sql = QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE").arg(st.schema);
+            if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &own, nullptr) == SQLITE_OK) {
+                const QByteArray n = st.table.toUtf8();
+                sqlite3_bind_text(own, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+                hasTriggers = sqlite3_step(own) == SQLITE_ROW;
+            }
+            sqlite3_finalize(own);
+            if (hasTriggers) return false;
+        }
+        if (!tr.writes.contains(st.writes)) tr.writes << st.writes;
+    }
+    if (writesOwn) {
+        if (!reachedUnqualified(tr.db, tr.table)) return false;
+        const auto others = m_triggersOn.value(ownKey);
+        if (std::any_of(others.begin(), others.end(), [&](int id) { return id != tr.id; })) return false;
+        tr.writes << ownKey;
+    }
+
+    // Each statement for each action, its `inserted` and `deleted` the row's values.
+    static const QRegularExpression head(QStringLiteral("^(UPDATE|INSERT INTO) (?:([A-Za-z_][A-Za-z_0-9]*)\\.)?(\"[^\"]+\"|[A-Za-z_][A-Za-z_0-9]*) "));
+    static const QRegularExpression reads(QStringLiteral("\\b(?:FROM|JOIN) (?:[A-Za-z_][A-Za-z_0-9]*\\.)?\"?([A-Za-z_0-9#@]+)\"?"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const bool actions[3] = {tr.onInsert, tr.onUpdate, tr.onDelete};
+    for (int action = 0; action < 3; ++action) {
+        if (!actions[action]) continue;
+        if (writesOwn) steps[action] << QStringLiteral("SELECT tsql_trigger_hold(%1, 1);").arg(tr.id);
+        for (const Statement& st : plan) {
+            if (st.own && action == 2) continue;  // a deleted row has no row to give
+            // A keyed write runs for the new row's keys and for the old row's apart: it touches
+            // each key once, whatever number of times it runs.
+            std::vector<int> sides{action == 2 ? 2 : 1};
+            if (!st.own && action == 1) sides.push_back(2);
+            for (const int side : sides) {
+                const bool renderNew = st.own ? true : side == 1, renderOld = st.own ? action != 0 : side == 2;
+                QHash<QString, QString> types;
+                QHash<QString, QString> values;  // variable -> NEW."col" / OLD."col"
+                const auto valueOf = [&](bool isNew, int column) {
+                    const QString var = QStringLiteral("@tsql_row_%1%2_").arg(isNew ? 'n' : 'o').arg(column);
+                    types.insert(var, info.types.value(info.columns[column].toLower()));
+                    values.insert(var, (isNew ? QStringLiteral("NEW.") : QStringLiteral("OLD.")) + quotedName(info.columns[column]));
+                    return var;
+                };
+                QString text;
+                Tokens row;
+                if (st.own) {
+                    const int keyColumn = int(info.columns.indexOf(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(st.key)),
+                                                                                  QRegularExpression::CaseInsensitiveOption)));
+                    if (keyColumn < 0) return false;
+                    const auto copy = [&](int from, int to) {
+                        for (int k = from; k < to; ++k) {
+                            Token tok = raw[size_t(k)];
+                            if (sameName(tok, st.alias) && raw[size_t(k + 1)].kind == Tok::Dot && !(k > 0 && raw[size_t(k - 1)].kind == Tok::Dot)) {
+                                tok.kind = Tok::Ident;
+                                tok.text = tr.table;
+                                tok.upper = tr.table.toUpper();
+                            }
+                            row.push_back(tok);
+                        }
+                    };
+                    for (const Token& tok : piece(QStringLiteral("UPDATE [%1] SET").arg(tr.table))) row.push_back(tok);
+                    copy(st.setAt, st.setEnd);
+                    for (const Token& tok : piece(QStringLiteral("WHERE [%1].[%2] = %3").arg(tr.table, st.key, valueOf(true, keyColumn)))) row.push_back(tok);
+                    if (st.whereAt >= 0) {
+                        for (const Token& tok : piece(QStringLiteral("AND ("))) row.push_back(tok);
+                        copy(st.whereAt, st.e);
+                        row.push_back(piece(QStringLiteral(")")).front());
+                    }
+                } else {
+                    QSet<QString> named;
+                    for (int k = st.b; k < st.e; ++k)
+                        if (raw[size_t(k)].isName()) named.insert(raw[size_t(k)].text.toLower());
+                    for (int k = st.b; k < st.e; ++k) {
+                        if (k == st.distinctAt) continue;
+                        QString column;
+                        bool hasNew = false, hasOld = false;
+                        const int keys = keysetAt(k, st.e, column, hasNew, hasOld);
+                        const int columnAt = keys > 0 ? int(info.columns.indexOf(QRegularExpression(
+                                                            QStringLiteral("^%1$").arg(QRegularExpression::escape(column)), QRegularExpression::CaseInsensitiveOption)))
+                                                      : -1;
+                        if (columnAt >= 0 && ((renderNew && hasNew) || (renderOld && hasOld))) {
+                            // The keys of one row: its key itself.
+                            const QString value = valueOf(renderNew, columnAt);
+                            const bool in = !row.empty() && row.back().isWord("IN") && !(row.size() > 1 && row[row.size() - 2].isWord("NOT"));
+                            if (in) {
+                                row.pop_back();
+                                for (const Token& tok : piece("= " + value)) row.push_back(tok);
+                            } else {
+                                for (const Token& tok : piece("(SELECT " + value + " AS [" + info.columns[columnAt] + "])")) row.push_back(tok);
+                            }
+                            k += keys - 1;
+                            continue;
+                        }
+                        if (!isSide(k)) {
+                            row.push_back(raw[size_t(k)]);
+                            continue;
+                        }
+                        const bool isNew = raw[size_t(k)].upper == "INSERTED";
+                        const bool present = isNew ? renderNew : renderOld;
+                        QStringList items;
+                        for (int c = 0; c < int(info.columns.size()); ++c) {
+                            if (!named.contains(info.columns[c].toLower())) continue;
+                            items << (present ? valueOf(isNew, c) : QStringLiteral("NULL")) + " AS [" + info.columns[c] + ']';
+                        }
+                        if (items.isEmpty()) items << (present ? valueOf(isNew, 0) : QStringLiteral("NULL")) + " AS [" + info.columns[0] + ']';
+                        const Token& next = raw[size_t(k + 1)];
+                        const bool aliased = next.isWord("AS") || (next.isName() && !endsTablePlace(next));
+                        const QString derived = "(SELECT " + items.join(", ") + (present ? QString() : QStringLiteral(" WHERE 1 = 0")) + ')' +
+                                                (aliased ? QString() : " AS " + raw[size_t(k)].text);
+                        for (const Token& tok : piece(derived)) row.push_back(tok);
+                    }
+                }
+                row.push_back(Token{});
+                try {
+                    text = translate(row, 0, row.size() - 1, this, tr.db, nullptr, &types);
+                } catch (const DbError&) {
+                    return false;
+                }
+                // Longest names first: "@tsql_row_n1_" is no part of "@tsql_row_n11_", but the
+                // order keeps that plain.
+                QStringList vars = values.keys();
+                std::sort(vars.begin(), vars.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+                for (const QString& var : vars) text.replace(var, values.value(var));
+                const auto m = head.match(text);
+                const QString schema = st.own ? tr.db : st.schema;
+                if (!m.hasMatch() || (m.hasCaptured(2) && m.captured(2).compare(schema, Qt::CaseInsensitive) != 0)) return false;
+                text = m.captured(1) + ' ' + m.captured(3) + ' ' + text.mid(m.capturedEnd());
+                if (text.contains(u'@') || text.contains(u'?') || text.contains(QLatin1String("tsql_udf(")) || text.contains(QLatin1String("tsql_var(")) ||
+                    text.contains(QLatin1String("tsql_setvar(")))
+                    return false;
+                // What each statement reads: the own table's rows only by the first kind, as its
+                // target; the tables the others write never by the first kind.
+                for (auto it = reads.globalMatch(text); it.hasNext();) {
+                    const QString read = it.next().captured(1);
+                    if (read.compare(tr.table, Qt::CaseInsensitive) == 0) return false;
+                    if (st.own)
+                        for (const QString& written : std::as_const(tr.writes))
+                            if (written.section('.', 1) == read.toLower() && written != ownKey) return false;
+                }
+                steps[action] << text + ';';
+            }
+        }
+        if (writesOwn) steps[action] << QStringLiteral("SELECT tsql_trigger_hold(%1, 0);").arg(tr.id);
+    }
+    return true;
+}
+
+void EmbeddedServer::remakeTriggers(const QString& onlyWriting) {
+    std::vector<std::shared_ptr<Trigger>> again;
+    for (const auto& tr : std::as_const(m_triggers))
+        if (onlyWriting.isEmpty() ? tr->rowByRow || !tr->definition.empty() : tr->writes.contains(onlyWriting.toLower())) again.push_back(tr);
+    std::sort(again.begin(), again.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    for (const auto& tr : again) {
+        removeTrigger(tr->id);
+        defineTrigger(tr->definition, 0, int(tr->definition.size()) - 1, tr->db, tr->fromSchema);
+    }
+}
+
+void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString& db, bool fromSchema, bool allowRows) {
     int i = b + 2;  // CREATE TRIGGER
     QStringList parts;
     i = triggerNameAt(t, i, e, parts);
@@ -140,6 +709,9 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
     trigger->table = table;
     trigger->inserted = QStringLiteral("tsql_inserted_%1").arg(trigger->id);
     trigger->deleted = QStringLiteral("tsql_deleted_%1").arg(trigger->id);
+    trigger->definition.assign(t.begin() + b, t.begin() + e);
+    trigger->definition.push_back(Token{});
+    trigger->fromSchema = fromSchema;
 
     // The body's own tokens, `inserted` and `deleted` named as the trigger's tables where they
     // stand for a table (after FROM or JOIN, or before a column's dot); a column of that name
@@ -148,11 +720,11 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
     Tokens& body = trigger->body->tokens;
     body.assign(t.begin() + bodyAt, t.begin() + e);
     body.push_back(Token{});
+    const std::vector<bool> places = tablePlaces(body);
     for (size_t k = 0; k + 1 < body.size(); ++k) {
         Token& tok = body[k];
         if (tok.kind != Tok::Ident || (tok.upper != "INSERTED" && tok.upper != "DELETED")) continue;
-        const bool asTable = (k > 0 && (body[k - 1].isWord("FROM") || body[k - 1].isWord("JOIN"))) ||
-                             (body[k + 1].kind == Tok::Dot && !(k > 0 && body[k - 1].kind == Tok::Dot));
+        const bool asTable = places[k] || (body[k + 1].kind == Tok::Dot && !(k > 0 && body[k - 1].kind == Tok::Dot));
         if (!asTable) continue;
         tok.text = tok.upper == "INSERTED" ? trigger->inserted : trigger->deleted;
         tok.upper = tok.text.toUpper();
@@ -163,6 +735,41 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
     trigger->makesTables = std::any_of(body.begin(), body.end(),
                                        [](const Token& tok) { return tok.isWord("TABLE") || (tok.isName() && tok.text.startsWith(u'#')); });
 
+    const QString target = schema + '.' + quotedName(table);
+    QStringList steps[3];
+    if (allowRows && rowForm(*trigger, t, bodyAt, e, steps)) {
+        // SQLite's own row triggers run the body at each row the engine writes (not at a
+        // statement of another client of the file, nor while it fires none).
+        trigger->rowByRow = true;
+        const char* const actions[3] = {"INSERT", "UPDATE", "DELETE"};
+        for (int action = 0; action < 3; ++action) {
+            if (steps[action].isEmpty()) continue;
+            const QString rowName = QStringLiteral("tsql_trigger_%1_%2").arg(trigger->id).arg(QString::fromLatin1(actions[action]).toLower());
+            execRaw(QStringLiteral("CREATE TEMP TRIGGER %1 AFTER %2 ON %3 WHEN tsql_trigger_fires(%4) BEGIN %5 END")
+                        .arg(quotedName(rowName), QLatin1String(actions[action]), target)
+                        .arg(trigger->id)
+                        .arg(steps[action].join(' ')));
+            trigger->rowTriggers << rowName;
+        }
+    } else {
+        trigger->writes.clear();
+        armGathering(*trigger, tableInfo(schema, table), schema, table);
+    }
+    m_triggers.insert(trigger->id, trigger);
+    m_triggersOn[(schema + '.' + table).toLower()].push_back(trigger->id);
+    m_triggeredNames.insert(table.toLower());
+    invalidateCatalog();
+    // A trigger that ran row by row and writes this table would not fire this one.
+    if (std::any_of(m_triggers.cbegin(), m_triggers.cend(), [&](const auto& other) {
+            return other->id != trigger->id && other->writes.contains((schema + '.' + table).toLower());
+        }))
+        remakeTriggers(schema + '.' + table);
+}
+
+void EmbeddedServer::armGathering(Trigger& tr, const TableInfo& tableInfo, const QString& schema, const QString& table) {
+    Trigger* trigger = &tr;
+    const TableInfo* info = &tableInfo;
+    const Tokens& body = trigger->body->tokens;
     // The gathering tables and SQLite's row triggers, the connection's own.
     const QByteArray schemaName = schema.toUtf8(), tableName = table.toUtf8();
     // A row is gathered with the columns the body names (every column when it reads `*`): a
@@ -211,10 +818,6 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
     if (trigger->onInsert) rowTrigger("INSERT", intoInserted);
     if (trigger->onUpdate) rowTrigger("UPDATE", intoDeleted + ' ' + intoInserted);
     if (trigger->onDelete) rowTrigger("DELETE", intoDeleted);
-    m_triggers.insert(trigger->id, trigger);
-    m_triggersOn[(schema + '.' + table).toLower()].push_back(trigger->id);
-    m_triggeredNames.insert(table.toLower());
-    invalidateCatalog();
 }
 
 void EmbeddedServer::removeTrigger(int id) {
@@ -397,7 +1000,9 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
             struct Arm {
                 const std::vector<Trigger*>& fires;
                 Arm(const std::vector<Trigger*>& f) : fires(f) { for (Trigger* t : fires) t->armed = true; }
-                ~Arm() { for (Trigger* t : fires) t->armed = false; }
+                ~Arm() {
+                    for (Trigger* t : fires) t->armed = t->holding = false;
+                }
             } arm{fires};
             answered = runStatement(sql, f, rows, literals, shape);
         }
@@ -425,6 +1030,7 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
 
 void EmbeddedServer::fireTriggers(const std::vector<Trigger*>& fires, Frame& f) {
     for (Trigger* tr : fires) {
+        if (tr->rowByRow) continue;  // it ran at each row
         if (f.depth >= 32) throw DbError("Maximum stored procedure, function, trigger, or view nesting level exceeded (limit 32).");
         // The body sees its own variables; @@ROWCOUNT is the statement's count as it starts.
         Frame body;
@@ -432,6 +1038,9 @@ void EmbeddedServer::fireTriggers(const std::vector<Trigger*>& fires, Frame& f) 
         body.depth = f.depth + 1;
         body.rowcount = f.rowcount;
         const int level = m_tranLevel;
+        // The body is a scope of its own: SCOPE_IDENTITY() after the statement is still the
+        // statement's row; @@IDENTITY is the body's last identity value, if it gave one.
+        const tsql::SessionScope scope(m_session, false);
         const bool xactAbortBefore = std::exchange(m_xactAbort, true);  // as the server runs a trigger
         tr->running = true;
         struct Ends {

@@ -33,7 +33,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 #include <tuple>
 
 namespace ar {
@@ -272,6 +271,11 @@ PartitionWindow::PartitionWindow(const QString& objectName, bool twoHMOs)
     connect(chkMultipleCompany, &QCheckBox::clicked, this, [this] { chkMultipleCompany_Click(); });
     connect(grdHospCharges, &ctlGrid::AfterValidate, this, [this] { lineEdited(grdHospCharges, m_hosp); });
     connect(grdProfFee, &ctlGrid::AfterValidate, this, [this] { lineEdited(grdProfFee, m_fee); });
+    if (!twoHMOs)
+        for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}})
+            connect(grid, &ctlGrid::ValidateEntry, this, [this, grid, map](bool& Cancel) {
+                if (!Cancel) Cancel = !shareLeavesExcess(grid, *map);
+            });
     for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}})
         RefuseSharesBeyondMoney(grid, [this, grid, map] {
             (void)lineExcess(grid, *map, grid->Row());
@@ -592,6 +596,33 @@ Currency PartitionWindow::lineExcess(const ctlGrid* grid, const PartitionGridMap
     return excess;
 }
 
+bool PartitionWindow::shareLeavesExcess(ctlGrid* grid, const PartitionGridMap& m) {
+    const int row = grid->Row();
+    if (grid->Col() != m.hmo || blank(grid->GetText(row, m.revenueID))) return true;
+    const QString kept = grid->GetText(row, m.hmo);
+    // The figure is tried in its cell, as the line's Excess reads it.
+    grid->SetText(row, m.hmo, grid->TextEntry());
+    Currency excess;
+    try {
+        excess = lineExcess(grid, m, row);
+    } catch (const VbError&) {
+        grid->SetText(row, m.hmo, kept);
+        return true;  // past money's range: refused by its own rule
+    }
+    const Currency share = ToCurrency(grid->GetText(row, m.hmo));
+    grid->SetText(row, m.hmo, kept);
+    if (excess >= Currency()) return true;
+    // The primary account cannot be given more of a line than is left on it once its
+    // discount, PHIC and what was paid on it are taken off.
+    QString description = vb::Trim(grid->GetText(row, m.description));
+    description.remove(QStringLiteral(">>"));
+    ui().MsgBox("The HMO/Comp of " + description + " (" + vb::Format(share, QStringLiteral("#,##0.00")) +
+                    ") is more than what is left on it (" + vb::Format(share + excess, QStringLiteral("#,##0.00")) +
+                    ").\r\nPlease give it at most what is left.",
+                vbExclamation);
+    return false;
+}
+
 void PartitionWindow::lineEdited(ctlGrid* grid, const PartitionGridMap& map) {
     const int row = grid->Row();
     grid->SetText(row, map.excess, twoDecimals(lineExcess(grid, map, row)));
@@ -636,6 +667,13 @@ void PartitionWindow::offerShares() {
         QHash<int, Currency>& kept = m_settledInShare[grid];
         for (int row = 1; row < grid->Rows(); ++row) {
             if (blank(grid->GetText(row, map->revenueID))) continue;
+            if (!m_storedSides) {
+                // Without a partition the primary carries every line whole: what was settled
+                // on a line is its, and the cell is its share of what is left, as stored.
+                kept[row] = settledOn(grid, *map, row);
+                grid->SetText(row, map->excess, twoDecimals(lineExcess(grid, *map, row)));
+                continue;
+            }
             const Currency share = ToCurrency(grid->GetText(row, map->hmo));
             const Currency settled = settledOn(grid, *map, row);
             // What was settled on the line comes first off the primary's share: the offer
@@ -660,7 +698,20 @@ Currency PartitionWindow::columnSum(const ctlGrid* grid, int col, bool itemRowsO
 
 PartitionWindow::Totals PartitionWindow::totals() const {
     Totals t;
-    const Currency hbPrimary = chargeShareSum(grdHospCharges, m_hosp, true);
+    if (!m_twoHMOs && !m_storedSides) {
+        // Without a partition every credit of the bill is the primary's, and the secondary
+        // account is given what is left of the balances once the primary's shares are taken.
+        const Currency hbShare = columnSum(grdHospCharges, m_hosp.hmo, true);
+        const Currency pfShare = columnSum(grdProfFee, m_fee.hmo, false);
+        t.hmo = hbShare + pfShare;
+        t.primaryHB = hbShare;
+        t.primaryPF = pfShare;
+        t.secondaryHB = ToCurrency(txtHospitalBill->text()) - hbShare;
+        t.secondaryPF = ToCurrency(txtProfFee->text()) - pfShare;
+        t.excess = ToCurrency(regional(t.secondaryPF)) + ToCurrency(regional(t.secondaryHB));
+        return t;
+    }
+    const Currency hbPrimary = chargeShareSum(grdHospCharges, m_hosp, true) + m_creditsOffLines;
     const Currency pfPrimary = chargeShareSum(grdProfFee, m_fee, false);
     t.hmo = hbPrimary + pfPrimary;
     t.primaryHB = hbPrimary;
@@ -867,9 +918,13 @@ QString PartitionWindow::partitionRowStatement(const PartitionSlots& parts) cons
     for (int i : PartitionSlots::kPartitions)
         if (i != 0 && !vb::Trim(parts.slot[size_t(i)].account).isEmpty()) further = true;
     if (further) return parts.MultipleCompanyStatement(m_admissionNumber, BreakdownEmployeeCode());
+    // The primary's share as the partition has it: the boxes' when a partition was stored, the
+    // rest of the charges when the boxes divided the balances.
+    const PartitionSlot& primary = parts.slot[PartitionSlots::kPrimary];
     return MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
-                                    {txtHMOAmount->text(), txtExcess->text(), txtPrimaryHB->text(), txtSecondaryHB->text(),
-                                     txtPrimaryPF->text(), txtSecondaryPF->text()},
+                                    {m_storedSides ? txtHMOAmount->text() : primary.total, txtExcess->text(),
+                                     m_storedSides ? txtPrimaryHB->text() : primary.hospital, txtSecondaryHB->text(),
+                                     m_storedSides ? txtPrimaryPF->text() : primary.totalPF, txtSecondaryPF->text()},
                                     BreakdownEmployeeCode());
 }
 
@@ -888,6 +943,7 @@ bool PartitionWindow::partitionDiffers(const PartitionSlots& parts) const {
 
 void PartitionWindow::readStoredPartition() {
     m_stored.Clear();
+    m_creditsOffLines = Currency();
     m_storedMoves.clear();
     m_openedFeeShare.clear();
     m_stored.LoadCredits(m_admissionNumber);
@@ -943,8 +999,6 @@ Currency PartitionWindow::storedFeeShare(const QString& code, const Currency& am
 }
 
 void PartitionWindow::showStoredShares() {
-    // The cells hold each line's share of its charge until the offer is made below.
-    storedSplitsAsChargeShares();
     if (m_noMultipleCompanyRow || !m_storedSides) {
         // Without a partition the primary account carries every fee whole.
         for (int row = 1; row < grdProfFee->Rows(); ++row)
@@ -952,9 +1006,17 @@ void PartitionWindow::showStoredShares() {
         offerShares();
         return;
     }
+    // The cells hold each line's share of its charge until the offer is made below.
+    storedSplitsAsChargeShares();
     const PartitionSlot& primary = m_stored.slot[PartitionSlots::kPrimary];
+    // The primary's share of the hospital charges holds the bill's deductions, discounts and
+    // returns that no line shows: the lines take the rest.
+    const Currency primaryLines = PartitionSlots::SlotAmount(primary.hospital) - m_stored.PrimaryDeductions().hospital;
     // The stored line splits stand when they say what the partition says.
-    bool agree = columnSum(grdHospCharges, m_hosp.hmo, true) == PartitionSlots::SlotAmount(primary.hospital);
+    const Currency hospitalLines = columnSum(grdHospCharges, m_hosp.hmo, true);
+    bool agree = hospitalLines == primaryLines || hospitalLines == PartitionSlots::SlotAmount(primary.hospital);
+    m_creditsOffLines = hospitalLines == PartitionSlots::SlotAmount(primary.hospital) ? Currency()
+                                                                                     : PartitionSlots::SlotAmount(primary.hospital) - primaryLines;
     for (int row = 1; agree && row < grdProfFee->Rows(); ++row)
         if (!blank(grdProfFee->GetText(row, m_fee.revenueID)) &&
             ToCurrency(grdProfFee->GetText(row, m_fee.hmo)) !=
@@ -977,7 +1039,7 @@ void PartitionWindow::showStoredShares() {
         } else {
             fillShareInOrder(grdProfFee, m_fee, PartitionSlots::SlotAmount(primary.totalPF));
         }
-        fillShareInOrder(grdHospCharges, m_hosp, PartitionSlots::SlotAmount(primary.hospital));
+        fillShareInOrder(grdHospCharges, m_hosp, primaryLines);
         for (auto [grid, map] : {std::pair{grdProfFee, &m_fee}, std::pair{grdHospCharges, &m_hosp}})
             for (int row = 1; row < grid->Rows(); ++row)
                 if (!blank(grid->GetText(row, map->revenueID))) grid->SetText(row, map->excess, twoDecimals(lineExcess(grid, *map, row)));
@@ -1000,6 +1062,13 @@ std::optional<PartitionSlots> PartitionWindow::savedPartition(QStringList* feeMo
     second.account = after;
     second.hospital = PartitionSlots::TwoDecimals(ToCurrency(txtSecondaryHB->text()));
     second.totalPF = PartitionSlots::TwoDecimals(ToCurrency(txtSecondaryPF->text()));
+    if (!m_storedSides) {
+        // The boxes without a partition divide the balances; the partition divides the
+        // charges, and the primary has the rest of them: with the bill's credits, which it
+        // carries.
+        primary.hospital = PartitionSlots::TwoDecimals(m_charged.hospital - PartitionSlots::SlotAmount(second.hospital));
+        primary.totalPF = PartitionSlots::TwoDecimals(m_charged.fee - PartitionSlots::SlotAmount(second.totalPF));
+    }
     for (PartitionSlot* slot : {&primary, &second})
         slot->total = PartitionSlots::TwoDecimals(PartitionSlots::SlotAmount(slot->hospital) + PartitionSlots::SlotAmount(slot->totalPF));
     // The secondary named before that holds money of its own stays, in the first free place.
@@ -1125,10 +1194,6 @@ bool PartitionWindow::store(Connection& connection, const SavePlan& plan) {
         for (const LineSave& line : plan.lines) connection.Execute(line.statement);
     }
     for (const QString& sql : plan.partition) connection.Execute(sql);
-    // A save that stored other splits than the lines shown did not save them: it is undone
-    // and told, never answered as saved.
-    if (splits && storedSplits(connection, m_admissionNumber) != forms)
-        throw std::runtime_error("The lines shown were not stored as shown; nothing was saved.");
     return true;
 }
 

@@ -12,11 +12,13 @@
 // In the partition window a box is an account's share of what the bill charges, as in the
 // account partition window: the secondary account's share is the charges less the primary's
 // share, the save stores both as they stand, and the share rule on the server takes each
-// account's own money off its own share. The grids say the same line by line: a line's
-// Amount is what it charged and its Excess the charge less the primary's share, so that the
-// Excess column adds up to the secondary boxes; what was paid, discounted or credited on a
-// line stands beside it and is no part of either share. The division is checked by the same
-// rule and told in the same sentence as there.
+// account's own money off its own share. A line's Amount is what it charged; its Discount,
+// PHIC and (on a fee) Payment stand in their own columns, its HMO/Comp is what the primary is
+// given of what is left on it, and its Excess what is left after all of them, never below
+// zero. What was settled on a line within the primary's share is kept beside the line, so
+// that the boxes stay shares of the charges. Without a partition the primary carries every
+// line whole, and the secondary boxes are the balances less the primary's shares. The
+// division is checked by the same rule and told in the same sentence as there.
 //
 // Saving asks every question and makes every check first, then writes the clear, the lines,
 // the partition row and the fee moves in one transaction: a failure leaves the stored
@@ -165,6 +167,9 @@ private:
     void loadProfessionalFees();
     void totalGroups();
     void lineEdited(ctlGrid* grid, const PartitionGridMap& map);
+    // Whether the share typed into a line's HMO/Comp leaves its Excess at zero or above;
+    // told when it does not (the cell keeps its figure).
+    bool shareLeavesExcess(ctlGrid* grid, const PartitionGridMap& map);
     // The incremental costs summed; a change whose sum money cannot hold is taken back from
     // `box` and refused.
     void incrementalChanged(QLineEdit* box);
@@ -263,6 +268,9 @@ private:
     // By grid and row: the part of the primary's share of a line's charge that was settled on
     // the line before the window opened (its discount, PHIC and payments, up to the share).
     QHash<const ctlGrid*, QHash<int, Currency>> m_settledInShare;
+    // The part of the primary's stored hospital share that is the bill's deductions, discounts
+    // and returns no line shows, when the lines were given the rest.
+    Currency m_creditsOffLines;
     void readStoredPartition();
     // The grid's HMO/Comp cells as the stored partition has them, when the stored line splits
     // do not say the same: the fee lines by their moves, the hospital charges in their order

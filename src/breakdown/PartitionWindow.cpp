@@ -457,7 +457,7 @@ void PartitionWindow::Refresh_Data() {
     txtPrimaryAccountName->setText(m_accountName);
     setUpGrid(grdHospCharges, m_hosp);
     setUpGrid(grdProfFee, m_fee);
-    m_settledInShare.clear();
+    m_feeSettledInShare.clear();
     // The primary account is the patient himself: nothing is shared out.
     if (m_accountNum.isEmpty() || m_accountNum == m_hospNumber) {
         for (const auto& [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}}) {
@@ -629,62 +629,76 @@ void PartitionWindow::lineEdited(ctlGrid* grid, const PartitionGridMap& map) {
     ComputeTotal();
 }
 
-Currency PartitionWindow::settledOn(const ctlGrid* grid, const PartitionGridMap& m, int row) const {
-    Currency settled = ToCurrency(grid->GetText(row, m.discount)) + ToCurrency(grid->GetText(row, m.phic));
-    if (m.payment >= 0) settled += ToCurrency(grid->GetText(row, m.payment));
-    // Money given back on a line raises what is left on it; it settles nothing.
+Currency PartitionWindow::settledOn(int row) const {
+    const ctlGrid* grid = grdProfFee;
+    const Currency settled = ToCurrency(grid->GetText(row, m_fee.payment)) + ToCurrency(grid->GetText(row, m_fee.discount)) +
+                             ToCurrency(grid->GetText(row, m_fee.phic));
+    // Money given back on a fee raises what is left on it; it settles nothing.
     return settled < Currency() ? Currency() : settled;
 }
 
-Currency PartitionWindow::chargeShare(const ctlGrid* grid, const PartitionGridMap& m, int row) const {
-    return ToCurrency(grid->GetText(row, m.hmo)) + m_settledInShare.value(grid).value(row);
+Currency PartitionWindow::feeChargeShare(int row) const {
+    return ToCurrency(grdProfFee->GetText(row, m_fee.hmo)) + m_feeSettledInShare.value(row);
 }
 
-Currency PartitionWindow::chargeShareSum(const ctlGrid* grid, const PartitionGridMap& m, bool itemRowsOnly) const {
+Currency PartitionWindow::feeChargeShares() const {
     Currency sum;
-    for (int row = 1; row < grid->Rows(); ++row) {
-        if (itemRowsOnly && blank(grid->GetText(row, m.revenueID))) continue;
-        sum += chargeShare(grid, m, row);
-    }
+    for (int row = 1; row < grdProfFee->Rows(); ++row) sum += feeChargeShare(row);
     return sum;
 }
 
-void PartitionWindow::storedSplitsAsChargeShares() {
-    for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}})
-        for (int row = 1; row < grid->Rows(); ++row) {
-            if (blank(grid->GetText(row, map->revenueID))) continue;
-            const Currency stored = ToCurrency(grid->GetText(row, map->hmo));
-            if (stored <= Currency()) continue;
-            const Currency amount = ToCurrency(grid->GetText(row, map->amount));
-            const Currency share = stored + settledOn(grid, *map, row);
-            grid->SetText(row, map->hmo, twoDecimals(share > amount ? amount : share));
-        }
+Currency PartitionWindow::primaryHospitalCredits() const {
+    // Every credit of the hospital bill (payments, deductions, discounts, returns), less the
+    // money of its own that another account of the partition holds on it.
+    Currency credits;
+    for (const AccountCredit& c : m_stored.credits) credits += c.hospital;
+    const QString primary = vb::Trim(txtPrimaryAccountNum->text());
+    QStringList others;
+    const QString secondary = vb::Trim(txtAccount->text()).isEmpty() ? vb::Trim(m_stored.slot[0].account) : vb::Trim(txtAccount->text());
+    others << secondary;
+    for (int i : PartitionSlots::kPartitions)
+        if (i != 0) others << vb::Trim(m_stored.slot[size_t(i)].account);
+    QSet<QString> seen;
+    for (const QString& account : others) {
+        const QString key = account.toUpper();
+        if (account.isEmpty() || key == primary.toUpper() || seen.contains(key)) continue;
+        seen.insert(key);
+        credits -= m_stored.OwnMoney(account).hospital;
+    }
+    return credits;
 }
 
-void PartitionWindow::offerShares() {
-    m_settledInShare.clear();
-    for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}}) {
-        QHash<int, Currency>& kept = m_settledInShare[grid];
-        for (int row = 1; row < grid->Rows(); ++row) {
-            if (blank(grid->GetText(row, map->revenueID))) continue;
-            if (!m_storedSides) {
-                // Without a partition the primary carries every line whole: what was settled
-                // on a line is its, and the cell is its share of what is left, as stored.
-                kept[row] = settledOn(grid, *map, row);
-                grid->SetText(row, map->excess, twoDecimals(lineExcess(grid, *map, row)));
-                continue;
-            }
-            const Currency share = ToCurrency(grid->GetText(row, map->hmo));
-            const Currency settled = settledOn(grid, *map, row);
-            // What was settled on the line comes first off the primary's share: the offer
-            // never leaves the line below nothing.
-            const Currency offered = share > settled ? share - settled : Currency();
-            kept[row] = share - offered;
-            grid->SetText(row, map->hmo, twoDecimals(offered));
-            grid->SetText(row, map->excess, twoDecimals(lineExcess(grid, *map, row)));
-        }
+void PartitionWindow::storedFeeSplitsAsChargeShares() {
+    // A fee's stored split is the primary's share of what was left on it: its share of the
+    // fee is that and what was settled on it.
+    for (int row = 1; row < grdProfFee->Rows(); ++row) {
+        if (blank(grdProfFee->GetText(row, m_fee.revenueID))) continue;
+        const Currency stored = ToCurrency(grdProfFee->GetText(row, m_fee.hmo));
+        if (stored < Currency()) continue;
+        const Currency amount = ToCurrency(grdProfFee->GetText(row, m_fee.amount));
+        const Currency share = stored + settledOn(row);
+        grdProfFee->SetText(row, m_fee.hmo, twoDecimals(share > amount ? amount : share));
     }
-    totalGroups();
+}
+
+void PartitionWindow::offerFeeShares() {
+    m_feeSettledInShare.clear();
+    for (int row = 1; row < grdProfFee->Rows(); ++row) {
+        if (blank(grdProfFee->GetText(row, m_fee.revenueID))) continue;
+        const Currency settled = settledOn(row);
+        if (!m_storedSides) {
+            // Without a partition the primary carries every fee whole: what was settled on a
+            // fee is its, and the cell is its share of what is left, as stored.
+            m_feeSettledInShare[row] = settled;
+        } else {
+            // What was settled on the fee comes first off the primary's share of it.
+            const Currency share = ToCurrency(grdProfFee->GetText(row, m_fee.hmo));
+            const Currency offered = share > settled ? share - settled : Currency();
+            m_feeSettledInShare[row] = share - offered;
+            grdProfFee->SetText(row, m_fee.hmo, twoDecimals(offered));
+        }
+        grdProfFee->SetText(row, m_fee.excess, twoDecimals(lineExcess(grdProfFee, m_fee, row)));
+    }
 }
 
 Currency PartitionWindow::columnSum(const ctlGrid* grid, int col, bool itemRowsOnly) const {
@@ -698,21 +712,10 @@ Currency PartitionWindow::columnSum(const ctlGrid* grid, int col, bool itemRowsO
 
 PartitionWindow::Totals PartitionWindow::totals() const {
     Totals t;
-    if (!m_twoHMOs && !m_storedSides) {
-        // Without a partition every credit of the bill is the primary's, and the secondary
-        // account is given what is left of the balances once the primary's shares are taken.
-        const Currency hbShare = columnSum(grdHospCharges, m_hosp.hmo, true);
-        const Currency pfShare = columnSum(grdProfFee, m_fee.hmo, false);
-        t.hmo = hbShare + pfShare;
-        t.primaryHB = hbShare;
-        t.primaryPF = pfShare;
-        t.secondaryHB = ToCurrency(txtHospitalBill->text()) - hbShare;
-        t.secondaryPF = ToCurrency(txtProfFee->text()) - pfShare;
-        t.excess = ToCurrency(regional(t.secondaryPF)) + ToCurrency(regional(t.secondaryHB));
-        return t;
-    }
-    const Currency hbPrimary = chargeShareSum(grdHospCharges, m_hosp, true) + m_creditsOffLines;
-    const Currency pfPrimary = chargeShareSum(grdProfFee, m_fee, false);
+    // The primary's shares of the charges: on the hospital bill its HMO/Comp and the credits
+    // that stand with it, on the fees each fee's HMO/Comp and what was settled on it.
+    const Currency hbPrimary = columnSum(grdHospCharges, m_hosp.hmo, true) + primaryHospitalCredits();
+    const Currency pfPrimary = feeChargeShares();
     t.hmo = hbPrimary + pfPrimary;
     t.primaryHB = hbPrimary;
     t.primaryPF = pfPrimary;
@@ -918,13 +921,9 @@ QString PartitionWindow::partitionRowStatement(const PartitionSlots& parts) cons
     for (int i : PartitionSlots::kPartitions)
         if (i != 0 && !vb::Trim(parts.slot[size_t(i)].account).isEmpty()) further = true;
     if (further) return parts.MultipleCompanyStatement(m_admissionNumber, BreakdownEmployeeCode());
-    // The primary's share as the partition has it: the boxes' when a partition was stored, the
-    // rest of the charges when the boxes divided the balances.
-    const PartitionSlot& primary = parts.slot[PartitionSlots::kPrimary];
     return MultipleCompanyStatement(m_admissionNumber, txtPrimaryAccountNum->text(), txtAccount->text(),
-                                    {m_storedSides ? txtHMOAmount->text() : primary.total, txtExcess->text(),
-                                     m_storedSides ? txtPrimaryHB->text() : primary.hospital, txtSecondaryHB->text(),
-                                     m_storedSides ? txtPrimaryPF->text() : primary.totalPF, txtSecondaryPF->text()},
+                                    {txtHMOAmount->text(), txtExcess->text(), txtPrimaryHB->text(), txtSecondaryHB->text(),
+                                     txtPrimaryPF->text(), txtSecondaryPF->text()},
                                     BreakdownEmployeeCode());
 }
 
@@ -943,7 +942,6 @@ bool PartitionWindow::partitionDiffers(const PartitionSlots& parts) const {
 
 void PartitionWindow::readStoredPartition() {
     m_stored.Clear();
-    m_creditsOffLines = Currency();
     m_storedMoves.clear();
     m_openedFeeShare.clear();
     m_stored.LoadCredits(m_admissionNumber);
@@ -1000,23 +998,21 @@ Currency PartitionWindow::storedFeeShare(const QString& code, const Currency& am
 
 void PartitionWindow::showStoredShares() {
     if (m_noMultipleCompanyRow || !m_storedSides) {
-        // Without a partition the primary account carries every fee whole.
+        // Without a partition the primary account carries every line whole, with what was
+        // settled on it.
         for (int row = 1; row < grdProfFee->Rows(); ++row)
             m_openedFeeShare[vb::Trim(grdProfFee->GetText(row, m_fee.itemID))] = ToCurrency(grdProfFee->GetText(row, m_fee.amount));
-        offerShares();
+        offerFeeShares();
         return;
     }
-    // The cells hold each line's share of its charge until the offer is made below.
-    storedSplitsAsChargeShares();
+    // The fee cells hold each fee's share until the offer is made below.
+    storedFeeSplitsAsChargeShares();
     const PartitionSlot& primary = m_stored.slot[PartitionSlots::kPrimary];
-    // The primary's share of the hospital charges holds the bill's deductions, discounts and
-    // returns that no line shows: the lines take the rest.
-    const Currency primaryLines = PartitionSlots::SlotAmount(primary.hospital) - m_stored.PrimaryDeductions().hospital;
+    // The primary's share of the hospital charges holds the credits that stand with it: its
+    // lines take the rest.
+    const Currency primaryLines = PartitionSlots::SlotAmount(primary.hospital) - primaryHospitalCredits();
     // The stored line splits stand when they say what the partition says.
-    const Currency hospitalLines = columnSum(grdHospCharges, m_hosp.hmo, true);
-    bool agree = hospitalLines == primaryLines || hospitalLines == PartitionSlots::SlotAmount(primary.hospital);
-    m_creditsOffLines = hospitalLines == PartitionSlots::SlotAmount(primary.hospital) ? Currency()
-                                                                                     : PartitionSlots::SlotAmount(primary.hospital) - primaryLines;
+    bool agree = columnSum(grdHospCharges, m_hosp.hmo, true) == primaryLines;
     for (int row = 1; agree && row < grdProfFee->Rows(); ++row)
         if (!blank(grdProfFee->GetText(row, m_fee.revenueID)) &&
             ToCurrency(grdProfFee->GetText(row, m_fee.hmo)) !=
@@ -1047,7 +1043,7 @@ void PartitionWindow::showStoredShares() {
     }
     for (int row = 1; row < grdProfFee->Rows(); ++row)
         m_openedFeeShare[vb::Trim(grdProfFee->GetText(row, m_fee.itemID))] = ToCurrency(grdProfFee->GetText(row, m_fee.hmo));
-    offerShares();
+    offerFeeShares();
 }
 
 std::optional<PartitionSlots> PartitionWindow::savedPartition(QStringList* feeMoves) {
@@ -1062,13 +1058,6 @@ std::optional<PartitionSlots> PartitionWindow::savedPartition(QStringList* feeMo
     second.account = after;
     second.hospital = PartitionSlots::TwoDecimals(ToCurrency(txtSecondaryHB->text()));
     second.totalPF = PartitionSlots::TwoDecimals(ToCurrency(txtSecondaryPF->text()));
-    if (!m_storedSides) {
-        // The boxes without a partition divide the balances; the partition divides the
-        // charges, and the primary has the rest of them: with the bill's credits, which it
-        // carries.
-        primary.hospital = PartitionSlots::TwoDecimals(m_charged.hospital - PartitionSlots::SlotAmount(second.hospital));
-        primary.totalPF = PartitionSlots::TwoDecimals(m_charged.fee - PartitionSlots::SlotAmount(second.totalPF));
-    }
     for (PartitionSlot* slot : {&primary, &second})
         slot->total = PartitionSlots::TwoDecimals(PartitionSlots::SlotAmount(slot->hospital) + PartitionSlots::SlotAmount(slot->totalPF));
     // The secondary named before that holds money of its own stays, in the first free place.
@@ -1103,7 +1092,7 @@ std::optional<PartitionSlots> PartitionWindow::savedPartition(QStringList* feeMo
     for (int row = 1; row < grdProfFee->Rows(); ++row) {
         if (blank(grdProfFee->GetText(row, m_fee.revenueID))) continue;
         const QString code = vb::Trim(grdProfFee->GetText(row, m_fee.itemID));
-        const Currency given = m_openedFeeShare.value(code) - chargeShare(grdProfFee, m_fee, row);
+        const Currency given = m_openedFeeShare.value(code) - feeChargeShare(row);
         if (given != Currency()) add(code, after, given);
     }
     feeMoves->clear();

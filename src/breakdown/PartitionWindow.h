@@ -183,20 +183,21 @@ private:
     Totals totals() const;
     Currency lineExcess(const ctlGrid* grid, const PartitionGridMap& map, int row) const;
     Currency columnSum(const ctlGrid* grid, int col, bool itemRowsOnly) const;
-    // What was settled on a line before any share: its discount and PHIC, and on a fee what
-    // was paid on it.
-    Currency settledOn(const ctlGrid* grid, const PartitionGridMap& map, int row) const;
-    // The primary's share of a line's charge: its HMO/Comp and the part of what was settled
-    // on the line that the opening found within the primary's share.
-    Currency chargeShare(const ctlGrid* grid, const PartitionGridMap& map, int row) const;
-    Currency chargeShareSum(const ctlGrid* grid, const PartitionGridMap& map, bool itemRowsOnly) const;
-    // Turns the HMO/Comp cells, holding each line's share of its charge, into what the
-    // primary is offered of what is left on the line once what was settled on it is taken
-    // off; the settled part of the share is kept beside the line.
-    void offerShares();
-    // A line split stored by this window holds the primary's share of what was left on the
-    // line: its share of the charge is that and what was settled on the line.
-    void storedSplitsAsChargeShares();
+    // What was settled on a fee before any share: what was paid on it, its discount and PHIC.
+    Currency settledOn(int feeRow) const;
+    // The primary's share of a fee: its HMO/Comp and the part of what was settled on the fee
+    // that stands within the primary's share.
+    Currency feeChargeShare(int feeRow) const;
+    Currency feeChargeShares() const;
+    // The credits of the hospital bill that stand with the primary account: all of them but
+    // the money of its own that another account of the partition holds.
+    Currency primaryHospitalCredits() const;
+    // Turns the fee cells, holding each fee's share, into what the primary is offered of what
+    // is left on the fee; the settled part of the share is kept beside the fee.
+    void offerFeeShares();
+    // A fee split stored by this window holds the primary's share of what was left on the
+    // fee: its share of the fee is that and what was settled on it.
+    void storedFeeSplitsAsChargeShares();
     // A line's statement of sp_BILLING_SaveHMO; `stored` receives the row it stores, as the
     // stored rows are compared.
     QString lineStatement(const ctlGrid* grid, const PartitionGridMap& map, int row, bool hospitalCharge, QString* stored) const;
@@ -265,12 +266,9 @@ private:
     };
     QList<StoredMove> m_storedMoves;
     QHash<QString, Currency> m_openedFeeShare;
-    // By grid and row: the part of the primary's share of a line's charge that was settled on
-    // the line before the window opened (its discount, PHIC and payments, up to the share).
-    QHash<const ctlGrid*, QHash<int, Currency>> m_settledInShare;
-    // The part of the primary's stored hospital share that is the bill's deductions, discounts
-    // and returns no line shows, when the lines were given the rest.
-    Currency m_creditsOffLines;
+    // By fee row: the part of the primary's share of the fee that was settled on it before
+    // the window opened (its payments, discount and PHIC, up to the share).
+    QHash<int, Currency> m_feeSettledInShare;
     void readStoredPartition();
     // The grid's HMO/Comp cells as the stored partition has them, when the stored line splits
     // do not say the same: the fee lines by their moves, the hospital charges in their order

@@ -271,16 +271,16 @@ PartitionWindow::PartitionWindow(const QString& objectName, bool twoHMOs)
     connect(chkMultipleCompany, &QCheckBox::clicked, this, [this] { chkMultipleCompany_Click(); });
     connect(grdHospCharges, &ctlGrid::AfterValidate, this, [this] { lineEdited(grdHospCharges, m_hosp); });
     connect(grdProfFee, &ctlGrid::AfterValidate, this, [this] { lineEdited(grdProfFee, m_fee); });
-    if (!twoHMOs)
-        for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}})
-            connect(grid, &ctlGrid::ValidateEntry, this, [this, grid, map](bool& Cancel) {
-                if (!Cancel) Cancel = !shareLeavesExcess(grid, *map);
-            });
     for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}})
         RefuseSharesBeyondMoney(grid, [this, grid, map] {
             (void)lineExcess(grid, *map, grid->Row());
             (void)totals();
         });
+    if (!twoHMOs)
+        for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}})
+            connect(grid, &ctlGrid::ValidateEntry, this, [this, grid, map](bool& Cancel) {
+                if (!Cancel) Cancel = !shareLeavesExcess(grid, *map);
+            });
     // Only a line is edited: a group row is a heading, never a line.
     for (auto [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}})
         connect(grid, &ctlGrid::EnterCell, this, [grid, map](bool& Cancel) {
@@ -653,11 +653,10 @@ Currency PartitionWindow::primaryHospitalCredits() const {
     Currency credits;
     for (const AccountCredit& c : m_stored.credits) credits += c.hospital;
     const QString primary = vb::Trim(txtPrimaryAccountNum->text());
-    QStringList others;
-    const QString secondary = vb::Trim(txtAccount->text()).isEmpty() ? vb::Trim(m_stored.slot[0].account) : vb::Trim(txtAccount->text());
-    others << secondary;
-    for (int i : PartitionSlots::kPartitions)
-        if (i != 0) others << vb::Trim(m_stored.slot[size_t(i)].account);
+    // An account of the stored partition that is replaced keeps its place while it holds
+    // money of its own, so its money stays its own too.
+    QStringList others{vb::Trim(txtAccount->text())};
+    for (int i : PartitionSlots::kPartitions) others << vb::Trim(m_stored.slot[size_t(i)].account);
     QSet<QString> seen;
     for (const QString& account : others) {
         const QString key = account.toUpper();
@@ -747,6 +746,7 @@ PartitionWindow::Totals PartitionWindow::totals() const {
 void PartitionWindow::ComputeTotal() {
     // Worked out whole before any box shows it: a total money cannot hold changes no box.
     const Totals t = totals();
+    m_totalsSecondary = vb::Trim(txtAccount->text());
     txtHMOAmount->setText(regional(t.hmo));
     txtPrimaryHB->setText(regional(t.primaryHB));
     txtPrimaryPF->setText(regional(t.primaryPF));
@@ -832,7 +832,11 @@ bool PartitionWindow::CheckSecondaryAccount() {
     const SecondaryAccountCheck outcome = CheckSecondaryAccountBox(txtAccount, txtCompany, m_hospNumber);
     // Only an account taken opens the secondary share.
     if (outcome == SecondaryAccountCheck::Taken) setSecondaryShareLocked(false);
-    return outcome == SecondaryAccountCheck::Kept || outcome == SecondaryAccountCheck::Taken;
+    const bool accepted = outcome == SecondaryAccountCheck::Kept || outcome == SecondaryAccountCheck::Taken;
+    // The money of its own that the secondary account holds on the bill stays off the
+    // primary's share: another account named changes the totals.
+    if (accepted && !m_twoHMOs && vb::Trim(txtAccount->text()).compare(m_totalsSecondary, Qt::CaseInsensitive) != 0) ComputeTotal();
+    return accepted;
 }
 
 // ---- buttons and saving ---------------------------------------------------------------------

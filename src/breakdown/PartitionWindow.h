@@ -190,8 +190,11 @@ private:
     Currency feeChargeShare(int feeRow) const;
     Currency feeChargeShares() const;
     // The credits of the hospital bill that stand with the primary account: all of them but
-    // the money of its own that another account of the partition holds.
+    // the money of its own that the secondary account typed, or an account of the stored
+    // partition, holds.
     Currency primaryHospitalCredits() const;
+    // The secondary account the boxes were last worked out with.
+    QString m_totalsSecondary;
     // Turns the fee cells, holding each fee's share, into what the primary is offered of what
     // is left on the fee; the settled part of the share is kept beside the fee.
     void offerFeeShares();

@@ -19,8 +19,11 @@ namespace {
 // 2,000.00, 500.00 of it settled by a line naming no account, HMO001's: a payment of the fee
 // ("FP", HMO001's own money) or a discount of it ("FD", no one's money). HMO001 is the
 // admission's account, CO0101 the other; the secondary's hospital share is typed in the
-// account partition window, and in the statement's window the primary's is typed on the
-// room's line (11,275.00 less it), each doctor's as his fee less what CO0101 takes of it.
+// account partition window. In the statement's window a line's HMO/Comp is what the primary
+// is given of what is left on the line, so the same division is typed there less what
+// already stands with HMO001: on the room's line 11,275.00 less the secondary's share less
+// the 9.00 return, on each doctor's line his fee less what CO0101 takes of it less what was
+// settled on it (D002's 500.00).
 struct DivisionCase {
     const char* name;
     const char* d002Settled;  // the code of the 500.00 settled on D002's fee
@@ -46,9 +49,9 @@ protected:
 
     void divideInTheStatementsWindow(const DivisionCase& c) {
         openPartition([&](frmSOABreakDownPartition& w) {
-            typeShare(w.grdHospCharges, 2, 5, less("11275.00", c.secondaryHospital));
+            typeShare(w.grdHospCharges, 2, 5, less(qPrintable(less("11275.00", c.secondaryHospital)), "9.00"));
             typeShare(w.grdProfFee, 1, 6, less("3000.00", c.d001ToSecondary));
-            typeShare(w.grdProfFee, 2, 6, less("2000.00", c.d002ToSecondary));
+            typeShare(w.grdProfFee, 2, 6, less(qPrintable(less("2000.00", c.d002ToSecondary)), "500.00"));
             w.chkMultipleCompany->click();
             w.txtAccount->setText("CO0101");
             w.CheckSecondaryAccount();

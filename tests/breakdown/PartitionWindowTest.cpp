@@ -32,13 +32,14 @@ TEST_F(BreakdownTest, LoadsGroupsLinesFeesAndBalances) {
         secondaryEnabled = w.fraSecondary->isEnabled();
         EXPECT_EQ(w.txtPrimaryAccountNum->text(), "HMO001");
         EXPECT_EQ(w.txtPrimaryAccountName->text(), "MEDICARD");
-        EXPECT_EQ(w.txtHMOAmount->text(), "0.00");
-        // The bill's 9.00 return and 500.00 fee credit name no account: they are the primary
-        // account's own credits, so the secondary account owes every charge the primary's
-        // share leaves it (11,275.00 and 5,000.00), not the balance less the primary's credits.
-        EXPECT_EQ(w.txtSecondaryHB->text(), "11,275.00");
-        EXPECT_EQ(w.txtSecondaryPF->text(), "5,000.00");
-        EXPECT_EQ(w.txtExcess->text(), "16,275.00");
+        // The bill's 9.00 return and 500.00 fee credit name no account: they stand with the
+        // primary account, whose share of the charges they are while it is given nothing
+        // more, so the secondary account is offered what is left to pay: 11,266.00 and
+        // 4,500.00, the balances.
+        EXPECT_EQ(w.txtHMOAmount->text(), "509.00");
+        EXPECT_EQ(w.txtSecondaryHB->text(), "11,266.00");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "4,500.00");
+        EXPECT_EQ(w.txtExcess->text(), "15,766.00");
     });
     EXPECT_EQ(hospital, QStringList({
                             // The PHIC record opens the room's group and puts its benefit there.
@@ -164,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "SELECT 1 AS Seq, '3' AS MedicareType, '0' AS TransType, 0 AS PHIC, 'LB' AS RevenueID, 'CBC' AS Description, 100 AS Amount "
                  "UNION ALL SELECT 2, '2', '0', 0, 'PH', 'DRUG', 40 UNION ALL SELECT 3, '3', '0', 20, 'XR', 'CHEST', 300",
                  {"LAB/X-RAY/OTHERS|100.00||0.00|100.00", ">>CBC|100.00||0.00|100.00", "DRUGS AND MEDICINES|40.00||0.00|40.00",
-                  ">>DRUG|40.00||0.00|40.00", "LAB/X-RAY/OTHERS|300.00||0.00|300.00", ">>CHEST|300.00|20.00|0.00|300.00", "||||"}},
+                  ">>DRUG|40.00||0.00|40.00", "LAB/X-RAY/OTHERS|300.00||0.00|300.00", ">>CHEST|300.00|20.00|0.00|280.00", "||||"}},
         LoadCase{"OtherTypeAndPHICOfAGroup",
                  "SELECT 1 AS Seq, '7' AS MedicareType, '1' AS TransType, 75 AS PHIC, '' AS RevenueID, 'PHIC' AS Description, 0 AS Amount "
                  "UNION ALL SELECT 2, '7', '0', 0, 'OT', 'OXYGEN', 500",
-                 {"REVENUE CHARGES|500.00|75.00|0.00|500.00", ">>OXYGEN|500.00||0.00|500.00", "||||"}},
+                 {"REVENUE CHARGES|500.00|75.00|0.00|425.00", ">>OXYGEN|500.00||0.00|500.00", "||||"}},
         LoadCase{"NoCharges", "SELECT 1 AS Seq, '1' AS MedicareType, '0' AS TransType, 0 AS PHIC, 'RM' AS RevenueID, 'R' AS Description, 0 AS Amount WHERE 1 = 0",
                  {}}),
     [](const auto& info) { return caseName(info.param.name); });
@@ -210,14 +211,16 @@ TEST_F(BreakdownTest, SharesMoveFromTheSecondaryToThePrimaryBoxes) {
         typeShare(w.grdProfFee, 1, 6, "1,000");  // the fee column keeps the text as typed
         EXPECT_EQ(w.grdProfFee->GetText(1, 7), "2000.00") << "the whole share lowers the Excess";
         typeShare(w.grdProfFee, 2, 6, "ABC");
-        EXPECT_EQ(w.grdProfFee->GetText(2, 7), "2000.00") << "the fee less no share: its 500.00 credit is the primary's";
-        EXPECT_EQ(w.txtHMOAmount->text(), "2,000.00");
-        EXPECT_EQ(w.txtPrimaryHB->text(), "1,000.00");
-        EXPECT_EQ(w.txtPrimaryPF->text(), "1,000.00");
-        // The charges less the primary's share (the primary's own credits stay with it).
-        EXPECT_EQ(w.txtSecondaryHB->text(), "10,275.00");
-        EXPECT_EQ(w.txtSecondaryPF->text(), "4,000.00");
-        EXPECT_EQ(w.txtExcess->text(), "14,275.00");
+        EXPECT_EQ(w.grdProfFee->GetText(2, 7), "1500.00") << "the fee less its 500.00 credit and no share";
+        // The primary's shares of the charges: what it was given and the credits that stand
+        // with it (the 9.00 return, D002's 500.00).
+        EXPECT_EQ(w.txtHMOAmount->text(), "2,509.00");
+        EXPECT_EQ(w.txtPrimaryHB->text(), "1,009.00");
+        EXPECT_EQ(w.txtPrimaryPF->text(), "1,500.00");
+        // What is left to pay less what the primary was given.
+        EXPECT_EQ(w.txtSecondaryHB->text(), "10,266.00");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "3,500.00");
+        EXPECT_EQ(w.txtExcess->text(), "13,766.00");
     });
 }
 
@@ -376,7 +379,7 @@ TEST_F(BreakdownTest, SaveStoresEveryLineShownWhenTheSplitsDiffer) {
     EXPECT_EQ(lines[1], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'PH' ,  'CEFUROXIME' ,  'CEFUROXIME' ,  '1380.00' ,  '0.00' ,  "
                         "'1000.00' ,  '380.00' ,  '0.00' ,  'D',  'H',  '0',  '2'");
     EXPECT_EQ(lines[6], "BILLING..sp_BILLING_SaveHMO  '26050' ,  'MD' ,  'D002' ,  'DR. D''ANGELO, TERESA' ,  '2000.00' ,  '0.00' ,  "
-                        "'1000.00' ,  '1000.00' ,  '0.00' ,  'P',  'F',   '500.00'");
+                        "'1000.00' ,  '500.00' ,  '0.00' ,  'P',  'F',   '500.00'");
     EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), 7);
     EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE ItemID = 'D002'").toDouble(), 1000.0);
     EXPECT_EQ(db.Count("Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26050'"), 0);
@@ -387,7 +390,7 @@ TEST_F(BreakdownTest, SaveStoresEveryLineShownWhenTheSplitsDiffer) {
     const QString stored = BillRows(db.server(), "26050");
     save([&](Partition& w) {
         EXPECT_EQ(w.grdProfFee->GetText(2, 6), "1000.00");
-        EXPECT_EQ(w.txtPrimaryPF->text(), "1,000.00");
+        EXPECT_EQ(w.txtPrimaryPF->text(), "1,500.00");  // with the 500.00 settled on D002
     });
     EXPECT_EQ(scripted->lastMessage().text, "Nothing was changed, so nothing was saved.");
     EXPECT_TRUE(sentMatching("sp_BILLING_SaveHMO").isEmpty());
@@ -404,6 +407,9 @@ TEST_F(BreakdownTest, SaveStoresEveryLineShownWhenTheSplitsDiffer) {
     EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), 7);
 }
 
+// The primary cannot be given more of a line than is left on it (the room charges 9,000.00):
+// the share is refused in its cell, which keeps its figure, and the secondary's share of the
+// bill never goes below zero.
 TEST_F(BreakdownTest, AShareAboveTheBillIsRefusedBeforeAnythingIsSaved) {
     db.ClearLog();
     openPartition([&](Partition& w) {
@@ -411,38 +417,40 @@ TEST_F(BreakdownTest, AShareAboveTheBillIsRefusedBeforeAnythingIsSaved) {
         w.txtAccount->setText("CO0101");
         w.CheckSecondaryAccount();
         typeShare(w.grdProfFee, 1, 6, "1000");
-        // The primary is given more of the hospital bill than the bill charges (11,275.00).
-        typeShare(w.grdHospCharges, 2, 5, "20,000.00");
-        scripted->pushAnswer(vbYes);  // partition directly
+        const QString secondary = w.txtSecondaryHB->text();
         scripted->clearMessages();
-        w.optOptions[0]->click();
-        EXPECT_TRUE(w.isVisible());
+        TypeIntoCell(w.grdHospCharges, 2, 5, "20,000.00");
+        EXPECT_EQ(messageTexts(*scripted), QStringList{"The HMO/Comp of ROOM AND BOARD (20,000.00) is more than what is left on it "
+                                                       "(9,000.00).\r\nPlease give it at most what is left."});
+        EXPECT_TRUE(w.grdHospCharges->txtEntry->isVisible()) << "the entry stays for the clerk to correct";
+        QTest::keyClick(w.grdHospCharges->txtEntry, Qt::Key_Escape);
+        EXPECT_EQ(w.grdHospCharges->GetText(2, 5), "0.00");
+        EXPECT_EQ(w.grdHospCharges->GetText(2, 6), "9000.00");
+        EXPECT_EQ(w.txtSecondaryHB->text(), secondary);
         w.optOptions[1]->click();
     });
-    const QStringList texts = messageTexts(*scripted);
-    ASSERT_FALSE(texts.isEmpty());
-    EXPECT_EQ(texts.last().toStdString(), "CO0101's share of the hospital bill would be -8,725.00.\r\n"
-                                          "No share may be below zero nor above what the bill charges.");
     EXPECT_TRUE(sentMatching("sp_VELK_MultipleCompany").isEmpty());
     EXPECT_TRUE(sentMatching("sp_BILLING_SaveHMO").isEmpty());
 }
 
-// Each account keeps its own credit: HMO001 paid 1,388.89 on a hospital share of 1,000.00
-// (a surplus of 388.89), CO0101 paid 2,000.00 and was refunded 100.00, and D001's fee left
-// after HMO001's 1,000.00 moves to CO0101. The boxes are shares of the charges (11,275.00 and
-// 5,000.00): CO0101's 10,275.00 and 4,000.00, stored as they stand. By hand, what each then
-// owes by the share rule: HMO001 1,000.00 less its own credits (the surplus, and the 9.00
-// return naming no account) = -397.89; CO0101 10,275.00 less its 1,900.00 = 8,375.00, and on
-// the fees 4,000.00. Neither account's credit pays the other's part.
+// Each account keeps its own credit: HMO001 paid 1,388.89 on the hospital bill, CO0101 paid
+// 2,000.00 and was refunded 100.00. The boxes are shares of the charges (11,275.00 and
+// 5,000.00), stored as they stand: HMO001's is what it is given more (1,000.00) and the
+// credits that stand with it (its 1,388.89 and the 9.00 return naming no account) =
+// 2,397.89; CO0101's the rest, 8,877.11. By hand, what each then owes by the share rule:
+// HMO001 2,397.89 less 1,397.89 = 1,000.00; CO0101 8,877.11 less its 1,900.00 = 6,977.11, the
+// balance of 7,977.11 less what HMO001 was given. Neither account's credit pays the other's
+// part.
 TEST_F(BreakdownTest, ThePartitionKeepsEachAccountsCreditWithIt) {
     db.Run("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, Quantity, Amount, TransDate, DrCr, AccountNum) VALUES "
            "('26050', '100001', 'OR9001', 'PY', 1, 1388.89, '03/10/2024', 'C', 'HMO001'), "
            "('26050', '100001', 'OR9002', 'PY', 1, 2000.00, '03/10/2024', 'C', 'CO0101'), "
            "('26050', '100001', 'RV9001', 'RV', 1, 100.00, '03/11/2024', 'D', 'CO0101')");
+    // HMO001 is given 1,000.00 of what is left of the room, 1,000.00 of D001's fee and 500.00
+    // of D002's besides the 500.00 credit that stands on it.
     const auto edit = [&](Partition& w) {
         typeShare(w.grdHospCharges, 2, 5, "1,000.00");
         typeShare(w.grdProfFee, 1, 6, "1000");
-        // HMO001 keeps 500.00 of D002's fee.
         typeShare(w.grdProfFee, 2, 6, "500");
         w.chkMultipleCompany->click();
         w.txtAccount->setText("CO0101");
@@ -450,10 +458,13 @@ TEST_F(BreakdownTest, ThePartitionKeepsEachAccountsCreditWithIt) {
     };
     openPartition([&](Partition& w) {
         edit(w);
+        // HMO001's share of the hospital charges: 1,000.00 and the credits that stand with it,
+        // its 1,388.89 and the 9.00 return; CO0101's 1,900.00 of its own stays off it.
         EXPECT_EQ(w.txtHospitalCharges->text(), "11,275.00");
         EXPECT_EQ(w.txtProfFeeCharges->text(), "5,000.00");
-        EXPECT_EQ(w.txtSecondaryHB->text(), "10,275.00");
-        EXPECT_EQ(w.txtSecondaryPF->text(), "3,500.00");
+        EXPECT_EQ(w.txtPrimaryHB->text(), "2,397.89");
+        EXPECT_EQ(w.txtSecondaryHB->text(), "8,877.11");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "3,000.00");
         scripted->pushAnswer(vbYes);  // partition directly
         w.optOptions[0]->click();
     });
@@ -464,25 +475,27 @@ TEST_F(BreakdownTest, ThePartitionKeepsEachAccountsCreditWithIt) {
     const auto two = [](const QVariant& amount) { return QString::number(amount.toDouble(), 'f', 2); };
     QStringList stored;
     for (int i = 0; i < row.FieldCount(); ++i) stored << two(row.Fields(i));
-    EXPECT_EQ(stored, (QStringList{"2500.00", "13775.00", "1000.00", "10275.00", "1500.00", "3500.00"}));
-    // Each fee goes as charged less HMO001's share of it.
+    EXPECT_EQ(stored, (QStringList{"4397.89", "11877.11", "2397.89", "8877.11", "2000.00", "3000.00"}));
+    // Each fee goes as its Excess: charged less what was settled on it and HMO001's share.
     EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D001'").toDouble(), 2000.0);
-    EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D002'").toDouble(), 1500.0);
-    // Read back by the share rule, what each account owes: HMO001 its credit of 397.89 on the
-    // hospital bill and 1,500.00 less the 500.00 paid on D002; CO0101 8,375.00 and 3,500.00.
+    EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D002'").toDouble(), 1000.0);
+    // Read back by the share rule, what each account owes: HMO001 the 1,000.00 it was given of
+    // the hospital bill and its 2,000.00 of the fees less the 500.00 settled on D002; CO0101
+    // the balance of 7,977.11 less HMO001's 1,000.00, and 3,000.00.
     std::map<QString, QString> parts;
     for (Recordset rs = db.Execute("CREATE TABLE #ShareAdmissions (IDNum varchar(10)) INSERT INTO #ShareAdmissions (IDNum) VALUES ('26050') "
                                    "CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), "
                                    "HospBill money, ProfFee money) EXEC Billing..sp_VELK_FillAdmissionShares SELECT * FROM #AdmissionShares");
          !rs.Eof(); rs.MoveNext())
         parts[rs.Text("AccountNum")] = two(rs.Fields("HospBill")) + "/" + two(rs.Fields("ProfFee"));
-    EXPECT_EQ(parts, (std::map<QString, QString>{{"HMO001", "-397.89/1000.00"}, {"CO0101", "8375.00/3500.00"}}));
+    EXPECT_EQ(parts, (std::map<QString, QString>{{"HMO001", "1000.00/1500.00"}, {"CO0101", "6977.11/3000.00"}}));
     db.Execute("DROP TABLE #AdmissionShares DROP TABLE #ShareAdmissions");
     // Opened again, the window shows the stored shares; saved as it stands, it writes no new row.
     db.ClearLog();
     openPartition([&](Partition& w) {
-        EXPECT_EQ(w.txtSecondaryHB->text(), "10,275.00");
-        EXPECT_EQ(w.txtSecondaryPF->text(), "3,500.00");
+        EXPECT_EQ(w.grdHospCharges->GetText(2, 5), "1000.00");
+        EXPECT_EQ(w.txtSecondaryHB->text(), "8,877.11");
+        EXPECT_EQ(w.txtSecondaryPF->text(), "3,000.00");
         w.optOptions[0]->click();
     });
     EXPECT_TRUE(sentMatching("sp_VELK_MultipleCompany").isEmpty());
@@ -518,7 +531,7 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
             typeShare(w.grdProfFee, 1, 6, "1000");
         }
         if (c.multiple && !c.storedRow) {
-            // HMO001 keeps 500.00 of D002's fee.
+            // HMO001 is given 500.00 of D002's fee besides the 500.00 credit on it.
             typeShare(w.grdProfFee, 2, 6, "500");
             w.chkMultipleCompany->click();
             w.txtAccount->setText("CO0101");
@@ -536,16 +549,16 @@ TEST_P(PartitionSave, WritesThePartitionRowAndMovesFeesOnlyWhenDue) {
     // The bill had no stored line splits: every line shown is stored, whatever else is.
     EXPECT_EQ(db.Count("Billing..tbBillHMOCharges WHERE IDNum = '26050'"), 7);
     if (c.partitionRow && !c.storedRow) {
-        // Each account's share: CO0101's is the charges less HMO001's share (the credits naming
-        // no account are HMO001's own).
+        // Each account's share of the charges: HMO001's what it was given and the credits
+        // naming no account (the 9.00 return, D002's 500.00); CO0101's the rest.
         // The bill's change number is moved, from the one the window read, before the first write.
         const qsizetype begin = log.indexOf("BEGIN TRANSACTION");
         ASSERT_GE(begin, 0);
         const qsizetype move = log.indexOf(QRegularExpression("^Billing..sp_VELK_MoveBillVersion '26050', \\d+$"), begin);
         ASSERT_GT(move, begin);
         EXPECT_LT(move, log.indexOf("Billing..sp_BILLING_ClearPxHMO '26050'", begin));
-        EXPECT_EQ(rows[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 2500, 13775, 0, 0, 0, 0, "
-                           "'CLERK1', 1000, 10275, 0, 0, 0, 0, 1500, 3500, 0, 0, 0, 0");
+        EXPECT_EQ(rows[0], "Billing..sp_VELK_MultipleCompany '26050', 'HMO001', 'CO0101','','','','', 3009, 13266, 0, 0, 0, 0, "
+                           "'CLERK1', 1009, 10266, 0, 0, 0, 0, 2000, 3000, 0, 0, 0, 0");
         EXPECT_EQ(db.Scalar("SELECT Amount FROM Billing..tbVelkProfFeeTransfer WHERE ItemID = 'D001'").toDouble(), 2000.0);
     }
 }

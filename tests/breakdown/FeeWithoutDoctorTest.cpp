@@ -7,8 +7,11 @@
 //   RM ROOM AND BOARD            5,000.00   PY paid 2,000.00 (the hospital bill's, not a fee's)
 //   MD D001 (SANTIAGO, RAMON)    4,000.00   FP paid 1,000.00, tax 66 100.00      paid  1,100.00
 //                                           discount entry 400.00, PHIC 150.00   owed  2,500.00
-//   MD without a doctor          3,500.00   FP paid 500.00 and FD 200.00 naming  paid    700.00
-//                                           no doctor; discount entry 350.00     owed  2,450.00
+//   MD without a doctor          3,500.00   FP paid 500.00 naming no doctor      paid    500.00
+//                                           FD 200.00 naming no doctor (the
+//                                           allocation's) and discount entry
+//                                           350.00                           discount  550.00
+//                                                                                owed  2,450.00
 //   The discount entry books its discount twice, as a details row (the Discount column) and
 //   as a fee discount line under its control number (D601), which is therefore no payment.
 //   MD D777 (not in the file)    1,200.00   a discount saved per item (999.00, its summary row
@@ -93,9 +96,9 @@ TEST_F(FeeWithoutDoctor, EveryFeeListGivesItARowOfItsOwn) {
     const FeeListCase cases[] = {
         {"partition fees", "Billing..sp_BILLING_LoadProfessionalFees '26060'", breakdown + QStringList{"hmo2"},
          {"D001|DR. SANTIAGO, RAMON|4000.00|1100.00|400.00|150.00|500.00|0.00",
-          "|PROFESSIONAL FEE|3500.00|700.00|350.00|0.00|1000.00|250.00", "D777|D777|1200.00|0.00|0.00|0.00|0.00|0.00"}},
+          "|PROFESSIONAL FEE|3500.00|500.00|550.00|0.00|1000.00|250.00", "D777|D777|1200.00|0.00|0.00|0.00|0.00|0.00"}},
         {"per-item fees of the HMO", "Billing..sp_BILLING_LoadProfessionalFees_PerItem '26060','HMO001'", breakdown,
-         {"D001|DR. SANTIAGO, RAMON|4000.00|1100.00|400.00|150.00|0.00", "|PROFESSIONAL FEE|3500.00|700.00|350.00|0.00|700.00",
+         {"D001|DR. SANTIAGO, RAMON|4000.00|1100.00|400.00|150.00|0.00", "|PROFESSIONAL FEE|3500.00|500.00|550.00|0.00|700.00",
           "D777|D777|1200.00|0.00|0.00|0.00|0.00"}},
         {"per-item fees of the company", "Billing..sp_BILLING_LoadProfessionalFees_PerItem '26060','CO0101'", {"ItemID", "hmo"},
          {"D001|0.00", "|50.00", "D777|0.00"}},
@@ -109,25 +112,24 @@ TEST_F(FeeWithoutDoctor, EveryFeeListGivesItARowOfItsOwn) {
     for (const FeeListCase& c : cases) EXPECT_EQ(rowsOf(c.sql, c.fields), c.rows) << c.name;
 }
 
-// The partition window shows the row with its discount, saves its split under the empty code
-// with that discount, and moves the secondary account's share of it (the fee as charged less
-// the primary's share) under the same code: the moves add up to that account's share of the
-// fees, 8,700.00 less HMO001's 2,700.00, and HMO001 keeps of each fee what was paid or
-// discounted on it in its name.
+// The partition window shows the row with its payment and its discount, saves its split under
+// the empty code with them, and moves the secondary account's share of it (its Excess: the fee
+// less what was settled on it and the primary's share) under the same code: the moves add up
+// to that account's share of the fees, 8,700.00 less HMO001's 2,700.00, and HMO001 keeps of
+// each fee what was paid or discounted on it in its name.
 TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
     openPartition(
         [&](frmSOABreakDownPartition& w) {
-            // The Excess is the fee as charged less the primary's share, as the fee move takes it:
-            // what was paid and discounted stands beside it.
-            ASSERT_EQ(gridRows(w.grdProfFee).value(1), "MD|PROFESSIONAL FEE|3500.00|700.00|350.00|0.00|0.00|3500.00||P|F");
+            // The Excess is what is left on the fee, as the fee move takes it.
+            ASSERT_EQ(gridRows(w.grdProfFee).value(1), "MD|PROFESSIONAL FEE|3500.00|500.00|550.00|0.00|0.00|2450.00||P|F");
             // What the fee lines leave is the ledger's fee balance, but for the PHIC share the
             // discount entry gave D001 (150.00): 2,350.00 + 2,450.00 + 1,200.00 + 150.00.
             EXPECT_EQ(w.txtProfFee->text(), "6150.00");
-            // HMO001 keeps of each fee at least what was paid, discounted and given on it in its
-            // name: moved away, it would be refused.
-            typeShare(w.grdProfFee, 1, 6, "1650");
-            typeShare(w.grdProfFee, 2, 6, "1050");
-            EXPECT_EQ(w.grdProfFee->GetText(2, 7), "2450.00");
+            // HMO001 keeps of each fee what was paid, discounted and given on it in its name
+            // (moved away, it would be refused), and is given nothing more of it.
+            typeShare(w.grdProfFee, 1, 6, "0");
+            EXPECT_EQ(w.grdProfFee->GetText(1, 7), "2350.00");
+            EXPECT_EQ(w.txtPrimaryPF->text(), "2,700.00");
             w.chkMultipleCompany->click();
             w.txtAccount->setText("CO0101");
             w.CheckSecondaryAccount();
@@ -139,7 +141,7 @@ TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
     EXPECT_EQ(rowsOf("SELECT ItemID, Description, Amount, Payment, Discount, HMO, Excess FROM Billing..tbBillHMOCharges "
                      "WHERE IDNum = '26060' AND RevenueID = 'MD' ORDER BY LineID",
                      {"ItemID", "Description", "Amount", "Payment", "Discount", "HMO", "Excess"}),
-              QStringList({"D001|DR. SANTIAGO, RAMON|4000.00|1100.00|400.00|1650.00|2350.00", "|PROFESSIONAL FEE|3500.00|700.00|350.00|1050.00|2450.00",
+              QStringList({"D001|DR. SANTIAGO, RAMON|4000.00|1100.00|400.00|0.00|2350.00", "|PROFESSIONAL FEE|3500.00|500.00|550.00|0.00|2450.00",
                            "D777|D777|1200.00|0.00|0.00|0.00|1200.00"}))
         << "every fee line shown";
     // Each line's stored Excess is what moves to the secondary account.
@@ -147,7 +149,7 @@ TEST_F(FeeWithoutDoctor, ThePartitionWindowSavesAndMovesIt) {
                      {"ItemID", "ToAccount", "FromAccount", "Amount"}),
               QStringList({"|CO0101|HMO001|2450.00", "D001|CO0101|HMO001|2350.00", "D777|CO0101|HMO001|1200.00"}));
     // Opened again, the row shows its stored share.
-    openPartition([&](frmSOABreakDownPartition& w) { EXPECT_EQ(w.grdProfFee->GetText(2, 6), "1050.00"); w.optOptions[1]->click(); },
+    openPartition([&](frmSOABreakDownPartition& w) { EXPECT_EQ(w.grdProfFee->GetText(2, 6), "0.00"); w.optOptions[1]->click(); },
                   request("26060"));
 }
 
@@ -164,7 +166,7 @@ TEST_F(FeeWithoutDoctor, ThePerItemWindowSavesItsShare) {
         return RegisteredBreakdownWindows().perItem(request("26060"));
     };
     const bool print = open([&](frmSOABreakdownPerItem& w) {
-        ASSERT_EQ(gridRows(w.grdProfFee).value(1), "MD|PROFESSIONAL FEE|||3500.00|700.00|350.00|0.00|0.00|2450.00||P|F");
+        ASSERT_EQ(gridRows(w.grdProfFee).value(1), "MD|PROFESSIONAL FEE|||3500.00|500.00|550.00|0.00|0.00|2450.00||P|F");
         typeShare(w.grdProfFee, 2, 8, "2000");
         EXPECT_EQ(w.grdProfFee->GetText(2, 9), "450.00");
         w.optOptions->click();
@@ -173,7 +175,7 @@ TEST_F(FeeWithoutDoctor, ThePerItemWindowSavesItsShare) {
     EXPECT_EQ(rowsOf("SELECT ItemID, Description, Amount, Payment, Discount, HMO, Excess, ExcessHMO FROM Billing..tbBillHMOChargesDetailed_TEMP "
                      "WHERE IDNum = '26060' AND RevenueID = 'MD' AND Accountnum = 'HMO001' ORDER BY LineID",
                      {"ItemID", "Description", "Amount", "Payment", "Discount", "HMO", "Excess", "ExcessHMO"}),
-              QStringList({"|PROFESSIONAL FEE|3500.00|700.00|350.00|2000.00|450.00|450.00"}))
+              QStringList({"|PROFESSIONAL FEE|3500.00|500.00|550.00|2000.00|450.00|450.00"}))
         << "only the line whose share was typed";
     EXPECT_EQ(rowsOf("SELECT ItemID, Amount FROM Billing..tbBillHMOCharges WHERE IDNum = '26060' AND AccountNum = 'HMO001'", {"ItemID", "Amount"}),
               QStringList{"|2000.00"});

@@ -62,12 +62,14 @@ TEST_F(PartitionAsStored, OpensWithEachLinesStoredShareAndSavedUnchangedStoresOn
     const QStringList movesBefore = storedMoves();
     const QString rowsBefore = stamp();
     openPartition([&](Partition& w) {
-        // HMO001's 6,275.00 of the hospital bill, line by line in their order; of the fees
-        // D001 whole and D002 less the 1,500.00 moved to CO0101.
-        EXPECT_EQ(w.grdHospCharges->GetText(2, 5), "6275.00");
+        // HMO001's 6,275.00 of the hospital bill less the 9.00 return that stands with it,
+        // line by line in their order; of the fees D001 whole and D002 less the 1,500.00 moved
+        // to CO0101 and the 500.00 credit on it: nothing more.
+        EXPECT_EQ(w.grdHospCharges->GetText(2, 5), "6266.00");
         for (int row : {4, 5, 7, 9}) EXPECT_EQ(w.grdHospCharges->GetText(row, 5), "0.00") << row;
         EXPECT_EQ(w.grdProfFee->GetText(1, 6), "3000.00");
-        EXPECT_EQ(w.grdProfFee->GetText(2, 6), "500.00");
+        EXPECT_EQ(w.grdProfFee->GetText(2, 6), "0.00");
+        EXPECT_EQ(w.grdProfFee->GetText(2, 7), "1500.00");
         EXPECT_EQ(w.txtPrimaryHB->text(), "6,275.00");
         EXPECT_EQ(w.txtPrimaryPF->text(), "3,500.00");
         EXPECT_EQ(w.txtAccount->text(), "CO0101");
@@ -84,14 +86,14 @@ TEST_F(PartitionAsStored, OpensWithEachLinesStoredShareAndSavedUnchangedStoresOn
     // fee moves as they were.
     EXPECT_EQ(log.filter("sp_BILLING_SaveHMO").size(), 7);
     EXPECT_NE(stamp(), rowsBefore);
-    EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE IDNum = '26050' AND ItemID = '301'").toDouble(), 6275.0);
+    EXPECT_EQ(db.Scalar("SELECT HMO FROM Billing..tbBillHMOCharges WHERE IDNum = '26050' AND ItemID = '301'").toDouble(), 6266.0);
     // Opened again, the window shows the lines the same, and saved unchanged it writes nothing
     // and leaves the bill's change number.
     const QString rowsStored = stamp();
     db.ClearLog();
     openPartition([&](Partition& w) {
-        EXPECT_EQ(w.grdHospCharges->GetText(2, 5), "6275.00");
-        EXPECT_EQ(w.grdProfFee->GetText(2, 6), "500.00");
+        EXPECT_EQ(w.grdHospCharges->GetText(2, 5), "6266.00");
+        EXPECT_EQ(w.grdProfFee->GetText(2, 6), "0.00");
         w.optOptions[0]->click();
     });
     EXPECT_EQ(scripted->lastMessage().text, "Nothing was changed, so nothing was saved.");
@@ -101,13 +103,14 @@ TEST_F(PartitionAsStored, OpensWithEachLinesStoredShareAndSavedUnchangedStoresOn
 
 // A partition may divide the fees by amount with no move per doctor (HMO001 3,500.00 of the
 // 5,000.00 of fees, CO0101 1,500.00): the fee lines take HMO001's 3,500.00 in their order, D001
-// 3,000.00 and D002 500.00, and the boxes show the stored shares, not every fee with HMO001.
+// 3,000.00 and D002 500.00 (its 500.00 credit: nothing more to give), and the boxes show the
+// stored shares, not every fee with HMO001.
 TEST_F(PartitionAsStored, FeesDividedByAmountOpenWithThePrimarysStoredShareInOrder) {
     db.Run("DELETE FROM Billing..tbVelkProfFeeTransfer WHERE IDNum = '26050'");
     const QStringList before = storedPartition();
     openPartition([&](Partition& w) {
         EXPECT_EQ(w.grdProfFee->GetText(1, 6), "3000.00");
-        EXPECT_EQ(w.grdProfFee->GetText(2, 6), "500.00");
+        EXPECT_EQ(w.grdProfFee->GetText(2, 6), "0.00");
         EXPECT_EQ(w.txtPrimaryPF->text(), "3,500.00");
         EXPECT_EQ(w.txtSecondaryPF->text(), "1,500.00");
         w.optOptions[0]->click();
@@ -118,22 +121,22 @@ TEST_F(PartitionAsStored, FeesDividedByAmountOpenWithThePrimarysStoredShareInOrd
     EXPECT_TRUE(storedMoves().isEmpty());
 }
 
-// By hand: the room's HMO/Comp from 6,275.00 to 4,000.00 gives CO0101 2,275.00 more of the
-// hospital bill (7,275.00); D001's from 3,000.00 to 2,500.00 moves 500.00 of it to CO0101
+// By hand: the room's HMO/Comp from 6,266.00 to 4,000.00 gives CO0101 2,266.00 more of the
+// hospital bill (7,266.00; HMO001 keeps 4,000.00 and the 9.00 return, 4,009.00); D001's from 3,000.00 to 2,500.00 moves 500.00 of it to CO0101
 // (2,000.00 of the fees). The patient keeps his place with nothing, D002's move stays.
 TEST_F(PartitionAsStored, OneCellChangedMovesOnlyThatBetweenTheTwoAccounts) {
     openPartition([&](Partition& w) {
         typeShare(w.grdHospCharges, 2, 5, "4,000.00");
         typeShare(w.grdProfFee, 1, 6, "2500");
-        EXPECT_EQ(w.txtSecondaryHB->text(), "7,275.00");
+        EXPECT_EQ(w.txtSecondaryHB->text(), "7,266.00");
         EXPECT_EQ(w.txtSecondaryPF->text(), "2,000.00");
         w.optOptions[0]->click();
     });
     EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
-    EXPECT_EQ(storedPartition(), (QStringList{"HMO001 4000.00/3000.00", "CO0101 7275.00/2000.00", "100001 0.00/0.00", ""}));
+    EXPECT_EQ(storedPartition(), (QStringList{"HMO001 4009.00/3000.00", "CO0101 7266.00/2000.00", "100001 0.00/0.00", ""}));
     EXPECT_EQ(storedMoves(), (QStringList{"D001 HMO001>CO0101 500.00", "D002 HMO001>CO0101 1500.00"}));
-    EXPECT_EQ(db.Scalar("SELECT PrimaryAccountAmount FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26050'").toDouble(), 7000.0);
-    EXPECT_EQ(db.Scalar("SELECT Account1Amount FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26050'").toDouble(), 9275.0);
+    EXPECT_EQ(db.Scalar("SELECT PrimaryAccountAmount FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26050'").toDouble(), 7009.0);
+    EXPECT_EQ(db.Scalar("SELECT Account1Amount FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26050'").toDouble(), 9266.0);
 }
 
 // Which accounts stay is the server's one rule: the patient's money came back to nothing, so

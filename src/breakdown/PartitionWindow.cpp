@@ -711,10 +711,11 @@ Currency PartitionWindow::columnSum(const ctlGrid* grid, int col, bool itemRowsO
 
 PartitionWindow::Totals PartitionWindow::totals() const {
     Totals t;
-    // The primary's shares of the charges: on the hospital bill its HMO/Comp and the credits
-    // that stand with it, on the fees each fee's HMO/Comp and what was settled on it.
-    const Currency hbPrimary = columnSum(grdHospCharges, m_hosp.hmo, true) + primaryHospitalCredits();
-    const Currency pfPrimary = feeChargeShares();
+    // In the partition window the primary's shares of the charges: on the hospital bill its
+    // HMO/Comp and the credits that stand with it, on the fees each fee's HMO/Comp and what was
+    // settled on it.
+    const Currency hbPrimary = columnSum(grdHospCharges, m_hosp.hmo, true) + (m_twoHMOs ? Currency() : primaryHospitalCredits());
+    const Currency pfPrimary = m_twoHMOs ? columnSum(grdProfFee, m_fee.hmo, false) : feeChargeShares();
     t.hmo = hbPrimary + pfPrimary;
     t.primaryHB = hbPrimary;
     t.primaryPF = pfPrimary;

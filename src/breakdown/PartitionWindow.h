@@ -14,11 +14,13 @@
 // share, the save stores both as they stand, and the share rule on the server takes each
 // account's own money off its own share. A line's Amount is what it charged; its Discount,
 // PHIC and (on a fee) Payment stand in their own columns, its HMO/Comp is what the primary is
-// given of what is left on it, and its Excess what is left after all of them, never below
-// zero. What was settled on a line within the primary's share is kept beside the line, so
-// that the boxes stay shares of the charges. Without a partition the primary carries every
-// line whole, and the secondary boxes are the balances less the primary's shares. The
-// division is checked by the same rule and told in the same sentence as there.
+// given of what is left on it, and its Excess what is left after all of them; a share that
+// would leave it below zero is refused. The primary's share of the hospital charges is its
+// HMO/Comp column and the bill's credits that stand with it (all but the money of its own of
+// another account of the partition), of a fee its HMO/Comp and what was settled on the fee
+// within its share (all of it without a partition, when the primary carries every fee
+// whole): so the secondary is offered what is left to pay. The division is checked by the
+// same rule and told in the same sentence as there.
 //
 // Saving asks every question and makes every check first, then writes the clear, the lines,
 // the partition row and the fee moves in one transaction: a failure leaves the stored

@@ -184,15 +184,20 @@ TEST_F(StatementDemo, TheRunningBalanceNamesItsItemsAndASharedAdmissionOffersThe
 
 // The departmental statement of 26021 at RVW, as a clerk divides it: hospital bill 20,091.50
 // (B5 18,851.00 and PHARMACY 1,240.50), fees 4,500.00 (DR. AQUINO 1,500.00 and 3,000.00
-// without a doctor); HMO002 paid 4,000.00 on the bill and 1,500.00 on DR. AQUINO's fee. The
-// clerk gives HMO002 PHARMACY 1,240.50, HOSPITAL BILL 10,000.00, DR. AQUINO 1,500.00 and
-// PROFESSIONAL FEE 1,000.00, the rest to the patient (100001), and presses Save/Print.
+// without a doctor); HMO002 paid 4,000.00 on the bill and 1,500.00 on DR. AQUINO's fee. A
+// line's HMO/Comp is what HMO002 is given of what is left on it: the clerk gives it PHARMACY
+// 1,240.50, HOSPITAL BILL 6,000.00 and PROFESSIONAL FEE 1,000.00 (DR. AQUINO's fee is paid:
+// nothing is left to give), the rest to the patient (100001), and presses Save/Print.
 // By hand, each figure one meaning, the accounts' shares of the charges less what each paid:
-//   HMO002's share 11,240.50 + 2,500.00; the patient's 8,851.00 + 2,000.00 = 10,851.00;
-//   HMO002 paid 5,500.00 of its own share: it owes 7,240.50 + 1,000.00 = 8,240.50;
+//   HMO002's share 1,240.50 + 6,000.00 + its 4,000.00 = 11,240.50, and 1,500.00 + 1,000.00
+//   = 2,500.00; the patient's 8,851.00 + 2,000.00 = 10,851.00;
+//   HMO002 paid 5,500.00 of its own share: it owes 7,240.50 + 1,000.00 = 8,240.50, what it
+//   was given;
 //   the patient paid nothing: he owes 8,851.00 + 2,000.00 = 10,851.00.
-// The grid's Excess column, the secondary boxes, the statement's Balance column and its
-// paying-accounts list all read the patient's 8,851.00 and 2,000.00.
+// The secondary boxes, the fee grid's Excess column, the statement's Balance column and its
+// paying-accounts list all read the patient's 8,851.00 and 2,000.00; the hospital grid's
+// Excess column is what is left on its lines, 12,851.00, before the 4,000.00 HMO002 paid on
+// the bill as a whole.
 TEST_F(StatementDemo, TheDepartmentalStatementGivesEachFigureOneMeaning) {
     gClientName = "RVW";
     RegisterBreakdown();
@@ -215,8 +220,7 @@ TEST_F(StatementDemo, TheDepartmentalStatementGivesEachFigureOneMeaning) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         EXPECT_EQ(w.txtPrimaryAccountNum->text(), "HMO002");
         enterShare(w.grdHospCharges, 5, "PHARMACY", "1240.50");
-        enterShare(w.grdHospCharges, 5, "HOSPITAL BILL", "10000");
-        enterShare(w.grdProfFee, 6, "AQUINO", "1500");
+        enterShare(w.grdHospCharges, 5, "HOSPITAL BILL", "6000");
         enterShare(w.grdProfFee, 6, "PROFESSIONAL FEE", "1000");
         w.chkMultipleCompany->click();
         EXPECT_EQ(w.txtAccount->text(), "100001");
@@ -232,7 +236,7 @@ TEST_F(StatementDemo, TheDepartmentalStatementGivesEachFigureOneMeaning) {
     soa.mnuDepartmental->trigger();
     EXPECT_EQ(boxes, (QStringList{"11,240.50", "2,500.00", "8,851.00", "2,000.00", "10,851.00"}));
     // The fee DR. AQUINO's HMO paid in full leaves the patient nothing of it, not -1,500.00.
-    EXPECT_EQ(excess, (QStringList{"8,851.00", "2,000.00", "0.00"}));
+    EXPECT_EQ(excess, (QStringList{"12,851.00", "2,000.00", "0.00"}));
     ASSERT_EQ(statements.size(), before + 1) << scripted->lastMessage().text.toStdString();
     EXPECT_EQ(statements.last().contentError, QString());
 

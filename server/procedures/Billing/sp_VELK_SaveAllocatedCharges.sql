@@ -31,6 +31,7 @@ BEGIN
     DECLARE @nAmount money
     DECLARE @nBalance money
     DECLARE @dPosting datetime
+    DECLARE @Refused int
     SET @nAmount = 0
     SET @nBalance = 0
     IF IsNumeric(@Amount) = 1 SET @nAmount = @Amount
@@ -42,6 +43,13 @@ BEGIN
     IF IsNull(@PatientType, '') = ''
     BEGIN
         IF IsNumeric(@IDNum) = 1 SET @PatientType = 'I' ELSE SET @PatientType = 'O'
+    END
+    -- A line of an admission is written only in the name of an account of its bill; refused, the
+    -- allocation keeps nothing of it either.
+    IF IsNull(@IDNum, '') <> ''
+    BEGIN
+        EXEC @Refused = sp_VELK_CheckLineAccount @IDNum, @AccountNum, @TransCode, @DrCr, @PayeeCode, NULL
+        IF @Refused <> 0 RETURN 1
     END
     INSERT INTO tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, UserID, DrCr, RevenueCode, BillType,
         RemarkCode, SecondCode, PayeeCode, RefNum, Balance, AccountNum, ARDisbursement, WithholdingTax, TaxPercent,

@@ -68,7 +68,8 @@ const LeavingCase kLeaving[] = {
      kMoveSlip, "PH|CEFUROXIME 750MG", "0.00 CO0101 500.00 HMO002 0.00"},
 };
 
-class SplitsFollowTheirLines : public BreakdownDemo, public ::testing::WithParamInterface<LeavingCase> {
+// The split of an item and its per-item allocations, read back from the rows.
+class SplitRows : public BreakdownDemo {
 protected:
     QString split(const QString& item) {
         const QStringList key = item.split('|');
@@ -89,6 +90,8 @@ protected:
     }
 };
 
+class SplitsFollowTheirLines : public SplitRows, public ::testing::WithParamInterface<LeavingCase> {};
+
 TEST_P(SplitsFollowTheirLines, ALineLeavingTakesOnlyWhatTheLinesLeftCannotCarry) {
     const LeavingCase& c = GetParam();
     for (const QString& sql : c.before) demo->Execute(sql).Close();
@@ -102,6 +105,59 @@ TEST_P(SplitsFollowTheirLines, ALineLeavingTakesOnlyWhatTheLinesLeftCannotCarry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitsFollowTheirLines, ::testing::ValuesIn(kLeaving),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a slip moved out and back: the splits its move took are given back --------------------
+
+// Slip C4001AR charges 1,380.00 of the pharmacy item on HMO002's bill (the primary); a line of
+// the item's own (C4009AR, 690.00) may stay. The item's line split and HMO002's allocation of it
+// are fitted to what HMO002 still carries when the slip moves to CO0102; CO0101's allocation is
+// not HMO002's and stays. Moved back, the slip's account gets back what the move took, within
+// what the item nets on the bill: by hand, with the other line corrected away meanwhile, the
+// line split 1,500.00 comes back only to the 1,380.00 the item then nets.
+const QString kMoveSlipBack = QStringLiteral("Billing..VELK_UpdateChargeslipAccount 'C4001AR', 'HMO002'");
+const QString kCorrectAnotherPH = QStringLiteral(
+    "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, "
+    "LocationID, LGRP) VALUES ('26040', '100008', 'C4009AR', 'PH', 'CEFUROXIME 750MG', -3, -690.00, 'CLERK', '11/07/2026 16:00', '102', "
+    "'D', 'PHARM', 'H')");
+
+struct OutAndBackCase {
+    const char* name;
+    QStringList before;  // the splits stored (and lines posted) before the slip moves
+    QStringList steps;   // the moves, and what happens between them
+    const char* split;   // the item's line split, then its allocations by account
+};
+
+const OutAndBackCase kOutAndBack[] = {
+    {"OutOtherLineStays", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+                           kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
+     {kMoveSlip}, "690.00 CO0101 500.00 HMO002 690.00"},
+    {"OutAndBackOtherLineStays", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+                                  kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
+     {kMoveSlip, kMoveSlipBack}, "1500.00 CO0101 500.00 HMO002 700.00"},
+    {"OutNoOtherLine", {kSavePH.arg(1000), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+                        kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
+     {kMoveSlip}, "0.00 CO0101 500.00 HMO002 0.00"},
+    {"OutAndBackNoOtherLine", {kSavePH.arg(1000), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+                               kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
+     {kMoveSlip, kMoveSlipBack}, "1000.00 CO0101 500.00 HMO002 700.00"},
+    {"OutOtherLineCorrectedAwayBack", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00")},
+     {kMoveSlip, kCorrectAnotherPH, kMoveSlipBack}, "1380.00 HMO002 700.00"},
+    // Out, back and out again: the second move takes what the first gave back.
+    {"OutBackOut", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00")},
+     {kMoveSlip, kMoveSlipBack, kMoveSlip}, "690.00 HMO002 690.00"},
+};
+
+class SlipOutAndBack : public SplitRows, public ::testing::WithParamInterface<OutAndBackCase> {};
+
+TEST_P(SlipOutAndBack, TheSplitsASlipsMoveTookComeBackWithIt) {
+    const OutAndBackCase& c = GetParam();
+    for (const QString& sql : c.before) demo->Execute(sql).Close();
+    for (const QString& sql : c.steps) demo->Execute(sql).Close();
+    EXPECT_EQ(split("PH|CEFUROXIME 750MG"), c.split);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlipOutAndBack, ::testing::ValuesIn(kOutAndBack),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- no split above what its item charges, whichever procedure stores it ----------------------

@@ -1,0 +1,80 @@
+-- The splits of a bill's items when a charge slip's lines have moved from the account that
+-- carried them (@From) to another (@To), in the move's transaction, after the lines are named
+-- for @To: @From's splits are fitted to the lines it still carries (sp_VELK_FitSplitsToLines)
+-- and what that took off each split is kept for the slip (tbVelkSlipSplitsTaken); what an
+-- earlier move of the slip took off @To's splits is given back, so that a slip moved out and
+-- back leaves the splits as they were. What is given back is fitted again to what @To carries
+-- of each item and to what the item nets on the bill: no split ends above either. A line split
+-- of the partition windows is the primary account's: it is given back only to the primary.
+CREATE PROCEDURE sp_VELK_FitSlipSplits
+    @IDNum varchar(10),
+    @RefNum varchar(20),
+    @From varchar(20),
+    @To varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Primary varchar(20)
+    DECLARE @HospNum varchar(20)
+    SET @From = LTrim(RTrim(IsNull(@From, '')))
+    SET @To = LTrim(RTrim(IsNull(@To, '')))
+    -- The bill's splits as they stand before @From's are fitted.
+    CREATE TABLE #SplitsBefore (Source varchar(1), LineID int, RevenueID varchar(5), ItemID varchar(50), HMO money, HMO2 money)
+    INSERT INTO #SplitsBefore (Source, LineID, RevenueID, ItemID, HMO, HMO2)
+    SELECT 'L', LineID, RevenueID, ItemID, IsNull(HMO, 0), IsNull(HMO2, 0)
+    FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') = ''
+    UNION ALL
+    SELECT 'A', LineID, RevenueID, ItemID, IsNull(HMO, 0), 0
+    FROM tbBillHMOChargesDetailed_TEMP WHERE IDNum = @IDNum AND LTrim(RTrim(IsNull(Accountnum, ''))) = @From
+    EXEC sp_VELK_FitSplitsToLines @IDNum, @From
+    -- What the fit took off, kept for the slip's way back.
+    INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
+    SELECT @IDNum, @RefNum, @From, b.Source, b.LineID, b.RevenueID, b.ItemID, b.HMO - IsNull(h.HMO, 0), b.HMO2 - IsNull(h.HMO2, 0)
+    FROM #SplitsBefore b
+    JOIN tbBillHMOCharges h ON b.Source = 'L' AND h.LineID = b.LineID
+    WHERE b.HMO > IsNull(h.HMO, 0) OR b.HMO2 > IsNull(h.HMO2, 0)
+    INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
+    SELECT @IDNum, @RefNum, @From, b.Source, b.LineID, b.RevenueID, b.ItemID, b.HMO - IsNull(d.HMO, 0), 0
+    FROM #SplitsBefore b
+    JOIN tbBillHMOChargesDetailed_TEMP d ON b.Source = 'A' AND d.LineID = b.LineID
+    WHERE b.HMO > IsNull(d.HMO, 0)
+    DROP TABLE #SplitsBefore
+
+    -- What an earlier move of the slip took off @To's splits, given back to the rows still
+    -- there (a split saved anew since is a row of its own, and keeps what it was given).
+    IF NOT EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To)
+        RETURN 0
+    EXEC sp_VELK_GetBillAccount @IDNum, @Primary OUTPUT, @HospNum OUTPUT
+    SELECT @Primary = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Primary)
+    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+    IF @To = IsNull(@Primary, '')
+        UPDATE tbBillHMOCharges SET
+            HMO = IsNull(HMO, 0) + (SELECT Sum(t.HMO) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum
+                                      AND t.AccountNum = @To AND t.Source = 'L' AND t.LineID = tbBillHMOCharges.LineID),
+            HMO2 = CASE WHEN HMO2 IS NULL AND (SELECT Sum(t.HMO2) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum
+                                                   AND t.AccountNum = @To AND t.Source = 'L' AND t.LineID = tbBillHMOCharges.LineID) = 0
+                        THEN NULL
+                        ELSE IsNull(HMO2, 0) + (SELECT Sum(t.HMO2) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum
+                                                  AND t.AccountNum = @To AND t.Source = 'L' AND t.LineID = tbBillHMOCharges.LineID) END,
+            Excess = IsNull(Excess, 0) - (SELECT Sum(t.HMO + t.HMO2) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum
+                                            AND t.AccountNum = @To AND t.Source = 'L' AND t.LineID = tbBillHMOCharges.LineID)
+        WHERE IDNum = @IDNum AND IsNull(AccountNum, '') = ''
+          AND EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum AND t.AccountNum = @To
+                      AND t.Source = 'L' AND t.LineID = tbBillHMOCharges.LineID AND t.RevenueID = tbBillHMOCharges.RevenueID
+                      AND IsNull(t.ItemID, '') = IsNull(tbBillHMOCharges.ItemID, ''))
+    UPDATE tbBillHMOChargesDetailed_TEMP SET
+        HMO = IsNull(HMO, 0) + (SELECT Sum(t.HMO) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum
+                                  AND t.AccountNum = @To AND t.Source = 'A' AND t.LineID = tbBillHMOChargesDetailed_TEMP.LineID)
+    WHERE IDNum = @IDNum AND LTrim(RTrim(IsNull(Accountnum, ''))) = @To
+      AND EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum AND t.AccountNum = @To
+                  AND t.Source = 'A' AND t.LineID = tbBillHMOChargesDetailed_TEMP.LineID AND t.RevenueID = tbBillHMOChargesDetailed_TEMP.RevenueID
+                  AND IsNull(t.ItemID, '') = IsNull(tbBillHMOChargesDetailed_TEMP.ItemID, ''))
+    DELETE FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To
+    -- Never above what @To carries of the item, nor above what the item nets on the bill; the
+    -- allocations' summary follows them.
+    EXEC sp_VELK_FitSplitsToLines @IDNum, @To
+    EXEC sp_VELK_FitSplitsToLines @IDNum
+    IF EXISTS (SELECT 1 FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> '')
+        EXEC sp_BILLING_SaveHMO_Summary @IDNum
+    RETURN 0
+END

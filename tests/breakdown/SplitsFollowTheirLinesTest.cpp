@@ -153,8 +153,17 @@ class SlipOutAndBack : public SplitRows, public ::testing::WithParamInterface<Ou
 TEST_P(SlipOutAndBack, TheSplitsASlipsMoveTookComeBackWithIt) {
     const OutAndBackCase& c = GetParam();
     for (const QString& sql : c.before) demo->Execute(sql).Close();
+    // The slip's line is marked for the HMO's statement: the mark leaves with the slip and
+    // comes back with it.
+    demo->Execute("INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, isHMO) VALUES ('26040', 'C4001AR', 'PH', "
+                  "'CEFUROXIME 750MG', '1')")
+        .Close();
+    const QString marksBefore = marks();
     for (const QString& sql : c.steps) demo->Execute(sql).Close();
     EXPECT_EQ(split("PH|CEFUROXIME 750MG"), c.split);
+    QString expectedMarks = marksBefore;
+    if (c.steps.last() == kMoveSlip) expectedMarks.remove(QRegularExpression("C4001AR:\\S+ ?"));
+    EXPECT_EQ(marks(), expectedMarks.trimmed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlipOutAndBack, ::testing::ValuesIn(kOutAndBack),

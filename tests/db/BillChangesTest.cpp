@@ -69,7 +69,7 @@ const char* const kNotTheBillsRows[] = {
     "Billing.tbBillDailyBillHistory", "Billing.tbBillOPDailyOutHistory", "Billing.tbVelkLateChargesLog", "Billing.tbVelkAccountNumHistory",
     "Billing.tbVelkBillVersion", "Billing.tbVelkCommissionPaid", "Billing.tbVelkDoctorsFeeCollected", "Billing.TbDoctorsReferral",
     "Billing.DoctorsLoyaltyTrans", "Billing.CardTransaction", "Billing.tbCashassessment", "Payroll.tbhsalarydeduction",
-    "Billing.tbVelkSlipSplitsTaken",
+    "Billing.tbVelkSlipSplitsTaken", "Billing.tbVelkSlipMarksTaken",
     // what other departments keep of the admission
     "Billing.tbBillPendingRequest", "Billing.tbBillSpecialProcedureSpecification", "Billing.tbBillRUVDone", "Inventory.tbInvStockCard",
     "Patient_Data.tbPatientGuarantor", "Patient_Data.tbPatientRoomHistory", "Patient_Data.tbPatientDiagnosis",

@@ -199,6 +199,12 @@ BEGIN
         SELECT IDNum, RefNum, RevenueID, ItemID FROM tbBillDailyBill WHERE IDNum = @IDNum AND RefNum = @RefNum
         UNION ALL
         SELECT IDNum, RefNum, RevenueID, ItemID FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND RefNum = @RefNum
+        -- Kept for the account that carried the slip, which gets them back with the slip.
+        INSERT INTO tbVelkSlipMarksTaken (IDNum, RefNum, AccountNum, RevenueID, ItemID, TransDate, Quantity, Amount, isHMO)
+        SELECT m.IDNum, @RefNum, @CarriedBy, m.RevenueID, m.ItemID, m.TransDate, m.Quantity, m.Amount, m.isHMO
+        FROM tmpHMO m
+        WHERE m.IDNum = @IDNum AND m.Refnum = @RefNum
+          AND EXISTS (SELECT 1 FROM #LeavingLines l WHERE l.RevenueID = m.RevenueID AND IsNull(l.ItemID, '') = IsNull(m.ItemID, ''))
         EXEC sp_VELK_DropSplitsOfLines
         DROP TABLE #LeavingLines
         -- The slip's lines in the new account's name; what an account paid stays its payer's.

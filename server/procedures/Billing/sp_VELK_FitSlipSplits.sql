@@ -3,7 +3,8 @@
 -- for @To: @From's splits are fitted to the lines it still carries (sp_VELK_FitSplitsToLines)
 -- and what that took off each split is kept for the slip (tbVelkSlipSplitsTaken); what an
 -- earlier move of the slip took off @To's splits is given back, so that a slip moved out and
--- back leaves the splits as they were. What is given back is fitted again to what @To carries
+-- back leaves the splits as they were; so too the HMO marks of its lines, which the move kept
+-- (tbVelkSlipMarksTaken). What is given back is fitted again to what @To carries
 -- of each item and to what the item nets on the bill: no split ends above either. A line split
 -- of the partition windows is the primary account's: it is given back only to the primary.
 CREATE PROCEDURE sp_VELK_FitSlipSplits
@@ -39,6 +40,16 @@ BEGIN
     JOIN tbBillHMOChargesDetailed_TEMP d ON b.Source = 'A' AND d.LineID = b.LineID
     WHERE b.HMO > IsNull(d.HMO, 0)
     DROP TABLE #SplitsBefore
+
+    -- The HMO marks an earlier move of the slip took off its lines while @To carried them, put
+    -- back where the line has no mark of its own since.
+    INSERT INTO tmpHMO (IDNum, Refnum, RevenueID, ItemID, TransDate, Quantity, Amount, isHMO)
+    SELECT t.IDNum, t.RefNum, t.RevenueID, t.ItemID, t.TransDate, t.Quantity, t.Amount, t.isHMO
+    FROM tbVelkSlipMarksTaken t
+    WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum AND t.AccountNum = @To
+      AND NOT EXISTS (SELECT 1 FROM tmpHMO m WHERE m.IDNum = t.IDNum AND m.Refnum = t.RefNum AND m.RevenueID = t.RevenueID
+                      AND IsNull(m.ItemID, '') = IsNull(t.ItemID, ''))
+    DELETE FROM tbVelkSlipMarksTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To
 
     -- What an earlier move of the slip took off @To's splits, given back to the rows still
     -- there (a split saved anew since is a row of its own, and keeps what it was given).

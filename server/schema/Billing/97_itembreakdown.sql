@@ -47,3 +47,20 @@ CREATE TABLE tbVelkSlipSplitsTaken (
 )
 
 CREATE INDEX ixVelkSlipSplitsTaken ON tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum)
+
+-- The HMO marks (tmpHMO rows) of a charge slip's lines that its move to another account took off
+-- the bill's pick-list, kept for the account that carried the slip (AccountNum): the slip moved
+-- back to it marks its lines again as they were.
+CREATE TABLE tbVelkSlipMarksTaken (
+    IDNum varchar(10) NOT NULL,
+    RefNum varchar(20) NOT NULL,
+    AccountNum varchar(20) NOT NULL,
+    RevenueID varchar(5) NULL,
+    ItemID varchar(20) NULL,
+    TransDate datetime NULL,
+    Quantity float NULL,
+    Amount money NULL,
+    isHMO varchar(1) NULL
+)
+
+CREATE INDEX ixVelkSlipMarksTaken ON tbVelkSlipMarksTaken (IDNum, RefNum, AccountNum)

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace ar::test {
 namespace {
 
@@ -167,6 +169,62 @@ TEST_P(SlipOutAndBack, TheSplitsASlipsMoveTookComeBackWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlipOutAndBack, ::testing::ValuesIn(kOutAndBack),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the check and the fit read one rule of what an item charges -------------------------------
+
+// A line posted on demo 26040 after its item's split was stored at what the item charged: the fit
+// keeps the split within what the item charges now, and the check takes a split of exactly that
+// and refuses a cent more. By hand: the room RM 102 charges 4,500.00, corrected by -1,500.00 to
+// 3,000.00; a return of the pharmacy item (1,380.00) is the money of the account that carries it
+// and leaves the item's 1,380.00; DR. AQUINO's fee D002 (8,000.00) gains a fee line posted under
+// another code in the fees' group (1,000.00), while a payment on it charges nothing.
+struct ItemChargeCase {
+    const char* name;
+    const char* item;     // "RevenueID|ItemID"
+    QString split;        // the split stored first, %1 its amount
+    const char* before;   // what the item charged then
+    QString line;         // the line posted
+    const char* charges;  // what the item charges after it
+};
+
+const QString kPost = QStringLiteral(
+    "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, LGRP) "
+    "VALUES ('26040', '100008', 'T1', '%1', '%2', 1, %3, 'DEMO', '11/07/2026 09:00', '%4', %5)");
+const QString kSaveD002 = QStringLiteral("Billing..sp_BILLING_SaveHMO '26040', 'MD', 'D002', 'DR. AQUINO', 8000, 0, %1, 0, 0, 'P', 'F', 0");
+
+const ItemChargeCase kItemCharges[] = {
+    {"CorrectionLowersTheItem", "RM|102", kSaveRM, "4500.00", kPost.arg("RM", "102", "-1500", "D", "'H'"), "3000.00"},
+    {"ReturnIsTheAccountsMoney", "PH|CEFUROXIME 750MG", kSavePH, "1380.00", kPost.arg("PH", "CEFUROXIME 750MG", "690", "C", "'H'"),
+     "1380.00"},
+    {"FeeLineUnderAnotherCode", "MD|D002", kSaveD002, "8000.00", kPost.arg("XR", "D002", "1000", "D", "'F'"), "9000.00"},
+    {"FeePaymentChargesNothing", "MD|D002", kSaveD002, "8000.00", kPost.arg("FP", "D002", "500", "P", "NULL"), "8000.00"},
+};
+
+class ItemCharges : public SplitRows, public ::testing::WithParamInterface<ItemChargeCase> {
+protected:
+    QString refusal(const QString& sql) {
+        try {
+            demo->Execute(sql).Close();
+        } catch (const DbError& e) {
+            return e.Description();
+        }
+        return QString();
+    }
+};
+
+TEST_P(ItemCharges, TheFitKeepsASplitWithinWhatTheCheckTakes) {
+    const ItemChargeCase& c = GetParam();
+    demo->Execute(c.split.arg(c.before)).Close();
+    demo->Execute(c.line).Close();
+    const Currency before = vb::CCur(QVariant(QString(c.before))), after = vb::CCur(QVariant(QString(c.charges)));
+    EXPECT_EQ(split(c.item).section(' ', 0, 0), vb::Format(std::min(before, after), "0.00")) << "fitted";
+    EXPECT_EQ(refusal(c.split.arg(c.charges)), QString()) << "the check takes what the item charges";
+    const QString above = refusal(c.split.arg(vb::Format(after + Currency(0.01), "0.00")));
+    EXPECT_TRUE(above.contains("is more than its amount on bill 26040 (" + vb::Format(after, "#,##0.00") + ")")) << above.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemCharges, ::testing::ValuesIn(kItemCharges),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- no split above what its item charges, whichever procedure stores it ----------------------

@@ -3,7 +3,9 @@
 -- goes into the admission's ledger (in-patient "I" or out-patient "O") with the receipt as
 -- its RefNum, the transaction code as its revenue, the allocation revenue code as its
 -- posting code and the company or doctor as its item, so that the bill and the ledger count
--- it. A mirror line ("AI") names no admission and stays out of the ledger.
+-- it. A mirror line ("AI") names no admission and stays out of the ledger. A line of an admission
+-- paid or discounted in the name of an account that is not one of its bill's is refused, and
+-- nothing of it kept (sp_VELK_CheckLineAccount).
 CREATE PROCEDURE sp_VELK_SaveAllocatedCharges
     @PatientType varchar(1),
     @IDNum varchar(10),

@@ -2,7 +2,8 @@
 -- ("O"): a doctor's fee discount ("FD", against the doctor), the hospital-bill discount of
 -- a discount type (revenue = the type's code, reference = the control number), or the
 -- reversal of an earlier one (quantity -1, the amount negated, its reference kept). The
--- amount and quantity come as text; anything not a number counts as zero and one.
+-- amount and quantity come as text; anything not a number counts as zero and one. A discount
+-- naming an account that is not one of the bill's is refused (sp_VELK_CheckLineAccount).
 CREATE PROCEDURE sp_VELK_SaveCharges_Discount
     @PatientType varchar(1),
     @IDNum varchar(10),

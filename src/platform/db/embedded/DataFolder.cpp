@@ -734,12 +734,49 @@ void EmbeddedServer::loadSchemaText(const QString& db, const QString& text, bool
 // stored kind set again by the rule. Only a line whose kind differs is written. It changes
 // no bill's figures: the lines' triggers do not fire (they would work each kind out again and
 // move every bill's change number, refusing the save of a window opened before).
+//
+// The rule reads of a line only its code, its mark, its ledger group and whether it names an
+// item, and a ledger holds few distinct sets of those: the sets are gathered first (one keyed
+// probe of a small table per line), the rule is worked out once for each on a line of that
+// set, and each line then takes its set's kind by one more probe. A million lines cost two
+// reads of the ledger and the writes, not the rule's look-ups per line. The sets are kept
+// apart as the rule tells values apart: by the columns' own comparison (case and trailing
+// blanks ignored), a null apart from every text, an empty item apart from a named one.
 void EmbeddedServer::setLineKinds() {
     const QScopedValueRollback firingNone(m_firingNone, true);
-    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
-        RunScript("Billing", QStringLiteral("UPDATE %1 SET LineKindNo = dbo.fn_VELK_LineKind(%1.RevenueID, %1.DrCr, %1.ItemID, %1.LGRP) "
-                                            "WHERE LineKindNo IS NULL OR LineKindNo <> dbo.fn_VELK_LineKind(%1.RevenueID, %1.DrCr, %1.ItemID, %1.LGRP)")
-                                 .arg(QLatin1String(table)));
+    const QString sets = kTemporaryTablesDb + QStringLiteral(".\"#VelkLineKindSets\"");
+    const auto key = [](const QString& line) {
+        return QStringLiteral("ifnull(%1.RevenueID, ''), %1.RevenueID IS NULL, ifnull(%1.DrCr, ''), %1.DrCr IS NULL, "
+                              "ifnull(%1.LGRP, ''), %1.LGRP IS NULL, CASE WHEN %1.ItemID IS NULL THEN 2 WHEN %1.ItemID = '' THEN 0 ELSE 1 END")
+            .arg(line);
+    };
+    execRaw(QStringLiteral("DROP TABLE IF EXISTS %1").arg(sets));
+    execRaw(QStringLiteral("CREATE TABLE %1 (Code TEXT COLLATE TSQL NOT NULL, NoCode INTEGER NOT NULL, Mark TEXT COLLATE TSQL NOT NULL, "
+                           "NoMark INTEGER NOT NULL, GroupCode TEXT COLLATE TSQL NOT NULL, NoGroup INTEGER NOT NULL, Item INTEGER NOT NULL, "
+                           "RevenueID TEXT, DrCr TEXT, ItemID TEXT, LGRP TEXT, KindNo INTEGER, "
+                           "PRIMARY KEY (Code, NoCode, Mark, NoMark, GroupCode, NoGroup, Item)) WITHOUT ROWID")
+                .arg(sets));
+    invalidateCatalog();
+    try {
+        static const char* const tables[] = {"tbBillDailyBill", "tbBillOPDailyOut"};
+        for (const char* table : tables)
+            execRaw(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT %2, l.RevenueID, l.DrCr, l.ItemID, l.LGRP, NULL FROM Billing.%3 l")
+                        .arg(sets, key(QStringLiteral("l")), QLatin1String(table)));
+        // The rule itself, once per set, on the set's first line as it stands.
+        RunScript("Billing", QStringLiteral("UPDATE #VelkLineKindSets SET KindNo = dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)"));
+        for (const char* table : tables) {
+            const QString kind = QStringLiteral("(SELECT s.KindNo FROM %1 s WHERE (s.Code, s.NoCode, s.Mark, s.NoMark, s.GroupCode, s.NoGroup, s.Item) = (%2))")
+                                     .arg(sets, key(QStringLiteral("l")));
+            execRaw(QStringLiteral("UPDATE Billing.%1 AS l SET LineKindNo = %2 WHERE l.LineKindNo IS NULL OR l.LineKindNo <> %2")
+                        .arg(QLatin1String(table), kind));
+        }
+    } catch (...) {
+        execRaw(QStringLiteral("DROP TABLE IF EXISTS %1").arg(sets));
+        invalidateCatalog();
+        throw;
+    }
+    execRaw(QStringLiteral("DROP TABLE IF EXISTS %1").arg(sets));
+    invalidateCatalog();
 }
 
 void EmbeddedServer::loadDemo() {

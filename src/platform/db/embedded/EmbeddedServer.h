@@ -142,10 +142,17 @@ private:
     void loadSchema(const QSet<QString>& apply);
     void loadSchemaText(const QString& db, const QString& text, bool apply, QCryptographicHash& mark);
     void loadDemo();
-    void setLineKinds();
+    // The kinds of a folder's lines set by the rule (see DataFolder.cpp): the sets of what the
+    // rule reads gathered and each one's kind worked out, then each line given its set's.
+    void gatherLineKindSets();
+    QString lineKindOfSet(const QString& line) const;
+    void setLineKinds(const QStringList& written);
+    void dropLineKindSets();
     // Brings the rows of a data folder made by an older build to the stored forms of
-    // this one (the version is kept in each database file); refuses a newer folder.
-    void upgradeStorage();
+    // this one (the version is kept in each database file); refuses a newer folder. A
+    // rewritten table named in `alsoSet` ("db.table", lower case) is given that assignment
+    // too in the same writes; answers the tables it was given to.
+    QStringList upgradeStorage(const QHash<QString, QString>& alsoSet = {});
     // A database file's storage version; refuses a file of a newer build.
     int storageVersion(const QString& db) const;
     // Some database file's rows are in an older build's stored forms.

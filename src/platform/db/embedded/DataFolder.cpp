@@ -309,6 +309,12 @@ void EmbeddedServer::open(bool demo) {
     for (const QString& name : databaseNames()) {
         const QString path = memory ? QStringLiteral(":memory:") : QDir(m_folder).filePath(name + ".db");
         attach(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteLiteral(uriOf(path)), name), name + ".db");
+        // A save of thousands of lines (a salary-deduction list, a batch) dirties more pages of
+        // the ledger and its indexes than SQLite's default cache of 2,000 pages holds: SQLite
+        // then writes pages out in the middle of the save (syncing the journal first) and
+        // reads them back, rather than once at the commit. Each file may keep up to 64 MB of
+        // pages; they are taken only as a call uses them, and let go at every save's start.
+        if (!memory) execRaw(QStringLiteral("PRAGMA %1.cache_size = -65536").arg(name));
     }
     // The connection's own #tables, in memory and private to it. Its mode makes it writable
     // also beside a data folder opened for reading, whose access it would otherwise take.

@@ -261,6 +261,28 @@ inline sqlite3* OpenBareConnection(const QString& folder) {
     return h;
 }
 
+// The same as OpenBareConnection, its databases held in memory (read from the plain twin at
+// opening): the bare side of a bench whose server is in memory.
+inline sqlite3* OpenBareConnectionInMemory(const QString& folder) {
+    const QString twin = PlainTwinOf(folder);
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        Failed(QStringLiteral("cannot open a plain connection"));
+    for (const QString& db : EmbeddedServer::databaseNames()) {
+        ExecDirect(h, QStringLiteral("ATTACH DATABASE ':memory:' AS %1").arg(db).toStdString());
+        sqlite3* file = nullptr;
+        const QString path = QDir(twin).filePath(db + QStringLiteral(".db"));
+        if (sqlite3_open_v2(path.toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            Failed(QStringLiteral("cannot open %1").arg(path));
+        sqlite3_backup* copy = sqlite3_backup_init(h, db.toUtf8().constData(), file, "main");
+        const int step = copy ? sqlite3_backup_step(copy, -1) : SQLITE_ERROR;
+        sqlite3_backup_finish(copy);
+        sqlite3_close(file);
+        if (step != SQLITE_DONE) Failed(QStringLiteral("cannot read %1 into memory").arg(path));
+    }
+    return h;
+}
+
 // The bench's bare connection, once it is opened.
 inline sqlite3*& BareHandle() {
     static sqlite3* h = nullptr;

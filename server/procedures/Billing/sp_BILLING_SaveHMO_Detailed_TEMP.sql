@@ -23,10 +23,11 @@ BEGIN
     -- The breakdown window that calls this moves the bill's change number once for its whole
     -- save, first in the save's transaction (sp_VELK_MoveBillVersion with the number it read):
     -- a save of two thousand lines is one move, not one per line.
-    -- No account's allocation of an item is more than the item charges on the bill, whichever
-    -- window sends it (what is left of it after the other accounts is the window's check).
+    -- No account's allocation of an item is below zero or more than the item charges on the
+    -- bill, whichever window sends it (what is left of it after the other accounts is the
+    -- window's check).
     DECLARE @Refused int
-    IF IsNull(@HMO, 0) > 0
+    IF IsNull(@HMO, 0) <> 0
     BEGIN
         EXEC @Refused = sp_VELK_CheckSplitOfItem @IDNum, @RevenueID, @ItemID, @Description, @HMO
         IF @Refused <> 0 RETURN 1

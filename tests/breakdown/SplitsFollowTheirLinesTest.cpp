@@ -5,6 +5,7 @@
 #include "BreakdownDemo.h"
 
 #include "platform/db/DbError.h"
+#include "support/BillRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/Vb.h"
 #include "shell/ctlGrid.h"
@@ -136,6 +137,13 @@ const RefusalCase kRefusals[] = {
     {"FeeBelowZero", "", "Billing..sp_BILLING_SaveHMO '26040', 'MD', 'D002', 'DR. AQUINO', 8000, 0, -50, 8050, 0, 'P', 'F', 0",
      "The HMO/Comp of DR. AQUINO (-50.00) is below zero on bill 26040"},
     {"PerItemAllocationAtItsCharges", "", kAllocatePH.arg("CO0101").arg("1380").arg("11/06/2026"), ""},
+    {"PerItemAllocationsOfTwoAccountsAtItsCharges", kAllocatePH.arg("CO0101").arg("1000").arg("11/06/2026"),
+     kAllocatePH.arg("HMO002").arg("380").arg("11/06/2026"), ""},
+    {"PerItemAllocationsOfTwoAccountsAboveItsCharges", kAllocatePH.arg("CO0101").arg("1000").arg("11/06/2026"),
+     kAllocatePH.arg("HMO002").arg("380.01").arg("11/06/2026"),
+     "The HMO/Comp of CEFUROXIME 750MG (1,380.01) is more than its amount on bill 26040 (1,380.00)"},
+    {"PerItemAllocationReplacingTheAccountsOwn", kAllocatePH.arg("CO0101").arg("1000").arg("11/06/2026"),
+     kAllocatePH.arg("CO0101").arg("1380").arg("11/06/2026"), ""},
     {"PerItemAllocationBelowZero", "", kAllocatePH.arg("CO0101").arg("-1").arg("11/06/2026"),
      "The HMO/Comp of CEFUROXIME 750MG (-1.00) is below zero on bill 26040"},
     {"PerItemAllocationAboveItsCharges", "", kAllocatePH.arg("CO0101").arg("1380.01").arg("11/06/2026"),
@@ -147,9 +155,8 @@ class SplitRefusals : public BreakdownDemo, public ::testing::WithParamInterface
 TEST_P(SplitRefusals, NoSplitIsStoredBelowZeroOrAboveWhatItsItemCharges) {
     const RefusalCase& c = GetParam();
     if (!c.before.isEmpty()) demo->Execute(c.before).Close();
-    const QString count = "SELECT (SELECT Count(*) FROM Billing..tbBillHMOCharges WHERE IDNum = '26040') * 1000 + "
-                          "(SELECT Count(*) FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE IDNum = '26040') AS N";
-    const int rowsBefore = demo->Execute(count).Fields("N").toInt();
+    const auto stored = [&] { return BillRows(*demo, "26040"); };
+    const QString rowsBefore = stored();
     QString told;
     try {
         demo->Execute(c.save).Close();
@@ -158,10 +165,10 @@ TEST_P(SplitRefusals, NoSplitIsStoredBelowZeroOrAboveWhatItsItemCharges) {
     }
     if (c.refusal.isEmpty()) {
         EXPECT_EQ(told, QString());
-        EXPECT_GT(demo->Execute(count).Fields("N").toInt(), rowsBefore);
+        EXPECT_NE(stored(), rowsBefore);
     } else {
         EXPECT_TRUE(told.contains(c.refusal)) << told.toStdString();
-        EXPECT_EQ(demo->Execute(count).Fields("N").toInt(), rowsBefore) << "nothing stored";
+        EXPECT_EQ(stored(), rowsBefore) << "nothing stored";
     }
 }
 

@@ -110,9 +110,9 @@ protected:
     }
     // The share rule's accounts as the aging readers name them: an account without a row in
     // the accounts file (the patient's own) is "PERSONAL".
-    AccountFigures sharesByCompany(const QString& bill) {
+    AccountFigures byCompany(const AccountFigures& rule) {
         AccountFigures out;
-        for (const auto& [account, amount] : shares(bill)) out[companies.count(account) ? account : QStringLiteral("PERSONAL")] += amount;
+        for (const auto& [account, amount] : rule) out[companies.count(account) ? account : QStringLiteral("PERSONAL")] += amount;
         return owed(out);
     }
     // What the share rule takes as each account's money paid on the bill: the lines that are a
@@ -135,8 +135,9 @@ protected:
         return owed(out);
     }
 
-    QString figures(const QString& bill) {
-        QStringList out{text(shares(bill))};
+    QString figures(const QString& bill) { return figures(bill, shares(bill)); }
+    QString figures(const QString& bill, const AccountFigures& rule) {
+        QStringList out{text(rule)};
         // A stored row naming no further account is no partition: the primary has the bill.
         QStringList places;
         for (Recordset rs = demo->Execute("Billing..sp_VELK_LoadPartitionShares '" + bill + "'"); !rs.Eof(); rs.MoveNext())
@@ -223,16 +224,16 @@ protected:
 
     // What must hold of every bill after every step.
     void check(const QString& bill, const Readings& all) {
-        SCOPED_TRACE(bill.toStdString() + ": " + figures(bill).toStdString());
+        const std::map<QString, Share> parts = shareParts(bill);
+        AccountFigures rule;
+        Currency total;
+        for (const auto& [account, share] : parts) total += rule[account] = share.whole();
+        SCOPED_TRACE(bill.toStdString() + ": " + figures(bill, rule).toStdString());
         for (Recordset rs = demo->Execute("Billing..sp_VELK_LoadPartitionShares '" + bill + "'"); !rs.Eof(); rs.MoveNext()) {
             EXPECT_GE(vb::CCur(rs.Fields("HospBill")), Currency());
             EXPECT_GE(vb::CCur(rs.Fields("ProfFee")), Currency());
         }
         checkSplits(bill);
-        const std::map<QString, Share> parts = shareParts(bill);
-        const AccountFigures rule = shares(bill);
-        Currency total;
-        for (const auto& [account, amount] : rule) total += amount;
         const Currency balance = balanceOf(bill);
         EXPECT_EQ(total, balance) << "the accounts add up to the bill";
         EXPECT_EQ(statementSummary(bill, false).first, balance) << "the summarized statement owes the bill";
@@ -242,9 +243,9 @@ protected:
 
         const auto of = [&](const BillFigures& f) { return f.count(bill) ? owed(f.at(bill)) : AccountFigures(); };
         EXPECT_EQ(text(of(all.ledger)), text(owed(rule))) << "the ledger report";
-        EXPECT_EQ(text(of(all.aging)), text(sharesByCompany(bill))) << "the patients' aging";
-        EXPECT_EQ(text(of(all.agingOfAccounts)), text(sharesByCompany(bill))) << "the aging of accounts";
-        EXPECT_EQ(text(of(all.statementOfAccounts)), text(sharesByCompany(bill))) << "the statement of accounts";
+        EXPECT_EQ(text(of(all.aging)), text(byCompany(rule))) << "the patients' aging";
+        EXPECT_EQ(text(of(all.agingOfAccounts)), text(byCompany(rule))) << "the aging of accounts";
+        EXPECT_EQ(text(of(all.statementOfAccounts)), text(byCompany(rule))) << "the statement of accounts";
 
         // The refund voucher offers an account only what it paid beyond its share, and what
         // it paid is what the share rule counts as its money.
@@ -359,7 +360,7 @@ protected:
 
 TEST_F(RandomWalk, EveryWriterLeavesTheSharesWhole) {
     const unsigned seed = qEnvironmentVariableIsSet("AR_RANDOM_WALK_SEED") ? unsigned(qEnvironmentVariableIntValue("AR_RANDOM_WALK_SEED")) : 20261105u;
-    const int steps = qEnvironmentVariableIsSet("AR_RANDOM_WALK_STEPS") ? qEnvironmentVariableIntValue("AR_RANDOM_WALK_STEPS") : 150;
+    const int steps = qEnvironmentVariableIsSet("AR_RANDOM_WALK_STEPS") ? qEnvironmentVariableIntValue("AR_RANDOM_WALK_STEPS") : 250;
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     const auto pick = [&](int n) { return int(random() % unsigned(n)); };

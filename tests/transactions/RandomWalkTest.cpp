@@ -417,7 +417,10 @@ TEST_F(RandomWalk, EveryWriterLeavesTheSharesWhole) {
             what = "line splits";
             statements << "Billing..sp_BILLING_ClearPxHMO '" + bill + "'";
             for (const Item& item : itemsOf(bill)) {
-                const Currency share = std::vector<Currency>{Currency(), item.net / 2, item.net, item.net + Currency(50)}[size_t(pick(pick(5) ? 3 : 4))];
+                // An item that nets nothing or less is mostly given nothing, as a clerk would.
+                const Currency share = item.net <= Currency() && pick(4)
+                                           ? Currency()
+                                           : std::vector<Currency>{Currency(), item.net / 2, item.net, item.net + Currency(50)}[size_t(pick(pick(5) ? 3 : 4))];
                 const QString amount = text(item.net), hmo = text(share);
                 if (item.revenue == "MD")
                     statements << "BILLING..sp_BILLING_SaveHMO '" + bill + "' , 'MD' , " + quoted(item.item) + " , 'DOCTOR' , '" + amount +

@@ -114,18 +114,34 @@ protected:
 };
 
 // The triggers that only move the number run as SQLite's own row triggers, at a row trigger's
-// cost. The line tables' triggers also fit the bill's splits to what its items now net, after
-// the whole statement: they run once over the statement's rows.
+// cost. So do the line tables' kind and number; their fitting of the bill's splits runs after
+// the whole statement, over only the lines whose item has a split, which are the only lines
+// gathered for it (each written line costs the look-up of its item's split).
 TEST_F(BillChangesTest, TheKeyedTablesTriggersRunRowByRow) {
     QStringList rowByRow;
-    for (const QStringList& row : rowsOf("SELECT DISTINCT tbl_name FROM sqlite_temp_master WHERE type = 'trigger' AND sql LIKE '%tsql_trigger_fires%'"))
+    for (const QStringList& row : rowsOf("SELECT DISTINCT tbl_name FROM sqlite_temp_master WHERE type = 'trigger' AND sql LIKE '%tsql_trigger_fires%' "
+                                         "AND sql NOT LIKE '%INSERT INTO \"tsql_inserted_%' ESCAPE '\\' "
+                                         "AND sql NOT LIKE '%INSERT INTO \"tsql_deleted_%' ESCAPE '\\'"))
         rowByRow << row[0].toLower();
     for (const BillTable& t : kBillTables) {
         // The receivable row and the HMO marks compare the old row with the new one.
         const bool compares = QLatin1String(t.table) == QLatin1String("tbVelkMaster") || QLatin1String(t.table) == QLatin1String("tmpHMO") ||
                               QLatin1String(t.db) == QLatin1String("Patient_Data");
-        const bool lines = QLatin1String(t.table) == QLatin1String("tbBillDailyBill") || QLatin1String(t.table) == QLatin1String("tbBillOPDailyOut");
-        if (!compares) EXPECT_EQ(rowByRow.contains(QString::fromLatin1(t.table).toLower()), !lines) << t.table;
+        if (!compares) EXPECT_TRUE(rowByRow.contains(QString::fromLatin1(t.table).toLower())) << t.table;
+    }
+    for (const char* lines : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
+        SCOPED_TRACE(lines);
+        // Each gathering of a line for the splits' fit is guarded by the look-up of its split,
+        // on its new values for `inserted` and its old ones for `deleted`.
+        const QList<QStringList> gathering =
+            rowsOf(QStringLiteral("SELECT name, sql FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = '%1' AND sql LIKE '%%tsql_trigger_gathers%%'")
+                       .arg(QLatin1String(lines)));
+        ASSERT_EQ(gathering.size(), 4);
+        for (const QStringList& row : gathering) {
+            const QString when = row[1].section(QStringLiteral(" BEGIN "), 0, 0);
+            EXPECT_TRUE(when.contains("tbBillHMOCharges") && when.contains("tbBillHMOChargesDetailed_TEMP")) << row[1].toStdString();
+            EXPECT_TRUE(when.contains(row[1].contains("\"tsql_inserted_") ? "NEW." : "OLD.")) << row[1].toStdString();
+        }
     }
 }
 

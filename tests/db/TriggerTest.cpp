@@ -423,4 +423,70 @@ TEST_F(GuardedTriggerTest, EachWriteLeavesWhatTheWholeBodyLeavesAfterIt) {
     EXPECT_EQ(state("Ref").toStdString(), before.toStdString());
 }
 
+
+// Where the IF's rows would not be the same taken one by one as they are written, the body
+// runs whole after the statement: what it gives is what the whole body gives. The statements
+// post a line of a split item and one of another item in one statement, then a line of a bill
+// without splits.
+TEST_F(GuardedTriggerTest, ABodyWhoseRowsCouldDifferRunsWholeAfterTheStatement) {
+    db.Run(R"(
+        CREATE TABLE tbGrLine (LineID int IDENTITY(1,1) PRIMARY KEY, Bill varchar(10), Item varchar(20))
+        CREATE TABLE tbGrSplit (Bill varchar(10), Item varchar(20))
+        CREATE TABLE tbGrMade (Bill varchar(10) PRIMARY KEY, Version int NOT NULL)
+        CREATE TABLE tbGrLog (Seq int IDENTITY(1,1) PRIMARY KEY, N int)
+        INSERT INTO tbGrSplit VALUES ('B1', 'X')
+    )");
+    const QString split = QStringLiteral("EXISTS (SELECT 1 FROM tbGrSplit s WHERE s.Bill = c.Bill AND s.Item = c.Item)");
+    const struct {
+        const char* name;
+        QString body;
+        bool guarded;
+        const char* log;
+    } cases[] = {
+        {"every read keeps the condition's rows",
+         "IF EXISTS (SELECT 1 FROM inserted c WHERE " + split + ") BEGIN INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted c WHERE " + split + " END",
+         true, "1"},
+        {"a read of every row", "IF EXISTS (SELECT 1 FROM inserted c WHERE " + split + ") BEGIN INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted END",
+         false, "2"},
+        {"an IF true without a row", "IF EXISTS (SELECT COUNT(*) FROM inserted c WHERE " + split + ") BEGIN INSERT INTO tbGrLog (N) VALUES (1) END", false,
+         "1|1"},
+        {"a condition joined by OR",
+         "IF EXISTS (SELECT 1 FROM inserted c WHERE c.Item = 'Y' OR " + split + ") BEGIN INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted c "
+         "WHERE c.Item = 'Y' OR " + split + " END",
+         false, "2|1"},
+        // Worked out as each line is written, the first line would not see the second.
+        {"a condition that reads the table itself",
+         "IF EXISTS (SELECT 1 FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrLine l WHERE l.Bill = c.Bill AND l.LineID <> c.LineID)) BEGIN "
+         "INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrLine l WHERE l.Bill = c.Bill AND l.LineID <> c.LineID) END",
+         false, "2"},
+        {"a condition that reads what the statements before it write",
+         "INSERT INTO tbGrMade (Bill, Version) SELECT DISTINCT b.Bill, 0 FROM (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) b "
+         "WHERE b.Bill IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbGrMade v WHERE v.Bill = b.Bill)\n"
+         "IF EXISTS (SELECT 1 FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrMade v WHERE v.Bill = c.Bill)) BEGIN "
+         "INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrMade v WHERE v.Bill = c.Bill) END",
+         false, "2|1"},
+        {"an ELSE", "IF EXISTS (SELECT 1 FROM inserted c WHERE " + split + ") INSERT INTO tbGrLog (N) VALUES (1) ELSE INSERT INTO tbGrLog (N) VALUES (0)",
+         false, "1|0"},
+        {"a column named without its table",
+         "IF EXISTS (SELECT 1 FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrSplit s WHERE s.Bill = c.Bill AND Item = c.Item)) BEGIN "
+         "INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrSplit s WHERE s.Bill = c.Bill AND Item = c.Item) END",
+         false, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Run("CREATE TRIGGER trGrLine ON tbGrLine AFTER INSERT AS\nSET NOCOUNT ON\n" + c.body);
+        EXPECT_EQ(madeOn("tbGrLine").toStdString(), c.guarded ? "1,1,1" : "1,0,1");
+        db.Execute("INSERT INTO tbGrLine (Bill, Item) SELECT 'B1', 'X' UNION ALL SELECT 'B1', 'Y'");
+        db.Execute("INSERT INTO tbGrLine (Bill, Item) VALUES ('B2', 'Y')");
+        EXPECT_EQ(answerOf(db.server(), "SELECT N FROM tbGrLog ORDER BY Seq").toStdString(), c.log);
+        db.Run("DROP TRIGGER trGrLine\nDELETE FROM tbGrLine\nDELETE FROM tbGrLog\nDELETE FROM tbGrMade");
+    }
+    // A trigger made later on the table would run between a row and the IF: the guarded one is
+    // made again whole.
+    db.Run("CREATE TRIGGER trGrLine ON tbGrLine AFTER INSERT AS\n" + cases[0].body);
+    ASSERT_EQ(madeOn("tbGrLine").toStdString(), "1,1,1");
+    db.Run("CREATE TRIGGER trGrLineToo ON tbGrLine AFTER INSERT AS\nINSERT INTO tbGrSplit (Bill, Item) SELECT Bill, Item FROM inserted WHERE Item = 'Y'");
+    EXPECT_EQ(madeOn("tbGrLine").toStdString(), "2,0,2");
+}
+
 }  // namespace

@@ -119,9 +119,10 @@ protected:
 // gathered for it (each written line costs the look-up of its item's split).
 TEST_F(BillChangesTest, TheKeyedTablesTriggersRunRowByRow) {
     QStringList rowByRow;
+    // (A trigger run after the statement has row triggers that only gather, when
+    // tsql_trigger_gathers says so.)
     for (const QStringList& row : rowsOf("SELECT DISTINCT tbl_name FROM sqlite_temp_master WHERE type = 'trigger' AND sql LIKE '%tsql_trigger_fires%' "
-                                         "AND sql NOT LIKE '%INSERT INTO \"tsql_inserted_%' ESCAPE '\\' "
-                                         "AND sql NOT LIKE '%INSERT INTO \"tsql_deleted_%' ESCAPE '\\'"))
+                                         "AND sql NOT LIKE '%WHEN tsql_trigger_gathers%'"))
         rowByRow << row[0].toLower();
     for (const BillTable& t : kBillTables) {
         // The receivable row and the HMO marks compare the old row with the new one.
@@ -132,16 +133,20 @@ TEST_F(BillChangesTest, TheKeyedTablesTriggersRunRowByRow) {
     for (const char* lines : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
         SCOPED_TRACE(lines);
         // Each gathering of a line for the splits' fit is guarded by the look-up of its split,
-        // on its new values for `inserted` and its old ones for `deleted`.
-        const QList<QStringList> gathering =
-            rowsOf(QStringLiteral("SELECT name, sql FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = '%1' AND sql LIKE '%%tsql_trigger_gathers%%'")
-                       .arg(QLatin1String(lines)));
-        ASSERT_EQ(gathering.size(), 4);
-        for (const QStringList& row : gathering) {
-            const QString when = row[1].section(QStringLiteral(" BEGIN "), 0, 0);
-            EXPECT_TRUE(when.contains("tbBillHMOCharges") && when.contains("tbBillHMOChargesDetailed_TEMP")) << row[1].toStdString();
-            EXPECT_TRUE(when.contains(row[1].contains("\"tsql_inserted_") ? "NEW." : "OLD.")) << row[1].toStdString();
-        }
+        // on its new values for `inserted` and its old ones for `deleted`: the insert's new
+        // line, the update's new and old, the delete's old.
+        int gatherings = 0;
+        for (const QStringList& row :
+             rowsOf(QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = '%1'").arg(QLatin1String(lines))))
+            for (const QString& statement : row[0].split(';')) {
+                const bool intoNew = statement.contains("INSERT INTO \"tsql_inserted_"), intoOld = statement.contains("INSERT INTO \"tsql_deleted_");
+                if (!intoNew && !intoOld) continue;
+                ++gatherings;
+                EXPECT_TRUE(statement.contains("tbBillHMOCharges h") && statement.contains("tbBillHMOChargesDetailed_TEMP d")) << statement.toStdString();
+                EXPECT_TRUE(statement.contains(intoNew ? "NEW." : "OLD.") && !statement.contains(intoNew ? "OLD." : "NEW."))
+                    << statement.toStdString();
+            }
+        EXPECT_EQ(gatherings, 4);
     }
 }
 

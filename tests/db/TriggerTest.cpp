@@ -369,11 +369,10 @@ protected:
 };
 
 TEST_F(GuardedTriggerTest, EachWriteLeavesWhatTheWholeBodyLeavesAfterIt) {
-    // The twin runs whole after the statement; this one its kind and number by row, its fit
-    // guarded: three row triggers, four gatherings under the guard (insert, update's new and
-    // old rows, delete).
+    // The twin runs whole after the statement; this one its kind and number by row, and
+    // gathers for its fit by row under the guard: a row trigger for each action.
     ASSERT_EQ(madeOn("tbGdLineRef").toStdString(), "3,0,3");
-    ASSERT_EQ(madeOn("tbGdLine").toStdString(), "7,4,4");
+    ASSERT_EQ(madeOn("tbGdLine").toStdString(), "3,3,3");
     const struct {
         const char* name;
         const char* sql;  // %S: the side's tables

@@ -222,8 +222,10 @@ private:
     void defineTrigger(const tsql::Tokens& t, int b, int e, const QString& db, bool fromSchema, bool allowRows = true);
     // The gathering of a trigger's rows for its body, run after the statement.
     // With `guards` (a condition on NEW for `inserted`, on OLD for `deleted`; empty: that side
-    // is not gathered), only the rows that meet them.
-    void armGathering(Trigger& tr, const TableInfo& info, const QString& schema, const QString& table, const QString* guards = nullptr);
+    // is not gathered), only the rows that meet them, by the statements `gathers` answers for
+    // each action (insert, update, delete), which the caller's row triggers run.
+    void armGathering(Trigger& tr, const TableInfo& info, const QString& schema, const QString& table, const QString* guards = nullptr,
+                      QStringList* gathers = nullptr);
     void dropTrigger(const tsql::Tokens& t, int b, int e, Frame& f);
     void removeTrigger(int id);
     void removeTriggersOn(const QString& db, const QString& table);

@@ -1016,10 +1016,16 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
                                        [](const Token& tok) { return tok.isWord("TABLE") || (tok.isName() && tok.text.startsWith(u'#')); });
 
     const QString target = schema + '.' + quotedName(table);
-    if (rows) {
+    if (trigger->guarded) {
+        // The gathering tables, filled by the row triggers below, each row's first.
+        QStringList gathers[3];
+        armGathering(*trigger, tableInfo(schema, table), schema, table, guards, gathers);
+        for (int action = 0; action < 3; ++action) steps[action] = gathers[action] + steps[action];
+    }
+    if (rows || trigger->guarded) {
         // SQLite's own row triggers run the body at each row the engine writes (not at a
         // statement of another client of the file, nor while it fires none).
-        trigger->rowByRow = true;
+        trigger->rowByRow = rows;
         const char* const actions[3] = {"INSERT", "UPDATE", "DELETE"};
         for (int action = 0; action < 3; ++action) {
             if (steps[action].isEmpty()) continue;
@@ -1031,9 +1037,7 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
             trigger->rowTriggers << rowName;
         }
     }
-    if (trigger->guarded) {
-        armGathering(*trigger, tableInfo(schema, table), schema, table, guards);
-    } else if (!rows) {
+    if (!rows && !trigger->guarded) {
         trigger->writes.clear();
         armGathering(*trigger, tableInfo(schema, table), schema, table);
     }
@@ -1048,7 +1052,8 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
         remakeTriggers(schema + '.' + table);
 }
 
-void EmbeddedServer::armGathering(Trigger& tr, const TableInfo& tableInfo, const QString& schema, const QString& table, const QString* guards) {
+void EmbeddedServer::armGathering(Trigger& tr, const TableInfo& tableInfo, const QString& schema, const QString& table, const QString* guards,
+                                  QStringList* gathers) {
     Trigger* trigger = &tr;
     const TableInfo* info = &tableInfo;
     const Tokens& body = trigger->body->tokens;
@@ -1098,27 +1103,18 @@ void EmbeddedServer::armGathering(Trigger& tr, const TableInfo& tableInfo, const
     const QString intoInserted = "INSERT INTO " + quotedName(trigger->inserted) + columnList + " VALUES (" + newValues.join(", ") + ");";
     const QString intoDeleted = "INSERT INTO " + quotedName(trigger->deleted) + columnList + " VALUES (" + oldValues.join(", ") + ");";
     if (guards) {
-        // A row is gathered on either side only when it meets the guard: a row that does not
-        // costs the guard's look-ups. A write of the row's statements (holding) is not the
-        // statement's and gathers nothing.
-        const auto guardedTrigger = [&](const char* action, int side) {
-            const QString rowName =
-                QStringLiteral("tsql_trigger_%1_%2_%3").arg(trigger->id).arg(QString::fromLatin1(action).toLower(), side == 1 ? "new" : "old");
-            execRaw(QStringLiteral("CREATE TEMP TRIGGER %1 AFTER %2 ON %3 WHEN tsql_trigger_fires(%4) AND %5 AND tsql_trigger_gathers(%4, %6) BEGIN %7 END")
-                        .arg(quotedName(rowName), QLatin1String(action), target)
-                        .arg(trigger->id)
-                        .arg(guards[side - 1])
-                        .arg(side)
-                        .arg(side == 1 ? intoInserted : intoDeleted));
-            trigger->rowTriggers << rowName;
-        };
-        if (!guards[0].isEmpty()) {
-            if (trigger->onInsert) guardedTrigger("INSERT", 1);
-            if (trigger->onUpdate) guardedTrigger("UPDATE", 1);
-        }
-        if (!guards[1].isEmpty()) {
-            if (trigger->onUpdate) guardedTrigger("UPDATE", 2);
-            if (trigger->onDelete) guardedTrigger("DELETE", 2);
+        // A row is gathered on either side only when it meets the guard, by the row's own
+        // trigger (one trigger a row, not one more for each side): a row that does not costs
+        // the guard's look-ups.
+        const QString fromNew = "INSERT INTO " + quotedName(trigger->inserted) + columnList + " SELECT " + newValues.join(", ") + " WHERE " + guards[0] +
+                                QStringLiteral(" AND tsql_trigger_gathers(%1, 1);").arg(trigger->id);
+        const QString fromOld = "INSERT INTO " + quotedName(trigger->deleted) + columnList + " SELECT " + oldValues.join(", ") + " WHERE " + guards[1] +
+                                QStringLiteral(" AND tsql_trigger_gathers(%1, 2);").arg(trigger->id);
+        const bool actions[3] = {trigger->onInsert, trigger->onUpdate, trigger->onDelete};
+        for (int action = 0; action < 3; ++action) {
+            if (!actions[action]) continue;
+            if (action != 2 && !guards[0].isEmpty()) gathers[action] << fromNew;
+            if (action != 0 && !guards[1].isEmpty()) gathers[action] << fromOld;
         }
         return;
     }

@@ -13,7 +13,11 @@
 // `inserted` and `deleted` tables (in "temp", the connection's), and the trigger's T-SQL body
 // runs once after the statement, also when it wrote no row, and also for a statement inside a
 // procedure or inside another trigger's body. The statement and its triggers are one unit: a
-// statement outside a transaction is given one for the two.
+// statement outside a transaction is given one for the two. A body whose statements give each
+// row what they give the statement's rows runs as SQLite's own row triggers instead (rowForm);
+// one that ends with an IF EXISTS that reads only rows of a condition has the rest run so, and
+// gathers only the rows of that condition for the IF, run after the statement when there are
+// any (guardedForm).
 
 namespace ar {
 

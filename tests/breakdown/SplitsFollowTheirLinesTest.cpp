@@ -1,10 +1,11 @@
 // The splits stored for a bill's items follow the item's lines on demo admission 26040: a line
 // that leaves the bill (unconsolidation, a slip moved to another account, a full correction)
 // takes from its item's split only what the lines still there cannot carry, and every procedure
-// that stores a split refuses one above what its item charges on the bill.
+// that stores a split refuses one below zero or above what its item charges on the bill.
 #include "BreakdownDemo.h"
 
 #include "platform/db/DbError.h"
+#include "support/BillRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/Vb.h"
 #include "shell/ctlGrid.h"
@@ -227,7 +228,7 @@ TEST_P(ItemCharges, TheFitKeepsASplitWithinWhatTheCheckTakes) {
 INSTANTIATE_TEST_SUITE_P(Cases, ItemCharges, ::testing::ValuesIn(kItemCharges),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- no split above what its item charges, whichever procedure stores it ----------------------
+// ---- no split below zero or above what its item charges, whichever procedure stores it -------
 
 struct RefusalCase {
     const char* name;
@@ -251,19 +252,34 @@ const RefusalCase kRefusals[] = {
      "The HMO/Comp of ROOM (2,000.00) is more than its amount on bill 26040 (0.00)"},
     {"ItemTheBillDoesNotCharge", "", "Billing..sp_BILLING_SaveHMO '26040', 'LB', 'FBS', 'FBS', 0, 0, 10, 0, 0, 'D', 'H', 0, '3'",
      "The HMO/Comp of FBS (10.00) is more than its amount on bill 26040 (0.00)"},
+    {"HospitalLineBelowZero", "", kSaveRM.arg("-0.01"),
+     "The HMO/Comp of ROOM (-0.01) is below zero on bill 26040: nothing was saved.\r\nPlease give it 0.00 or more."},
+    {"SecondHMOBelowZero", "",
+     "Billing..sp_BILLING_SaveHMO '26040', 'RM', '102', 'ROOM', 4500, 0, 3000, 0, 0, 'D', 'H', 0, '1', -100, 'HMO002', 'CO0101', 0, 0",
+     "The HMO/Comp of ROOM (-100.00) is below zero on bill 26040"},
+    {"FeeBelowZero", "", "Billing..sp_BILLING_SaveHMO '26040', 'MD', 'D002', 'DR. AQUINO', 8000, 0, -50, 8050, 0, 'P', 'F', 0",
+     "The HMO/Comp of DR. AQUINO (-50.00) is below zero on bill 26040"},
     {"PerItemAllocationAtItsCharges", "", kAllocatePH.arg("CO0101").arg("1380").arg("11/06/2026"), ""},
+    {"PerItemAllocationsOfTwoAccountsAtItsCharges", kAllocatePH.arg("CO0101").arg("1000").arg("11/06/2026"),
+     kAllocatePH.arg("HMO002").arg("380").arg("11/06/2026"), ""},
+    {"PerItemAllocationsOfTwoAccountsAboveItsCharges", kAllocatePH.arg("CO0101").arg("1000").arg("11/06/2026"),
+     kAllocatePH.arg("HMO002").arg("380.01").arg("11/06/2026"),
+     "The HMO/Comp of CEFUROXIME 750MG (1,380.01) is more than its amount on bill 26040 (1,380.00)"},
+    {"PerItemAllocationReplacingTheAccountsOwn", kAllocatePH.arg("CO0101").arg("1000").arg("11/06/2026"),
+     kAllocatePH.arg("CO0101").arg("1380").arg("11/06/2026"), ""},
+    {"PerItemAllocationBelowZero", "", kAllocatePH.arg("CO0101").arg("-1").arg("11/06/2026"),
+     "The HMO/Comp of CEFUROXIME 750MG (-1.00) is below zero on bill 26040"},
     {"PerItemAllocationAboveItsCharges", "", kAllocatePH.arg("CO0101").arg("1380.01").arg("11/06/2026"),
      "The HMO/Comp of CEFUROXIME 750MG (1,380.01) is more than its amount on bill 26040 (1,380.00)"},
 };
 
 class SplitRefusals : public BreakdownDemo, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(SplitRefusals, NoSplitIsStoredAboveWhatItsItemCharges) {
+TEST_P(SplitRefusals, NoSplitIsStoredBelowZeroOrAboveWhatItsItemCharges) {
     const RefusalCase& c = GetParam();
     if (!c.before.isEmpty()) demo->Execute(c.before).Close();
-    const QString count = "SELECT (SELECT Count(*) FROM Billing..tbBillHMOCharges WHERE IDNum = '26040') * 1000 + "
-                          "(SELECT Count(*) FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE IDNum = '26040') AS N";
-    const int rowsBefore = demo->Execute(count).Fields("N").toInt();
+    const auto stored = [&] { return BillRows(*demo, "26040"); };
+    const QString rowsBefore = stored();
     QString told;
     try {
         demo->Execute(c.save).Close();
@@ -272,10 +288,10 @@ TEST_P(SplitRefusals, NoSplitIsStoredAboveWhatItsItemCharges) {
     }
     if (c.refusal.isEmpty()) {
         EXPECT_EQ(told, QString());
-        EXPECT_GT(demo->Execute(count).Fields("N").toInt(), rowsBefore);
+        EXPECT_NE(stored(), rowsBefore);
     } else {
         EXPECT_TRUE(told.contains(c.refusal)) << told.toStdString();
-        EXPECT_EQ(demo->Execute(count).Fields("N").toInt(), rowsBefore) << "nothing stored";
+        EXPECT_EQ(stored(), rowsBefore) << "nothing stored";
     }
 }
 

@@ -85,6 +85,15 @@ protected:
         for (; !a.Eof(); a.MoveNext()) out << a.Text("Accountnum") + " " + vb::Format(a.Fields("HMO").toDouble(), "0.00");
         return out.join(' ');
     }
+    // The allocations' summary: the lines of the bill's further accounts.
+    QString summary() {
+        QStringList out;
+        Recordset rs = demo->Execute("SELECT AccountNum, RevenueID, ItemID, Amount FROM Billing..tbBillHMOCharges WHERE IDNum = '26040' "
+                                     "AND IsNull(AccountNum, '') <> '' ORDER BY AccountNum, RevenueID, ItemID");
+        for (; !rs.Eof(); rs.MoveNext())
+            out << rs.Text("AccountNum") + " " + rs.Text("RevenueID") + " " + rs.Text("ItemID") + " " + vb::Format(rs.Fields("Amount").toDouble(), "0.00");
+        return out.join(", ");
+    }
     QString marks() {
         QStringList out;
         Recordset rs = demo->Execute("SELECT Refnum, isHMO FROM Billing..tmpHMO WHERE IDNum = '26040' ORDER BY Refnum");
@@ -144,6 +153,10 @@ const OutAndBackCase kOutAndBack[] = {
     {"OutAndBackNoOtherLine", {kSavePH.arg(1000), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
                                kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
      {kMoveSlip, kMoveSlipBack}, "1000.00 CO0101 500.00 HMO002 700.00"},
+    // The allocations' summary, which the move out takes HMO002's line off, is built again.
+    {"OutAndBackWithTheSummary", {kSavePH.arg(1000), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+                                  QStringLiteral("Billing..sp_BILLING_SaveHMO_Summary '26040'")},
+     {kMoveSlip, kMoveSlipBack}, "1000.00 HMO002 700.00"},
     {"OutOtherLineCorrectedAwayBack", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00")},
      {kMoveSlip, kCorrectAnotherPH, kMoveSlipBack}, "1380.00 HMO002 700.00"},
     // Out, back and out again: the second move takes what the first gave back.
@@ -162,8 +175,10 @@ TEST_P(SlipOutAndBack, TheSplitsASlipsMoveTookComeBackWithIt) {
                   "'CEFUROXIME 750MG', '1')")
         .Close();
     const QString marksBefore = marks();
+    const QString summaryBefore = summary();
     for (const QString& sql : c.steps) demo->Execute(sql).Close();
     EXPECT_EQ(split("PH|CEFUROXIME 750MG"), c.split);
+    if (c.steps == QStringList{kMoveSlip, kMoveSlipBack}) EXPECT_EQ(summary(), summaryBefore);
     QString expectedMarks = marksBefore;
     if (c.steps.last() == kMoveSlip) expectedMarks.remove(QRegularExpression("C4001AR:\\S+ ?"));
     EXPECT_EQ(marks(), expectedMarks.trimmed());
@@ -171,6 +186,20 @@ TEST_P(SlipOutAndBack, TheSplitsASlipsMoveTookComeBackWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlipOutAndBack, ::testing::ValuesIn(kOutAndBack),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A slip takes from the splits of its own items only. CO0102, an account of the bill by a payment
+// of its own (so that it stays one when the slip leaves it), is given 2,000.00 of the room RM 102
+// (4,500.00, none of it on the slip) though it carries no line; the pharmacy slip moved to it and
+// back leaves that allocation whole.
+TEST_F(SplitRows, ASlipsMoveLeavesTheSplitsOfOtherItems) {
+    demo->Execute("Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26040', 'RM', '102', 'ROOM AND BOARD', 4500, 0, 2000, 0, 0, 'D', 'H', 0, "
+                  "'RM', 'CO0102', 0, '11/06/2026 10:00'")
+        .Close();
+    demo->Execute(kMoveSlip).Close();
+    demo->Execute("Billing..sp_VELK_SaveCharges 'I', '26040', '', 'RW', 'PY', '', '1', '100.00', 'E042', '', 'C', '', '', 'CO0102'").Close();
+    demo->Execute("Billing..VELK_UpdateChargeslipAccount 'C4001AR', 'HMO002'").Close();
+    EXPECT_EQ(split("RM|102"), "0.00 CO0102 2000.00");
+}
 
 // ---- the check and the fit read one rule of what an item charges -------------------------------
 

@@ -199,9 +199,11 @@ protected:
                                           bill + "' ORDER BY LineID"});
     }
 
-    // Every reader's figures of one bill, for an out-and-back. A slip moved back does not yet
-    // put back a line split its move lowered: the slip's out-and-back compares without them.
-    QString readings(const Readings& all, const QString& bill, bool withSplits) {
+    // Every reader's figures of one bill, for an out-and-back; with the stored splits, and the
+    // statement with the HMO taken off, when asked. A slip moved back drops a partition row left
+    // naming no further account, which that statement reads as no partition: the slip's
+    // out-and-back compares the splits without it.
+    QString readings(const Readings& all, const QString& bill, bool withSplits, bool withLessHMO = true) {
         QStringList out{figures(bill)};
         const auto of = [&](const BillFigures& f) { return f.count(bill) ? text(owed(f.at(bill))) : QString(); };
         out << "ledger " + of(all.ledger) << "aging " + of(all.aging) << "aging of accounts " + of(all.agingOfAccounts)
@@ -209,16 +211,17 @@ protected:
         if (all.deductions.count(bill))
             for (const auto& [employee, figure] : all.deductions.at(bill)) out << "deduction " + employee + " " + figure;
         out << "summary " + text(statementSummary(bill, false).first);
-        if (withSplits) {
+        if (withSplits && withLessHMO) {
             const auto [balance, hmo] = statementSummary(bill, true);
-            out << "summary less HMO " + text(balance) + " HMO " + text(hmo) << splits(bill);
+            out << "summary less HMO " + text(balance) + " HMO " + text(hmo);
         }
+        if (withSplits) out << splits(bill);
         return out.join("\n");
     }
-    QString readings(const QStringList& ofBills, bool withSplits) {
+    QString readings(const QStringList& ofBills, bool withSplits, bool withLessHMO = true) {
         const Readings all = readAll();
         QStringList out;
-        for (const QString& bill : ofBills) out << bill + ": " + readings(all, bill, withSplits);
+        for (const QString& bill : ofBills) out << bill + ": " + readings(all, bill, withSplits, withLessHMO);
         return out.join("\n");
     }
 
@@ -485,16 +488,16 @@ TEST_F(RandomWalk, EveryWriterLeavesTheSharesWhole) {
                                                  "LEFT JOIN Billing..tbVelkMultipleCompanyMaster m ON m.IDNum = v.IDNum WHERE v.IDNum = '" + bill + "'")
                                        .Fields(0).toString());
             if (carrier == account) continue;
-            const QString before = readings({bill}, false);
+            const QString before = readings({bill}, true, false);
             try {
                 run("Billing..VELK_UpdateChargeslipAccount '" + slip + "', '" + account + "'");
             } catch (const DbError&) {
-                EXPECT_EQ(readings({bill}, false), before) << "a refused move writes nothing";
+                EXPECT_EQ(readings({bill}, true, false), before) << "a refused move writes nothing";
                 continue;
             }
             checkAll();
             run("Billing..VELK_UpdateChargeslipAccount '" + slip + "', '" + carrier + "'");
-            EXPECT_EQ(readings({bill}, false), before) << "out and back";
+            EXPECT_EQ(readings({bill}, true, false), before) << "out and back";
         } else if (back == Back::Consolidation) {
             const QString before = readings({bill, visit}, true);
             run(statements.first());

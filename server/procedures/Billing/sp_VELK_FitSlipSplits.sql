@@ -17,6 +17,7 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @Primary varchar(20)
     DECLARE @HospNum varchar(20)
+    DECLARE @HadSummary bit
     SET @From = LTrim(RTrim(IsNull(@From, '')))
     SET @To = LTrim(RTrim(IsNull(@To, '')))
     -- The bill's splits as they stand before @From's are fitted.
@@ -27,7 +28,37 @@ BEGIN
     UNION ALL
     SELECT 'A', LineID, RevenueID, ItemID, IsNull(HMO, 0), 0
     FROM tbBillHMOChargesDetailed_TEMP WHERE IDNum = @IDNum AND LTrim(RTrim(IsNull(Accountnum, ''))) = @From
+    -- Whether the allocations had their summary (the fit rebuilds it, and drops an account's
+    -- lines that it takes to nothing): the way back builds it again only then.
+    SET @HadSummary = CASE WHEN EXISTS (SELECT 1 FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> '')
+                           THEN 1 ELSE 0 END
     EXEC sp_VELK_FitSplitsToLines @IDNum, @From
+    -- The move takes only from the splits of the slip's own items: a split of another item,
+    -- which the slip's lines never carried, keeps what it was given.
+    CREATE TABLE #SlipItems (RevenueID varchar(5), ItemID varchar(50))
+    INSERT INTO #SlipItems (RevenueID, ItemID)
+    SELECT DISTINCT RevenueID, IsNull(ItemID, '') FROM tbBillDailyBill WHERE IDNum = @IDNum AND RefNum = @RefNum
+    UNION
+    SELECT DISTINCT RevenueID, IsNull(ItemID, '') FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND RefNum = @RefNum
+    UPDATE tbBillHMOCharges SET
+        HMO = (SELECT b.HMO FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID),
+        HMO2 = CASE WHEN HMO2 IS NULL THEN NULL
+                    ELSE (SELECT b.HMO2 FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID) END,
+        Excess = IsNull(Excess, 0) + IsNull(HMO, 0) + IsNull(HMO2, 0)
+                 - (SELECT b.HMO + b.HMO2 FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID)
+    WHERE IDNum = @IDNum AND IsNull(AccountNum, '') = ''
+      AND EXISTS (SELECT 1 FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID
+                  AND (b.HMO <> IsNull(tbBillHMOCharges.HMO, 0) OR b.HMO2 <> IsNull(tbBillHMOCharges.HMO2, 0)))
+      AND NOT EXISTS (SELECT 1 FROM #SlipItems i WHERE i.RevenueID = tbBillHMOCharges.RevenueID AND i.ItemID = IsNull(tbBillHMOCharges.ItemID, ''))
+    UPDATE tbBillHMOChargesDetailed_TEMP SET
+        HMO = (SELECT b.HMO FROM #SplitsBefore b WHERE b.Source = 'A' AND b.LineID = tbBillHMOChargesDetailed_TEMP.LineID)
+    WHERE IDNum = @IDNum
+      AND EXISTS (SELECT 1 FROM #SplitsBefore b WHERE b.Source = 'A' AND b.LineID = tbBillHMOChargesDetailed_TEMP.LineID
+                  AND b.HMO <> IsNull(tbBillHMOChargesDetailed_TEMP.HMO, 0))
+      AND NOT EXISTS (SELECT 1 FROM #SlipItems i WHERE i.RevenueID = tbBillHMOChargesDetailed_TEMP.RevenueID
+                      AND i.ItemID = IsNull(tbBillHMOChargesDetailed_TEMP.ItemID, ''))
+    IF @HadSummary = 1 AND @@ROWCOUNT > 0 EXEC sp_BILLING_SaveHMO_Summary @IDNum
+    DROP TABLE #SlipItems
     -- What the fit took off, kept for the slip's way back.
     INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
     SELECT @IDNum, @RefNum, @From, b.Source, b.LineID, b.RevenueID, b.ItemID, b.HMO - IsNull(h.HMO, 0), b.HMO2 - IsNull(h.HMO2, 0)
@@ -39,6 +70,10 @@ BEGIN
     FROM #SplitsBefore b
     JOIN tbBillHMOChargesDetailed_TEMP d ON b.Source = 'A' AND d.LineID = b.LineID
     WHERE b.HMO > IsNull(d.HMO, 0)
+    IF @HadSummary = 1
+       AND EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @From AND Source = 'A')
+        INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
+        VALUES (@IDNum, @RefNum, @From, 'S', 0, '', '', 0, 0)
     DROP TABLE #SplitsBefore
 
     -- The HMO marks an earlier move of the slip took off its lines while @To carried them, put
@@ -55,6 +90,9 @@ BEGIN
     -- there (a split saved anew since is a row of its own, and keeps what it was given).
     IF NOT EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To)
         RETURN 0
+    SET @HadSummary = CASE WHEN EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To AND Source = 'S')
+                             OR EXISTS (SELECT 1 FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> '')
+                           THEN 1 ELSE 0 END
     EXEC sp_VELK_GetBillAccount @IDNum, @Primary OUTPUT, @HospNum OUTPUT
     SELECT @Primary = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Primary)
     FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
@@ -85,7 +123,6 @@ BEGIN
     -- allocations' summary follows them.
     EXEC sp_VELK_FitSplitsToLines @IDNum, @To
     EXEC sp_VELK_FitSplitsToLines @IDNum
-    IF EXISTS (SELECT 1 FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> '')
-        EXEC sp_BILLING_SaveHMO_Summary @IDNum
+    IF @HadSummary = 1 EXEC sp_BILLING_SaveHMO_Summary @IDNum
     RETURN 0
 END

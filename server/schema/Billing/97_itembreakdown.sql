@@ -33,7 +33,8 @@ CREATE INDEX ixBillHMOChargesDetailed_Account ON tbBillHMOChargesDetailed_TEMP (
 -- account's per-item allocation ("A"), cut to what the account that carried the slip (AccountNum)
 -- still carries of the item once the slip's lines left it. The slip moved back to that account
 -- gives it back, within what the item then nets on the bill, so that an out-and-back leaves the
--- splits as they were (sp_VELK_FitSlipSplits).
+-- splits as they were (sp_VELK_FitSlipSplits). A row "S" says the allocations had their summary
+-- when the move took from them: the way back builds it again.
 CREATE TABLE tbVelkSlipSplitsTaken (
     IDNum varchar(10) NOT NULL,
     RefNum varchar(20) NOT NULL,

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <cstdio>
 #include <cstdlib>
@@ -127,7 +128,9 @@ inline std::shared_ptr<EmbeddedServer> MakeBenchServer(const QString& folder, co
     return srv;
 }
 
-inline QString BenchFolderCopy(const QString& name, int version, const BenchFill& fill) {
+// The kept data folder of `fill` for this build of the bench (see BenchFolderCopy), made when
+// missing or cut short.
+inline QString BenchKeptFolder(const QString& name, int version, const BenchFill& fill) {
     const QDir root(BenchFoldersRoot());
     QDir().mkpath(root.path());
     // Folders left by runs that ended without removing them.
@@ -141,11 +144,18 @@ inline QString BenchFolderCopy(const QString& name, int version, const BenchFill
     const QString ready = QDir(kept).filePath(QStringLiteral("ready"));
     if (!QFileInfo::exists(ready)) {
         QDir(kept).removeRecursively();
+        QDir(kept + QStringLiteral("-plain")).removeRecursively();  // a twin of the data made before
         fprintf(stderr, "making %s ...\n", qPrintable(kept));
         MakeBenchServer(kept, fill).reset();
         QFile mark(ready);
         mark.open(QIODevice::WriteOnly);
     }
+    return kept;
+}
+
+inline QString BenchFolderCopy(const QString& name, int version, const BenchFill& fill) {
+    const QDir root(BenchFoldersRoot());
+    const QString kept = BenchKeptFolder(name, version, fill);
     const QString run = root.filePath(QStringLiteral("run-%1-%2-%3").arg(::getpid()).arg(RunFolders().size()).arg(name));
     CopyFolderFiles(kept, run);
     RunFolders() << run;
@@ -201,6 +211,87 @@ inline sqlite3* OpenPlainCopy(const QString& name, int version, const BenchFill&
             ExecDirect(h, QStringLiteral("DROP TRIGGER %1.\"%2\"").arg(db, QString(trigger).replace('"', "\"\"")).toStdString());
     }
     return h;
+}
+
+// The twin of a data folder that the bare sides read: its files as a program of plain SQLite
+// would have declared them. The server declares its text columns with a collation of its own
+// (case and trailing blanks ignored), which plain SQLite does not know: a statement comparing
+// such a column would not even prepare, nor could it use the indexes ordered by it. The
+// twin's columns and indexes are declared NOCASE instead (its indexes ordered again by it), the
+// comparison a plain SQLite program takes for text that ignores case; its rows are the
+// folder's. Made once beside the folder ("<folder>-plain") and kept while the folder is.
+inline QString PlainTwinOf(const QString& folder) {
+    const QString twin = folder + QStringLiteral("-plain");
+    if (QFileInfo::exists(QDir(twin).filePath(QStringLiteral("ready")))) return twin;
+    fprintf(stderr, "making %s ...\n", qPrintable(twin));
+    CopyFolderFiles(folder, twin);
+    for (const QString& db : EmbeddedServer::databaseNames()) {
+        const QString file = QDir(twin).filePath(db + QStringLiteral(".db"));
+        if (!QFileInfo::exists(file)) continue;
+        for (const char* step : {"PRAGMA writable_schema = ON; "
+                                 "UPDATE sqlite_master SET sql = replace(sql, ' COLLATE TSQLDATE', ' COLLATE NOCASE') WHERE sql LIKE '% COLLATE TSQLDATE%'; "
+                                 "UPDATE sqlite_master SET sql = replace(sql, ' COLLATE TSQL', ' COLLATE NOCASE') WHERE sql LIKE '% COLLATE TSQL%'; "
+                                 "PRAGMA writable_schema = OFF",
+                                 // A fresh connection reads the declarations anew.
+                                 "REINDEX"}) {
+            sqlite3* h = nullptr;
+            if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+                Failed(QStringLiteral("cannot open %1").arg(file));
+            ExecDirect(h, step);
+            sqlite3_close(h);
+        }
+    }
+    QFile ready(QDir(twin).filePath(QStringLiteral("ready")));
+    ready.open(QIODevice::WriteOnly);
+    return twin;
+}
+
+// A plain SQLite connection of the bare side's own on the plain twin of `folder`, as plain
+// SQLite opens files: every database attached under its name, read only, and nothing of the
+// server on it (no function, collation, trigger nor statement of its own). The caller closes it.
+inline sqlite3* OpenBareConnection(const QString& folder) {
+    const QString twin = PlainTwinOf(folder);
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        Failed(QStringLiteral("cannot open a plain connection"));
+    for (const QString& db : EmbeddedServer::databaseNames()) {
+        const QString path = QUrl::fromLocalFile(QDir(twin).filePath(db + QStringLiteral(".db"))).toString(QUrl::FullyEncoded);
+        ExecDirect(h, QStringLiteral("ATTACH DATABASE '%1?mode=ro' AS %2").arg(QString(path).replace('\'', "''"), db).toStdString());
+    }
+    return h;
+}
+
+// The same as OpenBareConnection, its databases held in memory (read from the plain twin at
+// opening): the bare side of a bench whose server is in memory.
+inline sqlite3* OpenBareConnectionInMemory(const QString& folder) {
+    const QString twin = PlainTwinOf(folder);
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        Failed(QStringLiteral("cannot open a plain connection"));
+    for (const QString& db : EmbeddedServer::databaseNames()) {
+        ExecDirect(h, QStringLiteral("ATTACH DATABASE ':memory:' AS %1").arg(db).toStdString());
+        sqlite3* file = nullptr;
+        const QString path = QDir(twin).filePath(db + QStringLiteral(".db"));
+        if (sqlite3_open_v2(path.toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            Failed(QStringLiteral("cannot open %1").arg(path));
+        sqlite3_backup* copy = sqlite3_backup_init(h, db.toUtf8().constData(), file, "main");
+        const int step = copy ? sqlite3_backup_step(copy, -1) : SQLITE_ERROR;
+        sqlite3_backup_finish(copy);
+        sqlite3_close(file);
+        if (step != SQLITE_DONE) Failed(QStringLiteral("cannot read %1 into memory").arg(path));
+    }
+    return h;
+}
+
+// The bench's bare connection, once it is opened.
+inline sqlite3*& BareHandle() {
+    static sqlite3* h = nullptr;
+    return h;
+}
+
+// The bare side's connection on the kept data folder of `fill` (OpenBareConnection).
+inline sqlite3* OpenBareCopy(const QString& name, int version, const BenchFill& fill) {
+    return OpenBareConnection(BenchKeptFolder(name, version, fill));
 }
 
 // BENCH signed in on the server, the demo hospital's name and the site's report folder.

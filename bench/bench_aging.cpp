@@ -6,7 +6,7 @@
 //                      lines and totals built (the procedure reading the admissions and
 //                      their lines, the rows read, grouped and totalled);
 //   AgingProcedure     the procedure alone through Connection::Execute;
-//   BareSqlite         the same aggregate written for SQLite and run on the handle;
+//   BareSqlite         the same aggregate written for SQLite and run on a plain SQLite connection;
 //   BareSqliteExact    the same, its sums exact as the procedure's;
 //   BareSqliteKinds    the same, each line's kind told as the ledger's line-kind view tells it;
 //   SideBySide         the procedure, BareSqlite and BareSqliteKinds in turn, five rounds: the
@@ -141,6 +141,7 @@ void fill(const std::shared_ptr<EmbeddedServer>& srv) {
 
 void buildServer() {
     auto srv = bench::OpenBenchServer("aging", 1, fill);
+    bench::BareHandle() = bench::OpenBareCopy("aging", 1, fill);
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());
@@ -213,19 +214,27 @@ const char* const kBare =
 
 void measureBare(benchmark::State& state, const QByteArray& sql) {
     int rows = 0;
-    for (auto _ : state) rows = ar::bench::runDirect(server()->Handle(), sql);
+    for (auto _ : state) rows = ar::bench::runDirect(ar::bench::BareHandle(), sql);
     state.counters["rows"] = rows;
 }
 
 void BM_BareSqlite(benchmark::State& state) { measureBare(state, kBare); }
 
-// The same, each bill's amounts added exactly as the procedure adds them (the server's exact
-// sum, registered on the handle) rather than as binary floats.
-void BM_BareSqliteExact(benchmark::State& state) {
+// A sum of amounts in plain SQLite that is exact as the procedure's: each amount taken in
+// whole ten-thousandths (money's four decimals), the integers added, the total put back.
+QByteArray exactSum(const QByteArray& amount) { return "Sum(CAST(round((" + amount + ") * 10000) AS INTEGER)) / 10000.0"; }
+
+const QByteArray kBareBalance = "CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END";
+
+QByteArray bareExact() {
     QByteArray exact(kBare);
-    exact.replace("Sum(CASE", "tsql_sum(CASE");
-    measureBare(state, exact);
+    exact.replace("Sum(" + kBareBalance + ")", exactSum(kBareBalance));
+    return exact;
 }
+
+// The same, each bill's amounts added exactly as the procedure adds them rather than as
+// binary floats.
+void BM_BareSqliteExact(benchmark::State& state) { measureBare(state, bareExact()); }
 
 // The same, each line's kind told as the ledger tells it (the kind the line carries, its row
 // of the line-kind table joined by that number), exact sums: the hospital side of the
@@ -233,8 +242,7 @@ void BM_BareSqliteExact(benchmark::State& state) {
 // its kind), not only "not a fee".
 QByteArray bareKinds() {
     QByteArray kinds(kBare);
-    kinds.replace("Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END)",
-                  "tsql_sum(CASE kt.HospitalSign WHEN 1 THEN l.Amount WHEN -1 THEN -l.Amount ELSE 0 END)");
+    kinds.replace("Sum(" + kBareBalance + ")", exactSum("CASE kt.HospitalSign WHEN 1 THEN l.Amount WHEN -1 THEN -l.Amount ELSE 0 END"));
     kinds.replace(" AND NOT (IfNull(l.RevenueID, '') = 'MD' OR IfNull(r.LGRP, '') = 'F')", "");
     kinds.replace("LEFT JOIN Build_File.tbCoRevenueCode r ON r.RevenueID = l.RevenueID ",
                   "LEFT JOIN Billing.tbVelkLineKind kt ON kt.KindNo = l.LineKindNo ");
@@ -247,14 +255,12 @@ void BM_BareSqliteKinds(benchmark::State& state) { measureBare(state, bareKinds(
 // procedure's order), once, before anything is measured.
 void compareWithBare() {
     const Recordset procedure = server()->Execute(kProcedure);
-    QByteArray exact(kBare);
-    exact.replace("Sum(CASE", "tsql_sum(CASE");
     const struct {
         const char* name;
         QByteArray sql;
-    } bares[] = {{"BareSqlite", kBare}, {"BareSqliteExact", exact}, {"BareSqliteKinds", bareKinds()}};
+    } bares[] = {{"BareSqlite", kBare}, {"BareSqliteExact", bareExact()}, {"BareSqliteKinds", bareKinds()}};
     for (const auto& bare : bares)
-        ar::bench::RequireSameAnswer(QStringLiteral("the procedure against %1").arg(QLatin1String(bare.name)), procedure, server()->Handle(),
+        ar::bench::RequireSameAnswer(QStringLiteral("the procedure against %1").arg(QLatin1String(bare.name)), procedure, ar::bench::BareHandle(),
                                      "SELECT AccountNum, IDNum, Balance FROM (" + bare.sql + ")");
 }
 
@@ -265,8 +271,8 @@ void BM_SideBySide(benchmark::State& state) {
     const QByteArray kinds = bareKinds();
     const std::function<void()> runs[] = {
         [] { server()->Execute(kProcedure); },
-        [] { ar::bench::runDirect(server()->Handle(), kBare); },
-        [&] { ar::bench::runDirect(server()->Handle(), kinds); },
+        [] { ar::bench::runDirect(ar::bench::BareHandle(), kBare); },
+        [&] { ar::bench::runDirect(ar::bench::BareHandle(), kinds); },
     };
     // The time on the clock and the processor time of the thread that runs them: on a
     // shared machine the clock also counts the time other work took the core away.

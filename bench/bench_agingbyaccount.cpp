@@ -11,8 +11,8 @@
 //   Receivables    the receivables with fees of one company.
 // Beside each aging by account, its bare query (BareAll, BareSummary, BareAccount): the same
 // rows written for SQLite from the share rule itself (a bill's charges shared among its
-// places in their order, each account's own credits and refunds its own) and run on the
-// handle, on the first server. Before the measures, each is compared once with its
+// places in their order, each account's own credits and refunds its own) and run on a plain
+// SQLite connection of its own. Before the measures, each is compared once with its
 // procedure's rows (account, admission, balance): the mismatches are printed, and a bench
 // whose sides differ stops there.
 // Each is measured on two servers made alike (argument 0 and 1); when AR_BASE_PROCEDURES names
@@ -234,7 +234,7 @@ Parts bareParts(sqlite3* h, const QByteArray& sql) {
 // another balance are mismatches.
 void compareWithBare(const char* name, int server, const QString& procedure, const QByteArray& bare) {
     const Parts p = procedureParts(*servers()[server], procedure);
-    const Parts b = bareParts(servers()[0]->Handle(), bare);
+    const Parts b = bareParts(bench::BareHandle(), bare);
     int mismatches = 0;
     long long procedureTotal = 0, bareTotal = 0;
     for (const auto& [key, amount] : p) {
@@ -279,6 +279,7 @@ void defineBase(const QString& base) {
 void buildServers() {
     servers()[0] = buildServer();
     servers()[1] = buildServer();
+    bench::BareHandle() = bench::OpenBareCopy("agingbyaccount", 1, fill);
     const QString base = qEnvironmentVariable("AR_BASE_PROCEDURES");
     if (!base.isEmpty()) defineBase(base);
     compareAll();
@@ -291,10 +292,10 @@ void run(benchmark::State& state, const QString& sql) {
     state.counters["rows"] = double(rows);
 }
 
-// The bare query on the first server's handle, its rows read as a Recordset holds them.
+// The bare query on the bare side's own connection, its rows read as a Recordset holds them.
 void runBare(benchmark::State& state, const QByteArray& sql) {
     int rows = 0;
-    for (auto _ : state) rows = bench::runDirect(servers()[0]->Handle(), sql);
+    for (auto _ : state) rows = bench::runDirect(bench::BareHandle(), sql);
     state.counters["rows"] = rows;
 }
 

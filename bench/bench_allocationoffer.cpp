@@ -90,7 +90,10 @@ void fill(const std::shared_ptr<EmbeddedServer>& srv) {
     bench::ExecDirect(h, "ANALYZE");
 }
 
-std::shared_ptr<EmbeddedServer> buildServer() { return bench::OpenBenchServer("allocationoffer", 1, fill); }
+std::shared_ptr<EmbeddedServer> buildServer() {
+    bench::BareHandle() = bench::OpenBareCopy("allocationoffer", 1, fill);
+    return bench::OpenBenchServer("allocationoffer", 1, fill);
+}
 
 EmbeddedServer& offerServer() {
     if (!server()) server() = buildServer();
@@ -124,13 +127,25 @@ void BM_BatchCheck(benchmark::State& state) {
     run(state, {"Billing..sp_VELK_LoadBatchShareParts 'BENCH', 'CO0001'"});
 }
 
+// The invoice's admissions' lines summed by admission and doctor; written for SQLite with
+// "Billing." where the server's statement names "Billing..".
+const char* const kBatchLines =
+    "SELECT l.IDNum, l.ItemID, Sum(CASE WHEN l.DrCr = 'D' THEN l.Amount ELSE -l.Amount END) AS Net, "
+    "Sum(CASE WHEN l.AccountNum IS NULL THEN 0 ELSE l.Amount END) AS OfAccounts "
+    "FROM Billing.tbVelkInvoiceDetail d JOIN Billing.tbBillDailyBill l ON l.IDNum = d.IDNum "
+    "WHERE d.InvoiceNumber = 'INV0001' AND d.AccountNum = 'CO0001' GROUP BY l.IDNum, l.ItemID ORDER BY l.IDNum, l.ItemID";
+
+// The bare query answers what the server answers to the same statement, checked once before
+// the timing.
+void compareWithBare() {
+    const QString sql = QString::fromLatin1(kBatchLines).replace(QStringLiteral("Billing."), QStringLiteral("Billing.."));
+    bench::RequireSameAnswer(QStringLiteral("the batch's lines through the server against the bare query"), offerServer().Execute(sql),
+                             bench::BareHandle(), kBatchLines);
+}
+
 void BM_BatchBare(benchmark::State& state) {
-    sqlite3* h = offerServer().Handle();
-    const QByteArray sql =
-        "SELECT l.IDNum, l.ItemID, Sum(CASE WHEN l.DrCr = 'D' THEN l.Amount ELSE -l.Amount END), "
-        "Sum(CASE WHEN l.AccountNum IS NULL THEN 0 ELSE l.Amount END) "
-        "FROM Billing.tbVelkInvoiceDetail d JOIN Billing.tbBillDailyBill l ON l.IDNum = d.IDNum "
-        "WHERE d.InvoiceNumber = 'INV0001' AND d.AccountNum = 'CO0001' GROUP BY l.IDNum, l.ItemID";
+    sqlite3* h = bench::BareHandle();
+    const QByteArray sql = kBatchLines;
     int rows = 0;
     for (auto _ : state) rows = bench::runDirect(h, sql);
     state.counters["rows"] = rows;
@@ -144,5 +159,8 @@ BENCHMARK(BM_BatchBare)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return ar::bench::RunBenchmarks(argc, argv, [] { offerServer(); }, [] { server().reset(); });
+    return ar::bench::RunBenchmarks(argc, argv, [] {
+        offerServer();
+        compareWithBare();
+    }, [] { server().reset(); });
 }

@@ -2,7 +2,7 @@
 // collected for 400 doctors, 6,000 of them in-patients' checks. Figures:
 //   CheckListQuery   the Check page's list through Connection::Execute (procedure and
 //                    reading into a Recordset);
-//   CheckListBare    the same rows written for SQLite and run on the handle;
+//   CheckListBare    the same rows written for SQLite and run on a plain SQLite connection;
 //   GenerateCheck    the Check page's Generate: the list read and written into the grid;
 //   SummaryLaidOut   the DETAILED page's summary report opened and its first page shown;
 //   CashDiskette     the cash-class bank diskette of the DETAILED page: the procedure that
@@ -108,6 +108,7 @@ void fill(const std::shared_ptr<EmbeddedServer>& srv) {
 
 void buildServer() {
     SignInToBenchServer(OpenBenchServer("disbursement", 1, fill), "QTN");
+    BareHandle() = OpenBareCopy("disbursement", 1, fill);
     gFileSystem = std::make_shared<FileSystemObject>();
     gClientName = "ZKP";  // no export question before the report
     gReportViewerSize = "100";
@@ -130,8 +131,11 @@ const char* const kBareQuery =
 // The check list's rows against its bare query's, once, before anything is measured.
 void compareWithBare() {
     ar::bench::RequireSameAnswer(QStringLiteral("the check list against its bare query"), BenchServer()->Execute(QString::fromLatin1(kQuery)),
-                                 BenchServer()->Handle(), kBareQuery);
+                                 ar::bench::BareHandle(), kBareQuery);
 }
+
+// The month's checks not yet posted, as the server lists them now.
+int checksToPost() { return BenchServer()->Execute(QString::fromLatin1(kQuery)).RecordCount(); }
 
 // The window as the menu command of `mode` opens it: closed first, so that no case starts
 // from the page or choices another case left (the diskette's mode disables the posting).
@@ -164,7 +168,7 @@ void BM_CheckListQuery(benchmark::State& state) {
 
 void BM_CheckListBare(benchmark::State& state) {
     long long rows = 0;
-    for (auto _ : state) rows += ar::bench::runDirect(BenchServer()->Handle(), kBareQuery);
+    for (auto _ : state) rows += ar::bench::runDirect(ar::bench::BareHandle(), kBareQuery);
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
@@ -172,7 +176,7 @@ void BM_GenerateCheck(benchmark::State& state) {
     frmPerDoctorPerOR& w = window();
     for (auto _ : state) w.cmdGenerateCheck->click();
     state.counters["rows"] = w.ctlCheck->Rows() - 1;
-    if (w.ctlCheck->Rows() - 1 != ar::bench::runDirect(BenchServer()->Handle(), kBareQuery)) state.SkipWithError("the list is not the month's checks");
+    if (w.ctlCheck->Rows() - 1 != checksToPost()) state.SkipWithError("the list is not the month's checks");
 }
 
 void BM_SummaryLaidOut(benchmark::State& state) {
@@ -224,7 +228,7 @@ void BM_PostCheck(benchmark::State& state) {
         state.PauseTiming();
         w.cmdGenerateCheck->click();
         const int listed = w.ctlCheck->Rows() - 1;
-        if (!w.cmdPostCheck->isEnabled() || listed != ar::bench::runDirect(BenchServer()->Handle(), kBareQuery)) {
+        if (!w.cmdPostCheck->isEnabled() || listed != checksToPost()) {
             state.SkipWithError("the Check page cannot post its list");
             break;
         }

@@ -1,9 +1,9 @@
 // Measures what the T-SQL translation costs on the embedded server: each statement as
 // the system sends it, through Connection::Execute (tokenizing, translating, binding,
-// reading into a Recordset), against the same statement written for SQLite and run on
-// the same handle, its rows read into the same QVariant form. Each on a data folder
-// (memory:0), as the program runs, and in memory (memory:1), where no page is read from the
-// folder's files: the engine alone.
+// reading into a Recordset), against the same statement written for SQLite and run on a
+// plain SQLite connection of its own (nothing of the server on it), its rows read into the
+// same QVariant form. Each on a data folder (memory:0), as the program runs, and in memory
+// (memory:1), where no page is read from the folder's files: the engine alone.
 #include "platform/db/embedded/EmbeddedServer.h"
 #include <QCoreApplication>
 #include "DirectQuery.h"
@@ -61,11 +61,19 @@ void fill(const std::shared_ptr<EmbeddedServer>& srv) {
 // memory (argument 1), the engine alone.
 int gStorage = 0;
 
+// The plain SQLite side of the case running: on the folder's plain twin, or that read into memory.
+sqlite3*& bare() {
+    static sqlite3* h[2] = {nullptr, nullptr};
+    return h[gStorage];
+}
+
 EmbeddedServer& server() {
     static std::shared_ptr<EmbeddedServer> s[2];
     auto& srv = s[gStorage];
     if (srv) return *srv;
     srv = bench::OpenBenchServer("embedded", 1, fill, gStorage ? bench::Storage::Memory : bench::Storage::Folder);
+    const QString kept = bench::BenchKeptFolder("embedded", 1, fill);
+    bare() = gStorage ? bench::OpenBareConnectionInMemory(kept) : bench::OpenBareConnection(kept);
     // A routine defined so is the connection's own, not the folder's.
     srv->DefineRoutine("Billing", R"(
         CREATE PROCEDURE sp_BenchLoadAdmission @IDNum varchar(15) AS
@@ -75,7 +83,7 @@ EmbeddedServer& server() {
     return *srv;
 }
 
-int runDirect(const QByteArray& sql) { return ar::bench::runDirect(server().Handle(), sql); }
+int runDirect(const QByteArray& sql) { return ar::bench::runDirect(bare(), sql); }
 
 // The statements of each pair: through the server, and written for SQLite; the i-th of a run.
 qint64 rowOf(int i) { return 500000 + (i * 7919LL) % kRows; }
@@ -146,7 +154,7 @@ void compareSides() {
             for (int i = 0; i < 5; ++i)
                 ar::bench::RequireSameAnswer(QStringLiteral("%1 (%2)").arg(QLatin1String(pair.name)).arg(i),
                                              ar::bench::recordsetRows(server().Execute(pair.translated(i))),
-                                             ar::bench::readDirect(server().Handle(), pair.direct(i)));
+                                             ar::bench::readDirect(bare(), pair.direct(i)));
     gStorage = 0;
 }
 

@@ -3,7 +3,7 @@
 // cashiers collected for half of them posted to the ledger as fee payments. Three figures:
 //   Query           the report's statement through Connection::Execute (the procedure's
 //                   script, its work tables, reading into a Recordset);
-//   BareSqlite      the same rows and columns written for SQLite and run on the handle
+//   BareSqlite      the same rows and columns written for SQLite and run on a plain SQLite connection
 //                   (compared with the report's once, before the measures);
 //   PreviewLaidOut  the report opened as the window opens it and its first page shown in
 //                   the viewer, as the clerk waits for it.
@@ -89,6 +89,7 @@ void fill(const std::shared_ptr<EmbeddedServer>& srv) {
 
 void buildServer() {
     auto srv = OpenBenchServer("feereports", 2, fill);
+    BareHandle() = OpenBareCopy("feereports", 2, fill);
     SignInToBenchServer(srv, "QTN");
 }
 
@@ -119,7 +120,7 @@ const char* const kBareQuery =
 // must have been paid, or the report's paid column would go unmeasured.
 void compareWithBare() {
     const Rows measured = recordsetRows(BenchServer()->Execute(QString::fromLatin1(kQuery)));
-    RequireSameAnswer(QStringLiteral("the report against the bare query"), measured, readDirect(BenchServer()->Handle(), kBareQuery));
+    RequireSameAnswer(QStringLiteral("the report against the bare query"), measured, readDirect(BareHandle(), kBareQuery));
     double paid = 0;
     for (const auto& row : measured) paid += row.value(7).toDouble();
     if (paid <= 0) Failed(QStringLiteral("no fee of the month was paid: the paid column goes unmeasured"));
@@ -133,7 +134,7 @@ void BM_Query(benchmark::State& state) {
 
 void BM_BareSqlite(benchmark::State& state) {
     long long rows = 0;
-    for (auto _ : state) rows += ar::bench::runDirect(BenchServer()->Handle(), kBareQuery);
+    for (auto _ : state) rows += ar::bench::runDirect(ar::bench::BareHandle(), kBareQuery);
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 

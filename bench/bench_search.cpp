@@ -3,7 +3,7 @@
 // beginning, a hospital number, an admission number) three figures:
 //   Procedure     the search statement as the window sends it, through Connection::Execute
 //                 (translation, the stored procedure's script, reading into a Recordset);
-//   BareSqlite    the same rows by the same plan, written for SQLite and run on the handle,
+//   BareSqlite    the same rows by the same plan, written for SQLite and run on a plain SQLite connection,
 //                 read into QVariants as they are stored (dates stay text);
 //   TranslatedSelect  the bare query's text through Connection::Execute, without the
 //                 procedure: what the connection's reading costs by itself;
@@ -105,6 +105,7 @@ void fill(const std::shared_ptr<EmbeddedServer>& srv) {
 
 void buildServer() {
     auto srv = bench::OpenBenchServer("search", 1, fill);
+    bench::BareHandle() = bench::OpenBareCopy("search", 1, fill);
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());
@@ -161,7 +162,7 @@ QByteArray bareQuery(int kind, const Search& s) {
     return sql.toUtf8();
 }
 
-int runBare(const QByteArray& sql) { return ar::bench::runDirect(server()->Handle(), sql); }
+int runBare(const QByteArray& sql) { return ar::bench::runDirect(ar::bench::BareHandle(), sql); }
 
 // Each kind's first search against its bare query, once, before anything is measured.
 void compareWithBare() {
@@ -169,7 +170,7 @@ void compareWithBare() {
         const Search s = searchOf(kind, 0);
         ar::bench::RequireSameAnswer(QString::fromLatin1(kKindNames[kind]) + QStringLiteral(" against its bare query"),
                                      server()->Execute(frmSearcher::SearchStatement(frmSearcher::Both, s.name, s.hospNum, s.admissionNumber)),
-                                     server()->Handle(), bareQuery(kind, s));
+                                     ar::bench::BareHandle(), bareQuery(kind, s));
     }
 }
 

@@ -14,8 +14,10 @@
 //                                 each a call of its own: a statement that reads no table,
 //                                 one ledger line by its key, and the 20 lines of one
 //                                 admission spread through the ledger;
-//   the same /<size>/bare         the same answer written for SQLite, run on the handle.
+//   the same /<size>/bare         the same answer written for SQLite, run on a plain SQLite
+//                                 connection of its own (on the folder's plain twin).
 #include "BenchMain.h"
+#include "BenchServer.h"
 #include "DirectQuery.h"
 #include "platform/components/ConnectionPool.h"
 #include "platform/components/clsCurrentUser.h"
@@ -72,6 +74,7 @@ void makeFolder(int lines) {
     const QString folder = folderOf(lines);
     if (QFile::exists(QDir(folder).filePath("ready"))) return;
     QDir(folder).removeRecursively();
+    QDir(folder + "-plain").removeRecursively();  // the bare side's twin of the folder made before
     fprintf(stderr, "making %s ...\n", qPrintable(folder));
     { EmbeddedServer made(folder, "Embedded=" + folder, true); }
     if (lines > 0) {
@@ -288,12 +291,12 @@ QString readStatement(Read read, qint64 line, bool bare) {
     return {};
 }
 
-// Through the program's connection (bare false), or on its handle (bare true); the rows each
-// read must be the ones asked for.
+// Through the program's connection (bare false), or on a plain SQLite connection of its own on
+// the folder's plain twin (bare true); the rows each read must be the ones asked for.
 void BM_Read(benchmark::State& state, int lines, Read read, bool bare) {
     const QString folder = folderOf(lines);
     ConnectionPtr db = openSharedConnection(clsCurrentUser::connectionStringFor(folder));
-    sqlite3* handle = static_cast<EmbeddedServer&>(*db).Handle();
+    sqlite3* handle = bench::OpenBareConnection(folder);
     const int wanted = read == Read::AdmissionLines ? 20 : 1;
     qint64 line = 1;
     // The two forms of the read answer alike, checked before the timing.
@@ -310,6 +313,7 @@ void BM_Read(benchmark::State& state, int lines, Read read, bool bare) {
             break;
         }
     }
+    sqlite3_close(handle);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // "HospitalBill" and "MedicalFee"), and in the tabular "Summary" (SummaryToPreview):
 //   Queries       the three statements the report runs, through Connection::Execute
 //                 (translation, the stored procedures' scripts, reading into Recordsets);
-//   BareSqlite    the same rows written for SQLite and run on the handle;
+//   BareSqlite    the same rows written for SQLite and run on a plain SQLite connection;
 //   PressToPreview the window's "&View": the patient's data read, the report opened with its
 //                 values and subreports, and its content built as the viewer shows it;
 //   PressSideBySide the press and the bare queries in turn, round after round, each timed in
@@ -75,6 +75,7 @@ void fill(const std::shared_ptr<EmbeddedServer>& srv) {
 
 void buildServer() {
     auto srv = bench::OpenBenchServer("statement", 1, fill);
+    bench::BareHandle() = bench::OpenBareCopy("statement", 1, fill);
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());
@@ -129,7 +130,7 @@ const char* const kBareQueries[] = {
 void compareWithBare() {
     for (size_t k = 0; k < std::size(kQueries); ++k)
         ar::bench::RequireSameAnswer(QString::fromLatin1(kQueries[k]) + QStringLiteral(" against its bare query"),
-                                     server()->Execute(QString::fromLatin1(kQueries[k])), server()->Handle(), kBareQueries[k]);
+                                     server()->Execute(QString::fromLatin1(kQueries[k])), ar::bench::BareHandle(), kBareQueries[k]);
 }
 
 void BM_Queries(benchmark::State& state) {
@@ -142,7 +143,7 @@ void BM_Queries(benchmark::State& state) {
 void BM_BareSqlite(benchmark::State& state) {
     long long rows = 0;
     for (auto _ : state)
-        for (const char* sql : kBareQueries) rows += ar::bench::runDirect(server()->Handle(), sql);
+        for (const char* sql : kBareQueries) rows += ar::bench::runDirect(ar::bench::BareHandle(), sql);
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
@@ -158,7 +159,7 @@ void BM_Query(benchmark::State& state) {
 void BM_BareQuery(benchmark::State& state) {
     const char* sql = kBareQueries[state.range(0)];
     long long rows = 0;
-    for (auto _ : state) rows += ar::bench::runDirect(server()->Handle(), sql);
+    for (auto _ : state) rows += ar::bench::runDirect(ar::bench::BareHandle(), sql);
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
@@ -201,7 +202,7 @@ void BM_PressSideBySide(benchmark::State& state) {
         press.push_back(threadMs() - t);
         for (int k = 0; k < 2; ++k) {
             t = threadMs();
-            for (const char* sql : kBareQueries) ar::bench::runDirect(server()->Handle(), sql);
+            for (const char* sql : kBareQueries) ar::bench::runDirect(ar::bench::BareHandle(), sql);
         }
         bare.push_back(threadMs() - t);
     }

@@ -2,11 +2,11 @@
 // 50,000 patients, an HMO (HMO900) with 3,000 discharges in May 2026, 1,500,000 charge lines
 // and 500,000 stock-card lines, all cut off.
 //   ListQuery    the month's list procedure through Connection::Execute;
-//   ListBare     the same rows written for SQLite and run on the handle;
+//   ListBare     the same rows written for SQLite and run on a plain SQLite connection;
 //   ListFill     "&Search Patients": the procedure and the list filled;
 //   AddAll       "Add All >>" over the 3,000 (the late-charge check of the list, then the moves);
 //   LateQuery    the late-charge check of the 3,000 alone (frmInvoicing::LateAdmissions);
-//   LateBare     the same answer written for SQLite and run on the handle;
+//   LateBare     the same answer written for SQLite and run on a plain SQLite connection;
 //   Generate     "&Generate Report" for the 3,000: the check again, the number, the lines,
 //                the master and the endorsement in one transaction, the report opened and
 //                its content built as the viewer shows it.
@@ -94,6 +94,7 @@ void fill(const std::shared_ptr<EmbeddedServer>& srv) {
 
 void buildServer() {
     auto srv = bench::OpenBenchServer("transmittal", 1, fill);
+    bench::BareHandle() = bench::OpenBareCopy("transmittal", 1, fill);
     adoptConnection(srv);
     gCurrentUser = std::make_shared<clsCurrentUser>();
     gCurrentUser->SignIn("BENCH", "pw", srv->ConnectionString());
@@ -153,12 +154,12 @@ QByteArray bareLateCheck() {
 // The list procedure's rows and the late admissions against their bare queries, once,
 // before anything is measured.
 void compareWithBare() {
-    ar::bench::RequireSameAnswer(QStringLiteral("the list against its bare query"), server()->Execute(kListCall), server()->Handle(), kBareList);
+    ar::bench::RequireSameAnswer(QStringLiteral("the list against its bare query"), server()->Execute(kListCall), ar::bench::BareHandle(), kBareList);
     QStringList late = frmInvoicing::LateAdmissions(listed()).values();
     late.sort();
     ar::bench::Rows measured;
     for (const QString& n : late) measured << QVector<QVariant>{n};
-    ar::bench::Rows bare = ar::bench::readDirect(server()->Handle(), "SELECT IDNum FROM (" + bareLateCheck() + ") ORDER BY IDNum");
+    ar::bench::Rows bare = ar::bench::readDirect(ar::bench::BareHandle(), "SELECT IDNum FROM (" + bareLateCheck() + ") ORDER BY IDNum");
     ar::bench::RequireSameAnswer(QStringLiteral("the late admissions against their bare query"), measured, bare);
 }
 
@@ -183,7 +184,7 @@ void BM_ListQuery(benchmark::State& state) {
 
 void BM_ListBare(benchmark::State& state) {
     long long rows = 0;
-    for (auto _ : state) rows += ar::bench::runDirect(server()->Handle(), kBareList);
+    for (auto _ : state) rows += ar::bench::runDirect(ar::bench::BareHandle(), kBareList);
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
@@ -215,7 +216,7 @@ void BM_LateQuery(benchmark::State& state) {
 void BM_LateBare(benchmark::State& state) {
     const QByteArray sql = bareLateCheck();
     long long late = 0;
-    for (auto _ : state) late += ar::bench::runDirect(server()->Handle(), sql);
+    for (auto _ : state) late += ar::bench::runDirect(ar::bench::BareHandle(), sql);
     state.counters["late"] = double(late) / double(state.iterations());
 }
 

@@ -213,7 +213,9 @@ void frmSalaryDeduction::LoadList() {
     Recordset rs = connection->Execute("Billing..VELK_LoadForSalaryDeduction '" + user + "'");
     const int count = rs.RecordCount();
     m_mdShown.clear();
+    m_rowAccounts.clear();
     if (count > 0) {
+        m_rowAccounts.resize(count + 2);
         grdList->SetRows(count + 2);
         pbProgress->setMaximum(count);
         pbProgress->setValue(0);
@@ -229,6 +231,7 @@ void frmSalaryDeduction::LoadList() {
             grdList->SetText(row, ColHBDeduction, amountCell(0));
             grdList->SetText(row, ColMD, amountCell(rs.Fields(QStringLiteral("MD"))));
             grdList->SetText(row, ColMDDeduction, amountCell(0));
+            m_rowAccounts[row] = vb::Trim(vb::CStr(rs.Fields(QStringLiteral("AccountNum"))));
         }
         grdList->SetCol(ColHBDeduction);
         grdList->SetRow(count + 1);
@@ -303,9 +306,12 @@ bool frmSalaryDeduction::SaveData() {
             const Currency amount = ToCurrency(grdList->GetText(r, ColHBDeduction));
             if (admission.isEmpty() || amount <= Currency()) continue;
             const QString patientType = vb::IsNumeric(admission) ? QStringLiteral("I") : QStringLiteral("O");
+            // A deduction is the payment of the employee's account the row's balances are of (the
+            // bill's own account or a further account of its partition): the credit names it.
             // SaveCharges has shown why a credit failed; none of the list is kept then.
             if (!SaveCharges({patientType, admission, QString(), QString(), QStringLiteral("SD"), QString(), QStringLiteral("1"),
-                              vb::Format(amount, QStringLiteral("0.00")), user, QString(), QStringLiteral("C"), QString()})) {
+                              vb::Format(amount, QStringLiteral("0.00")), user, QString(), QStringLiteral("C"), QString(), QString(),
+                              m_rowAccounts.value(r)})) {
                 rollBack();
                 return false;
             }

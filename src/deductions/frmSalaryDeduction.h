@@ -90,6 +90,8 @@ private:
     bool m_generated = false;  // a Generate ran since the window opened
     // What each admission's doctors' dialog handed back, the only MD Deduction Save posts.
     QHash<QString, Currency> m_mdShown;
+    // The employee's account of each loaded row (by row): whose payment its deduction is.
+    QStringList m_rowAccounts;
     bool m_loaded = false;
     FocusLeaveChecks* m_checks = nullptr;
 };

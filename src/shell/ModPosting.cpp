@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Vb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -102,7 +103,8 @@ bool UpdateMasterFile(const QStringList& values) {
 }
 
 bool SaveCharges(const QStringList& values) {
-    return runStatement(callText(QStringLiteral("BILLING..sp_VELK_SaveCharges '"), values, 12), false);
+    // Twelve values at least; a caller that names the line's account sends it as the 14th.
+    return runStatement(callText(QStringLiteral("BILLING..sp_VELK_SaveCharges '"), values, std::max(12, int(values.size()))), false);
 }
 
 QString GetNewHospNum() {

@@ -37,8 +37,9 @@ bool UpdateMasterFile(const QStringList& values);
 
 // "BILLING..sp_VELK_SaveCharges" with twelve values (patient type, admission number,
 // hospital number, empty, revenue code, item or doctor code, quantity, amount, employee
-// code, a further code, line kind, empty): one charge line. As PostManualReceivable, but
-// the pointer is left alone.
+// code, a further code, line kind, empty): one charge line; a caller that names the line's
+// paying account adds an empty 13th value and the account. As PostManualReceivable, but the
+// pointer is left alone.
 bool SaveCharges(const QStringList& values);
 
 // The failure messages of the helpers here, and of a caller's own steps inside its save: a

@@ -104,9 +104,9 @@ void ClerksDay() {
     allocate("O", "P0000541", "101009", "CP", "400", "C", "H", "101009", "OR500001", "101009");
     allocate("O", "P0000541", "101009", "FP", "600", "P", "P", "D005", "OR500001", "101009");
 
-    // A company's receipt allocated in batch to an admission of the demo.
-    receipt("OR500002", "CO0101", "2000");
-    allocate("I", "26011", "", "CP", "1500", "C", "H", "CO0101", "OR500002", "CO0101");
+    // A company's receipt allocated in batch to an admission of the demo that it pays.
+    receipt("OR500002", "HMO001", "2000");
+    allocate("I", "26011", "", "CP", "1500", "C", "H", "HMO001", "OR500002", "HMO001");
 
     // A second visit on a package, saved twice as the package window does (the earlier
     // posting reversed), then consolidated into the patient's new confinement.

@@ -4,6 +4,7 @@
 // tables and must be classed alike in both, and alike by both views.
 #include "platform/db/Recordset.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/SqlFunctions.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -11,10 +12,13 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QString>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <iterator>
 #include <tuple>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace ar::test::linekinds {
 namespace {
@@ -464,6 +468,68 @@ TEST(LedgerLineKinds, ABillsLinesInBothTablesAreSummedIntoOneLinePerRevenueAndDo
     EXPECT_EQ(lines("Billing..sp_VELK_RepCertHospitalBill 'H700'", {"Particulars"}),
               (QStringList{"ROOM AND BOARD 1250.50", "LABORATORY 400.25", "PAYMENT -500.00"}));
     EXPECT_EQ(lines("Billing..sp_VELK_RepCertMedicalFee 'H700'", {"Doctor"}), (QStringList{"PROFESSIONAL FEE 200.00", "SANTIAGO, RAMON 999.75"}));
+}
+
+// A folder whose lines carry no kind, or a kind another rule gave them, is brought up to date
+// at its opening: every line then carries the kind the rule gives it, whatever the case, the
+// trailing blanks or the nulls of its code, mark, item and group; a line already right stays.
+// Alike when the opening also rewrites every line into this build's stored forms (the kinds
+// are then given in the same writes).
+TEST(LedgerLineKinds, AFolderBroughtUpToDateCarriesTheRulesKindOnEveryLine) {
+    const struct {
+        const char* name;
+        const char* older;  // run on the Billing file as the other build left it
+    } cases[] = {
+        {"another rule's mark", "PRAGMA application_id = 12345"},
+        {"another rule's mark and the first stored forms", "PRAGMA application_id = 12345; PRAGMA user_version = 0"},
+    };
+    const char* const tables[] = {"tbBillDailyBill", "tbBillOPDailyOut"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString cs = "Embedded=" + folder.path();
+        {
+            EmbeddedServer made(folder.path(), cs, false);
+            made.Execute("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('PFX', 'READER''S FEE', 'f'), ('ZZ', 'READING', '')");
+            const char* const codes[] = {"'LB'", "'lb '", "'PFX'", "'pfx'", "'XX'", "'ai'", "'MD'", "'PY'", "'SF'", "'99'", "''", "NULL"};
+            const char* const marks[] = {"'D'", "'d'", "'C'", "'c '", "'p'", "' '", "'X'", "NULL"};
+            const char* const items[] = {"NULL", "''", "'  '", "'d001 '"};
+            const char* const groups[] = {"NULL", "''", "'F'", "'f '", "'H'"};
+            QStringList rows;
+            int n = 0;
+            for (const char* code : codes)
+                for (const char* mark : marks)
+                    for (const char* item : items)
+                        for (const char* group : groups) rows << QStringLiteral("('U%1', %2, %3, %4, %5, 100)").arg(n++).arg(code, mark, item, group);
+            for (const char* table : tables)
+                made.Execute(QStringLiteral("INSERT INTO Billing..%1 (IDNum, RevenueID, DrCr, ItemID, LGRP, Amount) VALUES ").arg(table) + rows.join(", "));
+        }
+        {
+            // As another build left it: lines without a kind, lines of another kind.
+            sqlite3* older = nullptr;
+            ASSERT_EQ(sqlite3_open(QDir(folder.path()).filePath("Billing.db").toUtf8().constData(), &older), SQLITE_OK);
+            tsql::registerFunctions(older, {});
+            for (const char* table : tables)
+                EXPECT_EQ(sqlite3_exec(older, QStringLiteral("UPDATE %1 SET LineKindNo = CASE LineID % 3 WHEN 0 THEN NULL WHEN 1 THEN 99 ELSE LineKindNo END")
+                                                  .arg(table).toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(older);
+            EXPECT_EQ(sqlite3_exec(older, c.older, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(older);
+        }
+        EmbeddedServer opened(folder.path(), cs, false);
+        for (const char* table : tables) {
+            QStringList astray;
+            for (Recordset rs = opened.Execute(QStringLiteral("SELECT RevenueID, DrCr, ItemID, LGRP, LineKindNo, Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP) AS Rule "
+                                                              "FROM Billing..%1 WHERE IsNull(LineKindNo, -1) <> Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)")
+                                                   .arg(table));
+                 !rs.Eof(); rs.MoveNext())
+                astray << QStringLiteral("[%1|%2|%3|%4] %5 not %6").arg(rs.Text("RevenueID"), rs.Text("DrCr"), rs.Text("ItemID"), rs.Text("LGRP"),
+                                                                      rs.Text("LineKindNo"), rs.Text("Rule"));
+            EXPECT_EQ(astray, QStringList()) << table;
+            EXPECT_EQ(opened.Execute(QStringLiteral("SELECT Count(*) FROM Billing..%1 WHERE LineKindNo IS NULL").arg(table)).Fields(0).toInt(), 0) << table;
+        }
+        // Kinds of every sort were met: the rule's cases, not one kind throughout.
+        EXPECT_GE(opened.Execute("SELECT Count(DISTINCT LineKindNo) FROM Billing..tbBillDailyBill").Fields(0).toInt(), 6);
+    }
 }
 
 }  // namespace

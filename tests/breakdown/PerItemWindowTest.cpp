@@ -292,7 +292,9 @@ struct CheckCase {
     QString message;          // the part of the last message before the save's own, empty: none
     bool saved;
     QString excessHMO;        // what the saved CBC line carries
-    int moreCharged = 0;      // a further CBC charge, so that the bill charges the share typed
+    int moreCharged = 0;      // a further CBC charge, so that the bill charges the share typed (with the
+                              // other account's rows: the accounts' allocations of an item together are
+                              // never more than it charges)
 };
 
 class PerItemChecks : public PerItemTest, public ::testing::WithParamInterface<CheckCase> {};
@@ -330,13 +332,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"NoOtherAccount", {}, "100.00", 0, "", true, "165"},
         CheckCase{"ShareEqualsWhatIsLeft", {{"500", "300", "03/10/2024"}}, "500.00", 0, "", true, "0", 500},
-        CheckCase{"ShareBelowConfirmed", {{"500", "300", "03/10/2024"}}, "300.00", vbYes, "You can only Allocate 500 for HMO001.Do you", true, "200"},
+        CheckCase{"ShareBelowConfirmed", {{"500", "300", "03/10/2024"}}, "300.00", vbYes, "You can only Allocate 500 for HMO001.Do you", true, "200", 500},
         CheckCase{"ShareBelowDeclined", {{"500", "300", "03/10/2024"}}, "300.00", vbNo, "There is Already an Existing Allocation for CBC.", false, ""},
         CheckCase{"ShareAboveWhatIsLeft", {{"500", "300", "03/10/2024"}}, "600.00", 0, "Allocated Amount for CBC is greater than the partition Amount.", false, ""},
         CheckCase{"TakenInFull", {{"0", "265", "03/10/2024"}}, "50.00", 0, "There is already an existing allocation for CBC.", false, ""},
         CheckCase{"NoShareOnRecordAboveWhatIsLeft", {{"200", "NULL", "03/10/2024"}}, "300.00", 0, "is greater than the partition Amount", false, ""},
         CheckCase{"NoShareOnRecordWithinWhatIsLeft", {{"200", "0", "03/10/2024"}}, "150.00", 0, "", true, "50"},
-        CheckCase{"OnlyTheLatestRowCounts", {{"0", "265", "03/09/2024"}, {"500", "300", "03/11/2024"}, {"0", "100", "03/10/2024"}}, "500.00", 0, "", true, "0", 500}),
+        CheckCase{"OnlyTheLatestRowCounts", {{"0", "265", "03/09/2024"}, {"500", "300", "03/11/2024"}, {"0", "100", "03/10/2024"}}, "500.00", 0, "", true, "0", 900}),
     [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(PerItemTest, ARefusalInOneGridSavesNothingOfTheOther) {

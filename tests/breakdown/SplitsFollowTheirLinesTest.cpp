@@ -1,16 +1,19 @@
 // The splits stored for a bill's items follow the item's lines on demo admission 26040: a line
 // that leaves the bill (unconsolidation, a slip moved to another account, a full correction)
 // takes from its item's split only what the lines still there cannot carry, and every procedure
-// that stores a split refuses one above what its item charges on the bill.
+// that stores a split refuses one below zero or above what its item charges on the bill.
 #include "BreakdownDemo.h"
 
 #include "platform/db/DbError.h"
+#include "support/BillRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/Vb.h"
 #include "shell/ctlGrid.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace ar::test {
 namespace {
@@ -68,7 +71,8 @@ const LeavingCase kLeaving[] = {
      kMoveSlip, "PH|CEFUROXIME 750MG", "0.00 CO0101 500.00 HMO002 0.00"},
 };
 
-class SplitsFollowTheirLines : public BreakdownDemo, public ::testing::WithParamInterface<LeavingCase> {
+// The split of an item and its per-item allocations, read back from the rows.
+class SplitRows : public BreakdownDemo {
 protected:
     QString split(const QString& item) {
         const QStringList key = item.split('|');
@@ -81,6 +85,15 @@ protected:
         for (; !a.Eof(); a.MoveNext()) out << a.Text("Accountnum") + " " + vb::Format(a.Fields("HMO").toDouble(), "0.00");
         return out.join(' ');
     }
+    // The allocations' summary: the lines of the bill's further accounts.
+    QString summary() {
+        QStringList out;
+        Recordset rs = demo->Execute("SELECT AccountNum, RevenueID, ItemID, Amount FROM Billing..tbBillHMOCharges WHERE IDNum = '26040' "
+                                     "AND IsNull(AccountNum, '') <> '' ORDER BY AccountNum, RevenueID, ItemID");
+        for (; !rs.Eof(); rs.MoveNext())
+            out << rs.Text("AccountNum") + " " + rs.Text("RevenueID") + " " + rs.Text("ItemID") + " " + vb::Format(rs.Fields("Amount").toDouble(), "0.00");
+        return out.join(", ");
+    }
     QString marks() {
         QStringList out;
         Recordset rs = demo->Execute("SELECT Refnum, isHMO FROM Billing..tmpHMO WHERE IDNum = '26040' ORDER BY Refnum");
@@ -88,6 +101,8 @@ protected:
         return out.join(' ');
     }
 };
+
+class SplitsFollowTheirLines : public SplitRows, public ::testing::WithParamInterface<LeavingCase> {};
 
 TEST_P(SplitsFollowTheirLines, ALineLeavingTakesOnlyWhatTheLinesLeftCannotCarry) {
     const LeavingCase& c = GetParam();
@@ -104,7 +119,145 @@ TEST_P(SplitsFollowTheirLines, ALineLeavingTakesOnlyWhatTheLinesLeftCannotCarry)
 INSTANTIATE_TEST_SUITE_P(Cases, SplitsFollowTheirLines, ::testing::ValuesIn(kLeaving),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- no split above what its item charges, whichever procedure stores it ----------------------
+// ---- a slip moved out and back: the splits its move took are given back --------------------
+
+// Slip C4001AR charges 1,380.00 of the pharmacy item on HMO002's bill (the primary); a line of
+// the item's own (C4009AR, 690.00) may stay. The item's line split and HMO002's allocation of it
+// are fitted to what HMO002 still carries when the slip moves to CO0102; CO0101's allocation is
+// not HMO002's and stays. Moved back, the slip's account gets back what the move took, within
+// what the item nets on the bill: by hand, with the other line corrected away meanwhile, the
+// line split 1,500.00 comes back only to the 1,380.00 the item then nets.
+const QString kMoveSlipBack = QStringLiteral("Billing..VELK_UpdateChargeslipAccount 'C4001AR', 'HMO002'");
+const QString kCorrectAnotherPH = QStringLiteral(
+    "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, RoomID, DrCr, "
+    "LocationID, LGRP) VALUES ('26040', '100008', 'C4009AR', 'PH', 'CEFUROXIME 750MG', -3, -690.00, 'CLERK', '11/07/2026 16:00', '102', "
+    "'D', 'PHARM', 'H')");
+
+struct OutAndBackCase {
+    const char* name;
+    QStringList before;  // the splits stored (and lines posted) before the slip moves
+    QStringList steps;   // the moves, and what happens between them
+    const char* split;   // the item's line split, then its allocations by account
+};
+
+const OutAndBackCase kOutAndBack[] = {
+    {"OutOtherLineStays", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+                           kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
+     {kMoveSlip}, "690.00 CO0101 500.00 HMO002 690.00"},
+    {"OutAndBackOtherLineStays", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+                                  kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
+     {kMoveSlip, kMoveSlipBack}, "1500.00 CO0101 500.00 HMO002 700.00"},
+    {"OutNoOtherLine", {kSavePH.arg(1000), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+                        kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
+     {kMoveSlip}, "0.00 CO0101 500.00 HMO002 0.00"},
+    {"OutAndBackNoOtherLine", {kSavePH.arg(1000), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+                               kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
+     {kMoveSlip, kMoveSlipBack}, "1000.00 CO0101 500.00 HMO002 700.00"},
+    // The allocations' summary, which the move out takes HMO002's line off, is built again.
+    {"OutAndBackWithTheSummary", {kSavePH.arg(1000), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
+                                  QStringLiteral("Billing..sp_BILLING_SaveHMO_Summary '26040'")},
+     {kMoveSlip, kMoveSlipBack}, "1000.00 HMO002 700.00"},
+    {"OutOtherLineCorrectedAwayBack", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00")},
+     {kMoveSlip, kCorrectAnotherPH, kMoveSlipBack}, "1380.00 HMO002 700.00"},
+    // Out, back and out again: the second move takes what the first gave back.
+    {"OutBackOut", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00")},
+     {kMoveSlip, kMoveSlipBack, kMoveSlip}, "690.00 HMO002 690.00"},
+};
+
+class SlipOutAndBack : public SplitRows, public ::testing::WithParamInterface<OutAndBackCase> {};
+
+TEST_P(SlipOutAndBack, TheSplitsASlipsMoveTookComeBackWithIt) {
+    const OutAndBackCase& c = GetParam();
+    for (const QString& sql : c.before) demo->Execute(sql).Close();
+    // The slip's line is marked for the HMO's statement: the mark leaves with the slip and
+    // comes back with it.
+    demo->Execute("INSERT INTO Billing..tmpHMO (IDNum, Refnum, RevenueID, ItemID, isHMO) VALUES ('26040', 'C4001AR', 'PH', "
+                  "'CEFUROXIME 750MG', '1')")
+        .Close();
+    const QString marksBefore = marks();
+    const QString summaryBefore = summary();
+    for (const QString& sql : c.steps) demo->Execute(sql).Close();
+    EXPECT_EQ(split("PH|CEFUROXIME 750MG"), c.split);
+    if (c.steps == QStringList{kMoveSlip, kMoveSlipBack}) EXPECT_EQ(summary(), summaryBefore);
+    QString expectedMarks = marksBefore;
+    if (c.steps.last() == kMoveSlip) expectedMarks.remove(QRegularExpression("C4001AR:\\S+ ?"));
+    EXPECT_EQ(marks(), expectedMarks.trimmed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlipOutAndBack, ::testing::ValuesIn(kOutAndBack),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A slip takes from the splits of its own items only. CO0102, an account of the bill by a payment
+// of its own (so that it stays one when the slip leaves it), is given 2,000.00 of the room RM 102
+// (4,500.00, none of it on the slip) though it carries no line; the pharmacy slip moved to it and
+// back leaves that allocation whole.
+TEST_F(SplitRows, ASlipsMoveLeavesTheSplitsOfOtherItems) {
+    demo->Execute("Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26040', 'RM', '102', 'ROOM AND BOARD', 4500, 0, 2000, 0, 0, 'D', 'H', 0, "
+                  "'RM', 'CO0102', 0, '11/06/2026 10:00'")
+        .Close();
+    demo->Execute(kMoveSlip).Close();
+    demo->Execute("Billing..sp_VELK_SaveCharges 'I', '26040', '', 'RW', 'PY', '', '1', '100.00', 'E042', '', 'C', '', '', 'CO0102'").Close();
+    demo->Execute("Billing..VELK_UpdateChargeslipAccount 'C4001AR', 'HMO002'").Close();
+    EXPECT_EQ(split("RM|102"), "0.00 CO0102 2000.00");
+}
+
+// ---- the check and the fit read one rule of what an item charges -------------------------------
+
+// A line posted on demo 26040 after its item's split was stored at what the item charged: the fit
+// keeps the split within what the item charges now, and the check takes a split of exactly that
+// and refuses a cent more. By hand: the room RM 102 charges 4,500.00, corrected by -1,500.00 to
+// 3,000.00; a return of the pharmacy item (1,380.00) is the money of the account that carries it
+// and leaves the item's 1,380.00; DR. AQUINO's fee D002 (8,000.00) gains a fee line posted under
+// another code in the fees' group (1,000.00), while a payment on it charges nothing.
+struct ItemChargeCase {
+    const char* name;
+    const char* item;     // "RevenueID|ItemID"
+    QString split;        // the split stored first, %1 its amount
+    const char* before;   // what the item charged then
+    QString line;         // the line posted
+    const char* charges;  // what the item charges after it
+};
+
+const QString kPost = QStringLiteral(
+    "INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, LGRP) "
+    "VALUES ('26040', '100008', 'T1', '%1', '%2', 1, %3, 'DEMO', '11/07/2026 09:00', '%4', %5)");
+const QString kSaveD002 = QStringLiteral("Billing..sp_BILLING_SaveHMO '26040', 'MD', 'D002', 'DR. AQUINO', 8000, 0, %1, 0, 0, 'P', 'F', 0");
+
+const ItemChargeCase kItemCharges[] = {
+    {"CorrectionLowersTheItem", "RM|102", kSaveRM, "4500.00", kPost.arg("RM", "102", "-1500", "D", "'H'"), "3000.00"},
+    {"ReturnIsTheAccountsMoney", "PH|CEFUROXIME 750MG", kSavePH, "1380.00", kPost.arg("PH", "CEFUROXIME 750MG", "690", "C", "'H'"),
+     "1380.00"},
+    {"FeeLineUnderAnotherCode", "MD|D002", kSaveD002, "8000.00", kPost.arg("XR", "D002", "1000", "D", "'F'"), "9000.00"},
+    {"FeePaymentChargesNothing", "MD|D002", kSaveD002, "8000.00", kPost.arg("FP", "D002", "500", "P", "NULL"), "8000.00"},
+};
+
+class ItemCharges : public SplitRows, public ::testing::WithParamInterface<ItemChargeCase> {
+protected:
+    QString refusal(const QString& sql) {
+        try {
+            demo->Execute(sql).Close();
+        } catch (const DbError& e) {
+            return e.Description();
+        }
+        return QString();
+    }
+};
+
+TEST_P(ItemCharges, TheFitKeepsASplitWithinWhatTheCheckTakes) {
+    const ItemChargeCase& c = GetParam();
+    demo->Execute(c.split.arg(c.before)).Close();
+    demo->Execute(c.line).Close();
+    const Currency before = vb::CCur(QVariant(QString(c.before))), after = vb::CCur(QVariant(QString(c.charges)));
+    EXPECT_EQ(split(c.item).section(' ', 0, 0), vb::Format(std::min(before, after), "0.00")) << "fitted";
+    EXPECT_EQ(refusal(c.split.arg(c.charges)), QString()) << "the check takes what the item charges";
+    const QString above = refusal(c.split.arg(vb::Format(after + Currency(0.01), "0.00")));
+    EXPECT_TRUE(above.contains("is more than its amount on bill 26040 (" + vb::Format(after, "#,##0.00") + ")")) << above.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemCharges, ::testing::ValuesIn(kItemCharges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- no split below zero or above what its item charges, whichever procedure stores it -------
 
 struct RefusalCase {
     const char* name;
@@ -128,19 +281,34 @@ const RefusalCase kRefusals[] = {
      "The HMO/Comp of ROOM (2,000.00) is more than its amount on bill 26040 (0.00)"},
     {"ItemTheBillDoesNotCharge", "", "Billing..sp_BILLING_SaveHMO '26040', 'LB', 'FBS', 'FBS', 0, 0, 10, 0, 0, 'D', 'H', 0, '3'",
      "The HMO/Comp of FBS (10.00) is more than its amount on bill 26040 (0.00)"},
+    {"HospitalLineBelowZero", "", kSaveRM.arg("-0.01"),
+     "The HMO/Comp of ROOM (-0.01) is below zero on bill 26040: nothing was saved.\r\nPlease give it 0.00 or more."},
+    {"SecondHMOBelowZero", "",
+     "Billing..sp_BILLING_SaveHMO '26040', 'RM', '102', 'ROOM', 4500, 0, 3000, 0, 0, 'D', 'H', 0, '1', -100, 'HMO002', 'CO0101', 0, 0",
+     "The HMO/Comp of ROOM (-100.00) is below zero on bill 26040"},
+    {"FeeBelowZero", "", "Billing..sp_BILLING_SaveHMO '26040', 'MD', 'D002', 'DR. AQUINO', 8000, 0, -50, 8050, 0, 'P', 'F', 0",
+     "The HMO/Comp of DR. AQUINO (-50.00) is below zero on bill 26040"},
     {"PerItemAllocationAtItsCharges", "", kAllocatePH.arg("CO0101").arg("1380").arg("11/06/2026"), ""},
+    {"PerItemAllocationsOfTwoAccountsAtItsCharges", kAllocatePH.arg("CO0101").arg("1000").arg("11/06/2026"),
+     kAllocatePH.arg("HMO002").arg("380").arg("11/06/2026"), ""},
+    {"PerItemAllocationsOfTwoAccountsAboveItsCharges", kAllocatePH.arg("CO0101").arg("1000").arg("11/06/2026"),
+     kAllocatePH.arg("HMO002").arg("380.01").arg("11/06/2026"),
+     "The HMO/Comp of CEFUROXIME 750MG (1,380.01) is more than its amount on bill 26040 (1,380.00)"},
+    {"PerItemAllocationReplacingTheAccountsOwn", kAllocatePH.arg("CO0101").arg("1000").arg("11/06/2026"),
+     kAllocatePH.arg("CO0101").arg("1380").arg("11/06/2026"), ""},
+    {"PerItemAllocationBelowZero", "", kAllocatePH.arg("CO0101").arg("-1").arg("11/06/2026"),
+     "The HMO/Comp of CEFUROXIME 750MG (-1.00) is below zero on bill 26040"},
     {"PerItemAllocationAboveItsCharges", "", kAllocatePH.arg("CO0101").arg("1380.01").arg("11/06/2026"),
      "The HMO/Comp of CEFUROXIME 750MG (1,380.01) is more than its amount on bill 26040 (1,380.00)"},
 };
 
 class SplitRefusals : public BreakdownDemo, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(SplitRefusals, NoSplitIsStoredAboveWhatItsItemCharges) {
+TEST_P(SplitRefusals, NoSplitIsStoredBelowZeroOrAboveWhatItsItemCharges) {
     const RefusalCase& c = GetParam();
     if (!c.before.isEmpty()) demo->Execute(c.before).Close();
-    const QString count = "SELECT (SELECT Count(*) FROM Billing..tbBillHMOCharges WHERE IDNum = '26040') * 1000 + "
-                          "(SELECT Count(*) FROM Billing..tbBillHMOChargesDetailed_TEMP WHERE IDNum = '26040') AS N";
-    const int rowsBefore = demo->Execute(count).Fields("N").toInt();
+    const auto stored = [&] { return BillRows(*demo, "26040"); };
+    const QString rowsBefore = stored();
     QString told;
     try {
         demo->Execute(c.save).Close();
@@ -149,10 +317,10 @@ TEST_P(SplitRefusals, NoSplitIsStoredAboveWhatItsItemCharges) {
     }
     if (c.refusal.isEmpty()) {
         EXPECT_EQ(told, QString());
-        EXPECT_GT(demo->Execute(count).Fields("N").toInt(), rowsBefore);
+        EXPECT_NE(stored(), rowsBefore);
     } else {
         EXPECT_TRUE(told.contains(c.refusal)) << told.toStdString();
-        EXPECT_EQ(demo->Execute(count).Fields("N").toInt(), rowsBefore) << "nothing stored";
+        EXPECT_EQ(stored(), rowsBefore) << "nothing stored";
     }
 }
 

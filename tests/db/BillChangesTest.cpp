@@ -69,6 +69,7 @@ const char* const kNotTheBillsRows[] = {
     "Billing.tbBillDailyBillHistory", "Billing.tbBillOPDailyOutHistory", "Billing.tbVelkLateChargesLog", "Billing.tbVelkAccountNumHistory",
     "Billing.tbVelkBillVersion", "Billing.tbVelkCommissionPaid", "Billing.tbVelkDoctorsFeeCollected", "Billing.TbDoctorsReferral",
     "Billing.DoctorsLoyaltyTrans", "Billing.CardTransaction", "Billing.tbCashassessment", "Payroll.tbhsalarydeduction",
+    "Billing.tbVelkSlipSplitsTaken", "Billing.tbVelkSlipMarksTaken",
     // what other departments keep of the admission
     "Billing.tbBillPendingRequest", "Billing.tbBillSpecialProcedureSpecification", "Billing.tbBillRUVDone", "Inventory.tbInvStockCard",
     "Patient_Data.tbPatientGuarantor", "Patient_Data.tbPatientRoomHistory", "Patient_Data.tbPatientDiagnosis",
@@ -114,18 +115,39 @@ protected:
 };
 
 // The triggers that only move the number run as SQLite's own row triggers, at a row trigger's
-// cost. The line tables' triggers also fit the bill's splits to what its items now net, after
-// the whole statement: they run once over the statement's rows.
+// cost. So do the line tables' kind and number; their fitting of the bill's splits runs after
+// the whole statement, over only the lines whose item has a split, which are the only lines
+// gathered for it (each written line costs the look-up of its item's split).
 TEST_F(BillChangesTest, TheKeyedTablesTriggersRunRowByRow) {
     QStringList rowByRow;
-    for (const QStringList& row : rowsOf("SELECT DISTINCT tbl_name FROM sqlite_temp_master WHERE type = 'trigger' AND sql LIKE '%tsql_trigger_fires%'"))
+    // (A trigger run after the statement has row triggers that only gather, when
+    // tsql_trigger_gathers says so.)
+    for (const QStringList& row : rowsOf("SELECT DISTINCT tbl_name FROM sqlite_temp_master WHERE type = 'trigger' AND sql LIKE '%tsql_trigger_fires%' "
+                                         "AND sql NOT LIKE '%WHEN tsql_trigger_gathers%'"))
         rowByRow << row[0].toLower();
     for (const BillTable& t : kBillTables) {
         // The receivable row and the HMO marks compare the old row with the new one.
         const bool compares = QLatin1String(t.table) == QLatin1String("tbVelkMaster") || QLatin1String(t.table) == QLatin1String("tmpHMO") ||
                               QLatin1String(t.db) == QLatin1String("Patient_Data");
-        const bool lines = QLatin1String(t.table) == QLatin1String("tbBillDailyBill") || QLatin1String(t.table) == QLatin1String("tbBillOPDailyOut");
-        if (!compares) EXPECT_EQ(rowByRow.contains(QString::fromLatin1(t.table).toLower()), !lines) << t.table;
+        if (!compares) EXPECT_TRUE(rowByRow.contains(QString::fromLatin1(t.table).toLower())) << t.table;
+    }
+    for (const char* lines : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
+        SCOPED_TRACE(lines);
+        // Each gathering of a line for the splits' fit is guarded by the look-up of its split,
+        // on its new values for `inserted` and its old ones for `deleted`: the insert's new
+        // line, the update's new and old, the delete's old.
+        int gatherings = 0;
+        for (const QStringList& row :
+             rowsOf(QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = '%1'").arg(QLatin1String(lines))))
+            for (const QString& statement : row[0].split(';')) {
+                const bool intoNew = statement.contains("INSERT INTO \"tsql_inserted_"), intoOld = statement.contains("INSERT INTO \"tsql_deleted_");
+                if (!intoNew && !intoOld) continue;
+                ++gatherings;
+                EXPECT_TRUE(statement.contains("tbBillHMOCharges h") && statement.contains("tbBillHMOChargesDetailed_TEMP d")) << statement.toStdString();
+                EXPECT_TRUE(statement.contains(intoNew ? "NEW." : "OLD.") && !statement.contains(intoNew ? "OLD." : "NEW."))
+                    << statement.toStdString();
+            }
+        EXPECT_EQ(gatherings, 4);
     }
 }
 

@@ -296,4 +296,196 @@ TEST_F(RowByRowTriggerTest, WhatTheyWriteAndReadCanChange) {
     EXPECT_EQ(versions().toStdString(), "'B1',2|'B2',1");
 }
 
+
+// A body that ends with IF EXISTS over the written rows of a condition (an item that has a
+// split), its other statements row by row: a row that fails the condition is never gathered,
+// and the IF runs after the statement only when one was. Each write leaves what the same body
+// leaves run once over the statement's rows, after it (a twin table whose trigger declares a
+// variable first, which keeps it whole and after the statement).
+class GuardedTriggerTest : public DbTest {
+protected:
+    void SetUp() override {
+        db.Run("CREATE TABLE tbGdCode (Code varchar(5) PRIMARY KEY, Kind int)\n"
+               "INSERT INTO tbGdCode VALUES ('LB', 1)\nINSERT INTO tbGdCode VALUES ('PY', 6)");
+        for (const QString side : {QString(), QStringLiteral("Ref")}) {
+            db.Run(QStringLiteral(R"(
+                CREATE TABLE tbGdLine%1 (LineID int IDENTITY(1,1) PRIMARY KEY, Bill varchar(10) NULL, Code varchar(5), Item varchar(20) NULL,
+                                         Amount money, Kind int NULL)
+                CREATE TABLE tbGdVersion%1 (Bill varchar(10) PRIMARY KEY, Version int NOT NULL, Stamp bigint NULL)
+                CREATE TABLE tbGdSplit%1 (Bill varchar(10), Item varchar(20) NULL, Share money, Fits int)
+                INSERT INTO tbGdSplit%1 VALUES ('B1', 'X', 500, 0)
+                INSERT INTO tbGdSplit%1 VALUES ('B2', NULL, 300, 0)
+            )").arg(side));
+            // The fit: each split of the bill becomes what its item's lines net, and counts its fits.
+            db.Define("Billing", QStringLiteral("CREATE PROCEDURE spGdFit%1 @Bill varchar(10) AS\n"
+                                                "UPDATE tbGdSplit%1 SET Fits = Fits + 1, Share = (SELECT IsNull(Sum(l.Amount), 0) FROM tbGdLine%1 l\n"
+                                                "  WHERE l.Bill = @Bill AND IsNull(l.Item, '') = IsNull(tbGdSplit%1.Item, '')) WHERE Bill = @Bill")
+                                     .arg(side));
+            db.Run(QStringLiteral(R"(
+                CREATE TRIGGER trGdLine%1 ON tbGdLine%1 AFTER INSERT, UPDATE, DELETE AS
+                SET NOCOUNT ON
+                %2
+                UPDATE l SET Kind = IsNull((SELECT k.Kind FROM tbGdCode k WHERE k.Code = l.Code), 0)
+                FROM tbGdLine%1 l JOIN inserted i ON i.LineID = l.LineID
+                WHERE l.Kind IS NULL OR l.Kind <> IsNull((SELECT k.Kind FROM tbGdCode k WHERE k.Code = l.Code), 0)
+                INSERT INTO tbGdVersion%1 (Bill, Version)
+                SELECT DISTINCT b.Bill, 0 FROM (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) b
+                WHERE b.Bill IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbGdVersion%1 v WITH (UPDLOCK, HOLDLOCK) WHERE v.Bill = b.Bill)
+                UPDATE tbGdVersion%1 SET Version = Version + 1, Stamp = CURRENT_TRANSACTION_ID()
+                WHERE Bill IN (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) AND (Stamp IS NULL OR Stamp <> CURRENT_TRANSACTION_ID())
+                IF EXISTS (SELECT 1 FROM (SELECT Bill, Item FROM inserted UNION ALL SELECT Bill, Item FROM deleted) c
+                           WHERE c.Bill IS NOT NULL AND EXISTS (SELECT 1 FROM tbGdSplit%1 s WHERE s.Bill = c.Bill AND IsNull(s.Item, '') = IsNull(c.Item, '')))
+                BEGIN
+                    DECLARE @FitBill varchar(10)
+                    SET @FitBill = ''
+                    WHILE 1 = 1
+                    BEGIN
+                        SET @FitBill = (SELECT Min(c.Bill) FROM (SELECT Bill, Item FROM inserted UNION SELECT Bill, Item FROM deleted) c
+                                        WHERE c.Bill > @FitBill AND EXISTS (SELECT 1 FROM tbGdSplit%1 s WHERE s.Bill = c.Bill AND IsNull(s.Item, '') = IsNull(c.Item, '')))
+                        IF @FitBill IS NULL BREAK
+                        EXEC spGdFit%1 @FitBill
+                    END
+                END
+            )").arg(side, side.isEmpty() ? QString() : QStringLiteral("DECLARE @Whole int")));
+        }
+    }
+    // Everything the write leaves on one side: lines with their kinds, numbers, splits with
+    // their fits.
+    QString state(const QString& side) {
+        return answerOf(db.server(), QStringLiteral("SELECT LineID, Bill, Code, Item, Amount, Kind FROM tbGdLine%1 ORDER BY LineID").arg(side)) + " / " +
+               answerOf(db.server(), QStringLiteral("SELECT Bill, Version FROM tbGdVersion%1 ORDER BY Bill").arg(side)) + " / " +
+               answerOf(db.server(), QStringLiteral("SELECT Bill, Item, Share, Fits FROM tbGdSplit%1 ORDER BY Bill, Item").arg(side));
+    }
+    // The statement on both sides.
+    void both(const QString& sql) {
+        for (const QString side : {QString(), QStringLiteral("Ref")}) db.Execute(QString(sql).replace("%S", side));
+    }
+    // SQLite's triggers of the table: their names and whether they gather under a guard.
+    QString madeOn(const QString& table) {
+        return answerOf(db.server(), QStringLiteral("SELECT COUNT(*), SUM(sql LIKE '%%AND tsql_trigger_gathers%%'), SUM(sql LIKE '%%tsql_trigger_gathers%%') "
+                                                    "FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = '%1'")
+                                         .arg(table));
+    }
+};
+
+TEST_F(GuardedTriggerTest, EachWriteLeavesWhatTheWholeBodyLeavesAfterIt) {
+    // The twin runs whole after the statement; this one its kind and number by row, and
+    // gathers for its fit by row under the guard: a row trigger for each action.
+    ASSERT_EQ(madeOn("tbGdLineRef").toStdString(), "3,0,3");
+    ASSERT_EQ(madeOn("tbGdLine").toStdString(), "3,3,3");
+    const struct {
+        const char* name;
+        const char* sql;  // %S: the side's tables
+        const char* fits;  // the splits' fits after it: the fit ran exactly for these
+    } steps[] = {
+        {"one line of no split", "INSERT INTO tbGdLine%S (Bill, Code, Item, Amount) VALUES ('B1', 'LB', 'Y', 10)", "'B1','X',$500.0000,0|'B2',NULL,$300.0000,0"},
+        {"one line of a split", "INSERT INTO tbGdLine%S (Bill, Code, Item, Amount) VALUES ('B1', 'LB', 'X', 20)", "'B1','X',$20.0000,1|'B2',NULL,$300.0000,0"},
+        {"many lines, split and not, of three bills",
+         "INSERT INTO tbGdLine%S (Bill, Code, Item, Amount) SELECT 'B1', 'PY', 'X', 5 UNION ALL SELECT 'B2', 'LB', NULL, 7 "
+         "UNION ALL SELECT 'B2', 'LB', 'Z', 9 UNION ALL SELECT 'B3', 'LB', 'X', 11 UNION ALL SELECT NULL, 'LB', 'X', 1",
+         "'B1','X',$25.0000,2|'B2',NULL,$7.0000,1"},
+        {"a line of no split re-coded", "UPDATE tbGdLine%S SET Code = 'PY' WHERE LineID = 1", "'B1','X',$25.0000,2|'B2',NULL,$7.0000,1"},
+        {"a line moved onto a split item", "UPDATE tbGdLine%S SET Item = 'X' WHERE LineID = 1", "'B1','X',$35.0000,3|'B2',NULL,$7.0000,1"},
+        {"a line moved off a split item", "UPDATE tbGdLine%S SET Item = NULL WHERE LineID = 2", "'B1','X',$15.0000,4|'B2',NULL,$7.0000,1"},
+        // Its old bill's item has no split of that item; its new bill's has.
+        {"a line moved to another bill", "UPDATE tbGdLine%S SET Bill = 'B2' WHERE LineID = 2", "'B1','X',$15.0000,4|'B2',NULL,$27.0000,2"},
+        {"many lines' amounts", "UPDATE tbGdLine%S SET Amount = Amount + 1", "'B1','X',$17.0000,5|'B2',NULL,$29.0000,3"},
+        {"a write of no row", "UPDATE tbGdLine%S SET Amount = 0 WHERE Bill = 'none'", "'B1','X',$17.0000,5|'B2',NULL,$29.0000,3"},
+        {"a line of no split deleted", "DELETE FROM tbGdLine%S WHERE Item = 'Z'", "'B1','X',$17.0000,5|'B2',NULL,$29.0000,3"},
+        {"split lines deleted", "DELETE FROM tbGdLine%S WHERE Item = 'X' AND Bill = 'B1' AND Code = 'PY'", "'B1','X',$0.0000,6|'B2',NULL,$29.0000,3"},
+        {"a transaction's statements",
+         "BEGIN TRANSACTION\nINSERT INTO tbGdLine%S (Bill, Code, Item, Amount) VALUES ('B1', 'LB', 'X', 40)\n"
+         "UPDATE tbGdLine%S SET Code = 'PY' WHERE Bill = 'B3'\nDELETE FROM tbGdLine%S WHERE Bill = 'B2'\nCOMMIT TRANSACTION",
+         "'B1','X',$40.0000,7|'B2',NULL,$0.0000,4"},
+        // A split stored later is read as it now stands.
+        {"a split stored later",
+         "INSERT INTO tbGdSplit%S VALUES ('B3', 'X', 99, 0)\nUPDATE tbGdLine%S SET Amount = 3 WHERE Bill = 'B3'",
+         "'B1','X',$40.0000,7|'B2',NULL,$0.0000,4|'B3','X',$3.0000,1"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        both(QString::fromLatin1(step.sql));
+        const QString fast = state(QString()), whole = state("Ref");
+        EXPECT_EQ(fast.toStdString(), whole.toStdString());
+        EXPECT_EQ(answerOf(db.server(), "SELECT Bill, Item, Share, Fits FROM tbGdSplit ORDER BY Bill, Item").toStdString(), step.fits);
+    }
+    // A rollback takes back the lines, their kinds, the numbers and the fits.
+    const QString before = state(QString());
+    for (const QString side : {QString(), QStringLiteral("Ref")}) {
+        db.server().BeginTrans();
+        db.Execute(QStringLiteral("INSERT INTO tbGdLine%1 (Bill, Code, Item, Amount) VALUES ('B1', 'LB', 'X', 1)").arg(side));
+        db.Execute(QStringLiteral("UPDATE tbGdLine%1 SET Item = 'X' WHERE Bill = 'B3'").arg(side));
+        db.Execute(QStringLiteral("DELETE FROM tbGdLine%1 WHERE Bill = 'B1'").arg(side));
+        db.server().RollbackTrans();
+    }
+    EXPECT_EQ(state(QString()).toStdString(), before.toStdString());
+    EXPECT_EQ(state("Ref").toStdString(), before.toStdString());
+}
+
+
+// Where the IF's rows would not be the same taken one by one as they are written, the body
+// runs whole after the statement: what it gives is what the whole body gives. The statements
+// post a line of a split item and one of another item in one statement, then a line of a bill
+// without splits.
+TEST_F(GuardedTriggerTest, ABodyWhoseRowsCouldDifferRunsWholeAfterTheStatement) {
+    db.Run(R"(
+        CREATE TABLE tbGrLine (LineID int IDENTITY(1,1) PRIMARY KEY, Bill varchar(10), Item varchar(20))
+        CREATE TABLE tbGrSplit (Bill varchar(10), Item varchar(20))
+        CREATE TABLE tbGrMade (Bill varchar(10) PRIMARY KEY, Version int NOT NULL)
+        CREATE TABLE tbGrLog (Seq int IDENTITY(1,1) PRIMARY KEY, N int)
+        INSERT INTO tbGrSplit VALUES ('B1', 'X')
+    )");
+    const QString split = QStringLiteral("EXISTS (SELECT 1 FROM tbGrSplit s WHERE s.Bill = c.Bill AND s.Item = c.Item)");
+    const struct {
+        const char* name;
+        QString body;
+        bool guarded;
+        const char* log;
+    } cases[] = {
+        {"every read keeps the condition's rows",
+         "IF EXISTS (SELECT 1 FROM inserted c WHERE " + split + ") BEGIN INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted c WHERE " + split + " END",
+         true, "1"},
+        {"a read of every row", "IF EXISTS (SELECT 1 FROM inserted c WHERE " + split + ") BEGIN INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted END",
+         false, "2"},
+        {"an IF true without a row", "IF EXISTS (SELECT COUNT(*) FROM inserted c WHERE " + split + ") BEGIN INSERT INTO tbGrLog (N) VALUES (1) END", false,
+         "1|1"},
+        {"a condition joined by OR",
+         "IF EXISTS (SELECT 1 FROM inserted c WHERE c.Item = 'Y' OR " + split + ") BEGIN INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted c "
+         "WHERE c.Item = 'Y' OR " + split + " END",
+         false, "2|1"},
+        // Worked out as each line is written, the first line would not see the second.
+        {"a condition that reads the table itself",
+         "IF EXISTS (SELECT 1 FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrLine l WHERE l.Bill = c.Bill AND l.LineID <> c.LineID)) BEGIN "
+         "INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrLine l WHERE l.Bill = c.Bill AND l.LineID <> c.LineID) END",
+         false, "2"},
+        {"a condition that reads what the statements before it write",
+         "INSERT INTO tbGrMade (Bill, Version) SELECT DISTINCT b.Bill, 0 FROM (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) b "
+         "WHERE b.Bill IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbGrMade v WHERE v.Bill = b.Bill)\n"
+         "IF EXISTS (SELECT 1 FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrMade v WHERE v.Bill = c.Bill)) BEGIN "
+         "INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrMade v WHERE v.Bill = c.Bill) END",
+         false, "2|1"},
+        {"an ELSE", "IF EXISTS (SELECT 1 FROM inserted c WHERE " + split + ") INSERT INTO tbGrLog (N) VALUES (1) ELSE INSERT INTO tbGrLog (N) VALUES (0)",
+         false, "1|0"},
+        {"a column named without its table",
+         "IF EXISTS (SELECT 1 FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrSplit s WHERE s.Bill = c.Bill AND Item = c.Item)) BEGIN "
+         "INSERT INTO tbGrLog (N) SELECT COUNT(*) FROM inserted c WHERE EXISTS (SELECT 1 FROM tbGrSplit s WHERE s.Bill = c.Bill AND Item = c.Item) END",
+         false, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Run("CREATE TRIGGER trGrLine ON tbGrLine AFTER INSERT AS\nSET NOCOUNT ON\n" + c.body);
+        EXPECT_EQ(madeOn("tbGrLine").toStdString(), c.guarded ? "1,1,1" : "1,0,1");
+        db.Execute("INSERT INTO tbGrLine (Bill, Item) SELECT 'B1', 'X' UNION ALL SELECT 'B1', 'Y'");
+        db.Execute("INSERT INTO tbGrLine (Bill, Item) VALUES ('B2', 'Y')");
+        EXPECT_EQ(answerOf(db.server(), "SELECT N FROM tbGrLog ORDER BY Seq").toStdString(), c.log);
+        db.Run("DROP TRIGGER trGrLine\nDELETE FROM tbGrLine\nDELETE FROM tbGrLog\nDELETE FROM tbGrMade");
+    }
+    // A trigger made later on the table would run between a row and the IF: the guarded one is
+    // made again whole.
+    db.Run("CREATE TRIGGER trGrLine ON tbGrLine AFTER INSERT AS\n" + cases[0].body);
+    ASSERT_EQ(madeOn("tbGrLine").toStdString(), "1,1,1");
+    db.Run("CREATE TRIGGER trGrLineToo ON tbGrLine AFTER INSERT AS\nINSERT INTO tbGrSplit (Bill, Item) SELECT Bill, Item FROM inserted WHERE Item = 'Y'");
+    EXPECT_EQ(madeOn("tbGrLine").toStdString(), "2,0,2");
+}
+
 }  // namespace

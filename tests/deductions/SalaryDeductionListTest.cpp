@@ -216,8 +216,10 @@ TEST_F(SalaryDeductionList, AnHBDeductionOutsideNothingToTheBillIsRefusedAtEntry
 }
 
 TEST_F(SalaryDeductionList, SavePostsOneCreditPerRowInOneTransaction) {
+    // Each credit names the employee's account the row's balances are of.
     const auto credit = [](const char* type, const char* id, const char* amount) {
-        return QString("BILLING..sp_VELK_SaveCharges '%1', '%2', '', '', 'SD', '', '1', '%3', 'E042', '', 'C', ''").arg(type, id, amount);
+        return QString("BILLING..sp_VELK_SaveCharges '%1', '%2', '', '', 'SD', '', '1', '%3', 'E042', '', 'C', '', '', '%4'")
+            .arg(type, id, amount, QString(id) == "27002" ? "EMP002" : "EMP001");
     };
     const QString final = "Billing..VELK_SaveProfSalaryDeduction 'E042'";
     const struct {
@@ -254,7 +256,7 @@ TEST_F(SalaryDeductionList, AFailingCreditLeavesNothingPostedAndTheWindowOpen) {
     db.Define("Billing", R"(CREATE PROCEDURE sp_VELK_SaveCharges
     @PatientType varchar(1), @IDNum varchar(10), @HospNum varchar(8), @RefNum varchar(20), @RevenueID varchar(5),
     @ItemID varchar(20), @Quantity varchar(20), @Amount varchar(30), @UserID varchar(20), @RoomID varchar(10),
-    @DrCr varchar(1), @PostingCode varchar(10)
+    @DrCr varchar(1), @PostingCode varchar(10), @Reserved13 varchar(20) = NULL, @AccountNum varchar(20) = NULL
 AS
 BEGIN
     SET NOCOUNT ON
@@ -280,6 +282,48 @@ END)");
     });
     EXPECT_EQ(posted("1 = 1"), 0);
     EXPECT_EQ(db.Count("Billing..tbVelkProfSalaryDeduction"), 1);
+}
+
+// A deduction from an employee's salary is the employee's payment, whether the employee's
+// account is the bill's own or a further account of its partition: the credit names the account
+// of the list's row, and the share rule takes it off that account's part alone. 27002 charges
+// 1,500.00 of the hospital bill; shared, it is HMO001's with EMP002 carrying 600.00 of it. A
+// deduction of 250.00, by hand: alone, EMP002 1,250.00; shared, EMP002 350.00 and HMO001 the
+// rest, 900.00 (not 650.00, with EMP002 still owing 600.00).
+TEST_F(SalaryDeductionList, ADeductionIsThePaymentOfTheEmployeesAccountOfTheRow) {
+    const struct {
+        const char* name;
+        const char* before;
+        const char* shares;  // "ACCOUNT hospital ..." by the share rule after the save
+    } cases[] = {
+        {"TheBillsOwnAccount", "", "EMP002 1250.00"},
+        {"AFurtherAccount",
+         "UPDATE Billing..tbVelkMaster SET AccountNum = 'HMO001' WHERE IDNum = '27002';"
+         "UPDATE Patient_Data..tbPatient SET AccountNum = 'HMO001' WHERE IDNum = '27002';"
+         "INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, PrimaryAccountAmount, Account1Amount, "
+         "HospBillPrimary, HospBill1, ProfFeePrimary, ProfFee1) VALUES ('27002', 'HMO001', 'EMP002', 900, 600, 900, 600, 0, 0)",
+         "EMP002 350.00 HMO001 900.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Run("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'SD'");
+        if (*c.before) db.Run(c.before);
+        open([&](W& w) {
+            generate(w, QDate(2028, 1, 10), "X");
+            ASSERT_EQ(w.grdList->GetText(1, W::ColIDNum), "27002");
+            EXPECT_EQ(w.grdList->GetText(1, W::ColHB), *c.before ? "600.00" : "1,500.00");
+            w.grdList->SetText(1, W::ColHBDeduction, "250.00");
+            sent();
+            w.cmdOptions_Click(2);
+            EXPECT_EQ(sent().filter("SaveCharges"),
+                      QStringList{"BILLING..sp_VELK_SaveCharges 'I', '27002', '', '', 'SD', '', '1', '250.00', 'E042', '', 'C', '', '', 'EMP002'"});
+        });
+        QStringList shares;
+        for (Recordset rs = db.Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '27002'"); !rs.Eof(); rs.MoveNext())
+            shares << vb::Trim(rs.Text("AccountNum")) + " " + vb::Format(rs.Fields("HospBill"), "0.00");
+        shares.sort();
+        EXPECT_EQ(shares.join(' '), c.shares);
+    }
 }
 
 TEST_F(SalaryDeductionList, DoctorsDeductionsAreRecordedHandedBackAndPostedWithTheList) {

@@ -133,7 +133,9 @@ TEST_F(ChargeSlipDemo, WriteASpecificationVerifyAReceiptAndMoveASlip) {
 
 TEST_F(ChargeSlipDemo, TheReportsListTheDocumentsOfTheNumber) {
     // PHIC's receipt allocated as the allocation window saves it: its medicare share of
-    // 26040's hospital bill and part of D002's fee there.
+    // 26040's hospital bill and part of D002's fee there, PHIC an account of the bill.
+    demo->Execute("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, HospBill1, ProfFee1, UserID) "
+                  "VALUES ('26040', 'HMO002', 'PHIC01', 0, 0, 'DEMO')");
     demo->Execute("Billing..sp_VELK_SaveAllocatedCharges 'I', '26040', '100008', 'MC', '4500', 'DEMO', 'C', 'MC', 'H', '', "
                   "'AR', '', 'OR310901', '0', 'PHIC01', '', 0, 0, 0, ''");
     demo->Execute("Billing..sp_VELK_SaveAllocatedCharges 'I', '26040', '100008', 'PD', '2000', 'DEMO', 'P', 'PD', 'P', '', "

@@ -5,6 +5,7 @@
 #include "DemoDatabaseTestSupport.h"
 
 #include "platform/db/DbError.h"
+#include "platform/vb/Vb.h"
 #include "support/BillRows.h"
 
 namespace ar::test {

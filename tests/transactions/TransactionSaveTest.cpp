@@ -75,7 +75,10 @@ TEST_F(TransactionSave, PostsEachKindOfLineWithItsNineteenValues) {
          },
          {"I", "26001", "100001", "D7", "RM", "", "1", "1500.00", "E042", "301", "D", "ARRM", "", "100001", "", "", "", "", ""}},
         {"company line: the company's account", "26001", "Transaction Entry",
-         [](frmTransactionEntry& w) {
+         [this](frmTransactionEntry& w) {
+             // The company is an account of the bill, as the line's account picker offers it.
+             db.Run("INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, HospBill1, ProfFee1) "
+                    "VALUES ('26001', 'CO0101', 'HMO001', 0, 0)");
              line(w.Lines(), 1, "CP", "", "D8", "1", "3000.00");
              w.Lines().SetText(1, colAccountNum, "HMO001");
          },

@@ -10,7 +10,8 @@
 -- not yet shared is partitioned so, its own account the primary. Moving the slip back gives the first partition again: a place left
 -- without a share, a fee moved to it or money of its own leaves, and a partition left without a
 -- further account is no partition. The slip's lines are named for the new account, but for the
--- money an account paid, which stays its payer's.
+-- money an account paid, which stays its payer's. What the move takes off the splits of the
+-- slip's items (fitted to what the old account still carries) the slip moved back gives back.
 --   Refused, before anything is kept and in a sentence naming the account: an empty account, an
 -- account that is neither a company nor a patient's hospital number, a slip moved or a bill
 -- changed by another copy since the window read it (@Stamp, fn_VELK_SlipStamp: the slip's account
@@ -198,6 +199,12 @@ BEGIN
         SELECT IDNum, RefNum, RevenueID, ItemID FROM tbBillDailyBill WHERE IDNum = @IDNum AND RefNum = @RefNum
         UNION ALL
         SELECT IDNum, RefNum, RevenueID, ItemID FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND RefNum = @RefNum
+        -- Kept for the account that carried the slip, which gets them back with the slip.
+        INSERT INTO tbVelkSlipMarksTaken (IDNum, RefNum, AccountNum, RevenueID, ItemID, TransDate, Quantity, Amount, isHMO)
+        SELECT m.IDNum, @RefNum, @CarriedBy, m.RevenueID, m.ItemID, m.TransDate, m.Quantity, m.Amount, m.isHMO
+        FROM tmpHMO m
+        WHERE m.IDNum = @IDNum AND m.Refnum = @RefNum
+          AND EXISTS (SELECT 1 FROM #LeavingLines l WHERE l.RevenueID = m.RevenueID AND IsNull(l.ItemID, '') = IsNull(m.ItemID, ''))
         EXEC sp_VELK_DropSplitsOfLines
         DROP TABLE #LeavingLines
         -- The slip's lines in the new account's name; what an account paid stays its payer's.
@@ -207,7 +214,9 @@ BEGIN
         UPDATE tbBillOPDailyOut SET AccountNum = @New
         WHERE IDNum = @IDNum AND RefNum = @RefNum
           AND LineID IN (SELECT LineID FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum AND Paid = 0)
-        EXEC sp_VELK_FitSplitsToLines @IDNum, @CarriedBy
+        -- The splits of the account that carried the slip fitted to the lines it still carries,
+        -- what that takes kept; what an earlier move took off the new account's, given back.
+        EXEC sp_VELK_FitSlipSplits @IDNum, @RefNum, @CarriedBy, @New
         -- The primary's stored share stays the rest of the charges, so that the row adds up
         -- to the bill.
         EXEC sp_VELK_StorePrimaryShare @IDNum

@@ -27,11 +27,12 @@ BEGIN
     -- The breakdown window that calls this moves the bill's change number once for its whole
     -- save, first in the save's transaction (sp_VELK_MoveBillVersion with the number it read):
     -- a save of two thousand lines is one move, not one per line.
-    -- No line's split is more than its item nets on the bill, whichever window sends it.
+    -- No line's split is below zero, nor more than its item nets on the bill, whichever window
+    -- sends it: a share below zero is refused on its own, the two together against the item.
     DECLARE @Refused int
     DECLARE @Share money
-    SET @Share = IsNull(@HMO, 0) + IsNull(@HMO2, 0)
-    IF @Share > 0
+    SET @Share = CASE WHEN IsNull(@HMO, 0) < 0 THEN @HMO WHEN IsNull(@HMO2, 0) < 0 THEN @HMO2 ELSE IsNull(@HMO, 0) + IsNull(@HMO2, 0) END
+    IF @Share <> 0
     BEGIN
         EXEC @Refused = sp_VELK_CheckSplitOfItem @IDNum, @RevenueID, @ItemID, @Description, @Share
         IF @Refused <> 0 RETURN 1

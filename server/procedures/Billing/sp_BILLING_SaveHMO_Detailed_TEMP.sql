@@ -23,12 +23,21 @@ BEGIN
     -- The breakdown window that calls this moves the bill's change number once for its whole
     -- save, first in the save's transaction (sp_VELK_MoveBillVersion with the number it read):
     -- a save of two thousand lines is one move, not one per line.
-    -- No account's allocation of an item is more than the item charges on the bill, whichever
-    -- window sends it (what is left of it after the other accounts is the window's check).
+    -- No account's allocation of an item is below zero, and the accounts' allocations of it
+    -- together (this one in place of the account's earlier one) are not more than the item
+    -- charges on the bill, whichever window sends it: the same whole the splits are fitted to
+    -- when the item's lines change (sp_VELK_FitSplitsToLines).
     DECLARE @Refused int
-    IF IsNull(@HMO, 0) > 0
+    DECLARE @Share money
+    SET @Share = IsNull(@HMO, 0)
+    IF @Share > 0
+        SELECT @Share = @Share + IsNull(Sum(CASE WHEN HMO > 0 THEN HMO ELSE 0 END), 0)
+        FROM tbBillHMOChargesDetailed_TEMP
+        WHERE IDNum = @IDNum AND RevenueID = @RevenueID AND IsNull(ItemID, '') = IsNull(@ItemID, '')
+          AND IsNull(Accountnum, '') <> IsNull(@AccountNum, '')
+    IF @Share <> 0
     BEGIN
-        EXEC @Refused = sp_VELK_CheckSplitOfItem @IDNum, @RevenueID, @ItemID, @Description, @HMO
+        EXEC @Refused = sp_VELK_CheckSplitOfItem @IDNum, @RevenueID, @ItemID, @Description, @Share
         IF @Refused <> 0 RETURN 1
     END
     DELETE FROM tbBillHMOChargesDetailed_TEMP

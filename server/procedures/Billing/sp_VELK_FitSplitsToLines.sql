@@ -3,9 +3,10 @@
 -- per-item allocations of the paying accounts with the summary built from them (all accounts'
 -- shares of an item together). A line that leaves the bill or is corrected takes from its item's
 -- split only what the lines still there cannot carry: the split of a line that stays is kept
--- whole. A hospital item charges its charge lines, corrections among them (the Amount the
--- partition window divides; a return or credit on it is the money of the account that carries
--- it, taken off that account's share by the share rule); a doctor's fee charges his fee lines.
+-- whole. What an item charges is the line views' rule (ItemRevenueID, ItemCharge), which the check
+-- of a split when it is stored reads too: a hospital item its charge lines, corrections among them
+-- (the Amount the partition window divides; a return or credit on it is the money of the account
+-- that carries it, taken off that account's share by the share rule); a doctor's fee his fee lines.
 -- What is cut is cut from the latest share first (the second HMO before the first, the latest
 -- allocation before the earlier ones).
 --   With @Account, only that account's splits are fitted, to the lines it carries on the bill: the
@@ -46,19 +47,14 @@ BEGIN
     -- What each item charges on the bill (of the lines the account carries, when one is named).
     CREATE TABLE #ItemNet (RevenueID varchar(5), ItemID varchar(50), Net money)
     INSERT INTO #ItemNet (RevenueID, ItemID, Net)
-    SELECT x.RevenueID, x.ItemID, Sum(x.Net)
-    FROM (SELECT CASE WHEN a.Side = 'F' THEN 'MD' ELSE a.RevenueID END AS RevenueID,
-                 CASE WHEN a.Side = 'F' THEN IsNull(a.DoctorID, '') ELSE IsNull(a.ItemID, '') END AS ItemID,
-                 CASE WHEN a.Side = 'F' THEN a.FeeCharge WHEN a.HospitalCharge <> 0 AND a.OfAccount = 0 THEN a.Amount ELSE 0 END AS Net,
-                 a.AccountNum
-          FROM (SELECT RevenueID, ItemID, Amount, HospitalCharge, OfAccount, FeeCharge, DoctorID, Side, AccountNum FROM vwVelkInPatientLines WHERE IDNum = @IDNum
-                UNION ALL
-                SELECT RevenueID, ItemID, Amount, HospitalCharge, OfAccount, FeeCharge, DoctorID, Side, AccountNum FROM vwVelkOutPatientLines WHERE IDNum = @IDNum) a
-          WHERE a.Side = 'F' OR a.RevenueID <> 'MD') x
+    SELECT x.ItemRevenueID, IsNull(x.ItemID, ''), Sum(x.ItemCharge)
+    FROM (SELECT ItemRevenueID, ItemID, ItemCharge, AccountNum FROM vwVelkInPatientLines WHERE IDNum = @IDNum
+          UNION ALL
+          SELECT ItemRevenueID, ItemID, ItemCharge, AccountNum FROM vwVelkOutPatientLines WHERE IDNum = @IDNum) x
     WHERE @Scoped = 0
        OR (@IsPrimary = 1 AND NOT EXISTS (SELECT 1 FROM #Further f WHERE f.AccountNum = LTrim(RTrim(IsNull(x.AccountNum, '')))))
        OR (@IsPrimary = 0 AND LTrim(RTrim(IsNull(x.AccountNum, ''))) = @Account)
-    GROUP BY x.RevenueID, x.ItemID
+    GROUP BY x.ItemRevenueID, IsNull(x.ItemID, '')
 
     -- The line splits of the partition windows: each row keeps what the item's charges leave
     -- after the rows before it.

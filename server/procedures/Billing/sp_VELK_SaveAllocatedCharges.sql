@@ -3,7 +3,9 @@
 -- goes into the admission's ledger (in-patient "I" or out-patient "O") with the receipt as
 -- its RefNum, the transaction code as its revenue, the allocation revenue code as its
 -- posting code and the company or doctor as its item, so that the bill and the ledger count
--- it. A mirror line ("AI") names no admission and stays out of the ledger.
+-- it. A mirror line ("AI") names no admission and stays out of the ledger. A line of an admission
+-- paid or discounted in the name of an account that is not one of its bill's is refused, and
+-- nothing of it kept (sp_VELK_CheckLineAccount).
 CREATE PROCEDURE sp_VELK_SaveAllocatedCharges
     @PatientType varchar(1),
     @IDNum varchar(10),
@@ -31,6 +33,7 @@ BEGIN
     DECLARE @nAmount money
     DECLARE @nBalance money
     DECLARE @dPosting datetime
+    DECLARE @Refused int
     SET @nAmount = 0
     SET @nBalance = 0
     IF IsNumeric(@Amount) = 1 SET @nAmount = @Amount
@@ -42,6 +45,13 @@ BEGIN
     IF IsNull(@PatientType, '') = ''
     BEGIN
         IF IsNumeric(@IDNum) = 1 SET @PatientType = 'I' ELSE SET @PatientType = 'O'
+    END
+    -- A line of an admission is written only in the name of an account of its bill; refused, the
+    -- allocation keeps nothing of it either.
+    IF IsNull(@IDNum, '') <> ''
+    BEGIN
+        EXEC @Refused = sp_VELK_CheckLineAccount @IDNum, @AccountNum, @TransCode, @DrCr, @PayeeCode, NULL
+        IF @Refused <> 0 RETURN 1
     END
     INSERT INTO tbVELKAllocatedCharges (PatientType, IDNum, HospNum, TransCode, Amount, UserID, DrCr, RevenueCode, BillType,
         RemarkCode, SecondCode, PayeeCode, RefNum, Balance, AccountNum, ARDisbursement, WithholdingTax, TaxPercent,

@@ -4,7 +4,8 @@
 -- quantity counts one, an empty amount zero. The line keeps its revenue code's ledger group
 -- and, from a package deal, the package mark and code (fifteenth and sixteenth arguments).
 -- The windows send the room "OPD" when they have none of their own; an admission's line
--- stands in the admission's room.
+-- stands in the admission's room. A payment, a refund or a discount naming an account that is
+-- not one of the bill's is refused, nothing written (sp_VELK_CheckLineAccount).
 CREATE PROCEDURE sp_VELK_SaveCharges
     @PatientType varchar(1),
     @IDNum varchar(10),
@@ -33,6 +34,7 @@ BEGIN
     DECLARE @dDisbursement datetime
     DECLARE @dReceipt datetime
     DECLARE @Lgrp varchar(1)
+    DECLARE @Refused int
     SET @nQuantity = 1
     SET @nAmount = 0
     IF IsNumeric(@Quantity) = 1 SET @nQuantity = @Quantity
@@ -42,6 +44,9 @@ BEGIN
     -- A line of no mark would count for nothing: the code's own mark stands in for an empty one.
     SET @DrCr = dbo.fn_VELK_LineMark(@RevenueID, @DrCr)
     SELECT @Lgrp = LGRP FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID
+    -- Money an account paid is written only in the name of an account of the bill.
+    EXEC @Refused = sp_VELK_CheckLineAccount @IDNum, @AccountNum, @RevenueID, @DrCr, @ItemID, @Lgrp
+    IF @Refused <> 0 RETURN 1
     IF IsNull(@PatientType, '') = ''
     BEGIN
         IF IsNumeric(@IDNum) = 1 SET @PatientType = 'I' ELSE SET @PatientType = 'O'

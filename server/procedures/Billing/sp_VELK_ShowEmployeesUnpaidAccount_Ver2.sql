@@ -3,7 +3,8 @@
 -- when it is empty) pays, as the bill's own account or as a further account of its partition,
 -- with what that account still owes on the hospital bill (HB) and on the doctors' fees (MD) by
 -- the share rule (sp_VELK_FillAdmissionShares, the rule every reader of a bill's accounts
--- reads), where it owes on either. Doctors' deductions the user recorded and did not post are
+-- reads), where it owes on either, with that account (AccountNum): the one a deduction of the
+-- row is the payment of. Doctors' deductions the user recorded and did not post are
 -- dropped: a new list starts without them.
 CREATE PROCEDURE sp_VELK_ShowEmployeesUnpaidAccount_Ver2
     @ReportDate datetime,
@@ -38,10 +39,10 @@ BEGIN
     DELETE FROM tbVelkSalaryDeductionList WHERE EmployeeCode = @EmployeeCode
     DELETE FROM tbVelkProfSalaryDeduction WHERE EmployeeCode = @EmployeeCode
     -- Each employee's share of each of those bills that it still owes on.
-    INSERT INTO tbVelkSalaryDeductionList (EmployeeCode, IDNum, HospNum, PxName, Employee, HB, MD)
+    INSERT INTO tbVelkSalaryDeductionList (EmployeeCode, IDNum, HospNum, PxName, Employee, HB, MD, AccountNum)
     SELECT @EmployeeCode, s.IDNum, v.HospNum,
         LTrim(RTrim(IsNull(m.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(m.FirstName, ''))) + ' ' + LTrim(RTrim(IsNull(m.MiddleName, ''))),
-        e.Company, s.HospBill, s.ProfFee
+        e.Company, s.HospBill, s.ProfFee, e.AccountNum
     FROM #AdmissionShares s
     JOIN #Employees e ON e.AccountNum = LTrim(RTrim(s.AccountNum))
     JOIN tbVelkMaster v ON v.IDNum = s.IDNum

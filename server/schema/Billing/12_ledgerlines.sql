@@ -39,6 +39,14 @@
 -- FeeCredit. HospitalAmount and FeeAmount are the line's signed effect on the hospital bill
 -- (charges less payments and credits) and on the doctors' fees; Balance is their sum, Debit
 -- and Credit the line's amount on the side of the statement it stands on.
+-- ItemRevenueID and ItemCharge are what the line charges on its item of the bill, the one rule a
+-- split of an item is held to (its check when stored, sp_VELK_CheckSplitOfItem, and its fit when
+-- lines leave, sp_VELK_FitSplitsToLines): a line on the doctors' fees' side charges its fee (a
+-- payment or credit on it nothing) on the doctor's item, "MD" and the doctor's code (ItemID),
+-- whatever its own revenue code; any other line charges, on its own revenue code and item, its
+-- amount when it is a hospital charge that is nobody's own money (a charge, a correction, a fund
+-- paid out), else nothing (a return or credit on the item is the money of the account that
+-- carries it).
 -- DoctorID is the doctor of a fee line. Side is "H" for the hospital bill's lines, "F" for
 -- the doctors' fees' lines, empty for lines that move no money. IsCredit is 1 for every kind of
 -- credit, hospital or fee. OfAccount is 1 for the lines that stand with the paying account the
@@ -182,7 +190,9 @@ CREATE VIEW vwVelkInPatientLines AS
         CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
-        kt.OfAccount, kt.Paid
+        kt.OfAccount, kt.Paid,
+        CASE WHEN kt.Side = 'F' THEN 'MD' ELSE l.RevenueID END AS ItemRevenueID,
+        CASE WHEN kt.Part = 4 OR (kt.Part = 1 AND kt.OfAccount = 0) THEN IsNull(l.Amount, 0) ELSE 0 END AS ItemCharge
     FROM Billing..tbBillDailyBill l
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = l.LineKindNo
 
@@ -204,7 +214,9 @@ CREATE VIEW vwVelkOutPatientLines AS
         CASE kt.Sign WHEN -1 THEN IsNull(l.Amount, 0) ELSE 0 END AS Credit,
         CASE WHEN kt.FeeSign <> 0 THEN l.ItemID END AS DoctorID,
         kt.Side, kt.IsCredit,
-        kt.OfAccount, kt.Paid
+        kt.OfAccount, kt.Paid,
+        CASE WHEN kt.Side = 'F' THEN 'MD' ELSE l.RevenueID END AS ItemRevenueID,
+        CASE WHEN kt.Part = 4 OR (kt.Part = 1 AND kt.OfAccount = 0) THEN IsNull(l.Amount, 0) ELSE 0 END AS ItemCharge
     FROM Billing..tbBillOPDailyOut l
     LEFT JOIN Billing..tbVelkLineKind kt ON kt.KindNo = l.LineKindNo
 

@@ -27,3 +27,41 @@ CREATE TABLE tbBillHMOChargesDetailed_TEMP (
 
 CREATE INDEX ixBillHMOChargesDetailed_Item ON tbBillHMOChargesDetailed_TEMP (IDNum, RevenueID, ItemID, TransDate)
 CREATE INDEX ixBillHMOChargesDetailed_Account ON tbBillHMOChargesDetailed_TEMP (IDNum, Accountnum)
+
+-- What a charge slip's move to another account took off the splits of its items on a bill: the
+-- split of a line of the partition windows (Source "L", the HMO and HMO2 of its row) or an
+-- account's per-item allocation ("A"), cut to what the account that carried the slip (AccountNum)
+-- still carries of the item once the slip's lines left it. The slip moved back to that account
+-- gives it back, within what the item then nets on the bill, so that an out-and-back leaves the
+-- splits as they were (sp_VELK_FitSlipSplits). A row "S" says the allocations had their summary
+-- when the move took from them: the way back builds it again.
+CREATE TABLE tbVelkSlipSplitsTaken (
+    IDNum varchar(10) NOT NULL,
+    RefNum varchar(20) NOT NULL,
+    AccountNum varchar(20) NOT NULL,
+    Source varchar(1) NOT NULL,
+    LineID int NOT NULL,
+    RevenueID varchar(5) NULL,
+    ItemID varchar(50) NULL,
+    HMO money NOT NULL,
+    HMO2 money NOT NULL
+)
+
+CREATE INDEX ixVelkSlipSplitsTaken ON tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum)
+
+-- The HMO marks (tmpHMO rows) of a charge slip's lines that its move to another account took off
+-- the bill's pick-list, kept for the account that carried the slip (AccountNum): the slip moved
+-- back to it marks its lines again as they were.
+CREATE TABLE tbVelkSlipMarksTaken (
+    IDNum varchar(10) NOT NULL,
+    RefNum varchar(20) NOT NULL,
+    AccountNum varchar(20) NOT NULL,
+    RevenueID varchar(5) NULL,
+    ItemID varchar(20) NULL,
+    TransDate datetime NULL,
+    Quantity float NULL,
+    Amount money NULL,
+    isHMO varchar(1) NULL
+)
+
+CREATE INDEX ixVelkSlipMarksTaken ON tbVelkSlipMarksTaken (IDNum, RefNum, AccountNum)

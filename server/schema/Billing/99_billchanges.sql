@@ -29,12 +29,14 @@ WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND 
 
 -- The stored splits of the items written are fitted to what the items' lines now net. A line of
 -- an item without a split (nearly every posted line) costs the one look-up of the IF and makes
--- no table.
+-- no table. A split is the item's own or, for a doctor's fee, kept under 'MD': the code is read
+-- on each of the bill's splits (CASE), not sought as a list, which the embedded server would
+-- make a table of at every line.
 IF EXISTS (SELECT 1 FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION ALL SELECT IDNum, RevenueID, ItemID FROM deleted) c
            WHERE c.IDNum IS NOT NULL
-             AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
+             AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND CASE h.RevenueID WHEN c.RevenueID THEN 1 WHEN 'MD' THEN 1 ELSE 0 END = 1
                           AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
-                  OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
+                  OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND CASE d.RevenueID WHEN c.RevenueID THEN 1 WHEN 'MD' THEN 1 ELSE 0 END = 1
                              AND IsNull(d.ItemID, '') = IsNull(c.ItemID, ''))))
 BEGIN
     DECLARE @FitBill varchar(10)
@@ -43,9 +45,9 @@ BEGIN
     BEGIN
         SET @FitBill = (SELECT Min(c.IDNum) FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION SELECT IDNum, RevenueID, ItemID FROM deleted) c
                         WHERE c.IDNum > @FitBill
-                          AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
+                          AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND CASE h.RevenueID WHEN c.RevenueID THEN 1 WHEN 'MD' THEN 1 ELSE 0 END = 1
                                        AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
-                               OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
+                               OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND CASE d.RevenueID WHEN c.RevenueID THEN 1 WHEN 'MD' THEN 1 ELSE 0 END = 1
                                           AND IsNull(d.ItemID, '') = IsNull(c.ItemID, ''))))
         IF @FitBill IS NULL BREAK
         EXEC sp_VELK_FitSplitsToLines @FitBill
@@ -67,12 +69,14 @@ WHERE IDNum IN (SELECT IDNum FROM inserted UNION SELECT IDNum FROM deleted) AND 
 
 -- The stored splits of the items written are fitted to what the items' lines now net. A line of
 -- an item without a split (nearly every posted line) costs the one look-up of the IF and makes
--- no table.
+-- no table. A split is the item's own or, for a doctor's fee, kept under 'MD': the code is read
+-- on each of the bill's splits (CASE), not sought as a list, which the embedded server would
+-- make a table of at every line.
 IF EXISTS (SELECT 1 FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION ALL SELECT IDNum, RevenueID, ItemID FROM deleted) c
            WHERE c.IDNum IS NOT NULL
-             AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
+             AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND CASE h.RevenueID WHEN c.RevenueID THEN 1 WHEN 'MD' THEN 1 ELSE 0 END = 1
                           AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
-                  OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
+                  OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND CASE d.RevenueID WHEN c.RevenueID THEN 1 WHEN 'MD' THEN 1 ELSE 0 END = 1
                              AND IsNull(d.ItemID, '') = IsNull(c.ItemID, ''))))
 BEGIN
     DECLARE @FitBill varchar(10)
@@ -81,9 +85,9 @@ BEGIN
     BEGIN
         SET @FitBill = (SELECT Min(c.IDNum) FROM (SELECT IDNum, RevenueID, ItemID FROM inserted UNION SELECT IDNum, RevenueID, ItemID FROM deleted) c
                         WHERE c.IDNum > @FitBill
-                          AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND h.RevenueID IN (c.RevenueID, 'MD')
+                          AND (EXISTS (SELECT 1 FROM tbBillHMOCharges h WHERE h.IDNum = c.IDNum AND CASE h.RevenueID WHEN c.RevenueID THEN 1 WHEN 'MD' THEN 1 ELSE 0 END = 1
                                        AND IsNull(h.ItemID, '') = IsNull(c.ItemID, ''))
-                               OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND d.RevenueID IN (c.RevenueID, 'MD')
+                               OR EXISTS (SELECT 1 FROM tbBillHMOChargesDetailed_TEMP d WHERE d.IDNum = c.IDNum AND CASE d.RevenueID WHEN c.RevenueID THEN 1 WHEN 'MD' THEN 1 ELSE 0 END = 1
                                           AND IsNull(d.ItemID, '') = IsNull(c.ItemID, ''))))
         IF @FitBill IS NULL BREAK
         EXEC sp_VELK_FitSplitsToLines @FitBill

@@ -8,7 +8,10 @@ CREATE TABLE tbVelkSalaryDeductionList (
     PxName varchar(150) NULL,
     Employee varchar(100) NULL,
     HB money NULL,
-    MD money NULL
+    MD money NULL,
+    -- The employee's account the row's balances are of (the bill's own account or a further
+    -- account of its partition): the one its deduction is posted for.
+    AccountNum varchar(20) NULL
 )
 
 CREATE INDEX ixVelkSalaryDeductionList_Employee ON tbVelkSalaryDeductionList (EmployeeCode)

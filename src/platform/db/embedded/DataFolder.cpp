@@ -34,6 +34,20 @@ using namespace embedded;
 // same on the admission (Patient_Data) as on its receivable row (Billing).
 static constexpr int kStorageVersion = 3;
 
+// The line tables, and the sets of what the rule of a line's kind reads (see setLineKinds).
+namespace {
+const QString& lineKindSets() {
+    static const QString sets = kTemporaryTablesDb + QStringLiteral(".\"#VelkLineKindSets\"");
+    return sets;
+}
+const char* const kLineTables[] = {"tbBillDailyBill", "tbBillOPDailyOut"};
+QString lineKindKey(const QString& line) {
+    return QStringLiteral("ifnull(%1.RevenueID, ''), %1.RevenueID IS NULL, ifnull(%1.DrCr, ''), %1.DrCr IS NULL, "
+                          "ifnull(%1.LGRP, ''), %1.LGRP IS NULL, CASE WHEN %1.ItemID IS NULL THEN 2 WHEN %1.ItemID = '' THEN 0 ELSE 1 END")
+        .arg(line);
+}
+}  // namespace
+
 // What the clerk does about a damaged file: the folder's backup holds it whole.
 static QString damagedFileRemedy(const QString& file) {
     const QString remedy = DamagedFileRemedy(file);
@@ -295,6 +309,12 @@ void EmbeddedServer::open(bool demo) {
     for (const QString& name : databaseNames()) {
         const QString path = memory ? QStringLiteral(":memory:") : QDir(m_folder).filePath(name + ".db");
         attach(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteLiteral(uriOf(path)), name), name + ".db");
+        // A save of thousands of lines (a salary-deduction list, a batch) dirties more pages of
+        // the ledger and its indexes than SQLite's default cache of 2,000 pages holds: SQLite
+        // then writes pages out in the middle of the save (syncing the journal first) and
+        // reads them back, rather than once at the commit. Each file may keep up to 64 MB of
+        // pages; they are taken only as a call uses them, and let go at every save's start.
+        if (!memory) execRaw(QStringLiteral("PRAGMA %1.cache_size = -65536").arg(name));
     }
     // The connection's own #tables, in memory and private to it. Its mode makes it writable
     // also beside a data folder opened for reading, whose access it would otherwise take.
@@ -421,11 +441,27 @@ void EmbeddedServer::bringUpToDate(bool demo) {
                 if (!applied.contains(name)) stale << name;
         }
         if (m_isNew && demo) loadDemo();
-        if (applied.contains(QStringLiteral("Billing")) || applied.contains(QStringLiteral("Build_File"))) setLineKinds();
         QStringList rewritten(applied.begin(), applied.end());
         for (const QString& name : databaseNames())
             if (storageVersion(name) < kStorageVersion && !rewritten.contains(name)) rewritten << name;
-        upgradeStorage();
+        // A rewrite of the stored forms that goes through every line gives each its kind as it
+        // goes: the lines are written once, not twice.
+        if (applied.contains(QStringLiteral("Billing")) || applied.contains(QStringLiteral("Build_File"))) {
+            try {
+                gatherLineKindSets();
+                QHash<QString, QString> kinds;
+                for (const char* table : kLineTables)
+                    kinds.insert(QStringLiteral("billing.%1").arg(QLatin1String(table)).toLower(),
+                                 QStringLiteral("LineKindNo = %1").arg(lineKindOfSet(quotedName(QLatin1String(table)))));
+                setLineKinds(upgradeStorage(kinds));
+            } catch (...) {
+                dropLineKindSets();
+                throw;
+            }
+            dropLineKindSets();
+        } else {
+            upgradeStorage();
+        }
         for (const QString& name : marked ? staleFiles(stored) : QStringList())
             execRaw(QStringLiteral("PRAGMA %1.application_id = %2").arg(name).arg(schemaMark(name)));
         execRaw("COMMIT");
@@ -567,7 +603,8 @@ bool EmbeddedServer::storageBehind() const {
     return behind;
 }
 
-void EmbeddedServer::upgradeStorage() {
+QStringList EmbeddedServer::upgradeStorage(const QHash<QString, QString>& alsoSet) {
+    QStringList alsoWritten;
     for (const QString& name : databaseNames()) {
         const int version = storageVersion(name);
         if (version == kStorageVersion) continue;
@@ -592,8 +629,11 @@ void EmbeddedServer::upgradeStorage() {
                     else if (isDateType(baseType(type)))
                         sets << QStringLiteral("%1 = CASE WHEN typeof(%1) = 'text' AND tsql_isdate(%1) = 1 THEN tsql_convert('datetime', %1, NULL, '') ELSE %1 END").arg(q);
                 }
-                if (!sets.isEmpty())
-                    execRaw(QStringLiteral("UPDATE %1.%2 SET %3").arg(name, quotedName(table), sets.join(", ")));
+                if (sets.isEmpty()) continue;
+                const QString also = alsoSet.value((name + '.' + table).toLower());
+                if (!also.isEmpty()) sets << also;
+                execRaw(QStringLiteral("UPDATE %1.%2 SET %3").arg(name, quotedName(table), sets.join(", ")));
+                if (!also.isEmpty()) alsoWritten << table;
             }
         }
         // Older builds let the admission's account and its receivable row's drift apart. Where
@@ -616,6 +656,7 @@ void EmbeddedServer::upgradeStorage() {
         }
         execRaw(QStringLiteral("PRAGMA %1.user_version = %2").arg(name).arg(kStorageVersion));
     }
+    return alsoWritten;
 }
 
 void EmbeddedServer::indexRoutines() {
@@ -734,12 +775,52 @@ void EmbeddedServer::loadSchemaText(const QString& db, const QString& text, bool
 // stored kind set again by the rule. Only a line whose kind differs is written. It changes
 // no bill's figures: the lines' triggers do not fire (they would work each kind out again and
 // move every bill's change number, refusing the save of a window opened before).
-void EmbeddedServer::setLineKinds() {
+//
+// The rule reads of a line only its code, its mark, its ledger group and whether it names an
+// item, and a ledger holds few distinct sets of those: the sets are gathered first (one keyed
+// probe of a small table per line), the rule is worked out once for each on a line of that
+// set, and each line then takes its set's kind by one more probe. A million lines cost a read
+// of the ledger and the writes, not the rule's look-ups per line. The sets are kept apart as
+// the rule tells values apart: by the columns' own comparison (case and trailing blanks
+// ignored), a null apart from every text, an empty item apart from a named one.
+
+void EmbeddedServer::gatherLineKindSets() {
     const QScopedValueRollback firingNone(m_firingNone, true);
-    for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"})
-        RunScript("Billing", QStringLiteral("UPDATE %1 SET LineKindNo = dbo.fn_VELK_LineKind(%1.RevenueID, %1.DrCr, %1.ItemID, %1.LGRP) "
-                                            "WHERE LineKindNo IS NULL OR LineKindNo <> dbo.fn_VELK_LineKind(%1.RevenueID, %1.DrCr, %1.ItemID, %1.LGRP)")
-                                 .arg(QLatin1String(table)));
+    dropLineKindSets();
+    execRaw(QStringLiteral("CREATE TABLE %1 (Code TEXT COLLATE TSQL NOT NULL, NoCode INTEGER NOT NULL, Mark TEXT COLLATE TSQL NOT NULL, "
+                           "NoMark INTEGER NOT NULL, GroupCode TEXT COLLATE TSQL NOT NULL, NoGroup INTEGER NOT NULL, Item INTEGER NOT NULL, "
+                           "RevenueID TEXT, DrCr TEXT, ItemID TEXT, LGRP TEXT, KindNo INTEGER, "
+                           "PRIMARY KEY (Code, NoCode, Mark, NoMark, GroupCode, NoGroup, Item)) WITHOUT ROWID")
+                .arg(lineKindSets()));
+    invalidateCatalog();
+    for (const char* table : kLineTables)
+        execRaw(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT %2, l.RevenueID, l.DrCr, l.ItemID, l.LGRP, NULL FROM Billing.%3 l")
+                    .arg(lineKindSets(), lineKindKey(QStringLiteral("l")), QLatin1String(table)));
+    // The rule itself, once per set, on the set's first line as it stands.
+    RunScript("Billing", QStringLiteral("UPDATE #VelkLineKindSets SET KindNo = dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)"));
+}
+
+// The kind of the line `line` (a table's name or alias) by its set gathered.
+QString EmbeddedServer::lineKindOfSet(const QString& line) const {
+    return QStringLiteral("(SELECT s.KindNo FROM %1 s WHERE (s.Code, s.NoCode, s.Mark, s.NoMark, s.GroupCode, s.NoGroup, s.Item) = (%2))")
+        .arg(lineKindSets(), lineKindKey(line));
+}
+
+void EmbeddedServer::dropLineKindSets() {
+    execRaw(QStringLiteral("DROP TABLE IF EXISTS %1").arg(lineKindSets()));
+    invalidateCatalog();
+}
+
+// Each line's kind from its set gathered, on the line tables but those in `written` (whose
+// every line a rewrite gave its kind already).
+void EmbeddedServer::setLineKinds(const QStringList& written) {
+    const QScopedValueRollback firingNone(m_firingNone, true);
+    for (const char* table : kLineTables) {
+        if (written.contains(QLatin1String(table), Qt::CaseInsensitive)) continue;
+        const QString kind = lineKindOfSet(QStringLiteral("l"));
+        execRaw(QStringLiteral("UPDATE Billing.%1 AS l SET LineKindNo = %2 WHERE l.LineKindNo IS NULL OR l.LineKindNo <> %2")
+                    .arg(QLatin1String(table), kind));
+    }
 }
 
 void EmbeddedServer::loadDemo() {

@@ -55,7 +55,15 @@ bool isDecimalType(const QString& base) {
     return base == "money" || base == "smallmoney" || base == "decimal" || base == "numeric" || base == "float" || base == "real";
 }
 
-QString baseType(const QString& type) { return type.section('(', 0, 0).trimmed().toLower(); }
+// Asked at every value a variable or an argument takes, of the few types a script declares:
+// each declared text is worked out once (per thread; a stray text is not kept).
+QString baseType(const QString& type) {
+    thread_local QHash<QString, QString> known;
+    if (const auto it = known.constFind(type); it != known.cend()) return *it;
+    const QString base = type.section('(', 0, 0).trimmed().toLower();
+    if (known.size() < 4096) known.insert(type, base);
+    return base;
+}
 
 QString quotedName(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
 

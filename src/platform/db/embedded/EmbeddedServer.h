@@ -142,10 +142,17 @@ private:
     void loadSchema(const QSet<QString>& apply);
     void loadSchemaText(const QString& db, const QString& text, bool apply, QCryptographicHash& mark);
     void loadDemo();
-    void setLineKinds();
+    // The kinds of a folder's lines set by the rule (see DataFolder.cpp): the sets of what the
+    // rule reads gathered and each one's kind worked out, then each line given its set's.
+    void gatherLineKindSets();
+    QString lineKindOfSet(const QString& line) const;
+    void setLineKinds(const QStringList& written);
+    void dropLineKindSets();
     // Brings the rows of a data folder made by an older build to the stored forms of
-    // this one (the version is kept in each database file); refuses a newer folder.
-    void upgradeStorage();
+    // this one (the version is kept in each database file); refuses a newer folder. A
+    // rewritten table named in `alsoSet` ("db.table", lower case) is given that assignment
+    // too in the same writes; answers the tables it was given to.
+    QStringList upgradeStorage(const QHash<QString, QString>& alsoSet = {});
     // A database file's storage version; refuses a file of a newer build.
     int storageVersion(const QString& db) const;
     // Some database file's rows are in an older build's stored forms.
@@ -191,6 +198,9 @@ private:
         // rowForm): nothing is gathered and nothing runs after the statement.
         bool rowByRow = false;
         bool holding = false;    // a row's statements run: their writes do not fire it again
+        // Its body (what of it does not run row by row) runs after the statement only when a
+        // row was gathered, and only the rows its guard takes are gathered (see guardedForm).
+        bool guarded = false;
         QStringList writes;      // "db.table" (lower case) its row statements write
         // The CREATE TRIGGER as written, to make it again (a function it reads made again, a
         // trigger added on a table it writes).
@@ -201,6 +211,14 @@ private:
     // for each row as it is written, and SQLite can run it so: the row triggers' statements for
     // each action (insert, update, delete); false for any other body.
     bool rowForm(Trigger& tr, const tsql::Tokens& t, int bodyAt, int e, QStringList steps[3]);
+    // Whether the IF [tailAt, e) that ends the body of `tr`, IF EXISTS (SELECT 1 FROM
+    // <inserted, deleted or both> c WHERE P(c)) BEGIN ... END, gives the same result run over
+    // the rows of condition G alone, and nothing when there is none: G is the conditions of P
+    // that every read of `inserted` and `deleted` in it also sets, read from other tables than
+    // the statement and the row statements before it (`tr.writes`) write. Answers G as
+    // SQLite's conditions on a row's NEW and OLD values (`guards`; empty for a table the IF
+    // does not read).
+    bool guardedForm(Trigger& tr, const tsql::Tokens& t, int tailAt, int e, QString guards[2]);
     static void rowFiresCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
     static void rowHoldCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
     // Makes again every trigger made row by row, or every one reading `onlyWriting` among the
@@ -210,7 +228,11 @@ private:
     // opening, where a table the file does not yet hold is passed over.
     void defineTrigger(const tsql::Tokens& t, int b, int e, const QString& db, bool fromSchema, bool allowRows = true);
     // The gathering of a trigger's rows for its body, run after the statement.
-    void armGathering(Trigger& tr, const TableInfo& info, const QString& schema, const QString& table);
+    // With `guards` (a condition on NEW for `inserted`, on OLD for `deleted`; empty: that side
+    // is not gathered), only the rows that meet them, by the statements `gathers` answers for
+    // each action (insert, update, delete), which the caller's row triggers run.
+    void armGathering(Trigger& tr, const TableInfo& info, const QString& schema, const QString& table, const QString* guards = nullptr,
+                      QStringList* gathers = nullptr);
     void dropTrigger(const tsql::Tokens& t, int b, int e, Frame& f);
     void removeTrigger(int id);
     void removeTriggersOn(const QString& db, const QString& table);

@@ -13,7 +13,11 @@
 // `inserted` and `deleted` tables (in "temp", the connection's), and the trigger's T-SQL body
 // runs once after the statement, also when it wrote no row, and also for a statement inside a
 // procedure or inside another trigger's body. The statement and its triggers are one unit: a
-// statement outside a transaction is given one for the two.
+// statement outside a transaction is given one for the two. A body whose statements give each
+// row what they give the statement's rows runs as SQLite's own row triggers instead (rowForm);
+// one that ends with an IF EXISTS that reads only rows of a condition has the rest run so, and
+// gathers only the rows of that condition for the IF, run after the statement when there are
+// any (guardedForm).
 
 namespace ar {
 
@@ -618,6 +622,263 @@ bool EmbeddedServer::rowForm(Trigger& tr, const Tokens& t, int bodyAt, int e, QS
     return true;
 }
 
+namespace {
+
+// The IF without an ELSE that ends a trigger's body [bodyAt, e) of `t`: the index of its IF;
+// -1 when the body ends otherwise. `rowsBefore`: a statement other than SET NOCOUNT comes
+// before it.
+int endingIfAt(const Tokens& t, int bodyAt, int e, bool& rowsBefore) {
+    Tokens raw(t.begin() + bodyAt, t.begin() + e);
+    raw.push_back(Token{});
+    std::vector<std::unique_ptr<Node>> nodes;
+    try {
+        nodes = parseStatements(raw, 0, int(raw.size()) - 1);
+    } catch (const DbError&) {
+        return -1;
+    }
+    if (nodes.empty() || nodes.back()->kind != Node::If || nodes.back()->kids.size() != 1) return -1;
+    const int ifAt = nodes.back()->b - 1;
+    if (ifAt < 0 || !raw[size_t(ifAt)].isWord("IF")) return -1;
+    rowsBefore = false;
+    for (size_t k = 0; k + 1 < nodes.size(); ++k) {
+        const Node& n = *nodes[k];
+        if (!(n.kind == Node::Noop && n.b < n.e && raw[size_t(n.b)].isWord("NOCOUNT"))) rowsBefore = true;
+    }
+    return bodyAt + ifAt;
+}
+
+bool isSideWord(const Token& k) { return k.kind == Tok::Ident && (k.upper == "INSERTED" || k.upper == "DELETED"); }
+
+}  // namespace
+
+// Each read of `inserted` or `deleted` in the IF is a FROM of one of them alone, or of
+// (SELECT <columns> FROM inserted UNION [ALL] SELECT <the same columns> FROM deleted), with its
+// alias and nothing joined, and a WHERE of conditions joined by AND. A row that fails one of
+// the conditions every read sets (G) reaches no read's rows: each read gives the same rows
+// from the G rows alone. The IF's own read is EXISTS (SELECT <constant> ... WHERE ...), with
+// nothing after the WHERE: no G row, no row of it, and the IF does nothing. G is worked out for
+// each row as it is written, not after the statement: it reads no table the statement writes,
+// nor one the row statements before the IF write, and no other trigger of the table runs
+// between the two.
+bool EmbeddedServer::guardedForm(Trigger& tr, const Tokens& t, int tailAt, int e, QString guards[2]) {
+    Tokens raw(t.begin() + tailAt, t.begin() + e);
+    raw.push_back(Token{});
+    const int end = int(raw.size()) - 1;
+    std::vector<std::unique_ptr<Node>> nodes;
+    try {
+        nodes = parseStatements(raw, 0, end);
+    } catch (const DbError&) {
+        return false;
+    }
+    if (nodes.size() != 1 || nodes[0]->kind != Node::If || nodes[0]->kids.size() != 1) return false;
+    const Node& ifNode = *nodes[0];
+    const QString ownKey = (tr.db + '.' + tr.table).toLower();
+    const auto others = m_triggersOn.value(ownKey);
+    if (std::any_of(others.begin(), others.end(), [&](int id) { return id != tr.id; })) return false;
+    if (std::any_of(raw.begin(), raw.end(), [](const Token& k) { return k.kind == Tok::Variable && k.text.startsWith(QLatin1String("@@")); }))
+        return false;
+    const TableInfo info = tableInfo(tr.db, tr.table);
+
+    // The statements' and conditions' ranges: a read's WHERE ends with the innermost one.
+    std::vector<std::pair<int, int>> ranges;
+    std::function<void(const Node&)> walk = [&](const Node& n) {
+        if (n.kind != Node::Block) ranges.emplace_back(n.b, n.e);
+        for (const auto& kid : n.kids) walk(*kid);
+    };
+    walk(ifNode);
+
+    struct Read {
+        int from = 0, whereEnd = 0;
+        QString alias;
+        QStringList columns;
+        std::vector<std::pair<int, int>> conditions;
+        std::vector<QStringList> written;  // each condition's words, the alias as one mark
+    };
+    std::vector<Read> readsOfSides;
+    std::vector<bool> covered(raw.size(), false);
+    int sides = 0;
+    const auto sideOf = [&](int k) { return raw[size_t(k)].upper == "INSERTED" ? 1 : 2; };
+    for (int k = 0; k < end; ++k) {
+        if (!raw[size_t(k)].isWord("FROM")) continue;
+        Read read;
+        read.from = k;
+        int j = k + 1, inner = k;  // the derived table's own FROMs are passed over
+        if (j < end && isSideWord(raw[size_t(j)])) {
+            covered[size_t(j)] = true;
+            sides |= sideOf(j);
+            read.alias = raw[size_t(j)].text;
+            read.columns = info.columns;
+            ++j;
+        } else if (j + 1 < end && raw[size_t(j)].kind == Tok::LParen && raw[size_t(j + 1)].isWord("SELECT")) {
+            const int close = closingParen(raw, j, end);
+            if (close >= end) return false;
+            const int firstFrom = topLevelWord(raw, j + 2, close, "FROM");
+            if (!(firstFrom + 1 < close && isSideWord(raw[size_t(firstFrom + 1)]))) continue;  // a table of its own
+            const int unionAt = firstFrom + 2;
+            int second = unionAt + 1;
+            if (second < close && raw[size_t(second)].isWord("ALL")) ++second;
+            if (!(unionAt < close && raw[size_t(unionAt)].isWord("UNION") && second < close && raw[size_t(second)].isWord("SELECT"))) return false;
+            const int secondFrom = topLevelWord(raw, second + 1, close, "FROM");
+            if (!(secondFrom + 2 == close && isSideWord(raw[size_t(secondFrom + 1)]))) return false;
+            const auto first = commaSplit(raw, j + 2, firstFrom), other = commaSplit(raw, second + 1, secondFrom);
+            if (first.size() != other.size()) return false;
+            for (size_t c = 0; c < first.size(); ++c) {
+                const auto [fb, fe] = first[c];
+                const auto [ob, oe] = other[c];
+                if (fe - fb != 1 || oe - ob != 1 || !raw[size_t(fb)].isName() || !sameName(raw[size_t(ob)], raw[size_t(fb)].text)) return false;
+                if (!info.columns.contains(raw[size_t(fb)].text, Qt::CaseInsensitive)) return false;
+                read.columns << raw[size_t(fb)].text;
+            }
+            for (const int side : {firstFrom + 1, secondFrom + 1}) {
+                covered[size_t(side)] = true;
+                sides |= sideOf(side);
+            }
+            j = inner = close + 1;
+            if (!(j < end && (raw[size_t(j)].isWord("AS") || (raw[size_t(j)].isName() && !endsTablePlace(raw[size_t(j)]))))) return false;
+        } else {
+            continue;
+        }
+        if (j < end && raw[size_t(j)].isWord("AS")) ++j;
+        if (j < end && raw[size_t(j)].isName() && !endsTablePlace(raw[size_t(j)])) read.alias = raw[size_t(j++)].text;
+        if (!(j < end && raw[size_t(j)].isWord("WHERE"))) return false;
+        // The WHERE ends with its parenthesis, a clause after it or its statement.
+        int stop = end;
+        for (const auto& [rb, re] : ranges)
+            if (rb <= k && k < re && re < stop) stop = re;
+        int depth = 0, whereEnd = j + 1;
+        int start = j + 1;
+        for (; whereEnd < stop; ++whereEnd) {
+            const Token& tok = raw[size_t(whereEnd)];
+            if (tok.kind == Tok::LParen) ++depth;
+            else if (tok.kind == Tok::RParen && --depth < 0) break;
+            else if (depth > 0) continue;
+            else if (tok.isWord("GROUP") || tok.isWord("ORDER") || tok.isWord("HAVING") || tok.isWord("UNION") || tok.isWord("EXCEPT") ||
+                     tok.isWord("INTERSECT") || tok.isWord("OPTION"))
+                break;
+            else if (tok.isWord("OR") || tok.isWord("BETWEEN")) return false;  // an AND there would not join the whole
+            else if (tok.isWord("AND")) {
+                read.conditions.emplace_back(start, whereEnd);
+                start = whereEnd + 1;
+            }
+        }
+        read.conditions.emplace_back(start, whereEnd);
+        read.whereEnd = whereEnd;
+        for (const auto& [cb, ce] : read.conditions) {
+            if (cb >= ce) return false;
+            QStringList words;
+            for (int c = cb; c < ce; ++c) {
+                const Token& tok = raw[size_t(c)];
+                if (sameName(tok, read.alias) && raw[size_t(c + 1)].kind == Tok::Dot && !(c > 0 && raw[size_t(c - 1)].kind == Tok::Dot))
+                    words << QStringLiteral("\x01");
+                else
+                    words << QString::number(int(tok.kind == Tok::Quoted ? Tok::Ident : tok.kind)) + ':' +
+                                 (tok.isName() ? tok.text.toUpper() : tok.text);
+            }
+            read.written.push_back(words);
+        }
+        readsOfSides.push_back(read);
+        k = std::max(k, inner - 1);
+    }
+    for (int k = 0; k < end; ++k)
+        if (isSideWord(raw[size_t(k)]) && !(k > 0 && raw[size_t(k - 1)].kind == Tok::Dot) && !covered[size_t(k)]) return false;
+
+    // The IF's own read.
+    const int b = ifNode.b;
+    if (!(ifNode.e - b > 6 && raw[size_t(b)].isWord("EXISTS") && raw[size_t(b + 1)].kind == Tok::LParen &&
+          closingParen(raw, b + 1, end) == ifNode.e - 1 && raw[size_t(b + 2)].isWord("SELECT") &&
+          (raw[size_t(b + 3)].kind == Tok::Number || raw[size_t(b + 3)].kind == Tok::String || raw[size_t(b + 3)].isOp("*"))))
+        return false;
+    const auto guardRead = std::find_if(readsOfSides.begin(), readsOfSides.end(), [&](const Read& r) { return r.from == b + 4; });
+    if (guardRead == readsOfSides.end() || guardRead->whereEnd != ifNode.e - 1) return false;
+
+    // G: the IF's conditions that every read sets.
+    std::vector<std::pair<int, int>> shared;
+    for (size_t c = 0; c < guardRead->conditions.size(); ++c)
+        if (std::all_of(readsOfSides.begin(), readsOfSides.end(), [&](const Read& r) {
+                return std::find(r.written.begin(), r.written.end(), guardRead->written[c]) != r.written.end();
+            }))
+            shared.push_back(guardRead->conditions[c]);
+    if (shared.empty()) return false;
+
+    // G reads the row only as alias.column; a column named alone may be the row's.
+    const std::vector<bool> places = tablePlaces(raw);
+    const QString& alias = guardRead->alias;
+    for (const auto& [cb, ce] : shared)
+        for (int k = cb; k < ce; ++k) {
+            const Token& tok = raw[size_t(k)];
+            const bool afterDot = k > 0 && raw[size_t(k - 1)].kind == Tok::Dot;
+            if (tok.kind == Tok::Variable || isSideWord(tok)) return false;
+            if (sameName(tok, alias) && !afterDot) {
+                if (!(raw[size_t(k + 1)].kind == Tok::Dot && guardRead->columns.contains(raw[size_t(k + 2)].text, Qt::CaseInsensitive))) return false;
+                continue;
+            }
+            if (tok.isName() && !afterDot && raw[size_t(k + 1)].kind != Tok::LParen && guardRead->columns.contains(tok.text, Qt::CaseInsensitive))
+                return false;
+            if (places[size_t(k)]) {
+                QStringList parts;
+                namePartsAt(raw, k, ce, parts);
+                if (parts.isEmpty() || parts.last().startsWith(u'#') || parts.last().compare(tr.table, Qt::CaseInsensitive) == 0) return false;
+                for (const QString& written : std::as_const(tr.writes))
+                    if (written.section('.', 1) == parts.last().toLower()) return false;
+            }
+        }
+
+    // G as SQLite's condition on the row's NEW or OLD values.
+    static const QRegularExpression reads(QStringLiteral("\\b(?:FROM|JOIN) (?:[A-Za-z_][A-Za-z_0-9]*\\.)?\"?([A-Za-z_0-9#@]+)\"?"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (int side = 0; side < 2; ++side) {
+        guards[side].clear();
+        if (!(sides & (side + 1))) continue;
+        QHash<QString, QString> types, values;
+        Tokens row = piece(QStringLiteral("SELECT 1 WHERE"));
+        for (size_t c = 0; c < shared.size(); ++c) {
+            const auto [cb, ce] = shared[c];
+            if (c > 0) row.push_back(piece(QStringLiteral("AND")).front());
+            row.push_back(piece(QStringLiteral("(")).front());
+            for (int k = cb; k < ce; ++k) {
+                if (sameName(raw[size_t(k)], alias) && raw[size_t(k + 1)].kind == Tok::Dot && !(k > 0 && raw[size_t(k - 1)].kind == Tok::Dot)) {
+                    const int column = int(info.columns.indexOf(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(raw[size_t(k + 2)].text)),
+                                                                                  QRegularExpression::CaseInsensitiveOption)));
+                    if (column < 0) return false;
+                    const QString var = QStringLiteral("@tsql_row_%1%2_").arg(side == 0 ? 'n' : 'o').arg(column);
+                    types.insert(var, info.types.value(info.columns[column].toLower()));
+                    values.insert(var, (side == 0 ? QStringLiteral("NEW.") : QStringLiteral("OLD.")) + quotedName(info.columns[column]));
+                    row.push_back(piece(var).front());
+                    k += 2;
+                    continue;
+                }
+                row.push_back(raw[size_t(k)]);
+            }
+            row.push_back(piece(QStringLiteral(")")).front());
+        }
+        row.push_back(Token{});
+        QString text;
+        try {
+            text = translate(row, 0, row.size() - 1, this, tr.db, nullptr, &types);
+        } catch (const DbError&) {
+            return false;
+        }
+        QStringList vars = values.keys();
+        std::sort(vars.begin(), vars.end(), [](const QString& x, const QString& y) { return x.size() > y.size(); });
+        for (const QString& var : vars) text.replace(var, values.value(var));
+        if (text.contains(u'@') || text.contains(u'?') || text.contains(QLatin1String("tsql_udf(")) || text.contains(QLatin1String("tsql_var(")) ||
+            text.contains(QLatin1String("tsql_setvar(")))
+            return false;
+        for (auto it = reads.globalMatch(text); it.hasNext();) {
+            const QString read = it.next().captured(1).toLower();
+            if (read == tr.table.toLower()) return false;
+            for (const QString& written : std::as_const(tr.writes))
+                if (written.section('.', 1) == read) return false;
+        }
+        static const QLatin1String head("SELECT 1 WHERE ");
+        guards[side] = text.startsWith(head) ? '(' + text.mid(head.size()) + ')' : "EXISTS (" + text + ')';
+    }
+    // A trigger made later on the table makes this one again (it would run between the row
+    // and the body).
+    if (!tr.writes.contains(ownKey)) tr.writes << ownKey;
+    return true;
+}
+
 void EmbeddedServer::remakeTriggers(const QString& onlyWriting) {
     std::vector<std::shared_ptr<Trigger>> again;
     for (const auto& tr : std::as_const(m_triggers))
@@ -665,7 +926,7 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
     if (i + 2 < e && t[i].isWord("NOT") && t[i + 1].isWord("FOR") && t[i + 2].isWord("REPLICATION")) i += 3;
     if (i >= e || !t[i].isWord("AS") || !(trigger->onInsert || trigger->onUpdate || trigger->onDelete))
         refuseTrigger(QStringLiteral("Incorrect syntax near '%1'.").arg(i < e ? t[i].text : table));
-    const int bodyAt = i + 1;
+    int bodyAt = i + 1;
     for (int k = bodyAt; k < e; ++k)
         if (t[k].kind == Tok::Ident && (t[k].upper == "COLUMNS_UPDATED" || (t[k].upper == "UPDATE" && k + 1 < e && t[k + 1].kind == Tok::LParen)))
             refuseTrigger(QStringLiteral("%1() in a trigger is not supported by the embedded server.").arg(t[k].upper));
@@ -713,6 +974,29 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
     trigger->definition.push_back(Token{});
     trigger->fromSchema = fromSchema;
 
+    // A body that ends with an IF that reads only rows of a condition (guardedForm): what
+    // comes before it runs row by row when it can, and the IF after the statement, over the
+    // rows of the condition, when there are any. Any other body runs row by row as a whole
+    // when it can, else after the statement.
+    QStringList steps[3];
+    QString guards[2];
+    bool rows = false;
+    if (allowRows) {
+        bool rowsBefore = false;
+        const int tailAt = endingIfAt(t, bodyAt, e, rowsBefore);
+        if (tailAt >= 0) {
+            if ((rowsBefore ? rowForm(*trigger, t, bodyAt, tailAt, steps) : (trigger->writes.clear(), true)) &&
+                guardedForm(*trigger, t, tailAt, e, guards)) {
+                trigger->guarded = true;
+                rows = rowsBefore;
+                bodyAt = tailAt;
+            } else {
+                for (QStringList& list : steps) list.clear();
+            }
+        }
+        if (!trigger->guarded) rows = rowForm(*trigger, t, bodyAt, e, steps);
+    }
+
     // The body's own tokens, `inserted` and `deleted` named as the trigger's tables where they
     // stand for a table (after FROM or JOIN, or before a column's dot); a column of that name
     // stays a column.
@@ -736,11 +1020,16 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
                                        [](const Token& tok) { return tok.isWord("TABLE") || (tok.isName() && tok.text.startsWith(u'#')); });
 
     const QString target = schema + '.' + quotedName(table);
-    QStringList steps[3];
-    if (allowRows && rowForm(*trigger, t, bodyAt, e, steps)) {
+    if (trigger->guarded) {
+        // The gathering tables, filled by the row triggers below, each row's first.
+        QStringList gathers[3];
+        armGathering(*trigger, tableInfo(schema, table), schema, table, guards, gathers);
+        for (int action = 0; action < 3; ++action) steps[action] = gathers[action] + steps[action];
+    }
+    if (rows || trigger->guarded) {
         // SQLite's own row triggers run the body at each row the engine writes (not at a
         // statement of another client of the file, nor while it fires none).
-        trigger->rowByRow = true;
+        trigger->rowByRow = rows;
         const char* const actions[3] = {"INSERT", "UPDATE", "DELETE"};
         for (int action = 0; action < 3; ++action) {
             if (steps[action].isEmpty()) continue;
@@ -751,7 +1040,8 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
                         .arg(steps[action].join(' ')));
             trigger->rowTriggers << rowName;
         }
-    } else {
+    }
+    if (!rows && !trigger->guarded) {
         trigger->writes.clear();
         armGathering(*trigger, tableInfo(schema, table), schema, table);
     }
@@ -766,7 +1056,8 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
         remakeTriggers(schema + '.' + table);
 }
 
-void EmbeddedServer::armGathering(Trigger& tr, const TableInfo& tableInfo, const QString& schema, const QString& table) {
+void EmbeddedServer::armGathering(Trigger& tr, const TableInfo& tableInfo, const QString& schema, const QString& table, const QString* guards,
+                                  QStringList* gathers) {
     Trigger* trigger = &tr;
     const TableInfo* info = &tableInfo;
     const Tokens& body = trigger->body->tokens;
@@ -815,6 +1106,22 @@ void EmbeddedServer::armGathering(Trigger& tr, const TableInfo& tableInfo, const
     };
     const QString intoInserted = "INSERT INTO " + quotedName(trigger->inserted) + columnList + " VALUES (" + newValues.join(", ") + ");";
     const QString intoDeleted = "INSERT INTO " + quotedName(trigger->deleted) + columnList + " VALUES (" + oldValues.join(", ") + ");";
+    if (guards) {
+        // A row is gathered on either side only when it meets the guard, by the row's own
+        // trigger (one trigger a row, not one more for each side): a row that does not costs
+        // the guard's look-ups.
+        const QString fromNew = "INSERT INTO " + quotedName(trigger->inserted) + columnList + " SELECT " + newValues.join(", ") + " WHERE " + guards[0] +
+                                QStringLiteral(" AND tsql_trigger_gathers(%1, 1);").arg(trigger->id);
+        const QString fromOld = "INSERT INTO " + quotedName(trigger->deleted) + columnList + " SELECT " + oldValues.join(", ") + " WHERE " + guards[1] +
+                                QStringLiteral(" AND tsql_trigger_gathers(%1, 2);").arg(trigger->id);
+        const bool actions[3] = {trigger->onInsert, trigger->onUpdate, trigger->onDelete};
+        for (int action = 0; action < 3; ++action) {
+            if (!actions[action]) continue;
+            if (action != 2 && !guards[0].isEmpty()) gathers[action] << fromNew;
+            if (action != 0 && !guards[1].isEmpty()) gathers[action] << fromOld;
+        }
+        return;
+    }
     if (trigger->onInsert) rowTrigger("INSERT", intoInserted);
     if (trigger->onUpdate) rowTrigger("UPDATE", intoDeleted + ' ' + intoInserted);
     if (trigger->onDelete) rowTrigger("DELETE", intoDeleted);
@@ -1030,7 +1337,8 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
 
 void EmbeddedServer::fireTriggers(const std::vector<Trigger*>& fires, Frame& f) {
     for (Trigger* tr : fires) {
-        if (tr->rowByRow) continue;  // it ran at each row
+        if (tr->rowByRow && !tr->guarded) continue;  // it ran at each row
+        if (tr->guarded && !tr->gathered) continue;   // its body reads no row: it does nothing
         if (f.depth >= 32) throw DbError("Maximum stored procedure, function, trigger, or view nesting level exceeded (limit 32).");
         // The body sees its own variables; @@ROWCOUNT is the statement's count as it starts.
         Frame body;

@@ -1,0 +1,128 @@
+-- The splits of a bill's items when a charge slip's lines have moved from the account that
+-- carried them (@From) to another (@To), in the move's transaction, after the lines are named
+-- for @To: @From's splits are fitted to the lines it still carries (sp_VELK_FitSplitsToLines)
+-- and what that took off each split is kept for the slip (tbVelkSlipSplitsTaken); what an
+-- earlier move of the slip took off @To's splits is given back, so that a slip moved out and
+-- back leaves the splits as they were; so too the HMO marks of its lines, which the move kept
+-- (tbVelkSlipMarksTaken). What is given back is fitted again to what @To carries
+-- of each item and to what the item nets on the bill: no split ends above either. A line split
+-- of the partition windows is the primary account's: it is given back only to the primary.
+CREATE PROCEDURE sp_VELK_FitSlipSplits
+    @IDNum varchar(10),
+    @RefNum varchar(20),
+    @From varchar(20),
+    @To varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @Primary varchar(20)
+    DECLARE @HospNum varchar(20)
+    DECLARE @HadSummary bit
+    SET @From = LTrim(RTrim(IsNull(@From, '')))
+    SET @To = LTrim(RTrim(IsNull(@To, '')))
+    -- The bill's splits as they stand before @From's are fitted.
+    CREATE TABLE #SplitsBefore (Source varchar(1), LineID int, RevenueID varchar(5), ItemID varchar(50), HMO money, HMO2 money)
+    INSERT INTO #SplitsBefore (Source, LineID, RevenueID, ItemID, HMO, HMO2)
+    SELECT 'L', LineID, RevenueID, ItemID, IsNull(HMO, 0), IsNull(HMO2, 0)
+    FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') = ''
+    UNION ALL
+    SELECT 'A', LineID, RevenueID, ItemID, IsNull(HMO, 0), 0
+    FROM tbBillHMOChargesDetailed_TEMP WHERE IDNum = @IDNum AND LTrim(RTrim(IsNull(Accountnum, ''))) = @From
+    -- Whether the allocations had their summary (the fit rebuilds it, and drops an account's
+    -- lines that it takes to nothing): the way back builds it again only then.
+    SET @HadSummary = CASE WHEN EXISTS (SELECT 1 FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> '')
+                           THEN 1 ELSE 0 END
+    EXEC sp_VELK_FitSplitsToLines @IDNum, @From
+    -- The move takes only from the splits of the slip's own items: a split of another item,
+    -- which the slip's lines never carried, keeps what it was given.
+    CREATE TABLE #SlipItems (RevenueID varchar(5), ItemID varchar(50))
+    INSERT INTO #SlipItems (RevenueID, ItemID)
+    SELECT DISTINCT RevenueID, IsNull(ItemID, '') FROM tbBillDailyBill WHERE IDNum = @IDNum AND RefNum = @RefNum
+    UNION
+    SELECT DISTINCT RevenueID, IsNull(ItemID, '') FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND RefNum = @RefNum
+    UPDATE tbBillHMOCharges SET
+        HMO = (SELECT b.HMO FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID),
+        HMO2 = CASE WHEN HMO2 IS NULL THEN NULL
+                    ELSE (SELECT b.HMO2 FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID) END,
+        Excess = IsNull(Excess, 0) + IsNull(HMO, 0) + IsNull(HMO2, 0)
+                 - (SELECT b.HMO + b.HMO2 FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID)
+    WHERE IDNum = @IDNum AND IsNull(AccountNum, '') = ''
+      AND EXISTS (SELECT 1 FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID
+                  AND (b.HMO <> IsNull(tbBillHMOCharges.HMO, 0) OR b.HMO2 <> IsNull(tbBillHMOCharges.HMO2, 0)))
+      AND NOT EXISTS (SELECT 1 FROM #SlipItems i WHERE i.RevenueID = tbBillHMOCharges.RevenueID AND i.ItemID = IsNull(tbBillHMOCharges.ItemID, ''))
+    UPDATE tbBillHMOChargesDetailed_TEMP SET
+        HMO = (SELECT b.HMO FROM #SplitsBefore b WHERE b.Source = 'A' AND b.LineID = tbBillHMOChargesDetailed_TEMP.LineID)
+    WHERE IDNum = @IDNum
+      AND EXISTS (SELECT 1 FROM #SplitsBefore b WHERE b.Source = 'A' AND b.LineID = tbBillHMOChargesDetailed_TEMP.LineID
+                  AND b.HMO <> IsNull(tbBillHMOChargesDetailed_TEMP.HMO, 0))
+      AND NOT EXISTS (SELECT 1 FROM #SlipItems i WHERE i.RevenueID = tbBillHMOChargesDetailed_TEMP.RevenueID
+                      AND i.ItemID = IsNull(tbBillHMOChargesDetailed_TEMP.ItemID, ''))
+    IF @HadSummary = 1 AND @@ROWCOUNT > 0 EXEC sp_BILLING_SaveHMO_Summary @IDNum
+    DROP TABLE #SlipItems
+    -- What the fit took off, kept for the slip's way back.
+    INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
+    SELECT @IDNum, @RefNum, @From, b.Source, b.LineID, b.RevenueID, b.ItemID, b.HMO - IsNull(h.HMO, 0), b.HMO2 - IsNull(h.HMO2, 0)
+    FROM #SplitsBefore b
+    JOIN tbBillHMOCharges h ON b.Source = 'L' AND h.LineID = b.LineID
+    WHERE b.HMO > IsNull(h.HMO, 0) OR b.HMO2 > IsNull(h.HMO2, 0)
+    INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
+    SELECT @IDNum, @RefNum, @From, b.Source, b.LineID, b.RevenueID, b.ItemID, b.HMO - IsNull(d.HMO, 0), 0
+    FROM #SplitsBefore b
+    JOIN tbBillHMOChargesDetailed_TEMP d ON b.Source = 'A' AND d.LineID = b.LineID
+    WHERE b.HMO > IsNull(d.HMO, 0)
+    IF @HadSummary = 1
+       AND EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @From AND Source = 'A')
+        INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
+        VALUES (@IDNum, @RefNum, @From, 'S', 0, '', '', 0, 0)
+    DROP TABLE #SplitsBefore
+
+    -- The HMO marks an earlier move of the slip took off its lines while @To carried them, put
+    -- back where the line has no mark of its own since.
+    INSERT INTO tmpHMO (IDNum, Refnum, RevenueID, ItemID, TransDate, Quantity, Amount, isHMO)
+    SELECT t.IDNum, t.RefNum, t.RevenueID, t.ItemID, t.TransDate, t.Quantity, t.Amount, t.isHMO
+    FROM tbVelkSlipMarksTaken t
+    WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum AND t.AccountNum = @To
+      AND NOT EXISTS (SELECT 1 FROM tmpHMO m WHERE m.IDNum = t.IDNum AND m.Refnum = t.RefNum AND m.RevenueID = t.RevenueID
+                      AND IsNull(m.ItemID, '') = IsNull(t.ItemID, ''))
+    DELETE FROM tbVelkSlipMarksTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To
+
+    -- What an earlier move of the slip took off @To's splits, given back to the rows still
+    -- there (a split saved anew since is a row of its own, and keeps what it was given).
+    IF NOT EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To)
+        RETURN 0
+    SET @HadSummary = CASE WHEN EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To AND Source = 'S')
+                             OR EXISTS (SELECT 1 FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> '')
+                           THEN 1 ELSE 0 END
+    EXEC sp_VELK_GetBillAccount @IDNum, @Primary OUTPUT, @HospNum OUTPUT
+    SELECT @Primary = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Primary)
+    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+    IF @To = IsNull(@Primary, '')
+        UPDATE tbBillHMOCharges SET
+            HMO = IsNull(HMO, 0) + (SELECT Sum(t.HMO) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum
+                                      AND t.AccountNum = @To AND t.Source = 'L' AND t.LineID = tbBillHMOCharges.LineID),
+            HMO2 = CASE WHEN HMO2 IS NULL AND (SELECT Sum(t.HMO2) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum
+                                                   AND t.AccountNum = @To AND t.Source = 'L' AND t.LineID = tbBillHMOCharges.LineID) = 0
+                        THEN NULL
+                        ELSE IsNull(HMO2, 0) + (SELECT Sum(t.HMO2) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum
+                                                  AND t.AccountNum = @To AND t.Source = 'L' AND t.LineID = tbBillHMOCharges.LineID) END,
+            Excess = IsNull(Excess, 0) - (SELECT Sum(t.HMO + t.HMO2) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum
+                                            AND t.AccountNum = @To AND t.Source = 'L' AND t.LineID = tbBillHMOCharges.LineID)
+        WHERE IDNum = @IDNum AND IsNull(AccountNum, '') = ''
+          AND EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum AND t.AccountNum = @To
+                      AND t.Source = 'L' AND t.LineID = tbBillHMOCharges.LineID AND t.RevenueID = tbBillHMOCharges.RevenueID
+                      AND IsNull(t.ItemID, '') = IsNull(tbBillHMOCharges.ItemID, ''))
+    UPDATE tbBillHMOChargesDetailed_TEMP SET
+        HMO = IsNull(HMO, 0) + (SELECT Sum(t.HMO) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum
+                                  AND t.AccountNum = @To AND t.Source = 'A' AND t.LineID = tbBillHMOChargesDetailed_TEMP.LineID)
+    WHERE IDNum = @IDNum AND LTrim(RTrim(IsNull(Accountnum, ''))) = @To
+      AND EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum AND t.AccountNum = @To
+                  AND t.Source = 'A' AND t.LineID = tbBillHMOChargesDetailed_TEMP.LineID AND t.RevenueID = tbBillHMOChargesDetailed_TEMP.RevenueID
+                  AND IsNull(t.ItemID, '') = IsNull(tbBillHMOChargesDetailed_TEMP.ItemID, ''))
+    DELETE FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To
+    -- Never above what @To carries of the item, nor above what the item nets on the bill; the
+    -- allocations' summary follows them.
+    EXEC sp_VELK_FitSplitsToLines @IDNum, @To
+    EXEC sp_VELK_FitSplitsToLines @IDNum
+    IF @HadSummary = 1 EXEC sp_BILLING_SaveHMO_Summary @IDNum
+    RETURN 0
+END

@@ -1,0 +1,122 @@
+// Money an account paid (a payment, a fee payment, a refund given back) and a discount granted
+// with it are written only in the name of an account of their bill: such a line naming another
+// account would be counted as the primary account's money until a slip or a partition brought
+// that account onto the bill, and then become that account's. Each writer that names an account
+// refuses it, naming the account and the bill's accounts, and writes nothing; a line in the name
+// of an account of the bill or of none, a charge, and a deduction of the medicare insurer (no
+// one's money, it follows the bill) are written, and read alike by the share rule, the accounts'
+// ledger and the refund voucher's offer.
+//   Demo bills, by hand: 26002 is HMO001's, shared with CO0101 (962.00 of the hospital bill,
+// 2,500.00 of the fees): HMO001 -1,000.00/2,000.00, CO0101 962.00/2,500.00. Visit P0000116 is
+// PHIC01's alone: 8,296.00/2,000.00.
+#include "DemoDatabaseTestSupport.h"
+
+#include "payments/frmRefundVoucher.h"
+#include "platform/db/DbError.h"
+#include "platform/vb/Vb.h"
+
+#include <map>
+
+namespace ar::test {
+namespace {
+
+struct WriterCase {
+    const char* name;
+    const char* bill;
+    QString statement;
+    const char* refusal;  // the refusal's sentence, or "" when written
+    const char* shares;   // every account's hospital/fees after it, "ACCOUNT h/f ..."
+};
+
+const QString kCharges = "BILLING..sp_VELK_SaveCharges 'I', '26002', '', 'T1', '%1', '%2', '1', '500.00', 'DEMO', '', '%3', '', '', '%4'";
+const QString kVisit = "BILLING..sp_VELK_SaveCharges 'O', 'P0000116', '', 'T1', 'PY', '', '1', '500.00', 'DEMO', '', 'C', '', '', '%1'";
+const QString kDiscount = "BILLING..sp_VELK_SaveCharges_Discount 'I', '26002', '', 'D1', 'CD', '', '1', '100', 'DEMO', '', 'C', '', '%1'";
+const QString kAllocation =
+    "Billing..sp_VELK_SaveAllocatedCharges 'I', '26002', '', 'CP', '500.00', 'DEMO', 'C', 'HM801', 'H', '', 'AR', '', 'OR9', ' 0', '%1', "
+    "'', 0, 0, 0, ''";
+const char* const kUnchanged = "CO0101 962.00/2500.00 HMO001 -1000.00/2000.00";
+const char* const kRefusedOn26002 =
+    "HMO002 is not an account of bill 26002 (its accounts: HMO001, CO0101): nothing was saved.\r\n"
+    "Please post it in the name of one of the bill's accounts.";
+
+const WriterCase kWriters[] = {
+    {"PaymentOfTheFurtherAccount", "26002", kCharges.arg("PY", "", "C", "CO0101"), "", "CO0101 462.00/2500.00 HMO001 -1000.00/2000.00"},
+    {"PaymentOfThePrimary", "26002", kCharges.arg("PY", "", "C", "HMO001"), "", "CO0101 962.00/2500.00 HMO001 -1500.00/2000.00"},
+    {"PaymentInNoName", "26002", kCharges.arg("PY", "", "C", ""), "", "CO0101 962.00/2500.00 HMO001 -1500.00/2000.00"},
+    {"PaymentOfAnotherAccount", "26002", kCharges.arg("PY", "", "C", "HMO002"), kRefusedOn26002, kUnchanged},
+    {"FeePaymentOfAnotherAccount", "26002", kCharges.arg("FP", "D001", "P", "HMO002"), kRefusedOn26002, kUnchanged},
+    {"RefundToAnotherAccount", "26002", kCharges.arg("RV", "", "D", "HMO002"), kRefusedOn26002, kUnchanged},
+    {"DiscountOfAnotherAccount", "26002", kDiscount.arg("HMO002"), kRefusedOn26002, kUnchanged},
+    {"DiscountOfTheFurtherAccount", "26002", kDiscount.arg("CO0101"), "", "CO0101 862.00/2500.00 HMO001 -1000.00/2000.00"},
+    {"AllocationOfAnotherAccount", "26002", kAllocation.arg("HMO002"), kRefusedOn26002, kUnchanged},
+    {"AllocationOfTheFurtherAccount", "26002", kAllocation.arg("CO0101"), "", "CO0101 462.00/2500.00 HMO001 -1000.00/2000.00"},
+    // A charge is the bill's, shared by the partition whatever account it names.
+    {"ChargeNamingAnotherAccount", "26002", kCharges.arg("PH", "PH001", "D", "HMO002"), "", "CO0101 962.00/2500.00 HMO001 -500.00/2000.00"},
+    {"MedicareDeductionOfTheInsurer", "26002", kCharges.arg("MC", "", "C", "PHIC01"), "", "CO0101 962.00/2500.00 HMO001 -1500.00/2000.00"},
+    {"VisitPaymentOfItsAccount", "P0000116", kVisit.arg("PHIC01"), "", "PHIC01 7796.00/2000.00"},
+    {"VisitPaymentOfAnotherAccount", "P0000116", kVisit.arg("CO0101"),
+     "CO0101 is not an account of bill P0000116 (its accounts: PHIC01): nothing was saved.", "PHIC01 8296.00/2000.00"},
+};
+
+class MoneyOfTheBillsAccounts : public DemoDatabaseTest, public ::testing::WithParamInterface<WriterCase> {
+protected:
+    // Each account's share by the share rule, "ACCOUNT hospital/fees", by account.
+    QString shares(const QString& bill) {
+        std::map<QString, QString> out;
+        for (Recordset rs = demo->Execute("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '" + bill + "'"); !rs.Eof(); rs.MoveNext())
+            out[vb::Trim(rs.Text("AccountNum"))] = vb::Format(rs.Fields("HospBill"), "0.00") + "/" + vb::Format(rs.Fields("ProfFee"), "0.00");
+        QStringList text;
+        for (const auto& [account, figures] : out) text << account + " " + figures;
+        return text.join(' ');
+    }
+    // Each account's lines in the accounts' ledger, summed.
+    std::map<QString, Currency> ledger(const QString& bill) {
+        std::map<QString, Currency> out;
+        for (Recordset rs = demo->Execute("Billing..sp_VELK_RepAccountLedger '01/01/2000', '12/31/2099', '', '', 0"); !rs.Eof(); rs.MoveNext())
+            if (vb::Trim(rs.Text("IDNum")) == bill) out[vb::Trim(rs.Text("AccountNum"))] += vb::CCur(rs.Fields("Net"));
+        std::erase_if(out, [](const auto& p) { return p.second == Currency(); });
+        return out;
+    }
+    int written() {
+        return demo->Execute("SELECT (SELECT Count(*) FROM Billing..tbBillDailyBill) + (SELECT Count(*) FROM Billing..tbBillOPDailyOut) + "
+                             "(SELECT Count(*) FROM Billing..tbVELKAllocatedCharges) AS N")
+            .Fields("N")
+            .toInt();
+    }
+};
+
+TEST_P(MoneyOfTheBillsAccounts, EachLineIsWrittenOnlyInTheNameOfAnAccountOfItsBill) {
+    const WriterCase& c = GetParam();
+    const int before = written();
+    QString told;
+    try {
+        demo->Execute(c.statement).Close();
+    } catch (const DbError& e) {
+        told = e.Description();
+    }
+    if (*c.refusal) {
+        EXPECT_TRUE(told.startsWith(c.refusal)) << told.toStdString();
+        EXPECT_EQ(written(), before) << "nothing written";
+    } else {
+        EXPECT_EQ(told, QString());
+        EXPECT_GT(written(), before);
+    }
+    EXPECT_EQ(shares(c.bill), c.shares);
+    // The accounts' ledger and the refund voucher read each account as the share rule does.
+    std::map<QString, Currency> rule;
+    for (Recordset rs = demo->Execute(QStringLiteral("Billing..sp_VELK_LoadMultipleCompanies_Ver2 '%1'").arg(c.bill)); !rs.Eof(); rs.MoveNext()) {
+        const QString account = vb::Trim(rs.Text("AccountNum"));
+        const Currency part = vb::CCur(rs.Fields("Amount"));
+        if (part != Currency()) rule[account] = part;
+        const std::optional<Currency> offer = frmRefundVoucher::AccountPart(*demo, c.bill, account);
+        ASSERT_TRUE(offer) << account.toStdString();
+        EXPECT_EQ(*offer, part) << account.toStdString();
+    }
+    EXPECT_EQ(ledger(c.bill), rule);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, MoneyOfTheBillsAccounts, ::testing::ValuesIn(kWriters),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ar::test

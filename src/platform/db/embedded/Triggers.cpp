@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 // T-SQL's AFTER triggers with the server's statement-level meaning. SQLite's own triggers fire
 // row by row; the connection's row triggers only gather each written row into the trigger's
@@ -145,6 +146,24 @@ bool readsAs(const Tokens& t, int b, int e, const Tokens& text) {
 
 // A name written db.owner.name, db..name, owner.name or name at i: its parts and the index after.
 int namePartsAt(const Tokens& t, int i, int e, QStringList& parts) { return triggerNameAt(t, i, e, parts); }
+
+// A row statement of a trigger translated, with each of the row's variables written as the
+// column of NEW or OLD it stands for; nothing when the statement does not translate. Longest
+// names first: "@tsql_row_n1_" is no part of "@tsql_row_n11_", but the order keeps that plain.
+std::optional<QString> translatedForRow(const Tokens& row, const Catalog* catalog, const QString& db,
+                                        const QHash<QString, QString>& types, const QHash<QString, QString>& values) {
+    QString text;
+    try {
+        text = translate(row, 0, row.size() - 1, catalog, db, nullptr, &types);
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+    QStringList vars = values.keys();
+    std::sort(vars.begin(), vars.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& var : vars) text.replace(var, values.value(var));
+    return text;
+}
+
 }  // namespace
 
 void EmbeddedServer::gatherCallback(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -588,16 +607,9 @@ bool EmbeddedServer::rowForm(Trigger& tr, const Tokens& t, int bodyAt, int e, QS
                     }
                 }
                 row.push_back(Token{});
-                try {
-                    text = translate(row, 0, row.size() - 1, this, tr.db, nullptr, &types);
-                } catch (const DbError&) {
-                    return false;
-                }
-                // Longest names first: "@tsql_row_n1_" is no part of "@tsql_row_n11_", but the
-                // order keeps that plain.
-                QStringList vars = values.keys();
-                std::sort(vars.begin(), vars.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-                for (const QString& var : vars) text.replace(var, values.value(var));
+                const std::optional<QString> translated = translatedForRow(row, this, tr.db, types, values);
+                if (!translated) return false;
+                text = *translated;
                 const auto m = head.match(text);
                 const QString schema = st.own ? tr.db : st.schema;
                 if (!m.hasMatch() || (m.hasCaptured(2) && m.captured(2).compare(schema, Qt::CaseInsensitive) != 0)) return false;
@@ -852,15 +864,9 @@ bool EmbeddedServer::guardedForm(Trigger& tr, const Tokens& t, int tailAt, int e
             row.push_back(piece(QStringLiteral(")")).front());
         }
         row.push_back(Token{});
-        QString text;
-        try {
-            text = translate(row, 0, row.size() - 1, this, tr.db, nullptr, &types);
-        } catch (const DbError&) {
-            return false;
-        }
-        QStringList vars = values.keys();
-        std::sort(vars.begin(), vars.end(), [](const QString& x, const QString& y) { return x.size() > y.size(); });
-        for (const QString& var : vars) text.replace(var, values.value(var));
+        const std::optional<QString> translated = translatedForRow(row, this, tr.db, types, values);
+        if (!translated) return false;
+        const QString& text = *translated;
         if (text.contains(u'@') || text.contains(u'?') || text.contains(QLatin1String("tsql_udf(")) || text.contains(QLatin1String("tsql_var(")) ||
             text.contains(QLatin1String("tsql_setvar(")))
             return false;

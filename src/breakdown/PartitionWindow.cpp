@@ -458,6 +458,7 @@ void PartitionWindow::Refresh_Data() {
     setUpGrid(grdHospCharges, m_hosp);
     setUpGrid(grdProfFee, m_fee);
     m_feeSettledInShare.clear();
+    m_hospSettledInShare.reset();
     // The primary account is the patient himself: nothing is shared out.
     if (m_accountNum.isEmpty() || m_accountNum == m_hospNumber) {
         for (const auto& [grid, map] : {std::pair{grdHospCharges, &m_hosp}, std::pair{grdProfFee, &m_fee}}) {
@@ -647,6 +648,10 @@ Currency PartitionWindow::feeChargeShares() const {
     return sum;
 }
 
+Currency PartitionWindow::primaryHospitalSettled() const {
+    return m_hospSettledInShare ? *m_hospSettledInShare : primaryHospitalCredits();
+}
+
 Currency PartitionWindow::primaryHospitalCredits() const {
     // Every credit of the hospital bill (payments, deductions, discounts, returns), less the
     // money of its own that another account of the partition holds on it.
@@ -714,7 +719,7 @@ PartitionWindow::Totals PartitionWindow::totals() const {
     // In the partition window the primary's shares of the charges: on the hospital bill its
     // HMO/Comp and the credits that stand with it, on the fees each fee's HMO/Comp and what was
     // settled on it.
-    const Currency hbPrimary = columnSum(grdHospCharges, m_hosp.hmo, true) + (m_twoHMOs ? Currency() : primaryHospitalCredits());
+    const Currency hbPrimary = columnSum(grdHospCharges, m_hosp.hmo, true) + (m_twoHMOs ? Currency() : primaryHospitalSettled());
     const Currency pfPrimary = m_twoHMOs ? columnSum(grdProfFee, m_fee.hmo, false) : feeChargeShares();
     t.hmo = hbPrimary + pfPrimary;
     t.primaryHB = hbPrimary;
@@ -1015,7 +1020,12 @@ void PartitionWindow::showStoredShares() {
     const PartitionSlot& primary = m_stored.slot[PartitionSlots::kPrimary];
     // The primary's share of the hospital charges holds the credits that stand with it: its
     // lines take the rest.
-    const Currency primaryLines = PartitionSlots::SlotAmount(primary.hospital) - primaryHospitalCredits();
+    // What was settled comes first off the primary's share, as on a fee: a primary that paid
+    // more than its share is offered nothing more of the lines, never less than nothing.
+    const Currency primaryShare = PartitionSlots::SlotAmount(primary.hospital);
+    const Currency credits = primaryHospitalCredits();
+    const Currency primaryLines = primaryShare > credits ? primaryShare - credits : Currency();
+    m_hospSettledInShare = primaryShare - primaryLines;
     // The stored line splits stand when they say what the partition says.
     bool agree = columnSum(grdHospCharges, m_hosp.hmo, true) == primaryLines;
     for (int row = 1; agree && row < grdProfFee->Rows(); ++row)

@@ -274,6 +274,11 @@ private:
     // By fee row: the part of the primary's share of the fee that was settled on it before
     // the window opened (its payments, discount and PHIC, up to the share).
     QHash<int, Currency> m_feeSettledInShare;
+    // The part of the primary's stored share of the hospital charges that its credits settled
+    // before the window opened (up to the share); none read while the window offers the lines
+    // without a stored partition.
+    std::optional<Currency> m_hospSettledInShare;
+    Currency primaryHospitalSettled() const;
     void readStoredPartition();
     // The grid's HMO/Comp cells as the stored partition has them, when the stored line splits
     // do not say the same: the fee lines by their moves, the hospital charges in their order

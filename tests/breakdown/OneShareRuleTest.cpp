@@ -32,6 +32,9 @@ struct DivisionCase {
     const char* d002ToSecondary;
     const char* stored;  // the partition row and the moves; empty when refused
     const char* refusal;
+    // The departmental window's own refusal where it differs: there the primary's share of a
+    // fee is typed as the line's HMO/Comp of what is left once its payments are off.
+    const char* statementRefusal = nullptr;
 };
 
 enum class Window { Statement, MultipleCompany };
@@ -112,7 +115,8 @@ TEST_P(OneShareRule, TheSameDivisionIsStoredOrRefusedAlikeInEitherWindow) {
     EXPECT_EQ(stored().toStdString(), c.stored);
     // The windows' own refusals are their whole message; the server's comes after the window's
     // opening.
-    if (*c.refusal) EXPECT_TRUE(scripted->lastMessage().text.endsWith(QString::fromLatin1(c.refusal))) << scripted->lastMessage().text.toStdString();
+    const char* refusal = window == Window::Statement && c.statementRefusal ? c.statementRefusal : c.refusal;
+    if (*refusal) EXPECT_TRUE(scripted->lastMessage().text.endsWith(QString::fromLatin1(refusal))) << scripted->lastMessage().text.toStdString();
 }
 
 const DivisionCase kDivisions[] = {
@@ -125,9 +129,12 @@ const DivisionCase kDivisions[] = {
     {"TheSecondaryTakesAllButThePaidFee", "FP", "11266.00", "3000.00", "1500.00",
      "HMO001 509 9 500 CO0101 15766 11266 4500 | D001>CO0101 3000 | D002>CO0101 1500", ""},
     // D002 moved whole would leave HMO001's 500.00 on a fee it no longer carries.
+    // In the departmental window the whole fee moved away is HMO001's share of D002 below the
+    // 500.00 it paid: a line's HMO/Comp below zero.
     {"ThePaidFeeMovedAway", "FP", "11266.00", "3000.00", "2000.00", "",
      "HMO001 has paid 500.00 on the fee of DR. AQUINO, TERESA (D002), but this change would leave it only 0.00 of that fee: "
-     "the payment would be left on a fee its payer no longer carries.\r\nPlease correct or refund that payment first."},
+     "the payment would be left on a fee its payer no longer carries.\r\nPlease correct or refund that payment first.",
+     "The HMO/Comp of DR. AQUINO, TERESA (-500.00) is below zero on bill 26050: nothing was saved.\r\nPlease give it 0.00 or more."},
     // A discount is no one's money: HMO001, which carries it, keeps the 500.00 of D002's fee
     // it lowered, and CO0101 takes the rest of the fee.
     {"TheDiscountedFeeStaysWithItsDiscount", "FD", "11266.00", "3000.00", "1500.00",

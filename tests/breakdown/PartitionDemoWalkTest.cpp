@@ -78,19 +78,22 @@ protected:
 TEST_F(PartitionDemoWalk, WholeAmountsOpenAndSave) {
     // 6,424.00 of hospital charges and 4,000.00 of fees; PHIC01's whole 1,500.00 (and the four
     // further accounts' 2,924.00) on the hospital bill, CO0101 the rest: 2,000.00 and the fees.
-    // The primary's stored 1,500.00 / 500.00 is not the rest and is not read.
+    // The primary's stored 1,500.00 / 500.00 is not the rest and is not read. CO0101 has paid
+    // 4,000.00, more than its 2,000.00: its lines are offered nothing more, and 100.00 given to
+    // it on a line takes 100.00 off PHIC01.
     EXPECT_EQ(row("26004"), "CO0101 2000 1500 500 PHIC01 1500 NULL NULL");
     departmental({"26004", "100022", "CO0101", "BATANGAS POWER CORP."}, [&](frmSOABreakDownPartition& w) {
         EXPECT_EQ(boxes(w), "2,000.00 / 4,000.00 | PHIC01 1,500.00 / 0.00 = 1,500.00");
         const int line = firstLine(w.grdHospCharges);
         ASSERT_GT(line, 0);
-        typeShare(w.grdHospCharges, line, 5, vb::Format(CentavoAmount(w.grdHospCharges->GetText(line, 5)) - Currency(100), "0.00"));
-        EXPECT_EQ(boxes(w), "1,900.00 / 4,000.00 | PHIC01 1,600.00 / 0.00 = 1,600.00");
+        EXPECT_EQ(w.grdHospCharges->GetText(line, 5), "0.00");
+        typeShare(w.grdHospCharges, line, 5, vb::Format(CentavoAmount(w.grdHospCharges->GetText(line, 5)) + Currency(100), "0.00"));
+        EXPECT_EQ(boxes(w), "2,100.00 / 4,000.00 | PHIC01 1,400.00 / 0.00 = 1,400.00");
         w.optOptions[0]->click();
         EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
     });
     // Stored with its sides, the further accounts as they were: 10,424.00 in all.
-    EXPECT_EQ(row("26004"), "CO0101 5900 1900 4000 PHIC01 1600 1600 0");
+    EXPECT_EQ(row("26004"), "CO0101 6100 2100 4000 PHIC01 1400 1400 0");
     EXPECT_DOUBLE_EQ(SQLConnection()->Execute("SELECT PrimaryAccountAmount + Account1Amount + Account2Amount + Account3Amount + "
                                               "Account4Amount + Account5Amount AS Total FROM Billing..tbVelkMultipleCompanyMaster "
                                               "WHERE IDNum = '26004'").Fields("Total").toDouble(), 10424.0);
@@ -104,7 +107,10 @@ TEST_F(PartitionDemoWalk, TheLedgerShowsAPartitionSavedFromItsStatement) {
             EXPECT_EQ(boxes(w), "4,000.00 / 2,000.00 | CO0101 962.00 / 2,500.00 = 3,462.00");
             const int line = firstLine(w.grdHospCharges);
             const Currency share = CentavoAmount(w.grdHospCharges->GetText(line, 5));
-            typeShare(w.grdHospCharges, line, 5, vb::Format(share - Currency(500), "0.00"));
+            // HMO001's 5,000.00 receipt is more than its 4,000.00: its lines are offered
+            // nothing more, and 500.00 given to it takes 500.00 off CO0101.
+            EXPECT_EQ(share, Currency());
+            typeShare(w.grdHospCharges, line, 5, vb::Format(share + Currency(500), "0.00"));
             w.optOptions[0]->click();
             EXPECT_EQ(scripted->lastMessage().text, "Data successfully saved!");
         });
@@ -122,7 +128,7 @@ TEST_F(PartitionDemoWalk, TheLedgerShowsAPartitionSavedFromItsStatement) {
         // HMO001's 5,000.00 receipt off its 6,000.00.
         EXPECT_EQ(shares(), "HMO001 1,000.00, CO0101 3,462.00");
         l.cmdOptions_Click(0);
-        EXPECT_EQ(shares(), "HMO001 500.00, CO0101 3,962.00");
+        EXPECT_EQ(shares(), "HMO001 1,500.00, CO0101 2,962.00");
         l.close();
     });
     frmPatientsLedger& ledger = frmPatientsLedger::instance();
@@ -130,7 +136,7 @@ TEST_F(PartitionDemoWalk, TheLedgerShowsAPartitionSavedFromItsStatement) {
     ledger.AdmissionNumber("26002");
     ledger.AccountNum("HMO001");
     ledger.Open();
-    EXPECT_EQ(row("26002"), "HMO001 5500 3500 2000 CO0101 3962 1462 2500");
+    EXPECT_EQ(row("26002"), "HMO001 6500 4500 2000 CO0101 2962 462 2500");
 }
 
 TEST_F(PartitionDemoWalk, ASlipMovedOffABillWithoutPartitionAndBack) {

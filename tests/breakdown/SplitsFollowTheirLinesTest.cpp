@@ -359,5 +359,38 @@ TEST_F(BreakdownDemo, ACorrectedLineShowsNoSplitAndItsSplitTypedAgainIsRefused) 
     EXPECT_EQ(soa.Fields("S").toDouble(), 0.0);
 }
 
+// The summarized statement with the HMO's part taken off reads a stored partition row that names
+// no further account as no partition, as the share rule does: the primary has the whole bill, and
+// the HMO's 1,000.00 of the pharmacy item comes off its balance. A row that divides the bill keeps
+// the HMO's part in the accounts' balance.
+TEST_F(SplitRows, TheStatementLessTheHMOReadsAPartitionRowAsTheShareRuleDoes) {
+    demo->Execute(kSavePH.arg(1000)).Close();
+    const auto summary = [&](int withHMO) {
+        demo->Execute(QStringLiteral("Billing..sp_VELK_FillSOASummary '26040', 'Y', 'SOAROW', %1, 0, 'N'").arg(withHMO)).Close();
+        Recordset rs = demo->Execute("SELECT IsNull(Sum(Balance), 0) AS B, IsNull(Sum(HMO), 0) AS H FROM Billing..tbBillSOASummary "
+                                     "WHERE IDNum = '26040' AND UserID = 'SOAROW'");
+        return std::pair{vb::CCur(rs.Fields("B")), vb::CCur(rs.Fields("H"))};
+    };
+    const Currency bill = summary(0).first;
+    struct Case {
+        const char* name;
+        const char* row;  // the stored partition row, none when empty
+        bool divides;
+    };
+    const Case cases[] = {
+        {"no row", "", false},
+        {"a row naming no further account", "INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1) VALUES ('26040', 'HMO002', '')", false},
+        {"a row naming CO0101", "INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1) VALUES ('26040', 'HMO002', 'CO0101')", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo->Execute("DELETE FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '26040'").Close();
+        if (*c.row) demo->Execute(QString::fromLatin1(c.row)).Close();
+        const auto [balance, hmo] = summary(1);
+        EXPECT_EQ(hmo, Currency(1000));
+        EXPECT_EQ(c.divides ? balance : balance + hmo, bill);
+    }
+}
+
 }  // namespace
 }  // namespace ar::test

@@ -199,11 +199,9 @@ protected:
                                           bill + "' ORDER BY LineID"});
     }
 
-    // Every reader's figures of one bill, for an out-and-back; with the stored splits, and the
-    // statement with the HMO taken off, when asked. A slip moved back drops a partition row left
-    // naming no further account, which that statement reads as no partition: the slip's
-    // out-and-back compares the splits without it.
-    QString readings(const Readings& all, const QString& bill, bool withSplits, bool withLessHMO = true) {
+    // Every reader's figures of one bill, for an out-and-back; with the stored splits and the
+    // statement with the HMO taken off when asked.
+    QString readings(const Readings& all, const QString& bill, bool withSplits) {
         QStringList out{figures(bill)};
         const auto of = [&](const BillFigures& f) { return f.count(bill) ? text(owed(f.at(bill))) : QString(); };
         out << "ledger " + of(all.ledger) << "aging " + of(all.aging) << "aging of accounts " + of(all.agingOfAccounts)
@@ -211,17 +209,16 @@ protected:
         if (all.deductions.count(bill))
             for (const auto& [employee, figure] : all.deductions.at(bill)) out << "deduction " + employee + " " + figure;
         out << "summary " + text(statementSummary(bill, false).first);
-        if (withSplits && withLessHMO) {
+        if (withSplits) {
             const auto [balance, hmo] = statementSummary(bill, true);
-            out << "summary less HMO " + text(balance) + " HMO " + text(hmo);
+            out << "summary less HMO " + text(balance) + " HMO " + text(hmo) << splits(bill);
         }
-        if (withSplits) out << splits(bill);
         return out.join("\n");
     }
-    QString readings(const QStringList& ofBills, bool withSplits, bool withLessHMO = true) {
+    QString readings(const QStringList& ofBills, bool withSplits) {
         const Readings all = readAll();
         QStringList out;
-        for (const QString& bill : ofBills) out << bill + ": " + readings(all, bill, withSplits, withLessHMO);
+        for (const QString& bill : ofBills) out << bill + ": " + readings(all, bill, withSplits);
         return out.join("\n");
     }
 
@@ -240,7 +237,11 @@ protected:
         const Currency balance = balanceOf(bill);
         EXPECT_EQ(total, balance) << "the accounts add up to the bill";
         EXPECT_EQ(statementSummary(bill, false).first, balance) << "the summarized statement owes the bill";
-        const bool partitioned = amount("SELECT Count(*) FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '" + bill + "'") > Currency();
+        // A stored row naming no further account is no partition.
+        const bool partitioned =
+            amount("SELECT Count(*) FROM Billing..tbVelkMultipleCompanyMaster WHERE IDNum = '" + bill + "' AND (LTrim(RTrim(IsNull(Account1, ''))) <> '' "
+                   "OR LTrim(RTrim(IsNull(Account2, ''))) <> '' OR LTrim(RTrim(IsNull(Account3, ''))) <> '' OR LTrim(RTrim(IsNull(Account4, ''))) <> '' "
+                   "OR LTrim(RTrim(IsNull(Account5, ''))) <> '')") > Currency();
         const auto [lessHMO, hmo] = statementSummary(bill, true);
         EXPECT_EQ(partitioned ? lessHMO : lessHMO + hmo, balance) << "the summarized statement less the HMO's part";
 
@@ -488,16 +489,16 @@ TEST_F(RandomWalk, EveryWriterLeavesTheSharesWhole) {
                                                  "LEFT JOIN Billing..tbVelkMultipleCompanyMaster m ON m.IDNum = v.IDNum WHERE v.IDNum = '" + bill + "'")
                                        .Fields(0).toString());
             if (carrier == account) continue;
-            const QString before = readings({bill}, true, false);
+            const QString before = readings({bill}, true);
             try {
                 run("Billing..VELK_UpdateChargeslipAccount '" + slip + "', '" + account + "'");
             } catch (const DbError&) {
-                EXPECT_EQ(readings({bill}, true, false), before) << "a refused move writes nothing";
+                EXPECT_EQ(readings({bill}, true), before) << "a refused move writes nothing";
                 continue;
             }
             checkAll();
             run("Billing..VELK_UpdateChargeslipAccount '" + slip + "', '" + carrier + "'");
-            EXPECT_EQ(readings({bill}, true, false), before) << "out and back";
+            EXPECT_EQ(readings({bill}, true), before) << "out and back";
         } else if (back == Back::Consolidation) {
             const QString before = readings({bill, visit}, true);
             run(statements.first());

@@ -35,10 +35,15 @@ BEGIN
     ELSE
         SET @Until = DateAdd(day, 1, Convert(datetime, Convert(varchar(10), @Until, 101)))
 
-    -- Whether a partition divides the bill among its paying accounts.
+    -- Whether a partition divides the bill among its paying accounts: a stored row that names
+    -- no further account leaves the primary the whole bill, as if there were none.
     DECLARE @Partitioned int
     SET @Partitioned = 0
-    SELECT @Partitioned = @WithHMO FROM tbVelkMultipleCompanyMaster m WHERE m.IDNum = @IDNum
+    SELECT @Partitioned = @WithHMO FROM tbVelkMultipleCompanyMaster m
+    WHERE m.IDNum = @IDNum
+      AND (LTrim(RTrim(IsNull(m.Account1, ''))) <> '' OR LTrim(RTrim(IsNull(m.Account2, ''))) <> ''
+           OR LTrim(RTrim(IsNull(m.Account3, ''))) <> '' OR LTrim(RTrim(IsNull(m.Account4, ''))) <> ''
+           OR LTrim(RTrim(IsNull(m.Account5, ''))) <> '')
 
     BEGIN TRAN
     DELETE FROM tbBillSOASummary WHERE IDNum = @IDNum AND UserID = @UserID

@@ -147,6 +147,19 @@ bool readsAs(const Tokens& t, int b, int e, const Tokens& text) {
 // A name written db.owner.name, db..name, owner.name or name at i: its parts and the index after.
 int namePartsAt(const Tokens& t, int i, int e, QStringList& parts) { return triggerNameAt(t, i, e, parts); }
 
+// The statements of a trigger's body [bodyAt, e) of `t`, parsed from `raw` (the body's tokens
+// and an end); false when the body does not parse.
+bool parseBody(const Tokens& t, int bodyAt, int e, Tokens& raw, std::vector<std::unique_ptr<Node>>& nodes) {
+    raw.assign(t.begin() + bodyAt, t.begin() + e);
+    raw.push_back(Token{});
+    try {
+        nodes = parseStatements(raw, 0, int(raw.size()) - 1);
+    } catch (const DbError&) {
+        return false;
+    }
+    return true;
+}
+
 // A row statement of a trigger translated, with each of the row's variables written as the
 // column of NEW or OLD it stands for; nothing when the statement does not translate. Longest
 // names first: "@tsql_row_n1_" is no part of "@tsql_row_n11_", but the order keeps that plain.
@@ -229,14 +242,9 @@ void EmbeddedServer::rowHoldCallback(sqlite3_context* ctx, int, sqlite3_value** 
 // does its own table have another when it writes it. The rows of `inserted` and `deleted` are
 // the row's new and old values (an empty table where the action has none).
 bool EmbeddedServer::rowForm(Trigger& tr, const Tokens& t, int bodyAt, int e, QStringList steps[3]) {
-    Tokens raw(t.begin() + bodyAt, t.begin() + e);
-    raw.push_back(Token{});
+    Tokens raw;
     std::vector<std::unique_ptr<Node>> nodes;
-    try {
-        nodes = parseStatements(raw, 0, int(raw.size()) - 1);
-    } catch (const DbError&) {
-        return false;
-    }
+    if (!parseBody(t, bodyAt, e, raw, nodes)) return false;
     std::vector<std::pair<int, int>> statements;
     std::function<bool(const std::vector<std::unique_ptr<Node>>&)> flatten = [&](const std::vector<std::unique_ptr<Node>>& list) {
         for (const auto& n : list) {
@@ -640,14 +648,9 @@ namespace {
 // -1 when the body ends otherwise. `rowsBefore`: a statement other than SET NOCOUNT comes
 // before it.
 int endingIfAt(const Tokens& t, int bodyAt, int e, bool& rowsBefore) {
-    Tokens raw(t.begin() + bodyAt, t.begin() + e);
-    raw.push_back(Token{});
+    Tokens raw;
     std::vector<std::unique_ptr<Node>> nodes;
-    try {
-        nodes = parseStatements(raw, 0, int(raw.size()) - 1);
-    } catch (const DbError&) {
-        return -1;
-    }
+    if (!parseBody(t, bodyAt, e, raw, nodes)) return -1;
     if (nodes.empty() || nodes.back()->kind != Node::If || nodes.back()->kids.size() != 1) return -1;
     const int ifAt = nodes.back()->b - 1;
     if (ifAt < 0 || !raw[size_t(ifAt)].isWord("IF")) return -1;

@@ -187,19 +187,44 @@ TEST_P(SlipOutAndBack, TheSplitsASlipsMoveTookComeBackWithIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, SlipOutAndBack, ::testing::ValuesIn(kOutAndBack),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A slip takes from the splits of its own items only. CO0102, an account of the bill by a payment
-// of its own (so that it stays one when the slip leaves it), is given 2,000.00 of the room RM 102
-// (4,500.00, none of it on the slip) though it carries no line; the pharmacy slip moved to it and
-// back leaves that allocation whole.
-TEST_F(SplitRows, ASlipsMoveLeavesTheSplitsOfOtherItems) {
-    demo->Execute("Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26040', 'RM', '102', 'ROOM AND BOARD', 4500, 0, 2000, 0, 0, 'D', 'H', 0, "
-                  "'RM', 'CO0102', 0, '11/06/2026 10:00'")
-        .Close();
-    demo->Execute(kMoveSlip).Close();
-    demo->Execute("Billing..sp_VELK_SaveCharges 'I', '26040', '', 'RW', 'PY', '', '1', '100.00', 'E042', '', 'C', '', '', 'CO0102'").Close();
-    demo->Execute("Billing..VELK_UpdateChargeslipAccount 'C4001AR', 'HMO002'").Close();
-    EXPECT_EQ(split("RM|102"), "0.00 CO0102 2000.00");
+// A slip takes from the splits of its own items only, on its way out and on its way back.
+// CO0102, an account of the bill by a payment of its own (so that it stays one when the slip
+// leaves it), is given 2,000.00 of the room RM 102 (4,500.00, none of it on the slip) though it
+// carries no line. The pharmacy slip moved to it and back leaves that allocation whole; so does
+// the slip moved back to CO0102 after CO0102 was given 700.00 of the slip's item and the slip's
+// move away took it: the way back gives the 700.00 back and fits CO0102's splits of the slip's
+// item alone, not its room.
+const QString kAllocateRMToCO0102 = QStringLiteral(
+    "Billing..sp_BILLING_SaveHMO_Detailed_TEMP '26040', 'RM', '102', 'ROOM AND BOARD', 4500, 0, 2000, 0, 0, 'D', 'H', 0, 'RM', 'CO0102', 0, "
+    "'11/06/2026 10:00'");
+const QString kPaymentOfCO0102 =
+    QStringLiteral("Billing..sp_VELK_SaveCharges 'I', '26040', '', 'RW', 'PY', '', '1', '100.00', 'E042', '', 'C', '', '', 'CO0102'");
+
+struct OtherItemCase {
+    const char* name;
+    QStringList steps;
+    const char* room;      // the room's split, then its allocations by account
+    const char* pharmacy;  // the slip's item's
+};
+
+const OtherItemCase kOtherItems[] = {
+    {"OutAndBack", {kAllocateRMToCO0102, kMoveSlip, kPaymentOfCO0102, kMoveSlipBack}, "0.00 CO0102 2000.00", "0.00"},
+    {"BackToTheAccountItsMoveTookFrom",
+     {kMoveSlip, kPaymentOfCO0102, kAllocateRMToCO0102, kAllocatePH.arg("CO0102").arg(700).arg("11/06/2026 11:00"), kMoveSlipBack, kMoveSlip},
+     "0.00 CO0102 2000.00", "0.00 CO0102 700.00"},
+};
+
+class SlipsOwnItems : public SplitRows, public ::testing::WithParamInterface<OtherItemCase> {};
+
+TEST_P(SlipsOwnItems, ASlipsMoveLeavesTheSplitsOfOtherItems) {
+    const OtherItemCase& c = GetParam();
+    for (const QString& sql : c.steps) demo->Execute(sql).Close();
+    EXPECT_EQ(split("RM|102"), c.room);
+    EXPECT_EQ(split("PH|CEFUROXIME 750MG"), c.pharmacy);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlipsOwnItems, ::testing::ValuesIn(kOtherItems),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the check and the fit read one rule of what an item charges -------------------------------
 

@@ -1,12 +1,14 @@
 -- The splits of a bill's items when a charge slip's lines have moved from the account that
 -- carried them (@From) to another (@To), in the move's transaction, after the lines are named
--- for @To: @From's splits are fitted to the lines it still carries (sp_VELK_FitSplitsToLines)
--- and what that took off each split is kept for the slip (tbVelkSlipSplitsTaken); what an
--- earlier move of the slip took off @To's splits is given back, so that a slip moved out and
--- back leaves the splits as they were; so too the HMO marks of its lines, which the move kept
--- (tbVelkSlipMarksTaken). What is given back is fitted again to what @To carries
--- of each item and to what the item nets on the bill: no split ends above either. A line split
--- of the partition windows is the primary account's: it is given back only to the primary.
+-- for @To: @From's splits of the slip's own items are fitted to the lines it still carries
+-- (sp_VELK_FitSplitsToLines scoped to the slip: a split of another item, which the slip's lines
+-- never carried, keeps what it was given) and what that took off each split is kept for the
+-- slip (tbVelkSlipSplitsTaken); what an earlier move of the slip took off @To's splits is given
+-- back, so that a slip moved out and back leaves the splits as they were; so too the HMO marks
+-- of its lines, which the move kept (tbVelkSlipMarksTaken). What is given back is fitted again
+-- to what @To carries of each of the slip's items and to what the item nets on the bill: no
+-- split ends above either. A line split of the partition windows is the primary account's: it
+-- is given back only to the primary.
 CREATE PROCEDURE sp_VELK_FitSlipSplits
     @IDNum varchar(10),
     @RefNum varchar(20),
@@ -32,33 +34,7 @@ BEGIN
     -- lines that it takes to nothing): the way back builds it again only then.
     SET @HadSummary = CASE WHEN EXISTS (SELECT 1 FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> '')
                            THEN 1 ELSE 0 END
-    EXEC sp_VELK_FitSplitsToLines @IDNum, @From
-    -- The move takes only from the splits of the slip's own items: a split of another item,
-    -- which the slip's lines never carried, keeps what it was given.
-    CREATE TABLE #SlipItems (RevenueID varchar(5), ItemID varchar(50))
-    INSERT INTO #SlipItems (RevenueID, ItemID)
-    SELECT DISTINCT RevenueID, IsNull(ItemID, '') FROM tbBillDailyBill WHERE IDNum = @IDNum AND RefNum = @RefNum
-    UNION
-    SELECT DISTINCT RevenueID, IsNull(ItemID, '') FROM tbBillOPDailyOut WHERE IDNum = @IDNum AND RefNum = @RefNum
-    UPDATE tbBillHMOCharges SET
-        HMO = (SELECT b.HMO FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID),
-        HMO2 = CASE WHEN HMO2 IS NULL THEN NULL
-                    ELSE (SELECT b.HMO2 FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID) END,
-        Excess = IsNull(Excess, 0) + IsNull(HMO, 0) + IsNull(HMO2, 0)
-                 - (SELECT b.HMO + b.HMO2 FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID)
-    WHERE IDNum = @IDNum AND IsNull(AccountNum, '') = ''
-      AND EXISTS (SELECT 1 FROM #SplitsBefore b WHERE b.Source = 'L' AND b.LineID = tbBillHMOCharges.LineID
-                  AND (b.HMO <> IsNull(tbBillHMOCharges.HMO, 0) OR b.HMO2 <> IsNull(tbBillHMOCharges.HMO2, 0)))
-      AND NOT EXISTS (SELECT 1 FROM #SlipItems i WHERE i.RevenueID = tbBillHMOCharges.RevenueID AND i.ItemID = IsNull(tbBillHMOCharges.ItemID, ''))
-    UPDATE tbBillHMOChargesDetailed_TEMP SET
-        HMO = (SELECT b.HMO FROM #SplitsBefore b WHERE b.Source = 'A' AND b.LineID = tbBillHMOChargesDetailed_TEMP.LineID)
-    WHERE IDNum = @IDNum
-      AND EXISTS (SELECT 1 FROM #SplitsBefore b WHERE b.Source = 'A' AND b.LineID = tbBillHMOChargesDetailed_TEMP.LineID
-                  AND b.HMO <> IsNull(tbBillHMOChargesDetailed_TEMP.HMO, 0))
-      AND NOT EXISTS (SELECT 1 FROM #SlipItems i WHERE i.RevenueID = tbBillHMOChargesDetailed_TEMP.RevenueID
-                      AND i.ItemID = IsNull(tbBillHMOChargesDetailed_TEMP.ItemID, ''))
-    IF @HadSummary = 1 AND @@ROWCOUNT > 0 EXEC sp_BILLING_SaveHMO_Summary @IDNum
-    DROP TABLE #SlipItems
+    EXEC sp_VELK_FitSplitsToLines @IDNum, @From, @RefNum
     -- What the fit took off, kept for the slip's way back.
     INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
     SELECT @IDNum, @RefNum, @From, b.Source, b.LineID, b.RevenueID, b.ItemID, b.HMO - IsNull(h.HMO, 0), b.HMO2 - IsNull(h.HMO2, 0)
@@ -121,8 +97,8 @@ BEGIN
     DELETE FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To
     -- Never above what @To carries of the item, nor above what the item nets on the bill; the
     -- allocations' summary follows them.
-    EXEC sp_VELK_FitSplitsToLines @IDNum, @To
-    EXEC sp_VELK_FitSplitsToLines @IDNum
+    EXEC sp_VELK_FitSplitsToLines @IDNum, @To, @RefNum
+    EXEC sp_VELK_FitSplitsToLines @IDNum, NULL, @RefNum
     IF @HadSummary = 1 EXEC sp_BILLING_SaveHMO_Summary @IDNum
     RETURN 0
 END

@@ -12,11 +12,14 @@
 --   With @Account, only that account's splits are fitted, to the lines it carries on the bill: the
 -- lines named for a further account of the partition are that account's, every other line the
 -- primary's. A slip moved off an account leaves it the splits of the lines it still carries.
--- The line tables' triggers call this for every bill whose split items they write; run in the
--- caller's transaction.
+--   With @RefNum, only the items of that charge slip's lines on the bill are fitted: a slip's
+-- move takes from the splits of its own items and leaves every other item's as it was given.
+-- The line tables' triggers call this for every bill whose split items they write, without
+-- either; run in the caller's transaction.
 CREATE PROCEDURE sp_VELK_FitSplitsToLines
     @IDNum varchar(10),
-    @Account varchar(20) = NULL
+    @Account varchar(20) = NULL,
+    @RefNum varchar(20) = NULL
 AS
 BEGIN
     SET NOCOUNT ON
@@ -24,8 +27,11 @@ BEGIN
     DECLARE @HospNum varchar(20)
     DECLARE @Scoped int
     DECLARE @IsPrimary int
+    DECLARE @ItemScoped int
     SET @Account = NullIf(LTrim(RTrim(IsNull(@Account, ''))), '')
     SET @Scoped = CASE WHEN @Account IS NULL THEN 0 ELSE 1 END
+    SET @RefNum = NullIf(LTrim(RTrim(IsNull(@RefNum, ''))), '')
+    SET @ItemScoped = CASE WHEN @RefNum IS NULL THEN 0 ELSE 1 END
     SET @IsPrimary = 0
     CREATE TABLE #Further (AccountNum varchar(20))
     IF @Scoped = 1
@@ -45,16 +51,20 @@ BEGIN
     END
 
     -- What each item charges on the bill (of the lines the account carries, when one is named).
+    -- With @RefNum, the slip's items alone, each with a row also where the account carries none
+    -- of its lines any more: the rows below then fit only the items listed here.
     CREATE TABLE #ItemNet (RevenueID varchar(5), ItemID varchar(50), Net money)
     INSERT INTO #ItemNet (RevenueID, ItemID, Net)
-    SELECT x.ItemRevenueID, IsNull(x.ItemID, ''), Sum(x.ItemCharge)
-    FROM (SELECT ItemRevenueID, ItemID, ItemCharge, AccountNum FROM vwVelkInPatientLines WHERE IDNum = @IDNum
+    SELECT x.ItemRevenueID, IsNull(x.ItemID, ''),
+           Sum(CASE WHEN @Scoped = 0
+                      OR (@IsPrimary = 1 AND NOT EXISTS (SELECT 1 FROM #Further f WHERE f.AccountNum = LTrim(RTrim(IsNull(x.AccountNum, '')))))
+                      OR (@IsPrimary = 0 AND LTrim(RTrim(IsNull(x.AccountNum, ''))) = @Account)
+                    THEN x.ItemCharge ELSE 0 END)
+    FROM (SELECT ItemRevenueID, ItemID, ItemCharge, AccountNum, RefNum FROM vwVelkInPatientLines WHERE IDNum = @IDNum
           UNION ALL
-          SELECT ItemRevenueID, ItemID, ItemCharge, AccountNum FROM vwVelkOutPatientLines WHERE IDNum = @IDNum) x
-    WHERE @Scoped = 0
-       OR (@IsPrimary = 1 AND NOT EXISTS (SELECT 1 FROM #Further f WHERE f.AccountNum = LTrim(RTrim(IsNull(x.AccountNum, '')))))
-       OR (@IsPrimary = 0 AND LTrim(RTrim(IsNull(x.AccountNum, ''))) = @Account)
+          SELECT ItemRevenueID, ItemID, ItemCharge, AccountNum, RefNum FROM vwVelkOutPatientLines WHERE IDNum = @IDNum) x
     GROUP BY x.ItemRevenueID, IsNull(x.ItemID, '')
+    HAVING @ItemScoped = 0 OR Max(CASE WHEN x.RefNum = @RefNum THEN 1 ELSE 0 END) = 1
 
     -- The line splits of the partition windows: each row keeps what the item's charges leave
     -- after the rows before it.
@@ -72,7 +82,7 @@ BEGIN
                                  AND IsNull(p.ItemID, '') = IsNull(h.ItemID, '') AND p.LineID < h.LineID), 0) AS Room
               FROM tbBillHMOCharges h
               LEFT JOIN #ItemNet n ON n.RevenueID = h.RevenueID AND n.ItemID = IsNull(h.ItemID, '')
-              WHERE h.IDNum = @IDNum AND IsNull(h.AccountNum, '') = '') s
+              WHERE h.IDNum = @IDNum AND IsNull(h.AccountNum, '') = '' AND (@ItemScoped = 0 OR n.RevenueID IS NOT NULL)) s
         WHERE s.HMO + s.HMO2 > 0 AND s.Room < s.HMO + s.HMO2
         UPDATE tbBillHMOCharges SET
             Excess = IsNull(Excess, 0) + (IsNull(HMO, 0) - (SELECT k.Kept FROM #Split k WHERE k.LineID = tbBillHMOCharges.LineID))
@@ -97,7 +107,8 @@ BEGIN
                                   OR (IsNull(p.TransDate, '01/01/1900') = IsNull(d.TransDate, '01/01/1900') AND p.LineID < d.LineID))), 0) AS Room
           FROM tbBillHMOChargesDetailed_TEMP d
           LEFT JOIN #ItemNet n ON n.RevenueID = d.RevenueID AND n.ItemID = IsNull(d.ItemID, '')
-          WHERE d.IDNum = @IDNum AND (@Scoped = 0 OR LTrim(RTrim(IsNull(d.Accountnum, ''))) = @Account)) s
+          WHERE d.IDNum = @IDNum AND (@Scoped = 0 OR LTrim(RTrim(IsNull(d.Accountnum, ''))) = @Account)
+            AND (@ItemScoped = 0 OR n.RevenueID IS NOT NULL)) s
     WHERE s.HMO > 0 AND s.Room < s.HMO
     UPDATE tbBillHMOChargesDetailed_TEMP SET HMO = (SELECT a.Kept FROM #Allocation a WHERE a.LineID = tbBillHMOChargesDetailed_TEMP.LineID)
     WHERE LineID IN (SELECT LineID FROM #Allocation)

@@ -69,6 +69,14 @@ const LeavingCase kLeaving[] = {
      {kSavePH.arg(1000), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00"),
       kAllocatePH.arg("CO0101").arg(500).arg("11/06/2026 11:00")},
      kMoveSlip, "PH|CEFUROXIME 750MG", "0.00 CO0101 500.00 HMO002 0.00"},
+    // A fee line on the slip, posted under a code of its own in the fees' group, is a line of the
+    // doctor's item: its split (8,000.00 of DR. AQUINO's fee and 1,000.00 of the slip's line)
+    // keeps what the fee lines left on the primary carry.
+    {"SlipMoveFeeLineOnIt",
+     {"INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, DrCr, LGRP) "
+      "VALUES ('26040', '100008', 'C4001AR', 'XR', 'D002', 1, 1000.00, 'DEMO', '11/07/2026 09:00', 'D', 'F')",
+      "Billing..sp_BILLING_SaveHMO '26040', 'MD', 'D002', 'DR. AQUINO', 9000, 0, 9000, 0, 0, 'P', 'F', 0"},
+     kMoveSlip, "MD|D002", "8000.00"},
 };
 
 // The split of an item and its per-item allocations, read back from the rows.

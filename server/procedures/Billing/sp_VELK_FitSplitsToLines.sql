@@ -51,20 +51,31 @@ BEGIN
     END
 
     -- What each item charges on the bill (of the lines the account carries, when one is named).
-    -- With @RefNum, the slip's items alone, each with a row also where the account carries none
-    -- of its lines any more: the rows below then fit only the items listed here.
     CREATE TABLE #ItemNet (RevenueID varchar(5), ItemID varchar(50), Net money)
     INSERT INTO #ItemNet (RevenueID, ItemID, Net)
-    SELECT x.ItemRevenueID, IsNull(x.ItemID, ''),
-           Sum(CASE WHEN @Scoped = 0
-                      OR (@IsPrimary = 1 AND NOT EXISTS (SELECT 1 FROM #Further f WHERE f.AccountNum = LTrim(RTrim(IsNull(x.AccountNum, '')))))
-                      OR (@IsPrimary = 0 AND LTrim(RTrim(IsNull(x.AccountNum, ''))) = @Account)
-                    THEN x.ItemCharge ELSE 0 END)
-    FROM (SELECT ItemRevenueID, ItemID, ItemCharge, AccountNum, RefNum FROM vwVelkInPatientLines WHERE IDNum = @IDNum
+    SELECT x.ItemRevenueID, IsNull(x.ItemID, ''), Sum(x.ItemCharge)
+    FROM (SELECT ItemRevenueID, ItemID, ItemCharge, AccountNum FROM vwVelkInPatientLines WHERE IDNum = @IDNum
           UNION ALL
-          SELECT ItemRevenueID, ItemID, ItemCharge, AccountNum, RefNum FROM vwVelkOutPatientLines WHERE IDNum = @IDNum) x
+          SELECT ItemRevenueID, ItemID, ItemCharge, AccountNum FROM vwVelkOutPatientLines WHERE IDNum = @IDNum) x
+    WHERE @Scoped = 0
+       OR (@IsPrimary = 1 AND NOT EXISTS (SELECT 1 FROM #Further f WHERE f.AccountNum = LTrim(RTrim(IsNull(x.AccountNum, '')))))
+       OR (@IsPrimary = 0 AND LTrim(RTrim(IsNull(x.AccountNum, ''))) = @Account)
     GROUP BY x.ItemRevenueID, IsNull(x.ItemID, '')
-    HAVING @ItemScoped = 0 OR Max(CASE WHEN x.RefNum = @RefNum THEN 1 ELSE 0 END) = 1
+    -- With @RefNum, the slip's items alone, each with a row (nothing charged where the account
+    -- carries none of its lines any more): the rows below then fit only the items listed here.
+    IF @ItemScoped = 1
+    BEGIN
+        CREATE TABLE #SlipItems (RevenueID varchar(5), ItemID varchar(50))
+        INSERT INTO #SlipItems (RevenueID, ItemID)
+        SELECT ItemRevenueID, IsNull(ItemID, '') FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum
+        UNION
+        SELECT ItemRevenueID, IsNull(ItemID, '') FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum
+        DELETE FROM #ItemNet WHERE NOT EXISTS (SELECT 1 FROM #SlipItems i WHERE i.RevenueID = #ItemNet.RevenueID AND i.ItemID = #ItemNet.ItemID)
+        INSERT INTO #ItemNet (RevenueID, ItemID, Net)
+        SELECT i.RevenueID, i.ItemID, 0 FROM #SlipItems i
+        WHERE NOT EXISTS (SELECT 1 FROM #ItemNet n WHERE n.RevenueID = i.RevenueID AND n.ItemID = i.ItemID)
+        DROP TABLE #SlipItems
+    END
 
     -- The line splits of the partition windows: each row keeps what the item's charges leave
     -- after the rows before it.

@@ -167,6 +167,17 @@ const OutAndBackCase kOutAndBack[] = {
      {kMoveSlip, kMoveSlipBack}, "1000.00 HMO002 700.00"},
     {"OutOtherLineCorrectedAwayBack", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00")},
      {kMoveSlip, kCorrectAnotherPH, kMoveSlipBack}, "1380.00 HMO002 700.00"},
+    // The slip's line of the item leaves the bill while the slip is out (its other line stays):
+    // the way back gives nothing back to an item the slip no longer charges on the bill.
+    {"OutLineLeftTheBillBack",
+     {QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, "
+                     "RoomID, DrCr, LocationID, LGRP) VALUES ('26040', '100008', 'C4001AR', 'PH', 'PARACETAMOL 500MG', 10, 100.00, 'CLERK', "
+                     "'11/02/2026 16:00', '102', 'D', 'PHARM', 'H')"),
+      kSavePH.arg(1000), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00")},
+     {kMoveSlip,
+      QStringLiteral("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = '26040' AND RefNum = 'C4001AR' AND ItemID = 'CEFUROXIME 750MG'"),
+      kMoveSlipBack},
+     "0.00 HMO002 0.00"},
     // Out, back and out again: the second move takes what the first gave back.
     {"OutBackOut", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00")},
      {kMoveSlip, kMoveSlipBack, kMoveSlip}, "690.00 HMO002 690.00"},

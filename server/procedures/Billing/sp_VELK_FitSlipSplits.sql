@@ -69,6 +69,14 @@ BEGIN
     SET @HadSummary = CASE WHEN EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To AND Source = 'S')
                              OR EXISTS (SELECT 1 FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> '')
                            THEN 1 ELSE 0 END
+    -- Nothing is given back to an item the slip no longer charges on the bill: the lines the
+    -- split was taken for have left it, and the fit below reaches the slip's items alone.
+    DELETE FROM tbVelkSlipSplitsTaken
+    WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To AND Source <> 'S'
+      AND NOT EXISTS (SELECT 1 FROM vwVelkInPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
+                      AND l.ItemRevenueID = tbVelkSlipSplitsTaken.RevenueID AND IsNull(l.ItemID, '') = IsNull(tbVelkSlipSplitsTaken.ItemID, ''))
+      AND NOT EXISTS (SELECT 1 FROM vwVelkOutPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
+                      AND l.ItemRevenueID = tbVelkSlipSplitsTaken.RevenueID AND IsNull(l.ItemID, '') = IsNull(tbVelkSlipSplitsTaken.ItemID, ''))
     EXEC sp_VELK_GetBillAccount @IDNum, @Primary OUTPUT, @HospNum OUTPUT
     SELECT @Primary = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Primary)
     FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum

@@ -32,8 +32,8 @@ CREATE INDEX ixBillHMOChargesDetailed_Account ON tbBillHMOChargesDetailed_TEMP (
 -- split of a line of the partition windows (Source "L", the HMO and HMO2 of its row) or an
 -- account's per-item allocation ("A"), cut to what the account that carried the slip (AccountNum)
 -- still carries of the item once the slip's lines left it. The slip moved back to that account
--- gives it back, within what the item then nets on the bill, so that an out-and-back leaves the
--- splits as they were (sp_VELK_FitSlipSplits). A row "S" says the allocations had their summary
+-- gives it back, where the slip still charges the item on the bill and within what the item then
+-- nets there, so that an out-and-back leaves the splits as they were (sp_VELK_FitSlipSplits). A row "S" says the allocations had their summary
 -- when the move took from them: the way back builds it again.
 CREATE TABLE tbVelkSlipSplitsTaken (
     IDNum varchar(10) NOT NULL,

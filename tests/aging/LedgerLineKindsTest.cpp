@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/SqlFunctions.h"
+#include "platform/vb/Vb.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -141,6 +142,38 @@ TEST(LedgerLineKinds, TheDemosRevenueFileNamesEachCodeForItsKind) {
                      }));
 }
 
+// The common writer reads its quantity, amount and dates from their text: an empty or
+// unreadable quantity counts one and amount zero, a figure keeps its sign and thousands
+// separators, an empty date is none.
+TEST(LedgerLineKinds, TheWritersFiguresAreReadFromTheirText) {
+    auto server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    const struct {
+        const char* quantity;
+        const char* amount;
+        const char* disbursed;
+        const char* written;  // Quantity Amount ARDisbursementDate, as read back
+    } cases[] = {
+        {"", "", "", "1 0.00 -"},
+        {"2", "1,234.50", "12/01/2026", "2 1234.50 2026-12-01"},
+        {"x", "abc", " ", "1 0.00 -"},
+        {"-1", "-300.25", "", "-1 -300.25 -"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString id = QStringLiteral("F%1").arg(n++);
+        server->Execute(QStringLiteral("Billing..sp_VELK_SaveCharges 'I', '%1', 'H1', 'R1', 'LB', '', '%2', '%3', 'U1', '', 'D', '', '', '', "
+                                       "'', '', '', '%4'")
+                            .arg(id, c.quantity, c.amount, c.disbursed));
+        Recordset rs = server->Execute("SELECT Quantity, Amount, ARDisbursementDate FROM Billing..tbBillDailyBill WHERE IDNum = '" + id + "'");
+        ASSERT_FALSE(rs.Eof()) << id.toStdString();
+        const QVariant date = rs.Fields("ARDisbursementDate");
+        EXPECT_EQ(vb::Format(rs.Fields("Quantity"), "0") + " " + vb::Format(rs.Fields("Amount"), "0.00") + " " +
+                      (date.isNull() ? QStringLiteral("-") : date.toDateTime().toString("yyyy-MM-dd")),
+                  QString(c.written))
+            << id.toStdString();
+    }
+}
+
 // A writer that takes its mark from the revenue file, where many codes have none, never writes
 // a line of no mark (which would count for nothing): the code's own mark, from the revenue file
 // or the kind its code is stated for, stands in. The medicare payment writer posts the
@@ -165,6 +198,8 @@ TEST(LedgerLineKinds, AWritersEmptyMarkIsTheCodesOwn) {
         {"IN", "", "", "D", "CHARGE"},       // no kind of its own: a charge
         {"SF", "D001", "", "P", "FEEPAYMENT"},  // the revenue file's mark
         {"LB", "", "C", "C", "ADJUSTMENT"},  // a mark written stays
+        {"LB", "", "c", "C", "ADJUSTMENT"},  // in capitals
+        {"ZZ", "", "", "D", "CHARGE"},       // a code on file nowhere: a charge
     };
     int n = 0;
     for (const auto& c : cases) {

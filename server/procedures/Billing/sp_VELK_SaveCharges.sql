@@ -34,19 +34,21 @@ BEGIN
     DECLARE @dDisbursement datetime
     DECLARE @dReceipt datetime
     DECLARE @Lgrp varchar(1)
-    DECLARE @Refused int
-    SET @nQuantity = 1
-    SET @nAmount = 0
-    IF IsNumeric(@Quantity) = 1 SET @nQuantity = @Quantity
-    IF IsNumeric(@Amount) = 1 SET @nAmount = @Amount
-    SET @dDisbursement = NullIf(LTrim(RTrim(IsNull(@ARDisbursementDate, ''))), '')
-    SET @dReceipt = NullIf(LTrim(RTrim(IsNull(@ManualReceiptDate, ''))), '')
-    -- A line of no mark would count for nothing: the code's own mark stands in for an empty one.
-    SET @DrCr = dbo.fn_VELK_LineMark(@RevenueID, @DrCr)
-    SELECT @Lgrp = LGRP FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID
+    -- The line's figures, dates, mark and group in one statement, as every writer calls this
+    -- once per line. A line of no mark would count for nothing: the code's own mark stands in
+    -- for an empty one.
+    SELECT @nQuantity = CASE WHEN IsNumeric(@Quantity) = 1 THEN Convert(float, @Quantity) ELSE 1 END,
+        @nAmount = CASE WHEN IsNumeric(@Amount) = 1 THEN Convert(money, @Amount) ELSE 0 END,
+        @dDisbursement = NullIf(LTrim(RTrim(IsNull(@ARDisbursementDate, ''))), ''),
+        @dReceipt = NullIf(LTrim(RTrim(IsNull(@ManualReceiptDate, ''))), ''),
+        @DrCr = dbo.fn_VELK_LineMark(@RevenueID, @DrCr),
+        @Lgrp = (SELECT LGRP FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID)
     -- Money an account paid is written only in the name of an account of the bill.
-    EXEC @Refused = sp_VELK_CheckLineAccount @IDNum, @AccountNum, @RevenueID, @DrCr, @ItemID, @Lgrp
-    IF @Refused <> 0 RETURN 1
+    IF dbo.fn_VELK_LineAccountRefused(@IDNum, @AccountNum, @RevenueID, @DrCr, @ItemID, @Lgrp) = 1
+    BEGIN
+        EXEC sp_VELK_CheckLineAccount @IDNum, @AccountNum, @RevenueID, @DrCr, @ItemID, @Lgrp
+        RETURN 1
+    END
     IF IsNull(@PatientType, '') = ''
     BEGIN
         IF IsNumeric(@IDNum) = 1 SET @PatientType = 'I' ELSE SET @PatientType = 'O'

@@ -564,6 +564,15 @@ TEST(LedgerLineKinds, AFolderBroughtUpToDateCarriesTheRulesKindOnEveryLine) {
         }
         // Kinds of every sort were met: the rule's cases, not one kind throughout.
         EXPECT_GE(opened.Execute("SELECT Count(DISTINCT LineKindNo) FROM Billing..tbBillDailyBill").Fields(0).toInt(), 6);
+        // The opening leaves the tables' triggers standing: a line posted next is given its kind
+        // and moves its bill's change number.
+        for (const char* type : {"I", "O"})
+            opened.Execute(QStringLiteral("Billing..sp_VELK_SaveCharges '%1', 'NEW%1', '', 'R1', 'LB', '', '1', '100', 'U1', '', 'D', ''").arg(type));
+        for (const char* table : tables)
+            EXPECT_EQ(opened.Execute(QStringLiteral("SELECT Count(*) FROM Billing..%1 WHERE IDNum LIKE 'NEW_' AND "
+                                                    "LineKindNo = Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)").arg(table))
+                          .Fields(0).toInt(), 1) << table;
+        EXPECT_EQ(opened.Execute("SELECT Count(*) FROM Billing..tbVelkBillVersion WHERE IDNum IN ('NEWI', 'NEWO') AND Version > 0").Fields(0).toInt(), 2);
     }
 }
 

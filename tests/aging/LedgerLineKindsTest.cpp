@@ -144,33 +144,46 @@ TEST(LedgerLineKinds, TheDemosRevenueFileNamesEachCodeForItsKind) {
 
 // The common writer reads its quantity, amount and dates from their text: an empty or
 // unreadable quantity counts one and amount zero, a figure keeps its sign and thousands
-// separators, an empty date is none.
+// separators, an empty date is none. Without a patient type a numeric admission number is an
+// in-patient's; an admission's line sent without a room (or "OPD") stands in the admission's.
 TEST(LedgerLineKinds, TheWritersFiguresAreReadFromTheirText) {
     auto server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    server->Execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES ('1001', 'H1', ' 301 '), ('1002', 'H1', '')");
     const struct {
+        const char* type;
+        const char* id;
+        const char* room;
         const char* quantity;
         const char* amount;
         const char* disbursed;
-        const char* written;  // Quantity Amount ARDisbursementDate, as read back
+        const char* written;  // table Quantity Amount ARDisbursementDate RoomID, as read back
     } cases[] = {
-        {"", "", "", "1 0.00 -"},
-        {"2", "1,234.50", "12/01/2026", "2 1234.50 2026-12-01"},
-        {"x", "abc", " ", "1 0.00 -"},
-        {"-1", "-300.25", "", "-1 -300.25 -"},
+        {"I", "1001", "", "", "", "", "I 1 0.00 - 301"},
+        {"I", "1001", "OPD", "2", "1,234.50", "12/01/2026", "I 2 1234.50 2026-12-01 301"},
+        {"I", "1001", "205", "x", "abc", " ", "I 1 0.00 - 205"},
+        {"I", "1002", "OPD", "-1", "-300.25", "", "I -1 -300.25 - OPD"},
+        {"I", "1003", "", "1", "5", "", "I 1 5.00 - -"},
+        {"", "1001", "", "1", "5", "", "I 1 5.00 - 301"},
+        {"", "P1001", "OPD", "1", "5", "", "O 1 5.00 - OPD"},
+        {"O", "1001", "", "1", "5", "", "O 1 5.00 - -"},
     };
     int n = 0;
     for (const auto& c : cases) {
-        const QString id = QStringLiteral("F%1").arg(n++);
-        server->Execute(QStringLiteral("Billing..sp_VELK_SaveCharges 'I', '%1', 'H1', 'R1', 'LB', '', '%2', '%3', 'U1', '', 'D', '', '', '', "
-                                       "'', '', '', '%4'")
-                            .arg(id, c.quantity, c.amount, c.disbursed));
-        Recordset rs = server->Execute("SELECT Quantity, Amount, ARDisbursementDate FROM Billing..tbBillDailyBill WHERE IDNum = '" + id + "'");
-        ASSERT_FALSE(rs.Eof()) << id.toStdString();
-        const QVariant date = rs.Fields("ARDisbursementDate");
-        EXPECT_EQ(vb::Format(rs.Fields("Quantity"), "0") + " " + vb::Format(rs.Fields("Amount"), "0.00") + " " +
-                      (date.isNull() ? QStringLiteral("-") : date.toDateTime().toString("yyyy-MM-dd")),
-                  QString(c.written))
-            << id.toStdString();
+        const QString ref = QStringLiteral("F%1").arg(n++);
+        server->Execute(QStringLiteral("Billing..sp_VELK_SaveCharges '%1', '%2', 'H1', '%3', 'LB', '', '%4', '%5', 'U1', '%6', 'D', '', '', '', "
+                                       "'', '', '', '%7'")
+                            .arg(c.type, c.id, ref, c.quantity, c.amount, c.room, c.disbursed));
+        QString written;
+        for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
+            Recordset rs = server->Execute(QStringLiteral("SELECT Quantity, Amount, ARDisbursementDate, RoomID FROM Billing..%1 WHERE RefNum = '%2'")
+                                               .arg(table, ref));
+            if (rs.Eof()) continue;
+            const QVariant date = rs.Fields("ARDisbursementDate"), room = rs.Fields("RoomID");
+            written = QString(qstrcmp(table, "tbBillDailyBill") == 0 ? "I " : "O ") + vb::Format(rs.Fields("Quantity"), "0") + " " +
+                      vb::Format(rs.Fields("Amount"), "0.00") + " " + (date.isNull() ? QStringLiteral("-") : date.toDateTime().toString("yyyy-MM-dd")) +
+                      " " + (room.isNull() ? QStringLiteral("-") : vb::Trim(room.toString()));
+        }
+        EXPECT_EQ(written, QString(c.written)) << ref.toStdString();
     }
 }
 

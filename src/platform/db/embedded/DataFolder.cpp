@@ -446,8 +446,8 @@ void EmbeddedServer::bringUpToDate(bool demo) {
             if (storageVersion(name) < kStorageVersion && !rewritten.contains(name)) rewritten << name;
         // Rewriting the stored rows and giving the lines their kinds writes no bill, and fires
         // no trigger; yet SQLite would look at the connection's row triggers of a table for
-        // every row rewritten (a million lines, twice a line). They are taken off meanwhile and
-        // made again, as they were, before the commit.
+        // every row rewritten (each of a million lines, for each trigger of its table). They are
+        // taken off meanwhile and made again, as they were, before the commit.
         std::vector<std::shared_ptr<Trigger>> triggers(m_triggers.cbegin(), m_triggers.cend());
         std::sort(triggers.begin(), triggers.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
         removeAllTriggers();

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/SqlFunctions.h"
+#include "platform/vb/Vb.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -141,6 +142,51 @@ TEST(LedgerLineKinds, TheDemosRevenueFileNamesEachCodeForItsKind) {
                      }));
 }
 
+// The common writer reads its quantity, amount and dates from their text: an empty or
+// unreadable quantity counts one and amount zero, a figure keeps its sign and thousands
+// separators, an empty date is none. Without a patient type a numeric admission number is an
+// in-patient's; an admission's line sent without a room (or "OPD") stands in the admission's.
+TEST(LedgerLineKinds, TheWritersFiguresAreReadFromTheirText) {
+    auto server = std::make_shared<EmbeddedServer>(":memory:", "Embedded=:memory:", false);
+    server->Execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES ('1001', 'H1', ' 301 '), ('1002', 'H1', '')");
+    const struct {
+        const char* type;
+        const char* id;
+        const char* room;
+        const char* quantity;
+        const char* amount;
+        const char* disbursed;
+        const char* written;  // table Quantity Amount ARDisbursementDate RoomID, as read back
+    } cases[] = {
+        {"I", "1001", "", "", "", "", "I 1 0.00 - 301"},
+        {"I", "1001", "OPD", "2", "1,234.50", "12/01/2026", "I 2 1234.50 2026-12-01 301"},
+        {"I", "1001", "205", "x", "abc", " ", "I 1 0.00 - 205"},
+        {"I", "1002", "OPD", "-1", "-300.25", "", "I -1 -300.25 - OPD"},
+        {"I", "1003", "", "1", "5", "", "I 1 5.00 - -"},
+        {"", "1001", "", "1", "5", "", "I 1 5.00 - 301"},
+        {"", "P1001", "OPD", "1", "5", "", "O 1 5.00 - OPD"},
+        {"O", "1001", "", "1", "5", "", "O 1 5.00 - -"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString ref = QStringLiteral("F%1").arg(n++);
+        server->Execute(QStringLiteral("Billing..sp_VELK_SaveCharges '%1', '%2', 'H1', '%3', 'LB', '', '%4', '%5', 'U1', '%6', 'D', '', '', '', "
+                                       "'', '', '', '%7'")
+                            .arg(c.type, c.id, ref, c.quantity, c.amount, c.room, c.disbursed));
+        QString written;
+        for (const char* table : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
+            Recordset rs = server->Execute(QStringLiteral("SELECT Quantity, Amount, ARDisbursementDate, RoomID FROM Billing..%1 WHERE RefNum = '%2'")
+                                               .arg(table, ref));
+            if (rs.Eof()) continue;
+            const QVariant date = rs.Fields("ARDisbursementDate"), room = rs.Fields("RoomID");
+            written = QString(qstrcmp(table, "tbBillDailyBill") == 0 ? "I " : "O ") + vb::Format(rs.Fields("Quantity"), "0") + " " +
+                      vb::Format(rs.Fields("Amount"), "0.00") + " " + (date.isNull() ? QStringLiteral("-") : date.toDateTime().toString("yyyy-MM-dd")) +
+                      " " + (room.isNull() ? QStringLiteral("-") : vb::Trim(room.toString()));
+        }
+        EXPECT_EQ(written, QString(c.written)) << ref.toStdString();
+    }
+}
+
 // A writer that takes its mark from the revenue file, where many codes have none, never writes
 // a line of no mark (which would count for nothing): the code's own mark, from the revenue file
 // or the kind its code is stated for, stands in. The medicare payment writer posts the
@@ -165,6 +211,8 @@ TEST(LedgerLineKinds, AWritersEmptyMarkIsTheCodesOwn) {
         {"IN", "", "", "D", "CHARGE"},       // no kind of its own: a charge
         {"SF", "D001", "", "P", "FEEPAYMENT"},  // the revenue file's mark
         {"LB", "", "C", "C", "ADJUSTMENT"},  // a mark written stays
+        {"LB", "", "c", "C", "ADJUSTMENT"},  // in capitals
+        {"ZZ", "", "", "D", "CHARGE"},       // a code on file nowhere: a charge
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -529,6 +577,15 @@ TEST(LedgerLineKinds, AFolderBroughtUpToDateCarriesTheRulesKindOnEveryLine) {
         }
         // Kinds of every sort were met: the rule's cases, not one kind throughout.
         EXPECT_GE(opened.Execute("SELECT Count(DISTINCT LineKindNo) FROM Billing..tbBillDailyBill").Fields(0).toInt(), 6);
+        // The opening leaves the tables' triggers standing: a line posted next is given its kind
+        // and moves its bill's change number.
+        for (const char* type : {"I", "O"})
+            opened.Execute(QStringLiteral("Billing..sp_VELK_SaveCharges '%1', 'NEW%1', '', 'R1', 'LB', '', '1', '100', 'U1', '', 'D', ''").arg(type));
+        for (const char* table : tables)
+            EXPECT_EQ(opened.Execute(QStringLiteral("SELECT Count(*) FROM Billing..%1 WHERE IDNum LIKE 'NEW_' AND "
+                                                    "LineKindNo = Billing.dbo.fn_VELK_LineKind(RevenueID, DrCr, ItemID, LGRP)").arg(table))
+                          .Fields(0).toInt(), 1) << table;
+        EXPECT_EQ(opened.Execute("SELECT Count(*) FROM Billing..tbVelkBillVersion WHERE IDNum IN ('NEWI', 'NEWO') AND Version > 0").Fields(0).toInt(), 2);
     }
 }
 

@@ -118,5 +118,33 @@ TEST_P(MoneyOfTheBillsAccounts, EachLineIsWrittenOnlyInTheNameOfAnAccountOfItsBi
 INSTANTIATE_TEST_SUITE_P(Writers, MoneyOfTheBillsAccounts, ::testing::ValuesIn(kWriters),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The rule every writer asks before it writes a line naming an account, and the bill's accounts
+// it reads, answer as the writers' refusals above: a line is refused only when it is an
+// account's money (or a discount) naming an account that is not one of the bill's.
+TEST_F(DemoDatabaseTest, TheLineAccountRuleReadsTheBillsAccounts) {
+    const auto answer = [&](const QString& call) {
+        const QVariant v = demo->Execute("SELECT " + call + " AS A").Fields("A");
+        return v.isNull() ? QStringLiteral("NULL") : vb::Trim(v.toString());
+    };
+    const struct {
+        const char* call;
+        const char* answer;
+    } cases[] = {
+        {"Billing.dbo.fn_VELK_BillAccount('26002')", "HMO001"},
+        {"Billing.dbo.fn_VELK_BillAccount('NOSUCH')", "NULL"},
+        {"Billing.dbo.fn_VELK_BillPrimaryAccount('26002')", "HMO001"},
+        {"Billing.dbo.fn_VELK_BillPrimaryAccount('P0000116')", "PHIC01"},
+        {"Billing.dbo.fn_VELK_LineAccountRefused('26002', 'HMO002', 'PY', 'C', '', NULL)", "1"},
+        {"Billing.dbo.fn_VELK_LineAccountRefused('26002', ' HMO001 ', 'PY', 'C', '', NULL)", "0"},
+        {"Billing.dbo.fn_VELK_LineAccountRefused('26002', 'CO0101', 'PY', 'C', '', NULL)", "0"},
+        {"Billing.dbo.fn_VELK_LineAccountRefused('26002', '', 'PY', 'C', '', NULL)", "0"},
+        {"Billing.dbo.fn_VELK_LineAccountRefused('26002', 'HMO002', 'PH', 'D', 'PH001', NULL)", "0"},
+        {"Billing.dbo.fn_VELK_LineAccountRefused('26002', 'HMO002', 'CD', 'C', '', NULL)", "1"},
+        {"Billing.dbo.fn_VELK_LineAccountRefused('NOSUCH', 'HMO002', 'PY', 'C', '', NULL)", "0"},
+        {"Billing.dbo.fn_VELK_LineAccountRefused('P0000116', 'CO0101', 'PY', 'C', '', NULL)", "1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(answer(c.call), c.answer) << c.call;
+}
+
 }  // namespace
 }  // namespace ar::test

@@ -4,17 +4,17 @@
 -- revenue file's mark for the code when it has one, else the mark the code's kind of line
 -- is stated for (tbVelkRevenueKind: a code that is only ever a credit or a payment is a
 -- credit), else a debit, every other line being a charge.
+-- One RETURN over the code's rows, so that the statement of a writer reads the rule as part
+-- of its own query rather than calling a function that runs statements one by one.
 CREATE FUNCTION fn_VELK_LineMark (@RevenueID varchar(5), @DrCr varchar(1))
 RETURNS varchar(1)
 AS
 BEGIN
-    DECLARE @Mark varchar(1)
-    SET @Mark = Upper(LTrim(RTrim(IsNull(@DrCr, ''))))
-    IF @Mark <> '' RETURN @Mark
-    SELECT @Mark = Upper(LTrim(RTrim(IsNull(DrCr, '')))) FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID
-    IF IsNull(@Mark, '') IN ('D', 'C', 'P') RETURN @Mark
-    SET @Mark = 'D'
-    SELECT @Mark = CASE WHEN DebitKind IS NULL AND CreditKind IS NOT NULL THEN 'C' ELSE 'D' END
-    FROM tbVelkRevenueKind WHERE RevenueID = @RevenueID
-    RETURN @Mark
+    RETURN CASE
+        WHEN Upper(LTrim(RTrim(IsNull(@DrCr, '')))) <> '' THEN Upper(LTrim(RTrim(IsNull(@DrCr, ''))))
+        WHEN (SELECT Upper(LTrim(RTrim(IsNull(DrCr, '')))) FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID) IN ('D', 'C', 'P')
+            THEN (SELECT Upper(LTrim(RTrim(IsNull(DrCr, '')))) FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID)
+        WHEN (SELECT CASE WHEN DebitKind IS NULL AND CreditKind IS NOT NULL THEN 'C' ELSE 'D' END
+              FROM tbVelkRevenueKind WHERE RevenueID = @RevenueID) = 'C' THEN 'C'
+        ELSE 'D' END
 END

@@ -10,6 +10,8 @@
 -- one's money and follows the bill, whatever account each names: none is refused, nor a line of
 -- a bill on file nowhere. The return value is 1 when refused, after the error is raised, in a
 -- sentence naming the account, the bill and its accounts; the caller writes nothing then.
+-- The rule is fn_VELK_LineAccountRefused's: a writer of many lines asks it, and calls this
+-- only for a line it refuses.
 CREATE PROCEDURE sp_VELK_CheckLineAccount
     @IDNum varchar(10),
     @AccountNum varchar(20),
@@ -22,24 +24,11 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @Account varchar(20)
     DECLARE @Bill varchar(20)
-    DECLARE @HospNum varchar(20)
     DECLARE @Accounts varchar(200)
     DECLARE @Message varchar(800)
-    SET @Account = LTrim(RTrim(IsNull(@AccountNum, '')))
-    IF @Account = '' RETURN 0
-    IF NOT EXISTS (SELECT 1 FROM tbVelkLineKind k WHERE k.KindNo = dbo.fn_VELK_LineKind(@RevenueID, @DrCr, @ItemID, @Lgrp)
-                   AND (k.Paid = 1 OR k.LineKind IN ('DISCOUNT', 'FEEDISCOUNT')))
-        RETURN 0
-    EXEC sp_VELK_GetBillAccount @IDNum, @Bill OUTPUT, @HospNum OUTPUT
-    SELECT @Bill = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Bill)
-    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
-    -- A bill that is on file nowhere has no accounts to hold the line to.
-    IF IsNull(@Bill, '') = '' RETURN 0
-    IF @Account = @Bill RETURN 0
-    IF EXISTS (SELECT 1 FROM tbVelkMultipleCompanyMaster
-               WHERE IDNum = @IDNum AND @Account IN (LTrim(RTrim(IsNull(Account1, ''))), LTrim(RTrim(IsNull(Account2, ''))),
-                   LTrim(RTrim(IsNull(Account3, ''))), LTrim(RTrim(IsNull(Account4, ''))), LTrim(RTrim(IsNull(Account5, '')))))
-        RETURN 0
+    IF dbo.fn_VELK_LineAccountRefused(@IDNum, @AccountNum, @RevenueID, @DrCr, @ItemID, @Lgrp) = 0 RETURN 0
+    SET @Account = LTrim(RTrim(@AccountNum))
+    SET @Bill = dbo.fn_VELK_BillPrimaryAccount(@IDNum)
     -- The bill's accounts, the primary first, for the sentence.
     SET @Accounts = IsNull(@Bill, '')
     SELECT @Accounts = @Accounts

@@ -29,30 +29,30 @@ CREATE PROCEDURE sp_VELK_SaveCharges
 AS
 BEGIN
     SET NOCOUNT ON
-    DECLARE @nQuantity float
-    DECLARE @nAmount money
-    DECLARE @dDisbursement datetime
-    DECLARE @dReceipt datetime
-    DECLARE @Lgrp varchar(1)
-    DECLARE @Refused int
-    SET @nQuantity = 1
-    SET @nAmount = 0
-    IF IsNumeric(@Quantity) = 1 SET @nQuantity = @Quantity
-    IF IsNumeric(@Amount) = 1 SET @nAmount = @Amount
-    SET @dDisbursement = NullIf(LTrim(RTrim(IsNull(@ARDisbursementDate, ''))), '')
-    SET @dReceipt = NullIf(LTrim(RTrim(IsNull(@ManualReceiptDate, ''))), '')
-    -- A line of no mark would count for nothing: the code's own mark stands in for an empty one.
-    SET @DrCr = dbo.fn_VELK_LineMark(@RevenueID, @DrCr)
-    SELECT @Lgrp = LGRP FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID
+    DECLARE @nQuantity float, @nAmount money, @dDisbursement datetime, @dReceipt datetime, @Lgrp varchar(1)
+    -- The line's figures, dates, mark, group, patient type and room in one statement, as every
+    -- writer calls this once per line. A line of no mark would count for nothing: the code's
+    -- own mark stands in for an empty one. An admission's line stands in the admission's room
+    -- when the writer sent none (or "OPD").
+    SELECT @nQuantity = CASE WHEN IsNumeric(@Quantity) = 1 THEN Convert(float, @Quantity) ELSE 1 END,
+        @nAmount = CASE WHEN IsNumeric(@Amount) = 1 THEN Convert(money, @Amount) ELSE 0 END,
+        @dDisbursement = NullIf(LTrim(RTrim(IsNull(@ARDisbursementDate, ''))), ''),
+        @dReceipt = NullIf(LTrim(RTrim(IsNull(@ManualReceiptDate, ''))), ''),
+        @DrCr = dbo.fn_VELK_LineMark(@RevenueID, @DrCr),
+        @Lgrp = (SELECT LGRP FROM Build_File..tbCoRevenueCode WHERE RevenueID = @RevenueID),
+        @RoomID = CASE WHEN IsNull(@RoomID, '') IN ('', 'OPD') AND CASE WHEN IsNull(@PatientType, '') = ''
+                                                                       THEN CASE WHEN IsNumeric(@IDNum) = 1 THEN 'I' ELSE 'O' END
+                                                                       ELSE @PatientType END = 'I'
+                       THEN IsNull((SELECT NullIf(LTrim(RTrim(RoomID)), '') FROM Patient_Data..tbPatient WHERE IDNum = @IDNum), @RoomID)
+                       ELSE @RoomID END,
+        @PatientType = CASE WHEN IsNull(@PatientType, '') = '' THEN CASE WHEN IsNumeric(@IDNum) = 1 THEN 'I' ELSE 'O' END
+                            ELSE @PatientType END
     -- Money an account paid is written only in the name of an account of the bill.
-    EXEC @Refused = sp_VELK_CheckLineAccount @IDNum, @AccountNum, @RevenueID, @DrCr, @ItemID, @Lgrp
-    IF @Refused <> 0 RETURN 1
-    IF IsNull(@PatientType, '') = ''
+    IF dbo.fn_VELK_LineAccountRefused(@IDNum, @AccountNum, @RevenueID, @DrCr, @ItemID, @Lgrp) = 1
     BEGIN
-        IF IsNumeric(@IDNum) = 1 SET @PatientType = 'I' ELSE SET @PatientType = 'O'
+        EXEC sp_VELK_CheckLineAccount @IDNum, @AccountNum, @RevenueID, @DrCr, @ItemID, @Lgrp
+        RETURN 1
     END
-    IF @PatientType = 'I' AND IsNull(@RoomID, '') IN ('', 'OPD')
-        SELECT @RoomID = IsNull(NullIf(LTrim(RTrim(RoomID)), ''), @RoomID) FROM Patient_Data..tbPatient WHERE IDNum = @IDNum
     IF @PatientType = 'I'
         INSERT INTO tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate,
             RoomID, DrCr, PostingCode, AccountNum, ARDisbursement, ARDisbursementDate, ManualReceiptDate, Lgrp, PackageMark, PackageCode)

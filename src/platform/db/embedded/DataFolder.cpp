@@ -444,24 +444,40 @@ void EmbeddedServer::bringUpToDate(bool demo) {
         QStringList rewritten(applied.begin(), applied.end());
         for (const QString& name : databaseNames())
             if (storageVersion(name) < kStorageVersion && !rewritten.contains(name)) rewritten << name;
-        // A rewrite of the stored forms that goes through every line gives each its kind as it
-        // goes: the lines are written once, not twice.
-        if (applied.contains(QStringLiteral("Billing")) || applied.contains(QStringLiteral("Build_File"))) {
-            try {
-                gatherLineKindSets();
-                QHash<QString, QString> kinds;
-                for (const char* table : kLineTables)
-                    kinds.insert(QStringLiteral("billing.%1").arg(QLatin1String(table)).toLower(),
-                                 QStringLiteral("LineKindNo = %1").arg(lineKindOfSet(quotedName(QLatin1String(table)))));
-                setLineKinds(upgradeStorage(kinds));
-            } catch (...) {
+        // Rewriting the stored rows and giving the lines their kinds writes no bill, and fires
+        // no trigger; yet SQLite would look at the connection's row triggers of a table for
+        // every row rewritten (each of a million lines, for each trigger of its table). They are
+        // taken off meanwhile and made again, as they were, before the commit.
+        std::vector<std::shared_ptr<Trigger>> triggers(m_triggers.cbegin(), m_triggers.cend());
+        std::sort(triggers.begin(), triggers.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+        removeAllTriggers();
+        const auto makeTriggersAgain = [&] {
+            for (const auto& tr : triggers) defineTrigger(tr->definition, 0, int(tr->definition.size()) - 1, tr->db, tr->fromSchema);
+        };
+        try {
+            // A rewrite of the stored forms that goes through every line gives each its kind as
+            // it goes: the lines are written once, not twice.
+            if (applied.contains(QStringLiteral("Billing")) || applied.contains(QStringLiteral("Build_File"))) {
+                try {
+                    gatherLineKindSets();
+                    QHash<QString, QString> kinds;
+                    for (const char* table : kLineTables)
+                        kinds.insert(QStringLiteral("billing.%1").arg(QLatin1String(table)).toLower(),
+                                     QStringLiteral("LineKindNo = %1").arg(lineKindOfSet(quotedName(QLatin1String(table)))));
+                    setLineKinds(upgradeStorage(kinds));
+                } catch (...) {
+                    dropLineKindSets();
+                    throw;
+                }
                 dropLineKindSets();
-                throw;
+            } else {
+                upgradeStorage();
             }
-            dropLineKindSets();
-        } else {
-            upgradeStorage();
+        } catch (...) {
+            makeTriggersAgain();
+            throw;
         }
+        makeTriggersAgain();
         for (const QString& name : marked ? staleFiles(stored) : QStringList())
             execRaw(QStringLiteral("PRAGMA %1.application_id = %2").arg(name).arg(schemaMark(name)));
         execRaw("COMMIT");
@@ -780,15 +796,17 @@ void EmbeddedServer::loadSchemaText(const QString& db, const QString& text, bool
 // item, and a ledger holds few distinct sets of those: the sets are gathered first (one keyed
 // probe of a small table per line), the rule is worked out once for each on a line of that
 // set, and each line then takes its set's kind by one more probe. A million lines cost a read
-// of the ledger and the writes, not the rule's look-ups per line. The sets are kept apart as
-// the rule tells values apart: by the columns' own comparison (case and trailing blanks
-// ignored), a null apart from every text, an empty item apart from a named one.
+// of the ledger and the writes, not the rule's look-ups per line. The sets are kept apart by
+// their values' own bytes, a null apart from every text, an empty item apart from a named
+// one: never coarser than the rule tells values apart (it ignores case and trailing blanks),
+// so each set's kind is its every line's, and a byte compare costs the million probes far less
+// than the columns' own comparison.
 
 void EmbeddedServer::gatherLineKindSets() {
     const QScopedValueRollback firingNone(m_firingNone, true);
     dropLineKindSets();
-    execRaw(QStringLiteral("CREATE TABLE %1 (Code TEXT COLLATE TSQL NOT NULL, NoCode INTEGER NOT NULL, Mark TEXT COLLATE TSQL NOT NULL, "
-                           "NoMark INTEGER NOT NULL, GroupCode TEXT COLLATE TSQL NOT NULL, NoGroup INTEGER NOT NULL, Item INTEGER NOT NULL, "
+    execRaw(QStringLiteral("CREATE TABLE %1 (Code TEXT NOT NULL, NoCode INTEGER NOT NULL, Mark TEXT NOT NULL, "
+                           "NoMark INTEGER NOT NULL, GroupCode TEXT NOT NULL, NoGroup INTEGER NOT NULL, Item INTEGER NOT NULL, "
                            "RevenueID TEXT, DrCr TEXT, ItemID TEXT, LGRP TEXT, KindNo INTEGER, "
                            "PRIMARY KEY (Code, NoCode, Mark, NoMark, GroupCode, NoGroup, Item)) WITHOUT ROWID")
                 .arg(lineKindSets()));

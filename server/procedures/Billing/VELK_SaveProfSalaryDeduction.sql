@@ -9,7 +9,7 @@
 -- in their order in the partition, each up to what it owes, the last one the rest; a
 -- correction (below zero) takes back, in the same order, what salary deductions each paid on
 -- the fee. A deduction on a fee no employee's account carries or paid is posted for the bill's
--- first employee's account, else its primary account.
+-- first employee's account.
 --   The deductions are held to the share rule as it stands now, all of them at once: one that
 -- would pay a fee another account carries is refused naming that account
 -- (sp_VELK_CheckFeeDeductions), and nothing is posted or forgotten. The return value is then 1.
@@ -62,17 +62,16 @@ BEGIN
               Abs(t.Deduction) - IsNull((SELECT Sum(u.Cap) FROM #Takers u WHERE u.Seq = t.Seq AND u.Slot < t.Slot), 0) AS Remaining
           FROM #Takers t) t
     WHERE t.Remaining > 0
-    -- A deduction no employee's account carries or paid: the bill's first employee's account,
-    -- else its primary.
+    -- A deduction no employee's account carries or paid: the bill's first employee's account
+    -- (a bill with none was refused above).
     INSERT INTO #Posting (Seq, AccountNum, Amount)
     SELECT d.Seq,
-        IsNull((SELECT Min(LTrim(RTrim(s.AccountNum))) FROM #AdmissionShares s
-                JOIN Build_File..tbCoCompany c ON c.AccountNum = LTrim(RTrim(s.AccountNum)) AND c.isEmployee = 1
-                WHERE s.IDNum = d.IDNum
-                  AND s.Slot = (SELECT Min(s2.Slot) FROM #AdmissionShares s2
-                                JOIN Build_File..tbCoCompany c2 ON c2.AccountNum = LTrim(RTrim(s2.AccountNum)) AND c2.isEmployee = 1
-                                WHERE s2.IDNum = d.IDNum)),
-               (SELECT Min(LTrim(RTrim(s.AccountNum))) FROM #AdmissionShares s WHERE s.IDNum = d.IDNum AND s.Slot = 0)),
+        (SELECT Min(LTrim(RTrim(s.AccountNum))) FROM #AdmissionShares s
+         JOIN Build_File..tbCoCompany c ON c.AccountNum = LTrim(RTrim(s.AccountNum)) AND c.isEmployee = 1
+         WHERE s.IDNum = d.IDNum
+           AND s.Slot = (SELECT Min(s2.Slot) FROM #AdmissionShares s2
+                         JOIN Build_File..tbCoCompany c2 ON c2.AccountNum = LTrim(RTrim(s2.AccountNum)) AND c2.isEmployee = 1
+                         WHERE s2.IDNum = d.IDNum)),
         d.Deduction
     FROM #FeeDeductions d
     WHERE NOT EXISTS (SELECT 1 FROM #Takers t WHERE t.Seq = d.Seq)

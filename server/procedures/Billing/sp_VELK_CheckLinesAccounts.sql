@@ -11,10 +11,10 @@
 -- adjustment is no one's money and follows the bill, whatever account each names: none is
 -- refused, nor a line of a bill on file nowhere.
 --   The lines are the caller's #LineAccounts (Seq, IDNum, AccountNum, RevenueID, DrCr, ItemID,
--- Lgrp), each as it will be written. The lines are checked in one statement, whatever their
--- number; the first refused line by Seq is named, with its bill and the bill's accounts, the
--- primary first. The return value is 1 when refused, after the error is raised; the caller
--- writes nothing then.
+-- Lgrp; Seq unique), each as it will be written. The lines are checked in one statement,
+-- whatever their number, and nothing more is read unless one is refused: the first refused
+-- line by Seq is named, with its bill and the bill's accounts, the primary first. The return
+-- value is 1 when refused, after the error is raised; the caller writes nothing then.
 CREATE PROCEDURE sp_VELK_CheckLinesAccounts
 AS
 BEGIN
@@ -25,8 +25,9 @@ BEGIN
     DECLARE @Accounts varchar(200)
     DECLARE @Message varchar(800)
     DECLARE @Seq int
-    SELECT x.Seq, x.IDNum, x.Account, x.Bill
-    INTO #RefusedLines
+    DECLARE @HospNum varchar(20)
+    -- The first refused line, then (only when there is one) its bill and account.
+    SELECT @Seq = Min(x.Seq)
     FROM (SELECT c.Seq, c.IDNum, LTrim(RTrim(c.AccountNum)) AS Account,
               IsNull(NullIf(LTrim(RTrim(IsNull(m.PrimaryAccount, ''))), ''),
                   CASE WHEN v.IDNum IS NOT NULL
@@ -49,9 +50,12 @@ BEGIN
             AND (k.Paid = 1 OR k.LineKind IN ('DISCOUNT', 'FEEDISCOUNT'))) x
     WHERE IsNull(x.Bill, '') <> '' AND x.Account <> x.Bill
       AND x.Account NOT IN (x.Account1, x.Account2, x.Account3, x.Account4, x.Account5)
-    SELECT @Seq = Min(Seq) FROM #RefusedLines
-    SELECT @IDNum = IDNum, @Account = Account, @Bill = Bill FROM #RefusedLines WHERE Seq = @Seq
-    DROP TABLE #RefusedLines
+    IF @Seq IS NULL RETURN 0
+    -- Its bill's primary account as above: the partition's, else the bill's own.
+    SELECT @IDNum = IDNum, @Account = LTrim(RTrim(AccountNum)) FROM #LineAccounts WHERE Seq = @Seq
+    EXEC sp_VELK_GetBillAccount @IDNum, @Bill OUTPUT, @HospNum OUTPUT
+    SELECT @Bill = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Bill)
+    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
     IF @Account IS NULL RETURN 0
     -- The bill's accounts, the primary first, for the sentence.
     SET @Accounts = @Bill

@@ -60,6 +60,9 @@ protected:
 
 TEST_F(FeeWithoutADoctor, EveryReaderOfTheFeesCountsItAndTheDoctorsOwnLeaveItOut) {
     db.Execute("Billing..VELK_DumpBatchInvoicePayment '00009300', 'CO0930', 'E042'");
+    // The salary deduction's dialog lists the fees an employee's account carries: CO0930 is
+    // taken for one here.
+    db.Run("UPDATE Build_File..tbCoCompany SET isEmployee = 1 WHERE AccountNum = 'CO0930'");
     const struct {
         const char* reader;
         QStringList got, expected;

@@ -622,6 +622,37 @@ TEST_F(TransferTest, AnsweredYesTheSettledLinesMoveInOneTransaction) {
     EXPECT_TRUE(reports.isEmpty());
 }
 
+// A bill leaves the daily table only when its lines come to nothing as the ledger counts them:
+// a fee ("MD") and a fee payment ("FP") are both payment-type lines, one a charge, the other a
+// payment. Admissions discharged 12/02/2026, by hand:
+//   - 26101: charges 3,000.00 and a fee of 1,000.00, paid 5,000.00 and 1,000.00 on the fee: it
+//     owes -2,000.00, money to give back, and stays (by the marks alone it came to nothing);
+//   - 26102: a fee of 1,000.00 paid 1,000.00: settled, it moves (by the marks alone it owed 2,000.00);
+//   - 26103: a charge of 800.00 paid 800.00, with the payment's mirror line: settled, it moves.
+TEST_F(TransferTest, ABillMovesWhenItsLinesComeToNothingByTheirKinds) {
+    db.Run(R"(
+INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+    ('26101', '100003', '12/01/2026 09:00', '12/02/2026 11:00', '100003'), ('26102', '100003', '12/01/2026 09:00', '12/02/2026 11:00', '100003'),
+    ('26103', '100003', '12/01/2026 09:00', '12/02/2026 11:00', '100003');
+INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RevenueID, ItemID, Amount, TransDate, DrCr) VALUES
+    ('26101', '100003', 'B5', NULL, 3000, '12/02/2026', 'D'), ('26101', '100003', 'MD', 'D001', 1000, '12/02/2026', 'P'),
+    ('26101', '100003', 'PY', NULL, 5000, '12/02/2026', 'C'), ('26101', '100003', 'FP', 'D001', 1000, '12/02/2026', 'P'),
+    ('26102', '100003', 'MD', 'D001', 1000, '12/02/2026', 'P'), ('26102', '100003', 'FP', 'D001', 1000, '12/02/2026', 'P'),
+    ('26103', '100003', 'B5', NULL, 800, '12/02/2026', 'D'), ('26103', '100003', 'PY', NULL, 800, '12/02/2026', 'C'),
+    ('26103', '100003', 'AI', NULL, 800, '12/02/2026', 'P');
+)");
+    db.Run("Billing..sp_VELK_TransferTransactions_InPatient '12/01/2026', '12/03/2026'");
+    const struct {
+        const char* bill;
+        int kept, moved;
+    } cases[] = {{"26101", 4, 0}, {"26102", 0, 2}, {"26103", 0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
+        EXPECT_EQ(db.Count(QString("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = '%1'").arg(c.bill)), c.kept);
+        EXPECT_EQ(db.Count(QString("SELECT COUNT(*) FROM Billing..tbBillDailyBillHistory WHERE IDNum = '%1'").arg(c.bill)), c.moved);
+    }
+}
+
 TEST_F(TransferTest, AFailingOutPatientStepMovesNothing) {
     db.Define("Billing", "CREATE PROCEDURE sp_VELK_TransferTransactions_OutPatient @StartDate datetime, @EndDate datetime "
                          "AS BEGIN SELECT Missing FROM tbNoSuchHistory END");

@@ -5,10 +5,14 @@
 // refuses it, naming the account and the bill's accounts, and writes nothing; a line in the name
 // of an account of the bill or of none, a charge, and a deduction of the medicare insurer (no
 // one's money, it follows the bill) are written, and read alike by the share rule, the accounts'
-// ledger and the refund voucher's offer.
+// ledger and the refund voucher's offer. A writer of many lines (a lump-sum batch's doctors'
+// part, a consolidation carrying a visit's lines into the admission) refuses the whole of it
+// for one such line, naming the first.
 //   Demo bills, by hand: 26002 is HMO001's, shared with CO0101 (962.00 of the hospital bill,
-// 2,500.00 of the fees): HMO001 -1,000.00/2,000.00, CO0101 962.00/2,500.00. Visit P0000116 is
-// PHIC01's alone: 8,296.00/2,000.00.
+// 2,500.00 of the fees, of D003's fee): HMO001 -1,000.00/2,000.00, CO0101 962.00/2,500.00.
+// 26005 is CO0102's. Visit P0000116 is PHIC01's alone: 8,296.00/2,000.00. Admission 26040 is
+// HMO002's, 19,366.00/11,500.00; its patient's visit P0000102, HMO002's too, 38,062.00/3,000.00:
+// carried in with a payment of 500.00 on it, 26040 owes 56,928.00/14,500.00.
 #include "DemoDatabaseTestSupport.h"
 
 #include "payments/frmRefundVoucher.h"
@@ -26,6 +30,7 @@ struct WriterCase {
     QString statement;
     const char* refusal;  // the refusal's sentence, or "" when written
     const char* shares;   // every account's hospital/fees after it, "ACCOUNT h/f ..."
+    QString setup = {};   // written before, when the writer works on what others wrote
 };
 
 const QString kCharges = "BILLING..sp_VELK_SaveCharges 'I', '26002', '', 'T1', '%1', '%2', '1', '500.00', 'DEMO', '', '%3', '', '', '%4'";
@@ -34,6 +39,18 @@ const QString kDiscount = "BILLING..sp_VELK_SaveCharges_Discount 'I', '26002', '
 const QString kAllocation =
     "Billing..sp_VELK_SaveAllocatedCharges 'I', '26002', '', 'CP', '500.00', 'DEMO', 'C', 'HM801', 'H', '', 'AR', '', 'OR9', ' 0', '%1', "
     "'', 0, 0, 0, ''";
+// A lump-sum batch of the user DEMO paying 500.00 of D003's fee on 26002, and, with the
+// second, 300.00 of D001's on 26005; saved for receipt OR200102 (CO0101's) or OR200202 (HMO002's).
+const QString kBatch26002 =
+    "INSERT INTO Billing..tbVelkBatchPatientWork (UserID, IDNum, PatientType, AccountNum, MedFee, FP) VALUES ('DEMO', '26002', 'I', 'CO0101', 2500, 500);"
+    "INSERT INTO Billing..tbVelkBatchDoctorWork (UserID, IDNum, ItemID, MedFee, FP, FD, ProfTax) VALUES ('DEMO', '26002', 'D003', 2500, 500, 0, 0)";
+const QString kBatch26005 =
+    ";INSERT INTO Billing..tbVelkBatchPatientWork (UserID, IDNum, PatientType, AccountNum, MedFee, FP) VALUES ('DEMO', '26005', 'I', 'CO0101', 2000, 300);"
+    "INSERT INTO Billing..tbVelkBatchDoctorWork (UserID, IDNum, ItemID, MedFee, FP, FD, ProfTax) VALUES ('DEMO', '26005', 'D001', 2000, 300, 0, 0)";
+const QString kBatch = "Billing..BatchAllocationSaveProf 'DEMO', '%1', 'I'";
+// A payment of 500.00 on the visit in no account's name (the visit's account's) or another's.
+const QString kVisitPaid = "BILLING..sp_VELK_SaveCharges 'O', '%1', '', 'T1', 'PY', '', '1', '500.00', 'DEMO', '', 'C', '', '', '%2'";
+const QString kConsolidate = "Billing..sp_BILLING_Consolidate '%1', '%2', '100008', 0, 'DEMO'";
 const char* const kUnchanged = "CO0101 962.00/2500.00 HMO001 -1000.00/2000.00";
 const char* const kRefusedOn26002 =
     "HMO002 is not an account of bill 26002 (its accounts: HMO001, CO0101): nothing was saved.\r\n"
@@ -56,6 +73,20 @@ const WriterCase kWriters[] = {
     {"VisitPaymentOfItsAccount", "P0000116", kVisit.arg("PHIC01"), "", "PHIC01 7796.00/2000.00"},
     {"VisitPaymentOfAnotherAccount", "P0000116", kVisit.arg("CO0101"),
      "CO0101 is not an account of bill P0000116 (its accounts: PHIC01): nothing was saved.", "PHIC01 8296.00/2000.00"},
+    {"BatchOfTheFurtherAccount", "26002", kBatch.arg("OR200102"), "", "CO0101 962.00/2000.00 HMO001 -1000.00/2000.00", kBatch26002},
+    {"BatchOfAnotherAccount", "26002", kBatch.arg("OR200202"), kRefusedOn26002, kUnchanged, kBatch26002},
+    // One patient of another account refuses the whole batch: 26002's line is not written either.
+    {"BatchWithAPatientOfAnotherAccount", "26002", kBatch.arg("OR200102"),
+     "CO0101 is not an account of bill 26005 (its accounts: CO0102): nothing was saved.", kUnchanged, kBatch26002 + kBatch26005},
+    // The visit's money keeps its payer: PHIC01's is not carried into a bill PHIC01 has no part of.
+    {"ConsolidationOfMoneyInTheVisitAccountsName", "26002", kConsolidate.arg("26002", "P0000116"),
+     "PHIC01 is not an account of bill 26002 (its accounts: HMO001, CO0101): nothing was saved.", kUnchanged,
+     kVisitPaid.arg("P0000116", "")},
+    {"ConsolidationOfMoneyInAnotherAccountsName", "26002", kConsolidate.arg("26002", "P0000116"),
+     "PHIC01 is not an account of bill 26002 (its accounts: HMO001, CO0101): nothing was saved.", kUnchanged,
+     kVisitPaid.arg("P0000116", "PHIC01")},
+    {"ConsolidationOfMoneyOfTheAdmissionsAccount", "26040", kConsolidate.arg("26040", "P0000102"), "", "HMO002 56928.00/14500.00",
+     kVisitPaid.arg("P0000102", "")},
 };
 
 class MoneyOfTheBillsAccounts : public DemoDatabaseTest, public ::testing::WithParamInterface<WriterCase> {
@@ -87,6 +118,7 @@ protected:
 
 TEST_P(MoneyOfTheBillsAccounts, EachLineIsWrittenOnlyInTheNameOfAnAccountOfItsBill) {
     const WriterCase& c = GetParam();
+    if (!c.setup.isEmpty()) demo->RunScript("Billing", c.setup);
     const int before = written();
     QString told;
     try {

@@ -3,7 +3,10 @@
 // and to a doctor's fee, a pharmacy slip moved out and back, a partition stored by the
 // partition procedure, line splits stored as the departmental partition stores them and an
 // account's per-item allocation, an out-patient visit consolidated into the admission and
-// separated again, the bill's account changed. After every step, of every bill walked and of
+// separated again, the bill's account changed, a lump-sum batch's doctors' part saved for a
+// receipt of an account (now and then with a second bill, or an account not of the bill:
+// refused whole), a doctor's fee deducted from an employee's salary or such a deduction
+// corrected. After every step, of every bill walked and of
 // the visits that may be carried into one:
 //   - no share of the stored partition below zero; no line split, per-item allocation or
 //     allocation summary below zero or above what its item nets on the bill;
@@ -14,7 +17,8 @@
 //     the refund voucher's offer (only what an account paid beyond its share) and the
 //     employees' salary-deduction list;
 //   - a slip moved out and back, and a visit consolidated and separated again, give the first
-//     figures in every reader.
+//     figures in every reader;
+//   - every salary deduction of a fee is the payment of an employee's account of the bill.
 // A refused step writes nothing. The seed is fixed and printed on a failure;
 // AR_RANDOM_WALK_STEPS runs a longer walk, AR_RANDOM_WALK_SEED another.
 #include "DemoDatabaseTestSupport.h"
@@ -51,7 +55,7 @@ class RandomWalk : public DemoDatabaseTest {
 protected:
     // The bills walked, each with a pharmacy slip of its own charged on it.
     const QStringList bills{"26040", "26005", "26002"};
-    const QStringList accounts{"CO0101", "CO0102", "HMO001", "HMO002", "EMP001"};
+    const QStringList accounts{"CO0101", "CO0102", "HMO001", "HMO002", "EMP001", "EMP002"};
     // The out-patient visits of the patient of 26040 and 26002 that may be consolidated into
     // either admission.
     const QString visitPatient = QStringLiteral("100008");
@@ -271,6 +275,14 @@ protected:
         const std::map<QString, QString> listed = all.deductions.count(bill) ? all.deductions.at(bill) : std::map<QString, QString>();
         EXPECT_EQ(listed, deductions)
             << "the salary-deduction list";
+
+        // Every salary deduction of a fee names an employee's account of the bill.
+        for (Recordset rs = demo->Execute("SELECT LTrim(RTrim(IsNull(AccountNum, ''))) AS AccountNum, Amount FROM Billing..tbBillDailyBill "
+                                          "WHERE IDNum = '" + bill + "' AND RevenueID = 'SF'");
+             !rs.Eof(); rs.MoveNext()) {
+            const QString account = rs.Text("AccountNum");
+            EXPECT_TRUE(employees.count(account) && parts.count(account)) << "a fee's salary deduction of " << account.toStdString();
+        }
     }
     // No split of an item is below zero or above what the item nets on the bill: the line
     // splits (both HMOs' together), the per-item allocations of all accounts together and
@@ -331,6 +343,15 @@ protected:
         return out;
     }
     QString quoted(QString value) { return "'" + value.replace('\'', "''") + "'"; }
+    // The doctors charged a fee on the bill.
+    QStringList doctorsOf(const QString& bill) {
+        QStringList out;
+        for (Recordset rs = demo->Execute("SELECT DISTINCT IsNull(DoctorID, '') AS DoctorID FROM Billing..vwVelkInPatientLines "
+                                          "WHERE IDNum = '" + bill + "' AND Side = 'F' AND FeeCharge > 0 ORDER BY 1");
+             !rs.Eof(); rs.MoveNext())
+            out << vb::Trim(rs.Text("DoctorID"));
+        return out;
+    }
 
     // A visit of the patient not carried into an admission, or none.
     QString freeVisit(int pick) {
@@ -382,7 +403,7 @@ TEST_F(RandomWalk, EveryWriterLeavesTheSharesWhole) {
         QStringList touched{bill};
         enum class Back { None, Slip, Consolidation } back = Back::None;
         QString visit;
-        switch (pick(14)) {
+        switch (pick(16)) {
         case 0: what = "charge"; statements << "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', 'RW', 'LB', 'LB001', '1', '" + money(2000) + "', 'E042', '', 'D', ''"; break;
         case 1: what = "correction"; statements << "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', 'RW', 'LB', 'LB001', '1', '-" + money(500) + "', 'E042', '', 'D', ''"; break;
         case 2: what = "return"; statements << "Billing..sp_VELK_SaveCharges 'I', '" + bill + "', '', '" + slipOf(bill) + "', 'PH', 'PH001', '-1', '-" + money(300) + "', 'E042', '', 'D', ''"; break;
@@ -476,6 +497,57 @@ TEST_F(RandomWalk, EveryWriterLeavesTheSharesWhole) {
             touched << visits;
             statements << "Billing..sp_BILLING_UnConsolidate '" + bill + "', '" + visitPatient + "', 'E042'";
             break;
+        case 14: {
+            // The doctors' part of a lump-sum batch saved for a receipt of an account, mostly one of
+            // the bill's; now and then with a second bill of the walk in the same batch.
+            const QStringList doctors = doctorsOf(bill);
+            if (doctors.isEmpty()) continue;
+            what = "batch allocation";
+            const QString of = pick(4) ? payer : account, receipt = "ORB" + QString::number(step);
+            statements << "DELETE FROM Billing..tbVelkBatchDoctorWork WHERE UserID = 'E042'"
+                       << "DELETE FROM Billing..tbVelkBatchPatientWork WHERE UserID = 'E042'"
+                       << "INSERT INTO Billing..tbCashORMaster (RefNum, TransDate, AccountNum, Amount) VALUES ('" + receipt + "', '12/01/2026', " +
+                              quoted(of) + ", 5000)";
+            QStringList batch{bill};
+            if (!pick(3)) batch << bills[(bills.indexOf(bill) + 1 + pick(int(bills.size()) - 1)) % bills.size()];
+            for (const QString& patient : batch) {
+                const QStringList fees = doctorsOf(patient);
+                if (fees.isEmpty()) continue;
+                if (patient != bill) touched << patient;
+                statements << "INSERT INTO Billing..tbVelkBatchPatientWork (UserID, IDNum, PatientType, AccountNum, MedFee, FP) VALUES ('E042', '" +
+                                  patient + "', 'I', " + quoted(of) + ", 0, 0)"
+                           << "INSERT INTO Billing..tbVelkBatchDoctorWork (UserID, IDNum, ItemID, MedFee, FP, FD, ProfTax) VALUES ('E042', '" + patient +
+                                  "', " + quoted(fees[pick(int(fees.size()))]) + ", 0, " + money(1000) + ", " +
+                                  (pick(2) ? money(200) : QStringLiteral("0")) + ", " + (pick(2) ? money(100) : QStringLiteral("0")) + ")";
+            }
+            statements << "Billing..BatchAllocationSaveProf 'E042', '" + receipt + "', 'I'";
+            break;
+        }
+        case 15: {
+            // A doctor's fee deducted from an employee's salary, recorded and posted as the list's
+            // doctors' dialog and its save do; now and then a correction of one. Half the time the
+            // bill is first made the two employees': one its account, the other a further account
+            // given a part of the fees.
+            const QStringList doctors = doctorsOf(bill);
+            if (doctors.isEmpty()) continue;
+            what = "fee salary deduction";
+            if (pick(2)) {
+                what = "fee salary deduction, two employees";
+                QString primary = vb::Trim(demo->Execute("SELECT PayingAccount FROM Billing..tbVelkMaster WHERE IDNum = '" + bill + "'").Text("PayingAccount"));
+                if (!employees.count(primary)) {
+                    primary = pick(2) ? "EMP001" : "EMP002";
+                    statements << "Billing..sp_VELK_UpdateAccountNum '" + bill + "', '" + primary + "', 'E042'";
+                }
+                const QString further = primary == "EMP001" ? "EMP002" : "EMP001";
+                statements << "Billing..sp_VELK_MultipleCompany '" + bill + "', '" + primary + "', '" + further +
+                                  "', '', '', '', '', 0, 0, 0, 0, 0, 0, 'E042', 0, " + money(3000) + ", 0, 0, 0, 0, 0, " + money(3000) +
+                                  ", 0, 0, 0, 0";
+            }
+            const QString deduction = pick(4) ? money(1000) : "-" + money(300);
+            statements << "Billing..VELK_UpdateProfDeduction '" + bill + "', 'E042', " + quoted(doctors[pick(int(doctors.size()))]) + ", " + deduction
+                       << "Billing..VELK_SaveProfSalaryDeduction 'E042'";
+            break;
+        }
         default: what = "account"; statements << "Billing..sp_VELK_UpdateAccountNum '" + bill + "', '" + account + "', 'E042'"; break;
         }
         SCOPED_TRACE(QString("step %1: %2 on %3 %4").arg(step).arg(what, bill, statements.join("; ")).toStdString());
@@ -501,7 +573,12 @@ TEST_F(RandomWalk, EveryWriterLeavesTheSharesWhole) {
             EXPECT_EQ(readings({bill}, true), before) << "out and back";
         } else if (back == Back::Consolidation) {
             const QString before = readings({bill, visit}, true);
-            run(statements.first());
+            try {
+                run(statements.first());
+            } catch (const DbError&) {
+                EXPECT_EQ(readings({bill, visit}, true), before) << "a refused consolidation writes nothing";
+                continue;
+            }
             checkAll();
             run("Billing..sp_BILLING_UnConsolidate '" + bill + "', '" + visitPatient + "', 'E042'");
             EXPECT_EQ(readings({bill, visit}, true), before) << "out and back";

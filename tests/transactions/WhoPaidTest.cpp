@@ -335,12 +335,13 @@ INSTANTIATE_TEST_SUITE_P(LinesNamedForTheOldAccount, KindsAtAChange, ::testing::
 
 // A salary deduction is the employee's payment wherever it is posted: the salary deduction
 // list's hospital deduction (an "SD" credit naming no account) and its doctors' fee deduction
-// (recorded by the fee dialog, posted by the list's save) on CO0101's stay are CO0101's money,
-// 1,000.00 and 500.00 of D001's fee. A change of the bill's account would leave the fee paid
+// (recorded by the fee dialog, posted by the list's save) on the stay of CO0101, here an
+// employee's account, are CO0101's money, 1,000.00 and 500.00 of D001's fee. A change of the bill's account would leave the fee paid
 // on a fee CO0101 no longer carries: it is refused, and CO0101 keeps all it paid from salary.
 TEST_F(WhoPaid, ASalaryDeductionOfAFeeIsTheEmployeesPaymentOfIt) {
     db.Run("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, DrCr, LGRP) VALUES ('SD', 'SALARY DEDUCTION', 'C', 'P'), "
            "('SF', 'SALARY DEDUCTION - PROF. FEE', 'P', 'P')");
+    db.Run("UPDATE Build_File..tbCoCompany SET isEmployee = 1 WHERE AccountNum = 'CO0101'");
     db.Run("BILLING..sp_VELK_SaveCharges 'I', '26001', '', '', 'SD', '', '1', '1000.00', 'E042', '', 'C', ''");
     db.Run("Billing..VELK_UpdateProfDeduction '26001', 'E042', 'D001', 500");
     db.Run("Billing..VELK_SaveProfSalaryDeduction 'E042'");

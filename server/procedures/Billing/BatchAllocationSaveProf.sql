@@ -8,6 +8,9 @@
 -- share once the hospital-bill lines of the batch are in, less the doctors before it; a
 -- fee payment and its mirror the balance before the doctor's part, the doctor's tax and
 -- discount the balance after it.
+--   The receipt's account pays the doctors in its own name: a batch with a patient whose bill
+-- the account is not an account of is refused as a whole, naming the first such account and
+-- bill (sp_VELK_CheckLinesAccounts), and nothing of it is written. The return value is then 1.
 CREATE PROCEDURE BatchAllocationSaveProf
     @UserID varchar(20),
     @ORNum varchar(20),
@@ -16,7 +19,20 @@ AS
 BEGIN
     SET NOCOUNT ON
     DECLARE @AccountNum varchar(20)
+    DECLARE @Refused int
     SELECT @AccountNum = AccountNum FROM tbCashORMaster WHERE RefNum = @ORNum
+    -- The ledger lines the batch is about to write, held to their bills' accounts all at once.
+    CREATE TABLE #LineAccounts (Seq int IDENTITY(1, 1), IDNum varchar(10), AccountNum varchar(20), RevenueID varchar(5),
+        DrCr varchar(1), ItemID varchar(20), Lgrp varchar(1))
+    INSERT INTO #LineAccounts (IDNum, AccountNum, RevenueID, DrCr, ItemID, Lgrp)
+    SELECT AdmissionNum, @AccountNum, Code, 'P', ItemID, NULL
+    FROM vwVelkBatchDoctorLines
+    WHERE UserID = @UserID AND PatientType IN ('I', 'O') AND (@PatientType NOT IN ('I', 'O') OR PatientType = @PatientType)
+      AND Code <> 'AI'
+    ORDER BY AdmissionNum, ItemID, Seq
+    EXEC @Refused = sp_VELK_CheckLinesAccounts
+    DROP TABLE #LineAccounts
+    IF @Refused <> 0 RETURN 1
     -- The account's open share of each admission of the batch's doctors, all of them at once.
     CREATE TABLE #ShareAdmissions (IDNum varchar(10))
     INSERT INTO #ShareAdmissions (IDNum)

@@ -1,12 +1,13 @@
--- The doctors' fees the employee's account still owes on an admission or visit: each doctor's
--- fee as the share rule gives it to that account (sp_VELK_FillAdmissionShareDoctors: its part
--- of the fee charged less its own money on it), where something is left, with the deduction the
+-- The doctors' fees the employees' accounts still owe on an admission or visit: each doctor's
+-- fee as the share rule gives it to the employee's account that carries it (the bill's primary
+-- account or the further account it was given to; sp_VELK_FillBillEmployeeFees: its part of
+-- the fee charged less its own money on it), where something is left, with the deduction the
 -- user has recorded and not yet posted for that doctor (0 when none), so that a second opening
 -- of the dialog shows what the list's Save will post. A recorded deduction does not lower the
--- balance: it is not posted yet. The employee's account is the employee's of the user's list
--- (sp_VELK_EmployeeOfBill), as the bill's own account or a further account of its partition. The
--- fee charged without a doctor is one fee of its own, under the empty code, named "PROFESSIONAL
--- FEE": it is deducted and posted under that code as the others under theirs.
+-- balance: it is not posted yet. A fee another account carries is not the employees' to pay
+-- and is not listed. The fee charged without a doctor is one fee of its own, under the empty
+-- code, named "PROFESSIONAL FEE": it is deducted and posted under that code as the others under
+-- theirs.
 CREATE PROCEDURE VELK_LoadProfSalaryDeduction
     @IDNum varchar(10),
     @EmployeeCode varchar(20)
@@ -18,26 +19,26 @@ BEGIN
     CREATE TABLE #AdmissionShares (IDNum varchar(10), Slot int, IsPrimary int, AccountNum varchar(20), HospBill money, ProfFee money)
     CREATE TABLE #AdmissionShareDoctors (IDNum varchar(10), AccountNum varchar(20), DoctorID varchar(20), ProfFee money, Payable money)
     EXEC sp_VELK_FillAdmissionShareDoctors
-    CREATE TABLE #BillEmployees (IDNum varchar(10), AccountNum varchar(20))
-    EXEC sp_VELK_EmployeeOfBill @EmployeeCode
+    CREATE TABLE #BillEmployeeFees (IDNum varchar(10), DoctorID varchar(20), AccountNum varchar(20), Slot int, IsEmployee int,
+        Payable money, Posted money)
+    EXEC sp_VELK_FillBillEmployeeFees
     SELECT f.ItemID,
         CASE WHEN f.ItemID = '' THEN 'PROFESSIONAL FEE'
              ELSE 'DR. ' + LTrim(RTrim(IsNull(d.LastName, ''))) + ', ' + LTrim(RTrim(IsNull(d.FirstName, ''))) END AS DoctorName, f.MD,
         IsNull(p.Deduction, 0) AS Deduction
-    FROM (SELECT IsNull(s.DoctorID, '') AS ItemID, Sum(s.ProfFee) AS MD
-          FROM #AdmissionShareDoctors s
-          JOIN #BillEmployees e ON e.IDNum = s.IDNum AND e.AccountNum = LTrim(RTrim(s.AccountNum))
-          GROUP BY IsNull(s.DoctorID, '')
+    FROM (SELECT e.DoctorID AS ItemID, Sum(e.Payable) AS MD
+          FROM #BillEmployeeFees e
+          WHERE e.IsEmployee = 1
+          GROUP BY e.DoctorID
           UNION ALL
           SELECT p.DoctorID, 0 FROM tbVelkProfSalaryDeduction p
           WHERE p.EmployeeCode = @EmployeeCode AND p.IDNum = @IDNum
-            AND NOT EXISTS (SELECT 1 FROM #AdmissionShareDoctors s JOIN #BillEmployees e ON e.IDNum = s.IDNum AND e.AccountNum = LTrim(RTrim(s.AccountNum))
-                            WHERE IsNull(s.DoctorID, '') = p.DoctorID)) f
+            AND NOT EXISTS (SELECT 1 FROM #BillEmployeeFees e WHERE e.IsEmployee = 1 AND e.DoctorID = p.DoctorID)) f
     LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.ItemID
     LEFT JOIN tbVelkProfSalaryDeduction p ON p.EmployeeCode = @EmployeeCode AND p.IDNum = @IDNum AND p.DoctorID = f.ItemID
     WHERE f.MD > 0 OR p.Deduction IS NOT NULL
     ORDER BY f.ItemID
-    DROP TABLE #BillEmployees
+    DROP TABLE #BillEmployeeFees
     DROP TABLE #AdmissionShareDoctors
     DROP TABLE #AdmissionShares
     DROP TABLE #ShareAdmissions

@@ -1,6 +1,9 @@
 -- Moves to the history table the charge lines of the in-patient admissions discharged in the period whose
--- lines come to nothing (debits less credits), so that the daily table keeps open accounts
--- only. Copy and removal stand or fall together.
+-- lines come to nothing, so that the daily table keeps open accounts only. A line counts as
+-- every reader of a balance counts it, by its kind (its Balance in the ledger's lines): a
+-- payment-type line is a fee charged or money paid on a fee, as its kind says, and a mirror
+-- line counts for nothing; read by its debit/credit mark alone, a bill with money to give back
+-- could come to nothing and leave the receivable. Copy and removal stand or fall together.
 CREATE PROCEDURE sp_VELK_TransferTransactions_InPatient
     @StartDate datetime,
     @EndDate datetime
@@ -16,16 +19,16 @@ BEGIN
     FROM tbBillDailyBill
     WHERE IDNum IN (
         SELECT p.IDNum FROM Patient_Data..tbPatient p
-        JOIN tbBillDailyBill l ON l.IDNum = p.IDNum
+        JOIN vwVelkInPatientLines l ON l.IDNum = p.IDNum
         WHERE p.DcrDate >= @StartDate AND p.DcrDate < DateAdd(day, 1, @EndDate)
         GROUP BY p.IDNum
-        HAVING Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) = 0)
+        HAVING Sum(l.Balance) = 0)
     DELETE FROM tbBillDailyBill
     WHERE IDNum IN (
         SELECT p.IDNum FROM Patient_Data..tbPatient p
-        JOIN tbBillDailyBill l ON l.IDNum = p.IDNum
+        JOIN vwVelkInPatientLines l ON l.IDNum = p.IDNum
         WHERE p.DcrDate >= @StartDate AND p.DcrDate < DateAdd(day, 1, @EndDate)
         GROUP BY p.IDNum
-        HAVING Sum(CASE WHEN l.DrCr = 'C' THEN -l.Amount ELSE l.Amount END) = 0)
+        HAVING Sum(l.Balance) = 0)
     COMMIT TRANSACTION
 END

@@ -141,6 +141,15 @@ const QString kCorrectAnotherPH = QStringLiteral(
     "LocationID, LGRP) VALUES ('26040', '100008', 'C4009AR', 'PH', 'CEFUROXIME 750MG', -3, -690.00, 'CLERK', '11/07/2026 16:00', '102', "
     "'D', 'PHARM', 'H')");
 
+// A further account of the partition (CO0101) was given an allocation of the slip's item while
+// the slip's lines were the primary's; the slip moved onto CO0101 and back to HMO002 takes away
+// only what it brought: CO0101 keeps its 690.00. So too the primary's line split given while the
+// slip's lines were CO0101's: the slip coming to HMO002 and leaving it again leaves the 500.00.
+const QString kPartitionWithCO0101 = QStringLiteral(
+    "INSERT INTO Billing..tbVelkMultipleCompanyMaster (IDNum, PrimaryAccount, Account1, HospBill1, ProfFee1, UserID) "
+    "VALUES ('26040', 'HMO002', 'CO0101', 5000, 0, 'DEMO')");
+const QString kMoveSlipToCO0101 = QStringLiteral("Billing..VELK_UpdateChargeslipAccount 'C4001AR', 'CO0101'");
+
 struct OutAndBackCase {
     const char* name;
     QStringList before;  // the splits stored (and lines posted) before the slip moves
@@ -178,6 +187,10 @@ const OutAndBackCase kOutAndBack[] = {
       QStringLiteral("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = '26040' AND RefNum = 'C4001AR' AND ItemID = 'CEFUROXIME 750MG'"),
       kMoveSlipBack},
      "0.00 HMO002 0.00"},
+    {"ToAFurtherAccountAndBack", {kPartitionWithCO0101, kAllocatePH.arg("CO0101").arg(690).arg("11/06/2026 10:00")},
+     {kMoveSlipToCO0101, kMoveSlipBack}, "0.00 CO0101 690.00"},
+    {"ThePrimarysSplitGivenWhileTheSlipWasAwayStays", {kPartitionWithCO0101},
+     {kMoveSlipToCO0101, kSavePH.arg(500), kMoveSlipBack, kMoveSlipToCO0101}, "500.00"},
     // Out, back and out again: the second move takes what the first gave back.
     {"OutBackOut", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00")},
      {kMoveSlip, kMoveSlipBack, kMoveSlip}, "690.00 HMO002 690.00"},
@@ -199,7 +212,7 @@ TEST_P(SlipOutAndBack, TheSplitsASlipsMoveTookComeBackWithIt) {
     EXPECT_EQ(split("PH|CEFUROXIME 750MG"), c.split);
     if (c.steps == QStringList{kMoveSlip, kMoveSlipBack}) EXPECT_EQ(summary(), summaryBefore);
     QString expectedMarks = marksBefore;
-    if (c.steps.last() == kMoveSlip) expectedMarks.remove(QRegularExpression("C4001AR:\\S+ ?"));
+    if (c.steps.last() == kMoveSlip || c.steps.last() == kMoveSlipToCO0101) expectedMarks.remove(QRegularExpression("C4001AR:\\S+ ?"));
     EXPECT_EQ(marks(), expectedMarks.trimmed());
 }
 

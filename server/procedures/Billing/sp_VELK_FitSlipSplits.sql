@@ -9,6 +9,12 @@
 -- to what @To carries of each of the slip's items and to what the item nets on the bill: no
 -- split ends above either. A line split of the partition windows is the primary account's: it
 -- is given back only to the primary.
+--   The fit reads the lines named for an account as what it carries, but a further account's
+-- allocation (or the primary's split) of an item may have been given before the slip's lines
+-- came onto it, while the lines were another account's. What each split of the slip's items was
+-- when the slip came onto @To is kept (rows "F" and "G"); when the slip leaves that account
+-- again, its splits are fitted no lower than that: the slip takes away what it brought, never
+-- a share given without it.
 CREATE PROCEDURE sp_VELK_FitSlipSplits
     @IDNum varchar(10),
     @RefNum varchar(20),
@@ -22,6 +28,9 @@ BEGIN
     DECLARE @HadSummary bit
     SET @From = LTrim(RTrim(IsNull(@From, '')))
     SET @To = LTrim(RTrim(IsNull(@To, '')))
+    EXEC sp_VELK_GetBillAccount @IDNum, @Primary OUTPUT, @HospNum OUTPUT
+    SELECT @Primary = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Primary)
+    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
     -- The bill's splits as they stand before @From's are fitted.
     CREATE TABLE #SplitsBefore (Source varchar(1), LineID int, RevenueID varchar(5), ItemID varchar(50), HMO money, HMO2 money)
     INSERT INTO #SplitsBefore (Source, LineID, RevenueID, ItemID, HMO, HMO2)
@@ -35,6 +44,37 @@ BEGIN
     SET @HadSummary = CASE WHEN EXISTS (SELECT 1 FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> '')
                            THEN 1 ELSE 0 END
     EXEC sp_VELK_FitSplitsToLines @IDNum, @From, @RefNum
+    -- No split below what it was when the slip came onto @From, nor above what it was before
+    -- this fit (which keeps what the bill's lines allow since).
+    CREATE TABLE #Floor (Source varchar(1), LineID int, HMO money, HMO2 money)
+    INSERT INTO #Floor (Source, LineID, HMO, HMO2)
+    SELECT b.Source, b.LineID, CASE WHEN f.HMO < b.HMO THEN f.HMO ELSE b.HMO END,
+           CASE WHEN f.HMO2 < b.HMO2 THEN f.HMO2 ELSE b.HMO2 END
+    FROM tbVelkSlipSplitsTaken f
+    JOIN #SplitsBefore b ON b.LineID = f.LineID AND b.Source = CASE WHEN f.Source = 'F' THEN 'A' ELSE 'L' END
+    WHERE f.IDNum = @IDNum AND f.RefNum = @RefNum AND f.AccountNum = @From AND f.Source IN ('F', 'G')
+    UPDATE tbBillHMOChargesDetailed_TEMP SET
+        HMO = (SELECT x.HMO FROM #Floor x WHERE x.Source = 'A' AND x.LineID = tbBillHMOChargesDetailed_TEMP.LineID)
+    WHERE IDNum = @IDNum
+      AND EXISTS (SELECT 1 FROM #Floor x WHERE x.Source = 'A' AND x.LineID = tbBillHMOChargesDetailed_TEMP.LineID
+                  AND x.HMO > IsNull(tbBillHMOChargesDetailed_TEMP.HMO, 0))
+    IF @@ROWCOUNT > 0 AND @HadSummary = 1 EXEC sp_BILLING_SaveHMO_Summary @IDNum
+    UPDATE tbBillHMOCharges SET
+        Excess = IsNull(Excess, 0)
+                 - (SELECT CASE WHEN x.HMO > IsNull(tbBillHMOCharges.HMO, 0) THEN x.HMO - IsNull(tbBillHMOCharges.HMO, 0) ELSE 0 END
+                           + CASE WHEN x.HMO2 > IsNull(tbBillHMOCharges.HMO2, 0) THEN x.HMO2 - IsNull(tbBillHMOCharges.HMO2, 0) ELSE 0 END
+                    FROM #Floor x WHERE x.Source = 'L' AND x.LineID = tbBillHMOCharges.LineID),
+        HMO = (SELECT CASE WHEN x.HMO > IsNull(tbBillHMOCharges.HMO, 0) THEN x.HMO ELSE IsNull(tbBillHMOCharges.HMO, 0) END
+               FROM #Floor x WHERE x.Source = 'L' AND x.LineID = tbBillHMOCharges.LineID),
+        HMO2 = CASE WHEN HMO2 IS NULL AND (SELECT x.HMO2 FROM #Floor x WHERE x.Source = 'L' AND x.LineID = tbBillHMOCharges.LineID) = 0
+                    THEN NULL
+                    ELSE (SELECT CASE WHEN x.HMO2 > IsNull(tbBillHMOCharges.HMO2, 0) THEN x.HMO2 ELSE IsNull(tbBillHMOCharges.HMO2, 0) END
+                          FROM #Floor x WHERE x.Source = 'L' AND x.LineID = tbBillHMOCharges.LineID) END
+    WHERE IDNum = @IDNum AND IsNull(AccountNum, '') = ''
+      AND EXISTS (SELECT 1 FROM #Floor x WHERE x.Source = 'L' AND x.LineID = tbBillHMOCharges.LineID
+                  AND (x.HMO > IsNull(tbBillHMOCharges.HMO, 0) OR x.HMO2 > IsNull(tbBillHMOCharges.HMO2, 0)))
+    DROP TABLE #Floor
+    DELETE FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @From AND Source IN ('F', 'G')
     -- What the fit took off, kept for the slip's way back.
     INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
     SELECT @IDNum, @RefNum, @From, b.Source, b.LineID, b.RevenueID, b.ItemID, b.HMO - IsNull(h.HMO, 0), b.HMO2 - IsNull(h.HMO2, 0)
@@ -52,6 +92,27 @@ BEGIN
         VALUES (@IDNum, @RefNum, @From, 'S', 0, '', '', 0, 0)
     DROP TABLE #SplitsBefore
 
+    -- What @To's splits of the slip's items are as the slip comes onto it, before anything is
+    -- given back: what its leaving @To again keeps them at least at.
+    DELETE FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To AND Source IN ('F', 'G')
+    INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
+    SELECT @IDNum, @RefNum, @To, 'F', d.LineID, d.RevenueID, d.ItemID, IsNull(d.HMO, 0), 0
+    FROM tbBillHMOChargesDetailed_TEMP d
+    WHERE d.IDNum = @IDNum AND LTrim(RTrim(IsNull(d.Accountnum, ''))) = @To AND IsNull(d.HMO, 0) > 0
+      AND (EXISTS (SELECT 1 FROM vwVelkInPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
+                   AND l.ItemRevenueID = d.RevenueID AND IsNull(l.ItemID, '') = IsNull(d.ItemID, ''))
+           OR EXISTS (SELECT 1 FROM vwVelkOutPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
+                      AND l.ItemRevenueID = d.RevenueID AND IsNull(l.ItemID, '') = IsNull(d.ItemID, '')))
+    IF @To = IsNull(@Primary, '')
+        INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
+        SELECT @IDNum, @RefNum, @To, 'G', h.LineID, h.RevenueID, h.ItemID, IsNull(h.HMO, 0), IsNull(h.HMO2, 0)
+        FROM tbBillHMOCharges h
+        WHERE h.IDNum = @IDNum AND IsNull(h.AccountNum, '') = '' AND IsNull(h.HMO, 0) + IsNull(h.HMO2, 0) > 0
+          AND (EXISTS (SELECT 1 FROM vwVelkInPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
+                       AND l.ItemRevenueID = h.RevenueID AND IsNull(l.ItemID, '') = IsNull(h.ItemID, ''))
+               OR EXISTS (SELECT 1 FROM vwVelkOutPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
+                          AND l.ItemRevenueID = h.RevenueID AND IsNull(l.ItemID, '') = IsNull(h.ItemID, '')))
+
     -- The HMO marks an earlier move of the slip took off its lines while @To carried them, put
     -- back where the line has no mark of its own since.
     INSERT INTO tmpHMO (IDNum, Refnum, RevenueID, ItemID, TransDate, Quantity, Amount, isHMO)
@@ -64,7 +125,8 @@ BEGIN
 
     -- What an earlier move of the slip took off @To's splits, given back to the rows still
     -- there (a split saved anew since is a row of its own, and keeps what it was given).
-    IF NOT EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To)
+    IF NOT EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To
+                   AND Source IN ('L', 'A', 'S'))
         RETURN 0
     SET @HadSummary = CASE WHEN EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To AND Source = 'S')
                              OR EXISTS (SELECT 1 FROM tbBillHMOCharges WHERE IDNum = @IDNum AND IsNull(AccountNum, '') <> '')
@@ -72,14 +134,11 @@ BEGIN
     -- Nothing is given back to an item the slip no longer charges on the bill: the lines the
     -- split was taken for have left it, and the fit below reaches the slip's items alone.
     DELETE FROM tbVelkSlipSplitsTaken
-    WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To AND Source <> 'S'
+    WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To AND Source IN ('L', 'A')
       AND NOT EXISTS (SELECT 1 FROM vwVelkInPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
                       AND l.ItemRevenueID = tbVelkSlipSplitsTaken.RevenueID AND IsNull(l.ItemID, '') = IsNull(tbVelkSlipSplitsTaken.ItemID, ''))
       AND NOT EXISTS (SELECT 1 FROM vwVelkOutPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
                       AND l.ItemRevenueID = tbVelkSlipSplitsTaken.RevenueID AND IsNull(l.ItemID, '') = IsNull(tbVelkSlipSplitsTaken.ItemID, ''))
-    EXEC sp_VELK_GetBillAccount @IDNum, @Primary OUTPUT, @HospNum OUTPUT
-    SELECT @Primary = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Primary)
-    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
     IF @To = IsNull(@Primary, '')
         UPDATE tbBillHMOCharges SET
             HMO = IsNull(HMO, 0) + (SELECT Sum(t.HMO) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum
@@ -102,7 +161,7 @@ BEGIN
       AND EXISTS (SELECT 1 FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum AND t.AccountNum = @To
                   AND t.Source = 'A' AND t.LineID = tbBillHMOChargesDetailed_TEMP.LineID AND t.RevenueID = tbBillHMOChargesDetailed_TEMP.RevenueID
                   AND IsNull(t.ItemID, '') = IsNull(tbBillHMOChargesDetailed_TEMP.ItemID, ''))
-    DELETE FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To
+    DELETE FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To AND Source IN ('L', 'A', 'S')
     -- Never above what @To carries of the item, nor above what the item nets on the bill; the
     -- allocations' summary follows them.
     EXEC sp_VELK_FitSplitsToLines @IDNum, @To, @RefNum

@@ -33,8 +33,11 @@ CREATE INDEX ixBillHMOChargesDetailed_Account ON tbBillHMOChargesDetailed_TEMP (
 -- account's per-item allocation ("A"), cut to what the account that carried the slip (AccountNum)
 -- still carries of the item once the slip's lines left it. The slip moved back to that account
 -- gives it back, where the slip still charges the item on the bill and within what the item then
--- nets there, so that an out-and-back leaves the splits as they were (sp_VELK_FitSlipSplits). A row "S" says the allocations had their summary
--- when the move took from them: the way back builds it again.
+-- nets there, so that an out-and-back leaves the splits as they were (sp_VELK_FitSlipSplits). A
+-- row "S" says the allocations had their summary when the move took from them: the way back
+-- builds it again. Rows "F" (an allocation) and "G" (a line split, HMO and HMO2) keep what the
+-- splits of the slip's items were when the slip came onto the account: its leaving that account
+-- again fits them no lower, as the slip never carried what was given before it came.
 CREATE TABLE tbVelkSlipSplitsTaken (
     IDNum varchar(10) NOT NULL,
     RefNum varchar(20) NOT NULL,

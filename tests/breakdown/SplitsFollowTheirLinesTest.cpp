@@ -155,6 +155,7 @@ struct OutAndBackCase {
     QStringList before;  // the splits stored (and lines posted) before the slip moves
     QStringList steps;   // the moves, and what happens between them
     const char* split;   // the item's line split, then its allocations by account
+    bool slipLineGone = false;  // the slip's marked line left the bill meanwhile: its mark stays gone
 };
 
 const OutAndBackCase kOutAndBack[] = {
@@ -177,7 +178,8 @@ const OutAndBackCase kOutAndBack[] = {
     {"OutOtherLineCorrectedAwayBack", {kAnotherPH, kSavePH.arg(1500), kAllocatePH.arg("HMO002").arg(700).arg("11/06/2026 10:00")},
      {kMoveSlip, kCorrectAnotherPH, kMoveSlipBack}, "1380.00 HMO002 700.00"},
     // The slip's line of the item leaves the bill while the slip is out (its other line stays):
-    // the way back gives nothing back to an item the slip no longer charges on the bill.
+    // the way back gives nothing back to an item the slip no longer charges on the bill, and puts
+    // back no mark of the line that left.
     {"OutLineLeftTheBillBack",
      {QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, Quantity, Amount, UserID, TransDate, "
                      "RoomID, DrCr, LocationID, LGRP) VALUES ('26040', '100008', 'C4001AR', 'PH', 'PARACETAMOL 500MG', 10, 100.00, 'CLERK', "
@@ -186,7 +188,7 @@ const OutAndBackCase kOutAndBack[] = {
      {kMoveSlip,
       QStringLiteral("DELETE FROM Billing..tbBillDailyBill WHERE IDNum = '26040' AND RefNum = 'C4001AR' AND ItemID = 'CEFUROXIME 750MG'"),
       kMoveSlipBack},
-     "0.00 HMO002 0.00"},
+     "0.00 HMO002 0.00", true},
     {"ToAFurtherAccountAndBack", {kPartitionWithCO0101, kAllocatePH.arg("CO0101").arg(690).arg("11/06/2026 10:00")},
      {kMoveSlipToCO0101, kMoveSlipBack}, "0.00 CO0101 690.00"},
     {"ThePrimarysSplitGivenWhileTheSlipWasAwayStays", {kPartitionWithCO0101},
@@ -212,7 +214,7 @@ TEST_P(SlipOutAndBack, TheSplitsASlipsMoveTookComeBackWithIt) {
     EXPECT_EQ(split("PH|CEFUROXIME 750MG"), c.split);
     if (c.steps == QStringList{kMoveSlip, kMoveSlipBack}) EXPECT_EQ(summary(), summaryBefore);
     QString expectedMarks = marksBefore;
-    if (c.steps.last() == kMoveSlip || c.steps.last() == kMoveSlipToCO0101) expectedMarks.remove(QRegularExpression("C4001AR:\\S+ ?"));
+    if (c.steps.last() == kMoveSlip || c.steps.last() == kMoveSlipToCO0101 || c.slipLineGone) expectedMarks.remove(QRegularExpression("C4001AR:\\S+ ?"));
     EXPECT_EQ(marks(), expectedMarks.trimmed());
 }
 

@@ -114,11 +114,15 @@ BEGIN
                           AND l.ItemRevenueID = h.RevenueID AND IsNull(l.ItemID, '') = IsNull(h.ItemID, '')))
 
     -- The HMO marks an earlier move of the slip took off its lines while @To carried them, put
-    -- back where the line has no mark of its own since.
+    -- back where the line is still on the bill and has no mark of its own since.
     INSERT INTO tmpHMO (IDNum, Refnum, RevenueID, ItemID, TransDate, Quantity, Amount, isHMO)
     SELECT t.IDNum, t.RefNum, t.RevenueID, t.ItemID, t.TransDate, t.Quantity, t.Amount, t.isHMO
     FROM tbVelkSlipMarksTaken t
     WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum AND t.AccountNum = @To
+      AND (EXISTS (SELECT 1 FROM vwVelkInPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
+                   AND l.RevenueID = t.RevenueID AND IsNull(l.ItemID, '') = IsNull(t.ItemID, ''))
+           OR EXISTS (SELECT 1 FROM vwVelkOutPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
+                      AND l.RevenueID = t.RevenueID AND IsNull(l.ItemID, '') = IsNull(t.ItemID, '')))
       AND NOT EXISTS (SELECT 1 FROM tmpHMO m WHERE m.IDNum = t.IDNum AND m.Refnum = t.RefNum AND m.RevenueID = t.RevenueID
                       AND IsNull(m.ItemID, '') = IsNull(t.ItemID, ''))
     DELETE FROM tbVelkSlipMarksTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To

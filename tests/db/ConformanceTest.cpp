@@ -1446,6 +1446,14 @@ const Row kAssignedRowByRow[] = {
      "'3412'"},
     {"joined from a work table in the order asked",
      "SELECT ID, Kind INTO #k FROM tbConfSum DECLARE @t varchar(20) SET @t = '' SELECT @t = @t + RTRIM(Kind) FROM #k ORDER BY ID DESC SELECT @t", "'CBBAA'"},
+    // TOP assigns from its first rows alone, in the order asked.
+    {"the top row of the order asked", "DECLARE @s money SELECT TOP 1 @s = Amount FROM tbConfSum WHERE Kind = 'A' ORDER BY ID SELECT @s, @@ROWCOUNT",
+     "$500000000000000.0001,1"},
+    {"the top row of the other order", "DECLARE @s money SELECT TOP (1) @s = Amount FROM tbConfSum WHERE Kind = 'A' ORDER BY ID DESC SELECT @s",
+     "$421102635795354.1338"},
+    {"the top rows joined in the order asked",
+     "DECLARE @t varchar(20) SET @t = '' SELECT TOP 3 @t = @t + RTRIM(Kind) FROM tbConfSum ORDER BY ID DESC SELECT @t", "'CBB'"},
+    {"the top rows counted", "DECLARE @n int, @k int SET @n = 0 SET @k = 2 SELECT TOP (@k) @n = @n + 1 FROM tbConfSum SELECT @n", "2"},
 };
 
 CONFORMANCE_SUITE_ON(LargeSumCase, AssignedRowByRow, kAssignedRowByRow, AnswersAsSqlServer, answer)

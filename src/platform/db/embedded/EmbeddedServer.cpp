@@ -1672,9 +1672,11 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
         return Flow::Normal;
     }
     case Node::SelectAssign: {
-        // SELECT @a = expr, @b = expr [FROM ...]
+        // SELECT [TOP n] @a = expr, @b = expr [FROM ...]: with TOP, only the first n rows (in the
+        // order asked) are assigned.
+        const int listStart = topClauseEnd(t, n.b, n.e);
         QStringList targets;
-        int depth = 0, i = n.b, itemStart = n.b, from = n.e;
+        int depth = 0, i = listStart, itemStart = listStart, from = n.e;
         std::vector<std::pair<int, int>> items;
         for (; i < n.e; ++i) {
             if (t[i].kind == Tok::LParen) ++depth;
@@ -1710,7 +1712,11 @@ EmbeddedServer::Flow EmbeddedServer::runNode(const Node& n, const Tokens& t, Fra
                 }
                 exprs << expr;
             }
-            const QString rest = from < n.e ? translateRange(t, from, n.e, f, fromAt) : QString();
+            QString rest = from < n.e ? translateRange(t, from, n.e, f, fromAt) : QString();
+            if (listStart > n.b) {
+                const bool parenthesized = t[n.b + 1].kind == Tok::LParen;
+                rest += " LIMIT " + translateRange(t, n.b + (parenthesized ? 2 : 1), listStart - (parenthesized ? 1 : 0), f);
+            }
             // SQLite works out a select list before it sorts: rows assigned in the order of an
             // ORDER BY are read from the one table through a subquery that sorts them first.
             const QString ordered = rowByRow ? orderedSource(t, from, n.e) : QString();

@@ -5,6 +5,19 @@
 
 namespace ar::tsql {
 
+int topClauseEnd(const Tokens& t, int i, int e) {
+    if (i >= e || !t[i].isWord("TOP")) return i;
+    int k = i + 1;
+    if (k < e && t[k].kind == Tok::LParen) {
+        for (int depth = 0; k < e; ++k) {
+            if (t[k].kind == Tok::LParen) ++depth;
+            else if (t[k].kind == Tok::RParen && --depth == 0) return k + 1;
+        }
+        return i;
+    }
+    return k < e ? k + 1 : i;
+}
+
 namespace {
 
 const QSet<QString>& statementWords() {
@@ -21,6 +34,12 @@ const QSet<QString>& statementWords() {
 }
 
 bool isStart(const Token& k) { return k.kind == Tok::Ident && statementWords().contains(k.upper); }
+
+// SELECT TOP n @a = ...: an assignment of the first n rows, not a select of rows.
+bool assignsAfterTop(const Tokens& t, int i, int e) {
+    const int past = topClauseEnd(t, i, e);
+    return past > i && past + 1 < e && t[past].kind == Tok::Variable && t[past + 1].isOp("=");
+}
 
 // Index where the statement that starts at i ends: the next token at this level that
 // begins another statement. A SELECT after UNION or inside INSERT ... SELECT, the SET of
@@ -148,6 +167,7 @@ std::unique_ptr<Node> parseStatement(const Tokens& t, int& i, int e, bool batchS
     if (u == "DECLARE") n = make(Node::Declare, i + 1, end);
     else if (u == "SET") n = make(i + 1 < e && t[i + 1].kind == Tok::Variable ? Node::SetVar : Node::Noop, i + 1, end);
     else if (u == "SELECT" && i + 2 < e && t[i + 1].kind == Tok::Variable && t[i + 2].isOp("=")) n = make(Node::SelectAssign, i + 1, end);
+    else if (u == "SELECT" && assignsAfterTop(t, i + 1, end)) n = make(Node::SelectAssign, i + 1, end);
     else if (u == "RETURN") n = make(Node::Return, i + 1, end);
     else if (u == "EXEC" || u == "EXECUTE") n = make(Node::Exec, i + 1, end);
     else if (u == "PRINT") n = make(Node::Noop, i, end);

@@ -57,6 +57,10 @@ struct Batch {
     std::vector<std::unique_ptr<Node>> statements;
 };
 
+// Where a TOP clause that starts at i ends (TOP n, or TOP (expression)): the index past it, or i
+// when there is none.
+int topClauseEnd(const Tokens& t, int i, int e);
+
 // Splits T-SQL text into statements. Throws DbError on malformed control flow.
 std::shared_ptr<Batch> parseBatch(const QString& sql);
 // Parses the statements of an already tokenized range.

@@ -58,14 +58,8 @@ BEGIN
               JOIN Build_File..tbCoCompany c ON c.AccountNum = LTrim(RTrim(s.AccountNum)) AND c.isEmployee = 1
               WHERE s.IDNum = @IDNum) e
         ORDER BY Slot
-    IF @DoctorID = ''
-        SET @Message = 'The professional fee charged without a doctor'
-    ELSE
-    BEGIN
-        SELECT @Message = 'The fee of DR. ' + LTrim(RTrim(IsNull(LastName, ''))) + ', ' + LTrim(RTrim(IsNull(FirstName, ''))) + ' (' + @DoctorID + ')'
-        FROM Build_File..tbCoDoctor WHERE DoctorID = @DoctorID
-        IF @Message IS NULL SET @Message = 'The fee of ' + @DoctorID
-    END
+    SET @Message = dbo.fn_VELK_FeeName(@DoctorID)
+    SET @Message = Upper(Left(@Message, 1)) + Substring(@Message, 2, 200)
     SET @Message = @Message + ' on ' + @IDNum + ' is carried by ' + IsNull(@Carrier, 'no account')
                    + CASE WHEN EXISTS (SELECT 1 FROM #AdmissionShares WHERE IDNum = @IDNum AND Slot > 0)
                           THEN ' in the bill''s partition: ' ELSE ', the bill''s account: ' END

@@ -58,14 +58,7 @@ BEGIN
     DROP TABLE #ShareAdmissions
     IF @Account IS NULL RETURN 0
 
-    IF @Doctor = ''
-        SET @Name = 'the professional fee charged without a doctor'
-    ELSE
-    BEGIN
-        SELECT @Name = 'the fee of DR. ' + LTrim(RTrim(IsNull(LastName, ''))) + ', ' + LTrim(RTrim(IsNull(FirstName, ''))) + ' (' + @Doctor + ')'
-        FROM Build_File..tbCoDoctor WHERE DoctorID = @Doctor
-        IF @Name IS NULL SET @Name = 'the fee of ' + @Doctor
-    END
+    SET @Name = dbo.fn_VELK_FeeName(@Doctor)
     SET @Message = LTrim(RTrim(@Account)) + ' has paid ' + Convert(varchar(30), @Paid, 1) + ' on ' + @Name
                    + ', but this change would leave it only ' + Convert(varchar(30), @Part, 1) + ' of that fee: '
                    + 'the payment would be left on a fee its payer no longer carries.'

@@ -2473,7 +2473,17 @@ Recordset EmbeddedServer::executeText(const QString& sql) try {
     m_failedReading = false;
     WaitEnds waitEnds{this};
     logStatement(sql);
-    Tokens tokens = tokenize(sql);
+    // A call's tokens are read into the room the last call's took (a statement's dozens of
+    // tokens are a block too large for the allocator's quick lists); a call made while one is
+    // running reads into its own.
+    Tokens own;
+    Tokens& tokens = m_callTokensInUse ? own : m_callTokens;
+    const struct InUse {
+        bool& flag;
+        bool was;
+        ~InUse() { flag = was; }
+    } inUse{m_callTokensInUse, std::exchange(m_callTokensInUse, true)};
+    tokenizeInto(sql, tokens);
     const auto shape = m_statements.statementFor(tokens, this);
     Frame f;
     f.db = QStringLiteral("Billing");

@@ -40,7 +40,13 @@ static void declareTableVariables(Tokens& t) {
 
 Tokens tokenize(const QString& sql) {
     Tokens out;
-    out.reserve(sql.size() / 3 + 4);
+    tokenizeInto(sql, out);
+    return out;
+}
+
+void tokenizeInto(const QString& sql, Tokens& out) {
+    out.clear();
+    out.reserve(size_t(sql.size() / 3 + 4));
     const int n = int(sql.size());
     const QChar* s = sql.constData();
     int i = 0;
@@ -194,7 +200,6 @@ Tokens tokenize(const QString& sql) {
     end.pos = n;
     out.push_back(end);
     declareTableVariables(out);
-    return out;
 }
 
 std::vector<std::pair<int, int>> commaSplit(const Tokens& t, int b, int e) {

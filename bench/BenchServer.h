@@ -178,41 +178,6 @@ inline std::shared_ptr<EmbeddedServer> OpenBenchServer(const QString& name, int 
     return std::make_shared<EmbeddedServer>(run, "Embedded=" + run, false);
 }
 
-// A plain SQLite connection on a copy of the kept data folder, as bare SQLite would open its
-// files: every database attached under its name, none of the triggers the server adds to a
-// connection nor any of its statements, only the collation the files' columns are declared
-// with; and the triggers of `bareTables` (database.table) dropped in this copy, where the
-// bare side writes what they would itself. The caller closes it.
-inline sqlite3* OpenPlainCopy(const QString& name, int version, const BenchFill& fill, const QStringList& bareTables = {}) {
-    const QString run = BenchFolderCopy(name, version, fill);
-    sqlite3* h = nullptr;
-    if (sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        Failed(QStringLiteral("cannot open a plain connection"));
-    sqlite3_extended_result_codes(h, 1);
-    // The files' text columns are declared with the server's collation, which any connection
-    // that writes their indexes must compare by, as the server does; its functions come with
-    // it and are never called by a bare statement.
-    tsql::registerFunctions(h, {});
-    ExecDirect(h, "PRAGMA temp_store = MEMORY");
-    for (const QString& db : EmbeddedServer::databaseNames()) {
-        const QString path = QDir(run).filePath(db + ".db");
-        ExecDirect(h, QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(QString(path).replace('\'', "''"), db).toStdString());
-    }
-    for (const QString& table : bareTables) {
-        const QString db = table.section('.', 0, 0), name = table.section('.', 1);
-        sqlite3_stmt* st = nullptr;
-        const QByteArray find = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE").arg(db).toUtf8();
-        if (sqlite3_prepare_v2(h, find.constData(), -1, &st, nullptr) != SQLITE_OK) Failed(QString::fromUtf8(sqlite3_errmsg(h)));
-        sqlite3_bind_text(st, 1, name.toUtf8().constData(), -1, SQLITE_TRANSIENT);
-        QStringList triggers;
-        while (sqlite3_step(st) == SQLITE_ROW) triggers << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        for (const QString& trigger : triggers)
-            ExecDirect(h, QStringLiteral("DROP TRIGGER %1.\"%2\"").arg(db, QString(trigger).replace('"', "\"\"")).toStdString());
-    }
-    return h;
-}
-
 // The twin of a data folder that the bare sides read: its files as a program of plain SQLite
 // would have declared them. The server declares its text columns with a collation of its own
 // (case and trailing blanks ignored), which plain SQLite does not know: a statement comparing
@@ -246,10 +211,56 @@ inline QString PlainTwinOf(const QString& folder) {
     return twin;
 }
 
+// SQLite is set up once for the whole process, before its first connection: the server sets it
+// up as the program runs it (pages taken one by one, no count of the memory taken), which it can
+// only do while no connection has been opened. A bench whose bare side opens its connection
+// first would otherwise measure the server set up as the program never runs it. The setting is
+// the process's, so both sides of a bench run with it.
+inline void SetUpSqliteAsTheProgramDoes() {
+    static const bool done = (EmbeddedServer::Bare().reset(), true);
+    Q_UNUSED(done);
+}
+
+// A plain SQLite connection of the bare side's own on a writable copy of the plain twin of the
+// kept data folder of `fill` (PlainTwinOf), as plain SQLite opens files: every database
+// attached under its name and nothing of the server on it (no function, collation, trigger nor
+// statement of its own); the triggers of `bareTables` (database.table) dropped in this copy,
+// where the bare side writes what they would itself. The caller closes it.
+inline sqlite3* OpenPlainCopy(const QString& name, int version, const BenchFill& fill, const QStringList& bareTables = {}) {
+    SetUpSqliteAsTheProgramDoes();
+    const QString twin = PlainTwinOf(BenchKeptFolder(name, version, fill));
+    const QDir root(BenchFoldersRoot());
+    const QString run = root.filePath(QStringLiteral("run-%1-%2-%3-plain").arg(::getpid()).arg(RunFolders().size()).arg(name));
+    CopyFolderFiles(twin, run);
+    RunFolders() << run;
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        Failed(QStringLiteral("cannot open a plain connection"));
+    sqlite3_extended_result_codes(h, 1);
+    for (const QString& db : EmbeddedServer::databaseNames()) {
+        const QString path = QDir(run).filePath(db + ".db");
+        ExecDirect(h, QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(QString(path).replace('\'', "''"), db).toStdString());
+    }
+    for (const QString& table : bareTables) {
+        const QString db = table.section('.', 0, 0), name = table.section('.', 1);
+        sqlite3_stmt* st = nullptr;
+        const QByteArray find = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE").arg(db).toUtf8();
+        if (sqlite3_prepare_v2(h, find.constData(), -1, &st, nullptr) != SQLITE_OK) Failed(QString::fromUtf8(sqlite3_errmsg(h)));
+        sqlite3_bind_text(st, 1, name.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        QStringList triggers;
+        while (sqlite3_step(st) == SQLITE_ROW) triggers << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        for (const QString& trigger : triggers)
+            ExecDirect(h, QStringLiteral("DROP TRIGGER %1.\"%2\"").arg(db, QString(trigger).replace('"', "\"\"")).toStdString());
+    }
+    return h;
+}
+
 // A plain SQLite connection of the bare side's own on the plain twin of `folder`, as plain
 // SQLite opens files: every database attached under its name, read only, and nothing of the
 // server on it (no function, collation, trigger nor statement of its own). The caller closes it.
 inline sqlite3* OpenBareConnection(const QString& folder) {
+    SetUpSqliteAsTheProgramDoes();
     const QString twin = PlainTwinOf(folder);
     sqlite3* h = nullptr;
     if (sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
@@ -264,6 +275,7 @@ inline sqlite3* OpenBareConnection(const QString& folder) {
 // The same as OpenBareConnection, its databases held in memory (read from the plain twin at
 // opening): the bare side of a bench whose server is in memory.
 inline sqlite3* OpenBareConnectionInMemory(const QString& folder) {
+    SetUpSqliteAsTheProgramDoes();
     const QString twin = PlainTwinOf(folder);
     sqlite3* h = nullptr;
     if (sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)

@@ -3,8 +3,10 @@
 // number moved), and re-coded (its revenue code changed to another than the one it holds, so
 // that the line is written again and its kind worked out again); each beside the same rows
 // written by statements made for SQLite: the line, its kind by the same rule, its bill's
-// number moved once per save. The bare statements run on a plain SQLite connection on a copy
-// of the same data folder of their own, with nothing of the server on it. On a data folder,
+// number moved once per save, in a save begun as the server begins one. The bare statements
+// run on a plain SQLite connection on a copy of the data folder's plain twin of their own (its
+// text columns declared as plain SQLite declares them), with nothing of the server on it: no
+// function, collation nor trigger of its own. On a data folder,
 // as the program runs: each save of a hundred lines is written to the disk when it commits.
 // Before the measures, both sides post and re-code the same few lines and must leave the same
 // rows: the lines, their kinds and their bills' numbers.
@@ -132,7 +134,8 @@ public:
     }
     void begin() override {
         ++m_save;
-        bench::ExecDirect(bare(), "BEGIN");
+        // As the server begins a save: with the write lock taken at once.
+        bench::ExecDirect(bare(), "BEGIN IMMEDIATE");
     }
     void commit() override { bench::ExecDirect(bare(), "COMMIT"); }
     void post(qint64 i, int bills) override {

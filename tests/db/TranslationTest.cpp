@@ -1,4 +1,5 @@
 #include "support/TestServer.h"
+#include "platform/db/embedded/Lexer.h"
 #include <QDate>
 #include <QTemporaryDir>
 
@@ -227,6 +228,50 @@ TEST_F(TSqlTest, FailuresCarryTheServersWording) {
     EXPECT_EQ(message("Select NoSuchColumn From Billing..tbTestAccount"), "Invalid column name 'NoSuchColumn'.");
     EXPECT_TRUE(message("Select 'abc").startsWith("Unclosed quotation mark"));
     EXPECT_TRUE(message("INSERT INTO Billing..tbTestAccount (IDNum) VALUES ('1001')").startsWith("Violation of PRIMARY KEY"));
+}
+
+
+// What the reader makes of a statement's text: a string's value with each doubled apostrophe
+// read as one (an N'' string marked as such), a word with its capitals (shared when it is
+// already in capitals, by the Unicode tables beyond ASCII), and the operators.
+TEST(LexerTest, StringsWordsAndOperatorsReadAsWritten) {
+    const struct {
+        const char* sql;
+        std::vector<std::pair<int, QString>> tokens;  // kind, text (a word: text | capitals)
+    } cases[] = {
+        {"'O''BRIEN'", {{int(tsql::Tok::String), "O'BRIEN"}}},
+        {"''''''", {{int(tsql::Tok::String), "''"}}},
+        {"''", {{int(tsql::Tok::String), ""}}},
+        {"N'Ma\u00f1o'", {{int(tsql::Tok::String), u"Ma\u00f1o"_qs}}},
+        {"tbBillDailyBill", {{int(tsql::Tok::Ident), "tbBillDailyBill|TBBILLDAILYBILL"}}},
+        {"VALUES", {{int(tsql::Tok::Ident), "VALUES|VALUES"}}},
+        {"Pe\u00f1a_1", {{int(tsql::Tok::Ident), u"Pe\u00f1a_1|PE\u00d1A_1"_qs}}},
+        {"a=b+c-d*e/f%g", {{int(tsql::Tok::Ident), "a|A"}, {int(tsql::Tok::Op), "="}, {int(tsql::Tok::Ident), "b|B"}, {int(tsql::Tok::Op), "+"},
+                           {int(tsql::Tok::Ident), "c|C"}, {int(tsql::Tok::Op), "-"}, {int(tsql::Tok::Ident), "d|D"}, {int(tsql::Tok::Op), "*"},
+                           {int(tsql::Tok::Ident), "e|E"}, {int(tsql::Tok::Op), "/"}, {int(tsql::Tok::Ident), "f|F"}, {int(tsql::Tok::Op), "%"},
+                           {int(tsql::Tok::Ident), "g|G"}}},
+    };
+    for (const auto& c : cases) {
+        const QString sql = QString::fromUtf8(c.sql);
+        SCOPED_TRACE(sql.toStdString());
+        const tsql::Tokens t = tsql::tokenize(sql);
+        ASSERT_EQ(t.size(), c.tokens.size() + 1);
+        for (size_t k = 0; k < c.tokens.size(); ++k) {
+            EXPECT_EQ(int(t[k].kind), c.tokens[k].first);
+            QString read = t[k].text;
+            if (t[k].kind == tsql::Tok::Ident) read += '|' + t[k].upper;
+            EXPECT_EQ(read, c.tokens[k].second);
+        }
+    }
+    EXPECT_TRUE(tsql::tokenize(u"N'x'"_qs)[0].unicode);
+    EXPECT_FALSE(tsql::tokenize(u"'x'"_qs)[0].unicode);
+    // An unclosed string is told with what it held, its doubled apostrophes read as one.
+    try {
+        tsql::tokenize(u"SELECT 'it''s"_qs);
+        ADD_FAILURE() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Description(), "Unclosed quotation mark after the character string 'it's'.");
+    }
 }
 
 }  // namespace

@@ -80,6 +80,21 @@ TEST_F(TriggerTest, StatementsOfProceduresAndOfBodiesFireToo) {
     EXPECT_EQ(answer("SELECT COUNT(*) FROM tbTrgLine").toStdString(), "0");
 }
 
+// A write run before its table had a trigger fires the trigger made since, and none once it is
+// dropped: which triggers a statement's table has is read again when they change.
+TEST_F(TriggerTest, AStatementRunAgainFiresTheTriggersItsTableHasNow) {
+    db.Run("CREATE TABLE tbTrgLate (Bill varchar(10))");
+    const QString write = QStringLiteral("INSERT INTO tbTrgLate VALUES ('B1')");
+    db.Execute(write);
+    db.Run("CREATE TRIGGER trTrgLate ON tbTrgLate AFTER INSERT AS UPDATE tbTrgRuns SET Runs = Runs + 10");
+    db.Execute(write);
+    EXPECT_EQ(runs().toStdString(), "10");
+    db.Run("DROP TRIGGER trTrgLate");
+    db.Execute(write);
+    EXPECT_EQ(runs().toStdString(), "10");
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM tbTrgLate").toStdString(), "3");
+}
+
 // A body's writes to its own table do not fire it again (the server's recursive triggers are
 // off); a failure in the body gives back the statement with it; a trigger dropped fires no more.
 TEST_F(TriggerTest, TheBodyIsPartOfItsStatement) {

@@ -172,6 +172,25 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v) {
         sqlite3_bind_text(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         return;
     }
+    case QMetaType::QString: {
+        // A statement's text values (a literal, a window's value) are mostly short and ASCII:
+        // written into a buffer on the stack, which SQLite copies, not into one of their own.
+        const QString& text = *static_cast<const QString*>(v.constData());
+        const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
+        const qsizetype len = text.size();
+        QVarLengthArray<char, 256> ascii;
+        bool plain = true;
+        for (qsizetype k = 0; k < len && plain; ++k) plain = c[k] < 0x80;
+        if (plain) {
+            ascii.resize(len);
+            for (qsizetype k = 0; k < len; ++k) ascii[k] = char(c[k]);
+            sqlite3_bind_text(st, idx, ascii.constData(), int(len), SQLITE_TRANSIENT);
+            return;
+        }
+        const QByteArray b = text.toUtf8();
+        sqlite3_bind_text(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
     default: {
         const QByteArray b = v.toString().toUtf8();
         sqlite3_bind_text(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -2460,7 +2479,17 @@ Recordset EmbeddedServer::executeText(const QString& sql) try {
     m_failedReading = false;
     WaitEnds waitEnds{this};
     logStatement(sql);
-    Tokens tokens = tokenize(sql);
+    // A call's tokens are read into the room the last call's took (a statement's dozens of
+    // tokens are a block too large for the allocator's quick lists); a call made while one is
+    // running reads into its own.
+    Tokens own;
+    Tokens& tokens = m_callTokensInUse ? own : m_callTokens;
+    const struct InUse {
+        bool& flag;
+        bool was;
+        ~InUse() { flag = was; }
+    } inUse{m_callTokensInUse, std::exchange(m_callTokensInUse, true)};
+    tokenizeInto(sql, tokens);
     const auto shape = m_statements.statementFor(tokens, this);
     Frame f;
     f.db = QStringLiteral("Billing");

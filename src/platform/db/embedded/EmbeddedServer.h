@@ -240,6 +240,18 @@ private:
     void forgetTriggersOfDropped(const tsql::Tokens& t, int b, int e, const QString& db);
     // The triggers a translated statement fires: those of the table it writes, for its action.
     std::vector<Trigger*> triggersOfWrite(const QString& sql);
+    // The table a write's text names and the triggers on it: read once for a text (a statement
+    // is run again and again), until a trigger is made or dropped. `keep`: the answer depends
+    // on nothing else (a name without its database depends on the tables there are).
+    struct WriteTriggers {
+        enum Action { None, Insert, Update, Delete } action = None;
+        std::vector<int> ids;
+    };
+    void readWriteTriggers(const QString& sql, WriteTriggers& out, bool& keep);
+    QHash<QString, WriteTriggers> m_writeTriggers;
+    // The tokens of the statement a call reads (see executeText).
+    tsql::Tokens m_callTokens;
+    bool m_callTokensInUse = false;
     void fireTriggers(const std::vector<Trigger*>& fires, Frame& f);
     void clearGathered(Trigger& tr);
     static void gatherCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);

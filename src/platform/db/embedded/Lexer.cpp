@@ -40,15 +40,38 @@ static void declareTableVariables(Tokens& t) {
 
 Tokens tokenize(const QString& sql) {
     Tokens out;
-    out.reserve(sql.size() / 3 + 4);
+    tokenizeInto(sql, out);
+    return out;
+}
+
+void tokenizeInto(const QString& sql, Tokens& out) {
+    out.clear();
+    out.reserve(size_t(sql.size() / 3 + 4));
     const int n = int(sql.size());
     const QChar* s = sql.constData();
     int i = 0;
+    // Every statement a window sends is read here, mostly names and keywords in ASCII: a
+    // word's capitals are made without the Unicode tables, and a word already in capitals
+    // shares its text.
+    auto upperOf = [](const QString& text) {
+        const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
+        const qsizetype len = text.size();
+        bool lower = false;
+        for (qsizetype k = 0; k < len; ++k) {
+            if (c[k] >= 0x80) return text.toUpper();
+            lower = lower || (c[k] >= u'a' && c[k] <= u'z');
+        }
+        if (!lower) return text;
+        QString up(len, Qt::Uninitialized);
+        char16_t* u = reinterpret_cast<char16_t*>(up.data());
+        for (qsizetype k = 0; k < len; ++k) u[k] = c[k] >= u'a' && c[k] <= u'z' ? char16_t(c[k] - (u'a' - u'A')) : c[k];
+        return up;
+    };
     auto push = [&](Tok k, QString text, int pos) {
         Token t;
         t.kind = k;
         t.pos = pos;
-        if (k == Tok::Ident) t.upper = text.toUpper();
+        if (k == Tok::Ident) t.upper = upperOf(text);
         t.text = std::move(text);
         out.push_back(std::move(t));
     };
@@ -68,17 +91,21 @@ Tokens tokenize(const QString& sql) {
         if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'')) {
             if (c != '\'') ++i;
             ++i;
-            QString value;
-            bool closed = false;
+            // The value is the text between the quotes, each doubled apostrophe read as one: a
+            // value without one is cut out of the statement whole.
+            const int from = i;
+            bool closed = false, doubled = false;
             while (i < n) {
                 if (s[i] == '\'') {
-                    if (i + 1 < n && s[i + 1] == '\'') { value += '\''; i += 2; continue; }
-                    ++i;
+                    if (i + 1 < n && s[i + 1] == '\'') { doubled = true; i += 2; continue; }
                     closed = true;
                     break;
                 }
-                value += s[i++];
+                ++i;
             }
+            QString value = sql.mid(from, i - from);
+            if (doubled) value.replace(QLatin1String("''"), QLatin1String("'"));
+            if (closed) ++i;
             if (!closed)
                 throw DbError(QStringLiteral("Unclosed quotation mark after the character string '%1'.").arg(value));
             push(Tok::String, value, start);
@@ -160,6 +187,11 @@ Tokens tokenize(const QString& sql) {
                 ++i;
             } else push(Tok::Op, QString(c), start);
             break;
+        case '=': push(Tok::Op, QStringLiteral("="), start); break;
+        case '+': push(Tok::Op, QStringLiteral("+"), start); break;
+        case '-': push(Tok::Op, QStringLiteral("-"), start); break;
+        case '*': push(Tok::Op, QStringLiteral("*"), start); break;
+        case '/': push(Tok::Op, QStringLiteral("/"), start); break;
         default: push(Tok::Op, QString(c), start); break;
         }
     }
@@ -168,7 +200,6 @@ Tokens tokenize(const QString& sql) {
     end.pos = n;
     out.push_back(end);
     declareTableVariables(out);
-    return out;
 }
 
 std::vector<std::pair<int, int>> commaSplit(const Tokens& t, int b, int e) {

@@ -38,6 +38,9 @@ using Tokens = std::vector<Token>;
 // Splits T-SQL text into tokens; comments are dropped. Throws DbError on an
 // unterminated string or bracket, with SQL Server's wording.
 Tokens tokenize(const QString& sql);
+// The same into `out`, which it empties first: a caller that reads statement after statement
+// keeps the room its tokens take.
+void tokenizeInto(const QString& sql, Tokens& out);
 
 // A string literal as SQLite text: quoted, apostrophes doubled.
 QString quoteLiteral(const QString& value);

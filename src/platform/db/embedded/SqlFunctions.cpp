@@ -11,7 +11,10 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 #include <sqlite3.h>
 
 namespace ar::tsql {
@@ -195,15 +198,30 @@ static void resultWhole(sqlite3_context* ctx, bool past, qint64 r, const ExactLi
 }
 
 // The limit a call names in its argument k (the result's type as a text); none when absent.
-static const ExactLimit& limitArg(sqlite3_context* ctx, int argc, sqlite3_value** argv, int k) {
+// The types a statement names are few and the same at every run (SQLite keeps a call's own
+// data only while its statement runs, and a statement of one row runs once): each text is
+// read once for the connection's life, and found again by its bytes, without a string made.
+static const ExactLimit& limitArg(sqlite3_context*, int argc, sqlite3_value** argv, int k) {
     static const ExactLimit none;
     if (argc <= k || sqlite3_value_type(argv[k]) != SQLITE_TEXT) return none;
-    if (auto* known = static_cast<ExactLimit*>(sqlite3_get_auxdata(ctx, k))) return *known;
-    sqlite3_set_auxdata(ctx, k, new ExactLimit(limitOf(textOf(argv[k]))), [](void* p) { delete static_cast<ExactLimit*>(p); });
-    if (auto* kept = static_cast<ExactLimit*>(sqlite3_get_auxdata(ctx, k))) return *kept;
-    thread_local ExactLimit once;
-    once = limitOf(textOf(argv[k]));
-    return once;
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[k]));
+    const size_t bytes = size_t(sqlite3_value_bytes(argv[k]));
+    struct Read {
+        std::string text;
+        ExactLimit limit;
+    };
+    // Each read stays where it is made (a call may hold one while it reads another).
+    thread_local std::vector<std::unique_ptr<Read>> read;
+    for (const auto& r : read)
+        if (r->text.size() == bytes && std::memcmp(r->text.data(), text, bytes) == 0) return r->limit;
+    auto made = std::make_unique<Read>(Read{std::string(text, bytes), limitOf(QString::fromUtf8(text, qsizetype(bytes)))});
+    // Types made up at run time (a text built by a statement) are not kept past a bound.
+    if (read.size() >= 256) {
+        thread_local ExactLimit spare[8];
+        return spare[k & 7] = made->limit;
+    }
+    read.push_back(std::move(made));
+    return read.back()->limit;
 }
 
 static bool isZeroValue(sqlite3_value* v) {

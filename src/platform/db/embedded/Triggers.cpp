@@ -1057,6 +1057,7 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
     m_triggers.insert(trigger->id, trigger);
     m_triggersOn[(schema + '.' + table).toLower()].push_back(trigger->id);
     m_triggeredNames.insert(table.toLower());
+    m_writeTriggers.clear();
     invalidateCatalog();
     // A trigger that ran row by row and writes this table would not fire this one.
     if (std::any_of(m_triggers.cbegin(), m_triggers.cend(), [&](const auto& other) {
@@ -1139,6 +1140,7 @@ void EmbeddedServer::armGathering(Trigger& tr, const TableInfo& tableInfo, const
 void EmbeddedServer::removeTrigger(int id) {
     const auto trigger = m_triggers.take(id);
     if (!trigger) return;
+    m_writeTriggers.clear();
     auto& on = m_triggersOn[(trigger->db + '.' + trigger->table).toLower()];
     on.erase(std::remove(on.begin(), on.end(), id), on.end());
     if (on.empty()) {
@@ -1202,6 +1204,33 @@ void EmbeddedServer::dropTrigger(const Tokens& t, int b, int e, Frame& f) {
 // DELETE FROM <table>, the table as db."name" or "name".
 std::vector<EmbeddedServer::Trigger*> EmbeddedServer::triggersOfWrite(const QString& sql) {
     std::vector<Trigger*> fires;
+    const WriteTriggers* write = nullptr;
+    WriteTriggers read;
+    const auto known = m_writeTriggers.constFind(sql);
+    if (known != m_writeTriggers.cend()) {
+        write = &*known;
+    } else {
+        bool keep = false;
+        readWriteTriggers(sql, read, keep);
+        if (keep) {
+            if (m_writeTriggers.size() >= 2000) m_writeTriggers.clear();
+            write = &*m_writeTriggers.insert(sql, std::move(read));
+        } else {
+            write = &read;
+        }
+    }
+    for (int id : write->ids) {
+        Trigger* trigger = m_triggers.value(id).get();
+        if (!trigger || trigger->running) continue;  // its own body's writes do not fire it again
+        if ((write->action == WriteTriggers::Insert && trigger->onInsert) || (write->action == WriteTriggers::Update && trigger->onUpdate) ||
+            (write->action == WriteTriggers::Delete && trigger->onDelete))
+            fires.push_back(trigger);
+    }
+    return fires;
+}
+
+void EmbeddedServer::readWriteTriggers(const QString& sql, WriteTriggers& out, bool& keep) {
+    keep = false;
     int at = 0;
     // A write from a common table expression (an INSERT of a compound select) names its table
     // after the expression's closing parenthesis.
@@ -1224,14 +1253,15 @@ std::vector<EmbeddedServer::Trigger*> EmbeddedServer::triggersOfWrite(const QStr
                 }
             }
         }
-        if (at == 0) return fires;
+        if (at == 0) return;
     }
-    enum { Insert, Update, Delete } action;
     const QStringView head = QStringView(sql).mid(at);
-    if (head.startsWith(QLatin1String("INSERT INTO "))) action = Insert, at += 12;
-    else if (head.startsWith(QLatin1String("UPDATE "))) action = Update, at += 7;
-    else if (head.startsWith(QLatin1String("DELETE FROM "))) action = Delete, at += 12;
-    else return fires;
+    if (head.startsWith(QLatin1String("INSERT INTO "))) out.action = WriteTriggers::Insert, at += 12;
+    else if (head.startsWith(QLatin1String("UPDATE "))) out.action = WriteTriggers::Update, at += 7;
+    else if (head.startsWith(QLatin1String("DELETE FROM "))) out.action = WriteTriggers::Delete, at += 12;
+    else return;
+    // A write, whose answer is kept unless it depends on the tables there are.
+    keep = true;
     // Every statement passes here: the name is gathered without a string made per letter.
     QVarLengthArray<char16_t, 64> dbChars, nameChars;
     bool quoted = false;
@@ -1256,7 +1286,7 @@ std::vector<EmbeddedServer::Trigger*> EmbeddedServer::triggersOfWrite(const QStr
     }
     const QString db = QString::fromUtf16(dbChars.constData(), dbChars.size());
     const QString name = QString::fromUtf16(nameChars.constData(), nameChars.size());
-    if (name.isEmpty() || db.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0 || db == kTemporaryTablesDb) return fires;
+    if (name.isEmpty() || db.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0 || db == kTemporaryTablesDb) return;
     // Most statements write a table without triggers: told by its name alone. A name is
     // mostly ASCII, lowered here without the Unicode tables.
     const bool ascii = std::all_of(nameChars.cbegin(), nameChars.cend(), [](char16_t c) { return c < 0x80; });
@@ -1264,28 +1294,21 @@ std::vector<EmbeddedServer::Trigger*> EmbeddedServer::triggersOfWrite(const QStr
         for (char16_t& c : nameChars)
             if (c >= u'A' && c <= u'Z') c = char16_t(c + (u'a' - u'A'));
     const QString lowerName = ascii ? QString::fromUtf16(nameChars.constData(), nameChars.size()) : name.toLower();
-    if (!m_triggeredNames.contains(lowerName)) return fires;
-    std::vector<int> ids;
+    if (!m_triggeredNames.contains(lowerName)) return;
     if (!db.isEmpty()) {
-        ids = m_triggersOn.value(db.toLower() + '.' + lowerName);
+        out.ids = m_triggersOn.value(db.toLower() + '.' + lowerName);
     } else {
         // A name without its database is the first database's table of that name.
+        keep = false;
         for (const QString& candidate : databaseNames()) {
             const auto it = m_triggersOn.constFind(candidate.toLower() + '.' + lowerName);
             if (it != m_triggersOn.cend()) {
-                ids = *it;
+                out.ids = *it;
                 break;
             }
             if (tableInfo(candidate, name).exists) break;
         }
     }
-    for (int id : ids) {
-        Trigger* trigger = m_triggers.value(id).get();
-        if (!trigger || trigger->running) continue;  // its own body's writes do not fire it again
-        if ((action == Insert && trigger->onInsert) || (action == Update && trigger->onUpdate) || (action == Delete && trigger->onDelete))
-            fires.push_back(trigger);
-    }
-    return fires;
 }
 
 void EmbeddedServer::clearGathered(Trigger& tr) {

@@ -23,7 +23,6 @@ BEGIN
     SET NOCOUNT ON
     SET XACT_ABORT ON  -- a failure inside the transaction rolls all of it back
     DECLARE @VisitAccount varchar(20)
-    DECLARE @VisitHospNum varchar(20)
     DECLARE @Refused int
     IF NOT EXISTS (SELECT 1 FROM Patient_Data..tbOutPatient
                    WHERE IDNum = @OPDID AND HospNum = @HospNum AND IsNull(AdmNum, '') = '')
@@ -32,9 +31,7 @@ BEGIN
         RETURN 1
     END
     -- The visit's primary account: whose money a visit line naming no account is.
-    EXEC sp_VELK_GetBillAccount @OPDID, @VisitAccount OUTPUT, @VisitHospNum OUTPUT
-    SELECT @VisitAccount = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @VisitAccount)
-    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @OPDID
+    SET @VisitAccount = dbo.fn_VELK_BillPrimaryAccount(@OPDID)
     -- Each line as it will be carried, with the account it will name.
     SELECT l.LineID,
         CASE WHEN IsNull(LTrim(RTrim(l.AccountNum)), '') = '' AND v.Paid = 1 THEN NullIf(@VisitAccount, '') ELSE l.AccountNum END AS AccountNum

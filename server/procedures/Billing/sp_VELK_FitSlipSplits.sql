@@ -24,13 +24,10 @@ AS
 BEGIN
     SET NOCOUNT ON
     DECLARE @Primary varchar(20)
-    DECLARE @HospNum varchar(20)
     DECLARE @HadSummary bit
     SET @From = LTrim(RTrim(IsNull(@From, '')))
     SET @To = LTrim(RTrim(IsNull(@To, '')))
-    EXEC sp_VELK_GetBillAccount @IDNum, @Primary OUTPUT, @HospNum OUTPUT
-    SELECT @Primary = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Primary)
-    FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+    SET @Primary = dbo.fn_VELK_BillPrimaryAccount(@IDNum)
     -- The bill's splits as they stand before @From's are fitted.
     CREATE TABLE #SplitsBefore (Source varchar(1), LineID int, RevenueID varchar(5), ItemID varchar(50), HMO money, HMO2 money)
     INSERT INTO #SplitsBefore (Source, LineID, RevenueID, ItemID, HMO, HMO2)
@@ -92,6 +89,13 @@ BEGIN
         VALUES (@IDNum, @RefNum, @From, 'S', 0, '', '', 0, 0)
     DROP TABLE #SplitsBefore
 
+    -- The slip's lines on the bill, by their own code and their item's.
+    CREATE TABLE #SlipLines (RevenueID varchar(5), ItemRevenueID varchar(5), ItemID varchar(50))
+    INSERT INTO #SlipLines (RevenueID, ItemRevenueID, ItemID)
+    SELECT RevenueID, ItemRevenueID, IsNull(ItemID, '') FROM vwVelkInPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum
+    UNION
+    SELECT RevenueID, ItemRevenueID, IsNull(ItemID, '') FROM vwVelkOutPatientLines WHERE IDNum = @IDNum AND RefNum = @RefNum
+
     -- What @To's splits of the slip's items are as the slip comes onto it, before anything is
     -- given back: what its leaving @To again keeps them at least at.
     DELETE FROM tbVelkSlipSplitsTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To AND Source IN ('F', 'G')
@@ -99,19 +103,13 @@ BEGIN
     SELECT @IDNum, @RefNum, @To, 'F', d.LineID, d.RevenueID, d.ItemID, IsNull(d.HMO, 0), 0
     FROM tbBillHMOChargesDetailed_TEMP d
     WHERE d.IDNum = @IDNum AND LTrim(RTrim(IsNull(d.Accountnum, ''))) = @To AND IsNull(d.HMO, 0) > 0
-      AND (EXISTS (SELECT 1 FROM vwVelkInPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
-                   AND l.ItemRevenueID = d.RevenueID AND IsNull(l.ItemID, '') = IsNull(d.ItemID, ''))
-           OR EXISTS (SELECT 1 FROM vwVelkOutPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
-                      AND l.ItemRevenueID = d.RevenueID AND IsNull(l.ItemID, '') = IsNull(d.ItemID, '')))
+      AND EXISTS (SELECT 1 FROM #SlipLines l WHERE l.ItemRevenueID = d.RevenueID AND l.ItemID = IsNull(d.ItemID, ''))
     IF @To = IsNull(@Primary, '')
         INSERT INTO tbVelkSlipSplitsTaken (IDNum, RefNum, AccountNum, Source, LineID, RevenueID, ItemID, HMO, HMO2)
         SELECT @IDNum, @RefNum, @To, 'G', h.LineID, h.RevenueID, h.ItemID, IsNull(h.HMO, 0), IsNull(h.HMO2, 0)
         FROM tbBillHMOCharges h
         WHERE h.IDNum = @IDNum AND IsNull(h.AccountNum, '') = '' AND IsNull(h.HMO, 0) + IsNull(h.HMO2, 0) > 0
-          AND (EXISTS (SELECT 1 FROM vwVelkInPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
-                       AND l.ItemRevenueID = h.RevenueID AND IsNull(l.ItemID, '') = IsNull(h.ItemID, ''))
-               OR EXISTS (SELECT 1 FROM vwVelkOutPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
-                          AND l.ItemRevenueID = h.RevenueID AND IsNull(l.ItemID, '') = IsNull(h.ItemID, '')))
+          AND EXISTS (SELECT 1 FROM #SlipLines l WHERE l.ItemRevenueID = h.RevenueID AND l.ItemID = IsNull(h.ItemID, ''))
 
     -- The HMO marks an earlier move of the slip took off its lines while @To carried them, put
     -- back where the line is still on the bill and has no mark of its own since.
@@ -119,10 +117,7 @@ BEGIN
     SELECT t.IDNum, t.RefNum, t.RevenueID, t.ItemID, t.TransDate, t.Quantity, t.Amount, t.isHMO
     FROM tbVelkSlipMarksTaken t
     WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum AND t.AccountNum = @To
-      AND (EXISTS (SELECT 1 FROM vwVelkInPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
-                   AND l.RevenueID = t.RevenueID AND IsNull(l.ItemID, '') = IsNull(t.ItemID, ''))
-           OR EXISTS (SELECT 1 FROM vwVelkOutPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
-                      AND l.RevenueID = t.RevenueID AND IsNull(l.ItemID, '') = IsNull(t.ItemID, '')))
+      AND EXISTS (SELECT 1 FROM #SlipLines l WHERE l.RevenueID = t.RevenueID AND l.ItemID = IsNull(t.ItemID, ''))
       AND NOT EXISTS (SELECT 1 FROM tmpHMO m WHERE m.IDNum = t.IDNum AND m.Refnum = t.RefNum AND m.RevenueID = t.RevenueID
                       AND IsNull(m.ItemID, '') = IsNull(t.ItemID, ''))
     DELETE FROM tbVelkSlipMarksTaken WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To
@@ -139,10 +134,8 @@ BEGIN
     -- split was taken for have left it, and the fit below reaches the slip's items alone.
     DELETE FROM tbVelkSlipSplitsTaken
     WHERE IDNum = @IDNum AND RefNum = @RefNum AND AccountNum = @To AND Source IN ('L', 'A')
-      AND NOT EXISTS (SELECT 1 FROM vwVelkInPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
-                      AND l.ItemRevenueID = tbVelkSlipSplitsTaken.RevenueID AND IsNull(l.ItemID, '') = IsNull(tbVelkSlipSplitsTaken.ItemID, ''))
-      AND NOT EXISTS (SELECT 1 FROM vwVelkOutPatientLines l WHERE l.IDNum = @IDNum AND l.RefNum = @RefNum
-                      AND l.ItemRevenueID = tbVelkSlipSplitsTaken.RevenueID AND IsNull(l.ItemID, '') = IsNull(tbVelkSlipSplitsTaken.ItemID, ''))
+      AND NOT EXISTS (SELECT 1 FROM #SlipLines l WHERE l.ItemRevenueID = tbVelkSlipSplitsTaken.RevenueID
+                      AND l.ItemID = IsNull(tbVelkSlipSplitsTaken.ItemID, ''))
     IF @To = IsNull(@Primary, '')
         UPDATE tbBillHMOCharges SET
             HMO = IsNull(HMO, 0) + (SELECT Sum(t.HMO) FROM tbVelkSlipSplitsTaken t WHERE t.IDNum = @IDNum AND t.RefNum = @RefNum

@@ -24,7 +24,6 @@ AS
 BEGIN
     SET NOCOUNT ON
     DECLARE @Primary varchar(20)
-    DECLARE @HospNum varchar(20)
     DECLARE @Scoped int
     DECLARE @IsPrimary int
     DECLARE @ItemScoped int
@@ -36,9 +35,7 @@ BEGIN
     CREATE TABLE #Further (AccountNum varchar(20))
     IF @Scoped = 1
     BEGIN
-        EXEC sp_VELK_GetBillAccount @IDNum, @Primary OUTPUT, @HospNum OUTPUT
-        SELECT @Primary = IsNull(NullIf(LTrim(RTrim(IsNull(PrimaryAccount, ''))), ''), @Primary)
-        FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum
+        SET @Primary = dbo.fn_VELK_BillPrimaryAccount(@IDNum)
         INSERT INTO #Further (AccountNum)
         SELECT LTrim(RTrim(a.AccountNum)) FROM (
             SELECT Account1 AS AccountNum FROM tbVelkMultipleCompanyMaster WHERE IDNum = @IDNum

@@ -252,13 +252,11 @@ protected:
     }
     QString lines() { return answerOf(db.server(), "SELECT LineID, Bill, Code, Kind FROM tbRowLine ORDER BY LineID"); }
     QString versions() { return answerOf(db.server(), "SELECT Bill, Version FROM tbRowVersion ORDER BY Bill"); }
+    // The server runs the rules itself at each row written: the table has none of SQLite's
+    // triggers, whose statement journal every write would pay for.
     bool rowByRow() {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db.server().Handle(), "SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger' AND sql LIKE '%tsql_trigger_fires%'",
-                           -1, &st, nullptr);
-        const bool made = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
-        sqlite3_finalize(st);
-        return made;
+        return !db.server().RowStatements(QString(), "tbRowLine").isEmpty() &&
+               answerOf(db.server(), "SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = 'tbRowLine'") == "0";
     }
 };
 
@@ -375,9 +373,14 @@ protected:
     void both(const QString& sql) {
         for (const QString side : {QString(), QStringLiteral("Ref")}) db.Execute(QString(sql).replace("%S", side));
     }
-    // SQLite's triggers of the table: their names and whether they gather under a guard.
+    // How the table's rules run: the row statements the server runs itself that gather a row
+    // under a guard, then SQLite's triggers of the table that gather every row for a body run
+    // after the statement, then all SQLite's triggers of the table.
     QString madeOn(const QString& table) {
-        return answerOf(db.server(), QStringLiteral("SELECT COUNT(*), SUM(sql LIKE '%%AND tsql_trigger_gathers%%'), SUM(sql LIKE '%%tsql_trigger_gathers%%') "
+        int guarded = 0;
+        for (const QString& statement : db.server().RowStatements(QString(), table)) guarded += statement.contains("AND tsql_trigger_gathers");
+        return QString::number(guarded) + ',' +
+               answerOf(db.server(), QStringLiteral("SELECT IsNull(SUM(sql LIKE '%%tsql_trigger_gathers%%'), 0), COUNT(*) "
                                                     "FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = '%1'")
                                          .arg(table));
     }
@@ -385,9 +388,10 @@ protected:
 
 TEST_F(GuardedTriggerTest, EachWriteLeavesWhatTheWholeBodyLeavesAfterIt) {
     // The twin runs whole after the statement; this one its kind and number by row, and
-    // gathers for its fit by row under the guard: a row trigger for each action.
-    ASSERT_EQ(madeOn("tbGdLineRef").toStdString(), "3,0,3");
-    ASSERT_EQ(madeOn("tbGdLine").toStdString(), "3,3,3");
+    // gathers for its fit by row under the guard (the new row of an insert, the new and old
+    // of an update, the old of a delete), with no trigger of SQLite's on its table.
+    ASSERT_EQ(madeOn("tbGdLineRef").toStdString(), "0,3,3");
+    ASSERT_EQ(madeOn("tbGdLine").toStdString(), "4,0,0");
     const struct {
         const char* name;
         const char* sql;  // %S: the side's tables
@@ -489,7 +493,7 @@ TEST_F(GuardedTriggerTest, ABodyWhoseRowsCouldDifferRunsWholeAfterTheStatement) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         db.Run("CREATE TRIGGER trGrLine ON tbGrLine AFTER INSERT AS\nSET NOCOUNT ON\n" + c.body);
-        EXPECT_EQ(madeOn("tbGrLine").toStdString(), c.guarded ? "1,1,1" : "1,0,1");
+        EXPECT_EQ(madeOn("tbGrLine").toStdString(), c.guarded ? "1,0,0" : "0,1,1");
         db.Execute("INSERT INTO tbGrLine (Bill, Item) SELECT 'B1', 'X' UNION ALL SELECT 'B1', 'Y'");
         db.Execute("INSERT INTO tbGrLine (Bill, Item) VALUES ('B2', 'Y')");
         EXPECT_EQ(answerOf(db.server(), "SELECT N FROM tbGrLog ORDER BY Seq").toStdString(), c.log);
@@ -498,9 +502,9 @@ TEST_F(GuardedTriggerTest, ABodyWhoseRowsCouldDifferRunsWholeAfterTheStatement) 
     // A trigger made later on the table would run between a row and the IF: the guarded one is
     // made again whole.
     db.Run("CREATE TRIGGER trGrLine ON tbGrLine AFTER INSERT AS\n" + cases[0].body);
-    ASSERT_EQ(madeOn("tbGrLine").toStdString(), "1,1,1");
+    ASSERT_EQ(madeOn("tbGrLine").toStdString(), "1,0,0");
     db.Run("CREATE TRIGGER trGrLineToo ON tbGrLine AFTER INSERT AS\nINSERT INTO tbGrSplit (Bill, Item) SELECT Bill, Item FROM inserted WHERE Item = 'Y'");
-    EXPECT_EQ(madeOn("tbGrLine").toStdString(), "2,0,2");
+    EXPECT_EQ(madeOn("tbGrLine").toStdString(), "0,2,2");
 }
 
 }  // namespace

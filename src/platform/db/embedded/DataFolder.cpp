@@ -280,6 +280,7 @@ void EmbeddedServer::open(bool demo) {
     m_releasePages = !memory;
     m_session = registerFunctions(m_db, [] { return vb::Now(); });
     sqlite3_update_hook(m_db, &EmbeddedServer::insertedRowCallback, this);
+    watchRowsWritten();
     registerRefusalFunctions(m_db);
     // The connection's temporary objects (among them the rows a statement hands its triggers,
     // written at every write of a bill's tables) live in memory, never in a file of their own.

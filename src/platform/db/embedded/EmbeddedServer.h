@@ -57,6 +57,10 @@ public:
     // The translated text of one statement, as it would run (tests, diagnostics).
     QString Translate(const QString& sql);
     sqlite3* Handle() const { return m_db; }
+    // The statements the server runs itself for each row a statement writes to `table` of `db`
+    // (of any database when empty): its triggers' rules that run row by row, each row's values
+    // its parameters (tests, diagnostics).
+    QStringList RowStatements(const QString& db, const QString& table) const;
     bool IsNew() const { return m_isNew; }
 
     // How long, in all, a clerk's action waits for another copy's save (or a long read that
@@ -198,6 +202,22 @@ private:
         // rowForm): nothing is gathered and nothing runs after the statement.
         bool rowByRow = false;
         bool holding = false;    // a row's statements run: their writes do not fire it again
+        // The row statements the server runs itself, after the statement, for each row it
+        // wrote (see runRowSteps): the table has no trigger of SQLite's, and the statement no
+        // statement journal of SQLite's for one. Each statement reads the row's values as its
+        // parameters: ?k is the row's k-th value, `rowValues` (new or old, column) for the action.
+        struct RowStep {
+            QString sql;
+            ::sqlite3_stmt* st = nullptr;  // prepared when first run
+        };
+        bool hooked = false;
+        QByteArray hookDb, hookTable;  // as SQLite names them
+        std::vector<RowStep> rowSteps[3];
+        std::vector<std::pair<bool, int>> rowValues[3];
+        Trigger() = default;
+        Trigger(const Trigger&) = delete;
+        Trigger& operator=(const Trigger&) = delete;
+        ~Trigger();
         // Its body (what of it does not run row by row) runs after the statement only when a
         // row was gathered, and only the rows its guard takes are gathered (see guardedForm).
         bool guarded = false;
@@ -221,6 +241,25 @@ private:
     bool guardedForm(Trigger& tr, const tsql::Tokens& t, int tailAt, int e, QString guards[2]);
     static void rowFiresCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
     static void rowHoldCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
+    // A row the running statement writes to a table whose armed trigger runs its row
+    // statements itself: its values those statements read, kept until the statement ends.
+    struct RowWritten {
+        Trigger* trigger = nullptr;
+        int action = 0;  // insert, update, delete
+        std::vector<::sqlite3_value*> values;
+    };
+    std::vector<RowWritten> m_rowsWritten;
+    std::vector<Trigger*> m_hooksArmed;  // the armed triggers that run their row statements themselves
+    bool m_runningRowSteps = false;      // their writes are none of a statement's rows
+    static void rowWrittenCallback(void* self, ::sqlite3* db, int op, const char* dbName, const char* table, long long key1, long long key2);
+    // The row statements of the rows written since `from`, in the order written; the rows are
+    // forgotten. A failure ends the whole transaction, as a trigger's does on the server.
+    void runRowSteps(size_t from);
+    void forgetRowsWritten(size_t from);
+    void watchRowsWritten();  // the connection tells the server of every row it writes
+    // The trigger's row statements for each action, made to run by the server itself when its
+    // table lets the values of a written row be read as they are written.
+    bool hookRowSteps(Trigger& tr, const QString& schema, const QString& table, const QStringList steps[3]);
     // Makes again every trigger made row by row, or every one reading `onlyWriting` among the
     // tables it writes: what it reads or what it may write by itself changed.
     void remakeTriggers(const QString& onlyWriting = QString());

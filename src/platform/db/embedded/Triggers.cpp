@@ -1,5 +1,6 @@
 #include "EmbeddedServer.h"
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QVarLengthArray>
 #include "Internals.h"
 #include "SqlFunctions.h"
@@ -224,6 +225,219 @@ void EmbeddedServer::rowHoldCallback(sqlite3_context* ctx, int, sqlite3_value** 
     const auto it = self->m_triggers.constFind(sqlite3_value_int(argv[0]));
     if (it != self->m_triggers.cend()) (*it)->holding = sqlite3_value_int(argv[1]) != 0;
     sqlite3_result_null(ctx);
+}
+
+// SQLite hands the connection the values of each row it is about to write (its pre-update
+// hook, which the system's library is built with); declared here for a header that leaves it
+// out unless asked.
+#ifndef SQLITE_ENABLE_PREUPDATE_HOOK
+extern "C" {
+void* sqlite3_preupdate_hook(sqlite3* db, void (*xPreUpdate)(void*, sqlite3*, int, const char*, const char*, sqlite3_int64, sqlite3_int64), void*);
+int sqlite3_preupdate_old(sqlite3*, int, sqlite3_value**);
+int sqlite3_preupdate_new(sqlite3*, int, sqlite3_value**);
+}
+#endif
+
+EmbeddedServer::Trigger::~Trigger() {
+    for (auto& steps : rowSteps)
+        for (RowStep& step : steps) sqlite3_finalize(std::exchange(step.st, nullptr));
+}
+
+void EmbeddedServer::watchRowsWritten() { sqlite3_preupdate_hook(m_db, &EmbeddedServer::rowWrittenCallback, this); }
+
+// Called by SQLite before each row a statement writes: a row of a table whose armed trigger
+// runs its row statements itself is kept with the values they read. Any other row (and the
+// row statements' own writes) costs the look at the armed triggers.
+void EmbeddedServer::rowWrittenCallback(void* self, sqlite3* db, int op, const char* dbName, const char* table, long long, long long) {
+    auto* server = static_cast<EmbeddedServer*>(self);
+    if (server->m_hooksArmed.empty() || server->m_runningRowSteps) return;
+    const int action = op == SQLITE_INSERT ? 0 : op == SQLITE_UPDATE ? 1 : 2;
+    for (Trigger* tr : server->m_hooksArmed) {
+        if (!tr->armed || tr->rowSteps[action].empty()) continue;
+        if (sqlite3_stricmp(table, tr->hookTable.constData()) != 0 || sqlite3_stricmp(dbName, tr->hookDb.constData()) != 0) continue;
+        RowWritten row;
+        row.trigger = tr;
+        row.action = action;
+        row.values.reserve(tr->rowValues[action].size());
+        for (const auto& [isNew, column] : tr->rowValues[action]) {
+            sqlite3_value* value = nullptr;
+            if ((isNew ? sqlite3_preupdate_new : sqlite3_preupdate_old)(db, column, &value) != SQLITE_OK) value = nullptr;
+            row.values.push_back(value ? sqlite3_value_dup(value) : nullptr);
+        }
+        server->m_rowsWritten.push_back(std::move(row));
+    }
+}
+
+void EmbeddedServer::forgetRowsWritten(size_t from) {
+    for (size_t k = from; k < m_rowsWritten.size(); ++k)
+        for (sqlite3_value* value : m_rowsWritten[k].values) sqlite3_value_free(value);
+    if (m_rowsWritten.size() > from) m_rowsWritten.resize(from);
+}
+
+void EmbeddedServer::runRowSteps(size_t from) {
+    if (m_rowsWritten.size() <= from) return;
+    const QScopedValueRollback running(m_runningRowSteps, true);
+    // The statement's last row stays the connection's last inserted one, as when SQLite's own
+    // triggers write.
+    const sqlite3_int64 lastRow = sqlite3_last_insert_rowid(m_db);
+    struct KeepLastRow {
+        sqlite3* db;
+        sqlite3_int64 row;
+        ~KeepLastRow() { sqlite3_set_last_insert_rowid(db, row); }
+    } keepLastRow{m_db, lastRow};
+    for (size_t k = from; k < m_rowsWritten.size(); ++k) {
+        const RowWritten& row = m_rowsWritten[k];
+        for (Trigger::RowStep& step : row.trigger->rowSteps[row.action]) {
+            if (!step.st) {
+                const QByteArray utf8 = step.sql.toUtf8();
+                if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &step.st, nullptr) != SQLITE_OK) {
+                    sqlite3_finalize(std::exchange(step.st, nullptr));
+                    fail();
+                }
+            }
+            const int count = sqlite3_bind_parameter_count(step.st);
+            for (int p = 1; p <= count && size_t(p) <= row.values.size(); ++p) {
+                if (row.values[size_t(p - 1)]) sqlite3_bind_value(step.st, p, row.values[size_t(p - 1)]);
+                else sqlite3_bind_null(step.st, p);
+            }
+            int rc;
+            while ((rc = sqlite3_step(step.st)) == SQLITE_ROW) {
+            }
+            if (rc != SQLITE_DONE) {
+                // The statement's rows are written and its rules not: nothing of the
+                // transaction stays, as when a trigger fails on the server.
+                const QString message = serverMessage(QString::fromUtf8(sqlite3_errmsg(m_db)));
+                const int code = sqlite3_extended_errcode(m_db);
+                sqlite3_reset(step.st);
+                if (m_tranLevel > 0) {
+                    try {
+                        tranRollback();
+                    } catch (const DbError&) {
+                    }
+                }
+                throw DbError(message, code);
+            }
+            sqlite3_reset(step.st);
+        }
+    }
+}
+
+namespace {
+
+// A row statement of SQLite's trigger with each NEW."column" and OLD."column" written as the
+// parameter of the row's value it reads (?k: the k-th of `values`, added as first met); false
+// when one names no column of `columns`.
+bool parameterized(QString& text, const QStringList& columns, std::vector<std::pair<bool, int>>& values) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype k = 0; k < text.size();) {
+        const QChar c = text[k];
+        if (c == u'\'') {  // a string, its quotes doubled inside
+            qsizetype end = k + 1;
+            while (end < text.size() && !(text[end] == u'\'' && !(end + 1 < text.size() && text[end + 1] == u'\''))) end += text[end] == u'\'' ? 2 : 1;
+            out += QStringView(text).mid(k, end + 1 - k);
+            k = end + 1;
+            continue;
+        }
+        const bool atSide = (QStringView(text).mid(k).startsWith(QLatin1String("NEW.\"")) || QStringView(text).mid(k).startsWith(QLatin1String("OLD.\""))) &&
+                            (k == 0 || !(text[k - 1].isLetterOrNumber() || text[k - 1] == u'_' || text[k - 1] == u'.' || text[k - 1] == u'"'));
+        if (c == u'"' || atSide) {  // a name in quotes, doubled inside
+            const qsizetype open = atSide ? k + 4 : k;
+            QString name;
+            qsizetype end = open + 1;
+            for (; end < text.size(); ++end) {
+                if (text[end] == u'"') {
+                    if (end + 1 < text.size() && text[end + 1] == u'"') {
+                        name += u'"';
+                        ++end;
+                        continue;
+                    }
+                    break;
+                }
+                name += text[end];
+            }
+            if (!atSide) {
+                out += QStringView(text).mid(k, end + 1 - k);
+                k = end + 1;
+                continue;
+            }
+            const bool isNew = text[k] == u'N';
+            const int column = int(columns.indexOf(name, 0));
+            int found = column;
+            if (found < 0)
+                for (int n = 0; n < columns.size() && found < 0; ++n)
+                    if (columns[n].compare(name, Qt::CaseInsensitive) == 0) found = n;
+            if (found < 0) return false;
+            const auto slot = std::find(values.begin(), values.end(), std::make_pair(isNew, found));
+            const qsizetype index = slot - values.begin();
+            if (slot == values.end()) values.emplace_back(isNew, found);
+            out += u'?' + QString::number(index + 1);
+            k = end + 1;
+            continue;
+        }
+        out += c;
+        ++k;
+    }
+    text = out;
+    return true;
+}
+
+}  // namespace
+
+bool EmbeddedServer::hookRowSteps(Trigger& tr, const QString& schema, const QString& table, const QStringList steps[3]) {
+    // SQLite tells the hook a row's values by the column's place in the table: so for a table
+    // with a rowid and no generated column. Any other keeps SQLite's row triggers.
+    const QByteArray db = schema.toUtf8(), name = table.toUtf8();
+    if (sqlite3_table_column_metadata(m_db, db.constData(), name.constData(), "rowid", nullptr, nullptr, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    QStringList columns;
+    {
+        sqlite3_stmt* st = nullptr;
+        const QString sql = QStringLiteral("PRAGMA %1.table_xinfo(%2)").arg(quotedName(schema), quoteLiteral(table));
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return false;
+        }
+        bool generated = false;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            generated = generated || sqlite3_column_int(st, 6) >= 2;
+        }
+        sqlite3_finalize(st);
+        if (generated || columns.isEmpty()) return false;
+    }
+    std::vector<Trigger::RowStep> made[3];
+    std::vector<std::pair<bool, int>> values[3];
+    for (int action = 0; action < 3; ++action) {
+        for (QString text : steps[action]) {
+            // A row's statements run with the hook's rows not taken: there is nothing to hold.
+            if (text.startsWith(QLatin1String("SELECT tsql_trigger_hold("))) continue;
+            while (text.endsWith(u';')) text.chop(1);
+            if (!parameterized(text, columns, values[action])) return false;
+            made[action].push_back(Trigger::RowStep{text, nullptr});
+        }
+    }
+    for (int action = 0; action < 3; ++action) {
+        tr.rowSteps[action] = std::move(made[action]);
+        tr.rowValues[action] = std::move(values[action]);
+    }
+    tr.hooked = true;
+    tr.hookDb = db;
+    tr.hookTable = name;
+    return true;
+}
+
+QStringList EmbeddedServer::RowStatements(const QString& db, const QString& table) const {
+    QStringList statements;
+    std::vector<const Trigger*> on;
+    for (const auto& tr : m_triggers)
+        if (tr->hooked && tr->table.compare(table, Qt::CaseInsensitive) == 0 && (db.isEmpty() || tr->db.compare(db, Qt::CaseInsensitive) == 0))
+            on.push_back(tr.get());
+    std::sort(on.begin(), on.end(), [](const Trigger* a, const Trigger* b) { return a->id < b->id; });
+    for (const Trigger* tr : on)
+        for (const auto& steps : tr->rowSteps)
+            for (const Trigger::RowStep& step : steps) statements << step.sql;
+    return statements;
 }
 
 // A body runs row by row with the result it has run once over the statement's rows when each
@@ -1035,10 +1249,10 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
         armGathering(*trigger, tableInfo(schema, table), schema, table, guards, gathers);
         for (int action = 0; action < 3; ++action) steps[action] = gathers[action] + steps[action];
     }
-    if (rows || trigger->guarded) {
+    if (rows || trigger->guarded) trigger->rowByRow = rows;
+    if ((rows || trigger->guarded) && !hookRowSteps(*trigger, schema, table, steps)) {
         // SQLite's own row triggers run the body at each row the engine writes (not at a
         // statement of another client of the file, nor while it fires none).
-        trigger->rowByRow = rows;
         const char* const actions[3] = {"INSERT", "UPDATE", "DELETE"};
         for (int action = 0; action < 3; ++action) {
             if (steps[action].isEmpty()) continue;
@@ -1337,13 +1551,24 @@ bool EmbeddedServer::runSql(const QString& sql, Frame& f, Recordset* rows, const
         bool answered = false;
         {
             struct Arm {
+                EmbeddedServer* server;
                 const std::vector<Trigger*>& fires;
-                Arm(const std::vector<Trigger*>& f) : fires(f) { for (Trigger* t : fires) t->armed = true; }
+                size_t armedBefore, writtenBefore;
+                Arm(EmbeddedServer* s, const std::vector<Trigger*>& f)
+                    : server(s), fires(f), armedBefore(s->m_hooksArmed.size()), writtenBefore(s->m_rowsWritten.size()) {
+                    for (Trigger* t : fires) {
+                        t->armed = true;
+                        if (t->hooked) server->m_hooksArmed.push_back(t);
+                    }
+                }
                 ~Arm() {
                     for (Trigger* t : fires) t->armed = t->holding = false;
+                    server->m_hooksArmed.resize(armedBefore);
+                    server->forgetRowsWritten(writtenBefore);
                 }
-            } arm{fires};
+            } arm{this, fires};
             answered = runStatement(sql, f, rows, literals, shape);
+            runRowSteps(arm.writtenBefore);
         }
         fireTriggers(fires, f);
         if (own) tranCommit();

@@ -114,22 +114,24 @@ protected:
     }
 };
 
-// The triggers that only move the number run as SQLite's own row triggers, at a row trigger's
-// cost. So do the line tables' kind and number; their fitting of the bill's splits runs after
-// the whole statement, over only the lines whose item has a split, which are the only lines
-// gathered for it (each written line costs the look-up of its item's split).
+// The triggers that only move the number run row by row, at the cost of the rows' own
+// statements, run by the server itself: no table of the bill's rows has a trigger of SQLite's,
+// so that a write of one line is a plain write, without the statement journal SQLite keeps for
+// a statement with triggers. So do the line tables' kind and number; their fitting of the
+// bill's splits runs after the whole statement, over only the lines whose item has a split,
+// which are the only lines gathered for it (each written line costs the look-up of its item's
+// split).
 TEST_F(BillChangesTest, TheKeyedTablesTriggersRunRowByRow) {
-    QStringList rowByRow;
-    // (A trigger run after the statement has row triggers that only gather, when
-    // tsql_trigger_gathers says so.)
-    for (const QStringList& row : rowsOf("SELECT DISTINCT tbl_name FROM sqlite_temp_master WHERE type = 'trigger' AND sql LIKE '%tsql_trigger_fires%' "
-                                         "AND sql NOT LIKE '%WHEN tsql_trigger_gathers%'"))
-        rowByRow << row[0].toLower();
+    QStringList withSqliteTriggers;
+    for (const QStringList& row : rowsOf("SELECT DISTINCT tbl_name FROM sqlite_temp_master WHERE type = 'trigger'")) withSqliteTriggers << row[0].toLower();
     for (const BillTable& t : kBillTables) {
         // The receivable row and the HMO marks compare the old row with the new one.
         const bool compares = QLatin1String(t.table) == QLatin1String("tbVelkMaster") || QLatin1String(t.table) == QLatin1String("tmpHMO") ||
                               QLatin1String(t.db) == QLatin1String("Patient_Data");
-        if (!compares) EXPECT_TRUE(rowByRow.contains(QString::fromLatin1(t.table).toLower())) << t.table;
+        if (compares) continue;
+        SCOPED_TRACE(t.table);
+        EXPECT_FALSE(db.server().RowStatements(QString::fromLatin1(t.db), QString::fromLatin1(t.table)).isEmpty());
+        EXPECT_FALSE(withSqliteTriggers.contains(QString::fromLatin1(t.table).toLower()));
     }
     for (const char* lines : {"tbBillDailyBill", "tbBillOPDailyOut"}) {
         SCOPED_TRACE(lines);
@@ -137,16 +139,12 @@ TEST_F(BillChangesTest, TheKeyedTablesTriggersRunRowByRow) {
         // on its new values for `inserted` and its old ones for `deleted`: the insert's new
         // line, the update's new and old, the delete's old.
         int gatherings = 0;
-        for (const QStringList& row :
-             rowsOf(QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = '%1'").arg(QLatin1String(lines))))
-            for (const QString& statement : row[0].split(';')) {
-                const bool intoNew = statement.contains("INSERT INTO \"tsql_inserted_"), intoOld = statement.contains("INSERT INTO \"tsql_deleted_");
-                if (!intoNew && !intoOld) continue;
-                ++gatherings;
-                EXPECT_TRUE(statement.contains("tbBillHMOCharges h") && statement.contains("tbBillHMOChargesDetailed_TEMP d")) << statement.toStdString();
-                EXPECT_TRUE(statement.contains(intoNew ? "NEW." : "OLD.") && !statement.contains(intoNew ? "OLD." : "NEW."))
-                    << statement.toStdString();
-            }
+        for (const QString& statement : db.server().RowStatements("Billing", QString::fromLatin1(lines))) {
+            const bool intoNew = statement.contains("INSERT INTO \"tsql_inserted_"), intoOld = statement.contains("INSERT INTO \"tsql_deleted_");
+            if (!intoNew && !intoOld) continue;
+            ++gatherings;
+            EXPECT_TRUE(statement.contains("tbBillHMOCharges h") && statement.contains("tbBillHMOChargesDetailed_TEMP d")) << statement.toStdString();
+        }
         EXPECT_EQ(gatherings, 4);
     }
 }

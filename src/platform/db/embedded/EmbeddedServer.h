@@ -242,13 +242,17 @@ private:
     static void rowFiresCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
     static void rowHoldCallback(::sqlite3_context* ctx, int argc, ::sqlite3_value** argv);
     // A row the running statement writes to a table whose armed trigger runs its row
-    // statements itself: its values those statements read, kept until the statement ends.
+    // statements itself: the values those statements read, kept until the statement ends, one
+    // after another in `m_rowValues` from `at` (each a type byte, then an integer, a real, or
+    // a length and the bytes of a text or blob): a statement of a million rows keeps a few
+    // tens of bytes a row.
     struct RowWritten {
         Trigger* trigger = nullptr;
         int action = 0;  // insert, update, delete
-        std::vector<::sqlite3_value*> values;
+        size_t at = 0;
     };
     std::vector<RowWritten> m_rowsWritten;
+    QByteArray m_rowValues;
     std::vector<Trigger*> m_hooksArmed;  // the armed triggers that run their row statements themselves
     bool m_runningRowSteps = false;      // their writes are none of a statement's rows
     static void rowWrittenCallback(void* self, ::sqlite3* db, int op, const char* dbName, const char* table, long long key1, long long key2);

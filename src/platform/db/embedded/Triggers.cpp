@@ -7,6 +7,7 @@
 #include "../DbError.h"
 #include <sqlite3.h>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -255,23 +256,33 @@ void EmbeddedServer::rowWrittenCallback(void* self, sqlite3* db, int op, const c
     for (Trigger* tr : server->m_hooksArmed) {
         if (!tr->armed || tr->rowSteps[action].empty()) continue;
         if (sqlite3_stricmp(table, tr->hookTable.constData()) != 0 || sqlite3_stricmp(dbName, tr->hookDb.constData()) != 0) continue;
-        RowWritten row;
-        row.trigger = tr;
-        row.action = action;
-        row.values.reserve(tr->rowValues[action].size());
+        server->m_rowsWritten.push_back(RowWritten{tr, action, size_t(server->m_rowValues.size())});
+        QByteArray& out = server->m_rowValues;
         for (const auto& [isNew, column] : tr->rowValues[action]) {
             sqlite3_value* value = nullptr;
             if ((isNew ? sqlite3_preupdate_new : sqlite3_preupdate_old)(db, column, &value) != SQLITE_OK) value = nullptr;
-            row.values.push_back(value ? sqlite3_value_dup(value) : nullptr);
+            const int type = value ? sqlite3_value_type(value) : SQLITE_NULL;
+            out.append(char(type));
+            if (type == SQLITE_INTEGER) {
+                const sqlite3_int64 v = sqlite3_value_int64(value);
+                out.append(reinterpret_cast<const char*>(&v), sizeof v);
+            } else if (type == SQLITE_FLOAT) {
+                const double v = sqlite3_value_double(value);
+                out.append(reinterpret_cast<const char*>(&v), sizeof v);
+            } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+                const void* bytes = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(value)) : sqlite3_value_blob(value);
+                const int n = sqlite3_value_bytes(value);
+                out.append(reinterpret_cast<const char*>(&n), sizeof n);
+                out.append(static_cast<const char*>(bytes), n);
+            }
         }
-        server->m_rowsWritten.push_back(std::move(row));
     }
 }
 
 void EmbeddedServer::forgetRowsWritten(size_t from) {
-    for (size_t k = from; k < m_rowsWritten.size(); ++k)
-        for (sqlite3_value* value : m_rowsWritten[k].values) sqlite3_value_free(value);
-    if (m_rowsWritten.size() > from) m_rowsWritten.resize(from);
+    if (m_rowsWritten.size() <= from) return;
+    m_rowValues.truncate(qsizetype(m_rowsWritten[from].at));
+    m_rowsWritten.resize(from);
 }
 
 void EmbeddedServer::runRowSteps(size_t from) {
@@ -295,10 +306,33 @@ void EmbeddedServer::runRowSteps(size_t from) {
                     fail();
                 }
             }
+            // Each of the row's values in turn is the next parameter (the texts are read where
+            // they are kept, which no row statement moves).
             const int count = sqlite3_bind_parameter_count(step.st);
-            for (int p = 1; p <= count && size_t(p) <= row.values.size(); ++p) {
-                if (row.values[size_t(p - 1)]) sqlite3_bind_value(step.st, p, row.values[size_t(p - 1)]);
-                else sqlite3_bind_null(step.st, p);
+            const char* at = m_rowValues.constData() + row.at;
+            for (int p = 1; p <= count && size_t(p) <= row.trigger->rowValues[row.action].size(); ++p) {
+                const int type = *at++;
+                if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+                    if (type == SQLITE_INTEGER) {
+                        sqlite3_int64 v;
+                        std::memcpy(&v, at, sizeof v);
+                        sqlite3_bind_int64(step.st, p, v);
+                    } else {
+                        double v;
+                        std::memcpy(&v, at, sizeof v);
+                        sqlite3_bind_double(step.st, p, v);
+                    }
+                    at += 8;
+                } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+                    int n;
+                    std::memcpy(&n, at, sizeof n);
+                    at += sizeof n;
+                    if (type == SQLITE_TEXT) sqlite3_bind_text(step.st, p, at, n, SQLITE_STATIC);
+                    else sqlite3_bind_blob(step.st, p, at, n, SQLITE_STATIC);
+                    at += n;
+                } else {
+                    sqlite3_bind_null(step.st, p);
+                }
             }
             int rc;
             while ((rc = sqlite3_step(step.st)) == SQLITE_ROW) {

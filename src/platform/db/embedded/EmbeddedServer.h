@@ -209,6 +209,10 @@ private:
         struct RowStep {
             QString sql;
             ::sqlite3_stmt* st = nullptr;  // prepared when first run
+            // An INSERT ... SELECT that reads the table it writes is run as its SELECT (`sql`)
+            // and this INSERT of each row the SELECT answers (?1 ... its columns).
+            QString insertSql;
+            ::sqlite3_stmt* insertSt = nullptr;
         };
         bool hooked = false;
         QByteArray hookDb, hookTable;  // as SQLite names them

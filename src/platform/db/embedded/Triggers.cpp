@@ -241,7 +241,10 @@ int sqlite3_preupdate_new(sqlite3*, int, sqlite3_value**);
 
 EmbeddedServer::Trigger::~Trigger() {
     for (auto& steps : rowSteps)
-        for (RowStep& step : steps) sqlite3_finalize(std::exchange(step.st, nullptr));
+        for (RowStep& step : steps) {
+            sqlite3_finalize(std::exchange(step.st, nullptr));
+            sqlite3_finalize(std::exchange(step.insertSt, nullptr));
+        }
 }
 
 void EmbeddedServer::watchRowsWritten() { sqlite3_preupdate_hook(m_db, &EmbeddedServer::rowWrittenCallback, this); }
@@ -296,19 +299,43 @@ void EmbeddedServer::runRowSteps(size_t from) {
         sqlite3_int64 row;
         ~KeepLastRow() { sqlite3_set_last_insert_rowid(db, row); }
     } keepLastRow{m_db, lastRow};
+    const auto prepared = [&](::sqlite3_stmt*& st, const QString& sql) {
+        if (st) return st;
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(std::exchange(st, nullptr));
+            fail();
+        }
+        return st;
+    };
+    // The statement's rows are written and its rules not: nothing of the transaction stays,
+    // as when a trigger fails on the server.
+    const auto failed = [&](sqlite3_stmt* st) {
+        const QString message = serverMessage(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        const int code = sqlite3_extended_errcode(m_db);
+        sqlite3_reset(st);
+        if (m_tranLevel > 0) {
+            try {
+                tranRollback();
+            } catch (const DbError&) {
+            }
+        }
+        throw DbError(message, code);
+    };
+    std::vector<sqlite3_value*> answered;
+    struct FreeAnswered {
+        std::vector<sqlite3_value*>& values;
+        ~FreeAnswered() {
+            for (sqlite3_value* v : values) sqlite3_value_free(v);
+        }
+    } freeAnswered{answered};
     for (size_t k = from; k < m_rowsWritten.size(); ++k) {
         const RowWritten& row = m_rowsWritten[k];
         for (Trigger::RowStep& step : row.trigger->rowSteps[row.action]) {
-            if (!step.st) {
-                const QByteArray utf8 = step.sql.toUtf8();
-                if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &step.st, nullptr) != SQLITE_OK) {
-                    sqlite3_finalize(std::exchange(step.st, nullptr));
-                    fail();
-                }
-            }
+            sqlite3_stmt* st = prepared(step.st, step.sql);
             // Each of the row's values in turn is the next parameter (the texts are read where
             // they are kept, which no row statement moves).
-            const int count = sqlite3_bind_parameter_count(step.st);
+            const int count = sqlite3_bind_parameter_count(st);
             const char* at = m_rowValues.constData() + row.at;
             for (int p = 1; p <= count && size_t(p) <= row.trigger->rowValues[row.action].size(); ++p) {
                 const int type = *at++;
@@ -316,42 +343,49 @@ void EmbeddedServer::runRowSteps(size_t from) {
                     if (type == SQLITE_INTEGER) {
                         sqlite3_int64 v;
                         std::memcpy(&v, at, sizeof v);
-                        sqlite3_bind_int64(step.st, p, v);
+                        sqlite3_bind_int64(st, p, v);
                     } else {
                         double v;
                         std::memcpy(&v, at, sizeof v);
-                        sqlite3_bind_double(step.st, p, v);
+                        sqlite3_bind_double(st, p, v);
                     }
                     at += 8;
                 } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
                     int n;
                     std::memcpy(&n, at, sizeof n);
                     at += sizeof n;
-                    if (type == SQLITE_TEXT) sqlite3_bind_text(step.st, p, at, n, SQLITE_STATIC);
-                    else sqlite3_bind_blob(step.st, p, at, n, SQLITE_STATIC);
+                    if (type == SQLITE_TEXT) sqlite3_bind_text(st, p, at, n, SQLITE_STATIC);
+                    else sqlite3_bind_blob(st, p, at, n, SQLITE_STATIC);
                     at += n;
                 } else {
-                    sqlite3_bind_null(step.st, p);
+                    sqlite3_bind_null(st, p);
                 }
             }
             int rc;
-            while ((rc = sqlite3_step(step.st)) == SQLITE_ROW) {
-            }
-            if (rc != SQLITE_DONE) {
-                // The statement's rows are written and its rules not: nothing of the
-                // transaction stays, as when a trigger fails on the server.
-                const QString message = serverMessage(QString::fromUtf8(sqlite3_errmsg(m_db)));
-                const int code = sqlite3_extended_errcode(m_db);
-                sqlite3_reset(step.st);
-                if (m_tranLevel > 0) {
-                    try {
-                        tranRollback();
-                    } catch (const DbError&) {
-                    }
+            if (step.insertSql.isEmpty()) {
+                while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
                 }
-                throw DbError(message, code);
+                if (rc != SQLITE_DONE) failed(st);
+                sqlite3_reset(st);
+                continue;
             }
-            sqlite3_reset(step.st);
+            // An INSERT whose SELECT reads the table it writes: the SELECT's rows, all of them
+            // before the first is written (as SQLite runs the INSERT whole), then each written.
+            const int columns = sqlite3_column_count(st);
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                for (int c = 0; c < columns; ++c) answered.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
+            if (rc != SQLITE_DONE) failed(st);
+            sqlite3_reset(st);
+            if (answered.empty()) continue;
+            sqlite3_stmt* insert = prepared(step.insertSt, step.insertSql);
+            for (size_t r = 0; r + size_t(columns) <= answered.size(); r += size_t(columns)) {
+                for (int c = 0; c < columns; ++c) sqlite3_bind_value(insert, c + 1, answered[r + size_t(c)]);
+                rc = sqlite3_step(insert);
+                if (rc != SQLITE_DONE) failed(insert);
+                sqlite3_reset(insert);
+            }
+            for (sqlite3_value* v : answered) sqlite3_value_free(v);
+            answered.clear();
         }
     }
 }
@@ -448,7 +482,27 @@ bool EmbeddedServer::hookRowSteps(Trigger& tr, const QString& schema, const QStr
             if (text.startsWith(QLatin1String("SELECT tsql_trigger_hold("))) continue;
             while (text.endsWith(u';')) text.chop(1);
             if (!parameterized(text, columns, values[action])) return false;
-            made[action].push_back(Trigger::RowStep{text, nullptr});
+            Trigger::RowStep step{text};
+            // SQLite runs an INSERT whose SELECT reads the table written through a table of the
+            // SELECT's rows it makes and drops at each run: the SELECT runs by itself, and its
+            // rows (none, nearly always: a bill's number is there) are written after it.
+            static const QRegularExpression insertSelect(
+                QStringLiteral("^INSERT INTO ((?:[A-Za-z_][A-Za-z_0-9]*\\.)?(\"[^\"]+\"|[A-Za-z_][A-Za-z_0-9]*)) \\(([^()]*)\\) (SELECT .*)$"),
+                QRegularExpression::DotMatchesEverythingOption);
+            if (const auto m = insertSelect.match(text); m.hasMatch()) {
+                QString target = m.captured(2);
+                if (target.startsWith(u'"')) target = target.mid(1, target.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+                const QRegularExpression reads(QStringLiteral("\\b(?:FROM|JOIN) (?:[A-Za-z_][A-Za-z_0-9]*\\.)?\"?%1\"?(?![A-Za-z_0-9])")
+                                                   .arg(QRegularExpression::escape(target)),
+                                               QRegularExpression::CaseInsensitiveOption);
+                if (reads.match(m.captured(4)).hasMatch()) {
+                    QStringList places;
+                    for (int c = 1; c <= int(m.captured(3).count(u',')) + 1; ++c) places << u'?' + QString::number(c);
+                    step.sql = m.captured(4);
+                    step.insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m.captured(1), m.captured(3), places.join(QLatin1String(", ")));
+                }
+            }
+            made[action].push_back(std::move(step));
         }
     }
     for (int action = 0; action < 3; ++action) {
@@ -470,7 +524,7 @@ QStringList EmbeddedServer::RowStatements(const QString& db, const QString& tabl
     std::sort(on.begin(), on.end(), [](const Trigger* a, const Trigger* b) { return a->id < b->id; });
     for (const Trigger* tr : on)
         for (const auto& steps : tr->rowSteps)
-            for (const Trigger::RowStep& step : steps) statements << step.sql;
+            for (const Trigger::RowStep& step : steps) statements << (step.insertSql.isEmpty() ? step.sql : step.insertSql + " <- " + step.sql);
     return statements;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 #include <sqlite3.h>
 
@@ -1288,15 +1289,21 @@ static ConvertType readConvertType(sqlite3_value* written) {
     return t;
 }
 
-static const ConvertType& convertTypeOf(sqlite3_context* ctx, sqlite3_value** argv, int arg) {
-    if (auto* known = static_cast<ConvertType*>(sqlite3_get_auxdata(ctx, arg))) return *known;
-    sqlite3_set_auxdata(ctx, arg, new ConvertType(readConvertType(argv[arg])),
-                        [](void* p) { delete static_cast<ConvertType*>(p); });
-    if (auto* kept = static_cast<ConvertType*>(sqlite3_get_auxdata(ctx, arg))) return *kept;
-    // SQLite keeps nothing beside a type that is not a constant: this call reads its own.
-    thread_local ConvertType once;
-    once = readConvertType(argv[arg]);
-    return once;
+// A type as a statement writes it, read once for each way it is written: SQLite keeps what a
+// call read of it only until the statement is run again, and a one-row statement of a
+// procedure is run again at every call.
+// (The types are kept in nodes that stay where they are: a call reads two of them.)
+static const ConvertType& convertTypeOf(sqlite3_context*, sqlite3_value** argv, int arg) {
+    thread_local std::unordered_map<std::string, ConvertType> known;
+    const char* raw = reinterpret_cast<const char*>(sqlite3_value_text(argv[arg]));
+    std::string written(raw ? raw : "", raw ? size_t(sqlite3_value_bytes(argv[arg])) : 0);
+    if (const auto it = known.find(written); it != known.end()) return it->second;
+    if (known.size() < 4096) return known.emplace(std::move(written), readConvertType(argv[arg])).first->second;
+    // Past that many ways of writing a type, each call reads its own (one slot for each
+    // argument a call reads a type from).
+    thread_local ConvertType once[4];
+    once[arg & 3] = readConvertType(argv[arg]);
+    return once[arg & 3];
 }
 
 FN(fnConvert) {

@@ -295,6 +295,35 @@ TEST_F(RowByRowTriggerTest, EachWriteGivesWhatTheBodyGivesOnceAfterIt) {
     EXPECT_EQ(versions().toStdString(), "'B1',4|'B2',3|'B3',2");
 }
 
+// The rules of a row run after the statement that wrote it: a statement that fails leaves no
+// row and moves no bill, and its transaction goes on; a rule that fails ends the whole
+// transaction, as a trigger's failure does on the server; the statement's row stays the
+// connection's last one written, the rules' own rows aside.
+TEST_F(RowByRowTriggerTest, AFailureLeavesNothingOfTheStatementOrOfTheTransaction) {
+    ASSERT_TRUE(rowByRow());
+    db.Execute("INSERT INTO tbRowLine (Bill, Code) VALUES ('B1', 'LB')");
+    Recordset last = db.Execute("INSERT INTO tbRowLine (Bill, Code) VALUES ('B2', 'PY')\nSELECT IDENT_CURRENT('tbRowLine') AS L");
+    EXPECT_EQ(last.Fields(0).toLongLong(), 2) << "the line, not the bill's new number row";
+
+    // A statement refused at its second row.
+    db.server().BeginTrans();
+    db.Execute("INSERT INTO tbRowLine (Bill, Code) VALUES ('B1', 'PY')");
+    EXPECT_THROW(db.Execute("INSERT INTO tbRowLine (Bill, Code) SELECT 'B5', 'LB' UNION ALL SELECT 'B5', 'TOOLONG'"), DbError);
+    EXPECT_EQ(db.server().TransactionLevel(), 1);
+    db.server().CommitTrans();
+    EXPECT_EQ(lines().toStdString(), "1,'B1','LB',1|2,'B2','PY',6|3,'B1','PY',6");
+    EXPECT_EQ(versions().toStdString(), "'B1',2|'B2',1");
+
+    // A bill's number at the top of its type: the move of a line's rule fails.
+    db.Execute("INSERT INTO tbRowVersion (Bill, Version) VALUES ('BX', 2147483647)");
+    db.server().BeginTrans();
+    db.Execute("INSERT INTO tbRowLine (Bill, Code) VALUES ('B2', 'LB')");
+    EXPECT_THROW(db.Execute("INSERT INTO tbRowLine (Bill, Code) VALUES ('BX', 'LB')"), DbError);
+    EXPECT_EQ(db.server().TransactionLevel(), 0);
+    EXPECT_EQ(lines().toStdString(), "1,'B1','LB',1|2,'B2','PY',6|3,'B1','PY',6");
+    EXPECT_EQ(versions().toStdString(), "'B1',2|'B2',1|'BX',2147483647");
+}
+
 // A trigger made later on a table the row triggers write fires for their writes, as for any
 // other statement's; a function made again is read by them as it now stands.
 TEST_F(RowByRowTriggerTest, WhatTheyWriteAndReadCanChange) {

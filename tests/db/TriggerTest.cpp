@@ -223,7 +223,7 @@ TEST_F(TriggerTest, IdentityAfterATriggeredInsertIsTheStatementsOwnRow) {
 
 // A body whose statements give each row what they give the statement's rows (a line's kind by
 // its own columns; a keyed row written once and a stamped row moved once per transaction) runs
-// as SQLite's row triggers, with what the body as written gives, at every kind of write.
+// row by row, with what the body as written gives, at every kind of write.
 class RowByRowTriggerTest : public DbTest {
 protected:
     void SetUp() override {
@@ -322,6 +322,35 @@ TEST_F(RowByRowTriggerTest, AFailureLeavesNothingOfTheStatementOrOfTheTransactio
     EXPECT_EQ(db.server().TransactionLevel(), 0);
     EXPECT_EQ(lines().toStdString(), "1,'B1','LB',1|2,'B2','PY',6|3,'B1','PY',6");
     EXPECT_EQ(versions().toStdString(), "'B1',2|'B2',1|'BX',2147483647");
+}
+
+// A table with a computed column keeps SQLite's own row triggers for the same rules (SQLite
+// would not tell the server a written row's values by their columns' places): what a write
+// leaves is the same.
+TEST_F(RowByRowTriggerTest, ATableWithAComputedColumnRunsTheRulesAsSQLitesRowTriggers) {
+    db.Run(R"(
+        CREATE TABLE tbRowCalc (LineID int IDENTITY(1,1) PRIMARY KEY, Bill varchar(10), Code varchar(5), Kind int NULL, Twice AS (LineID * 2))
+    )");
+    db.Run(R"(
+        CREATE TRIGGER trRowCalc ON tbRowCalc AFTER INSERT, UPDATE, DELETE AS
+        SET NOCOUNT ON
+        UPDATE l SET Kind = dbo.fnRowKind(l.Code) FROM tbRowCalc l JOIN inserted i ON i.LineID = l.LineID
+        WHERE l.Kind IS NULL OR l.Kind <> dbo.fnRowKind(l.Code)
+        INSERT INTO tbRowVersion (Bill, Version)
+        SELECT DISTINCT b.Bill, 0 FROM (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) b
+        WHERE b.Bill IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbRowVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.Bill = b.Bill)
+        UPDATE tbRowVersion SET Version = Version + 1, Stamp = CURRENT_TRANSACTION_ID()
+        WHERE Bill IN (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) AND (Stamp IS NULL OR Stamp <> CURRENT_TRANSACTION_ID())
+    )");
+    EXPECT_TRUE(db.server().RowStatements(QString(), "tbRowCalc").isEmpty());
+    EXPECT_EQ(answerOf(db.server(), "SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = 'tbRowCalc' "
+                                    "AND sql LIKE '%tsql_trigger_fires%'")
+                  .toStdString(),
+              "3");
+    db.Execute("INSERT INTO tbRowCalc (Bill, Code) SELECT 'C1', 'LB' UNION ALL SELECT 'C1', 'PY'");
+    db.Execute("UPDATE tbRowCalc SET Code = 'PY' WHERE LineID = 1");
+    EXPECT_EQ(answerOf(db.server(), "SELECT LineID, Code, Kind, Twice FROM tbRowCalc ORDER BY LineID").toStdString(), "1,'PY',6,2|2,'PY',6,4");
+    EXPECT_EQ(versions().toStdString(), "'C1',2");
 }
 
 // A trigger made later on a table the row triggers write fires for their writes, as for any

@@ -198,8 +198,8 @@ private:
         int gathered = 0;        // rows were gathered since the body last ran: 1 inserted, 2 deleted
         bool running = false;    // its body runs: its own writes do not fire it again
         bool makesTables = false;  // its body declares a table variable or makes a #table
-        // The body runs as SQLite's own row triggers, each row's statements at that row (see
-        // rowForm): nothing is gathered and nothing runs after the statement.
+        // The body runs row by row, each row's statements for that row (see rowForm): nothing
+        // is gathered and nothing of the body as written runs after the statement.
         bool rowByRow = false;
         bool holding = false;    // a row's statements run: their writes do not fire it again
         // The row statements the server runs itself, after the statement, for each row it
@@ -232,7 +232,7 @@ private:
         bool fromSchema = false;
     };
     // Whether the body of `tr` (its statements [bodyAt, e) of `t`) gives the same result run
-    // for each row as it is written, and SQLite can run it so: the row triggers' statements for
+    // for each row as it is written, and can be run so: the row statements for
     // each action (insert, update, delete); false for any other body.
     bool rowForm(Trigger& tr, const tsql::Tokens& t, int bodyAt, int e, QStringList steps[3]);
     // Whether the IF [tailAt, e) that ends the body of `tr`, IF EXISTS (SELECT 1 FROM

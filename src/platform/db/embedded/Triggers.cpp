@@ -17,10 +17,13 @@
 // runs once after the statement, also when it wrote no row, and also for a statement inside a
 // procedure or inside another trigger's body. The statement and its triggers are one unit: a
 // statement outside a transaction is given one for the two. A body whose statements give each
-// row what they give the statement's rows runs as SQLite's own row triggers instead (rowForm);
-// one that ends with an IF EXISTS that reads only rows of a condition has the rest run so, and
-// gathers only the rows of that condition for the IF, run after the statement when there are
-// any (guardedForm).
+// row what they give the statement's rows runs row by row instead (rowForm): the server runs
+// its statements for each row SQLite tells it the statement wrote, right after the statement,
+// so that the table carries no trigger of SQLite's (which would give each write of one line a
+// statement journal and a frame of SQLite's trigger program); SQLite's own row triggers run
+// them where SQLite cannot tell a row's values so (runRowSteps). A body that ends with an IF
+// EXISTS that reads only rows of a condition has the rest run so, and gathers only the rows of
+// that condition for the IF, run after the statement when there are any (guardedForm).
 
 namespace ar {
 
@@ -299,21 +302,12 @@ void EmbeddedServer::runRowSteps(size_t from) {
         sqlite3_int64 row;
         ~KeepLastRow() { sqlite3_set_last_insert_rowid(db, row); }
     } keepLastRow{m_db, lastRow};
-    const auto prepared = [&](::sqlite3_stmt*& st, const QString& sql) {
-        if (st) return st;
-        const QByteArray utf8 = sql.toUtf8();
-        if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(std::exchange(st, nullptr));
-            fail();
-        }
-        return st;
-    };
     // The statement's rows are written and its rules not: nothing of the transaction stays,
     // as when a trigger fails on the server.
     const auto failed = [&](sqlite3_stmt* st) {
         const QString message = serverMessage(QString::fromUtf8(sqlite3_errmsg(m_db)));
         const int code = sqlite3_extended_errcode(m_db);
-        sqlite3_reset(st);
+        if (st) sqlite3_reset(st);
         if (m_tranLevel > 0) {
             try {
                 tranRollback();
@@ -321,6 +315,15 @@ void EmbeddedServer::runRowSteps(size_t from) {
             }
         }
         throw DbError(message, code);
+    };
+    const auto prepared = [&](::sqlite3_stmt*& st, const QString& sql) {
+        if (st) return st;
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(std::exchange(st, nullptr));
+            failed(nullptr);
+        }
+        return st;
     };
     std::vector<sqlite3_value*> answered;
     struct FreeAnswered {

@@ -238,17 +238,22 @@ protected:
         )");
         db.Define("Billing", "CREATE FUNCTION fnRowKind (@Code varchar(5)) RETURNS int AS "
                              "BEGIN RETURN IsNull((SELECT Kind FROM tbRowCode WHERE Code = @Code), 0) END");
-        db.Run(R"(
-            CREATE TRIGGER trRowLine ON tbRowLine AFTER INSERT, UPDATE, DELETE AS
+        makeRules("tbRowLine");
+    }
+    // The lines' rules on `lines`: each line's kind by its code, its bill's number moved once
+    // per transaction.
+    void makeRules(const QString& lines) {
+        db.Run(QStringLiteral(R"(
+            CREATE TRIGGER tr%1 ON %1 AFTER INSERT, UPDATE, DELETE AS
             SET NOCOUNT ON
-            UPDATE l SET Kind = dbo.fnRowKind(l.Code) FROM tbRowLine l JOIN inserted i ON i.LineID = l.LineID
+            UPDATE l SET Kind = dbo.fnRowKind(l.Code) FROM %1 l JOIN inserted i ON i.LineID = l.LineID
             WHERE l.Kind IS NULL OR l.Kind <> dbo.fnRowKind(l.Code)
             INSERT INTO tbRowVersion (Bill, Version)
             SELECT DISTINCT b.Bill, 0 FROM (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) b
             WHERE b.Bill IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbRowVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.Bill = b.Bill)
             UPDATE tbRowVersion SET Version = Version + 1, Stamp = CURRENT_TRANSACTION_ID()
             WHERE Bill IN (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) AND (Stamp IS NULL OR Stamp <> CURRENT_TRANSACTION_ID())
-        )");
+        )").arg(lines));
     }
     QString lines() { return answerOf(db.server(), "SELECT LineID, Bill, Code, Kind FROM tbRowLine ORDER BY LineID"); }
     QString versions() { return answerOf(db.server(), "SELECT Bill, Version FROM tbRowVersion ORDER BY Bill"); }
@@ -331,17 +336,7 @@ TEST_F(RowByRowTriggerTest, ATableWithAComputedColumnRunsTheRulesAsSQLitesRowTri
     db.Run(R"(
         CREATE TABLE tbRowCalc (LineID int IDENTITY(1,1) PRIMARY KEY, Bill varchar(10), Code varchar(5), Kind int NULL, Twice AS (LineID * 2))
     )");
-    db.Run(R"(
-        CREATE TRIGGER trRowCalc ON tbRowCalc AFTER INSERT, UPDATE, DELETE AS
-        SET NOCOUNT ON
-        UPDATE l SET Kind = dbo.fnRowKind(l.Code) FROM tbRowCalc l JOIN inserted i ON i.LineID = l.LineID
-        WHERE l.Kind IS NULL OR l.Kind <> dbo.fnRowKind(l.Code)
-        INSERT INTO tbRowVersion (Bill, Version)
-        SELECT DISTINCT b.Bill, 0 FROM (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) b
-        WHERE b.Bill IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbRowVersion v WITH (UPDLOCK, HOLDLOCK) WHERE v.Bill = b.Bill)
-        UPDATE tbRowVersion SET Version = Version + 1, Stamp = CURRENT_TRANSACTION_ID()
-        WHERE Bill IN (SELECT Bill FROM inserted UNION SELECT Bill FROM deleted) AND (Stamp IS NULL OR Stamp <> CURRENT_TRANSACTION_ID())
-    )");
+    makeRules("tbRowCalc");
     EXPECT_TRUE(db.server().RowStatements(QString(), "tbRowCalc").isEmpty());
     EXPECT_EQ(answerOf(db.server(), "SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = 'tbRowCalc' "
                                     "AND sql LIKE '%tsql_trigger_fires%'")

@@ -457,21 +457,7 @@ QVariant coerceToType(const QString& type, const QVariant& value) {
         else if (value.metaType() == QMetaType::fromType<Currency>()) s = ExactNumber{__int128(value.value<Currency>().units()), 4}.toText(2);  // money as text: two decimals
         else if (value.typeId() == QMetaType::Bool) s = value.toBool() ? "1" : "0";
         else s = value.toString();
-        // A text type's length, read once for each way a type is written (a procedure's every
-        // call coerces each argument).
-        thread_local QHash<QString, int> lengths;
-        auto known = lengths.constFind(type);
-        if (known == lengths.cend()) {
-            int n = 0;
-            if (type.contains('(')) {
-                bool ok = false;
-                n = type.section('(', 1).section(')', 0, 0).trimmed().toInt(&ok);
-                if (!ok || n < 0) n = 0;
-            }
-            if (lengths.size() >= 4096) lengths.clear();
-            known = lengths.insert(type, n);
-        }
-        const int n = *known;
+        const int n = lengthOf(type);
         if (n > 0 && s.size() > n) s.truncate(n);
         // char(n) holds n characters: a shorter value is padded with blanks.
         if (n > s.size() && (base == "char" || base == "nchar")) s += QString(n - s.size(), ' ');

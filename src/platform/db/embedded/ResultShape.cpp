@@ -1,13 +1,22 @@
 #include "ResultShape.h"
+#include <QHash>
 #include <QSet>
 
 namespace ar::tsql {
 
+// Read once for each way a type is written: a procedure's every call coerces each of its
+// arguments to its declared type.
 int lengthOf(const QString& type) {
-    if (!type.contains('(')) return -1;
-    bool ok = false;
-    const int n = type.section('(', 1).section(')', 0, 0).trimmed().toInt(&ok);
-    return ok && n > 0 ? n : -1;
+    thread_local QHash<QString, int> known;
+    if (const auto it = known.constFind(type); it != known.cend()) return *it;
+    int length = -1;
+    if (type.contains('(')) {
+        bool ok = false;
+        const int n = type.section('(', 1).section(')', 0, 0).trimmed().toInt(&ok);
+        if (ok && n > 0) length = n;
+    }
+    if (known.size() < 4096) known.insert(type, length);
+    return length;
 }
 
 namespace {

@@ -481,8 +481,6 @@ bool EmbeddedServer::hookRowSteps(Trigger& tr, const QString& schema, const QStr
     std::vector<std::pair<bool, int>> values[3];
     for (int action = 0; action < 3; ++action) {
         for (QString text : steps[action]) {
-            // A row's statements run with the hook's rows not taken: there is nothing to hold.
-            if (text.startsWith(QLatin1String("SELECT tsql_trigger_hold("))) continue;
             while (text.endsWith(u';')) text.chop(1);
             if (!parameterized(text, columns, values[action])) return false;
             Trigger::RowStep step{text};
@@ -833,7 +831,6 @@ bool EmbeddedServer::rowForm(Trigger& tr, const Tokens& t, int bodyAt, int e, QS
     const bool actions[3] = {tr.onInsert, tr.onUpdate, tr.onDelete};
     for (int action = 0; action < 3; ++action) {
         if (!actions[action]) continue;
-        if (writesOwn) steps[action] << QStringLiteral("SELECT tsql_trigger_hold(%1, 1);").arg(tr.id);
         for (const Statement& st : plan) {
             if (st.own && action == 2) continue;  // a deleted row has no row to give
             // A keyed write runs for the new row's keys and for the old row's apart: it touches
@@ -942,7 +939,6 @@ bool EmbeddedServer::rowForm(Trigger& tr, const Tokens& t, int bodyAt, int e, QS
                 steps[action] << text + ';';
             }
         }
-        if (writesOwn) steps[action] << QStringLiteral("SELECT tsql_trigger_hold(%1, 0);").arg(tr.id);
     }
     return true;
 }
@@ -1334,24 +1330,28 @@ void EmbeddedServer::defineTrigger(const Tokens& t, int b, int e, const QString&
                                        [](const Token& tok) { return tok.isWord("TABLE") || (tok.isName() && tok.text.startsWith(u'#')); });
 
     const QString target = schema + '.' + quotedName(table);
-    if (trigger->guarded) {
-        // The gathering tables, filled by the row triggers below, each row's first.
-        QStringList gathers[3];
-        armGathering(*trigger, tableInfo(schema, table), schema, table, guards, gathers);
-        for (int action = 0; action < 3; ++action) steps[action] = gathers[action] + steps[action];
-    }
-    if (rows || trigger->guarded) trigger->rowByRow = rows;
-    if ((rows || trigger->guarded) && !hookRowSteps(*trigger, schema, table, steps)) {
+    // The gathering tables, filled by each row's first statements.
+    QStringList gathers[3];
+    if (trigger->guarded) armGathering(*trigger, tableInfo(schema, table), schema, table, guards, gathers);
+    trigger->rowByRow = rows;
+    QStringList rules[3];
+    for (int action = 0; action < 3; ++action) rules[action] = gathers[action] + steps[action];
+    if ((rows || trigger->guarded) && !hookRowSteps(*trigger, schema, table, rules)) {
         // SQLite's own row triggers run the body at each row the engine writes (not at a
-        // statement of another client of the file, nor while it fires none).
+        // statement of another client of the file, nor while it fires none). A row's writes
+        // of the trigger's own table hold the trigger meanwhile: SQLite would fire it again.
+        const bool writesOwn = trigger->writes.contains((schema + '.' + table).toLower());
         const char* const actions[3] = {"INSERT", "UPDATE", "DELETE"};
         for (int action = 0; action < 3; ++action) {
-            if (steps[action].isEmpty()) continue;
+            if (writesOwn && !steps[action].isEmpty())
+                rules[action] = gathers[action] + QStringList{QStringLiteral("SELECT tsql_trigger_hold(%1, 1);").arg(trigger->id)} + steps[action] +
+                                QStringList{QStringLiteral("SELECT tsql_trigger_hold(%1, 0);").arg(trigger->id)};
+            if (rules[action].isEmpty()) continue;
             const QString rowName = QStringLiteral("tsql_trigger_%1_%2").arg(trigger->id).arg(QString::fromLatin1(actions[action]).toLower());
             execRaw(QStringLiteral("CREATE TEMP TRIGGER %1 AFTER %2 ON %3 WHEN tsql_trigger_fires(%4) BEGIN %5 END")
                         .arg(quotedName(rowName), QLatin1String(actions[action]), target)
                         .arg(trigger->id)
-                        .arg(steps[action].join(' ')));
+                        .arg(rules[action].join(' ')));
             trigger->rowTriggers << rowName;
         }
     }
